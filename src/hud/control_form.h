@@ -328,6 +328,9 @@ class Tqo_ControlForm : public Tqo_Form {
     return contestEvent.switch2;
   }
   // --- end pickers
+  // --- lottery: the four lotto exchange counts of 151/42, which the lotto exchange window lists.
+  std::array<int32_t, 4> LottoExchangeCounts{};
+  // --- end lottery
 };
 
 // The control panel of the HUD; null while no HUD exists.

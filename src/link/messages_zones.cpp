@@ -284,3 +284,7 @@ void Tqo_MsgSender::SendNumberLotteryCmd(uint16_t number) {
 void Tqo_MsgSender::SendNumberLotteryPick(uint16_t number) {
   Queue(CodeBytes({kLotteryFamily, 29}) + WordToBytes(number));
 }
+
+void Tqo_MsgSender::SendCardTradeAnswer(int32_t personId, uint8_t answer) {
+  Queue(CodeBytes({kLotteryFamily, 4}) + DWordToBytes(static_cast<uint32_t>(personId)) + CodeBytes({answer}));
+}

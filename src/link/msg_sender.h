@@ -843,6 +843,9 @@ class Tqo_MsgSender {
   void SendNumberLotteryRange(uint16_t number, uint16_t value);
   void SendNumberLotteryCmd(uint16_t number);
   void SendNumberLotteryPick(uint16_t number);
+  // --- lottery: 162/4: d the asking person's id, b the answer (1 agreed, 2 refused) to a card trade.
+  void SendCardTradeAnswer(int32_t personId, uint8_t answer);
+  // --- end lottery
 
   // --- State ---
 

@@ -40,5 +40,61 @@ class TAmusementServices {
   // shown again when it closes (its shown flag).
   virtual void SetSlotMachineShown(bool /*shown*/) {}
   // --- end pickers
+  // --- lottery: the lottery card windows and the number lottery windows that message 151 fills.
+  // The card prize window (TB_ChangeGiftForm): opened when missing (OpenForm); given the server's card
+  // counts (SetCounts) and shown (ShowForm); one card added to prize 0..16 (AddCard, which tells the
+  // prize won). The card choice window (TB_ChooseWordForm.OpenForm).
+  virtual void OpenCardPrizeWindow() {}
+  virtual void ShowCardPrizeCounts(const std::string& /*counts*/) {}
+  virtual void AddCardPrize(int32_t /*prize*/) {}
+  virtual void OpenCardChoiceWindow() {}
+  // The card trade window (TB_ChangeWordForm): whether it is open; opened when missing and shown; the
+  // own cards (records of card number 1.. and 16-bit count: SetOwnCards); the partner (SetPartnerName);
+  // the partner's offer reset to "x 0" for every card, and one card's offer (card 0-based); the
+  // confirmation marks of side 0 (own) or 1 (partner) (MarkConfirmed, MarkReconfirmed); a side's money
+  // label; closed (CloseForm).
+  virtual bool CardTradeWindowOpen() { return false; }
+  virtual void OpenCardTradeWindow() {}
+  virtual void SetOwnCards(const std::string& /*records*/) {}
+  virtual void SetCardTradePartner(int32_t /*personId*/) {}
+  virtual void ResetPartnerCards() {}
+  virtual void SetPartnerCard(int32_t /*card*/, uint16_t /*count*/) {}
+  virtual void MarkCardTradeConfirmed(int32_t /*side*/) {}
+  virtual void MarkCardTradeReconfirmed(int32_t /*side*/) {}
+  virtual void SetCardTradeMoney(int32_t /*side*/, int32_t /*value*/) {}
+  virtual void CloseCardTradeWindow() {}
+  // The number lottery ticket window (TB_SelectNumForm): opened when missing (OpenForm); its own-pick
+  // and computer-pick group counts, one group of six numbers added (AddGroup), its current draw number
+  // and drawn flag; closed (CloseForm).
+  virtual void OpenNumberTicketWindow() {}
+  virtual void SetTicketOwnPicks(uint16_t /*count*/) {}
+  virtual void SetTicketComputerPicks(uint16_t /*count*/) {}
+  virtual void AddTicketGroup(const std::string& /*numbers*/) {}
+  virtual uint16_t TicketDrawNumber() { return 0; }
+  virtual void SetTicketDrawNumber(uint16_t /*number*/) {}
+  virtual void SetTicketDrawn(bool /*drawn*/) {}
+  virtual void CloseNumberTicketWindow() {}
+  // The number lottery prize window (TB_Num_Gift_Form): whether it is open; opened when missing; the draw
+  // numbers' 7-byte records (SetDrawNumbers: taken only when the count equals its prize rows); a prize
+  // list (ShowPrizeList: first value, byte, text, second value); the winning groups; closed.
+  virtual bool NumberPrizeWindowOpen() { return false; }
+  virtual void OpenNumberPrizeWindow() {}
+  virtual void SetPrizeDrawNumbers(uint16_t /*count*/, const std::string& /*records*/) {}
+  virtual void ShowNumberPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
+                                   uint16_t /*second*/) {}
+  virtual void ShowWinningGroups(uint16_t /*value*/, const std::string& /*text*/) {}
+  virtual void CloseNumberPrizeWindow() {}
+  // The draw animation (TB_LotteryAnim): visible; opened anew and shown (Open, ShowForm); started with
+  // the draw number and the seven numbers (the special number last); its data window's prize list
+  // (TB_DataForm.ShowPrizeList).
+  virtual bool LotteryAnimationVisible() { return false; }
+  virtual void OpenLotteryAnimation() {}
+  virtual void StartLotteryAnimation(uint16_t /*draw*/, const std::string& /*numbers*/) {}
+  virtual void ShowAnimationPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
+                                      uint16_t /*second*/) {}
+  // The lotto exchange window (TZeb_Lotto2): made and registered when missing, its prize lists filled
+  // from the control panel's four exchange counts and shown (FillPrizeListsAndShow).
+  virtual void ShowLottoExchange() {}
+  // --- end lottery
 };
 extern TAmusementServices* AmusementServices;

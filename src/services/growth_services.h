@@ -256,5 +256,10 @@ class TGrowthServices {
   virtual void EnsureTrainer() {}
   virtual void SetTrainerItemCount(int32_t /*count*/) {}
   // --- end looks
+  // --- lottery: the stone maker window (Tmav_StoneMaker), which the stone-making item opens: whether it
+  // exists, and both of its work ticks set (the server let the work start).
+  virtual bool StoneMakerExists() { return false; }
+  virtual void SetStoneMakerWorkTicks(uint32_t /*tick*/) {}
+  // --- end lottery
 };
 extern TGrowthServices* GrowthServices;

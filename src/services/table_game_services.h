@@ -42,5 +42,19 @@ class TTableGameServices {
   // The board games' moves, clocks and results (Chinese chess 70..78, Go 100..109, Gobang 110..119),
   // with the sub-code.
   virtual void BoardGameMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  // --- lottery: the shark race of message 172. The race (TMox_SharkRace): whether it exists (a race
+  // runs), and a message handed to it with its sub-code (HandleMessage). Its lobby (TMox_SharkRaceMenu):
+  // the open lobby marked as started and refreshed; made and registered when missing and handed a
+  // message. The shark menu (TMox_SharkMenu): whether it exists and is visible; its fullness, training
+  // and ability labels shown again (Refresh, ShowAbilities), and a message handed to it.
+  virtual bool SharkRaceExists() { return false; }
+  virtual void SharkRaceMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  virtual void MarkSharkRaceLobbyStarted() {}
+  virtual void SharkRaceLobbyMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  virtual bool SharkMenuVisible() { return false; }
+  virtual void RefreshSharkMenu() {}
+  virtual void ShowSharkAbilities() {}
+  virtual void SharkMenuMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  // --- end lottery
 };
 extern TTableGameServices* TableGameServices;

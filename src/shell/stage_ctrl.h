@@ -18,6 +18,7 @@
 #include "services/growth_services.h"
 #include "shell/contest_tables.h"
 #include "shell/server_flags.h"
+#include "shell/shark_record.h"
 #include "shell/stage_control.h"
 #include "shell/stage_handler_hooks.h"
 
@@ -477,6 +478,14 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   uint16_t PassChallenge = 0;
   uint32_t PassVerifiedTick = 0;
   // --- end stalls
+  // --- lottery: the number lottery's current draw (188/78; the results page compares its own with it),
+  // the card trade flag (1 while a lottery card trade with another player is open), the own pet shark's
+  // record and the three values the server sends after it (172).
+  uint16_t LotteryDrawNumber = 0;
+  uint8_t CardTradeFlag = 0;
+  TSharkRecord OwnShark{};
+  std::array<uint16_t, 3> SharkTrailingValues{};
+  // --- end lottery
 
   // --- looks: the figure the own person takes when the guessing cursor's timed action ends; the
   // teaching partner (the person asking to be taught or offering to teach) with its name, and the ten

@@ -785,6 +785,12 @@ class Tqo_Role {
   // first kind's money.
   TOwnStall Stall;
   // --- end stalls
+  // --- lottery: the exchange points (188/92), the ride value the server gives with the own person's
+  // riding move (172/11) and the 32-bit value of 172/50, both kept as received.
+  uint16_t ExchangePoints = 0;
+  int32_t RideValue = 0;
+  int32_t HorseFamilyValue = 0;
+  // --- end lottery
 
   // --- looks: the NPC master (an NPC id, 0 none); the player master is Master with MasterName.
   uint16_t NpcMasterId = 0;

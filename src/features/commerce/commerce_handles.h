@@ -61,6 +61,12 @@ class TVO_PlayerTradeHandle {
   std::string StatusText;
   std::string OwnName;
   std::string PartnerName;
+  // --- lottery: the trade points of both sides (188/93) and the 32-bit values of 172/51.
+  uint16_t OwnTradePoints = 0;
+  uint16_t PartnerTradePoints = 0;
+  int32_t OwnTradeValue = 0;
+  int32_t PartnerTradeValue = 0;
+  // --- end lottery
 };
 extern TVO_PlayerTradeHandle* VO_PlayerTradeHandle;
 // Frees an open handle and makes a new one.

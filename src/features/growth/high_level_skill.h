@@ -45,4 +45,19 @@ class Tmav_HighLevelSkill {
   static inline uint8_t WaterFullness = 0;
   static inline uint8_t ProficiencyDoubling = 0;
   // --- end looks
+  // --- lottery: the defence pills 1..4 (their start ticks, 0 = not active), the sun, moon and star
+  // defence totals that pills 1..3 raise, the study doubling pill's expiry (a date-time) with the tick of
+  // its notice, and the start tick of the 17 timed effects (1..17) kept in TimedEntries: per entry a
+  // 16-bit value, a 16-bit value, a byte and the 32-bit start tick (0 = not active).
+  static constexpr int32_t kDefencePills = 4;
+  static constexpr int32_t kTimedEffects = 17;
+  static inline std::array<uint32_t, kDefencePills> PillTicks{};
+  static inline std::array<int32_t, 3> DefenceTotals{};
+  static inline double StudyPillExpiry = 0;
+  static inline uint32_t StudyPillNoticeTick = 0;
+  // Effect 1..17's start tick, and its tick set; ClearTimedEffect empties the whole entry.
+  static uint32_t TimedEffectTick(int32_t effect);
+  static void SetTimedEffectTick(int32_t effect, uint32_t tick);
+  static void ClearTimedEffect(int32_t effect);
+  // --- end lottery
 };
