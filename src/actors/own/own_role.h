@@ -780,6 +780,13 @@ class Tqo_Role {
   uint8_t OfferingSlot = 0;
   std::array<uint8_t, 2> FlowerValues{};
   // --- end guardian gods and offerings
+  // --- pets: the current pet's profession skill and the names of the pet skills (own_role_pet_skills.cpp).
+  // The profession skill item of the current pet's kind (52001..52019 to 50051..50061), 0 without a
+  // current pet or for a kind without one.
+  int32_t CurPetProfessionSkill();
+  // The name of a profession skill item 50051..50061 into `text`; any other item leaves `text` as it is.
+  static void PetSkillName(int32_t skill, std::string& text);
+  // --- end pets
 
  private:
   // Takes off every worn item whose requirements are no longer met.
