@@ -1,8 +1,8 @@
 // Message 183, the companions: the sub-code is the body's first byte; its row reads the rest.
 // Mercenaries 1-9, Q-pets 10-32, the pet pack, errands and money 35-39 (their routines in
 // mercenary_messages.cpp, qpet_messages.cpp, qpet_trade_messages.cpp and pet_pack_messages.cpp); pet
-// training 33 and 34, pet outings 40-44 and the devil game 50 and 51 go to their own routines
-// (pet_outing_routines.cpp); the poison mines 52-55 are the battle's (battle_time_messages.cpp).
+// errands and training 33, 34, 40-44 and the ghost pet 50 and 51 (pet_outing_routines.cpp); the poison
+// mines 52-55 are the battle's (battle_time_messages.cpp).
 #include <string>
 #include <string_view>
 
@@ -26,13 +26,6 @@ void WithCompanionSubCode(THandlerContext& ctx, std::string& body) {
   } else {
     Routine(reader, subCode);
   }
-}
-
-// The routines of the other share of the family: the rest after the sub-code, and the sub-code.
-template <void (*Routine)(THandlerContext&, uint8_t, std::string&)>
-void CompanionRestRoutine(THandlerContext& ctx, std::string& body) {
-  std::string rest = body.substr(1);
-  Routine(ctx, static_cast<uint8_t>(body.at(0)), rest);
 }
 
 constexpr TSubCodeRow kCompanionRows[] = {
@@ -63,14 +56,19 @@ constexpr TSubCodeRow kCompanionRows[] = {
     {30, "QPetTradeCompleted", 0, AfterSubCode<QPetTradeCompleted>},
     {31, "QPetTradeState", 0, AfterSubCode<QPetTradeState>},
     {32, "QPetRemark", 0, AfterSubCode<QPetRemark>},
-    {33, "HandlePetTraining", 0, CompanionRestRoutine<HandlePetTraining>, 34},
+    {33, "HandleOwnPetErrand", 0, AfterSubCode<HandleOwnPetErrand>},
+    {34, "HandleOwnPetTrainingResult", 0, AfterSubCode<HandleOwnPetTrainingResult>},
     {35, "PetPackContents", 0, AfterSubCode<PetPackContents>},
     {36, "PetPackPut", 0, AfterSubCode<PetPackPut>},
     {37, "PetPackTaken", 0, AfterSubCode<PetPackTaken>},
     {38, "PetErrandResult", 0, AfterSubCode<PetErrandResult>},
     {39, "PetMoneyMoved", 0, AfterSubCode<PetMoneyMoved>},
-    {40, "HandlePetOutings", 0, CompanionRestRoutine<HandlePetOutings>, 44},
-    {50, "HandleDevilGame", 0, CompanionRestRoutine<HandleDevilGame>, 51},
+    {40, "HandlePetAway", 0, AfterSubCode<HandlePetAway>},
+    {41, "HandlePetReturn", 0, AfterSubCode<HandlePetReturn>},
+    {42, "HandlePetErrandState", 0, AfterSubCode<HandlePetErrandState>},
+    {43, "HandleOwnPetTraining", 0, AfterSubCode<HandleOwnPetTraining>},
+    {44, "HandlePetDelivery", 0, AfterSubCode<HandlePetDelivery>},
+    {50, "HandleGhostPet", 0, WithCompanionSubCode<HandleGhostPet>, 51},
 };
 
 }  // namespace

@@ -66,6 +66,18 @@ void PetPackPut(TBodyReader& reader);
 void PetPackTaken(TBodyReader& reader);
 void PetErrandResult(TBodyReader& reader);
 void PetMoneyMoved(TBodyReader& reader);
+// Pet errands and the ghost pet (pet_outing_routines.cpp): 33 the own pet leaves on an errand or starts
+// training, 34 its training result, 40 a person's pet away (or gone), 41 back (or gone), 42 a pet's
+// errand state, 43 the own pet trains, 44 another player's pet reached the own person; 50 the ghost pet's
+// values and 51 its name (with the sub-code). A pet missing or a person not in the scene is left alone.
+void HandleOwnPetErrand(TBodyReader& reader);
+void HandleOwnPetTrainingResult(TBodyReader& reader);
+void HandlePetAway(TBodyReader& reader);
+void HandlePetReturn(TBodyReader& reader);
+void HandlePetErrandState(TBodyReader& reader);
+void HandleOwnPetTraining(TBodyReader& reader);
+void HandlePetDelivery(TBodyReader& reader);
+void HandleGhostPet(TBodyReader& reader, uint8_t subCode);
 // The place a found player's map names: its at-sea maps give nullopt-like empty with `atSea` set; the
 // farm maps 9501..9521 give the place name; other maps give an empty text.
 std::string PetSearchPlace(uint16_t map, bool& atSea);

@@ -65,9 +65,3 @@ void AnswerOrgMergePassword(int32_t leaderId, bool ok, const std::string& passwo
 // Message 185's memory points, martial poses and feature list (31..33, 48 and above): `body` is the
 // message after the sub-code.
 void HandleMemoryPoints(uint8_t subCode, std::string& body);
-// Message 183's pet training (33, 34), pet outings and pets shown with persons (40-44) and the devil game
-// (50, 51): each takes the sub-code and the rest after it. They log the message once per sub-code until
-// their routines are written.
-void HandlePetTraining(THandlerContext& ctx, uint8_t subCode, std::string& rest);
-void HandlePetOutings(THandlerContext& ctx, uint8_t subCode, std::string& rest);
-void HandleDevilGame(THandlerContext& ctx, uint8_t subCode, std::string& rest);

@@ -283,6 +283,10 @@ class Tqo_SceneCtrl {
   // The world weather the server set last (kind and intensity), shown in the scenes that have weather.
   int32_t WorldWeatherKind = 0;
   int32_t WorldWeatherIntensity = 2;
+  // --- pets: the tick at which the own pet's last errand began (message 183/33); the pet's drawing
+  // compares the time since with the pet's errand value.
+  uint32_t PetErrandTick = 0;
+  // --- end pets
 
  private:
   // Puts the own person on a free point of the loaded map (mode 0 tile map, 1 scene map, 6

@@ -261,5 +261,18 @@ class TGrowthServices {
   virtual bool StoneMakerExists() { return false; }
   virtual void SetStoneMakerWorkTicks(uint32_t /*tick*/) {}
   // --- end lottery
+  // --- pets: the ghost pet window (TB_DevilForm) of message 183/50 and 51: made and registered when it
+  // does not exist (OpenDevilForm), then its values: age (the growth stage from age / 6), hit points
+  // (0 closes the window), hunger (0 the pet dies, 1..6 its complaint), special skill 1..3, experience,
+  // maximum hit points and the name.
+  virtual void OpenDevilForm() {}
+  virtual void SetDevilAge(uint16_t /*age*/) {}
+  virtual void SetDevilHp(int32_t /*hp*/) {}
+  virtual void SetDevilHunger(uint8_t /*hunger*/) {}
+  virtual void SetDevilSpecialSkill(uint8_t /*skill*/) {}
+  virtual void SetDevilExperience(int32_t /*experience*/) {}
+  virtual void SetDevilMaxHp(int32_t /*maxHp*/) {}
+  virtual void SetDevilName(const std::string& /*name*/) {}
+  // --- end pets
 };
 extern TGrowthServices* GrowthServices;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TObject;
 
@@ -56,5 +58,30 @@ class TTableGameServices {
   virtual void ShowSharkAbilities() {}
   virtual void SharkMenuMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
   // --- end lottery
+  // --- boards: the board games' operations that the moves of message 184 call (the games' rules and
+  // drawing). Chinese chess (the board Tmav_ChessMan, features/games/chess_board.h): a new game with the
+  // first seat's person id and the two values shown for the seats (own seat first), and a seat's clock
+  // text from its elapsed milliseconds and the table's time limit.
+  virtual void NewChessGame(int32_t /*firstSeatId*/, int32_t /*ownValue*/, int32_t /*otherValue*/) {}
+  virtual std::string FormatChessClock(int64_t /*elapsedMs*/, int32_t /*timeLimit*/) { return {}; }
+  // Go (TB_GoGame) and Gobang (TB_GoBang), each acting while GameTableExists(1) or (4) holds. Seats are
+  // 0..1 (Pass takes the seat as sent, 1..2), board indices 0..18.
+  virtual void GoNewGame(uint8_t /*firstMove*/, int32_t /*firstValue*/, int32_t /*secondValue*/) {}
+  virtual void GoPlaceStone(uint8_t /*seat*/, uint8_t /*first*/, uint8_t /*value*/, uint8_t /*second*/) {}
+  virtual void GoSetClock(uint8_t /*seat*/, uint16_t /*seconds*/) {}
+  virtual void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& /*points*/) {}
+  virtual void GoPass(uint8_t /*seat*/) {}
+  // A request (seat, kind) or its answer (`answer` after `hasAnswer`).
+  virtual void GoShowRequest(uint8_t /*seat*/, uint8_t /*kind*/, bool /*hasAnswer*/, uint8_t /*answer*/) {}
+  virtual void GoGameOver() {}
+  virtual void GoSetKoPoint(uint8_t /*first*/, uint8_t /*second*/) {}
+  virtual void GobangNewGame(uint8_t /*firstMove*/, int32_t /*firstValue*/, int32_t /*secondValue*/) {}
+  virtual void GobangPlaceStone(uint8_t /*seat*/, uint8_t /*first*/, uint8_t /*value*/, uint8_t /*second*/) {}
+  virtual void GobangSetClock(uint8_t /*seat*/, uint16_t /*seconds*/) {}
+  virtual void GobangRoundWon(uint8_t /*seat*/) {}
+  virtual void GobangShowRequest(uint8_t /*seat*/, uint8_t /*kind*/, bool /*hasAnswer*/, uint8_t /*answer*/) {
+  }
+  virtual void GobangGameOver() {}
+  // --- end boards
 };
 extern TTableGameServices* TableGameServices;

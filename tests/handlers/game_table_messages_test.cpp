@@ -1,6 +1,8 @@
 // Message 184's game tables with the table games recorded: the lobby's list, open and join answers and
 // updates, the opponent leaving a running table game, the chess-piece mahjong and card tables' messages
 // only while their table exists, a player leaving a table of each kind and the board games' moves.
+// only while their table exists, a player leaving a table of each kind, and the small routines that
+// later handlers take over (told in the error log).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,9 +48,6 @@ class LobbyRecorder : public THudServices, public TTableGameServices {
   }
   void CardTableMessage(uint8_t subCode, const std::string& data) override {
     calls.push_back(Format("cards %u ", subCode) + data);
-  }
-  void BoardGameMessage(uint8_t subCode, const std::string& data) override {
-    calls.push_back(Format("board %u ", subCode) + data);
   }
 
   std::vector<std::string> calls;
@@ -109,11 +108,6 @@ TEST_F(GameTableMessageTest, LobbyAndTablesBySubCode) {
        1},
       {"leaving a kind without a table", TFamilyBody(198).Byte(3).Bytes(), {}, false, 3},
       {"leaving a table that is gone", TFamilyBody(198).Byte(4).Bytes(), {}},
-      {"Go move", TFamilyBody(105).Text("m").Bytes(), {"board 105 m"}},
-      {"Gobang move", TFamilyBody(119).Text("m").Bytes(), {"board 119 m"}},
-      {"chess move", TFamilyBody(70).Text("m").Bytes(), {"board 70 m"}},
-      {"chess 75 without the board", TFamilyBody(75).Text("m").Bytes(), {}},
-      {"chess 76 with the board", TFamilyBody(76).Text("m").Bytes(), {"board 76 m"}, false, 2},
   };
   for (const Case& c : cases) {
     rec.lobby = c.lobby;

@@ -791,6 +791,13 @@ class Tqo_Role {
   int32_t RideValue = 0;
   int32_t HorseFamilyValue = 0;
   // --- end lottery
+  // --- pets: the current pet's profession skill and the names of the pet skills (own_role_pet_skills.cpp).
+  // The profession skill item of the current pet's kind (52001..52019 to 50051..50061), 0 without a
+  // current pet or for a kind without one.
+  int32_t CurPetProfessionSkill();
+  // The name of a profession skill item 50051..50061 into `text`; any other item leaves `text` as it is.
+  static void PetSkillName(int32_t skill, std::string& text);
+  // --- end pets
 
   // --- looks: the NPC master (an NPC id, 0 none); the player master is Master with MasterName.
   uint16_t NpcMasterId = 0;
