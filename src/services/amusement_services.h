@@ -40,5 +40,8 @@ class TAmusementServices {
   // shown again when it closes (its shown flag).
   virtual void SetSlotMachineShown(bool /*shown*/) {}
   // --- end pickers
+  // --- family 189: the ticket slot machine (TDox_Laba), when it exists, takes the bonus prize's item id.
+  virtual void SetSlotMachinePrize(uint16_t /*item*/) {}
+  // --- end family 189
 };
 extern TAmusementServices* AmusementServices;

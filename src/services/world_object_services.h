@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TObject;
 
@@ -73,5 +74,12 @@ class TWorldObjectServices {
   virtual void UpdateCannonShots(int32_t /*mode*/, const std::string& /*data*/) {}
   // The position of the public-transport vehicle at an index (false when there is none).
   virtual bool CartPosition(int32_t /*cartIndex*/, int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // --- advanced skills: the work areas (kind 21) of the placed-object manager (TDox_ItemNpcManager).
+  // The manager made when missing, then the work areas loaded from the message's body (LoadWorkAreas).
+  virtual void LoadWorkAreas(const std::string& /*body*/) {}
+  // Whether the work area of an id exists; its worker slots take the player ids in order.
+  virtual bool WorkAreaExists(uint16_t /*areaId*/) { return false; }
+  virtual void SetWorkAreaWorkers(uint16_t /*areaId*/, const std::vector<int32_t>& /*workerIds*/) {}
+  // --- end advanced skills
 };
 extern TWorldObjectServices* WorldObjectServices;

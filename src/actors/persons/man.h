@@ -434,6 +434,10 @@ class Tqo_Man : public TSceneObject {
   // The current frames of the slots that are on, centred on the point (x, y) of the frame canvas.
   void DrawOverheadPictures(int32_t x, int32_t y) const;
   std::array<TOverheadSlot, kOverheadSlots> OverheadSlots{};
+  // --- family 189: the inner-pill marks 0..6 the server sets on a person of the scene (1 on).
+  static constexpr size_t kInnerPillMarks = 7;
+  std::array<uint8_t, kInnerPillMarks> InnerPillMarks{};
+  // --- end family 189
 
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.
