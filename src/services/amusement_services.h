@@ -96,5 +96,8 @@ class TAmusementServices {
   // from the control panel's four exchange counts and shown (FillPrizeListsAndShow).
   virtual void ShowLottoExchange() {}
   // --- end lottery
+  // --- family 189: the ticket slot machine (TDox_Laba), when it exists, takes the bonus prize's item id.
+  virtual void SetSlotMachinePrize(uint16_t /*item*/) {}
+  // --- end family 189
 };
 extern TAmusementServices* AmusementServices;

@@ -274,5 +274,36 @@ class TGrowthServices {
   virtual void SetDevilMaxHp(int32_t /*maxHp*/) {}
   virtual void SetDevilName(const std::string& /*name*/) {}
   // --- end pets
+  // --- advanced skills: the model's windows the server's advanced-skill messages drive.
+  // The prospecting radar (Tmav_Radar): made and registered when missing, both its ticks set to `now`,
+  // the radar state and resource kept and the direction picture (1..8) shown; its radar state alone.
+  virtual void ShowProspectRadar(uint32_t /*now*/, uint8_t /*radarState*/, uint16_t /*resource*/,
+                                 uint8_t /*direction*/) {}
+  virtual void SetRadarState(uint8_t /*radarState*/) {}
+  // Tmav_HighLevelSkill.ApplyWorkResult and ApplyWorkReward: the message's body after its sub-code.
+  virtual void ApplyWorkResult(const std::string& /*body*/) {}
+  virtual void ApplyWorkReward(const std::string& /*body*/) {}
+  // The permitted-workers window (Tmav_PermitWorkerForm): made and registered when missing, the names
+  // added to its list, shown.
+  virtual void ShowPermittedWorkers(const std::vector<std::string>& /*names*/) {}
+  // The repair window (Tmav_HighLevelSkillRepair): whether it exists; made and registered when missing,
+  // then shown; an item (id, second value, state) appended to or removed from grid 1..3; the item's
+  // repair information of the advanced item table copied in; the fee shown in its editor; closed (its
+  // modality ended, unregistered, freed and its global cleared).
+  virtual bool RepairWindowExists() { return false; }
+  virtual void OpenRepairWindow() {}
+  virtual void AddRepairItem(int32_t /*grid*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                             uint8_t /*state*/) {}
+  virtual void RemoveRepairItem(int32_t /*grid*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                                uint8_t /*state*/) {}
+  virtual void CopyRepairInformation(uint16_t /*item*/) {}
+  virtual void ShowRepairFee(int32_t /*fee*/) {}
+  virtual void CloseRepairWindow() {}
+  // The gold stove window (Tmav_GoldStoveForm, GoldStovePresent): its work start tick (0 stops it), the
+  // next automatic round started, and its result flag set.
+  virtual void SetStoveWorkStart(uint32_t /*tick*/) {}
+  virtual void StartNextStoveRound() {}
+  virtual void SetStoveResultFlag() {}
+  // --- end advanced skills
 };
 extern TGrowthServices* GrowthServices;

@@ -83,5 +83,12 @@ class TWorldObjectServices {
   virtual void KeepStallSign(uint16_t /*nameColour*/, const std::vector<std::string>& /*talkLines*/,
                              const std::string& /*name*/) {}
   // --- end stalls
+  // --- advanced skills: the work areas (kind 21) of the placed-object manager (TDox_ItemNpcManager).
+  // The manager made when missing, then the work areas loaded from the message's body (LoadWorkAreas).
+  virtual void LoadWorkAreas(const std::string& /*body*/) {}
+  // Whether the work area of an id exists; its worker slots take the player ids in order.
+  virtual bool WorkAreaExists(uint16_t /*areaId*/) { return false; }
+  virtual void SetWorkAreaWorkers(uint16_t /*areaId*/, const std::vector<int32_t>& /*workerIds*/) {}
+  // --- end advanced skills
 };
 extern TWorldObjectServices* WorldObjectServices;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "actors/own/own_role_hooks.h"
+#include "common/short_string.h"
 #include "platform/client_socket.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
@@ -486,6 +487,30 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   TSharkRecord OwnShark{};
   std::array<uint16_t, 3> SharkTrailingValues{};
   // --- end lottery
+  // --- family 189: the contest podium (first, second and third place) and the own inner pill, as the
+  // server sends them.
+#pragma pack(push, 1)
+  struct TPodiumPlace {
+    std::array<uint8_t, 8> head;
+    ShortString<19> name;
+    uint8_t status;  // 0 vacant, 1 and 2 the two grades
+    ShortString<15> text;
+  };
+  struct TInnerPill {
+    std::array<uint8_t, 4> head;
+    uint8_t attribute;  // 0..5: none, metal, wood, earth, water, fire
+    uint16_t level;
+    uint8_t attackBonus;
+    int32_t value;
+    std::array<uint8_t, 5> middle;
+    uint8_t strengthening;
+    std::array<uint8_t, 11> tail;
+  };
+#pragma pack(pop)
+  static_assert(sizeof(TPodiumPlace) == 45 && sizeof(TInnerPill) == 29);
+  std::array<TPodiumPlace, 3> Podium{};
+  TInnerPill InnerPill{};
+  // --- end family 189
 
   // --- looks: the figure the own person takes when the guessing cursor's timed action ends; the
   // teaching partner (the person asking to be taught or offering to teach) with its name, and the ten

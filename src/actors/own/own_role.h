@@ -802,6 +802,27 @@ class Tqo_Role {
   // --- looks: the NPC master (an NPC id, 0 none); the player master is Master with MasterName.
   uint16_t NpcMasterId = 0;
   // --- end looks
+  // --- advanced skills: the tool states (a byte and a 32-bit value each), the slot machine's pending
+  // prize, a value the server keeps on the character, the money house's lock, the work area the character
+  // may work in, and the gold stove's settings (kind 1 or 2 and two values).
+  struct TToolState {
+    uint8_t state = 0;
+    int32_t value = 0;
+  };
+  static constexpr int32_t kToolStates = 11;
+  std::array<TToolState, kToolStates> ToolStates{};
+  uint8_t LabaPrizePending = 0;
+  int32_t ServerValue = 0;
+  uint8_t MoneyHouseLocked = 0;
+  uint16_t WorkAreaId = 0;
+  uint8_t StoveKind = 0;
+  uint16_t StoveValue16 = 0;
+  int32_t StoveValue32 = 0;
+  // The advanced skill of the grade and kind cleared ("删除成功"); the used entries then move to the
+  // front in their order and the rest are cleared.
+  void DeleteAdvancedSkill(uint8_t grade, uint8_t kind);
+  // --- end advanced skills
+
  private:
   // Takes off every worn item whose requirements are no longer met.
   void TakeOffUnmetEquipment();

@@ -434,6 +434,10 @@ class Tqo_Man : public TSceneObject {
   // The current frames of the slots that are on, centred on the point (x, y) of the frame canvas.
   void DrawOverheadPictures(int32_t x, int32_t y) const;
   std::array<TOverheadSlot, kOverheadSlots> OverheadSlots{};
+  // --- family 189: the inner-pill marks 0..6 the server sets on a person of the scene (1 on).
+  static constexpr size_t kInnerPillMarks = 7;
+  std::array<uint8_t, kInnerPillMarks> InnerPillMarks{};
+  // --- end family 189
 
   // --- looks: when the person took one of the flickering figures 41107, 41109 or 41111 (the drawing
   // runs their frames from this tick); Transformed and FigureId hold the figure taken.

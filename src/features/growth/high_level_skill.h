@@ -60,4 +60,15 @@ class Tmav_HighLevelSkill {
   static void SetTimedEffectTick(int32_t effect, uint32_t tick);
   static void ClearTimedEffect(int32_t effect);
   // --- end lottery
+  // --- advanced skills: the work, restore, repair and gold stove state the server's messages keep.
+  // Work under way (cleared when vitality runs low); the own character repairs for someone else
+  // (RepairerFlag) and a repair is under way (RepairBusy); the gold stove's automatic rounds left (0 none),
+  // whether a hired servant works it and the servant's level 1..4.
+  static inline bool WorkActive = false;
+  static inline uint8_t RepairerFlag = 0;
+  static inline uint8_t RepairBusy = 0;
+  static inline int32_t StoveRounds = 0;
+  static inline uint8_t StoveServant = 0;
+  static inline uint8_t StoveServantLevel = 0;
+  // --- end advanced skills
 };
