@@ -1,8 +1,6 @@
 // Message 184's game tables with the table games recorded: the lobby's list, open and join answers and
 // updates, the opponent leaving a running table game, the chess-piece mahjong and card tables' messages
-// only while their table exists, a player leaving a table of each kind and the board games' moves.
-// only while their table exists, a player leaving a table of each kind, and the small routines that
-// later handlers take over (told in the error log).
+// only while their table exists and a player leaving a table of each kind.
 #include <gtest/gtest.h>
 
 #include <string>
