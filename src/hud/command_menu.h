@@ -293,6 +293,11 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   bool nearEmotePending = false;
   bool emoteDone = false;
   // --- end uselists
+  // --- sea zone: the last facility list of the own headquarters zone (message 194/1, read again when the
+  // own ship's side changes or it enters the zone's scene) and whether the facilities were loaded.
+  std::string seaZoneEquipment;
+  bool seaZoneLoaded = false;
+  // --- end sea zone
 
  private:
   // The children in drawing order.

@@ -472,6 +472,11 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t HouseSceneLayout = 0;
   std::vector<int32_t> PlotElementValues;
   // --- end furniture and land
+  // --- sea zone: the holy beast's kind and feeding total of the headquarters' last feeding message
+  // (message 194/4 while the feeding window is closed).
+  uint8_t FeedBeastKind = 0;
+  int32_t FeedTotal = 0;
+  // --- end sea zone
 
  private:
   void EnterStartStage();

@@ -780,6 +780,9 @@ class Tqo_Role {
   uint8_t OfferingSlot = 0;
   std::array<uint8_t, 2> FlowerValues{};
   // --- end guardian gods and offerings
+  // --- sect merge: set while a vote on merging the own school into another is open.
+  uint8_t SectMergePending = 0;
+  // --- end sect merge
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -39,4 +39,10 @@ class Tmav_HighLevelSkill {
   static inline std::vector<TRestoreEntry> RestoreEntries;
   static inline int32_t ChosenRestoreEntry = -1;
   // --- end uselists
+
+  // --- sea zone: the headquarters zone's four bonus levels (message 194/6): the bonus totals add 100 x
+  // level 1 to the sun defence, 100 x level 2 to the moon defence, 100 x level 3 to the star defence
+  // and 50 x level 4 to the fourth bonus.
+  static inline std::array<uint8_t, 4> ZoneBonusLevels{};
+  // --- end sea zone
 };
