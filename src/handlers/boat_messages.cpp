@@ -16,6 +16,7 @@
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
+#include "handlers/sea_zone_messages.h"
 #include "link/msg_sender.h"
 #include "media/sound_player.h"
 #include "scene/scene_ctrl.h"
@@ -336,10 +337,7 @@ void ShipList(TBoatMessage& m) {
     const bool tileMap = qo_SceneCtrl == nullptr || qo_SceneCtrl->SceneMode == smTileMap;
     sea->CreateShipControlAfterList(ownLast || tileMap);
   }
-  if (scene == 9857 && ownLast) {
-    const std::string equipment = sea->SeaZoneEquipmentText();
-    if (!equipment.empty()) sea->LoadSeaZoneEquipment(equipment);
-  }
+  if (scene == 9857 && ownLast) ReloadSeaZoneEquipment();
 }
 
 void ShipRemoved(TBoatMessage& m) {

@@ -1,6 +1,206 @@
-// Message 188's sea-zone facilities and cannons (82..90).
+// Message 188's sea-zone facilities and cannons (82..90), and the facility list loader. The facilities
+// are the table of features/sea/sea_zone_facilities.h; the balls, blasts, fires, jumping numbers and
+// ships belong to the sea-scene manager, reached through TSeaServices. Facility and shooter numbers
+// count from 1; 10000 names the headquarters marker in the shots; 0 ends the message; a number past
+// the loaded facilities is skipped.
+#include "handlers/sea_zone_messages.h"
+
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "features/sea/sea_zone_facilities.h"
+#include "handlers/body_reader.h"
 #include "handlers/second_level_rows.h"
+#include "hud/command_menu.h"
+#include "media/sound_player.h"
+#include "services/sea_services.h"
+#include "services/ticker.h"
+
+namespace {
+
+constexpr int32_t kSeaZoneMarkerNumber = 10000;
+constexpr int32_t kSeaZoneBallKind = 13;
+constexpr uint8_t kSeaZoneFortTooFar = 2;
+
+// The sea services, or ones that do nothing while the sea feature is not made.
+TSeaServices& SeaZoneSea() {
+  static TSeaServices idle;
+  return SeaServices != nullptr ? *SeaServices : idle;
+}
+
+void SeaZoneSound(const char* name) {
+  PlaySoundEffect(name, true);
+}
+
+// The facility of a number read from a record: 0 ends the message, a number past the table gives null.
+Tmav_SeaZoneEqu* SeaZoneFacility(int32_t number) {
+  if (number == 0) throw ERangeError();
+  return SeaZoneFacilities.Find(number);
+}
+
+bool SeaZoneLargeShell(uint8_t kind) {
+  return kind == 1 || kind == 2;
+}
+
+void HandleCannonFire(TBodyReader& reader) {
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t shooter = r.Named("shooter").Word();
+    const int32_t targetX = r.Named("target x").Word();
+    const int32_t targetY = r.Named("target y").Word();
+    TSeaServices& sea = SeaZoneSea();
+    if (shooter == kSeaZoneMarkerNumber) {
+      sea.EnsureCannonBalls();
+      sea.LaunchCannonBall(kSeaZoneBallKind, kSeaZoneMarkerX, kSeaZoneMarkerY, targetX, targetY);
+      sea.StartBlast(1, kSeaZoneMarkerX, kSeaZoneMarkerY);
+      SeaZoneSound("Ammu09");
+      return;
+    }
+    Tmav_SeaZoneEqu* tower = SeaZoneFacility(shooter);
+    if (tower == nullptr || tower->kind != szkCannonTower) return;
+    sea.LaunchCannonBall(kSeaZoneBallKind, tower->x, tower->y, targetX, targetY);
+    tower->shotX = targetX;
+    tower->shotY = targetY;
+    sea.StartFire(1, tower->x - 15, tower->y - 110);
+    SeaZoneSound("Ammu09");
+  });
+}
+
+void HandleCannonImpacts(TBodyReader& reader) {
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t shooter = r.Named("shooter").Word();
+    const int32_t x = r.Named("x").Word();
+    const int32_t y = r.Named("y").Word();
+    const bool large = SeaZoneLargeShell(r.Named("shell kind").Byte());
+    TSeaServices& sea = SeaZoneSea();
+    if (shooter == kSeaZoneMarkerNumber) {
+      if (large) {
+        sea.StartBlast(2, x - 110, y - 160);
+      } else {
+        sea.StartBlast(15, x - 55, y - 80);
+      }
+      SeaZoneSound(large ? "Ammu01" : "Ammu02");
+      return;
+    }
+    // The shell lands where the tower aimed.
+    const Tmav_SeaZoneEqu* tower = SeaZoneFacility(shooter);
+    if (tower == nullptr) return;
+    if (large) {
+      sea.StartFire(2, tower->shotX - 130, tower->shotY - 155);
+    } else {
+      sea.StartFire(15, tower->shotX - 30, tower->shotY - 65);
+    }
+    SeaZoneSound(large ? "Ammu01" : "Ammu02");
+  });
+}
+
+void HandleFacilityDurability(TBodyReader& reader) {
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t number = r.Named("facility").Word();
+    const int32_t durability = r.Named("durability").Long();
+    Tmav_SeaZoneEqu* facility = SeaZoneFacility(number);
+    if (facility == nullptr) return;
+    facility->durability = durability;
+    TSeaServices& sea = SeaZoneSea();
+    if (facility->kind == szkWaterGate && durability == 0)
+      sea.SetWaterGatePassage(0, facility->x, facility->y);
+    if (facility->jumpingNumbers) sea.ShowJumpingNumber(number, durability, facility->x, facility->y);
+    facility->FollowDurability();
+  });
+}
+
+void HandleFacilityDestroyed(TBodyReader& reader) {
+  Tmav_SeaZoneEqu* facility = SeaZoneFacility(reader.Named("facility").Word());
+  if (facility == nullptr) return;
+  facility->picture = SeaZonePicture(facility->kind, 0);
+  SeaZoneSea().StartFire(16, facility->x - 66, facility->y - 130);
+  SeaZoneSound("Ammu02");
+}
+
+void HandleSeaZoneSides(TBodyReader& reader) {
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t shipId = r.Named("ship").Long();
+    const uint8_t side = r.Named("side").Byte();
+    SeaZoneSea().SetShipSide(shipId, side);
+    // The water gates let the own side through: the own ship's new side loads them again.
+    if (qo_Role != nullptr && static_cast<uint32_t>(shipId) == qo_Role->OwnId) ReloadSeaZoneEquipment();
+  });
+}
+
+void HandleFortEntryRefused(TBodyReader& reader) {
+  if (reader.Named("result").Byte() != kSeaZoneFortTooFar) return;
+  PostTicker(GB("距离太远或碉堡空间已满无法进入"));
+  SeaZoneSea().ClearRequestedFort();
+}
+
+void HandleFortOccupants(TBodyReader& reader) {
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t shipId = r.Named("ship").Long();
+    const uint8_t flag = r.Named("flag").Byte();
+    if (flag == 1 || flag == 2) SeaZoneSea().SetShipInFort(shipId, flag == 1);
+  });
+}
+
+void HandleFortBombard(TBodyReader& reader) {
+  const int32_t x = reader.Named("x").Word();
+  const int32_t y = reader.Named("y").Word();
+  TSeaServices& sea = SeaZoneSea();
+  sea.EnsureCannonBalls();
+  sea.StartBlast(2, x - 100, y - 160);
+  SeaZoneSound("Ammu01");
+  sea.StartBlast(16, x - 60, y - 120);
+  SeaZoneSound("Ammu02");
+}
+
+void HandleSeaZoneScore(TBodyReader& reader) {
+  SeaZoneSea().ShowJumpingNumber(0, reader.Named("score").Long(), kSeaZoneScoreX, kSeaZoneScoreY);
+}
+
+constexpr TSubCodeRow kSeaZoneRows[] = {
+    {82, "HandleCannonFire", 0, AfterSubCode<HandleCannonFire>},
+    {83, "HandleCannonImpacts", 0, AfterSubCode<HandleCannonImpacts>},
+    {84, "HandleFacilityDurability", 0, AfterSubCode<HandleFacilityDurability>},
+    {85, "HandleFacilityDestroyed", 3, AfterSubCode<HandleFacilityDestroyed>},
+    {86, "HandleSeaZoneSides", 0, AfterSubCode<HandleSeaZoneSides>},
+    {87, "HandleFortEntryRefused", 2, AfterSubCode<HandleFortEntryRefused>},
+    {88, "HandleFortOccupants", 0, AfterSubCode<HandleFortOccupants>},
+    {89, "HandleFortBombard", 5, AfterSubCode<HandleFortBombard>},
+    {90, "HandleSeaZoneScore", 5, AfterSubCode<HandleSeaZoneScore>},
+};
+
+}  // namespace
 
 std::span<const TSubCodeRow> SeaZoneRows() {
-  return {};
+  return kSeaZoneRows;
+}
+
+void LoadSeaZoneEquipment(std::string_view body) {
+  TBodyReader reader(body);
+  const uint16_t count = reader.Named("facility count").Word();
+  TSeaServices& sea = SeaZoneSea();
+  if (count == 0 || !sea.ShipManagerPresent()) return;
+  CheckedCount(reader, count, Tmav_SeaZoneEqu::kRecordBytes);
+  SeaZoneFacilities.Clear();
+  const int32_t loaded = count < TSeaZoneFacilities::kSlots ? count : TSeaZoneFacilities::kSlots;
+  for (int32_t i = 0; i < loaded; ++i) {
+    Tmav_SeaZoneEqu facility;
+    facility.kind = reader.Byte();
+    facility.x = reader.Word();
+    facility.y = reader.Word();
+    facility.durability = reader.Long();
+    facility.Initialise();
+    SeaZoneFacilities.Add(facility);
+    // The gates let the own side through: sides above 1 pass in mode 1, the others in mode 2.
+    if (facility.gate != 0) sea.SetWaterGatePassage(sea.OwnShipSide() > 1 ? 1 : 2, facility.x, facility.y);
+  }
+  sea.MakeSeaZoneMarker();
+  if (qo_CommandForm != nullptr) qo_CommandForm->seaZoneLoaded = true;
+}
+
+void ReloadSeaZoneEquipment() {
+  if (qo_CommandForm == nullptr || qo_CommandForm->seaZoneEquipment.empty()) return;
+  // A copy: loading may run while the kept list is replaced.
+  const std::string kept = qo_CommandForm->seaZoneEquipment;
+  LoadSeaZoneEquipment(kept);
 }

@@ -304,6 +304,11 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   uint16_t lastPointPill = 0;
   std::array<uint8_t, 2> teachingFlags{};
   // --- end looks
+  // --- sea zone: the last facility list of the own headquarters zone (message 194/1, read again when the
+  // own ship's side changes or it enters the zone's scene) and whether the facilities were loaded.
+  std::string seaZoneEquipment;
+  bool seaZoneLoaded = false;
+  // --- end sea zone
 
  private:
   // The children in drawing order.

@@ -305,5 +305,15 @@ class TGrowthServices {
   virtual void StartNextStoveRound() {}
   virtual void SetStoveResultFlag() {}
   // --- end advanced skills
+  // --- sect merge: the wish lights' lanterns in the scene released (before the wish-light handler is
+  // freed); the wish editor window (Tmav_EditWishMsg) made and registered when missing, then shown; the
+  // jewel box window (Tmav_JewelBox): whether it exists, made and registered to read its contents from
+  // the body and show itself modally, and closed (modality ended, unregistered, freed).
+  virtual void ReleaseWishLanterns() {}
+  virtual void ShowWishEditor() {}
+  virtual bool JewelBoxExists() { return false; }
+  virtual void OpenJewelBox(const std::string& /*contents*/) {}
+  virtual void CloseJewelBox() {}
+  // --- end sect merge
 };
 extern TGrowthServices* GrowthServices;

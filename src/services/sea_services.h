@@ -143,9 +143,6 @@ class TSeaServices {
   virtual void ShowHit(uint16_t /*projectile*/, uint8_t /*a*/, uint8_t /*b*/, int32_t /*shipId*/,
                        int32_t /*y*/, int32_t /*x*/) {}
   virtual void AddEffect(uint16_t /*projectile*/, int32_t /*effect*/, int32_t /*x*/, int32_t /*y*/) {}
-  // Scene 9857: the command window's sea-zone equipment text (empty: none) and its application.
-  virtual std::string SeaZoneEquipmentText() { return {}; }
-  virtual void LoadSeaZoneEquipment(const std::string& /*text*/) {}
   // --- end boat messages
   // --- Self-made arts: the sea-headquarters edit window is open; the zone editor (TPWA_SeaZoneEdit) and
   // the edit window (TSea_Build) closed.
@@ -157,5 +154,35 @@ class TSeaServices {
   // The reward feeding window (TPWA_RewardFeedForm), shown when it is not open.
   virtual void OpenRewardFeeding() {}
   // --- end uselists
+  // --- sea zone: the facility fight that the sea-scene manager (TDox_BoatManager) draws: its cannon-ball
+  // manager (TDox_AmmuManager, made when missing) launches balls of a kind from a point to a point with
+  // its fixed launch values and starts blasts; fires burn at a point; a water gate's passage opens
+  // (mode 0) or lets one side through (1, 2); a facility (0: the sea-zone marker) shows a jumping number
+  // at a point; the sea-zone marker (Tmav_SeaZoneMark) is made. Ships (by id; false while unknown) take
+  // a side and an in-fort flag; the own ship's side and the fort it asked to enter.
+  virtual void EnsureCannonBalls() {}
+  virtual void LaunchCannonBall(int32_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
+                                int32_t /*toY*/) {}
+  virtual void StartBlast(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void StartFire(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SetWaterGatePassage(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void ShowJumpingNumber(int32_t /*facility*/, int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void MakeSeaZoneMarker() {}
+  virtual bool SetShipSide(int32_t /*shipId*/, uint8_t /*side*/) { return false; }
+  virtual bool SetShipInFort(int32_t /*shipId*/, bool /*inside*/) { return false; }
+  virtual uint8_t OwnShipSide() { return 0; }
+  virtual void ClearRequestedFort() {}
+  // The sea headquarters' windows of message 194, each reading the body after the sub-code: the depot
+  // window (TPWA_InquireDepotForm) while open; the water-gate edit window (TSea_Build), made when
+  // missing; the holy-beast feeding window (TPWA_FeedStBeast) while open. The decoration editor
+  // (TPWA_SeaZoneEdit) made when missing and given the kept facility list, then the water-gate edit
+  // window made when missing and shown.
+  virtual bool DepotWindowOpen() { return false; }
+  virtual void RefreshDepotWindow(const std::string& /*body*/) {}
+  virtual void LoadWaterGateWindow(const std::string& /*body*/) {}
+  virtual bool FeedingWindowOpen() { return false; }
+  virtual void RefreshFeedingWindow(const std::string& /*body*/) {}
+  virtual void OpenSeaZoneEditor(const std::string& /*facilities*/) {}
+  // --- end sea zone
 };
 extern TSeaServices* SeaServices;

@@ -13,6 +13,8 @@ constexpr int32_t kPicturesPerGrownBeast = 15;
 constexpr int32_t kBandBeastBase = 41391;
 constexpr int32_t kFirstBandBeast = 6;
 constexpr int32_t kLastGrownBeast = 5;
+constexpr int64_t kLastGrownOffset = 255;
+constexpr uint8_t kLastBandLevel = 5;
 
 }  // namespace
 
@@ -22,11 +24,13 @@ void UpdateHolyBeastLook(TContestTables& tables, int32_t number) {
   if (beast.stage == 0) {
     beast.picture = kUnbornBeastPictures[number - 1];
   } else if (number <= kLastGrownBeast) {
-    const int32_t step = beast.level + 5 * beast.stage - 5;
-    // A step that does not fit a byte keeps the picture.
-    if (step <= 255) beast.picture = kGrownBeastBase + kPicturesPerGrownBeast * (number - 1) + step;
-  } else {
-    // Levels 0-1, 2-3 and 4 upwards.
+    // The picture's offset above the base must fit a byte; a larger one keeps the picture.
+    const int64_t offset =
+        int64_t{kPicturesPerGrownBeast} * (number - 1) + int64_t{5} * (beast.stage - 1) + beast.level;
+    if (offset >= 0 && offset <= kLastGrownOffset)
+      beast.picture = kGrownBeastBase + static_cast<int32_t>(offset);
+  } else if (beast.level <= kLastBandLevel) {
+    // Levels 0-1, 2-3 and 4-5; a higher level keeps the picture.
     const int32_t band = beast.level < 2 ? 0 : beast.level < 4 ? 1 : 2;
     beast.picture = kBandBeastBase + (number - kFirstBandBeast) + 3 * band;
   }

@@ -77,6 +77,7 @@ struct TContestTables {
 };
 
 // The picture number of holy beast `number` (1..8) from its stage and level: stage 0 has one fixed
-// picture per beast; beasts 1..5 step through 15 pictures each (a value that leaves a byte keeps the
-// picture it had); beasts 6..8 show one of three pictures by level band 0-1, 2-3, 4-5 and above.
+// picture per beast; beasts 1..5 take 44000 + 15 x (number - 1) + 5 x (stage - 1) + level (an offset
+// above 44000 that leaves a byte keeps the picture it had); beasts 6..8 show one of three pictures by
+// level band 0-1, 2-3, 4-5 (a level above 5 keeps the picture).
 void UpdateHolyBeastLook(TContestTables& tables, int32_t number);

@@ -114,6 +114,11 @@ class Tqo_GameSet {
   // Not kept in the character's files.
   uint8_t LotteryAnimationSwitch = 0;
   // --- end lottery
+  // --- sect merge: the sect-merge switch: another school's merge invitations are asked while it is not
+  // 0. No numbered setting holds it, so it stays on unless the player turns it off. Not kept in the
+  // character's files.
+  uint8_t SectMergeSwitch = 1;
+  // --- end sect merge
 
   // --- Files: the main file's name is given; the others follow from the character's id. `prlFolder` is
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and

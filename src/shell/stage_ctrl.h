@@ -511,6 +511,11 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::array<TPodiumPlace, 3> Podium{};
   TInnerPill InnerPill{};
   // --- end family 189
+  // --- sea zone: the holy beast's kind and feeding total of the headquarters' last feeding message
+  // (message 194/4 while the feeding window is closed).
+  uint8_t FeedBeastKind = 0;
+  int32_t FeedTotal = 0;
+  // --- end sea zone
 
   // --- looks: the figure the own person takes when the guessing cursor's timed action ends; the
   // teaching partner (the person asking to be taught or offering to teach) with its name, and the ten

@@ -330,11 +330,11 @@ TEST_F(ContestNoticesTest, HolyBeastsTakeStageAndLevelAndTheirPicture) {
   EXPECT_EQ(beasts[4].picture, 44000 + 60 + 2 + 10);
   EXPECT_EQ(beasts[6].picture, 41398) << "beast 7, levels 4 and up";
   EXPECT_EQ(beasts[7].picture, 41393) << "beast 8, levels 0-1";
-  // A picture step beyond a byte keeps the picture the beast had.
-  ASSERT_TRUE(Post(TFamilyBody(51).Byte(2).Byte(53).Byte(0)));
+  // A picture offset beyond a byte keeps the picture the beast had.
+  ASSERT_TRUE(Post(TFamilyBody(51).Byte(2).Byte(50).Byte(0)));
   EXPECT_EQ(beasts[1].picture, 44000 + 15 + 3);
-  ASSERT_TRUE(Post(TFamilyBody(51).Byte(2).Byte(52).Byte(0)));
-  EXPECT_EQ(beasts[1].picture, 44000 + 15 + 255);
+  ASSERT_TRUE(Post(TFamilyBody(51).Byte(2).Byte(49).Byte(0)));
+  EXPECT_EQ(beasts[1].picture, 44000 + 15 + 240);
   // Beast 9 ends the message after the records before it.
   EXPECT_FALSE(Post(TFamilyBody(51).Byte(3).Byte(1).Byte(0).Byte(9).Byte(1).Byte(1)));
   EXPECT_EQ(beasts[2].stage, 1);

@@ -822,6 +822,9 @@ class Tqo_Role {
   // front in their order and the rest are cleared.
   void DeleteAdvancedSkill(uint8_t grade, uint8_t kind);
   // --- end advanced skills
+  // --- sect merge: set while a vote on merging the own school into another is open.
+  uint8_t SectMergePending = 0;
+  // --- end sect merge
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -71,4 +71,9 @@ class Tmav_HighLevelSkill {
   static inline uint8_t StoveServant = 0;
   static inline uint8_t StoveServantLevel = 0;
   // --- end advanced skills
+  // --- sea zone: the headquarters zone's four bonus levels (message 194/6): the bonus totals add 100 x
+  // level 1 to the sun defence, 100 x level 2 to the moon defence, 100 x level 3 to the star defence
+  // and 50 x level 4 to the fourth bonus.
+  static inline std::array<uint8_t, 4> ZoneBonusLevels{};
+  // --- end sea zone
 };
