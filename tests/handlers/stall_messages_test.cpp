@@ -265,8 +265,10 @@ TEST_F(StallMessagesTest, ASaleTakesTheGoodsAndBooksThePriceItems) {
   EXPECT_EQ(+Stall().Goods[1].count, 6);
   EXPECT_EQ(+Stall().Goods[1].state, 1);
   // The last pieces free the entry; a sale of goods not in the stall changes nothing.
+  EXPECT_TRUE(commerce.calls.empty());
   ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kStallRope).Word(0).Word(3).Bytes()));
   EXPECT_EQ(Stall().FindStallGoods(kStallRope, 0), -1);
+  EXPECT_EQ(commerce.calls, std::vector<std::string>{"refresh"});
   EXPECT_EQ(+Stall().Goods[1].count, 15);
   ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kStallRope).Word(0).Word(3).Bytes()));
   EXPECT_EQ(+Stall().Goods[1].count, 15);
