@@ -319,6 +319,7 @@ TEST_F(StallMessagesTest, SecondKindStallsArePlacedForAnyoneAndMarkTheOwnStallOp
       .Counted("hello")
       .Counted("shop");
   body.Long(kWorldOwnId).Long(5).Long(6).Byte(12).Byte(0).Byte(0).Byte(0).Counted("mine");
+  body.Zeros(9);  // nine bytes or fewer left are no record
   ASSERT_TRUE(SendStall(body.Bytes()));
   EXPECT_EQ(objects.calls,
             (std::vector<std::string>{"prepare 22", "sign 1344 hello / shop", "place 7102 300 400 78 79 7A 2",
