@@ -188,8 +188,9 @@ void RemoveStalls(int32_t kind, TBodyReader& reader) {
   }
 }
 
-// 29/49: side 1 the own stall sold, side 2 the own role bought.
-void StallSaleResult(TBodyReader& reader) {
+// 29/49: side 1 the own stall sold (the second kind's stock window refreshed), side 2 the own role
+// bought.
+void StallSaleResult(int32_t kind, TBodyReader& reader) {
   const uint8_t side = reader.Named("side").Byte();
   const uint16_t item = reader.Named("item").Word();
   const uint16_t secondValue = reader.Named("second value").Word();
@@ -200,7 +201,7 @@ void StallSaleResult(TBodyReader& reader) {
     if (number == 0 || index < 0) return;
     const TStallGoodsEntry sold = stall.Goods[static_cast<size_t>(index)];
     stall.TakeStallGoods(item, secondValue, number);
-    if (CommerceServices != nullptr) CommerceServices->RefreshStallStock();
+    if (kind == 2 && CommerceServices != nullptr) CommerceServices->RefreshStallStock();
     if (sold.priceItem != 0 && sold.priceItemCount != 0) {
       TStallGoodsEntry earned{};
       earned.item = sold.priceItem;
@@ -344,7 +345,7 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
       break;
     }
     case kStallSaleResult:
-      return StallSaleResult(reader);
+      return StallSaleResult(kind, reader);
     case kStallGroundItemsRemoved: {
       const int32_t key = reader.Named("key").Long();
       const uint8_t itemNumber = reader.Named("item number").Byte();

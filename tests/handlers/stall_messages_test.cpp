@@ -35,10 +35,10 @@
 namespace {
 
 constexpr uint8_t kStallType = 189;
-constexpr uint16_t kRope = 5001;  // grade 7
-constexpr uint16_t kCoin = 5002;  // grade 1, a price item
-constexpr int32_t kSellerId = 7101;
-constexpr int32_t kAwayId = 7102;
+constexpr uint16_t kStallRope = 5001;  // grade 7
+constexpr uint16_t kStallCoin = 5002;  // grade 1, a price item
+constexpr int32_t kStallSellerId = 7101;
+constexpr int32_t kStallAwayId = 7102;
 
 class StallCommerceRecorder : public TCommerceServices {
  public:
@@ -99,11 +99,11 @@ class PassPromptRecorder : public TGrowthServices {
 };
 
 // The first sub-code of each kind: the twins' tests run for both.
-struct StallKind {
+struct StallKindCase {
   int32_t kind;
   uint8_t first;
 };
-constexpr StallKind kStallKinds[] = {{1, 21}, {2, 41}};
+constexpr StallKindCase kStallKinds[] = {{1, 21}, {2, 41}};
 
 class StallMessagesTest : public WorldHandlerTest {
  protected:
@@ -112,8 +112,8 @@ class StallMessagesTest : public WorldHandlerTest {
     WorldHandlerTest::SetUp();
     panel = std::make_unique<Tqo_ControlForm>();
     installedPanel.emplace(qo_ControlForm, panel.get());
-    items.Add({.id = kRope, .maxUses = 7, .name = "rope"});
-    items.Add({.id = kCoin, .maxUses = 1, .name = "coin"});
+    items.Add({.id = kStallRope, .maxUses = 7, .name = "rope"});
+    items.Add({.id = kStallCoin, .maxUses = 1, .name = "coin"});
     items.Add({.id = 23062, .name = "term"});
     ConfessionRanking = {};
     ConfessionList = {};
@@ -146,49 +146,50 @@ class StallMessagesTest : public WorldHandlerTest {
   ScopedGlobal<TWorldObjectServices> objectScope{WorldObjectServices, &objects};
   PassPromptRecorder growth;
   ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &growth};
+  ScopedGlobal<Tqo_Cursor> cursorScope{qo_Cursor, &cursor};
 };
 
 TEST_F(StallMessagesTest, GoodsMoveBetweenBagsAndStallWithTheirNoticesInBothKinds) {
-  for (const StallKind& k : kStallKinds) {
+  for (const StallKindCase& k : kStallKinds) {
     SCOPED_TRACE(k.kind);
     Stall() = TOwnStall{};
-    for (int i = 0; i < 5; ++i) qo_Role->AddItem(kRope, 0, 7, kSlotNormal);
+    for (int i = 0; i < 5; ++i) qo_Role->AddItem(kStallRope, 0, 7, kSlotNormal);
     h.TakeJournal();
-    ASSERT_TRUE(SendStall(TFamilyBody(k.first + 1).Word(kRope).Word(0).Byte(7).Word(3).Bytes()));
-    EXPECT_EQ(qo_Role->CountItemSlots(kRope), 2);
+    ASSERT_TRUE(SendStall(TFamilyBody(k.first + 1).Word(kStallRope).Word(0).Byte(7).Word(3).Bytes()));
+    EXPECT_EQ(qo_Role->CountItemSlots(kStallRope), 2);
     EXPECT_EQ(+Stall().Goods[0].count, 3);
     EXPECT_EQ(Notices(), std::vector<std::string>{GB("已将") + "3" + GB("个") + "rope" + GB("放入随身摊")});
 
-    ASSERT_TRUE(SendStall(TFamilyBody(k.first + 2).Word(kRope).Word(0).Byte(7).Word(1).Bytes()));
-    EXPECT_EQ(qo_Role->CountItemSlots(kRope), 3);
+    ASSERT_TRUE(SendStall(TFamilyBody(k.first + 2).Word(kStallRope).Word(0).Byte(7).Word(1).Bytes()));
+    EXPECT_EQ(qo_Role->CountItemSlots(kStallRope), 3);
     EXPECT_EQ(+Stall().Goods[0].count, 2);
     EXPECT_EQ(Notices(), std::vector<std::string>{GB("已将") + "1" + GB("个") + "rope" + GB("放入身上")});
     // Only the second kind's stock window is refreshed when goods leave the stall.
     EXPECT_EQ(commerce.calls, k.kind == 2 ? std::vector<std::string>{"refresh"} : std::vector<std::string>{});
     commerce.calls.clear();
 
-    EXPECT_FALSE(SendStall(TFamilyBody(k.first + 2).Word(kRope).Word(0).Byte(7).Cut(1)));
+    EXPECT_FALSE(SendStall(TFamilyBody(k.first + 2).Word(kStallRope).Word(0).Byte(7).Cut(1)));
     EXPECT_EQ(+Stall().Goods[0].count, 2);
-    qo_Role->RemoveItems(kRope, 0, 7, kSlotNormal, 10);
+    qo_Role->RemoveItems(kStallRope, 0, 7, kSlotNormal, 10);
   }
 }
 
 TEST_F(StallMessagesTest, ResultNoticesOfPricesTalkLinesAndPurchases) {
   const std::string set = GB("设定第") + "2" + GB("句对话");
   const std::vector<HandlerCase> cases = {
-      {"price changed", TFamilyBody(3).Word(kRope).Word(0).Byte(1).Bytes(), {GB("变更价格成功")}, {}},
-      {"price refused", TFamilyBody(3).Word(kRope).Word(0).Byte(2).Bytes(), {GB("变更价格失败")}, {}},
-      {"price result 3", TFamilyBody(3).Word(kRope).Word(0).Byte(3).Bytes(), {}, {}},
+      {"price changed", TFamilyBody(3).Word(kStallRope).Word(0).Byte(1).Bytes(), {GB("变更价格成功")}, {}},
+      {"price refused", TFamilyBody(3).Word(kStallRope).Word(0).Byte(2).Bytes(), {GB("变更价格失败")}, {}},
+      {"price result 3", TFamilyBody(3).Word(kStallRope).Word(0).Byte(3).Bytes(), {}, {}},
       {"talk line set", TFamilyBody(4).Byte(2).Byte(1).Bytes(), {set + GB("成功")}, {}},
       {"talk line refused", TFamilyBody(4).Byte(2).Byte(2).Bytes(), {set + GB("失败")}, {}},
       {"talk line result 3", TFamilyBody(4).Byte(2).Byte(3).Bytes(), {set}, {}},
-      {"bought none", TFamilyBody(8).Byte(2).Word(kRope).Word(0).Word(0).Bytes(), {GB("购买失败")}, {}},
+      {"bought none", TFamilyBody(8).Byte(2).Word(kStallRope).Word(0).Word(0).Bytes(), {GB("购买失败")}, {}},
       {"bought two",
-       TFamilyBody(8).Byte(2).Word(kRope).Word(0).Word(2).Bytes(),
+       TFamilyBody(8).Byte(2).Word(kStallRope).Word(0).Word(2).Bytes(),
        {GB("购买") + "2" + GB("个") + "rope" + GB("成功")},
        {}},
   };
-  for (const StallKind& k : kStallKinds) {
+  for (const StallKindCase& k : kStallKinds) {
     for (const HandlerCase& c : cases) {
       SCOPED_TRACE(Format("%d ", k.kind) + c.name);
       std::string body = c.body;
@@ -199,21 +200,21 @@ TEST_F(StallMessagesTest, ResultNoticesOfPricesTalkLinesAndPurchases) {
       EXPECT_FALSE(SendStall(body.substr(0, body.size() - 1)));
     }
   }
-  EXPECT_EQ(qo_Role->CountItemSlots(kRope), 4);  // two bought per kind
+  EXPECT_EQ(qo_Role->CountItemSlots(kStallRope), 4);  // two bought per kind
 }
 
 TEST_F(StallMessagesTest, PriceResultsApplyAndDropThePendingPrice) {
-  Stall().AddStallGoods(Goods(kRope, 4));
-  Stall().AddPendingPrice(Goods(kRope, 0, kCoin, 2, 500));
-  ASSERT_TRUE(SendStall(TFamilyBody(44).Word(kRope).Word(0).Byte(1).Bytes()));
+  Stall().AddStallGoods(Goods(kStallRope, 4));
+  Stall().AddPendingPrice(Goods(kStallRope, 0, kStallCoin, 2, 500));
+  ASSERT_TRUE(SendStall(TFamilyBody(44).Word(kStallRope).Word(0).Byte(1).Bytes()));
   EXPECT_EQ(+Stall().Goods[0].price, 500);
-  EXPECT_EQ(+Stall().Goods[0].priceItem, kCoin);
+  EXPECT_EQ(+Stall().Goods[0].priceItem, kStallCoin);
   EXPECT_TRUE(Stall().PendingPrices.empty());
   EXPECT_EQ(commerce.calls, (std::vector<std::string>{"stock 2 5001 500", "prices 2 5001 500"}));
 
   // A refusal drops the pending price and keeps the old one.
-  Stall().AddPendingPrice(Goods(kRope, 0, 0, 0, 900));
-  ASSERT_TRUE(SendStall(TFamilyBody(24).Word(kRope).Word(0).Byte(2).Bytes()));
+  Stall().AddPendingPrice(Goods(kStallRope, 0, 0, 0, 900));
+  ASSERT_TRUE(SendStall(TFamilyBody(24).Word(kStallRope).Word(0).Byte(2).Bytes()));
   EXPECT_EQ(+Stall().Goods[0].price, 500);
   EXPECT_TRUE(Stall().PendingPrices.empty());
 }
@@ -221,18 +222,18 @@ TEST_F(StallMessagesTest, PriceResultsApplyAndDropThePendingPrice) {
 TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissingGoods) {
   // Records of seven bytes while more than six remain: a trailing six bytes are not read.
   const std::string loaded = TFamilyBody(21)
-                                 .Word(kRope)
+                                 .Word(kStallRope)
                                  .Word(0)
                                  .Word(4)
                                  .Byte(0)
-                                 .Word(kCoin)
+                                 .Word(kStallCoin)
                                  .Word(3)
                                  .Word(9)
                                  .Byte(0)
                                  .Zeros(6)
                                  .Bytes();
   ASSERT_TRUE(SendStall(loaded));
-  EXPECT_EQ(Stall().FindStallGoods(kRope, 0), 0);
+  EXPECT_EQ(Stall().FindStallGoods(kStallRope, 0), 0);
   EXPECT_EQ(+Stall().Goods[0].state, 7);
   EXPECT_EQ(+Stall().Goods[1].state, 1);
   EXPECT_EQ(+Stall().Goods[1].count, 9);
@@ -240,12 +241,12 @@ TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissing
 
   h.TakeJournal();
   ASSERT_TRUE(SendStall(TFamilyBody(52)
-                            .Word(kRope)
+                            .Word(kStallRope)
                             .Word(0)
-                            .Word(kCoin)
+                            .Word(kStallCoin)
                             .Word(2)
                             .Long(70)
-                            .Word(kCoin)
+                            .Word(kStallCoin)
                             .Word(5)
                             .Word(0)
                             .Word(0)
@@ -257,26 +258,28 @@ TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissing
 }
 
 TEST_F(StallMessagesTest, ASaleTakesTheGoodsAndBooksThePriceItems) {
-  Stall().AddStallGoods(Goods(kRope, 5, kCoin, 3, 0));
-  ASSERT_TRUE(SendStall(TFamilyBody(29).Byte(1).Word(kRope).Word(0).Word(2).Bytes()));
+  Stall().AddStallGoods(Goods(kStallRope, 5, kStallCoin, 3, 0));
+  ASSERT_TRUE(SendStall(TFamilyBody(29).Byte(1).Word(kStallRope).Word(0).Word(2).Bytes()));
   EXPECT_EQ(+Stall().Goods[0].count, 3);
-  ASSERT_EQ(Stall().FindStallGoods(kCoin, 0), 1);
+  ASSERT_EQ(Stall().FindStallGoods(kStallCoin, 0), 1);
   EXPECT_EQ(+Stall().Goods[1].count, 6);
   EXPECT_EQ(+Stall().Goods[1].state, 1);
   // The last pieces free the entry; a sale of goods not in the stall changes nothing.
-  ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kRope).Word(0).Word(3).Bytes()));
-  EXPECT_EQ(Stall().FindStallGoods(kRope, 0), -1);
+  EXPECT_TRUE(commerce.calls.empty());
+  ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kStallRope).Word(0).Word(3).Bytes()));
+  EXPECT_EQ(Stall().FindStallGoods(kStallRope, 0), -1);
+  EXPECT_EQ(commerce.calls, std::vector<std::string>{"refresh"});
   EXPECT_EQ(+Stall().Goods[1].count, 15);
-  ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kRope).Word(0).Word(3).Bytes()));
+  ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kStallRope).Word(0).Word(3).Bytes()));
   EXPECT_EQ(+Stall().Goods[1].count, 15);
 }
 
 TEST_F(StallMessagesTest, FirstKindStallsShowOnPersonsInTheScene) {
-  Tqo_Man& seller = AddPerson(kSellerId, "seller");
+  Tqo_Man& seller = AddPerson(kStallSellerId, "seller");
   // One record of a person away (skipped whole), then the seller's with six talk lines and style 3.
   TFamilyBody body(26);
-  body.Long(kAwayId).Byte(1).Byte(0).Byte(1).Raw("abc").Byte(1).Counted("away");
-  body.Long(kSellerId).Byte(3).Byte(0).Byte(2).Raw("ABCDEF").Byte(6);
+  body.Long(kStallAwayId).Byte(1).Byte(0).Byte(1).Raw("abc").Byte(1).Counted("away");
+  body.Long(kStallSellerId).Byte(3).Byte(0).Byte(2).Raw("ABCDEF").Byte(6);
   for (const char* line : {"one", "two", "three", "four", "five", "six"}) body.Counted(line);
   // A third record cut short ends the message after the two.
   body.Counted(std::string(30, 'x'));
@@ -291,7 +294,7 @@ TEST_F(StallMessagesTest, FirstKindStallsShowOnPersonsInTheScene) {
   // A style outside 1..10 leaves the colour; the lines are cut to 20 bytes.
   objects.calls.clear();
   ASSERT_TRUE(SendStall(TFamilyBody(26)
-                            .Long(kSellerId)
+                            .Long(kStallSellerId)
                             .Byte(11)
                             .Byte(0)
                             .Byte(0)
@@ -305,9 +308,18 @@ TEST_F(StallMessagesTest, FirstKindStallsShowOnPersonsInTheScene) {
 
 TEST_F(StallMessagesTest, SecondKindStallsArePlacedForAnyoneAndMarkTheOwnStallOpen) {
   TFamilyBody body(46);
-  body.Long(kAwayId).Long(300).Long(400).Byte(2).Byte(0).Byte(1).Raw("xyz").Byte(1).Counted("hello").Counted(
-      "shop");
+  body.Long(kStallAwayId)
+      .Long(300)
+      .Long(400)
+      .Byte(2)
+      .Byte(0)
+      .Byte(1)
+      .Raw("xyz")
+      .Byte(1)
+      .Counted("hello")
+      .Counted("shop");
   body.Long(kWorldOwnId).Long(5).Long(6).Byte(12).Byte(0).Byte(0).Byte(0).Counted("mine");
+  body.Zeros(9);  // nine bytes or fewer left are no record
   ASSERT_TRUE(SendStall(body.Bytes()));
   EXPECT_EQ(objects.calls,
             (std::vector<std::string>{"prepare 22", "sign 1344 hello / shop", "place 7102 300 400 78 79 7A 2",
@@ -316,7 +328,7 @@ TEST_F(StallMessagesTest, SecondKindStallsArePlacedForAnyoneAndMarkTheOwnStallOp
 
   // Removal: through the manager while it exists, else the own stall's flag is cleared (second kind).
   objects.calls.clear();
-  ASSERT_TRUE(SendStall(TFamilyBody(27).Long(kSellerId).Long(kAwayId).Bytes()));
+  ASSERT_TRUE(SendStall(TFamilyBody(27).Long(kStallSellerId).Long(kStallAwayId).Bytes()));
   EXPECT_EQ(objects.calls, (std::vector<std::string>{"remove 7101 22", "remove 7102 22"}));
   objects.exists = false;
   ASSERT_TRUE(SendStall(TFamilyBody(27).Long(kWorldOwnId).Bytes()));
@@ -382,9 +394,11 @@ TEST_F(StallMessagesTest, MoneyCashAndTermsReachTheOwnRoleAndThePanel) {
 }
 
 TEST_F(StallMessagesTest, TheBuyWindowAndGroundItemsOfBothKinds) {
-  ASSERT_TRUE(SendStall(TFamilyBody(48).Word(kRope).Word(3).Word(2).Word(kCoin).Word(4).Long(60).Bytes()));
+  ASSERT_TRUE(
+      SendStall(TFamilyBody(48).Word(kStallRope).Word(3).Word(2).Word(kStallCoin).Word(4).Long(60).Bytes()));
   EXPECT_EQ(commerce.calls, std::vector<std::string>{"buy 2 5001 7 2 5002 4 60"});
-  EXPECT_FALSE(SendStall(TFamilyBody(28).Word(kRope).Word(3).Word(2).Word(kCoin).Word(4).Word(60).Bytes()));
+  EXPECT_FALSE(
+      SendStall(TFamilyBody(28).Word(kStallRope).Word(3).Word(2).Word(kStallCoin).Word(4).Word(60).Bytes()));
   EXPECT_FALSE(SendStall(TFamilyBody(30).Long(5).Bytes()));
 }
 
@@ -460,9 +474,11 @@ TEST_F(StallMessagesTest, TheChallengeShowsTheTableCodeAndSendsOnlyAnExactEntry)
   for (const ChallengeCase& c : challenges) {
     SCOPED_TRACE(c.challenge);
     growth.calls.clear();
+    cursor.SetTargeting(true);
     EXPECT_EQ(SendStall(TFamilyBody(64).Byte(1).Word(c.challenge).Bytes()), c.shown);
     EXPECT_EQ(growth.calls,
               c.shown ? std::vector<std::string>{"prompt 3 1 " + c.code} : std::vector<std::string>{});
+    EXPECT_EQ(cursor.targeting, !c.shown);  // a shown prompt ends the pointer's targeting
   }
   EXPECT_EQ(growth.promptTitle, GB("请输入通关密码"));
   EXPECT_FALSE(SendStall(TFamilyBody(64).Byte(1).Byte(1).Bytes()));
@@ -494,6 +510,13 @@ TEST_F(StallMessagesTest, TheVerdictMarksTheTickOrClosesTheStudyWindow) {
   ASSERT_TRUE(SendStall(TFamilyBody(64).Byte(2).Byte(1).Bytes()));
   EXPECT_EQ(h.stage->PassVerifiedTick, GetTickCount());
   EXPECT_EQ(growth.calls, std::vector<std::string>{"study waiting cleared"});
+  EXPECT_FALSE(cursor.targeting);
+  // A targeted command waiting in the command window gets its targeting back.
+  auto commands = std::make_unique<Tqo_CommandForm>();
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, commands.get()};
+  commands->pendingCommand = 12;
+  ASSERT_TRUE(SendStall(TFamilyBody(64).Byte(2).Byte(1).Bytes()));
+  EXPECT_TRUE(cursor.targeting);
   h.TakeJournal();
   ASSERT_TRUE(SendStall(TFamilyBody(64).Byte(2).Byte(0).Bytes()));
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("密码错误")});
