@@ -23,6 +23,7 @@
 #include "support/family_body.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "support/zero_bodies.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -205,6 +206,8 @@ TEST_F(LookChangesTest, SmallStateMessagesSetTheirFieldsAndTellThem) {
   director.GainShown = 0;
   EXPECT_FALSE(Send(184, TFamilyBody(173).Long(9).Byte(1).Bytes()));
   EXPECT_EQ(director.GainShown, 0);
+  ASSERT_TRUE(Send(184, ZeroBody(184, 173)));
+  EXPECT_EQ(director.GainNumberText, "0");
 }
 
 TEST_F(LookChangesTest, PillPointsAreToldByTheLastPillUsed) {

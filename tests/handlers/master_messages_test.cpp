@@ -22,6 +22,7 @@
 #include "support/family_body.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "support/zero_bodies.h"
 
 namespace {
 
@@ -276,6 +277,8 @@ TEST_F(MasterMessagesTest, LimitsMasterApprenticesValuesAndSummaryAreStored) {
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"summary 1@65535@-7@0@3@"});
   EXPECT_FALSE(Send(185, TFamilyBody(30).Word(1).Word(2).Long(3).Word(4).Bytes()));
   EXPECT_TRUE(TakeCalls().empty());
+  ASSERT_TRUE(Send(185, ZeroBody(185, 30)));
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"summary 0@0@0@0@0@"});
 }
 
 TEST_F(MasterMessagesTest, TheInformationTextGoesWhereTheModeSays) {
