@@ -292,5 +292,9 @@ class TCompanionServices {
   // the lantern added (AddLantern) with its owner's name, kind, map, start tick, position and 8-byte text.
   virtual void AddSkyLantern(const std::string& /*owner*/, uint16_t /*kind*/, uint16_t /*map*/,
                              uint32_t /*tick*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
+  // --- life skills: LoadManAuraPictures, the three frames of a person's glow loaded into the person of
+  // the scene with the id (message 188/65 sets its glow on first).
+  virtual void LoadManAuraPictures(int32_t /*personId*/) {}
+  // --- end life skills
 };
 extern TCompanionServices* CompanionServices;

@@ -434,6 +434,11 @@ class Tqo_Man : public TSceneObject {
   // The current frames of the slots that are on, centred on the point (x, y) of the frame canvas.
   void DrawOverheadPictures(int32_t x, int32_t y) const;
   std::array<TOverheadSlot, kOverheadSlots> OverheadSlots{};
+  // --- life skills: the person's owl flies beside it; its glow is shown (the pictures are the
+  // companions'). The two master followers are ThirdCart (first slot) and FourthCart (second slot).
+  uint8_t OwlOut = 0;
+  uint8_t AuraOn = 0;
+  // --- end life skills
 
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.
