@@ -13,6 +13,7 @@
 #include "features/decorations/moving_pic.h"
 #include "handlers/battle_time_messages.h"
 #include "handlers/body_reader.h"
+#include "handlers/life_skill_messages.h"
 #include "handlers/message_handlers.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -113,6 +114,8 @@ int32_t BattleWeatherOf(uint8_t kind, int32_t requestedBattle) {
 }  // namespace
 
 void HandleBattleStart(THandlerContext& ctx, std::string& body) {
+  // Work, the book boy and the small pop-ups stop before anything else of the battle begins.
+  PauseActivitiesForBattle(ctx);
   if (qo_Role != nullptr) qo_Role->BattleValue = 0;
   // An item chosen for use in the command window goes back to its normal state.
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kItemUseCursorKind && qo_Role != nullptr &&

@@ -296,5 +296,9 @@ class TCompanionServices {
   // present, takes the figure (its transformed flag set) or, with figure 0, its own look again.
   virtual void SetChildFigure(int32_t /*childId*/, uint16_t /*figure*/) {}
   // --- end looks
+  // --- life skills: LoadManAuraPictures, the three frames of a person's glow loaded into the person of
+  // the scene with the id (message 188/65 sets its glow on first).
+  virtual void LoadManAuraPictures(int32_t /*personId*/) {}
+  // --- end life skills
 };
 extern TCompanionServices* CompanionServices;

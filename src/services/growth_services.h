@@ -315,5 +315,12 @@ class TGrowthServices {
   virtual void OpenJewelBox(const std::string& /*contents*/) {}
   virtual void CloseJewelBox() {}
   // --- end sect merge
+  // --- life skills: the important-message window (Tmav_ImportantMes) made and registered once, given
+  // the text and shown; the gold stove window's work start tick cleared (the servant is dismissed); the
+  // holy-beast window (Tzeb_NewHoly) closed when open (a battle starts).
+  virtual void ShowImportantMessage(const std::string& /*text*/) {}
+  virtual void ClearGoldStoveWorkStart() {}
+  virtual void CloseHolyBeastWindow() {}
+  // --- end life skills
 };
 extern TGrowthServices* GrowthServices;

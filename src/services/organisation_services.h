@@ -121,5 +121,9 @@ class TOrganisationServices {
   virtual bool SmallMapHasPlaceFor(int32_t /*map*/) { return false; }
   virtual void ShowSmallMapCentredOnOwnPerson() {}
   // --- end misc
+  // --- life skills: the NPC talk a server script opens: the talk window (TDox_NpcTalk) made with the
+  // talk kind and registered when none exists, then ShowTalk with the talk value.
+  virtual void ShowNpcTalk(int32_t /*talkKind*/, int32_t /*talkValue*/) {}
+  // --- end life skills
 };
 extern TOrganisationServices* OrganisationServices;

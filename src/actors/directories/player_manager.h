@@ -63,6 +63,10 @@ class Tqo_Player {
   // specially).
   uint8_t LookByte = 0;
   // --- end event codes
+  // --- life skills: the two marks the server grants the player (188/63 and 188/96).
+  uint8_t FirstMark = 0;
+  uint8_t SecondMark = 0;
+  // --- end life skills
 };
 
 // One event figure entry of the directory's event tables.

@@ -825,6 +825,20 @@ class Tqo_Role {
   // --- sect merge: set while a vote on merging the own school into another is open.
   uint8_t SectMergePending = 0;
   // --- end sect merge
+  // --- life skills: the owl flag (an owl was hired and is out or has flown), the book boy hired (the
+  // battle start dismisses him), and the two marks the server grants: FirstMark lifts the level cap of
+  // certain arts above 250, SecondMark unlocks extra face choices and items.
+  uint8_t OwlFlag = 0;
+  uint8_t BookBoyHired = 0;
+  uint8_t FirstMark = 0;
+  uint8_t SecondMark = 0;
+  // The sum of the eleven life-skill levels (training ends at 400).
+  int32_t LifeSkillLevelTotal() const {
+    int32_t total = 0;
+    for (const LifeSkillRecord& skill : LifeSkills) total += skill.level;
+    return total;
+  }
+  // --- end life skills
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -438,6 +438,11 @@ class Tqo_Man : public TSceneObject {
   static constexpr size_t kInnerPillMarks = 7;
   std::array<uint8_t, kInnerPillMarks> InnerPillMarks{};
   // --- end family 189
+  // --- life skills: the person's owl flies beside it; its glow is shown (the pictures are the
+  // companions'). The two master followers are ThirdCart (first slot) and FourthCart (second slot).
+  uint8_t OwlOut = 0;
+  uint8_t AuraOn = 0;
+  // --- end life skills
 
   // --- looks: when the person took one of the flickering figures 41107, 41109 or 41111 (the drawing
   // runs their frames from this tick); Transformed and FigureId hold the figure taken.
