@@ -62,13 +62,11 @@ class Tmav_HighLevelSkill {
   static void ClearTimedEffect(int32_t effect);
   // --- end lottery
   // --- advanced skills: the work, restore, repair and gold stove state the server's messages keep.
-  // Work under way (cleared when vitality runs low); the own character repairs for someone else
-  // (RepairerFlag) and a repair is under way (RepairBusy); the gold stove's automatic rounds left (0 none),
-  // whether a hired servant works it and the servant's level 1..4.
-  static inline bool WorkActive = false;
+  // The own character repairs for someone else (RepairerFlag) and a repair is under way (RepairBusy);
+  // whether a hired servant works the gold stove and the servant's level 1..4 (its rounds left and the
+  // work under way are the life skills' StoveRounds and WorkActive below).
   static inline uint8_t RepairerFlag = 0;
   static inline uint8_t RepairBusy = 0;
-  static inline int32_t StoveRounds = 0;
   static inline uint8_t StoveServant = 0;
   static inline uint8_t StoveServantLevel = 0;
   // --- end advanced skills
@@ -78,7 +76,7 @@ class Tmav_HighLevelSkill {
   static inline std::array<uint8_t, 4> ZoneBonusLevels{};
   // --- end sea zone
   // --- life skills: the work loop's state as the life-skill messages and the battle start change it.
-  // WorkActive is non-zero while the work loop runs, WorkState its byte; AdvancedManual is set while a
+  // WorkActive is non-zero while the work loop runs (cleared when vitality runs low), WorkState its byte; AdvancedManual is set while a
   // manual for levels 71..100 is in use (the training cap is then 99, else 70). The work item's name and
   // the tick its notice was posted last (the loop reposts "<name> 使用中" every 600,000 ms while the
   // tick is not 0). StoveRounds: the automatic gold-stove rounds left (0 none).
