@@ -292,5 +292,11 @@ class TCompanionServices {
   // the lantern added (AddLantern) with its owner's name, kind, map, start tick, position and 8-byte text.
   virtual void AddSkyLantern(const std::string& /*owner*/, uint16_t /*kind*/, uint16_t /*map*/,
                              uint32_t /*tick*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
+  // --- storage: the martial poses of persons (StartPersonPose: on, kind 0..3) and whether a person is
+  // in one; the answer of the teleport question to the last memory point (sends the teleport request).
+  virtual bool PersonInPose(int32_t /*personId*/) { return false; }
+  virtual void StartPersonPose(int32_t /*personId*/, bool /*on*/, int32_t /*kind*/) {}
+  virtual void AnswerMemoryTeleport(bool /*ok*/, int32_t /*tag*/) {}
+  // --- end storage
 };
 extern TCompanionServices* CompanionServices;
