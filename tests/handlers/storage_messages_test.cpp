@@ -21,11 +21,11 @@
 namespace {
 
 // A logistics record: 4-byte item id, 2-byte count.
-std::string LogisticsRecord(uint32_t item, uint16_t count) {
+std::string StorageLogisticsItem(uint32_t item, uint16_t count) {
   return TFamilyBody::Plain().Long(item).Word(count).Bytes();
 }
 
-std::string RowOf(const std::string& name, int count) {
+std::string StorageRowOf(const std::string& name, int count) {
   return name + std::string(24 - name.size(), ' ') + "x " + std::to_string(count);
 }
 
@@ -49,7 +49,7 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
   // The count names three records; two arrived whole, the third is cut.
   ASSERT_TRUE(Send(188, TFamilyBody(46)
                             .Word(3)
-                            .Raw(LogisticsRecord(40301, 4) + LogisticsRecord(70000, 2))
+                            .Raw(StorageLogisticsItem(40301, 4) + StorageLogisticsItem(70000, 2))
                             .Raw("\x01\x02")
                             .Bytes()));
   EXPECT_TRUE(list.Showing);
@@ -58,7 +58,7 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
   EXPECT_EQ(list.width, 324);
   EXPECT_EQ(list.height, 382);
   // An id beyond the item table reads the name of record 0 (empty here).
-  EXPECT_EQ(list.Lines, (std::vector<std::string>{RowOf("Sword", 4), RowOf("", 2)}));
+  EXPECT_EQ(list.Lines, (std::vector<std::string>{StorageRowOf("Sword", 4), StorageRowOf("", 2)}));
   EXPECT_EQ(list.DataList1, (std::vector<int32_t>{40301, 70000}));
   EXPECT_FALSE(list.OnChoose);
   EXPECT_FALSE(list.OnRightChoose);
@@ -66,7 +66,7 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
   // The money house keeps 100 entries, however many the count names.
   TFamilyBody many(48);
   many.Word(120);
-  for (int i = 0; i < 120; ++i) many.Raw(LogisticsRecord(300, static_cast<uint16_t>(i + 1)));
+  for (int i = 0; i < 120; ++i) many.Raw(StorageLogisticsItem(300, static_cast<uint16_t>(i + 1)));
   ASSERT_TRUE(Send(188, many.Bytes()));
   EXPECT_EQ(Tmav_HighLevelSkill::MoneyHouseItems.size(), 100u);
   EXPECT_EQ(Tmav_HighLevelSkill::MoneyHouseNames.back(), "Rice");
@@ -80,7 +80,7 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
 
   // A grantor's centre: the id kept, the name skipped.
   ASSERT_TRUE(
-      Send(188, TFamilyBody(51).Long(777).Counted("Lee").Word(1).Raw(LogisticsRecord(500, 6)).Bytes()));
+      Send(188, TFamilyBody(51).Long(777).Counted("Lee").Word(1).Raw(StorageLogisticsItem(500, 6)).Bytes()));
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorId, 777u);
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorItemNames, std::vector<std::string>{"Tea"});
   EXPECT_EQ(list.Title, GB("请选择欲提领物品"));
@@ -96,8 +96,9 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
 }
 
 TEST_F(StorageMessagesTest, MoveResultsLowerTheChosenRowAndNeverBelowZero) {
-  ASSERT_TRUE(
-      Send(188, TFamilyBody(48).Word(2).Raw(LogisticsRecord(300, 10) + LogisticsRecord(500, 2)).Bytes()));
+  ASSERT_TRUE(Send(
+      188,
+      TFamilyBody(48).Word(2).Raw(StorageLogisticsItem(300, 10) + StorageLogisticsItem(500, 2)).Bytes()));
   const struct {
     const char* name;
     uint8_t subCode;
@@ -123,15 +124,16 @@ TEST_F(StorageMessagesTest, MoveResultsLowerTheChosenRowAndNeverBelowZero) {
     for (const auto& entry : Tmav_HighLevelSkill::MoneyHouseItems) counts.push_back(entry.count);
     EXPECT_EQ(counts, step.counts) << step.name;
   }
-  EXPECT_EQ(list.Lines, (std::vector<std::string>{RowOf("Rice", 7), RowOf("Tea", 0)}));
+  EXPECT_EQ(list.Lines, (std::vector<std::string>{StorageRowOf("Rice", 7), StorageRowOf("Tea", 0)}));
 
   // The withdrawal's twin works on the grantor's items.
-  ASSERT_TRUE(Send(188, TFamilyBody(51).Long(9).Counted("").Word(1).Raw(LogisticsRecord(500, 4)).Bytes()));
+  ASSERT_TRUE(
+      Send(188, TFamilyBody(51).Long(9).Counted("").Word(1).Raw(StorageLogisticsItem(500, 4)).Bytes()));
   Lists().ChosenStoreLine = 1;
   Tmav_HighLevelSkill::StoreAmount = 1;
   ASSERT_TRUE(Send(188, TFamilyBody(52).Byte(1).Bytes()));
   EXPECT_EQ(Notices(), "0 " + GB("已成功把物品放入钱庄") + "|");
-  EXPECT_EQ(list.Lines, std::vector<std::string>{RowOf("Tea", 3)});
+  EXPECT_EQ(list.Lines, std::vector<std::string>{StorageRowOf("Tea", 3)});
 }
 
 TEST_F(StorageMessagesTest, GrantResultsFollowThePendingMode) {
@@ -290,7 +292,7 @@ TEST_F(StorageMessagesTest, WithdrawListKeepsEveryEntryButShowsOnlyThoseWithPiec
                             .Bytes()));
   ASSERT_EQ(Lists().SafeBox.size(), 3u);
   EXPECT_EQ(Lists().SafeBox[0].name, "Rice");
-  EXPECT_EQ(list.Lines, (std::vector<std::string>{RowOf("Sword", 5), RowOf("Tea", 3)}));
+  EXPECT_EQ(list.Lines, (std::vector<std::string>{StorageRowOf("Sword", 5), StorageRowOf("Tea", 3)}));
   EXPECT_EQ(list.DataList1, (std::vector<int32_t>{40301, 500}));
   EXPECT_EQ(list.DataList2, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(list.Title, GB("请选择欲提领物品"));
@@ -304,7 +306,7 @@ TEST_F(StorageMessagesTest, WithdrawListKeepsEveryEntryButShowsOnlyThoseWithPiec
       TFamilyBody(38).Raw(StoreItemRecord(40301, 7, 9, 1)).Raw(StoreItemRecord(40301, 7, 9, 2)).Bytes()));
   EXPECT_EQ(qo_Role->CountItemVariant(40301, 7, 9), 3);
   EXPECT_EQ(Lists().SafeBox[1].count, 3);
-  EXPECT_EQ(list.Lines[0], RowOf("Sword", 3));
+  EXPECT_EQ(list.Lines[0], StorageRowOf("Sword", 3));
   EXPECT_FALSE(list.Showing);
 
   // More than the entry holds empties it whole; a stale choice changes no entry.
@@ -433,7 +435,8 @@ TEST_F(StorageMessagesTest, StorageBoxListIsSortedByItemAndCountsItsKinds) {
                             .Raw(StoreItemRecord(300, 0, 0, 2))
                             .Raw(StoreItemRecord(500, 1, 0, 3))
                             .Bytes()));
-  EXPECT_EQ(list.Lines, (std::vector<std::string>{RowOf("Rice", 2), RowOf("Tea", 1), RowOf("Tea", 3)}));
+  EXPECT_EQ(list.Lines, (std::vector<std::string>{StorageRowOf("Rice", 2), StorageRowOf("Tea", 1),
+                                                  StorageRowOf("Tea", 3)}));
   EXPECT_EQ(Lists().StorageBox[2].word, 1);
   EXPECT_EQ(list.Heading1, GB("大型置物箱"));
   EXPECT_EQ(list.Value1, 1);
@@ -473,7 +476,7 @@ TEST_F(StorageMessagesTest, StorageBoxTakesFillTheBagsAndLowerTheChosenEntry) {
   ASSERT_TRUE(Send(169, TFamilyBody(178).Byte(0).Raw(StoreItemRecord(300, 0, 0, 2)).Bytes()));
   EXPECT_EQ(qo_Role->CountItemVariant(300, 0, 0), 2);
   EXPECT_EQ(Notices(), "0 " + GB("已成功提领出:") + "Rice" + "x 2|");
-  EXPECT_EQ(list.Lines[0], RowOf("Rice", 0));
+  EXPECT_EQ(list.Lines[0], StorageRowOf("Rice", 0));
   EXPECT_EQ(list.Value3, 1);
   EXPECT_EQ(list.Heading2, GB("目前已存放") + "1" + GB("种物品"));
   EXPECT_EQ(Lists().StorageBox.size(), 2u) << "an emptied entry stays";
@@ -489,7 +492,7 @@ TEST_F(StorageMessagesTest, StorageBoxTakesFillTheBagsAndLowerTheChosenEntry) {
   ASSERT_TRUE(Send(169, TFamilyBody(178).Byte(0).Raw(StoreItemRecord(42000, 0, 0, 1)).Bytes()));
   const std::string cut = "A" + GB("一二三四五六七八九");
   EXPECT_EQ(Notices(), "0 " + GB("已成功提领出:") + cut + "x 1|");
-  EXPECT_EQ(list.Lines[1], RowOf(cut, 4));
+  EXPECT_EQ(list.Lines[1], StorageRowOf(cut, 4));
 
   ASSERT_TRUE(Send(169, TFamilyBody(179).Byte(0).Raw(StoreItemRecord(300, 0, 0, 1)).Bytes()));
   EXPECT_EQ(qo_Role->CountItemVariant(300, 0, 0), 2);
