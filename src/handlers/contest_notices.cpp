@@ -15,6 +15,7 @@
 #include "features/commerce/mall_widgets.h"
 #include "handlers/contest_notice_rows.h"
 #include "handlers/second_level_rows.h"
+#include "handlers/store_records.h"
 #include "hud/control_form.h"
 #include "link/server_link.h"
 #include "scene/scene_ctrl.h"
@@ -291,9 +292,9 @@ constexpr TSubCodeRow kContestNoticeRows[] = {
     {172, "champion emptied", 1, AfterSubCode<RankChampionEmptied>},
     {175, "champion box", 1, AfterSubCode<RankChampionBox>},
     {176, "champion box closed", 1, AfterSubCode<RankChampionBoxClosed>},
-    {177, "item list", 1, AfterSubCode<RankFillItemList>},
-    {178, "items taken out", 1, AfterSubCode<RankTakeOutItems>},
-    {179, "items to the bags", 1, AfterSubCode<RankAddItemsToBags>},
+    {177, "storage box list", 0, AfterSubCode<HandleStorageBoxList>},
+    {178, "storage box taken", 1, AfterSubCode<HandleStorageBoxTaken>},
+    {179, "storage box stored", 1, AfterSubCode<HandleStorageBoxStored>},
     {184, "slot machine", 1, AfterSubCode<RankSlotMachine>},
     {186, "two records", 1, AfterSubCode<RankPairRecords>},
     {209, "extra item records", 1, AfterSubCode<RankExtraItems>},

@@ -328,50 +328,6 @@ void RankChampionBoxClosed(TBodyReader& /*reader*/) {
   if (EventBattleServices != nullptr) EventBattleServices->CloseChampionBox();
 }
 
-void RankFillItemList(THandlerContext& ctx, TBodyReader& reader) {
-  TContestTables& tables = NoticeTables(ctx);
-  tables.ItemListKind = reader.Named("list kind").Byte();
-  tables.ItemList.clear();
-  ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
-    TContestTables::TListedItem entry;
-    entry.item = r.Named("item").Word();
-    entry.value = r.Named("value").Word();
-    entry.grade = r.Named("grade").Byte();
-    entry.amount = r.Named("amount").Word();
-    // The list holds 100 items; the rest do not fit.
-    if (tables.ItemList.size() >= TContestTables::kListedItems) return;
-    entry.name = BoxItemName(entry.item);
-    auto at =
-        std::upper_bound(tables.ItemList.begin(), tables.ItemList.end(), entry.item,
-                         [](uint16_t item, const TContestTables::TListedItem& e) { return item < e.item; });
-    tables.ItemList.insert(at, std::move(entry));
-  });
-}
-
-void RankTakeOutItems(TBodyReader& reader) {
-  reader.Named("list kind").Byte();
-  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
-    const uint16_t item = r.Named("item").Word();
-    const uint16_t value = r.Named("value").Word();
-    const uint8_t grade = r.Named("grade").Byte();
-    const uint16_t count = r.Named("count").Word();
-    if (qo_Role == nullptr) return;
-    for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item, value, grade, kSlotNormal);
-    PostTicker(GB("已成功提领出:") + BoxItemName(item) + Format(" x%u", count), 0);
-  });
-}
-
-void RankAddItemsToBags(TBodyReader& reader) {
-  reader.Named("list kind").Byte();
-  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
-    const uint16_t item = r.Named("item").Word();
-    const uint16_t value = r.Named("value").Word();
-    const uint8_t grade = r.Named("grade").Byte();
-    r.Named("further value").Word();
-    if (qo_Role != nullptr) qo_Role->AddItem(item, value, grade, kSlotNormal);
-  });
-}
-
 void RankSlotMachine(TBodyReader& reader) {
   const uint16_t item = reader.Named("item").Word();
   if (AmusementServices != nullptr) AmusementServices->ShowSlotMachineResult(item);

@@ -300,5 +300,11 @@ class TCompanionServices {
   // the scene with the id (message 188/65 sets its glow on first).
   virtual void LoadManAuraPictures(int32_t /*personId*/) {}
   // --- end life skills
+  // --- storage: the martial poses of persons (StartPersonPose: on, kind 0..3) and whether a person is
+  // in one; the answer of the teleport question to the last memory point (sends the teleport request).
+  virtual bool PersonInPose(int32_t /*personId*/) { return false; }
+  virtual void StartPersonPose(int32_t /*personId*/, bool /*on*/, int32_t /*kind*/) {}
+  virtual void AnswerMemoryTeleport(bool /*ok*/, int32_t /*tag*/) {}
+  // --- end storage
 };
 extern TCompanionServices* CompanionServices;

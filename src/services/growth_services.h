@@ -322,5 +322,22 @@ class TGrowthServices {
   virtual void ClearGoldStoveWorkStart() {}
   virtual void CloseHolyBeastWindow() {}
   // --- end life skills
+  // --- storage: the safe-box application and code window (Tmav_ApplyStrongBox), made and registered
+  // when missing, opened in a mode (0 apply, 1 withdraw one piece of the chosen safe-box entry, 2 the
+  // typed amount); the porter storage window (Tmav_SaveStuffForm), made and registered when missing and
+  // opened with its single-item flag, the fee and item name it takes, its single-item flag and count,
+  // and its answers to the fee questions; the porter fee flag the porter and trade windows keep; the
+  // model's answers to the deposit and grantor-withdrawal amounts (StoreItemId and StoreAmount set).
+  virtual void OpenSafeBoxWindow(int32_t /*mode*/) {}
+  virtual void OpenPorterWindow(bool /*singleItem*/) {}
+  virtual void SetPorterFee(int32_t /*fee*/, const std::string& /*itemName*/) {}
+  virtual bool PorterSingleItem() { return false; }
+  virtual int32_t PorterCount() { return 0; }
+  virtual bool PorterFeeFlag() { return false; }
+  virtual void AnswerPorterQuestion(bool /*ok*/, int32_t /*tag*/) {}
+  virtual void AnswerPorterAmount(bool /*ok*/, int32_t /*amount*/) {}
+  virtual void AnswerMoneyHouseDeposit(bool /*ok*/, int32_t /*amount*/) {}
+  virtual void AnswerGrantorWithdraw(bool /*ok*/, int32_t /*amount*/) {}
+  // --- end storage
 };
 extern TGrowthServices* GrowthServices;

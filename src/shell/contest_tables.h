@@ -62,18 +62,6 @@ struct TContestTables {
     std::array<int32_t, 3> values{};
   };
   std::array<TPairRecord, 2> PairRecords{};
-
-  // The item list the server fills (FillItemList): its kind byte and up to 100 entries sorted by item id.
-  static constexpr size_t kListedItems = 100;
-  struct TListedItem {
-    uint16_t item = 0;
-    uint16_t value = 0;
-    uint8_t grade = 0;
-    uint16_t amount = 0;
-    std::string name;
-  };
-  uint8_t ItemListKind = 0;
-  std::vector<TListedItem> ItemList;
 };
 
 // The picture number of holy beast `number` (1..8) from its stage and level: stage 0 has one fixed

@@ -7,6 +7,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
 #include "features/games/contest_history_pop.h"
+#include "features/growth/high_level_skill.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -103,6 +104,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
                                    static_cast<uint8_t>(args.size() < 2 ? 0 : args[1]));
         break;
       // --- end event battle windows
+      // --- storage: the logistics menu's choice (1 add, 2 remove, 3 view the authorised players), which
+      // the answer of the grantee request follows.
+      case TFeatureWindow::LogisticsChoice:
+        Tmav_HighLevelSkill::GranteeMode = static_cast<uint8_t>(args.empty() ? 0 : args[0]);
+        break;
+      // --- end storage
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -530,24 +530,6 @@ TEST_F(ContestNoticesTest, ChampionBoxKeeps599EntriesAndShowsTheWholeCount) {
   EXPECT_FALSE(Post(TFamilyBody(175).Word(5).Byte(1)));
 }
 
-TEST_F(ContestNoticesTest, ItemListIsSortedByItemAndHolds100) {
-  TFamilyBody list(177);
-  list.Byte(4);
-  for (uint16_t item : {30, 10, 20}) list.Word(item).Word(1).Byte(2).Word(3);
-  ASSERT_TRUE(Post(list));
-  EXPECT_EQ(Tables().ItemListKind, 4);
-  ASSERT_EQ(Tables().ItemList.size(), 3u);
-  EXPECT_EQ(Tables().ItemList[0].item, 10);
-  EXPECT_EQ(Tables().ItemList[2].item, 30);
-  TFamilyBody many(177);
-  many.Byte(1);
-  for (int i = 0; i < 120; ++i) many.Word(500 - i).Word(0).Byte(0).Word(0);
-  ASSERT_TRUE(Post(many));
-  EXPECT_EQ(Tables().ItemList.size(), 100u);
-  EXPECT_EQ(Tables().ItemList.front().item, 401);
-  EXPECT_FALSE(Post(TFamilyBody(177).Byte(1).Word(1).Word(0).Byte(0)));
-}
-
 TEST_F(ContestNoticesTest, TwoRecordsAreCopiedOnlyWhole) {
   TFamilyBody records(186);
   for (int r = 0; r < 2; ++r) records.Byte(r + 1).Byte(9).Raw("ABCDEF").Raw("GHIJ").Long(-r).Long(7).Long(8);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "features/growth/high_level_skill.h"
 #include "items/item_use_world.h"
 #include "services/list_window_services.h"
 #include "services/npc_services.h"
@@ -44,6 +45,15 @@ TEST(FeatureListRoutesTest, NpcClicksAndItemUseReachTheOneBuilderWithTheirPayloa
   RemoveItemUseWorld();
   RemoveLiveNpcServices();
   EXPECT_EQ(lists.shown, (std::vector<std::string>{"0 22 ''", "0 35 ''", "0 37 '28299'", "0 11 '3@17'"}));
+}
+
+// The logistics menu's choice is the mode the grantee list's answer follows.
+TEST(FeatureListRoutesTest, TheLogisticsMenuSetsTheGranteeMode) {
+  for (int32_t mode : {1, 2, 3}) {
+    FeatureSpecialFunctions().OpenFeatureWindow(TFeatureWindow::LogisticsChoice, {mode});
+    EXPECT_EQ(Tmav_HighLevelSkill::GranteeMode, mode);
+  }
+  Tmav_HighLevelSkill::GranteeMode = 0;
 }
 
 }  // namespace

@@ -408,6 +408,10 @@ class Tqo_Man : public TSceneObject {
   std::string NameText;
   uint16_t LobbyTable = 0;
   // --- end cross-server lobby
+  // --- storage: the person's status flags 1..10 (index 0 = flag 1) as message 185's person status
+  // records set them (1 on); the drawing of persons reads them.
+  std::array<uint8_t, 10> PersonStatusFlags{};
+  // --- end storage
 
   // --- Flash animations (person_flash.cpp): three players made with the person (none while the scene
   // offers no maker), drawn over the person every frame.

@@ -87,4 +87,30 @@ class Tmav_HighLevelSkill {
   static inline uint32_t WorkItemNoticeTick = 0;
   static inline int32_t StoveRounds = 0;
   // --- end life skills
+  // --- storage: the logistics centre's and money house's lists. Each list holds the entries the server
+  // actually sent (at most its capacity), the names beside them.
+  struct TStoredCount {
+    uint32_t item = 0;
+    uint16_t count = 0;
+  };
+  static constexpr size_t kMoneyHouseEntries = 100;
+  static constexpr size_t kGrantorEntries = 500;
+  static constexpr size_t kGrantorNames = 20;
+  static constexpr size_t kGranteeNames = 5;
+  static inline std::vector<TStoredCount> MoneyHouseItems;
+  static inline std::vector<std::string> MoneyHouseNames;
+  // The players who authorised the own character (short strings of up to 16 bytes).
+  static inline std::vector<std::string> GrantorNames;
+  // The player whose logistics centre the grantor list shows, and its items.
+  static inline uint32_t GrantorId = 0;
+  static inline std::vector<TStoredCount> GrantorItems;
+  static inline std::vector<std::string> GrantorItemNames;
+  // The players the own character authorised (empty texts for free places).
+  static inline std::array<std::string, kGranteeNames> GranteeNames{};
+  // Set by the logistics menu before the grantee request: 1 add, 2 remove, 3 view.
+  static inline uint8_t GranteeMode = 0;
+  // The item and the amount a deposit or withdrawal moves, set by the amount question.
+  static inline uint32_t StoreItemId = 0;
+  static inline uint16_t StoreAmount = 0;
+  // --- end storage
 };

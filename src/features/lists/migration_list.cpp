@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "features/character/password_forms.h"
+#include "features/lists/feature_choice_lists.h"
 #include "features/lists/feature_lists_stores.h"
 #include "features/lists/list_recipes.h"
 #include "hud/list_form.h"

@@ -12,6 +12,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man_manager.h"
+#include "common/format.h"
 #include "common/language.h"
 #include "hud/command_menu.h"
 #include "hud/hud_windows.h"
