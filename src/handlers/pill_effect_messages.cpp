@@ -106,12 +106,12 @@ std::string TimedEffectText(int32_t effect, bool started) {
   return name + (started ? startText : endText);
 }
 
-void LotteryDrawNumber(THandlerContext& ctx, TBodyReader& reader) {
+void HandleLotteryDrawNumber(THandlerContext& ctx, TBodyReader& reader) {
   ctx.stage.LotteryDrawNumber = reader.Named("draw number").Word();
 }
 
 // Pills 1..3 raise the sun, moon and star defence; pill 4 none here. Other pill numbers are ignored.
-void DefencePillState(TBodyReader& reader) {
+void HandleDefencePillState(TBodyReader& reader) {
   const int32_t pill = reader.Named("pill").Byte();
   const bool started = reader.Named("pill state").Byte() == kPillStarted;
   if (pill < 1 || pill > Tmav_HighLevelSkill::kDefencePills) return;
@@ -124,14 +124,14 @@ void DefencePillState(TBodyReader& reader) {
   PostTicker(PillName(pill) + (started ? GB("药效开始") + PillGainText(pill) : GB("药效结束")));
 }
 
-void ExchangePoints(TBodyReader& reader) {
+void HandleExchangePoints(TBodyReader& reader) {
   const uint16_t points = reader.Named("points").Word();
   if (qo_Role != nullptr) qo_Role->ExchangePoints = points;
 }
 
 // The trade points of a side go to the open player trade while the trade may run (the trade switch on,
 // the learning, practice, shop and composition windows closed).
-void TradePoints(THandlerContext& ctx, TBodyReader& reader) {
+void HandleTradePoints(THandlerContext& ctx, TBodyReader& reader) {
   const int32_t role = reader.Named("role id").Long();
   const uint16_t points = reader.Named("points").Word();
   if (!TradeGateOpen(ctx, false) || VO_PlayerTradeHandle == nullptr) return;
@@ -141,13 +141,13 @@ void TradePoints(THandlerContext& ctx, TBodyReader& reader) {
 
 // The server let stone making start: the stone maker (which the stone-making item opened) takes the tick
 // and the pointer becomes the stone maker's. Without the window there is nothing to start.
-void StoneMakerStart(TBodyReader& /*reader*/) {
+void HandleStoneMakerStart(TBodyReader& /*reader*/) {
   if (GrowthServices == nullptr || !GrowthServices->StoneMakerExists()) return;
   GrowthServices->SetStoneMakerWorkTicks(GetTickCount());
   if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(0, kStoneMakerCursorSlot, kStoneMakerCursorFile);
 }
 
-void TimedEffectState(TBodyReader& reader) {
+void HandleTimedEffectState(TBodyReader& reader) {
   const int32_t effect = reader.Named("effect").Byte();
   const bool started = reader.Named("effect state").Byte() == kPillStarted;
   if (effect < 1 || effect > Tmav_HighLevelSkill::kTimedEffects) return;
@@ -168,7 +168,7 @@ void TimedEffectState(TBodyReader& reader) {
 
 // The study doubling pill's expiry: now plus the duration in days. A duration that is not a finite
 // number is refused; one beyond a century or below zero is held to that range.
-void StudyDoublingPill(TBodyReader& reader) {
+void HandleStudyDoublingPill(TBodyReader& reader) {
   const double days = reader.Named("duration").Double();
   if (!std::isfinite(days)) return;
   const double now = SystemTimeToDateTime(GetLocalTime());
@@ -177,7 +177,7 @@ void StudyDoublingPill(TBodyReader& reader) {
   PostTicker(GB("自修加倍丹(大)期限至") + DateTimeToDisplayText(Tmav_HighLevelSkill::StudyPillExpiry));
 }
 
-void EffectRemaining(TBodyReader& reader) {
+void HandleEffectRemaining(TBodyReader& reader) {
   if (reader.AtEnd()) return;
   const uint8_t kind = reader.Byte();
   if (kind == 0 || kind > 2) return;
@@ -187,14 +187,14 @@ void EffectRemaining(TBodyReader& reader) {
 }
 
 constexpr TSubCodeRow kPillEffectRows[] = {
-    {78, "LotteryDrawNumber", 1, AfterSubCode<LotteryDrawNumber>},
-    {91, "DefencePillState", 1, AfterSubCode<DefencePillState>},
-    {92, "ExchangePoints", 1, AfterSubCode<ExchangePoints>},
-    {93, "TradePoints", 1, AfterSubCode<TradePoints>},
-    {94, "StoneMakerStart", 1, AfterSubCode<StoneMakerStart>},
-    {95, "TimedEffectState", 1, AfterSubCode<TimedEffectState>},
-    {98, "StudyDoublingPill", 1, AfterSubCode<StudyDoublingPill>},
-    {99, "EffectRemaining", 1, AfterSubCode<EffectRemaining>},
+    {78, "HandleLotteryDrawNumber", 1, AfterSubCode<HandleLotteryDrawNumber>},
+    {91, "HandleDefencePillState", 1, AfterSubCode<HandleDefencePillState>},
+    {92, "HandleExchangePoints", 1, AfterSubCode<HandleExchangePoints>},
+    {93, "HandleTradePoints", 1, AfterSubCode<HandleTradePoints>},
+    {94, "HandleStoneMakerStart", 1, AfterSubCode<HandleStoneMakerStart>},
+    {95, "HandleTimedEffectState", 1, AfterSubCode<HandleTimedEffectState>},
+    {98, "HandleStudyDoublingPill", 1, AfterSubCode<HandleStudyDoublingPill>},
+    {99, "HandleEffectRemaining", 1, AfterSubCode<HandleEffectRemaining>},
 };
 
 }  // namespace
