@@ -1,7 +1,8 @@
 // Message 189's advanced life skills: the prospecting radar, work-area grants and workers, skill progress,
 // restoring items, repairing between two players and the gold stove's rounds. The windows are the
-// advanced-skill model's, reached through TGrowthServices; a window these messages only update is left
-// alone while it does not exist.
+// advanced-skill model's, reached through TGrowthServices. The repair window, which a repair request
+// makes, is made by the messages that fill it when it is missing; a work area or gold stove window they
+// only update is left alone while it does not exist.
 #include <array>
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ bool AdvancedRepairWindowOpen() {
   return GrowthServices != nullptr && GrowthServices->RepairWindowExists();
 }
 
+// The repair window to fill: made (and registered once) when missing; null without the growth services.
+TGrowthServices* AdvancedRepairWindow() {
+  if (GrowthServices != nullptr) GrowthServices->MakeRepairWindow();
+  return GrowthServices;
+}
+
 // The repair ends: both flags cleared and the window closed (its modality ended, freed).
 void AdvancedEndRepair() {
   Tmav_HighLevelSkill::RepairerFlag = 0;
@@ -75,9 +82,10 @@ void AdvancedPlaceRepairItem(TBodyReader& reader, int32_t grid) {
     AdvancedCancelRepair();
     return;
   }
-  if (!AdvancedRepairWindowOpen()) return;
-  GrowthServices->AddRepairItem(grid, placed.item, placed.secondValue, placed.state);
-  if (grid == kAdvancedRepairItemGrid) GrowthServices->CopyRepairInformation(placed.item);
+  TGrowthServices* window = AdvancedRepairWindow();
+  if (window == nullptr) return;
+  window->AddRepairItem(grid, placed.item, placed.secondValue, placed.state);
+  if (grid == kAdvancedRepairItemGrid) window->CopyRepairInformation(placed.item);
 }
 
 bool AdvancedGoldStoveOpen() {
@@ -219,7 +227,7 @@ void HandleRepairRequest(TBodyReader& reader) {
   const int32_t playerId = reader.Named("player id").Long();
   reader.Named("repair value").Long();
   if (!AdvancedSkillOwnRole(playerId)) PostTicker(PlayerNameOf(playerId) + GB("要修复你的物品"));
-  if (GrowthServices != nullptr) GrowthServices->OpenRepairWindow();
+  if (TGrowthServices* window = AdvancedRepairWindow()) window->ShowRepairWindow();
 }
 
 void HandleRepairItemPlaced(TBodyReader& reader) {
@@ -232,9 +240,8 @@ void HandleRepairNeedAdded(TBodyReader& reader) {
 
 void HandleRepairNeedRemoved(TBodyReader& reader) {
   const TAdvancedSkillItem removed = AdvancedReadSkillItem(reader);
-  if (AdvancedRepairWindowOpen())
-    GrowthServices->RemoveRepairItem(kAdvancedRepairNeedGrid, removed.item, removed.secondValue,
-                                     removed.state);
+  if (TGrowthServices* window = AdvancedRepairWindow())
+    window->RemoveRepairItem(kAdvancedRepairNeedGrid, removed.item, removed.secondValue, removed.state);
 }
 
 void HandleRepairGivenChanged(TBodyReader& reader) {
@@ -245,16 +252,17 @@ void HandleRepairGivenChanged(TBodyReader& reader) {
     AdvancedCancelRepair();
     return;
   }
-  if (!AdvancedRepairWindowOpen()) return;
+  TGrowthServices* window = AdvancedRepairWindow();
+  if (window == nullptr) return;
   if (action == 1)
-    GrowthServices->AddRepairItem(kAdvancedRepairGivenGrid, given.item, given.secondValue, given.state);
+    window->AddRepairItem(kAdvancedRepairGivenGrid, given.item, given.secondValue, given.state);
   if (action == 2)
-    GrowthServices->RemoveRepairItem(kAdvancedRepairGivenGrid, given.item, given.secondValue, given.state);
+    window->RemoveRepairItem(kAdvancedRepairGivenGrid, given.item, given.secondValue, given.state);
 }
 
 void HandleRepairFee(TBodyReader& reader) {
   const int32_t fee = reader.Named("fee").Long();
-  if (AdvancedRepairWindowOpen()) GrowthServices->ShowRepairFee(fee);
+  if (TGrowthServices* window = AdvancedRepairWindow()) window->ShowRepairFee(fee);
 }
 
 void HandleRepairAnswer(TBodyReader& reader) {

@@ -40,10 +40,11 @@ class AdvancedSkillWindows : public TGrowthServices {
     calls.push_back(line);
   }
   bool RepairWindowExists() override { return repairOpen; }
-  void OpenRepairWindow() override {
+  void MakeRepairWindow() override {
+    if (!repairOpen) calls.push_back("repair made");
     repairOpen = true;
-    calls.push_back("repair open");
   }
+  void ShowRepairWindow() override { calls.push_back("repair shown"); }
   void AddRepairItem(int32_t grid, uint16_t item, uint16_t second, uint8_t state) override {
     calls.push_back(Format("repair add %d %u %u %u", grid, item, second, state));
   }
@@ -218,13 +219,11 @@ TEST_F(AdvancedSkillTest, AFailedRestoreStillTakesTheChosenItemAndGivesTheReturn
 
 TEST_F(AdvancedSkillTest, TheRepairWindowOpensOnRequestAndTakesItemsAndTheFee) {
   RunCases({
-      {"placed while closed", TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(0).Byte(1).Bytes(), {}, {}},
-      {"fee while closed", TFamilyBody(16).Long(300).Bytes(), {}, {}},
-      {"own request", TFamilyBody(11).Long(kWorldOwnId).Long(0).Bytes(), {}, {"repair open"}},
+      {"own request", TFamilyBody(11).Long(kWorldOwnId).Long(0).Bytes(), {}, {"repair made", "repair shown"}},
       {"request",
        TFamilyBody(11).Long(kAdvancedHelperId).Long(0).Bytes(),
        {"helper" + GB("要修复你的物品")},
-       {"repair open"}},
+       {"repair shown"}},
       {"placed",
        TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(2).Byte(1).Bytes(),
        {},
@@ -250,6 +249,25 @@ TEST_F(AdvancedSkillTest, TheRepairWindowOpensOnRequestAndTakesItemsAndTheFee) {
   EXPECT_FALSE(Send189(TFamilyBody(16).Word(1)));
   EXPECT_FALSE(Send189(TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(2)));
   EXPECT_TRUE(windows.Take().empty());
+}
+
+TEST_F(AdvancedSkillTest, TheMessagesThatFillTheRepairWindowMakeItWhenMissing) {
+  RunCases({
+      {"fee", TFamilyBody(16).Long(300).Bytes(), {}, {"repair made", "repair fee 300"}},
+  });
+  windows.repairOpen = false;
+  RunCases({
+      {"placed",
+       TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(0).Byte(1).Bytes(),
+       {},
+       {"repair made", "repair add 1 41001 1 0", "repair info 41001"}},
+  });
+  // An answer that ends the repair closes only a window that exists.
+  windows.repairOpen = false;
+  RunCases({{"line lost",
+             TFamilyBody(17).Long(kAdvancedHelperId).Byte(3).Bytes(),
+             {GB("对方断线 停止修复")},
+             {}}});
 }
 
 TEST_F(AdvancedSkillTest, AResultOtherThanOneCancelsTheRepair) {
