@@ -3,6 +3,7 @@
 // the quiz form, the contest podium, code exchanges, the inner pill and confessions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "support/zero_bodies.h"
 
 namespace {
 
@@ -80,6 +82,19 @@ TEST_F(Family189Test, AnEmptyBodyIsAReadErrorAndCodesWithoutARowDoNothing) {
   }
   EXPECT_TRUE(hud.notices.empty());
   EXPECT_TRUE(npcs.calls.empty());
+}
+
+TEST_F(Family189Test, EveryZeroBodyIsReadToItsEndAndOneByteLessIsNot) {
+  for (const TZeroBodyRow& row : AdvancedSkillZeroBodies()) {
+    for (int code = row.subCode; code <= std::max(row.subCode, row.lastSubCode); ++code) {
+      const std::string body = ZeroBody(189, static_cast<uint8_t>(code));
+      ASSERT_EQ(body.size(), 1u + row.length) << code;
+      EXPECT_TRUE(Send189(body)) << code;
+      // Prospect code 0 and grant result 0 end early; tool states and the podium take what the body holds.
+      const bool readsByContent = code == 1 || code == 3 || code == 37 || code == 67;
+      if (row.length > 0 && !readsByContent) EXPECT_FALSE(Send189(body.substr(0, body.size() - 1))) << code;
+    }
+  }
 }
 
 TEST_F(Family189Test, TheToolProbeQueuesTheFixedAnswer) {
