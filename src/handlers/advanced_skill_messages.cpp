@@ -1,7 +1,8 @@
 // Message 189's advanced life skills: the prospecting radar, work-area grants and workers, skill progress,
 // restoring items, repairing between two players and the gold stove's rounds. The windows are the
-// advanced-skill model's, reached through TGrowthServices; a window these messages only update is left
-// alone while it does not exist.
+// advanced-skill model's, reached through TGrowthServices. The repair window, which a repair request
+// makes, is made by the messages that fill it when it is missing; a work area or gold stove window they
+// only update is left alone while it does not exist.
 #include <array>
 #include <string>
 #include <vector>
@@ -21,26 +22,26 @@
 namespace {
 
 // 8: vitality is attribute 22; below 40 the work stops.
-constexpr int32_t kVitalityCode = 22;
-constexpr int32_t kLeastWorkVitality = 40;
+constexpr int32_t kAdvancedVitalityCode = 22;
+constexpr int32_t kAdvancedLeastWorkVitality = 40;
 // 10: a restored item not found at grade 0 is looked for at grade 20.
-constexpr uint8_t kRestoreSecondGrade = 20;
+constexpr uint8_t kAdvancedRestoreSecondGrade = 20;
 // 12..15: the repair window's grids: the item to repair, the items it needs, the items given.
-constexpr int32_t kRepairItemGrid = 1;
-constexpr int32_t kRepairNeedGrid = 2;
-constexpr int32_t kRepairGivenGrid = 3;
+constexpr int32_t kAdvancedRepairItemGrid = 1;
+constexpr int32_t kAdvancedRepairNeedGrid = 2;
+constexpr int32_t kAdvancedRepairGivenGrid = 3;
 // 36: the least money for the next round with a servant, by level 1..4 and stove kind 1..2.
-constexpr std::array<std::array<int32_t, 2>, 4> kStoveServantMoney = {
+constexpr std::array<std::array<int32_t, 2>, 4> kAdvancedStoveServantMoney = {
     {{220, 340}, {220, 370}, {320, 420}, {320, 470}}};
 
-struct TSkillItem {
+struct TAdvancedSkillItem {
   uint16_t item;
   uint16_t secondValue;
   uint8_t state;
 };
 
-TSkillItem ReadSkillItem(TBodyReader& reader) {
-  TSkillItem read{};
+TAdvancedSkillItem AdvancedReadSkillItem(TBodyReader& reader) {
+  TAdvancedSkillItem read{};
   read.item = reader.Named("item id").Word();
   read.secondValue = reader.Named("second value").Word();
   read.state = reader.Named("state").Byte();
@@ -51,42 +52,49 @@ bool AdvancedSkillOwnRole(int32_t playerId) {
   return qo_Role != nullptr && static_cast<uint32_t>(playerId) == qo_Role->OwnId;
 }
 
-bool RepairWindowOpen() {
+bool AdvancedRepairWindowOpen() {
   return GrowthServices != nullptr && GrowthServices->RepairWindowExists();
 }
 
-// The repair ends: both flags cleared and the window closed (its modality ended, freed).
-void EndRepair() {
-  Tmav_HighLevelSkill::RepairerFlag = 0;
-  Tmav_HighLevelSkill::RepairBusy = 0;
-  if (RepairWindowOpen()) GrowthServices->CloseRepairWindow();
+// The repair window to fill: made (and registered once) when missing; null without the growth services.
+TGrowthServices* AdvancedRepairWindow() {
+  if (GrowthServices != nullptr) GrowthServices->MakeRepairWindow();
+  return GrowthServices;
 }
 
-void CancelRepair() {
+// The repair ends: both flags cleared and the window closed (its modality ended, freed).
+void AdvancedEndRepair() {
+  Tmav_HighLevelSkill::RepairerFlag = 0;
+  Tmav_HighLevelSkill::RepairBusy = 0;
+  if (AdvancedRepairWindowOpen()) GrowthServices->CloseRepairWindow();
+}
+
+void AdvancedCancelRepair() {
   PostTicker(GB("对方已取消要修复"));
-  EndRepair();
+  AdvancedEndRepair();
 }
 
 // A repair grid's item arriving with its result: 1 places it, any other result cancels the repair.
-void PlaceRepairItem(TBodyReader& reader, int32_t grid) {
-  const TSkillItem placed = ReadSkillItem(reader);
+void AdvancedPlaceRepairItem(TBodyReader& reader, int32_t grid) {
+  const TAdvancedSkillItem placed = AdvancedReadSkillItem(reader);
   const uint8_t result = reader.Named("result").Byte();
   if (result != 1) {
-    CancelRepair();
+    AdvancedCancelRepair();
     return;
   }
-  if (!RepairWindowOpen()) return;
-  GrowthServices->AddRepairItem(grid, placed.item, placed.secondValue, placed.state);
-  if (grid == kRepairItemGrid) GrowthServices->CopyRepairInformation(placed.item);
+  TGrowthServices* window = AdvancedRepairWindow();
+  if (window == nullptr) return;
+  window->AddRepairItem(grid, placed.item, placed.secondValue, placed.state);
+  if (grid == kAdvancedRepairItemGrid) window->CopyRepairInformation(placed.item);
 }
 
-bool GoldStoveOpen() {
+bool AdvancedGoldStoveOpen() {
   return GrowthServices != nullptr && GrowthServices->GoldStovePresent();
 }
 
 // The stove stops: its work start tick 0, the pointer's kind 0 and its targeting off.
-void StopStove() {
-  if (GoldStoveOpen()) GrowthServices->SetStoveWorkStart(0);
+void AdvancedStopStove() {
+  if (AdvancedGoldStoveOpen()) GrowthServices->SetStoveWorkStart(0);
   if (qo_Cursor != nullptr) {
     qo_Cursor->cursorKind = 0;
     qo_Cursor->SetTargeting(false);
@@ -96,9 +104,9 @@ void StopStove() {
 }  // namespace
 
 int32_t StoveServantMoneyLimit(uint8_t servantLevel, uint8_t stoveKind) {
-  if (servantLevel < 1 || servantLevel > kStoveServantMoney.size() || stoveKind < 1 || stoveKind > 2)
+  if (servantLevel < 1 || servantLevel > kAdvancedStoveServantMoney.size() || stoveKind < 1 || stoveKind > 2)
     return 0;
-  return kStoveServantMoney[servantLevel - 1][stoveKind - 1];
+  return kAdvancedStoveServantMoney[servantLevel - 1][stoveKind - 1];
 }
 
 // --- Prospecting and work areas.
@@ -192,6 +200,9 @@ void HandleAdvancedSkillProgress(TBodyReader& reader) {
   qo_Role->SetAttribute(kVitalityCode, vitality);
   if (vitality < kLeastWorkVitality) {
     Tmav_HighLevelSkill::WorkActive = 0;
+  qo_Role->SetAttribute(kAdvancedVitalityCode, vitality);
+  if (vitality < kAdvancedLeastWorkVitality) {
+    Tmav_HighLevelSkill::WorkActive = false;
     PostTicker(GB("精不足 无法修炼"));
   }
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind != 0) PostTicker(GB("进阶技能 修练中..."));
@@ -206,10 +217,10 @@ void HandleRestoreResult(TBodyReader& reader) {
   if (qo_Role != nullptr && chosen >= 0 && static_cast<size_t>(chosen) < entries.size()) {
     const TRestoreEntry& entry = entries[static_cast<size_t>(chosen)];
     if (!qo_Role->RemoveItem(entry.item, entry.attributeWord, 0, kSlotNormal))
-      qo_Role->RemoveItem(entry.item, entry.attributeWord, kRestoreSecondGrade, kSlotNormal);
+      qo_Role->RemoveItem(entry.item, entry.attributeWord, kAdvancedRestoreSecondGrade, kSlotNormal);
   }
   ReadRecordsUntilEmpty(reader, [](TBodyReader& records) {
-    const TSkillItem returned = ReadSkillItem(records);
+    const TAdvancedSkillItem returned = AdvancedReadSkillItem(records);
     if (qo_Role != nullptr) qo_Role->AddItem(returned.item, returned.secondValue, 0, returned.state);
   });
 }
@@ -219,41 +230,42 @@ void HandleRepairRequest(TBodyReader& reader) {
   const int32_t playerId = reader.Named("player id").Long();
   reader.Named("repair value").Long();
   if (!AdvancedSkillOwnRole(playerId)) PostTicker(PlayerNameOf(playerId) + GB("要修复你的物品"));
-  if (GrowthServices != nullptr) GrowthServices->OpenRepairWindow();
+  if (TGrowthServices* window = AdvancedRepairWindow()) window->ShowRepairWindow();
 }
 
 void HandleRepairItemPlaced(TBodyReader& reader) {
-  PlaceRepairItem(reader, kRepairItemGrid);
+  AdvancedPlaceRepairItem(reader, kAdvancedRepairItemGrid);
 }
 
 void HandleRepairNeedAdded(TBodyReader& reader) {
-  PlaceRepairItem(reader, kRepairNeedGrid);
+  AdvancedPlaceRepairItem(reader, kAdvancedRepairNeedGrid);
 }
 
 void HandleRepairNeedRemoved(TBodyReader& reader) {
-  const TSkillItem removed = ReadSkillItem(reader);
-  if (RepairWindowOpen())
-    GrowthServices->RemoveRepairItem(kRepairNeedGrid, removed.item, removed.secondValue, removed.state);
+  const TAdvancedSkillItem removed = AdvancedReadSkillItem(reader);
+  if (TGrowthServices* window = AdvancedRepairWindow())
+    window->RemoveRepairItem(kAdvancedRepairNeedGrid, removed.item, removed.secondValue, removed.state);
 }
 
 void HandleRepairGivenChanged(TBodyReader& reader) {
   const uint8_t action = reader.Named("action").Byte();
-  const TSkillItem given = ReadSkillItem(reader);
+  const TAdvancedSkillItem given = AdvancedReadSkillItem(reader);
   const uint8_t result = reader.Named("result").Byte();
   if (result != 1) {
-    CancelRepair();
+    AdvancedCancelRepair();
     return;
   }
-  if (!RepairWindowOpen()) return;
+  TGrowthServices* window = AdvancedRepairWindow();
+  if (window == nullptr) return;
   if (action == 1)
-    GrowthServices->AddRepairItem(kRepairGivenGrid, given.item, given.secondValue, given.state);
+    window->AddRepairItem(kAdvancedRepairGivenGrid, given.item, given.secondValue, given.state);
   if (action == 2)
-    GrowthServices->RemoveRepairItem(kRepairGivenGrid, given.item, given.secondValue, given.state);
+    window->RemoveRepairItem(kAdvancedRepairGivenGrid, given.item, given.secondValue, given.state);
 }
 
 void HandleRepairFee(TBodyReader& reader) {
   const int32_t fee = reader.Named("fee").Long();
-  if (RepairWindowOpen()) GrowthServices->ShowRepairFee(fee);
+  if (TGrowthServices* window = AdvancedRepairWindow()) window->ShowRepairFee(fee);
 }
 
 void HandleRepairAnswer(TBodyReader& reader) {
@@ -275,11 +287,11 @@ void HandleRepairAnswer(TBodyReader& reader) {
         PostTicker(GB("对方已取消要修复"));
       else if (!AdvancedSkillOwnRole(playerId))
         PostTicker(GB("对方已拒绝要你修复"));
-      EndRepair();
+      AdvancedEndRepair();
       break;
     case 3:
       if (!AdvancedSkillOwnRole(playerId)) PostTicker(GB("对方断线 停止修复"));
-      EndRepair();
+      AdvancedEndRepair();
       break;
     default:
       break;
@@ -298,13 +310,13 @@ void HandleStoveSettings(TBodyReader& reader) {
 }
 
 void HandleStoveStart(TBodyReader& /*reader*/) {
-  if (GoldStoveOpen()) GrowthServices->SetStoveWorkStart(FrameTick);
+  if (AdvancedGoldStoveOpen()) GrowthServices->SetStoveWorkStart(FrameTick);
 }
 
 // 36: a composed round: the items come in; the next round starts while rounds are left (a servant's
 // rounds while the money lasts), else the stove stops; the result is told.
 void HandleStoveResult(TBodyReader& reader) {
-  const TSkillItem made = ReadSkillItem(reader);
+  const TAdvancedSkillItem made = AdvancedReadSkillItem(reader);
   const uint8_t count = reader.Named("count").Byte();
   if (qo_Role != nullptr && made.item != 0)
     for (uint8_t i = 0; i < count; ++i) qo_Role->AddItem(made.item, made.secondValue, 0, made.state);
@@ -312,7 +324,7 @@ void HandleStoveResult(TBodyReader& reader) {
     const uint8_t stoveKind = qo_Role != nullptr ? qo_Role->StoveKind : 0;
     const int64_t money = qo_Role != nullptr ? qo_Role->Money : 0;
     if (money < StoveServantMoneyLimit(Tmav_HighLevelSkill::StoveServantLevel, stoveKind)) {
-      StopStove();
+      AdvancedStopStove();
       PostTicker(GB("雇用仆人状态下 金钱不足"));
       return;
     }
@@ -321,10 +333,10 @@ void HandleStoveResult(TBodyReader& reader) {
     --Tmav_HighLevelSkill::StoveRounds;
   }
   if (Tmav_HighLevelSkill::StoveRounds != 0) {
-    if (GoldStoveOpen()) GrowthServices->StartNextStoveRound();
+    if (AdvancedGoldStoveOpen()) GrowthServices->StartNextStoveRound();
   } else {
-    StopStove();
+    AdvancedStopStove();
   }
   PostTicker(made.item != 0 ? GB("得到") + ItemDefinitionOfId(made.item).Name.str() : GB("合成失败"));
-  if (GoldStoveOpen()) GrowthServices->SetStoveResultFlag();
+  if (AdvancedGoldStoveOpen()) GrowthServices->SetStoveResultFlag();
 }

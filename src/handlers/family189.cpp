@@ -32,28 +32,28 @@
 
 namespace {
 
-constexpr uint8_t kFamily189 = 189;
+constexpr uint8_t kFamily189Type = 189;
 
 // 4: the advanced-skill records, 8 bytes each, into the own role's 16 entries.
-constexpr size_t kAdvancedSkillRecordBytes = 8;
+constexpr size_t kFamily189AdvancedSkillRecordBytes = 8;
 // 69: the multi-layout form's pages of the inner pill and its strengthening; a strengthening value above
 // 242 reads as 0.
-constexpr int32_t kInnerPillPage = 3;
-constexpr int32_t kStrengthenPage = 4;
-constexpr uint8_t kLastStrengthening = 242;
+constexpr int32_t kFamily189InnerPillPage = 3;
+constexpr int32_t kFamily189StrengthenPage = 4;
+constexpr uint8_t kFamily189LastStrengthening = 242;
 // 67: the podium's statues on map 2800, first to third place by NPC object number, and their pictures by
 // status (2, 1) or vacant.
-constexpr int32_t kPodiumMap = 2800;
-constexpr std::array<int32_t, 3> kPodiumStatues = {38, 39, 36};
-constexpr std::array<uint16_t, 3> kPodiumHighPictures = {41388, 41389, 41390};
-constexpr std::array<uint16_t, 3> kPodiumLowPictures = {41385, 41386, 41387};
-constexpr uint16_t kPodiumVacantPicture = 41378;
+constexpr int32_t kFamily189PodiumMap = 2800;
+constexpr std::array<int32_t, 3> kFamily189PodiumStatues = {38, 39, 36};
+constexpr std::array<uint16_t, 3> kFamily189PodiumHighPictures = {41388, 41389, 41390};
+constexpr std::array<uint16_t, 3> kFamily189PodiumLowPictures = {41385, 41386, 41387};
+constexpr uint16_t kFamily189PodiumVacantPicture = 41378;
 // 73: the confession may be accepted after more than 1199 units of 75 s on line.
-constexpr int32_t kConfessionOnlineUnits = 1199;
-constexpr uint8_t kConfessionAccept = 1;
-constexpr uint8_t kConfessionRefuse = 2;
+constexpr int32_t kFamily189ConfessionOnlineUnits = 1199;
+constexpr uint8_t kFamily189ConfessionAccept = 1;
+constexpr uint8_t kFamily189ConfessionRefuse = 2;
 // 74: the role attribute the value goes to.
-constexpr int32_t kConditionCode53 = 53;
+constexpr int32_t kFamily189ConditionCode53 = 53;
 
 // Copies what the body still holds into a block of `size` bytes and zeroes the rest: a short body leaves
 // no stale bytes behind.
@@ -75,12 +75,12 @@ std::string Family189Message(std::initializer_list<uint8_t> head, int32_t id) {
 }
 
 // --- 2: the work-area list.
-void ReadWorkAreaList(TBodyReader& reader) {
+void Family189ReadWorkAreaList(TBodyReader& reader) {
   if (WorldObjectServices != nullptr) WorldObjectServices->LoadWorkAreas(reader.Rest());
 }
 
 // --- 4: the advanced skills, entry 0, 1, 2, ...; a 17th record raises a range error.
-void ReadAdvancedSkills(TBodyReader& reader) {
+void Family189ReadAdvancedSkills(TBodyReader& reader) {
   size_t entry = 0;
   ReadRecordsUntilEmpty(reader, [&entry](TBodyReader& records) {
     AdvancedSkillRecord record{};
@@ -92,23 +92,23 @@ void ReadAdvancedSkills(TBodyReader& reader) {
     if (qo_Role != nullptr) qo_Role->AdvancedSkills[entry] = record;
     ++entry;
   });
-  static_assert(sizeof(AdvancedSkillRecord) == kAdvancedSkillRecordBytes);
+  static_assert(sizeof(AdvancedSkillRecord) == kFamily189AdvancedSkillRecordBytes);
 }
 
 // --- 7: an advanced skill deleted.
-void ReadAdvancedSkillDeleted(TBodyReader& reader) {
+void Family189ReadAdvancedSkillDeleted(TBodyReader& reader) {
   const uint8_t grade = reader.Named("skill grade").Byte();
   const uint8_t kind = reader.Named("skill kind").Byte();
   if (qo_Role != nullptr) qo_Role->DeleteAdvancedSkill(grade, kind);
 }
 
 // --- 20: battle-state (id, value) updates.
-void ReadBattleValueUpdates(TBodyReader& reader) {
+void Family189ReadBattleValueUpdates(TBodyReader& reader) {
   ApplyBattleValueUpdates(reader.RestView());
 }
 
 // --- 37: the 11 tool states, cleared first; a short body fills what it holds.
-void ReadToolStates(TBodyReader& reader) {
+void Family189ReadToolStates(TBodyReader& reader) {
   if (qo_Role == nullptr) return;
   qo_Role->ToolStates = {};
   for (Tqo_Role::TToolState& tool : qo_Role->ToolStates) {
@@ -122,29 +122,29 @@ void ReadToolStates(TBodyReader& reader) {
 }
 
 // --- 38: the fixed probe answer.
-void AnswerToolProbe(TBodyReader& /*reader*/) {
+void Family189AnswerToolProbe(TBodyReader& /*reader*/) {
   Tqo_MsgSender::Queue(ToolProbeAnswer());
 }
 
 // --- 61: the offline practice setting.
-void ReadOfflinePracticeResult(TBodyReader& reader) {
+void Family189ReadOfflinePracticeResult(TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
   if (result == 1) PostTicker(GB("离线练功") + GB("设定成功"));
   if (result == 2) PostTicker(GB("离线练功") + GB("设定失败"));
 }
 
 // --- 62, 65, 71: single values of the own role.
-void ReadLabaPrizePending(TBodyReader& reader) {
+void Family189ReadLabaPrizePending(TBodyReader& reader) {
   const uint8_t pending = reader.Named("prize pending").Byte();
   if (qo_Role != nullptr) qo_Role->LabaPrizePending = pending;
 }
 
-void ReadServerValue(TBodyReader& reader) {
+void Family189ReadServerValue(TBodyReader& reader) {
   const int32_t value = reader.Named("value").Long();
   if (qo_Role != nullptr) qo_Role->ServerValue = value;
 }
 
-void ReadMoneyHouseLock(TBodyReader& reader) {
+void Family189ReadMoneyHouseLock(TBodyReader& reader) {
   const uint8_t locked = reader.Named("lock").Byte();
   if (qo_Role != nullptr) qo_Role->MoneyHouseLocked = locked;
   if (locked == 0) PostTicker(GB("钱庄已开锁"), 3);
@@ -152,7 +152,7 @@ void ReadMoneyHouseLock(TBodyReader& reader) {
 }
 
 // --- 66: a quiz question in a new multi-layout form.
-void ReadQuizQuestion(TBodyReader& reader) {
+void Family189ReadQuizQuestion(TBodyReader& reader) {
   const uint16_t number = reader.Named("question number").Word();
   const uint8_t doubled = reader.Named("doubled").Byte();
   const std::string text = reader.Rest();
@@ -161,30 +161,30 @@ void ReadQuizQuestion(TBodyReader& reader) {
 }
 
 // --- 67: the contest podium.
-void RefreshPodiumStatues(const Tqo_StageCtrl& stage) {
+void Family189RefreshPodiumStatues(const Tqo_StageCtrl& stage) {
   if (qo_NPCManager == nullptr) return;
-  for (size_t place = 0; place < kPodiumStatues.size(); ++place) {
-    Tqo_NPC* statue = qo_NPCManager->FindByObject(kPodiumStatues[place]);
+  for (size_t place = 0; place < kFamily189PodiumStatues.size(); ++place) {
+    Tqo_NPC* statue = qo_NPCManager->FindByObject(kFamily189PodiumStatues[place]);
     if (statue == nullptr) continue;
     const uint8_t status = stage.Podium[place].status;
-    statue->Definition.Figure = status == 2   ? kPodiumHighPictures[place]
-                                : status == 1 ? kPodiumLowPictures[place]
-                                              : kPodiumVacantPicture;
+    statue->Definition.Figure = status == 2   ? kFamily189PodiumHighPictures[place]
+                                : status == 1 ? kFamily189PodiumLowPictures[place]
+                                              : kFamily189PodiumVacantPicture;
   }
 }
 
-void ReadPodium(THandlerContext& ctx, TBodyReader& reader) {
+void Family189ReadPodium(THandlerContext& ctx, TBodyReader& reader) {
   Family189CopyBlock(reader, ctx.stage.Podium.data(), sizeof(ctx.stage.Podium));
   for (Tqo_StageCtrl::TPodiumPlace& place : ctx.stage.Podium) {
     if (place.status != 0) continue;
     place.name.assign("");
     place.text.assign(GB("从缺"));
   }
-  if (NpcOwnScene() == kPodiumMap) RefreshPodiumStatues(ctx.stage);
+  if (NpcOwnScene() == kFamily189PodiumMap) Family189RefreshPodiumStatues(ctx.stage);
 }
 
 // --- 68: code exchange results for the own role.
-void ReadCodeExchange(TBodyReader& reader) {
+void Family189ReadCodeExchange(TBodyReader& reader) {
   const uint8_t kind = reader.Named("exchange kind").Byte();
   const int32_t roleId = reader.Named("role id").Long();
   if (qo_Role == nullptr || static_cast<uint32_t>(roleId) != qo_Role->OwnId) return;
@@ -204,13 +204,14 @@ void ReadCodeExchange(TBodyReader& reader) {
 }
 
 // --- 69: the inner pill, by its action byte.
-void RedrawInnerPill() {
+void Family189RedrawInnerPill() {
   if (NpcServices == nullptr) return;
   const int32_t layout = NpcServices->ShowingFormLayout();
-  if (layout == kInnerPillPage || layout == kStrengthenPage) NpcServices->RebuildFormPage(layout);
+  if (layout == kFamily189InnerPillPage || layout == kFamily189StrengthenPage)
+    NpcServices->RebuildFormPage(layout);
 }
 
-void ReadInnerPillMarks(TBodyReader& reader) {
+void Family189ReadInnerPillMarks(TBodyReader& reader) {
   ReadRecordsUntilEmpty(reader, [](TBodyReader& records) {
     const int32_t id = records.Named("person id").Long();
     const uint8_t mark = records.Named("mark").Byte();
@@ -220,7 +221,7 @@ void ReadInnerPillMarks(TBodyReader& reader) {
   });
 }
 
-void ReadInnerPill(THandlerContext& ctx, TBodyReader& reader) {
+void Family189ReadInnerPill(THandlerContext& ctx, TBodyReader& reader) {
   Tqo_StageCtrl::TInnerPill& pill = ctx.stage.InnerPill;
   const uint8_t action = reader.Named("pill action").Byte();
   switch (action) {
@@ -232,19 +233,19 @@ void ReadInnerPill(THandlerContext& ctx, TBodyReader& reader) {
     }
     case 2:
       Family189CopyBlock(reader, &pill, sizeof(pill));
-      RedrawInnerPill();
+      Family189RedrawInnerPill();
       break;
     case 3:
       pill.level = reader.Named("pill level").Word();
       pill.attackBonus = static_cast<uint8_t>(pill.level / 100 * 6 + 5);
-      RedrawInnerPill();
+      Family189RedrawInnerPill();
       break;
     case 4:
       pill.value = reader.Named("pill value").Long();
-      RedrawInnerPill();
+      Family189RedrawInnerPill();
       break;
     case 5:
-      ReadInnerPillMarks(reader);
+      Family189ReadInnerPillMarks(reader);
       break;
     case 6:
       if (reader.Named("result").Byte() == 1) {
@@ -263,9 +264,9 @@ void ReadInnerPill(THandlerContext& ctx, TBodyReader& reader) {
       const uint8_t result = reader.Named("result").Byte();
       PostTicker(result == 1 ? GB("强化成功") : GB("强化失败"));
       const uint8_t strengthening = reader.Named("strengthening").Byte();
-      pill.strengthening = strengthening > kLastStrengthening ? 0 : strengthening;
+      pill.strengthening = strengthening > kFamily189LastStrengthening ? 0 : strengthening;
       if (NpcServices != nullptr && NpcServices->ShowingFormLayout() != 0)
-        NpcServices->RebuildFormPage(kStrengthenPage);
+        NpcServices->RebuildFormPage(kFamily189StrengthenPage);
       break;
     }
     default:
@@ -274,46 +275,46 @@ void ReadInnerPill(THandlerContext& ctx, TBodyReader& reader) {
 }
 
 // --- 72: the slot machine's bonus prize.
-void ReadSlotMachineBonus(TBodyReader& reader) {
+void Family189ReadSlotMachineBonus(TBodyReader& reader) {
   const uint16_t item = reader.Named("prize item").Word();
   if (AmusementServices != nullptr) AmusementServices->SetSlotMachinePrize(item);
   PostTicker(GB("恭喜获得") + "\"" + GB("拉霸加码送") + "\"" + GB("一次机会"));
 }
 
 // --- 73: a confession, asked when the own role has been on line long enough, refused at once otherwise.
-void AnswerConfession(bool accepted, int32_t personId) {
-  Tqo_MsgSender::Queue(
-      Family189Message({49, 179, 2, accepted ? kConfessionAccept : kConfessionRefuse}, personId));
+void Family189AnswerConfession(bool accepted, int32_t personId) {
+  Tqo_MsgSender::Queue(Family189Message(
+      {49, 179, 2, accepted ? kFamily189ConfessionAccept : kFamily189ConfessionRefuse}, personId));
 }
 
-void ReadConfessionRequest(THandlerContext& ctx, TBodyReader& reader) {
+void Family189ReadConfessionRequest(THandlerContext& ctx, TBodyReader& reader) {
   const int32_t personId = reader.Named("person id").Long();
   Tqo_Man* person = Family189Person(personId);
   if (person == nullptr) return;
-  if (ctx.stage.OnlineTimeValue > kConfessionOnlineUnits) {
+  if (ctx.stage.OnlineTimeValue > kFamily189ConfessionOnlineUnits) {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(personId, GB("是否接受") + PlayerNameOf(personId) + GB("告白"),
-                                [](bool ok, int32_t tag) { AnswerConfession(ok, tag); });
+                                [](bool ok, int32_t tag) { Family189AnswerConfession(ok, tag); });
   } else {
-    AnswerConfession(false, personId);
+    Family189AnswerConfession(false, personId);
     PostTicker(GB("上线时数不足"));
   }
 }
 
 // --- 74: the role attribute of condition code 53.
-void ReadConditionValue(TBodyReader& reader) {
+void Family189ReadConditionValue(TBodyReader& reader) {
   const uint16_t value = reader.Named("value").Word();
-  if (qo_Role != nullptr) qo_Role->SetAttributeOfCode(kConditionCode53, value);
+  if (qo_Role != nullptr) qo_Role->SetAttributeOfCode(kFamily189ConditionCode53, value);
 }
 
 constexpr TSubCodeRow kFamily189Rows[] = {
     {1, "prospect result", 2, AfterSubCode<HandleProspectResult>},
-    {2, "work areas", 1, AfterSubCode<ReadWorkAreaList>},
+    {2, "work areas", 1, AfterSubCode<Family189ReadWorkAreaList>},
     {3, "work area grant", 6, AfterSubCode<HandleWorkAreaGrant>},
-    {4, "advanced skills", 1, AfterSubCode<ReadAdvancedSkills>},
+    {4, "advanced skills", 1, AfterSubCode<Family189ReadAdvancedSkills>},
     {5, "radar state", 2, AfterSubCode<HandleRadarState>},
     {6, "work result", 1, AfterSubCode<HandleAdvancedWorkResult>},
-    {7, "advanced skill deleted", 3, AfterSubCode<ReadAdvancedSkillDeleted>},
+    {7, "advanced skill deleted", 3, AfterSubCode<Family189ReadAdvancedSkillDeleted>},
     {8, "advanced skill progress", 10, AfterSubCode<HandleAdvancedSkillProgress>},
     {9, "work area workers", 3, AfterSubCode<HandleWorkAreaWorkers>},
     {10, "restore result", 2, AfterSubCode<HandleRestoreResult>},
@@ -325,23 +326,23 @@ constexpr TSubCodeRow kFamily189Rows[] = {
     {16, "repair fee", 5, AfterSubCode<HandleRepairFee>},
     {17, "repair answer", 6, AfterSubCode<HandleRepairAnswer>},
     {19, "work reward", 1, AfterSubCode<HandleWorkReward>},
-    {20, "battle value updates", 1, AfterSubCode<ReadBattleValueUpdates>},
+    {20, "battle value updates", 1, AfterSubCode<Family189ReadBattleValueUpdates>},
     {34, "stove settings", 8, AfterSubCode<HandleStoveSettings>},
     {35, "stove start", 1, AfterSubCode<HandleStoveStart>},
     {36, "stove result", 7, AfterSubCode<HandleStoveResult>},
-    {37, "tool states", 1, AfterSubCode<ReadToolStates>},
-    {38, "tool probe", 1, AfterSubCode<AnswerToolProbe>},
-    {61, "offline practice", 2, AfterSubCode<ReadOfflinePracticeResult>},
-    {62, "slot prize pending", 2, AfterSubCode<ReadLabaPrizePending>},
-    {65, "server value", 5, AfterSubCode<ReadServerValue>},
-    {66, "quiz question", 4, AfterSubCode<ReadQuizQuestion>},
-    {67, "contest podium", 1, AfterSubCode<ReadPodium>},
-    {68, "code exchange", 6, AfterSubCode<ReadCodeExchange>},
-    {69, "inner pill", 2, AfterSubCode<ReadInnerPill>},
-    {71, "money house lock", 2, AfterSubCode<ReadMoneyHouseLock>},
-    {72, "slot machine bonus", 3, AfterSubCode<ReadSlotMachineBonus>},
-    {73, "confession request", 5, AfterSubCode<ReadConfessionRequest>},
-    {74, "condition value", 3, AfterSubCode<ReadConditionValue>},
+    {37, "tool states", 1, AfterSubCode<Family189ReadToolStates>},
+    {38, "tool probe", 1, AfterSubCode<Family189AnswerToolProbe>},
+    {61, "offline practice", 2, AfterSubCode<Family189ReadOfflinePracticeResult>},
+    {62, "slot prize pending", 2, AfterSubCode<Family189ReadLabaPrizePending>},
+    {65, "server value", 5, AfterSubCode<Family189ReadServerValue>},
+    {66, "quiz question", 4, AfterSubCode<Family189ReadQuizQuestion>},
+    {67, "contest podium", 1, AfterSubCode<Family189ReadPodium>},
+    {68, "code exchange", 6, AfterSubCode<Family189ReadCodeExchange>},
+    {69, "inner pill", 2, AfterSubCode<Family189ReadInnerPill>},
+    {71, "money house lock", 2, AfterSubCode<Family189ReadMoneyHouseLock>},
+    {72, "slot machine bonus", 3, AfterSubCode<Family189ReadSlotMachineBonus>},
+    {73, "confession request", 5, AfterSubCode<Family189ReadConfessionRequest>},
+    {74, "condition value", 3, AfterSubCode<Family189ReadConditionValue>},
 };
 
 }  // namespace
@@ -366,6 +367,6 @@ std::span<const TSubCodeRow> Family189Rows() {
 void HandleFamily189(THandlerContext& ctx, std::string& body) {
   const uint8_t subCode = TBodyReader(body).Named("sub-code").Byte();
   if (const TSubCodeRow* row = FindSubCodeRowAmong({Family189Rows(), StallRows()}, subCode)) {
-    RunSubCodeRow(ctx, kFamily189, subCode, *row, body);
+    RunSubCodeRow(ctx, kFamily189Type, subCode, *row, body);
   }
 }

@@ -286,12 +286,13 @@ class TGrowthServices {
   // The permitted-workers window (Tmav_PermitWorkerForm): made and registered when missing, the names
   // added to its list, shown.
   virtual void ShowPermittedWorkers(const std::vector<std::string>& /*names*/) {}
-  // The repair window (Tmav_HighLevelSkillRepair): whether it exists; made and registered when missing,
-  // then shown; an item (id, second value, state) appended to or removed from grid 1..3; the item's
-  // repair information of the advanced item table copied in; the fee shown in its editor; closed (its
-  // modality ended, unregistered, freed and its global cleared).
+  // The repair window (Tmav_HighLevelSkillRepair): whether it exists; made and registered when missing;
+  // shown; an item (id, second value, state) appended to or removed from grid 1..3; the item's repair
+  // information of the advanced item table copied in; the fee shown in its editor; closed (its modality
+  // ended, unregistered, freed and its global cleared).
   virtual bool RepairWindowExists() { return false; }
-  virtual void OpenRepairWindow() {}
+  virtual void MakeRepairWindow() {}
+  virtual void ShowRepairWindow() {}
   virtual void AddRepairItem(int32_t /*grid*/, uint16_t /*item*/, uint16_t /*secondValue*/,
                              uint8_t /*state*/) {}
   virtual void RemoveRepairItem(int32_t /*grid*/, uint16_t /*item*/, uint16_t /*secondValue*/,

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr int32_t kHelperId = 7201;
-constexpr int32_t kStrangerId = 7202;
-constexpr uint16_t kOre = 41001;
-constexpr uint16_t kWorkArea = 12;
+constexpr int32_t kAdvancedHelperId = 7201;
+constexpr int32_t kAdvancedStrangerId = 7202;
+constexpr uint16_t kAdvancedOre = 41001;
+constexpr uint16_t kAdvancedWorkArea = 12;
 
 class AdvancedSkillWindows : public TGrowthServices {
  public:
@@ -40,10 +40,11 @@ class AdvancedSkillWindows : public TGrowthServices {
     calls.push_back(line);
   }
   bool RepairWindowExists() override { return repairOpen; }
-  void OpenRepairWindow() override {
+  void MakeRepairWindow() override {
+    if (!repairOpen) calls.push_back("repair made");
     repairOpen = true;
-    calls.push_back("repair open");
   }
+  void ShowRepairWindow() override { calls.push_back("repair shown"); }
   void AddRepairItem(int32_t grid, uint16_t item, uint16_t second, uint8_t state) override {
     calls.push_back(Format("repair add %d %u %u %u", grid, item, second, state));
   }
@@ -70,7 +71,7 @@ class AdvancedSkillWindows : public TGrowthServices {
 class AdvancedSkillAreas : public TWorldObjectServices {
  public:
   void LoadWorkAreas(const std::string& body) override { loaded.push_back(body); }
-  bool WorkAreaExists(uint16_t areaId) override { return areaId == kWorkArea; }
+  bool WorkAreaExists(uint16_t areaId) override { return areaId == kAdvancedWorkArea; }
   void SetWorkAreaWorkers(uint16_t areaId, const std::vector<int32_t>& ids) override {
     workerArea = areaId;
     workers = ids;
@@ -86,6 +87,8 @@ class AdvancedSkillTest : public WorldHandlerTest {
     StartWorld(hud, kWorldOwnId, 1001);
     AddPerson(kHelperId, "helper");
     Tmav_HighLevelSkill::WorkActive = 1;
+    AddPerson(kAdvancedHelperId, "helper");
+    Tmav_HighLevelSkill::WorkActive = true;
     Tmav_HighLevelSkill::RepairerFlag = 0;
     Tmav_HighLevelSkill::RepairBusy = 0;
     Tmav_HighLevelSkill::StoveRounds = 0;
@@ -137,39 +140,43 @@ TEST_F(AdvancedSkillTest, ProspectingShowsTheRadarOrSaysWhyNot) {
 TEST_F(AdvancedSkillTest, AWorkAreaGrantIsStoredForTheOwnRoleAndToldForOthers) {
   RunCases({
       {"own",
-       TFamilyBody(3).Long(kWorldOwnId).Byte(1).Word(kWorkArea).Bytes(),
+       TFamilyBody(3).Long(kWorldOwnId).Byte(1).Word(kAdvancedWorkArea).Bytes(),
        {GB("你已被授权在此资源区工作")},
        {}},
       {"other",
-       TFamilyBody(3).Long(kHelperId).Byte(1).Word(99).Bytes(),
+       TFamilyBody(3).Long(kAdvancedHelperId).Byte(1).Word(99).Bytes(),
        {"helper" + GB("已被授权使用此资源区")},
        {}},
       {"unknown",
-       TFamilyBody(3).Long(kStrangerId).Byte(1).Word(99).Bytes(),
+       TFamilyBody(3).Long(kAdvancedStrangerId).Byte(1).Word(99).Bytes(),
        {GB("已被授权使用此资源区")},
        {}},
-      {"full", TFamilyBody(3).Long(kHelperId).Byte(2).Bytes(), {GB("人数已满 授权失败")}, {}},
-      {"skill", TFamilyBody(3).Long(kHelperId).Byte(3).Bytes(), {GB("被授权人技能不足 授权失败")}, {}},
+      {"full", TFamilyBody(3).Long(kAdvancedHelperId).Byte(2).Bytes(), {GB("人数已满 授权失败")}, {}},
+      {"skill",
+       TFamilyBody(3).Long(kAdvancedHelperId).Byte(3).Bytes(),
+       {GB("被授权人技能不足 授权失败")},
+       {}},
       {"elsewhere",
-       TFamilyBody(3).Long(kHelperId).Byte(4).Bytes(),
+       TFamilyBody(3).Long(kAdvancedHelperId).Byte(4).Bytes(),
        {GB("对方在别的资源区已被授权 一个人只能被授权一个工作区")},
        {}},
   });
-  EXPECT_EQ(qo_Role->WorkAreaId, kWorkArea);
+  EXPECT_EQ(qo_Role->WorkAreaId, kAdvancedWorkArea);
   EXPECT_FALSE(Send189(TFamilyBody(3).Long(kWorldOwnId).Byte(1).Byte(1)));
-  EXPECT_EQ(qo_Role->WorkAreaId, kWorkArea);
+  EXPECT_EQ(qo_Role->WorkAreaId, kAdvancedWorkArea);
 }
 
 TEST_F(AdvancedSkillTest, WorkersFillAnExistingWorkAreaAndItsWindowWithKnownNames) {
-  ASSERT_TRUE(Send189(TFamilyBody(9).Word(kWorkArea).Long(kHelperId).Long(kStrangerId)));
-  EXPECT_EQ(areas.workerArea, kWorkArea);
-  EXPECT_EQ(areas.workers, (std::vector<int32_t>{kHelperId, kStrangerId}));
+  ASSERT_TRUE(
+      Send189(TFamilyBody(9).Word(kAdvancedWorkArea).Long(kAdvancedHelperId).Long(kAdvancedStrangerId)));
+  EXPECT_EQ(areas.workerArea, kAdvancedWorkArea);
+  EXPECT_EQ(areas.workers, (std::vector<int32_t>{kAdvancedHelperId, kAdvancedStrangerId}));
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"workers helper"});
   // A work area the manager does not hold: nothing.
-  ASSERT_TRUE(Send189(TFamilyBody(9).Word(kWorkArea + 1).Long(kHelperId)));
+  ASSERT_TRUE(Send189(TFamilyBody(9).Word(kAdvancedWorkArea + 1).Long(kAdvancedHelperId)));
   EXPECT_TRUE(windows.Take().empty());
-  EXPECT_EQ(areas.workerArea, kWorkArea);
-  EXPECT_FALSE(Send189(TFamilyBody(9).Word(kWorkArea).Long(kHelperId).Word(1)));
+  EXPECT_EQ(areas.workerArea, kAdvancedWorkArea);
+  EXPECT_FALSE(Send189(TFamilyBody(9).Word(kAdvancedWorkArea).Long(kAdvancedHelperId).Word(1)));
 }
 
 TEST_F(AdvancedSkillTest, SkillProgressSetsTheEntryAndVitalityAndStopsWorkWhenVitalityIsLow) {
@@ -193,58 +200,82 @@ TEST_F(AdvancedSkillTest, SkillProgressSetsTheEntryAndVitalityAndStopsWorkWhenVi
 }
 
 TEST_F(AdvancedSkillTest, AFailedRestoreStillTakesTheChosenItemAndGivesTheReturnedOnes) {
-  Tmav_HighLevelSkill::RestoreEntries = {{kOre, 3, 0, 0}};
+  Tmav_HighLevelSkill::RestoreEntries = {{kAdvancedOre, 3, 0, 0}};
   Tmav_HighLevelSkill::ChosenRestoreEntry = 0;
-  qo_Role->AddItem(kOre, 3, 20, kSlotNormal);  // only a grade-20 piece is carried
-  ASSERT_TRUE(Send189(TFamilyBody(10).Byte(2).Word(kOre + 1).Word(4).Byte(0).Word(kOre + 2).Word(5).Byte(0)));
+  qo_Role->AddItem(kAdvancedOre, 3, 20, kSlotNormal);  // only a grade-20 piece is carried
+  ASSERT_TRUE(Send189(
+      TFamilyBody(10).Byte(2).Word(kAdvancedOre + 1).Word(4).Byte(0).Word(kAdvancedOre + 2).Word(5).Byte(0)));
   EXPECT_EQ(hud.TakeNotices(), GB("还原失败") + "|");
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre, 3, 20), 0);
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre + 1, 4, 0), 1);
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre + 2, 5, 0), 1);
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre, 3, 20), 0);
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre + 1, 4, 0), 1);
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre + 2, 5, 0), 1);
 
-  qo_Role->AddItem(kOre, 3, 0, kSlotNormal);
-  qo_Role->AddItem(kOre, 3, 20, kSlotNormal);
+  qo_Role->AddItem(kAdvancedOre, 3, 0, kSlotNormal);
+  qo_Role->AddItem(kAdvancedOre, 3, 20, kSlotNormal);
   ASSERT_TRUE(Send189(TFamilyBody(10).Byte(1)));
   EXPECT_EQ(hud.TakeNotices(), GB("还原成功") + "|");
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre, 3, 0), 0) << "grade 0 first";
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre, 3, 20), 1);
-  EXPECT_FALSE(Send189(TFamilyBody(10).Byte(1).Word(kOre).Word(1)));
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre, 3, 0), 0) << "grade 0 first";
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre, 3, 20), 1);
+  EXPECT_FALSE(Send189(TFamilyBody(10).Byte(1).Word(kAdvancedOre).Word(1)));
 }
 
 TEST_F(AdvancedSkillTest, TheRepairWindowOpensOnRequestAndTakesItemsAndTheFee) {
   RunCases({
-      {"placed while closed", TFamilyBody(12).Word(kOre).Word(1).Byte(0).Byte(1).Bytes(), {}, {}},
-      {"fee while closed", TFamilyBody(16).Long(300).Bytes(), {}, {}},
-      {"own request", TFamilyBody(11).Long(kWorldOwnId).Long(0).Bytes(), {}, {"repair open"}},
+      {"own request", TFamilyBody(11).Long(kWorldOwnId).Long(0).Bytes(), {}, {"repair made", "repair shown"}},
       {"request",
-       TFamilyBody(11).Long(kHelperId).Long(0).Bytes(),
+       TFamilyBody(11).Long(kAdvancedHelperId).Long(0).Bytes(),
        {"helper" + GB("要修复你的物品")},
-       {"repair open"}},
+       {"repair shown"}},
       {"placed",
-       TFamilyBody(12).Word(kOre).Word(1).Byte(2).Byte(1).Bytes(),
+       TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(2).Byte(1).Bytes(),
        {},
        {"repair add 1 41001 1 2", "repair info 41001"}},
-      {"need", TFamilyBody(13).Word(kOre).Word(2).Byte(0).Byte(1).Bytes(), {}, {"repair add 2 41001 2 0"}},
-      {"need removed", TFamilyBody(14).Word(kOre).Word(2).Byte(0).Bytes(), {}, {"repair remove 2 41001 2 0"}},
+      {"need",
+       TFamilyBody(13).Word(kAdvancedOre).Word(2).Byte(0).Byte(1).Bytes(),
+       {},
+       {"repair add 2 41001 2 0"}},
+      {"need removed",
+       TFamilyBody(14).Word(kAdvancedOre).Word(2).Byte(0).Bytes(),
+       {},
+       {"repair remove 2 41001 2 0"}},
       {"given",
-       TFamilyBody(15).Byte(1).Word(kOre).Word(3).Byte(0).Byte(1).Bytes(),
+       TFamilyBody(15).Byte(1).Word(kAdvancedOre).Word(3).Byte(0).Byte(1).Bytes(),
        {},
        {"repair add 3 41001 3 0"}},
       {"given back",
-       TFamilyBody(15).Byte(2).Word(kOre).Word(3).Byte(0).Byte(1).Bytes(),
+       TFamilyBody(15).Byte(2).Word(kAdvancedOre).Word(3).Byte(0).Byte(1).Bytes(),
        {},
        {"repair remove 3 41001 3 0"}},
       {"fee", TFamilyBody(16).Long(300).Bytes(), {}, {"repair fee 300"}},
   });
   EXPECT_FALSE(Send189(TFamilyBody(16).Word(1)));
-  EXPECT_FALSE(Send189(TFamilyBody(12).Word(kOre).Word(1).Byte(2)));
+  EXPECT_FALSE(Send189(TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(2)));
   EXPECT_TRUE(windows.Take().empty());
 }
 
+TEST_F(AdvancedSkillTest, TheMessagesThatFillTheRepairWindowMakeItWhenMissing) {
+  RunCases({
+      {"fee", TFamilyBody(16).Long(300).Bytes(), {}, {"repair made", "repair fee 300"}},
+  });
+  windows.repairOpen = false;
+  RunCases({
+      {"placed",
+       TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(0).Byte(1).Bytes(),
+       {},
+       {"repair made", "repair add 1 41001 1 0", "repair info 41001"}},
+  });
+  // An answer that ends the repair closes only a window that exists.
+  windows.repairOpen = false;
+  RunCases({{"line lost",
+             TFamilyBody(17).Long(kAdvancedHelperId).Byte(3).Bytes(),
+             {GB("对方断线 停止修复")},
+             {}}});
+}
+
 TEST_F(AdvancedSkillTest, AResultOtherThanOneCancelsTheRepair) {
-  for (const TFamilyBody& cancel : {TFamilyBody(12).Word(kOre).Word(1).Byte(0).Byte(0),
-                                    TFamilyBody(13).Word(kOre).Word(1).Byte(0).Byte(2),
-                                    TFamilyBody(15).Byte(1).Word(kOre).Word(1).Byte(0).Byte(3)}) {
+  for (const TFamilyBody& cancel : {TFamilyBody(12).Word(kAdvancedOre).Word(1).Byte(0).Byte(0),
+                                    TFamilyBody(13).Word(kAdvancedOre).Word(1).Byte(0).Byte(2),
+                                    TFamilyBody(15).Byte(1).Word(kAdvancedOre).Word(1).Byte(0).Byte(3)}) {
     windows.repairOpen = true;
     Tmav_HighLevelSkill::RepairerFlag = 1;
     Tmav_HighLevelSkill::RepairBusy = 1;
@@ -267,14 +298,14 @@ TEST_F(AdvancedSkillTest, RepairAnswersAreToldByRoleAndCloseTheWindowWhenTheRepa
     uint8_t flagAfter;
   };
   const std::vector<RepairAnswerCase> cases = {
-      {"agreed to repair", kHelperId, 1, 1, {GB("对方已同意要你修复")}, false, 1},
-      {"agreed", kHelperId, 1, 0, {GB("对方已同意要修复")}, false, 0},
-      {"refused", kHelperId, 2, 1, {GB("对方已拒绝要你修复")}, true, 0},
+      {"agreed to repair", kAdvancedHelperId, 1, 1, {GB("对方已同意要你修复")}, false, 1},
+      {"agreed", kAdvancedHelperId, 1, 0, {GB("对方已同意要修复")}, false, 0},
+      {"refused", kAdvancedHelperId, 2, 1, {GB("对方已拒绝要你修复")}, true, 0},
       {"own refusal", kWorldOwnId, 2, 1, {}, true, 0},
-      {"cancelled", kHelperId, 2, 0, {GB("对方已取消要修复")}, true, 0},
-      {"line lost", kHelperId, 3, 1, {GB("对方断线 停止修复")}, true, 0},
+      {"cancelled", kAdvancedHelperId, 2, 0, {GB("对方已取消要修复")}, true, 0},
+      {"line lost", kAdvancedHelperId, 3, 1, {GB("对方断线 停止修复")}, true, 0},
       {"own line lost", kWorldOwnId, 3, 0, {}, true, 0},
-      {"other answer", kHelperId, 9, 1, {}, false, 1},
+      {"other answer", kAdvancedHelperId, 9, 1, {}, false, 1},
   };
   for (const RepairAnswerCase& c : cases) {
     windows.repairOpen = true;
@@ -287,7 +318,7 @@ TEST_F(AdvancedSkillTest, RepairAnswersAreToldByRoleAndCloseTheWindowWhenTheRepa
     hud.notices.clear();
     windows.Take();
   }
-  EXPECT_FALSE(Send189(TFamilyBody(17).Long(kHelperId)));
+  EXPECT_FALSE(Send189(TFamilyBody(17).Long(kAdvancedHelperId)));
 }
 
 TEST_F(AdvancedSkillTest, StoveSettingsAndStartAreKept) {
@@ -311,14 +342,14 @@ TEST_F(AdvancedSkillTest, AServantStopsTheStoveWhenTheMoneyIsBelowItsLimit) {
   qo_Role->StoveKind = 2;
   qo_Role->Money = 369;
   cursor.cursorKind = 12;
-  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kOre).Word(1).Byte(0).Byte(2)));
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre, 1, 0), 2);
+  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kAdvancedOre).Word(1).Byte(0).Byte(2)));
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre, 1, 0), 2);
   EXPECT_EQ(hud.TakeNotices(), GB("雇用仆人状态下 金钱不足") + "|");
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"stove start 0"});
   EXPECT_EQ(cursor.cursorKind, 0);
 
   qo_Role->Money = 370;
-  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kOre).Word(1).Byte(0).Byte(1)));
+  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kAdvancedOre).Word(1).Byte(0).Byte(1)));
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"stove next", "stove result"}));
   EXPECT_EQ(Tmav_HighLevelSkill::StoveRounds, 5) << "a servant's rounds are not counted down";
   EXPECT_EQ(hud.notices.size(), 1u);
@@ -335,14 +366,14 @@ TEST_F(AdvancedSkillTest, AServantStopsTheStoveWhenTheMoneyIsBelowItsLimit) {
 
 TEST_F(AdvancedSkillTest, TheLastRoundStopsTheStoveAndRoundsAtZeroStayThere) {
   Tmav_HighLevelSkill::StoveRounds = 2;
-  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kOre).Word(1).Byte(0).Byte(1)));
+  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kAdvancedOre).Word(1).Byte(0).Byte(1)));
   EXPECT_EQ(Tmav_HighLevelSkill::StoveRounds, 1);
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"stove next", "stove result"}));
 
   cursor.cursorKind = 12;
-  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kOre).Word(1).Byte(0).Byte(3)));
+  ASSERT_TRUE(Send189(TFamilyBody(36).Word(kAdvancedOre).Word(1).Byte(0).Byte(3)));
   EXPECT_EQ(Tmav_HighLevelSkill::StoveRounds, 0);
-  EXPECT_EQ(qo_Role->CountItemVariant(kOre, 1, 0), 4);
+  EXPECT_EQ(qo_Role->CountItemVariant(kAdvancedOre, 1, 0), 4);
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"stove start 0", "stove result"}));
   EXPECT_EQ(cursor.cursorKind, 0);
 
@@ -352,7 +383,7 @@ TEST_F(AdvancedSkillTest, TheLastRoundStopsTheStoveAndRoundsAtZeroStayThere) {
   EXPECT_EQ(Tmav_HighLevelSkill::StoveRounds, 0);
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"stove start 0", "stove result"}));
   EXPECT_EQ(hud.TakeNotices(), GB("合成失败") + "|");
-  EXPECT_FALSE(Send189(TFamilyBody(36).Word(kOre).Word(1).Byte(0)));
+  EXPECT_FALSE(Send189(TFamilyBody(36).Word(kAdvancedOre).Word(1).Byte(0)));
 }
 
 }  // namespace

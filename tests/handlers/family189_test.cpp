@@ -3,12 +3,17 @@
 // the quiz form, the contest podium, code exchanges, the inner pill and confessions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "actors/npcs/npc.h"
+#include "actors/npcs/npc_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
+#include "battle/fight_state.h"
 #include "common/format.h"
 #include "handlers/advanced_skill_routines.h"
 #include "handlers/event_probe_answers.h"
@@ -21,10 +26,11 @@
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "support/zero_bodies.h"
 
 namespace {
 
-constexpr int32_t kSuitorId = 7101;
+constexpr int32_t kFamily189SuitorId = 7101;
 
 class Family189Npcs : public TNpcServices {
  public:
@@ -76,6 +82,19 @@ TEST_F(Family189Test, AnEmptyBodyIsAReadErrorAndCodesWithoutARowDoNothing) {
   }
   EXPECT_TRUE(hud.notices.empty());
   EXPECT_TRUE(npcs.calls.empty());
+}
+
+TEST_F(Family189Test, EveryZeroBodyIsReadToItsEndAndOneByteLessIsNot) {
+  for (const TZeroBodyRow& row : AdvancedSkillZeroBodies()) {
+    for (int code = row.subCode; code <= std::max(row.subCode, row.lastSubCode); ++code) {
+      const std::string body = ZeroBody(189, static_cast<uint8_t>(code));
+      ASSERT_EQ(body.size(), 1u + row.length) << code;
+      EXPECT_TRUE(Send189(body)) << code;
+      // Prospect code 0 and grant result 0 end early; tool states and the podium take what the body holds.
+      const bool readsByContent = code == 1 || code == 3 || code == 37 || code == 67;
+      if (row.length > 0 && !readsByContent) EXPECT_FALSE(Send189(body.substr(0, body.size() - 1))) << code;
+    }
+  }
 }
 
 TEST_F(Family189Test, TheToolProbeQueuesTheFixedAnswer) {
@@ -199,6 +218,38 @@ TEST_F(Family189Test, ThePodiumNamesVacantPlacesAndAShortBodyLeavesNoStaleBytes)
   }
 }
 
+TEST_F(Family189Test, OnMap2800ThePodiumStatuesShowThePlacesGrades) {
+  ASSERT_NE(qo_NPCManager, nullptr);
+  std::vector<Tqo_NPC*> statues;
+  for (const int32_t objectNo : {38, 39, 36}) {
+    const int32_t slot = qo_NPCManager->Add(objectNo, 20001, "");
+    ASSERT_GE(slot, 0);
+    statues.push_back(qo_NPCManager->At(slot));
+  }
+  TFamilyBody body(67);
+  body.Zeros(28).Byte(1).Zeros(16).Zeros(28).Byte(2).Zeros(16).Zeros(28).Byte(0).Zeros(16);
+  const uint16_t before = statues[0]->Definition.Figure;
+  ASSERT_TRUE(Send189(body));
+  EXPECT_EQ(statues[0]->Definition.Figure, before) << "only on map 2800";
+  own->SetSceneId(2800);
+  ASSERT_TRUE(Send189(body));
+  EXPECT_EQ(statues[0]->Definition.Figure, 41385);
+  EXPECT_EQ(statues[1]->Definition.Figure, 41389);
+  EXPECT_EQ(statues[2]->Definition.Figure, 41378);
+}
+
+TEST_F(Family189Test, BattleValueUpdatesReachTheRunningBattle) {
+  ASSERT_TRUE(Send189(TFamilyBody(20).Byte(1).Long(kWorldOwnId).Long(55)));  // no battle: nothing
+  auto fight = std::make_unique<TQM_Fight>();
+  ScopedGlobal<TQM_Fight> battle{QM_Fight, fight.get()};
+  fight->CampOneCount = 1;
+  fight->CampOne[0].InUse = 1;
+  fight->CampOne[0].Id = kWorldOwnId;
+  ASSERT_TRUE(Send189(TFamilyBody(20).Byte(1).Long(kWorldOwnId).Long(55)));
+  EXPECT_EQ(fight->CampOne[0].EffectSlots.OnA, 1);
+  EXPECT_EQ(fight->CampOne[0].EffectSlots.Amount[0], 55);
+}
+
 TEST_F(Family189Test, CodeExchangesAreToldOnlyToTheOwnRole) {
   const auto exchange = [](int32_t role, uint8_t result) {
     return TFamilyBody(68).Byte(2).Long(role).Long(1).Word(2).Counted("code").Long(3).Long(4).Byte(result);
@@ -210,7 +261,7 @@ TEST_F(Family189Test, CodeExchangesAreToldOnlyToTheOwnRole) {
        exchange(kWorldOwnId, 2).Bytes(),
        {GB(" 验证码错误！ 请至集珍阁手机WAP网页进行确认。")},
        {}},
-      {"another role", exchange(kSuitorId, 1).Bytes(), {}, {}},
+      {"another role", exchange(kFamily189SuitorId, 1).Bytes(), {}, {}},
       {"coins",
        TFamilyBody(68).Byte(3).Long(kWorldOwnId).Zeros(6).Long(250).Bytes(),
        {GB("获得晶贝") + "250"},
@@ -276,37 +327,44 @@ TEST_F(Family189Test, TheInnerPillKeepsItsRecordAndRedrawsTheShowingPage) {
 }
 
 TEST_F(Family189Test, InnerPillMarksReachThePersonsOfTheScene) {
-  Tqo_Man& suitor = AddPerson(kSuitorId, "suitor");
-  ASSERT_TRUE(Send189(TFamilyBody(69).Byte(5).Long(kSuitorId).Byte(6).Byte(1).Long(99999).Byte(2).Byte(1)));
+  Tqo_Man& suitor = AddPerson(kFamily189SuitorId, "suitor");
+  ASSERT_TRUE(
+      Send189(TFamilyBody(69).Byte(5).Long(kFamily189SuitorId).Byte(6).Byte(1).Long(99999).Byte(2).Byte(1)));
   EXPECT_EQ(suitor.InnerPillMarks[6], 1);
-  ASSERT_TRUE(Send189(TFamilyBody(69).Byte(5).Long(kSuitorId).Byte(6).Byte(0)));
+  ASSERT_TRUE(Send189(TFamilyBody(69).Byte(5).Long(kFamily189SuitorId).Byte(6).Byte(0)));
   EXPECT_EQ(suitor.InnerPillMarks[6], 0);
   // Mark 7 is out of range: the records before it stay.
-  EXPECT_FALSE(
-      Send189(TFamilyBody(69).Byte(5).Long(kSuitorId).Byte(2).Byte(1).Long(kSuitorId).Byte(7).Byte(1)));
+  EXPECT_FALSE(Send189(TFamilyBody(69)
+                           .Byte(5)
+                           .Long(kFamily189SuitorId)
+                           .Byte(2)
+                           .Byte(1)
+                           .Long(kFamily189SuitorId)
+                           .Byte(7)
+                           .Byte(1)));
   EXPECT_EQ(suitor.InnerPillMarks[2], 1);
-  ASSERT_TRUE(Send189(TFamilyBody(69).Byte(7).Long(kSuitorId).Long(12)));
+  ASSERT_TRUE(Send189(TFamilyBody(69).Byte(7).Long(kFamily189SuitorId).Long(12)));
   EXPECT_EQ(suitor.InnerPillMarks[0], 1);
   EXPECT_EQ(own->InnerPillMarks[0], 0);
 }
 
 TEST_F(Family189Test, AConfessionIsAskedAfterEnoughTimeOnLineAndRefusedBefore) {
-  AddPerson(kSuitorId, "suitor");
-  const std::string id = ToHex(Le32(kSuitorId));
+  AddPerson(kFamily189SuitorId, "suitor");
+  const std::string id = ToHex(Le32(kFamily189SuitorId));
   h.stage->OnlineTimeValue = 1199;
-  ASSERT_TRUE(Send189(TFamilyBody(73).Long(kSuitorId)));
+  ASSERT_TRUE(Send189(TFamilyBody(73).Long(kFamily189SuitorId)));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 B3 02 02 " + id});
   EXPECT_EQ(hud.TakeNotices(), GB("上线时数不足") + "|");
   EXPECT_FALSE(question.visible);
 
   h.stage->OnlineTimeValue = 1200;
-  ASSERT_TRUE(Send189(TFamilyBody(73).Long(kSuitorId)));
+  ASSERT_TRUE(Send189(TFamilyBody(73).Long(kFamily189SuitorId)));
   EXPECT_TRUE(question.visible);
-  EXPECT_EQ(question.integerTag, kSuitorId);
+  EXPECT_EQ(question.integerTag, kFamily189SuitorId);
   EXPECT_EQ(question.text, GB("是否接受") + "suitor" + GB("告白"));
   question.Confirm();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 B3 02 01 " + id});
-  ASSERT_TRUE(Send189(TFamilyBody(73).Long(kSuitorId)));
+  ASSERT_TRUE(Send189(TFamilyBody(73).Long(kFamily189SuitorId)));
   question.Cancel();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 B3 02 02 " + id});
 
