@@ -197,12 +197,9 @@ void HandleAdvancedSkillProgress(TBodyReader& reader) {
     skill.level = points;
     break;
   }
-  qo_Role->SetAttribute(kVitalityCode, vitality);
-  if (vitality < kLeastWorkVitality) {
-    Tmav_HighLevelSkill::WorkActive = 0;
   qo_Role->SetAttribute(kAdvancedVitalityCode, vitality);
   if (vitality < kAdvancedLeastWorkVitality) {
-    Tmav_HighLevelSkill::WorkActive = false;
+    Tmav_HighLevelSkill::WorkActive = 0;
     PostTicker(GB("精不足 无法修炼"));
   }
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind != 0) PostTicker(GB("进阶技能 修练中..."));

@@ -85,10 +85,8 @@ class AdvancedSkillTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kWorldOwnId, 1001);
-    AddPerson(kHelperId, "helper");
-    Tmav_HighLevelSkill::WorkActive = 1;
     AddPerson(kAdvancedHelperId, "helper");
-    Tmav_HighLevelSkill::WorkActive = true;
+    Tmav_HighLevelSkill::WorkActive = 1;
     Tmav_HighLevelSkill::RepairerFlag = 0;
     Tmav_HighLevelSkill::RepairBusy = 0;
     Tmav_HighLevelSkill::StoveRounds = 0;
