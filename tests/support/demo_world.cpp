@@ -383,6 +383,22 @@ std::string DemoPrizeText() {
   return text;
 }
 
+std::string DemoSafeBoxText() {
+  // The safe box's withdrawal list (185 with sub-code 36): 7-byte item records (id, second value, grade,
+  // count); the entry of count 0 keeps its place but shows no row.
+  const auto record = [](uint16_t item, uint8_t grade, uint16_t count) {
+    return Int16ToLeBytes(item) + Int16ToLeBytes(0) + std::string(1, static_cast<char>(grade)) +
+           Int16ToLeBytes(count);
+  };
+  std::string text =
+      "wait 8000\n# The safe box: the items that can be withdrawn; a right click asks how many.\n";
+  text += "send 185 24 " +
+          Hex(record(kWorldEntryAntidote, 1, 12) + record(kWorldEntrySword, 1, 0) +
+              record(kWorldEntrySword, 3, 1)) +
+          "\n";
+  return text;
+}
+
 std::string DemoShopText() {
   const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote) + Int16ToLeBytes(0));
   const std::string sword = Hex(Int16ToLeBytes(kWorldEntrySword) + Int16ToLeBytes(0));

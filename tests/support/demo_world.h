@@ -88,6 +88,8 @@ std::string DemoTutorListText();
 std::string DemoJailText();
 // The bonus prizes (items kDemoFirstPrize and kDemoSecondPrize) offered 8 s after the jail window.
 std::string DemoPrizeText();
+// Eight seconds after the prizes: the safe box's withdrawal list (the antidotes and one sword).
+std::string DemoSafeBoxText();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.
