@@ -52,11 +52,12 @@ std::vector<ServerMessageSeed> LotteryHorseSeeds() {
   seeds.push_back(OneMessageSeed("lottery_horse_151_prize_list", 151, HexBytes("26 01 00 02 03 00 41 42")));
   seeds.push_back(OneMessageSeed("lottery_horse_172_horse_list", 172,
                                  HexBytes("07 E9 03 00 00 01 02 05 61 62 63 64 65 00 00 00 00 00 E9 03")));
-  seeds.push_back(
-      OneMessageSeed("lottery_horse_172_own_horse", 172,
-                     "\x09" + HorseRecordBytes({.kindByte = 2, .name = "brown", .maxFood = 500})));
-  seeds.push_back(OneMessageSeed("lottery_horse_172_shark", 172,
-                                 "\x0E" + SharkRecordBytes({.name = "fin", .fullness = 20, .value = 2.5})));
+  std::string ownHorse("\x09");
+  ownHorse += HorseRecordBytes({.kindByte = 2, .name = "brown", .maxFood = 500});
+  seeds.push_back(OneMessageSeed("lottery_horse_172_own_horse", 172, ownHorse));
+  std::string shark("\x0E");
+  shark += SharkRecordBytes({.name = "fin", .fullness = 20, .value = 2.5});
+  seeds.push_back(OneMessageSeed("lottery_horse_172_shark", 172, shark));
   seeds.push_back(OneMessageSeed("lottery_horse_172_name", 172, HexBytes("06 E9 03 00 00 03 61 62")));
   seeds.push_back(OneMessageSeed("lottery_horse_172_race", 172, HexBytes("1C 01 02 03")));
   seeds.push_back(OneMessageSeed("lottery_horse_172_lobby", 172, HexBytes("19 01 02")));

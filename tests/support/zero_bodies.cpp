@@ -9,7 +9,9 @@ std::string ZeroBody(uint8_t type, uint8_t subCode) {
     for (const TZeroBodyRow& row : rows) {
       const uint8_t last = row.lastSubCode > row.subCode ? row.lastSubCode : row.subCode;
       if (row.type == type && subCode >= row.subCode && subCode <= last) {
-        return std::string(1, static_cast<char>(subCode)) + std::string(row.length, '\0');
+        std::string body(1, static_cast<char>(subCode));
+        body.append(row.length, '\0');
+        return body;
       }
     }
   }
