@@ -572,6 +572,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     facts.arts = KnownArts();
     facts.school = role.GetFactionId();
     facts.schoolSkill = role.SchoolSkillLevel;
+    facts.secondMark = role.SecondMark != 0;
     facts.holdsItem = [](uint16_t item) { return qo_Role != nullptr && qo_Role->CountFreeItem(item) > 0; };
     return facts;
   }

@@ -1,7 +1,7 @@
 // The live item-use world over the real own character and a battle state: an item on the short-cut bar
 // whose use asks the battle rule of check kind 1 is refused in a martial conference with the rule's
 // notice and asks the server nothing; the saved short-cut pages lose an item's first entry; the lantern
-// and flower features open their windows with the item.
+// and flower features open their windows with the item; the server's second mark reaches the manual rule.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "actors/own/role_records.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "common/message_fields.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -130,6 +131,18 @@ TEST_F(LiveItemUseTest, TheArtCapacityAndTheBusyMarkTheServerSetsReachItemUse) {
   qo_Role->Events.BusyMark = 1;
   EXPECT_TRUE(world.BusyMarkSet());
   qo_Role->Events.BusyMark = 0;
+}
+
+// The server's second-mark list naming the own role unlocks the mark manual for a role of enough combat
+// experience.
+TEST_F(LiveItemUseTest, TheSecondMarkTheServerGrantsReachesTheManualRule) {
+  constexpr uint16_t kMarkManualItem = 33852;
+  TItemUseWorld& world = *ItemUseWorld();
+  qo_Role->CombatExperience = 2000000000;
+  std::string name;
+  EXPECT_EQ(world.ManualLevel(kMarkManualItem, name), 0);
+  ASSERT_TRUE(Send(188, "\x60" + Int32ToLeBytes(kWorldOwnId)));
+  EXPECT_EQ(world.ManualLevel(kMarkManualItem, name), 1);
 }
 
 // The questions and guardian lists item use opens: each answers with what it was opened for.
