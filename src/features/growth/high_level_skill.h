@@ -76,10 +76,10 @@ class Tmav_HighLevelSkill {
   static inline std::array<uint8_t, 4> ZoneBonusLevels{};
   // --- end sea zone
   // --- life skills: the work loop's state as the life-skill messages and the battle start change it.
-  // WorkActive is non-zero while the work loop runs (cleared when vitality runs low), WorkState its byte; AdvancedManual is set while a
-  // manual for levels 71..100 is in use (the training cap is then 99, else 70). The work item's name and
-  // the tick its notice was posted last (the loop reposts "<name> 使用中" every 600,000 ms while the
-  // tick is not 0). StoveRounds: the automatic gold-stove rounds left (0 none).
+  // WorkActive is non-zero while the work loop runs (cleared when vitality runs low), WorkState its byte;
+  // AdvancedManual is set while a manual for levels 71..100 is in use (the training cap is then 99, else 70).
+  // The work item's name and the tick its notice was posted last (the loop reposts "<name> 使用中" every
+  // 600,000 ms while the tick is not 0). StoveRounds: the automatic gold-stove rounds left (0 none).
   static inline int32_t WorkActive = 0;
   static inline uint8_t WorkState = 0;
   static inline uint8_t AdvancedManual = 0;
