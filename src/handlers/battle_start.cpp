@@ -21,6 +21,7 @@
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
 #include "services/actor_services.h"
+#include "services/growth_services.h"
 #include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
@@ -69,6 +70,8 @@ bool KeepsWalkingInto(int32_t scene) {
 constexpr uint8_t kSeaBattleKind = 8;
 constexpr uint8_t kFogBattleKind = 14;
 constexpr int32_t kFogGroup = 645600;
+// The self-made arts window's own test fight: the one battle that leaves that window open.
+constexpr uint8_t kSelfMadeTestKind = 9;
 // The cursor kind of a sea battle.
 constexpr int32_t kSeaBattleCursorKind = 11;
 // The ship command that tells the server the ship goes into battle (156/40 with 2).
@@ -158,6 +161,14 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   if (h.kind == kSeaBattleKind) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(kShipBattleSubCode, std::string(1, '\x02'));
     ctx.stage.EndRide();
+  }
+
+  // Any other battle closes the self-made arts window, and the light window when the scene edits lights.
+  if (h.kind != kSelfMadeTestKind && GrowthServices != nullptr) {
+    if (GrowthServices->SelfMadeWindowOpen()) GrowthServices->CloseSelfMadeWindow();
+    if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smLightBuilding &&
+        GrowthServices->LightWindowOpen())
+      GrowthServices->CloseLightWindow();
   }
 
   if (QM != nullptr) QM->ResetForBattle();

@@ -1,7 +1,8 @@
 // Message 209 starts a battle: the header goes to the director and, by the effect number, to the race or
 // the scripted set-up of the scene, the scene switches to battle mode, the own person stops, the special
 // battle and the sea battle are prepared, an open NPC shop is freed with its map effect and without a
-// word to the server; a header cut short starts nothing. The battle's own messages
+// word to the server, any battle but the self-made arts' test fight closes the self-made arts and light
+// windows; a header cut short starts nothing. The battle's own messages
 // reach the battle state while it exists and are dropped otherwise.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "scene/weather.h"
 #include "services/actor_services.h"
 #include "services/commerce_services.h"
+#include "services/growth_services.h"
 #include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_message_builder.h"
@@ -156,6 +158,35 @@ TEST_F(BattleStartTest, ASeaBattleTellsTheShipAndTurnsThePointer) {
   Start({.kind = 8});
   EXPECT_EQ(h.TakeQueued().front().substr(0, 8), "9C 28 02");
   EXPECT_EQ(qo_Cursor->cursorKind, 11);
+}
+
+// The self-made arts and light windows as the battle start sees them.
+class StartGrowthWindows : public TGrowthServices {
+ public:
+  bool SelfMadeWindowOpen() override { return selfMadeOpen; }
+  void CloseSelfMadeWindow() override { selfMadeOpen = false; }
+  bool LightWindowOpen() override { return lightOpen; }
+  void CloseLightWindow() override { lightOpen = false; }
+  bool selfMadeOpen = true;
+  bool lightOpen = true;
+};
+
+TEST_F(BattleStartTest, OnlyTheSelfMadeTestFightKeepsTheSelfMadeAndLightWindows) {
+  struct Case {
+    uint8_t kind;
+    uint8_t sceneMode;
+    bool selfMadeOpenAfter;
+    bool lightOpenAfter;
+  };
+  for (const Case& c : {Case{9, smLightBuilding, true, true}, Case{4, smLightBuilding, false, false},
+                        Case{4, smSceneMap, false, true}}) {
+    StartGrowthWindows growth;
+    ScopedGlobal<TGrowthServices> slot{GrowthServices, &growth};
+    qo_SceneCtrl->SceneMode = c.sceneMode;
+    Start({.kind = c.kind});
+    EXPECT_EQ(growth.selfMadeOpen, c.selfMadeOpenAfter) << int{c.kind};
+    EXPECT_EQ(growth.lightOpen, c.lightOpenAfter) << int{c.kind} << " " << int{c.sceneMode};
+  }
 }
 
 TEST_F(BattleStartTest, TheStartReleasesTheChosenItemAndClearsTheBattleCounter) {
