@@ -16,6 +16,7 @@
 #include "battle/battle_state_updates.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/message_fields.h"
 #include "handlers/advanced_skill_routines.h"
 #include "handlers/body_reader.h"
 #include "handlers/event_probe_answers.h"
@@ -116,8 +117,7 @@ void Family189ReadToolStates(TBodyReader& reader) {
     std::array<uint8_t, 5> bytes{};
     Family189CopyBlock(reader, bytes.data(), bytes.size());
     tool.state = bytes[0];
-    tool.value = static_cast<int32_t>(bytes[1] | (bytes[2] << 8) | (bytes[3] << 16) |
-                                      (static_cast<uint32_t>(bytes[4]) << 24));
+    tool.value = ByteStringToLongInt(std::string_view(reinterpret_cast<const char*>(bytes.data()) + 1, 4));
   }
 }
 

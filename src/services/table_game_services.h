@@ -41,9 +41,6 @@ class TTableGameServices {
   virtual void LeaveGameTable(uint8_t /*kind*/, const std::string& /*data*/) {}
   virtual void ChessMahjongMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
   virtual void CardTableMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
-  // The board games' moves, clocks and results (Chinese chess 70..78, Go 100..109, Gobang 110..119),
-  // with the sub-code.
-  virtual void BoardGameMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
   // --- lottery: the shark race of message 172. The race (TMox_SharkRace): whether it exists (a race
   // runs), and a message handed to it with its sub-code (HandleMessage). Its lobby (TMox_SharkRaceMenu):
   // the open lobby marked as started and refreshed; made and registered when missing and handed a
