@@ -66,7 +66,8 @@ class QuickBarRefusalRunTest : public ClientRunTest {
 };
 
 TEST_F(QuickBarRefusalRunTest, TheBarEntryIsUsedOutsideBattle) {
-  const std::vector<std::string> received = Run("");
+  std::vector<std::string> received = Run("");
+  std::erase(received, std::string("AA"));
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), kBarRunDone) << ::testing::PrintToString(received);
   const std::vector<std::string> uses = UsesAfterGo(received);
@@ -86,17 +87,17 @@ TEST_F(QuickBarRefusalRunTest, InAMartialConferenceTheBarEntryIsRefusedAndNothin
                                           kBattleRosterWide)) +
       BattleRunLine(213, BattlePaceBody({{.id = ownId, .gaugeInterval = 20, .moveRange = 4}})) +
       BattleRunLine(223, std::string(1, '\0'));
-  const std::vector<std::string> received = Run(battle);
+  // The keep-alive comes every 30 s of the run's clock, close to the second right click: drop it.
+  std::vector<std::string> received = Run(battle);
+  std::erase(received, std::string("AA"));
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), kBarRunDone) << ::testing::PrintToString(received);
-  // After "go" the client sent only the stop the battle start asks for (and the link's keep-alive): no
-  // use request, no battle command.
+  // After "go" the client sent only the stop the battle start asks for: no use request, no battle
+  // command.
   const auto go = std::find(received.begin(), received.end(), kBarRunGo);
   ASSERT_NE(go, received.end()) << ::testing::PrintToString(received);
   std::vector<std::string> sent;
-  for (auto m = go + 1; m != received.end(); ++m) {
-    if (*m != "AA") sent.push_back(*m);
-  }
+  for (auto m = go + 1; m != received.end(); ++m) sent.push_back(*m);
   EXPECT_EQ(sent,
             (std::vector<std::string>{"07 01 " + ToHex(Le16(380) + Le16(300)) + " 02 00", kBarRunDone}));
   const std::string chat = ReadFile(out / "chat.txt");
