@@ -11,7 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "handlers/advanced_skill_routines.h"
 #include "items/item_table.h"
 #include "services/growth_services.h"

@@ -14,7 +14,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/games/contest_history_pop.h"
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "handlers/body_reader.h"
 #include "handlers/event_probe_answers.h"
 #include "handlers/second_level_rows.h"

@@ -8,7 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/lists/choice_list_rows.h"
 #include "features/lists/storage_list_choices.h"
 #include "handlers/second_level_rows.h"

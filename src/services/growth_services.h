@@ -1,5 +1,5 @@
-// Character growth's service (TGrowthServices) and the advanced-skill state it hands out; waiting for the
-// growth feature (features/growth/), nothing sets GrowthServices in the running client yet.
+// Character growth's service (TGrowthServices) and the advanced-skill state it hands out; filled by
+// TGrowthLive (features/growth/growth_live.h).
 #pragma once
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
 #include "features/games/contest_history_pop.h"
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"

@@ -7,6 +7,7 @@
 #include "features/commerce/commerce_live.h"
 #include "features/commerce/reward_bag.h"
 #include "features/growth/disguise_forms.h"
+#include "features/growth/growth_live.h"
 #include "features/lists/list_window_live.h"
 #include "features/lists/other_choice_answers.h"
 #include "features/lists/scene_effect_lists.h"
@@ -53,6 +54,7 @@ void InstallWorldWindows() {
     return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(false, item);
   };
   InstallOrganisationServices();
+  InstallGrowthServices();
   ItemTransferRefusesStorage = [](uint16_t item) {
     return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(true, item);
   };

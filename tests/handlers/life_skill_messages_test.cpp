@@ -17,7 +17,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/games/contest_history_pop.h"
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "handlers/event_probe_answers.h"
 #include "handlers/life_skill_messages.h"
 #include "handlers/receive_dispatcher.h"

@@ -31,6 +31,18 @@ StorageSeeds();  // 188 logistics and money house; 185 safe box and memory point
 std::vector<ServerMessageSeed>
 LotteryHorseSeeds();  // 188 pill effects; 151 lottery cards and number lottery; 172
 
+// The growth windows' seeds, one function per area (growth_seeds_<area>.cpp).
+std::vector<ServerMessageSeed>
+LifeSkillModelSeeds();  // the advanced life-skill model and practice with books
+std::vector<ServerMessageSeed>
+GrowthTickerSeeds();  // the model's timers, important messages, light preview, art record
+std::vector<ServerMessageSeed> LearningSeeds();      // learning results and copy books (104, 190/1)
+std::vector<ServerMessageSeed> PracticeSeeds();      // practice and offline study
+std::vector<ServerMessageSeed> InnerForceSeeds();    // inner force and automatic practice
+std::vector<ServerMessageSeed> GrowthPointsSeeds();  // proficiency, special-skill and attribute points
+std::vector<ServerMessageSeed> TeachingSeeds();      // master teaching (185)
+std::vector<ServerMessageSeed> SelfMadeSeeds();      // self-made arts and the light board (182)
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

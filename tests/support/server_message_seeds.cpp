@@ -1182,11 +1182,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("inlay_result_cut_short", 190, Bytes({50}) + Int16ToLeBytes(58100));
   add("gun_broken", 190, Bytes({22}));
   add("kite_broken", 190, Bytes({23}));
-  for (auto group :
-       {CompanionFamilySeeds, LeisureFamilySeeds, JailOrgBattleSeeds, ContestEntrySeeds, ContestBattleSeeds,
-        ContestNoticeSeeds, FurnitureAndLandSeeds, EstateTradeSeeds, EventCodeSeeds, EventContestSeeds,
-        EventGameSeeds, LifeSkillSeeds, SeaZoneSeeds, AdvancedSkillSeeds, StallSeeds, PetBoardSeeds,
-        LookMasterSeeds, StorageSeeds, LotteryHorseSeeds}) {
+  for (auto group : {CompanionFamilySeeds,  LeisureFamilySeeds,  JailOrgBattleSeeds,
+                     ContestEntrySeeds,     ContestBattleSeeds,  ContestNoticeSeeds,
+                     FurnitureAndLandSeeds, EstateTradeSeeds,    EventCodeSeeds,
+                     EventContestSeeds,     EventGameSeeds,      LifeSkillSeeds,
+                     SeaZoneSeeds,          AdvancedSkillSeeds,  StallSeeds,
+                     PetBoardSeeds,         LookMasterSeeds,     StorageSeeds,
+                     LotteryHorseSeeds,     LifeSkillModelSeeds, GrowthTickerSeeds,
+                     LearningSeeds,         PracticeSeeds,       InnerForceSeeds,
+                     GrowthPointsSeeds,     TeachingSeeds,       SelfMadeSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

@@ -20,6 +20,11 @@ struct TRestoreEntry {
 
 class Tmav_HighLevelSkill {
  public:
+  // --- model tick (model_tick.cpp): the model's step, once per main-loop tick while the character is in
+  // the world; the practice repetition it runs (skill_practice.cpp).
+  static void Tick();
+  static void StepPractice();
+  // --- end model tick
   // True when one of the 16 practised-skill entries has the grade and the family (families 21, 22 and 23
   // stand for kinds 1, 2 and 3; families 20 and 24 match by grade alone) and at least the level.
   static bool HasSkillAtLevel(int32_t family, int32_t grade, int32_t level);

@@ -1,6 +1,6 @@
 // Tmav_HighLevelSkill's skill test holds no practised advanced skill yet: every family, grade and level is
 // refused, so the skill-gated recipe lists stay empty until the growth feature keeps those entries.
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 
 #include <gtest/gtest.h>
 

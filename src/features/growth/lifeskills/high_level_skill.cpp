@@ -1,5 +1,5 @@
 // Tmav_HighLevelSkill's skill test: no practised advanced skill is kept yet, so none is held.
-#include "features/growth/high_level_skill.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 
 #include <algorithm>
 
