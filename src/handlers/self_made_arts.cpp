@@ -229,9 +229,11 @@ void SelfChallengeResult(TBodyReader& reader) {
         PostTicker(GB("自我挑战失败"));
         SendCombo(10, std::string());
       }
+      // Only a lost combined fight forgets the partner: the light preview of a combined art still
+      // sends to him after both fights are won.
+      if (HudServices != nullptr) HudServices->SetComboPartnerId(0);
     }
   }
-  if (HudServices != nullptr) HudServices->SetComboPartnerId(0);
 }
 
 // 8: the self-challenge record.

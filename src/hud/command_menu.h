@@ -215,6 +215,19 @@ bool OwnIdReserved();
 // The merchant test on a rank byte: 11..18 or 138..145.
 bool IsMerchantRank(uint8_t rank);
 
+// --- self-made arts: what the command window keeps of a self-made art creation between its steps (the
+// creation window and the server's 182 handlers read and write it): the set being made (1..3), the art
+// field (the weapon art level of a creation; the art whose lights change), the weapon code of a combined
+// creation, the partner's id and whether an invitation waits for its answer.
+struct TSelfMadeCommandState {
+  uint8_t setNumber = 0;
+  uint16_t artField = 0;
+  int32_t combinedKind = 0;
+  int32_t partnerId = 0;
+  uint8_t invitePending = 0;
+};
+// --- end self-made arts
+
 // --- The window.
 class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
  public:
@@ -309,6 +322,9 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   std::string seaZoneEquipment;
   bool seaZoneLoaded = false;
   // --- end sea zone
+  // --- self-made arts
+  TSelfMadeCommandState selfMade;
+  // --- end self-made arts
 
  private:
   // The children in drawing order.

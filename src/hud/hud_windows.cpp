@@ -484,3 +484,21 @@ int32_t CheckSelfMadeSet(const Tqo_Role& role, int32_t set) {
 int32_t THudWindows::CheckSelfMadeSet(int32_t set) {
   return qo_Role != nullptr ? ::CheckSelfMadeSet(*qo_Role, set) : 1;
 }
+
+// --- self-made arts
+void THudWindows::SetCommandPendingTarget(int32_t value) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.combinedKind = value;
+}
+
+void THudWindows::SetComboPartnerId(int32_t partnerId) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.partnerId = partnerId;
+}
+
+bool THudWindows::ComboInviteFlag() {
+  return qo_CommandForm != nullptr && qo_CommandForm->selfMade.invitePending != 0;
+}
+
+void THudWindows::ClearComboInviteFlag() {
+  if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.invitePending = 0;
+}
+// --- end self-made arts

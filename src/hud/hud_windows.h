@@ -104,6 +104,13 @@ class THudWindows : public THudServices {
   Tqo_GrBasic* MainButton(int32_t number) override;
   // The self-made art requirements of set 1..3 met by the own character (CheckSelfMadeSet below).
   int32_t CheckSelfMadeSet(int32_t set) override;
+  // --- self-made arts: the command window's creation state (nothing before the window exists): the
+  // pending target of an invitation is the combined kind, then the partner id and the invite flag.
+  void SetCommandPendingTarget(int32_t value) override;
+  void SetComboPartnerId(int32_t partnerId) override;
+  bool ComboInviteFlag() override;
+  void ClearComboInviteFlag() override;
+  // --- end self-made arts
 };
 
 // The self-made art requirements of set (art level) 1..3: 0 when the character meets every minimum of

@@ -260,11 +260,13 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
   const std::string own = Int32ToLeBytes(kSelfMadeOwn);
   ASSERT_TRUE(Send("\x07\x02\x01" + own + HexBytes("0A 0B 0C 0D")));
   EXPECT_EQ(windows.calls, std::vector<std::string>{"fight mode 1 " + ToHex(own + HexBytes("0A 0B 0C 0D"))});
-  EXPECT_EQ(hud.calls, std::vector<std::string>{"partner 0"});
-  // Step 2 result 2 for someone else: the notice and 150/10.
+  // Both fights won: the partner is kept for the light preview.
+  EXPECT_TRUE(hud.calls.empty());
+  // Step 2 result 2 for someone else: the notice and 150/10; the partner is forgotten.
   ASSERT_TRUE(Send("\x07\x02\x02" + Int32ToLeBytes(kSelfMadePartner) + HexBytes("00 00 00 00")));
   EXPECT_EQ(Notices(), GB("自我挑战失败") + "|");
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex("\x96\x0A")});
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"partner 0"});
   // Step 2 without its eight bytes is malformed.
   windows.calls.clear();
   EXPECT_FALSE(Send("\x07\x02\x01" + own));

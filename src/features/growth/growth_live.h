@@ -29,6 +29,23 @@ class TGrowthLive : public TGrowthServices {
   // --- end teaching
 
   // --- self-made arts and the light board (growth_live_selfmade.cpp)
+  bool SelfMadeWindowOpen() override;
+  void OpenSelfMadeWindow(int32_t step, int32_t mode, int32_t set) override;
+  void SelfMadeNextStep() override;
+  void ShowSelfMadeFight(int32_t mode, const std::string& eightBytes) override;
+  void ShowSelfMadeRecord(const std::string& text) override;
+  void CloseSelfMadeWindow() override;
+  void HideSelfMadeWindow() override;
+  void SelfMadeInviteAnswered(bool ok) override;
+  bool LightWindowOpen() override;
+  void HideLightWindow() override;
+  void OpenLightWindow() override;
+  void CloseLightWindow() override;
+  bool LightBuilderPresent() override;
+  void LightBuilderMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  void LightBuilderMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  void LightBuilderMouseMove(TShiftState shift, int32_t x, int32_t y) override;
+  void StepLightBuilder() override;
   // --- end self-made arts
 };
 
