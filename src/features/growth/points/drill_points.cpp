@@ -144,6 +144,7 @@ Tzeb_DrillWugon::Tzeb_DrillWugon() {
   SetBounds(kDrillLeft, kDrillTop, kDrillWidth, kDrillHeight);
   UseFrameStyle2();
   backgroundPicture = FindInterfacePictureId("add011");
+  pictureId = backgroundPicture;
   trackPicture = FindInterfacePictureId("scr004");
   closeBox = new Tqo_CloseButton(this);
   closeBox->SetBounds(337, 5, 16, 16);

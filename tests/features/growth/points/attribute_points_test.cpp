@@ -187,7 +187,7 @@ TEST_F(AttributePointsTest, BandTypeMovesOnlyBetween15And30) {
 TEST_F(AttributePointsTest, FreePointsLeftAreRefusedAndTheCloseBoxSendsNothing) {
   TVOTransmigration& form = OpenWith(5);
   form.okButton->MouseDown({}, 0, 0);
-  EXPECT_TRUE(messageBox.visible);
+  EXPECT_EQ(manager.modalWindow, &messageBox);
   EXPECT_EQ(messageBox.text, GB("属性点未分配完毕"));
   EXPECT_TRUE(h.TakeQueued().empty());
   form.CloseForm();
