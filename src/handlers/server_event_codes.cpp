@@ -125,15 +125,16 @@ void ArenaMark(TBodyReader&) {
   if (qo_Role != nullptr) qo_Role->Events.ArenaMark = 1;
 }
 
+// The five special-skill (resistance) points and the counter that the exchange window, the character
+// window and the confirmation box read.
 void SpecialSkillPoints(TBodyReader& reader) {
   const std::string points = reader.Bytes(5);
-  if (qo_Role != nullptr)
-    std::memcpy(qo_Role->Events.SpecialSkillPoints.data(), points.data(), points.size());
+  if (qo_Role != nullptr) std::memcpy(qo_Role->ResistancePoints.data(), points.data(), points.size());
 }
 
 void RemainingPoints(TBodyReader& reader) {
   const uint16_t value = reader.Word();
-  if (qo_Role != nullptr) qo_Role->Events.RemainingPoints = value;
+  if (qo_Role != nullptr) qo_Role->ResistancePointsLeft = value;
 }
 
 void ArtCapacity(TBodyReader& reader) {

@@ -141,3 +141,19 @@ std::string FamousFightLeaveRequest(uint8_t match, bool opener) {
   if (opener) message += CodeBytes({1});
   return message;
 }
+
+// --- points
+std::string ArtLimitsRequest() {
+  return CodeBytes({49, 16});
+}
+
+std::string ArtPointsDistribution(uint8_t head, bool wordPoints, const std::vector<TArtPoints>& entries) {
+  std::string message = CodeBytes({49, head});
+  for (const TArtPoints& entry : entries) {
+    message += Int16ToLeBytes(entry.artId);
+    message += wordPoints ? Int16ToLeBytes(static_cast<uint16_t>(entry.points & 0xFFFF))
+                          : Int32ToLeBytes(entry.points);
+  }
+  return message;
+}
+// --- end points

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/item_triple.h"
 
@@ -68,3 +69,14 @@ std::string GmCommandMessage(const std::string& body);
 // 155/60, 155/66 (the lists) and 155/61, 155/67 (a seller's offer): the point-card market's requests,
 // the sub-code followed by its fields.
 std::string PointCardMarketRequest(uint8_t subCode, const std::string& fields);
+// --- points: the point windows' requests of family 49.
+// 49/16: the per-art limits of the point distribution window.
+std::string ArtLimitsRequest();
+// 49/head: the points of a distribution, each art id (16-bit) followed by its points, 16-bit when
+// `wordPoints` (the skill value of the kind-0 book), else 32-bit; the head byte names the used item.
+struct TArtPoints {
+  uint16_t artId;
+  int32_t points;
+};
+std::string ArtPointsDistribution(uint8_t head, bool wordPoints, const std::vector<TArtPoints>& entries);
+// --- end points

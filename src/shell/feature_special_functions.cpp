@@ -8,6 +8,7 @@
 #include "features/commerce/zone_store.h"
 #include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
+#include "features/growth/points/exchange_points.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -25,6 +26,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5))
       return zeb_Pop_5 != nullptr && zeb_Pop_5->visible ? 1 : 0;
     // --- end event battle windows
+    // --- points: the special-skill facts of the exchange window's scene effect.
+    if (fact == TOwnFact::ExtendedArtFlag) return ThirdRebirthDone() ? 1 : 0;
+    if (fact == TOwnFact::SpecialArtPointsUsed) return SpecialSkillPointsUsed();
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::ExchangePoint))
+      return zeb_ExchangePoint != nullptr ? 1 : 0;
     return Facts().OwnFact(fact, arg);
   }
   int32_t SubjectNpcNumber(void* subject) override { return Facts().SubjectNpcNumber(subject); }
@@ -110,6 +116,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         Tmav_HighLevelSkill::GranteeMode = static_cast<uint8_t>(args.empty() ? 0 : args[0]);
         break;
       // --- end storage
+      // --- points: the special-skill point exchange window (scene effect 130).
+      case TFeatureWindow::ExchangePoint:
+        OpenExchangePoint();
+        break;
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

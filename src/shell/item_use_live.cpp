@@ -20,6 +20,7 @@
 #include "features/commerce/violet_oil.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
+#include "features/growth/points/drill_points.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
@@ -442,6 +443,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::OrgOkBox) AskBattleStance();
     // --- end pickers
     if (feature == TItemFeature::EquipmentPicker) ShowEquipmentPicker(argument);  // misc
+    // --- points: the drill puppets' point distribution window, set to the drill kind.
+    if (feature == TItemFeature::DrillWindow) OpenDrillWugon(argument);
     OpenQuestionFeature(feature, argument);
   }
   // The pieces of one item variant, and the book exchange's data table.

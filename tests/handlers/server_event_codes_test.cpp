@@ -215,8 +215,8 @@ TEST_F(ServerEventCodesTest, OwnValuesAreSetAndShortBlocksKeepTheRest) {
   EXPECT_EQ(v.BattleCarryValue, 0xBEEF);
   EXPECT_EQ(v.SpoilsGold, 777);
   EXPECT_EQ(v.ArenaMark, 1);
-  EXPECT_EQ(v.SpecialSkillPoints, (std::array<uint8_t, 5>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(v.RemainingPoints, 321);
+  EXPECT_EQ(role.ResistancePoints, (std::array<uint8_t, 5>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(role.ResistancePointsLeft, 321);
   EXPECT_EQ(panel.ArtCapacity, 20);
   EXPECT_EQ(h.stage->MoneyHighUnits, 3);
   // Fields cut short change nothing.
@@ -225,8 +225,8 @@ TEST_F(ServerEventCodesTest, OwnValuesAreSetAndShortBlocksKeepTheRest) {
     EXPECT_FALSE(Send50(cut)) << ToHex(cut);
   }
   EXPECT_EQ(v.BattleCarryValue, 0xBEEF);
-  EXPECT_EQ(v.SpecialSkillPoints[0], 1);
-  EXPECT_EQ(v.RemainingPoints, 321);
+  EXPECT_EQ(role.ResistancePoints[0], 1);
+  EXPECT_EQ(role.ResistancePointsLeft, 321);
   EXPECT_EQ(panel.ArtCapacity, 20);
   EXPECT_EQ(h.stage->MoneyHighUnits, 3);
 

@@ -1,5 +1,5 @@
 // What the server's event messages keep of the own character: battle carry value, spoils gold, arena
-// mark, special-skill points, remaining and account points, the busy mark, the quiz state, the kill
+// mark, the account's points, the busy mark, the quiz state, the kill
 // board of the famous-family battles and the reels of the slot machine and the key boxes.
 #pragma once
 
@@ -14,10 +14,8 @@ struct TOwnEventValues {
   uint16_t SpoilsGold = 0;
   // 1 once the arena mark is set; read in the battle scenes of maps 1322, 1905 and 1906.
   uint8_t ArenaMark = 0;
-  // The five special-skill point bytes, in order.
-  std::array<uint8_t, 5> SpecialSkillPoints{};
-  // The remaining points ("剩余点数") and the account's points.
-  uint16_t RemainingPoints = 0;
+  // The account's points. (The special-skill points and their counter of the same messages are the
+  // role's resistance points, Tqo_Role::ResistancePoints and ResistancePointsLeft.)
   uint32_t Points = 0;
   // While set, item use is refused with "已经在使用中...".
   uint8_t BusyMark = 0;

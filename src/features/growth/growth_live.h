@@ -23,6 +23,12 @@ class TGrowthLive : public TGrowthServices {
   // --- end inner force
 
   // --- point windows: proficiency, special skills, attributes (growth_live_points.cpp)
+  void OpenAttributeWindow(const std::array<uint8_t, 7>& values, int32_t mode, int32_t secondMode) override;
+  void CloseAttributeWindow() override;
+  // The distribution window's limit table (the offline study window's is the practice area's).
+  bool ArtRequirementWindowExists(TArtRequirementWindow window) override;
+  void SetArtRequirement(TArtRequirementWindow window, int32_t entry,
+                         const TArtRequirement& requirement) override;
   // --- end points
 
   // --- master teaching (growth_live_teaching.cpp)
