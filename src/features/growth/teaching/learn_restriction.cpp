@@ -9,7 +9,6 @@
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
 #include "features/growth/teaching/teaching_window.h"
-#include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -106,16 +105,7 @@ std::string LimitRefusalName(int32_t index) {
 }  // namespace
 
 Tmav_LearnRestriction::Tmav_LearnRestriction() {
-  SetBorder(0);
-  titleHeight = 0;
-  SetBounds(25, 52, 750, 408);
-  pictureId = FindInterfacePictureId("teach01");
-  auto* close = new Tqo_CloseButton(this);
-  close->ownerClosesItself = true;
-  close->SetBounds(685, 43, 16, 16);
-  close->pictureId = FindInterfacePictureId("cls002");
-  close->onClick = [this](TObject*, int32_t) { CloseForm(); };
-  closeBox = close;
+  closeBox = MakeTeachFrame(*this, [this] { CloseForm(); });
   for (Tqo_Button** button : {&okButton, &cancelButton}) {
     const bool ok = button == &okButton;
     *button = new Tqo_Button(this);
@@ -142,7 +132,8 @@ Tmav_LearnRestriction::Tmav_LearnRestriction() {
     editor->onTab = [this](TObject*, uint16_t&, TShiftState) { FocusNextEditor(); };
     editors[static_cast<size_t>(i)] = editor;
   }
-  visible = true;
+  // Shown by its opener.
+  visible = false;
 }
 
 Tmav_LearnRestriction::~Tmav_LearnRestriction() {

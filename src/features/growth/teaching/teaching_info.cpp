@@ -12,7 +12,6 @@
 #include "common/text_utils.h"
 #include "features/growth/teaching/teaching_window.h"
 #include "hud/command_menu.h"
-#include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "login/text_checks.h"
 #include "ui/buttons.h"
@@ -46,25 +45,11 @@ bool InfoInvitationMode() {
 }  // namespace
 
 Tmav_WuGonTrainInfo::Tmav_WuGonTrainInfo() {
-  SetBorder(0);
-  titleHeight = 0;
-  SetBounds(25, 52, 750, 408);
-  pictureId = FindInterfacePictureId("teach01");
+  closeBox = MakeTeachFrame(*this, [this] { CloseForm(); });
   introPicture = FindInterfacePictureId("teach04");
   listPicture = FindInterfacePictureId("teach07");
-  for (TDox_ScrollBar** bar : {&leftScroll, &rightScroll}) {
-    *bar = new TDox_ScrollBar(this);
-    (*bar)->SetBounds(bar == &leftScroll ? 329 : 658, 169, 27, 148);
-    (*bar)->SetThumbPicture("scr003");
-    (*bar)->SetUpButtonPicture("scr001");
-    (*bar)->SetDownButtonPicture("scr002");
-  }
-  auto* close = new Tqo_CloseButton(this);
-  close->ownerClosesItself = true;
-  close->SetBounds(685, 43, 16, 16);
-  close->pictureId = FindInterfacePictureId("cls002");
-  close->onClick = [this](TObject*, int32_t) { CloseForm(); };
-  closeBox = close;
+  leftScroll = MakeTeachScrollBar(*this, 329);
+  rightScroll = MakeTeachScrollBar(*this, 658);
   invitation = InfoInvitationMode();
   if (invitation) {
     for (Tqo_Button** button : {&willingButton, &unwillingButton}) {
@@ -81,7 +66,8 @@ Tmav_WuGonTrainInfo::Tmav_WuGonTrainInfo() {
       };
     }
   }
-  visible = true;
+  // Shown by its opener.
+  visible = false;
 }
 
 Tmav_WuGonTrainInfo::~Tmav_WuGonTrainInfo() {

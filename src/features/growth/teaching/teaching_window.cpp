@@ -227,13 +227,32 @@ std::string WithoutFinalLineBreak(const std::string& text) {
   return text;
 }
 
+Tqo_Button* MakeTeachFrame(Tqo_Form& form, std::function<void()> close) {
+  form.SetBorder(0);
+  form.titleHeight = 0;
+  form.SetBounds(25, 52, 750, 408);
+  form.pictureId = FindInterfacePictureId("teach01");
+  auto* box = new Tqo_CloseButton(&form);
+  box->ownerClosesItself = true;
+  box->SetBounds(685, 43, 16, 16);
+  box->pictureId = FindInterfacePictureId("cls002");
+  box->onClick = [close = std::move(close)](TObject*, int32_t) { close(); };
+  return box;
+}
+
+TDox_ScrollBar* MakeTeachScrollBar(Tqo_Form& form, int32_t x) {
+  auto* bar = new TDox_ScrollBar(&form);
+  bar->SetBounds(x, 169, 27, 148);
+  bar->SetThumbPicture("scr003");
+  bar->SetUpButtonPicture("scr001");
+  bar->SetDownButtonPicture("scr002");
+  return bar;
+}
+
 // --- Tmav_WuGonTrain --------------------------------------------------------------------------------------
 
 Tmav_WuGonTrain::Tmav_WuGonTrain() {
-  SetBorder(0);
-  titleHeight = 0;
-  SetBounds(25, 52, 750, 408);
-  pictureId = FindInterfacePictureId("teach01");
+  closeBox = MakeTeachFrame(*this, [this] { CloseForm(); });
   namePlatePicture = FindInterfacePictureId("teach02");
   simplifiedPlatePicture = FindInterfacePictureId("teach02s");
   introPicture = FindInterfacePictureId("teach04");
@@ -244,21 +263,10 @@ Tmav_WuGonTrain::Tmav_WuGonTrain() {
   introduction->SetBounds(312, 77, 260, 108);
   introduction->textColor = kTrainMemoColour;
 
-  for (TDox_ScrollBar** bar : {&leftScroll, &teachScroll}) {
-    *bar = new TDox_ScrollBar(this);
-    (*bar)->SetBounds(bar == &leftScroll ? 329 : 658, 169, 27, 148);
-    (*bar)->SetThumbPicture("scr003");
-    (*bar)->SetUpButtonPicture("scr001");
-    (*bar)->SetDownButtonPicture("scr002");
-  }
+  leftScroll = MakeTeachScrollBar(*this, 329);
+  teachScroll = MakeTeachScrollBar(*this, 658);
   leftScroll->SetItemCount(kTeachBasicArts);
 
-  auto* close = new Tqo_CloseButton(this);
-  close->ownerClosesItself = true;
-  close->SetBounds(685, 43, 16, 16);
-  close->pictureId = FindInterfacePictureId("cls002");
-  close->onClick = [this](TObject*, int32_t) { CloseForm(); };
-  closeBox = close;
   okButton = MakeTrainButton(this, 595, 60, 74, 30, "pad020", [this] { ConfirmChanges(); });
   cancelButton = MakeTrainButton(this, 595, 110, 74, 30, "pad021", [this] { CancelChanges(); });
   for (Tqo_TabButton** tab : {&basicTab, &learntTab}) {
@@ -275,7 +283,8 @@ Tmav_WuGonTrain::Tmav_WuGonTrain() {
     for (int32_t i = 0; i < qo_Role->ArtsInUse(); ++i)
       learntArtNames.push_back(CatalogueArtName(qo_Role->Arts[static_cast<size_t>(i)].artId));
   }
-  visible = true;
+  // Shown by its opener.
+  visible = false;
 }
 
 Tmav_WuGonTrain::~Tmav_WuGonTrain() {

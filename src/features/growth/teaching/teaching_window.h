@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ double TeachArtStrength(int32_t artId, int32_t selfMadeLimit);
 // A name in 28 columns and a number in 3, as the teaching lists show their rows.
 std::string TeachRowText(const std::string& name, int32_t level);
 
+// The frame the three teaching windows share: 750 x 408 at (25, 52) with the picture "teach01" and the
+// close box "cls002" at (685, 43), whose press runs `close`; the box is returned.
+Tqo_Button* MakeTeachFrame(Tqo_Form& form, std::function<void()> close);
+// A list's scroll bar at (x, 169), 27 x 148, with the thumb "scr003", up "scr001" and down "scr002".
+TDox_ScrollBar* MakeTeachScrollBar(Tqo_Form& form, int32_t x);
+
 class Tmav_WuGonTrain : public Tqo_Form {
  public:
   static constexpr int32_t kEditSlots = 31;
@@ -58,6 +65,7 @@ class Tmav_WuGonTrain : public Tqo_Form {
   static constexpr int32_t kBasicTab = 1;
   static constexpr int32_t kLearntTab = 2;
 
+  // Made hidden (a master-mode teaching list makes it before the menu opens it).
   Tmav_WuGonTrain();
   ~Tmav_WuGonTrain() override;
 

@@ -59,7 +59,9 @@ TEST_F(LearnRestrictionTest, AStrongArtOpensWithItsMinimumsAndRefusesLowerOnes) 
       "1 " + GB("依据此武功的强度系数 实战经验条件设定需大于8000000,相对应的基本武功条件设定需大于80级") +
       "|";
   for (const auto& [index, text] : std::vector<std::pair<int32_t, std::string>>{{25, "7999999"}, {5, "79"}}) {
-    Fill({{25, "8000000"}, {5, "80"}, {index, text}});
+    std::map<int32_t, std::string> texts = {{25, "8000000"}, {5, "80"}};
+    texts[index] = text;
+    Fill(texts);
     w.ConfirmConditions();
     EXPECT_EQ(hud.TakeNotices(), notice) << index;
     EXPECT_EQ(Sent(), "") << index;
@@ -123,10 +125,10 @@ TEST_F(LearnRestrictionTest, ASpecialMoveNeeds80InItsBasicArtThen8000000) {
 }
 
 TEST_F(LearnRestrictionTest, FilledFieldsAreCheckedInOrderAndEmptyOnesLeftOut) {
-  Tmav_LearnRestriction& w = Open(1301);
+  Tmav_LearnRestriction& w = Open(1311);
   Fill({});
   w.ConfirmConditions();
-  EXPECT_EQ(Sent(), Body(1301, {})) << "a weak art with every field empty";
+  EXPECT_EQ(Sent(), Body(1311, {})) << "a weak art with every field empty";
   hud.TakeNotices();
 
   // Field 3 above the own level stops there: fields 0 to 2 are stored, nothing is sent.
@@ -145,7 +147,7 @@ TEST_F(LearnRestrictionTest, FilledFieldsAreCheckedInOrderAndEmptyOnesLeftOut) {
   Fill({{23, "-5"}, {24, "-0"}, {16, "007"}});
   qo_Role->Strength = 7;
   w.ConfirmConditions();
-  EXPECT_EQ(Sent(), Body(1301, {{16, 7}, {23, -5}, {24, 0}}));
+  EXPECT_EQ(Sent(), Body(1311, {{16, 7}, {23, -5}, {24, 0}}));
   EXPECT_EQ(Field(16), "7");
   EXPECT_EQ(Field(24), "0");
   hud.TakeNotices();
@@ -162,7 +164,7 @@ TEST_F(LearnRestrictionTest, EachFieldIsComparedWithTheMastersOwnValue) {
   qo_Role->Composure = 10;
   qo_Role->WorldExperience = 10;
   qo_Role->CombatExperience = 10;
-  Tmav_LearnRestriction& w = Open(1301);
+  Tmav_LearnRestriction& w = Open(1311);
   const std::vector<Case> cases = {
       {12, 10, ""},
       {12, 11, GB("你设定闪躲跳跃的级数不能大于自己的级数")},
@@ -191,15 +193,15 @@ TEST_F(LearnRestrictionTest, TheRecordIsKeptReopenedAndReleased) {
   EXPECT_EQ(Field(8), "0");
 
   // Another art takes the first free record.
-  Open(1301);
+  Open(1311);
   EXPECT_EQ(w.recordIndex, 0);
-  EXPECT_EQ(TVO_KFManager::LearnLimits[0].key, 1301);
+  EXPECT_EQ(TVO_KFManager::LearnLimits[0].key, 1311);
 }
 
 TEST_F(LearnRestrictionTest, AFullRecordTableOrAFieldThatIsNoNumberStoresAndSendsNothing) {
   for (int32_t i = 0; i < TVO_KFManager::kLearnLimits; ++i)
     TVO_KFManager::LearnLimits[static_cast<size_t>(i)].key = 100 + i;
-  Tmav_LearnRestriction& w = Open(1301);
+  Tmav_LearnRestriction& w = Open(1311);
   EXPECT_EQ(w.recordIndex, -1);
   Fill({{0, "1"}});
   w.ConfirmConditions();
@@ -209,7 +211,7 @@ TEST_F(LearnRestrictionTest, AFullRecordTableOrAFieldThatIsNoNumberStoresAndSend
   EXPECT_EQ(TVO_KFManager::LearnLimits[0].key, 100);
 
   TVO_KFManager::LearnLimits.fill({});
-  Open(1301);
+  Open(1311);
   for (const std::string bad : {"1x", "-", "--1", "+5"}) {
     Fill({{0, "1"}, {1, bad}});
     w.ConfirmConditions();
@@ -220,7 +222,7 @@ TEST_F(LearnRestrictionTest, AFullRecordTableOrAFieldThatIsNoNumberStoresAndSend
 }
 
 TEST_F(LearnRestrictionTest, TabAndAClickChooseTheCurrentField) {
-  Tmav_LearnRestriction& w = Open(1301);
+  Tmav_LearnRestriction& w = Open(1311);
   w.currentEditor = 25;
   w.FocusNextEditor();
   EXPECT_EQ(w.currentEditor, 0);

@@ -43,7 +43,7 @@ TVO_KFManager TeachFixtureCatalogue() {
 
 const std::vector<TeachFixtureArt>& TeachFixtureArts() {
   static const std::vector<TeachFixtureArt> kArts = {
-      {1201, "Palm", 10, 0, 3},    {1301, "Fist", 10, 0, 0},    {1401, "Sabre", 28, 0, 3},
+      {1201, "Palm", 10, 0, 3},    {1311, "Fist", 10, 0, 0},    {1401, "Sabre", 28, 0, 3},
       {1402, "Spear", 33, 0, 3},   {1403, "Storm", 35, 0, 6},   {1404, "Edge", 25, 0, 20},
       {1405, "Blade", 25.5, 0, 3}, {1501, "Thunder", 60, 0, 3}, {1601, "Secret", 10, 2, 3},
       {2709, "Dragon", 10, 0, 3},  {1005, "Strike", 10, 0, 3},  {1406, "Gale", 40, 0, 20},
@@ -56,6 +56,14 @@ TeachingWorldTest::TeachingWorldTest() : catalogue(TeachFixtureCatalogue()) {}
 void TeachingWorldTest::SetUp() {
   StartWorld(hud, 4321, 1001);
   ResetTeachState();
+  // Two own self-made arts, named as the teaching list keys them.
+  for (const auto& [id, name] :
+       std::vector<std::pair<uint16_t, const char*>>{{12001, "Cloud"}, {12002, "Mist"}}) {
+    TSelfMadeArtRecord record{};
+    record.artNumber = id;
+    record.name.assign(name);
+    SelfMadeArts.records.push_back(record);
+  }
 }
 
 void TeachingWorldTest::TearDown() {
@@ -64,6 +72,7 @@ void TeachingWorldTest::TearDown() {
   DropTeachWindow(manager, mav_WuGonTrainInfo);
   DropTeachWindow(manager, mav_LearnRestriction);
   ResetTeachState();
+  SelfMadeArts.records.clear();
   WorldHandlerTest::TearDown();
 }
 

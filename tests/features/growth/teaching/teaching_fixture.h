@@ -26,9 +26,10 @@ struct TeachFixtureArt {
   uint8_t kind;
 };
 
-// The catalogue of the teaching tests: plain arts of strength 10 (1201, 1301), 28 (1401), 33 (1402),
-// 35 (1403), 25 (1404), 25.5 (1405), 40 (1406), 60 (1501); teaching class 2 (1601); the barred 2709; a
-// special move of strength 10 (1005); the basic kinds 3 (most), 6 (1403), none (1301), 20 (1404, 1406).
+// The catalogue of the teaching tests: plain arts of strength 10 (1201, 1311), 28 (1401), 33 (1402), 35
+// (1403), 25 (1404), 25.5 (1405), 40 (1406), 60 (1501); teaching class 2 (1601); the barred 2709; a special
+// move of strength 10 (1005); the basic kinds 3 (most), 6 (1403), none (1311), 20 (1404, 1406). The own
+// self-made arts 12001 "Cloud" and 12002 "Mist" are added at set-up.
 const std::vector<TeachFixtureArt>& TeachFixtureArts();
 
 class TeachingWorldTest : public WorldHandlerTest {

@@ -96,8 +96,7 @@ TEST_F(TeachingWindowTest, TheFirstOpeningListsEveryBasicArtAbove2AtHalfItsLevel
   // A level set on position 13 goes out under the wire id 8014.
   ClickTeach(1);
   EXPECT_EQ(TVO_KFManager::TrainerArts[1].working.selected, 1);
-  input.Editor().SetText("6");
-  input.Confirm();
+  input.numberAnswer(true, 6);
   w.ConfirmChanges();
   EXPECT_EQ(Sent(), "99 0C 4E 1F 06 00");
   EXPECT_EQ(hud.TakeNotices(), "1 " + GB("你要传授的武功等级已经设定成功") + "|");
@@ -120,8 +119,7 @@ TEST_F(TeachingWindowTest, TheServersMasterListMakesTheWindowWhichTheMenuRegiste
   EXPECT_EQ(w.introduction->lines, std::vector<std::string>{"intro"});
   EXPECT_EQ(Sent(), "");
   ClickTeach(0);
-  input.Editor().SetText("35");
-  input.Confirm();
+  input.numberAnswer(true, 35);
   w.ConfirmChanges();
   EXPECT_EQ(Sent(), "99 0C 4E 1F 23 00");
 }
@@ -132,9 +130,9 @@ TEST_F(TeachingWindowTest, OpeningBringsEveryLevelIntoTheMastersRangeAndSendsEac
   Learn(0, 1201, 30);
   Learn(1, 12001, 50);
   // No school: basic at most 0.85 of its level and at least half; others at most 0.85 of theirs.
-  ServerList({{8001, 9}, {8014, 3}, {1201, 30}, {12001, 20}, {1301, 99}});
+  ServerList({{8001, 9}, {8014, 3}, {1201, 30}, {12001, 20}, {1311, 99}});
   Open();
-  EXPECT_EQ(List(), "8001:8 8014:20 1201:26 12001:20 1301:99");
+  EXPECT_EQ(List(), "8001:8 8014:20 1201:26 12001:20 1311:99");
   EXPECT_EQ(Sent(), "99 0C 41 1F 08 00 | 99 0C 4F 1F 14 00 | 99 0C B1 04 1A 00");
   mav_WuGonTrain->CloseForm();
   manager.FlushQueues();
@@ -144,7 +142,7 @@ TEST_F(TeachingWindowTest, OpeningBringsEveryLevelIntoTheMastersRangeAndSendsEac
   qo_Role->BasicSkills[0].level = 9;
   Learn(0, 1201, 20);
   Open();
-  EXPECT_EQ(List(), "8001:8 8014:20 1201:20 12001:20 1301:99");
+  EXPECT_EQ(List(), "8001:8 8014:20 1201:20 12001:20 1311:99");
   EXPECT_EQ(Sent(), "99 0C B1 04 14 00");
 }
 
