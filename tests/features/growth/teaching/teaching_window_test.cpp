@@ -11,6 +11,7 @@
 
 #include "common/format.h"
 #include "features/growth/growth_live.h"
+#include "features/lists/command_menu_lists.h"
 #include "support/family_body.h"
 #include "teaching_fixture.h"
 #include "ui/memo_editors.h"
@@ -122,6 +123,21 @@ TEST_F(TeachingWindowTest, TheServersMasterListMakesTheWindowWhichTheMenuRegiste
   input.numberAnswer(true, 35);
   w.ConfirmChanges();
   EXPECT_EQ(Sent(), "99 0C 4E 1F 23 00");
+}
+
+TEST_F(TeachingWindowTest, TheConditionsMenuListsTheTeachingListUpToItsFirstEmptyName) {
+  std::vector<std::pair<uint16_t, uint16_t>> entries;
+  for (uint16_t i = 0; i < 40; ++i) entries.emplace_back(static_cast<uint16_t>(1201), 1);
+  ServerList(entries);
+  TCommandListWorld world;
+  EXPECT_EQ(world.TeachableArts().size(), 31u) << "the window's slots 0..30";
+  ServerList({{8015, 1}, {1201, 2}});
+  TVO_KFManager::TrainerArts[2].working.name.clear();
+  const std::vector<TTeachableArt> arts = world.TeachableArts();
+  ASSERT_EQ(arts.size(), 2u);
+  EXPECT_EQ(arts[0].id, 8015);
+  EXPECT_EQ(arts[0].name, GB("拆招卸力"));
+  EXPECT_EQ(arts[1].name, "Palm");
 }
 
 TEST_F(TeachingWindowTest, OpeningBringsEveryLevelIntoTheMastersRangeAndSendsEachCorrection) {
