@@ -15,6 +15,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/text_utils.h"
+#include "features/growth/teaching/teaching_window.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/other_choice_answers.h"
 #include "handlers/body_reader.h"
@@ -22,9 +23,9 @@
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
+#include "login/text_checks.h"
 #include "services/growth_services.h"
 #include "services/ticker.h"
-#include "shell/stage_ctrl.h"
 
 namespace {
 
@@ -85,11 +86,13 @@ void HandleTeachArtList(TBodyReader& reader) {
   }
   int32_t stored = 0;
   while (!reader.AtEnd()) {
-    const uint16_t artId = reader.Named("art id").Word();
+    uint16_t artId = reader.Named("art id").Word();
     const uint16_t value = reader.Named("art value").Word();
     if (mode == TMasterTeachMode::Learning && OwnTrialMember() && artId >= kMasterSpecialArtFirst &&
         MasterLimitsArt(artId))
       continue;
+    // The teaching lists hold basic positions 13 and 14 as 8015 and 8014, the message as 8014 and 8015.
+    if (mode != TMasterTeachMode::Learning) artId = ExchangeBasicArtWireId(artId);
     const TTeachArt art{artId, value, CatalogueArtName(artId)};
     const int32_t index = NextTeachIndex(stored);
     if (mode == TMasterTeachMode::Trainer) {
@@ -174,9 +177,9 @@ void HandleTeachInfoText(TBodyReader& reader) {
 }
 
 // 16: i32 person who asks to become the own apprentice; asked only when the directory knows the person.
-void HandleApprenticeRequest(THandlerContext& ctx, TBodyReader& reader) {
+void HandleApprenticeRequest(TBodyReader& reader) {
   const int32_t personId = reader.Named("person id").Long();
-  ctx.stage.TeachPartnerId = personId;
+  if (qo_CommandForm != nullptr) qo_CommandForm->teachPartnerId = personId;
   bool known = false;
   const std::string name = PlayerNameOf(personId, &known);
   if (!known || qo_OKCancelForm == nullptr) return;
@@ -186,13 +189,14 @@ void HandleApprenticeRequest(THandlerContext& ctx, TBodyReader& reader) {
 }
 
 // 17: i32 person who offers to take the own person as apprentice: the information window shows it.
-void HandleMasterOffer(THandlerContext& ctx, TBodyReader& reader) {
+void HandleMasterOffer(TBodyReader& reader) {
   const int32_t personId = reader.Named("person id").Long();
-  if (qo_CommandForm != nullptr) qo_CommandForm->teachingFlags[1] = 1;
-  ctx.stage.TeachPartnerId = personId;
+  if (qo_CommandForm == nullptr) return;
+  qo_CommandForm->teachingFlags[1] = 1;
+  qo_CommandForm->teachPartnerId = personId;
   bool known = false;
   const std::string name = PlayerNameOf(personId, &known);
-  ctx.stage.TeachPartnerName = known ? name : std::string();
+  qo_CommandForm->teachPartnerName = known ? StripBlankCodes(name) : std::string();
 }
 
 // 18: the result of expelling an apprentice.
@@ -304,13 +308,14 @@ void HandleMasterArtLimits(TBodyReader& reader) {
 }
 
 // 28: the ten teaching values, each byte less 100.
-void HandleTeachValues(THandlerContext& ctx, TBodyReader& reader) {
-  ctx.stage.TeachValuesSet = 1;
+void HandleTeachValues(TBodyReader& reader) {
+  if (qo_CommandForm == nullptr) return;
+  qo_CommandForm->teachValuesSet = 1;
   int32_t stored = 0;
   while (!reader.AtEnd()) {
     const uint8_t value = reader.Named("teach value").Byte();
     if (stored >= kMasterTeachValues) throw ERangeError("more than 10 teaching values");
-    ctx.stage.TeachValues[stored++] = static_cast<int16_t>(value - kMasterTeachValueBias);
+    qo_CommandForm->teachValues[stored++] = static_cast<int16_t>(value - kMasterTeachValueBias);
   }
 }
 

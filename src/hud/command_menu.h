@@ -317,6 +317,14 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   uint16_t lastPointPill = 0;
   std::array<uint8_t, 2> teachingFlags{};
   // --- end looks
+  // --- teaching: the teaching partner (the person asking to be taught or inviting the own person to be
+  // his apprentice) with its name, and the ten school-feature values with the flag that they arrived;
+  // the teaching information window shows them and clears the flag when it closes.
+  int32_t teachPartnerId = 0;
+  std::string teachPartnerName;
+  uint8_t teachValuesSet = 0;
+  std::array<int16_t, 10> teachValues{};
+  // --- end teaching
   // --- sea zone: the last facility list of the own headquarters zone (message 194/1, read again when the
   // own ship's side changes or it enters the zone's scene) and whether the facilities were loaded.
   std::string seaZoneEquipment;

@@ -55,8 +55,8 @@ void Tqo_MsgSender::SendDrillArts(const std::vector<ArtDrillEntry>& entries) {
   Queue(CodeBytes({kCarriageFamily, 12}) + DrillEntries(entries));
 }
 
-void Tqo_MsgSender::SendDrillArtsChanged(const std::vector<ArtDrillEntry>& entries) {
-  Queue(CodeBytes({kCarriageFamily, 13}) + DrillEntries(entries));
+void Tqo_MsgSender::SendDrillArtsChanged(const std::string& introduction) {
+  Queue(CodeBytes({kCarriageFamily, 13}) + introduction);
 }
 
 void Tqo_MsgSender::SendLearnRestriction(uint32_t artNumber,

@@ -673,9 +673,10 @@ class Tqo_MsgSender {
   void SendTeachCmd9(uint32_t value);
   void SendTeachCmd10(uint32_t value);
   void SendTeachCmd11(uint32_t value);
-  // 153/12 and 153/13 (the list changed): w art number, w value per entry.
+  // 153/12, the teaching levels: w art number, w value per entry.
   void SendDrillArts(const std::vector<ArtDrillEntry>& entries);
-  void SendDrillArtsChanged(const std::vector<ArtDrillEntry>& entries);
+  // 153/13, the master's self-introduction: its text bytes as the rest of the message.
+  void SendDrillArtsChanged(const std::string& introduction);
   // 153/14: d art number, then b index, d value for each editor that holds a text.
   void SendLearnRestriction(uint32_t artNumber, const LearnCondition (&conditions)[kLearnConditionCount]);
   // 153/15.

@@ -517,14 +517,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t FeedTotal = 0;
   // --- end sea zone
 
-  // --- looks: the figure the own person takes when the guessing cursor's timed action ends; the
-  // teaching partner (the person asking to be taught or offering to teach) with its name, and the ten
-  // teaching values with the flag that they arrived.
+  // --- looks: the figure the own person takes when the guessing cursor's timed action ends (the
+  // teaching partner and the school's teaching values are the command window's, hud/command_menu.h).
   int32_t PendingFigure = 0;
-  int32_t TeachPartnerId = 0;
-  std::string TeachPartnerName;
-  uint8_t TeachValuesSet = 0;
-  std::array<int16_t, 10> TeachValues{};
   // --- end looks
  private:
   void EnterStartStage();

@@ -148,7 +148,7 @@ TEST_F(MasterMessagesTest, OverlongAndCutListsKeepWhatWasStored) {
   TFamilyBody values(28);
   for (int i = 0; i < 11; ++i) values.Byte(100 + i);
   EXPECT_FALSE(Send(185, values.Bytes()));
-  EXPECT_EQ(h.stage->TeachValues[9], 9);
+  EXPECT_EQ(commands.teachValues[9], 9);
 }
 
 TEST_F(MasterMessagesTest, ResultsAndLettersAreTold) {
@@ -182,22 +182,22 @@ TEST_F(MasterMessagesTest, ResultsAndLettersAreTold) {
 
 TEST_F(MasterMessagesTest, ARequestAsksAboutAKnownPlayerAndAnOfferKeepsThePartner) {
   ASSERT_TRUE(Send(185, TFamilyBody(16).Long(kMasterPupil).Bytes()));
-  EXPECT_EQ(h.stage->TeachPartnerId, kMasterPupil);
+  EXPECT_EQ(commands.teachPartnerId, kMasterPupil);
   ASSERT_TRUE(question.visible);
   EXPECT_EQ(question.text, "pupil" + GB("要拜你为师"));
   question.Confirm();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"99 10 A5 1F 00 00 01"});
   question.visible = false;
   ASSERT_TRUE(Send(185, TFamilyBody(16).Long(kMasterStranger).Bytes()));
-  EXPECT_EQ(h.stage->TeachPartnerId, kMasterStranger);
+  EXPECT_EQ(commands.teachPartnerId, kMasterStranger);
   EXPECT_FALSE(question.visible);
 
   ASSERT_TRUE(Send(185, TFamilyBody(17).Long(kMasterPupil).Bytes()));
   EXPECT_EQ(commands.teachingFlags[1], 1);
-  EXPECT_EQ(h.stage->TeachPartnerName, "pupil");
+  EXPECT_EQ(commands.teachPartnerName, "pupil");
   ASSERT_TRUE(Send(185, TFamilyBody(17).Long(kMasterStranger).Bytes()));
-  EXPECT_EQ(h.stage->TeachPartnerId, kMasterStranger);
-  EXPECT_EQ(h.stage->TeachPartnerName, "");
+  EXPECT_EQ(commands.teachPartnerId, kMasterStranger);
+  EXPECT_EQ(commands.teachPartnerName, "");
   EXPECT_FALSE(Send(185, TFamilyBody(17).Word(1).Bytes()));
 }
 
@@ -269,10 +269,10 @@ TEST_F(MasterMessagesTest, LimitsMasterApprenticesValuesAndSummaryAreStored) {
 
   // 28: each value is its byte less 100; 30: five numbers for the learning window.
   ASSERT_TRUE(Send(185, TFamilyBody(28).Byte(90).Byte(0).Byte(255).Bytes()));
-  EXPECT_EQ(h.stage->TeachValuesSet, 1);
-  EXPECT_EQ(h.stage->TeachValues[0], -10);
-  EXPECT_EQ(h.stage->TeachValues[1], -100);
-  EXPECT_EQ(h.stage->TeachValues[2], 155);
+  EXPECT_EQ(commands.teachValuesSet, 1);
+  EXPECT_EQ(commands.teachValues[0], -10);
+  EXPECT_EQ(commands.teachValues[1], -100);
+  EXPECT_EQ(commands.teachValues[2], 155);
   ASSERT_TRUE(Send(185, TFamilyBody(30).Word(1).Word(65535).Long(-7).Word(0).Word(3).Bytes()));
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"summary 1@65535@-7@0@3@"});
   EXPECT_FALSE(Send(185, TFamilyBody(30).Word(1).Word(2).Long(3).Word(4).Bytes()));

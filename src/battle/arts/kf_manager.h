@@ -84,6 +84,11 @@ struct TTeachArt {
   uint16_t artId = 0;
   uint16_t value = 0;
   std::string name;
+  // --- teaching: the master's teaching window marks an entry changed until it is confirmed, and selected
+  // while its level is asked for.
+  uint8_t changed = 0;
+  uint8_t selected = 0;
+  // --- end teaching
 };
 struct TTrainerArt {
   TTeachArt sent;

@@ -32,6 +32,13 @@ class TGrowthLive : public TGrowthServices {
   // --- end points
 
   // --- master teaching (growth_live_teaching.cpp)
+  void OpenTeachingWindow() override;
+  void OpenLearnRestriction(int32_t artId, const std::string& artName) override;
+  void EnsureTeachInfoWindow() override;
+  void SetTeachInfoItemCount(int32_t count) override;
+  void ShowTeachInfoText(const std::string& text) override;
+  void EnsureTrainer() override;
+  void SetTrainerItemCount(int32_t count) override;
   // --- end teaching
 
   // --- self-made arts and the light board (growth_live_selfmade.cpp)

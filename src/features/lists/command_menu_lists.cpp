@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "actors/own/own_role.h"
+#include "battle/arts/kf_manager.h"
 #include "common/format.h"
 #include "features/lists/list_recipes.h"
 #include "hud/command_menu.h"
@@ -104,6 +105,16 @@ std::vector<TApprenticeEntry> TCommandListWorld::Apprentices() {
     entries.push_back(entry);
   }
   return entries;
+}
+
+std::vector<TTeachableArt> TCommandListWorld::TeachableArts() {
+  std::vector<TTeachableArt> arts;
+  for (int32_t slot = 0; slot < kMenuTeachableMost && slot < TVO_KFManager::kTeachArts; ++slot) {
+    const TTeachArt& art = TVO_KFManager::TrainerArts[static_cast<size_t>(slot)].working;
+    if (art.name.empty()) break;
+    arts.push_back({art.artId, art.name});
+  }
+  return arts;
 }
 
 int32_t TCommandListWorld::OwnMasterId() {

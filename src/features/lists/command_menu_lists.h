@@ -39,7 +39,8 @@ class TCommandListWorld {
   virtual bool TeachingSetUp() { return false; }        // the own character has set up teaching
   virtual bool MasterSwitchOn() { return false; }       // the settings' master-apprentice switch
   virtual std::vector<TApprenticeEntry> Apprentices();  // the apprentice table, up to 100
-  virtual std::vector<TTeachableArt> TeachableArts() { return {}; }
+  // The master's teaching list: the names of slots 0..30 up to the first empty one.
+  virtual std::vector<TTeachableArt> TeachableArts();
   virtual bool SchoolTrainee() { return false; }  // the own character is a trainee of its school
   virtual int32_t OwnMasterId();
   virtual bool StudyWindowOpen() { return false; }
