@@ -13,6 +13,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "features/lists/command_menu_lists.h"
+#include "hud/account_window_parts.h"
 #include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
@@ -73,15 +74,6 @@ bool StudySpecialServer() {
 
 void StudyNotice(const std::string& text) {
   PostTicker(text);
-}
-
-template <typename TButton>
-TButton* StudyButton(Tqo_Form* parent, int32_t x, int32_t y, int32_t width, int32_t height,
-                     std::string_view picture) {
-  auto* button = new TButton(parent);
-  button->SetBounds(x, y, width, height);
-  button->pictureId = FindInterfacePictureId(picture);
-  return button;
 }
 
 // The thumb's place for the first row shown of a list of `count` rows.
@@ -150,13 +142,13 @@ TDox_StudyWugon::TDox_StudyWugon() {
   SetBounds(40, 100, 735, 407);
   backgroundPicture = FindInterfacePictureId(IsSimplifiedChinese(false) ? "lrn004s" : "lrn004");
   decorationPicture = FindInterfacePictureId("teach07");
-  offerUp = StudyButton<Tqo_Button>(this, 312, 154, 18, 20, "lrn001");
+  offerUp = MakePictureButton<Tqo_Button>(this, 312, 154, 18, 20, "lrn001");
   offerUp->onPress = [this](TObject*, TShiftState, int32_t) { ScrollOfferUp(); };
-  offerDown = StudyButton<Tqo_Button>(this, 312, 330, 18, 20, "lrn002");
+  offerDown = MakePictureButton<Tqo_Button>(this, 312, 330, 18, 20, "lrn002");
   offerDown->onPress = [this](TObject*, TShiftState, int32_t) { ScrollOfferDown(); };
-  learntUp = StudyButton<Tqo_Button>(this, 646, 154, 18, 20, "lrn001");
+  learntUp = MakePictureButton<Tqo_Button>(this, 646, 154, 18, 20, "lrn001");
   learntUp->onPress = [this](TObject*, TShiftState, int32_t) { ScrollLearntUp(); };
-  learntDown = StudyButton<Tqo_Button>(this, 646, 330, 18, 20, "lrn002");
+  learntDown = MakePictureButton<Tqo_Button>(this, 646, 330, 18, 20, "lrn002");
   learntDown->onPress = [this](TObject*, TShiftState, int32_t) { ScrollLearntDown(); };
   for (Tqo_ScrollButton** thumb : {&offerThumb, &learntThumb}) {
     *thumb = new Tqo_ScrollButton(this);
@@ -170,7 +162,7 @@ TDox_StudyWugon::TDox_StudyWugon() {
   offerThumb->onRelease = [this](TObject*, TShiftState, int32_t) { PlaceOfferThumb(); };
   learntThumb->onChange = [this](TObject*) { LearntThumbMoved(); };
   learntThumb->onRelease = [this](TObject*, TShiftState, int32_t) { PlaceLearntThumb(); };
-  closeBox = StudyButton<Tqo_CloseButton>(this, 668, 45, 16, 16, "cls002");
+  closeBox = MakePictureButton<Tqo_CloseButton>(this, 668, 45, 16, 16, "cls002");
   closeBox->ownerClosesItself = true;
   closeBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
   if (const Tqo_Man* own = OwnPersonOrNull()) {
