@@ -122,7 +122,7 @@ TEST(StudyRules, ExchangeCostExperienceAndAffordableCount) {
 
   EXPECT_EQ(StudyExperienceNeeded(0), 0);
   EXPECT_EQ(StudyExperienceNeeded(100), 333333);
-  EXPECT_EQ(StudyExperienceNeeded(300), int64_t{27000000000}) << "the fourth power leaves 32 bits";
+  EXPECT_EQ(StudyExperienceNeeded(300), 27000000) << "300^4 leaves 32 bits";
 
   struct Case {
     int32_t points, energy, cost;
@@ -161,8 +161,8 @@ TEST_F(StudyWindowTest, CopyBookFromOpeningToResultAndClose) {
   EXPECT_FALSE(window.answered);
 
   Deliver(104, StudyResultBody(8014, 5, 100, 499, 98));
-  EXPECT_EQ(qo_Role->BasicSkills[13].level, 5);
-  EXPECT_EQ(qo_Role->BasicSkills[13].proficiency, 100);
+  EXPECT_EQ(+qo_Role->BasicSkills[13].level, 5);
+  EXPECT_EQ(+qo_Role->BasicSkills[13].proficiency, 100);
   EXPECT_EQ(qo_Role->LearningPoints, 499);
   EXPECT_EQ(qo_Role->Energy, 98);
   ASSERT_FALSE(window.learntIds.empty());
@@ -417,8 +417,8 @@ TEST_F(StudyWindowTest, ResultsUpdateTheListsAndTheRoleRecord) {
   EXPECT_EQ(window.learntSelection, 9);
   EXPECT_EQ(window.learntTop, 2);
   EXPECT_EQ(window.learntLevels[9], 4);
-  EXPECT_EQ(qo_Role->Arts[8].level, 4);
-  EXPECT_EQ(qo_Role->Arts[8].experience, 50);
+  EXPECT_EQ(+qo_Role->Arts[8].level, 4);
+  EXPECT_EQ(+qo_Role->Arts[8].experience, 50);
   EXPECT_EQ(qo_Role->LearningPoints, 400);
 
   // A new art goes to the first free entry and the list scrolls to its end.
@@ -426,7 +426,7 @@ TEST_F(StudyWindowTest, ResultsUpdateTheListsAndTheRoleRecord) {
   EXPECT_EQ(window.learntIds.back(), kStudySword);
   EXPECT_EQ(window.learntNames.back(), "art1001");
   EXPECT_EQ(window.learntTop, 4);
-  EXPECT_EQ(qo_Role->Arts[10].artId, kStudySword);
+  EXPECT_EQ(+qo_Role->Arts[10].artId, kStudySword);
   EXPECT_EQ(window.learntThumb->top, 307);
 
   GrowthLive().SetLearningSummary("55555@3@9@398@70@");
