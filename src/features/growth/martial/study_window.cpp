@@ -646,7 +646,6 @@ void TDox_StudyWugon::PaintAndHitTest(Tqo_MenuHandler& manager) {
   DrawSmallWidgetText(left + 581, top + 155, 1, kColourYellow, 0, 200, kStudyLineHeight, GB("熟练度"));
   DrawRows(manager);
   Tick();
-  if (dox_StudyWugon != this) return;
   ClaimWindowArea(manager);
   PaintChildren(manager);
 }
