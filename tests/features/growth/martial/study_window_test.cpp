@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "battle/arts/kf_manager.h"
+#include "battle/arts/learn_rules.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
@@ -21,6 +23,7 @@
 #include "services/growth_services.h"
 #include "services/shell_services.h"
 #include "shell/effect_services_live.h"
+#include "support/art_table_writers.h"
 #include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
@@ -183,6 +186,26 @@ TEST_F(StudyWindowTest, CopyBookNeedsArtsAndNoOpenWindow) {
   Deliver(190, HexBytes("01 E9 03"));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(dox_StudyWugon, &open);
+}
+
+// The catalogue's learning rules refuse an art by the double click and by the typed count with their own
+// text; reading is never asked.
+TEST_F(StudyWindowTest, TheCataloguesRulesRefuseWithTheirText) {
+  qo_Role->Sex = 1;
+  KFLearnRule femaleOnly = MakeOpenLearnRule(kStudySword);
+  femaleOnly.SexRule = 1;
+  KFLearnRule readingRule = MakeOpenLearnRule(TDox_StudyWugon::kReadingArt);
+  readingRule.SexRule = 1;
+  TVO_KFManager catalogue({}, {femaleOnly, readingRule}, {});
+  ScopedGlobal<TVO_KFManager> catalogueSlot{KFManager, &catalogue};
+  TDox_StudyWugon& window =
+      Open(TDox_StudyWugon::kModeNpc, {{kStudySword, 100}, {TDox_StudyWugon::kReadingArt, 100}});
+  LearnOne(window, 0);
+  window.PointsEntered(true, 3);
+  EXPECT_EQ(hud.TakeNotices(), GB("性别不符,无法学习") + "|" + GB("性别不符,无法学习") + "|");
+  EXPECT_TRUE(Sent().empty());
+  LearnOne(window, 1);
+  EXPECT_EQ(Sent().size(), 1u) << "reading is learnt without the rules";
 }
 
 TEST_F(StudyWindowTest, EachTeacherSendsOnePointItsOwnWay) {
