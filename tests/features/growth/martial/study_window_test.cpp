@@ -159,7 +159,13 @@ TEST_F(StudyWindowTest, CopyBookFromOpeningToResultAndClose) {
   LearnOne(window, 0);
   EXPECT_TRUE(Sent().empty()) << "within 500 ms of the opening";
   FrameTick += 600;
-  LearnOne(window, 0);
+  // A click and a double click on offer row 0 through the window manager, after a frame under the mouse.
+  manager.MouseMove(0, kStudyOfferX, StudyRowY(0));
+  manager.StartFrame();
+  manager.DrawWindows();
+  manager.MouseDown(mbLeft, 0, kStudyOfferX, StudyRowY(0));
+  manager.MouseUp(mbLeft, 0, kStudyOfferX, StudyRowY(0));
+  manager.DblClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{"A3 02 4E 1F"});
   EXPECT_FALSE(window.answered);
 
