@@ -68,12 +68,14 @@ bool RidesCarriage() {
   return ActorServices != nullptr && ActorServices->RidesCart();
 }
 
-// The copy book: the recorded arts listed by the study window, titled with the teaching NPC's name.
+// The copy book: the recorded arts listed by the study window, titled with the teaching NPC's name; an
+// open study window keeps it closed.
 void OpenCopyBook(TBodyReader& reader) {
   if (reader.AtEnd()) {
     PostTicker(GB("未记录武功无法开启抄本"));
     return;
   }
+  if (GrowthServices != nullptr && GrowthServices->StudyWindowPresent()) return;
   std::vector<std::string> names;
   std::vector<uint16_t> ids;
   std::vector<int32_t> values;

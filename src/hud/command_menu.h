@@ -325,6 +325,12 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   uint8_t teachValuesSet = 0;
   std::array<int16_t, 10> teachValues{};
   // --- end teaching
+  // --- learning: the quick spending state's points per second (250, 2500 for the strongest pill) and
+  // the start of its 8-minute limit (set only by that pill; 0 none). Its flag is quickPointRemoval and
+  // the start of the batch wait targetingTick (both above).
+  int32_t quickPointRate = 250;
+  uint32_t quickPointLimitStart = 0;
+  // --- end learning
   // --- sea zone: the last facility list of the own headquarters zone (message 194/1, read again when the
   // own ship's side changes or it enters the zone's scene) and whether the facilities were loaded.
   std::string seaZoneEquipment;

@@ -1,8 +1,8 @@
 // What the scene's effect executor needs of the windows and features above the scene: the NPC shop, the
 // study window, the chat panel's ticker list and mode byte, and the own character's team, group, horse,
 // pet, porter and arrival state. The conversation window is reached through talk_services.h.
-// Filled by TEffectServicesLive (shell/effect_services_live.h) with the world windows; the study, porter,
-// ship, house and mini-game members wait for their features and answer the defaults.
+// Filled by TEffectServicesLive (shell/effect_services_live.h) with the world windows; the porter, ship,
+// house and mini-game members wait for their features and answer the defaults.
 #pragma once
 
 #include <cstdint>

@@ -164,6 +164,10 @@ class TShellServices {
   // empty when none came), which the screenshot side file records.
   virtual std::string AnnouncedServerTime() { return {}; }
   // --- end misc
+  // --- learning: the main window's special-server flag (set by the server's event 50/11, never
+  // cleared); under it learning from an NPC waits 60 s and the double click learns only from copy books.
+  virtual bool SpecialServerFlag() { return false; }
+  // --- end learning
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -8,14 +8,10 @@
 class TEffectServicesLive : public TEffectServices {
  public:
   // --- subjects, ticker, command window, teams, groups, horses, pets, own role (effect_services_live.cpp)
-  // The study window, porter, own ship, mini-game result, house, aura pictures, team placement,
-  // headquarters war, chat mode byte and command value wait for their owners: their members answer the
-  // defaults, except StudyWindowExists (below).
+  // The porter, own ship, mini-game result, house, aura pictures, team placement, headquarters war, chat
+  // mode byte and command value wait for their owners: their members answer the defaults.
   bool DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) override;
   bool TickerHolds(const std::string& text) override;
-  // True until the study window exists: the study effect then ends at once without announcing a
-  // window (36) that never opens.
-  bool StudyWindowExists() override { return true; }
   bool OwnInTeam() override;
   bool OwnLeadsTeam() override;
   bool OwnInGroup() override;
@@ -37,6 +33,12 @@ class TEffectServicesLive : public TEffectServices {
   void CreateNpcShop() override;
 
   // --- end NPC shop
+
+  // --- learning window (study_window_live.cpp)
+  // The learning window (TDox_StudyWugon) exists; made for the teaching NPC's offers (mode 0).
+  bool StudyWindowExists() override;
+  void OpenStudyWindow(const TStudyArtList& list) override;
+  // --- end learning window
 };
 
 // The one instance; InstallEffectServices sets EffectServices to it.

@@ -587,6 +587,21 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   bool BusyMarkSet() override { return qo_Role != nullptr && qo_Role->Events.BusyMark != 0; }
   // --- end event codes
+  // --- learning: the quick-spending pills start the command window's quick spending state at their
+  // rate (points a second); the strongest (2500) also starts the state's 8-minute limit.
+  bool PointResetRunning() override {
+    return qo_CommandForm != nullptr && qo_CommandForm->quickPointRemoval != 0;
+  }
+  void StartPointReset(uint16_t item, int32_t step) override {
+    if (qo_CommandForm == nullptr) return;
+    Tqo_CommandForm& command = *qo_CommandForm;
+    command.quickPointRemoval = 1;
+    command.quickPointRate = step;
+    command.lastPointPill = item;
+    command.quickPointLimitStart = step == kStrongestPointRate ? FrameTick : 0;
+  }
+  static constexpr int32_t kStrongestPointRate = 2500;
+  // --- end learning
 };
 
 }  // namespace

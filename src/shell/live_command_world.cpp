@@ -201,9 +201,18 @@ class TLiveCommandWorld : public TCommandWorld {
         });
   }
   bool FamilyWindowExists(TFamilyWindow window) override {
+    // --- learning
+    if (window == TFamilyWindow::StudyWindow)
+      return GrowthServices != nullptr && GrowthServices->StudyWindowPresent();
+    // --- end learning
     return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
            ListWindowServices->LookupInputForm() != nullptr;
   }
+  // --- learning: accepting a team invitation frees the learning window at once.
+  void CloseStudyWindow() override {
+    if (GrowthServices != nullptr) GrowthServices->CloseStudyWindow();
+  }
+  // --- end learning
 
  private:
   // The merge command's name input, its drop-down listing the organisations.

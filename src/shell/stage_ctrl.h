@@ -240,6 +240,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void SetKeyQuit() override { KeyQuit = true; }
   std::string SocketAddress() override;
   std::string AnnouncedServerTime() override { return ServerTimeText; }  // misc
+  bool SpecialServerFlag() override;  // learning (shell/study_window_live.cpp)
   std::string AccountName() override { return Account; }
   uint32_t LoginCharacterId() override { return LoginId; }
   void ReloadSettings() override;

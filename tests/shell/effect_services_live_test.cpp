@@ -1,6 +1,6 @@
 // The effect facts of the running client: the scene's NPCs and persons told by their pointers, the own
 // person's team, horse and placement, the own character's mercenary, teacher and battle values, and the study
-// effect that still ends at once without its window.
+// effect that opens the learning window for the teaching NPC.
 #include "shell/effect_services_live.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,12 @@
 #include "actors/followers/group.h"
 #include "actors/npcs/npc.h"
 #include "actors/npcs/npc_manager.h"
+#include "features/growth/martial/study_window.h"
 #include "hud/note_form.h"
 #include "scene/event_pack.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -105,19 +107,32 @@ TEST_F(EffectFactsLiveTest, TheTickerHoldsOnlyTheExactTextsItQueued) {
   EXPECT_FALSE(facts.TickerHolds("Gate"));
 }
 
-// The study window does not exist yet: the study effect ends at once and announces no window.
-TEST_F(EffectFactsLiveTest, TheStudyEffectEndsAtOnceWithoutItsWindow) {
+// The study effect opens the learning window for the NPC (mode 0, the NPC as teacher) and ends; while the
+// window exists a second study effect opens nothing.
+TEST_F(EffectFactsLiveTest, TheStudyEffectOpensTheLearningWindowOnce) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
   Tqo_NPCManager npcs;
   ScopedGlobal<Tqo_NPCManager> npcSlot{qo_NPCManager, &npcs};
   Tqo_NPC* teacher = npcs.At(npcs.Add(3, 30017, "Teacher"));
   ASSERT_NE(teacher, nullptr);
   h.TakeQueued();
-  qo_SceneCtrl->ClearEffects();
-  qo_SceneCtrl->AddEffect(teacher)->Kind = 15;
-  qo_SceneCtrl->RunEffect();
-  EXPECT_EQ(qo_SceneCtrl->EffectCount, 0);
-  // Only the own person's stop goes out: no window state (36).
-  for (const std::string& message : h.TakeQueued()) EXPECT_NE(message.rfind("24", 0), 0u) << message;
+  EXPECT_FALSE(facts.StudyWindowExists());
+  for (int32_t run = 0; run < 2; ++run) {
+    qo_SceneCtrl->ClearEffects();
+    qo_SceneCtrl->AddEffect(teacher)->Kind = 15;
+    qo_SceneCtrl->RunEffect();
+    EXPECT_EQ(qo_SceneCtrl->EffectCount, 0);
+    int32_t windowStates = 0;
+    for (const std::string& message : h.TakeQueued()) windowStates += message == "24 05 02" ? 1 : 0;
+    EXPECT_EQ(windowStates, run == 0 ? 1 : 0) << "run " << run;
+    ASSERT_NE(dox_StudyWugon, nullptr);
+    EXPECT_TRUE(facts.StudyWindowExists());
+    EXPECT_EQ(dox_StudyWugon->teacherId, 30017);
+    EXPECT_EQ(dox_StudyWugon->mode, TDox_StudyWugon::kModeNpc);
+  }
+  dox_StudyWugon->FreeAtOnce();
+  manager.FlushQueues();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/timers.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -214,6 +215,26 @@ TEST_F(LiveItemUseTest, PickListsInstallTheirHovers) {
     delete Dox_Form;
     Dox_Form = nullptr;
   }
+}
+
+// The quick-spending pills start the command window's quick spending state at their rate; only the
+// strongest starts the 8-minute limit, and a running state refuses another pill.
+TEST_F(LiveItemUseTest, QuickSpendingPillsStartTheCommandWindowsState) {
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  TItemUseWorld& world = *ItemUseWorld();
+  EXPECT_FALSE(world.PointResetRunning());
+  const uint32_t savedTick = FrameTick;
+  FrameTick = 5000;
+  world.StartPointReset(28165, 250);
+  EXPECT_TRUE(world.PointResetRunning());
+  EXPECT_EQ(commands.quickPointRate, 250);
+  EXPECT_EQ(commands.quickPointLimitStart, 0u);
+  EXPECT_EQ(commands.lastPointPill, 28165);
+  world.StartPointReset(63555, 2500);
+  EXPECT_EQ(commands.quickPointRate, 2500);
+  EXPECT_EQ(commands.quickPointLimitStart, 5000u);
+  FrameTick = savedTick;
 }
 
 }  // namespace

@@ -14,6 +14,16 @@ class TGrowthLive : public TGrowthServices {
   // --- end model tick
 
   // --- learning window (growth_live_learning.cpp)
+  bool StudyWindowPresent() override;
+  bool ShowStudyResult(const std::string& text) override;
+  void OpenCopyBook(const std::vector<std::string>& names, const std::vector<uint16_t>& ids,
+                    const std::vector<int32_t>& values, const std::string& title, int32_t mode) override;
+  void CreateLearningWindow(const std::vector<std::string>& names, const std::vector<uint16_t>& ids,
+                            const std::vector<uint16_t>& values, const std::string& masterName) override;
+  void OpenLearningArtList(int32_t mode) override;
+  void SetLearningSummary(const std::string& text) override;
+  void ClearStudyWindowWaiting() override;
+  void CloseStudyWindow() override;
   // --- end learning
 
   // --- practice and offline study windows (growth_live_practice.cpp)
