@@ -91,8 +91,9 @@ void HandleTeachArtList(TBodyReader& reader) {
     if (mode == TMasterTeachMode::Learning && OwnTrialMember() && artId >= kMasterSpecialArtFirst &&
         MasterLimitsArt(artId))
       continue;
-    // The teaching lists hold basic positions 13 and 14 as 8015 and 8014, the message as 8014 and 8015.
-    if (mode != TMasterTeachMode::Learning) artId = ExchangeBasicArtWireId(artId);
+    // The teaching lists and the learning window hold basic positions 13 and 14 as 8015 and 8014, the
+    // message as 8014 and 8015.
+    artId = ExchangeBasicArtWireId(artId);
     const TTeachArt art{artId, value, CatalogueArtName(artId)};
     const int32_t index = NextTeachIndex(stored);
     if (mode == TMasterTeachMode::Trainer) {

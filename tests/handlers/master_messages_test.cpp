@@ -119,6 +119,9 @@ TEST_F(MasterMessagesTest, TheArtListGoesToTheTrainerTheInformationWindowOrTheLe
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"learning window of Old Li: Palm/1201/40 Dragon/2709/9",
                                                    "art list 1"}));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
+  // Basic position 13 comes as 8014 and is offered as 8015, as the learning window lists it.
+  ASSERT_TRUE(Send(185, Arts({{8014, 7}}).Bytes()));
+  EXPECT_EQ(TakeCalls()[0], "learning window of Old Li: /8015/7");
 }
 
 TEST_F(MasterMessagesTest, ATrialMemberDoesNotSeeSpecialArtsTheMasterLimitsAboveLevel31) {
