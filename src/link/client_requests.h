@@ -68,3 +68,6 @@ std::string GmCommandMessage(const std::string& body);
 // 155/60, 155/66 (the lists) and 155/61, 155/67 (a seller's offer): the point-card market's requests,
 // the sub-code followed by its fields.
 std::string PointCardMarketRequest(uint8_t subCode, const std::string& fields);
+// --- force
+// 49/91: the three arts chosen for automatic practice after the third rebirth (kinds 1..3, 0 = none).
+std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint16_t parryArt);
