@@ -144,5 +144,6 @@ std::string FamousFightLeaveRequest(uint8_t match, bool opener) {
 
 // --- force
 std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint16_t parryArt) {
-  return CodeBytes({49, 91}) + Int16ToLeBytes(supremeArt) + Int16ToLeBytes(innerArt) + Int16ToLeBytes(parryArt);
+  return CodeBytes({49, 91}) + Int16ToLeBytes(supremeArt) + Int16ToLeBytes(innerArt) +
+         Int16ToLeBytes(parryArt);
 }

@@ -234,6 +234,7 @@ bool TDox_UseForce::RunRow(uint8_t row) {
         // The wind-walk art travels by its own command once the window is gone.
         CloseWindow();
         if (qo_MsgSender != nullptr) qo_MsgSender->SendForceCmd(kForceWindWalkCmd, 0);
+        return true;
       } else {
         SendForce(kForceLightFoot);
       }

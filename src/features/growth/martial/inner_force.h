@@ -14,11 +14,11 @@ class Tqo_Role;
 
 // The notices of the healing rows that name arts; the arts' names come from the martial-arts catalogue.
 enum class TForceArtNotice : uint8_t {
-  BreathCured,         // art 1002 cured the disturbed breath and blood
-  Art1002NotInUse,     // another inner art than 1002 is designated
-  Art2708TooLow,       // art 2708 is not known at level 10 or more
-  AcupointInnerArt,    // the designated inner art is neither 3803 nor 3843
-  AcupointNeedleArt,   // the designated art of the needling slot is not 2708
+  BreathCured,        // art 1002 cured the disturbed breath and blood
+  Art1002NotInUse,    // another inner art than 1002 is designated
+  Art2708TooLow,      // art 2708 is not known at level 10 or more
+  AcupointInnerArt,   // the designated inner art is neither 3803 nor 3843
+  AcupointNeedleArt,  // the designated art of the needling slot is not 2708
 };
 std::string ForceArtNotice(TForceArtNotice which);
 
@@ -71,7 +71,8 @@ class TDox_UseForce : public Tqo_Form {
   Tqo_CloseButton* closeBox = nullptr;
 
  private:
-  // Runs a row after modality ended; true when the window stays (the acupoint pick).
+  // Runs a row after modality ended; true when the row has dealt with the window itself (kept for the
+  // acupoint pick, or already closed), false when it is to be closed now.
   bool RunRow(uint8_t row);
   void HealWithBreathArt();
   bool BeginAcupointHealing();

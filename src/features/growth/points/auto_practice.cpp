@@ -7,12 +7,12 @@
 #include "actors/own/own_role.h"
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
+#include "common/timers.h"
 #include "features/growth/martial/practice_rules.h"
 #include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
 #include "link/client_requests.h"
 #include "link/server_link.h"
-#include "common/timers.h"
 #include "services/growth_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -118,18 +118,20 @@ void TZeb_ThreeTurnRoleWugon::FillArtLists() {
   if (qo_Role == nullptr) return;
   const bool castrated = qo_Role->SelfFlag == 1;
   for (const ArtRecord& record : qo_Role->Arts) {
+    // The records are packed: their fields are copied before use.
     const uint16_t art = record.artId;
+    const uint16_t level = record.level;
     if (art == 0 || (castrated && IsBarredAfterCastration(art))) continue;
     for (int32_t kind = 0; kind < kKinds; ++kind) {
       const TAutoPracticeKind& table = kAutoPracticeKinds[kind];
-      const bool offered = std::any_of(table.offers.begin(), table.offers.end(), [&](const TAutoPracticeOffer& o) {
-        return o.art == art && record.level >= o.lowestLevel;
-      });
+      const bool offered =
+          std::any_of(table.offers.begin(), table.offers.end(),
+                      [&](const TAutoPracticeOffer& o) { return o.art == art && level >= o.lowestLevel; });
       TKindList& list = lists[kind];
       if (!offered || std::find(list.arts.begin(), list.arts.end(), art) != list.arts.end()) continue;
       list.names.push_back(KFManager != nullptr ? KFManager->ArtName(art, 0) : std::string());
       list.arts.push_back(art);
-      list.levels.push_back(record.level);
+      list.levels.push_back(level);
       if (qo_CommandForm != nullptr && qo_CommandForm->AutoPracticeArts()[kind] == art)
         list.selection = static_cast<uint8_t>(list.arts.size() - 1);
     }
@@ -143,7 +145,8 @@ uint16_t TZeb_ThreeTurnRoleWugon::ChosenArt(int32_t kind) const {
 
 void TZeb_ThreeTurnRoleWugon::Confirm() {
   const std::array<uint16_t, kKinds> chosen{ChosenArt(0), ChosenArt(1), ChosenArt(2)};
-  if (qo_Commute != nullptr) qo_Commute->QueueMessage(AutoPracticeArtsRequest(chosen[0], chosen[1], chosen[2]));
+  if (qo_Commute != nullptr)
+    qo_Commute->QueueMessage(AutoPracticeArtsRequest(chosen[0], chosen[1], chosen[2]));
   if (qo_CommandForm != nullptr) {
     qo_CommandForm->AutoPracticeArts() = chosen;
     const bool any = std::any_of(chosen.begin(), chosen.end(), [](uint16_t art) { return art != 0; });
@@ -197,7 +200,8 @@ void TZeb_ThreeTurnRoleWugon::Paint() {
     const TAutoPracticeColumn& column = kAutoPracticeColumns[k];
     AutoPracticeText(0, left + column.headX, top + 50, kAutoPracticeHead, 0, 192, 30,
                      Utf8ToGb(kAutoPracticeKinds[k].head));
-    AutoPracticeText(0, left + column.capX, top + 50, kAutoPracticeRed, 0, 192, 30, kAutoPracticeKinds[k].cap);
+    AutoPracticeText(0, left + column.capX, top + 50, kAutoPracticeRed, 0, 192, 30,
+                     kAutoPracticeKinds[k].cap);
   }
   AutoPracticeText(0, 280, 420, kAutoPracticeWhite, kAutoPracticeGreen, 704, 30,
                    GB("＊ 三种类型武功,请各选一套设定为「自动修习」"));
@@ -219,7 +223,8 @@ void TZeb_ThreeTurnRoleWugon::PaintAndHitTest(Tqo_MenuHandler& manager) {
       const std::string level = Format("%d", int32_t{list.levels[i]});
       const int32_t levelX = levelEnd - 8 * static_cast<int32_t>(level.size());
       if (k == hoverKind && static_cast<int32_t>(i) == hoverRow) {
-        AutoPracticeText(0, nameX, y, kAutoPracticeYellow, kAutoPracticeRed, kAutoPracticeNameWrap, 20, list.names[i]);
+        AutoPracticeText(0, nameX, y, kAutoPracticeYellow, kAutoPracticeRed, kAutoPracticeNameWrap, 20,
+                         list.names[i]);
         AutoPracticeText(0, levelX, y, kAutoPracticeYellow, kAutoPracticeRed, 64, 20, level);
       } else {
         const bool finished = list.levels[i] >= kAutoPracticeKinds[k].finishedLevel;
@@ -227,7 +232,8 @@ void TZeb_ThreeTurnRoleWugon::PaintAndHitTest(Tqo_MenuHandler& manager) {
         AutoPracticeText(0, levelX, y, finished ? kAutoPracticeRed : kAutoPracticeBlue, 0, 64, 20, level);
       }
       if (i == list.selection)
-        AutoPracticeText(0, nameX, y, kAutoPracticeYellow, kAutoPracticeRed, kAutoPracticeNameWrap, 20, list.names[i]);
+        AutoPracticeText(0, nameX, y, kAutoPracticeYellow, kAutoPracticeRed, kAutoPracticeNameWrap, 20,
+                         list.names[i]);
     }
   }
   ClaimWindowArea(manager);

@@ -11,6 +11,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
 #include "hud/command_menu.h"
@@ -69,8 +70,8 @@ class InnerForceTest : public CatalogueTest {
   Tqo_MenuHandler manager;
   Tqo_Cursor cursor;
   Tqo_PlayerManager players;
-  TVO_KFManager catalogue{{MakeArtName(1002, "Calm"), MakeArtName(2708, "Needle"), MakeArtName(3803, "PointA"),
-                           MakeArtName(3843, "PointB")},
+  TVO_KFManager catalogue{{MakeArtName(1002, "Calm"), MakeArtName(2708, "Needle"),
+                           MakeArtName(3803, "PointA"), MakeArtName(3843, "PointB")},
                           {},
                           {}};
   ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
@@ -111,8 +112,8 @@ TEST_F(InnerForceTest, TheArtsAddTheExtraRows) {
 }
 
 TEST(InnerForceRules, TheForceThatArt1002NeedsFollowsItsLevel) {
-  const std::pair<int32_t, int32_t> cases[] = {{50, 60}, {59, 60}, {60, 50}, {69, 50}, {70, 40}, {80, 30},
-                                                {99, 20}, {100, 10}, {101, 0}, {120, 0}};
+  const std::pair<int32_t, int32_t> cases[] = {{50, 60}, {59, 60}, {60, 50},  {69, 50}, {70, 40},
+                                               {80, 30}, {99, 20}, {100, 10}, {101, 0}, {120, 0}};
   for (const auto& [level, force] : cases) EXPECT_EQ(TDox_UseForce::BreathArtForce(level), force) << level;
 }
 
@@ -122,13 +123,15 @@ TEST_F(InnerForceTest, TheCostRowsWantTheShareOfTheMaximumThatByte175Sets) {
     int32_t force;
     uint8_t row;
     std::vector<std::string> sent;
-  } cases[] = {{99, 3, {}}, {100, 3, {"62 06"}}, {99, 5, {}}, {100, 5, {"62 07"}}, {99, 6, {}}, {100, 6, {"62 08"}}};
+  } cases[] = {{99, 3, {}},         {100, 3, {"62 06"}}, {99, 5, {}},
+               {100, 5, {"62 07"}}, {99, 6, {}},         {100, 6, {"62 08"}}};
   for (const auto& c : cases) {
     role.InnerForce = c.force;
     notices.texts.clear();
     Open();
     EXPECT_EQ(Click(c.row), c.sent) << int{c.row} << " " << c.force;
-    EXPECT_EQ(notices.texts, c.sent.empty() ? std::vector<std::string>{GB("内力不足")} : std::vector<std::string>{})
+    EXPECT_EQ(notices.texts,
+              c.sent.empty() ? std::vector<std::string>{GB("内力不足")} : std::vector<std::string>{})
         << int{c.row};
     EXPECT_EQ(Dox_UseForce, nullptr) << "every row ends with the window freed, refusals too";
     EXPECT_FALSE(manager.modal);
@@ -165,10 +168,21 @@ TEST_F(InnerForceTest, TheRestoringAndLightFootRowsSendTheirActions) {
     notices.texts.clear();
     Open();
     EXPECT_EQ(Click(4), c.sent) << c.name;
-    EXPECT_EQ(notices.texts, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+    EXPECT_EQ(notices.texts,
+              c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
     EXPECT_EQ(Dox_UseForce, nullptr) << c.name;
   }
+  // An own person leading a horse cannot use the light-foot skill.
+  Tqo_ManManager men;
+  ScopedGlobal<Tqo_ManManager> menScope{qo_ManManager, &men};
+  Tqo_Man* own = men.EnterScene(100, 100);
+  ASSERT_NE(own, nullptr);
+  own->SetHorse(1);
+  Open();
+  EXPECT_TRUE(Click(4).empty());
+  EXPECT_EQ(notices.texts.back(), GB("带马时无法使用"));
+  men.LeaveScene();
 }
 
 TEST_F(InnerForceTest, Art1002HealsWhenItIsTheInnerArtAndTheForceSuffices) {

@@ -11,9 +11,9 @@
 #include "actors/own/own_role.h"
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
+#include "common/timers.h"
 #include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
-#include "common/timers.h"
 #include "services/growth_services.h"
 #include "shell/live_command_world.h"
 #include "support/art_table_writers.h"
@@ -59,7 +59,8 @@ class AutoPracticeTest : public CatalogueTest {
   TickerNotices notices;
   Tqo_MenuHandler manager;
   AutoPracticeGrowth growth;
-  TVO_KFManager catalogue{{MakeArtName(5501, "Sky"), MakeArtName(4029, "Deep"), MakeArtName(4247, "Wall")}, {}, {}};
+  TVO_KFManager catalogue{
+      {MakeArtName(5501, "Sky"), MakeArtName(4029, "Deep"), MakeArtName(4247, "Wall")}, {}, {}};
   ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
   ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
