@@ -100,7 +100,7 @@ TEST_F(AutoPracticeTest, TheStoredChoicesPreselectWhileTheirArtsAreListed) {
   Hold(5501, 400);
   Hold(5503, 400);
   Hold(4029, 200);
-  commands.AutoPracticeArts() = {5503, 4030, 0};  // 4030 is not held
+  commands.eventValues.words = {5503, 4030, 0};  // as message 169/116 stores them; 4030 is not held
   const TZeb_ThreeTurnRoleWugon& form = Open();
   EXPECT_EQ(form.lists[0].selection, 1);
   EXPECT_EQ(form.lists[1].selection, TZeb_ThreeTurnRoleWugon::kNoSelection);
