@@ -214,7 +214,8 @@ class TLiveCommandWorld : public TCommandWorld {
   bool ThirdTurn() override { return qo_Role != nullptr && qo_Role->ResistanceMaxRaised != 0; }
   // --- end force
   bool FamilyWindowExists(TFamilyWindow window) override {
-    if (window == TFamilyWindow::UseForce) return Dox_UseForce != nullptr;  // --- force
+    // --- force: a window hidden for its patient pick is shown again by the next command.
+    if (window == TFamilyWindow::UseForce) return Dox_UseForce != nullptr && Dox_UseForce->visible;
     return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
            ListWindowServices->LookupInputForm() != nullptr;
   }

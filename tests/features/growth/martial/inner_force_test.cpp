@@ -285,6 +285,20 @@ TEST_F(InnerForceTest, TheInnerForceCommandOpensTheWindowOnce) {
   EXPECT_TRUE(manager.modal);
   commands.RunCommand(3003);
   EXPECT_EQ(Dox_UseForce, form) << "an open window is kept";
+  // A patient pick the player drops leaves the window hidden: the command shows it again.
+  Hold(3843, 10);
+  Hold(2708, 10);
+  role.EquippedArts[TDox_UseForce::kInnerArtSlot] = 3843;
+  role.EquippedArts[TDox_UseForce::kNeedleArtSlot] = 2708;
+  form->OpenOptions();
+  Click(8);
+  ASSERT_EQ(Dox_UseForce, form);
+  EXPECT_FALSE(form->visible);
+  cursor.CancelCarry();
+  commands.RunCommand(3003);
+  EXPECT_EQ(Dox_UseForce, form);
+  EXPECT_TRUE(form->visible);
+  EXPECT_TRUE(manager.modal);
   form->closeBox->MouseDown({}, 0, 0);
   EXPECT_EQ(Dox_UseForce, nullptr);
   EXPECT_FALSE(manager.IsRegistered(form));
