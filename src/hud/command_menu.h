@@ -339,6 +339,12 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   // --- self-made arts
   TSelfMadeCommandState selfMade;
   // --- end self-made arts
+  // --- force: the three arts chosen for automatic practice after the third rebirth (supreme art,
+  // supreme inner art, parrying art; 0 = none), held once in the event values that message 169/116
+  // sets, and the tick of the last choice that named an art (0 = none).
+  std::array<uint16_t, 3>& AutoPracticeArts() { return eventValues.words; }
+  uint32_t AutoPracticeStamp = 0;
+  // --- end force
 
  private:
   // The children in drawing order.

@@ -157,3 +157,8 @@ std::string ArtPointsDistribution(uint8_t head, bool wordPoints, const std::vect
   return message;
 }
 // --- end points
+// --- force
+std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint16_t parryArt) {
+  return CodeBytes({49, 91}) + Int16ToLeBytes(supremeArt) + Int16ToLeBytes(innerArt) +
+         Int16ToLeBytes(parryArt);
+}

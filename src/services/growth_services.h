@@ -340,5 +340,10 @@ class TGrowthServices {
   virtual void AnswerMoneyHouseDeposit(bool /*ok*/, int32_t /*amount*/) {}
   virtual void AnswerGrantorWithdraw(bool /*ok*/, int32_t /*amount*/) {}
   // --- end storage
+  // --- inner force and automatic practice: the practice window (TDox_DrillWugon) made when absent,
+  // registered and its art list opened in mode 0, as the automatic practice choice window hands over to
+  // it when it closes.
+  virtual void OpenPracticeWindow() {}
+  // --- end inner force and automatic practice
 };
 extern TGrowthServices* GrowthServices;

@@ -14,6 +14,8 @@
 #include "features/commerce/reward_bag.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
+#include "features/growth/martial/inner_force.h"
+#include "features/growth/points/auto_practice.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
 #include "features/minigames/quiz_windows.h"
@@ -186,6 +188,10 @@ class TLiveCommandWorld : public TCommandWorld {
   // The castration command: the castration warning at once, or after the film of its picture when the
   // interface is not simplified Chinese.
   void OpenFamilyWindow(TFamilyWindow window, int32_t argument) override {
+    // --- force
+    if (window == TFamilyWindow::UseForce) OpenUseForce();
+    if (window == TFamilyWindow::ThirdTurnPractice) OpenThreeTurnRoleWugon();
+    // --- end force
     if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
     if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
     if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
@@ -200,11 +206,20 @@ class TLiveCommandWorld : public TCommandWorld {
           if (answer) answer(ok, text);
         });
   }
+  // --- force: the inner-force and practice commands read the lantern's inner art (the slot of the basic
+  // inner art) and the third-rebirth flag (the raised resistance maximum that comes with it).
+  bool HasDesignatedInnerArt() override {
+    return qo_Role != nullptr && qo_Role->EquippedArts[TDox_UseForce::kInnerArtSlot] != 0;
+  }
+  bool ThirdTurn() override { return qo_Role != nullptr && qo_Role->ResistanceMaxRaised != 0; }
+  // --- end force
   bool FamilyWindowExists(TFamilyWindow window) override {
     // --- learning
     if (window == TFamilyWindow::StudyWindow)
       return GrowthServices != nullptr && GrowthServices->StudyWindowPresent();
     // --- end learning
+    // --- force: a window hidden for its patient pick is shown again by the next command.
+    if (window == TFamilyWindow::UseForce) return Dox_UseForce != nullptr && Dox_UseForce->visible;
     return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
            ListWindowServices->LookupInputForm() != nullptr;
   }

@@ -45,6 +45,7 @@ TEST(ClientRequestsTest, EachBuilderGivesItsBytes) {
       {"game-master command", GmCommandMessage(std::string{'\x05', 'x'}), "73 05 78"},
       {"point-card market list", PointCardMarketRequest(60, {}), "9B 3C"},
       {"point-card market offer", PointCardMarketRequest(67, "ab"), "9B 43 61 62"},
+      {"automatic practice arts", AutoPracticeArtsRequest(5500, 0, 0x0FE8), "31 5B 7C 15 00 00 E8 0F"},
   };
   for (const RequestCase& c : cases) EXPECT_EQ(ToHex(c.bytes), ToHex(HexBytes(c.hex))) << c.name;
 }

@@ -43,6 +43,8 @@ struct TContestEventState {
 struct TCommandEventValues {
   // Map switches M1..M6 at index 0..5: the NPC each shows in its scene.
   std::array<uint8_t, 6> mapSwitches{};
+  // The three arts chosen for automatic practice, kinds 1..3 (0 = none): message 169/116 and the
+  // automatic practice choice window write them (Tqo_CommandForm::AutoPracticeArts).
   std::array<uint16_t, 3> words{};
   // The battle mode byte (0..2).
   uint8_t battleMode = 0;
