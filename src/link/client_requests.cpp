@@ -162,3 +162,4 @@ std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint
   return CodeBytes({49, 91}) + Int16ToLeBytes(supremeArt) + Int16ToLeBytes(innerArt) +
          Int16ToLeBytes(parryArt);
 }
+// --- end force

@@ -83,3 +83,4 @@ std::string ArtPointsDistribution(uint8_t head, bool wordPoints, const std::vect
 // --- force
 // 49/91: the three arts chosen for automatic practice after the third rebirth (kinds 1..3, 0 = none).
 std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint16_t parryArt);
+// --- end force
