@@ -141,3 +141,9 @@ std::string FamousFightLeaveRequest(uint8_t match, bool opener) {
   if (opener) message += CodeBytes({1});
   return message;
 }
+
+// --- practice
+std::string OfflineStudyRequest(uint16_t art) {
+  return CodeBytes({49, 168}) + Int16ToLeBytes(art);
+}
+// --- end practice

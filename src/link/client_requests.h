@@ -68,3 +68,6 @@ std::string GmCommandMessage(const std::string& body);
 // 155/60, 155/66 (the lists) and 155/61, 155/67 (a seller's offer): the point-card market's requests,
 // the sub-code followed by its fields.
 std::string PointCardMarketRequest(uint8_t subCode, const std::string& fields);
+// --- practice: 49/168 (0x31 0xA8): the offline study of the art (16-bit art id).
+std::string OfflineStudyRequest(uint16_t art);
+// --- end practice

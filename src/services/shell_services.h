@@ -164,6 +164,16 @@ class TShellServices {
   // empty when none came), which the screenshot side file records.
   virtual std::string AnnouncedServerTime() { return {}; }
   // --- end misc
+  // --- practice: the practice window's memory in the pending-action record (Tqo_StageCtrl.PendingAction),
+  // which the reconnect restore reads: the top row and click point of the last row hit, the refill flag,
+  // and the automatic-activity byte (kind 1, martial-art practice) marked when the refill is switched on
+  // and cleared when the window closes.
+  virtual void RecordPracticeClick(int32_t /*top*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SetPracticeRefillMemory(bool /*on*/) {}
+  virtual bool PracticeRefillMemory() { return false; }
+  virtual void MarkPracticeActivity() {}
+  virtual void ClearPracticeActivity() {}
+  // --- end practice
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

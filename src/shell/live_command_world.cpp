@@ -14,6 +14,7 @@
 #include "features/commerce/reward_bag.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
+#include "features/growth/martial/practice_window.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
 #include "features/minigames/quiz_windows.h"
@@ -188,6 +189,7 @@ class TLiveCommandWorld : public TCommandWorld {
   void OpenFamilyWindow(TFamilyWindow window, int32_t argument) override {
     if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
     if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
+    if (window == TFamilyWindow::Practice) OpenPracticeWindow(0);  // practice
     if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
       SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
     }
@@ -200,6 +202,8 @@ class TLiveCommandWorld : public TCommandWorld {
           if (answer) answer(ok, text);
         });
   }
+  // While the practice window exists the command dispatch is limited.
+  bool PracticeOpen() override { return Dox_DrillWugon != nullptr; }  // practice
   bool FamilyWindowExists(TFamilyWindow window) override {
     return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
            ListWindowServices->LookupInputForm() != nullptr;

@@ -17,6 +17,21 @@ class TGrowthLive : public TGrowthServices {
   // --- end learning
 
   // --- practice and offline study windows (growth_live_practice.cpp)
+  Tqo_GrBasic* PracticeWindow() override;
+  bool IsPracticeButton(const TObject* object) override;
+  void SetPracticeStop() override;
+  void ClosePractice() override;
+  bool PracticeStopped() override;
+  void PracticeClickPoint(int32_t& x, int32_t& y) override;
+  bool DrillWindowPresent() override;
+  bool DrillAutoRefill() override;
+  void SetDrillAutoRefill(bool on) override;
+  bool DrillClosing() override;
+  void UpdateDrillArtRow(uint16_t art, uint16_t level, int32_t proficiency) override;
+  void OpenPracticeArtList(int32_t listOffset, int32_t clickX, int32_t clickY) override;
+  bool ArtRequirementWindowExists(TArtRequirementWindow window) override;
+  void SetArtRequirement(TArtRequirementWindow window, int32_t entry,
+                         const TArtRequirement& requirement) override;
   // --- end practice
 
   // --- inner force and automatic practice (growth_live_force.cpp)
