@@ -73,9 +73,9 @@ void TMox_LogoutStudy::FillArtListAndShow() {
       const ArtRecord& art = qo_Role->Arts[static_cast<size_t>(i)];
       if (art.artId == 0 || art.artId == kPartnerPracticeArt) continue;
       names.push_back(KFManager != nullptr ? KFManager->ArtName(art.artId) : std::string());
-      artIds.push_back(art.artId);
-      levels.push_back(art.level);
-      proficiencies.push_back(art.experience);
+      artIds.push_back(uint16_t{art.artId});
+      levels.push_back(int32_t{art.level});
+      proficiencies.push_back(int32_t{art.experience});
     }
   }
   // A selection kept from before must still name a row.

@@ -8,7 +8,7 @@
 #include "actors/own/own_role.h"
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
-#include "items/item_table_services.h"
+#include "media/item_table_view.h"
 #include "services/ticker.h"
 
 namespace {
@@ -141,7 +141,9 @@ int32_t RuleWeaponBasicArt(uint16_t weapon) {
     constexpr std::array<int32_t, 6> kSpecialWeapons = {8, 1, 2, 3, 4, 5};
     return kSpecialWeapons[static_cast<size_t>(weapon - 15901)];
   }
-  switch (ItemTableServices().ItemKind(weapon)) {
+  // Record 0 stands for items without a definition: no weapon art matches them.
+  const int32_t record = ItemRecordOfNumber(weapon);
+  switch (record == 0 ? 0 : ItemKindOfRecord(record)) {
     case 1:
       return 1;
     case 2:

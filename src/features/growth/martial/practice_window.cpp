@@ -130,9 +130,9 @@ void TDox_DrillWugon::OpenArtList() {
       if (art.artId == 0) continue;
       if (drillMap && (art.level < kDrillDrillMapLevel || !IsDrillArt(art.artId))) continue;
       names.push_back(KFManager != nullptr ? KFManager->ArtName(art.artId) : std::string());
-      artIds.push_back(art.artId);
-      levels.push_back(art.level);
-      proficiencies.push_back(art.experience);
+      artIds.push_back(uint16_t{art.artId});
+      levels.push_back(int32_t{art.level});
+      proficiencies.push_back(int32_t{art.experience});
     }
   }
   if (drillMap && artIds.empty()) {
