@@ -119,10 +119,12 @@ TEST_F(OfflineStudyTest, TheStartUsesTheStudyItemWhenThereIsOneAndAlwaysSendsThe
     ASSERT_EQ(Mox_LogoutStudy->selection, 0) << withItem;
     Mox_LogoutStudy->startButton->onClick(nullptr, 0);
     std::vector<std::string> heads;
-    for (const std::string& m : Sent()) heads.push_back(ToHex(m.substr(0, 3)));
-    // The use request of item 37368 (0x91F8), then 31 A8 with art 1100.
-    const std::vector<std::string> expected =
-        withItem ? std::vector<std::string>{"0B F8 91", "31 A8 4C"} : std::vector<std::string>{"31 A8 4C"};
+    // The use request's head (its sequence and check bytes vary), the start message whole.
+    for (const std::string& m : Sent()) heads.push_back(ToHex(m[0] == 0x31 ? m : m.substr(0, 4)));
+    // The use request of item 37368 (0x91F8), then the whole start message: 31 A8 and art 1100.
+    const std::vector<std::string> expected = withItem
+                                                  ? std::vector<std::string>{"0B F8 91 00", "31 A8 4C 04"}
+                                                  : std::vector<std::string>{"31 A8 4C 04"};
     EXPECT_EQ(heads, expected) << withItem;
     EXPECT_EQ(Mox_LogoutStudy, nullptr) << withItem;
     EXPECT_FALSE(manager.modal) << withItem;

@@ -16,6 +16,7 @@
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "features/growth/martial/practice_rules.h"
+#include "hud/dialog_buttons.h"
 #include "services/actor_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
@@ -347,6 +348,38 @@ TEST_F(PracticeWindowTest, TheReconnectRestoreScrollsToTheRememberedRowAndSendsA
   GrowthLive().UpdateDrillArtRow(kDrillOrdinaryArt, 101, 55);
   EXPECT_EQ(Dox_DrillWugon->levels[10], 101);
   EXPECT_EQ(Dox_DrillWugon->proficiencies[10], 55);
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer's repeat of a practice step: the click point of the last row hit, the stop a click beside
+// the target sets, and the window's own controls that the scene's input route leaves to it.
+TEST_F(PracticeWindowTest, ThePointerRepeatsThePressAtTheLastRowHitUntilPractisingStops) {
+  Learn({{kDrillOrdinaryArt, 100}});
+  TDox_DrillWugon* window = OpenPracticeWindow(0);
+  TGrowthLive& live = GrowthLive();
+  PressRow(0);
+  Sent();
+  int32_t x = 0, y = 0;
+  live.PracticeClickPoint(x, y);
+  EXPECT_EQ(x, window->left + 20);
+  EXPECT_EQ(y, window->top + TDox_DrillWugon::kFirstRowTop + 2);
+  EXPECT_FALSE(live.PracticeStopped());
+  live.SetPracticeStop();
+  EXPECT_TRUE(live.PracticeStopped());
+  // A new request starts practising again.
+  FrameTick += 5000;
+  window->MouseDown({}, x, y);
+  EXPECT_EQ(SentHeads(4), std::vector<std::string>{"63 4C 04 05"});
+  EXPECT_FALSE(live.PracticeStopped());
+  EXPECT_TRUE(live.IsPracticeButton(window->closeBox));
+  EXPECT_TRUE(live.IsPracticeButton(window->thumb));
+  EXPECT_FALSE(live.IsPracticeButton(window));
+  window->CloseForm();
+  EXPECT_TRUE(live.PracticeStopped());
+  EXPECT_FALSE(live.DrillWindowPresent());
 }
 
 }  // namespace
