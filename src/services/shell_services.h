@@ -166,12 +166,12 @@ class TShellServices {
   // --- end misc
   // --- practice: the practice window's memory in the pending-action record (Tqo_StageCtrl.PendingAction),
   // which the reconnect restore reads: the top row and click point of the last row hit, the refill flag,
-  // and the automatic-activity byte (kind 1, martial-art practice) marked when the refill is switched on
-  // and cleared when the window closes.
+  // the refill-on mark of the automatic-work fields (action kind 1, practice with automatic refill) set
+  // when the refill is switched on, and the automatic-activity byte (kind) cleared when the window closes.
   virtual void RecordPracticeClick(int32_t /*top*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void SetPracticeRefillMemory(bool /*on*/) {}
   virtual bool PracticeRefillMemory() { return false; }
-  virtual void MarkPracticeActivity() {}
+  virtual void MarkPracticeRefill() {}
   virtual void ClearPracticeActivity() {}
   // --- end practice
 };

@@ -302,9 +302,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   }
   void SetPracticeRefillMemory(bool on) override { PendingAction.practiceFlag = on ? 1 : 0; }
   bool PracticeRefillMemory() override { return PendingAction.practiceFlag != 0; }
-  void MarkPracticeActivity() override { PendingAction.kind = kPracticeActivity; }
+  void MarkPracticeRefill() override { PendingAction.roleFields.actionKind = kPracticeRefillAction; }
   void ClearPracticeActivity() override { PendingAction.kind = 0; }
-  static constexpr uint8_t kPracticeActivity = 1;
+  static constexpr uint8_t kPracticeRefillAction = 1;
   // --- end practice
   // --- stage answers (shell/stage_answers.cpp): the routines that turn the player's answer to a
   // handler's question into a client message (tag: the inviter's or asker's id), and the item clearing

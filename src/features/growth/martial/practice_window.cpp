@@ -360,7 +360,7 @@ void TDox_DrillWugon::ToggleRefill() {
   }
   SetRefill(refill == 0);
   if (refill == 0) return;
-  if (ShellServices != nullptr) ShellServices->MarkPracticeActivity();
+  if (ShellServices != nullptr) ShellServices->MarkPracticeRefill();
   if (qo_Role != nullptr && qo_Role->IsEnergyLow(qo_Role->Energy) && CompanionServices != nullptr)
     CompanionServices->AutoRestoreEnergy();
 }

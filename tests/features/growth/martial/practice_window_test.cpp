@@ -54,12 +54,13 @@ class DrillShell : public TShellServices {
   void RecordPracticeClick(int32_t top, int32_t x, int32_t y) override { click = {top, x, y}; }
   void SetPracticeRefillMemory(bool on) override { refill = on; }
   bool PracticeRefillMemory() override { return refill; }
-  void MarkPracticeActivity() override { activity = 1; }
+  void MarkPracticeRefill() override { refillMark = true; }
   void ClearPracticeActivity() override { activity = 0; }
   int32_t OnlineTimeUnits() override { return 0; }
   std::vector<int32_t> click;
   bool refill = false;
   int32_t activity = -1;
+  bool refillMark = false;
 };
 
 class DrillScene : public TSceneServices {
@@ -315,7 +316,7 @@ TEST_F(PracticeWindowTest, TheRefillSwitchCarriesItsStateToTheRoleAndTheStageCon
   EXPECT_EQ(window->refillCaption, GB("取消补精"));
   EXPECT_EQ(role.EnergyRefill, 1);
   EXPECT_TRUE(shell.refill);
-  EXPECT_EQ(shell.activity, 1);
+  EXPECT_TRUE(shell.refillMark);
   EXPECT_TRUE(GrowthLive().DrillAutoRefill());
   EXPECT_TRUE(Sent().empty());
   window->MouseDown({}, window->left + 20, window->top + 30);
