@@ -163,3 +163,8 @@ std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint
          Int16ToLeBytes(parryArt);
 }
 // --- end force
+// --- practice
+std::string OfflineStudyRequest(uint16_t art) {
+  return CodeBytes({49, 168}) + Int16ToLeBytes(art);
+}
+// --- end practice

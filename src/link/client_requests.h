@@ -84,3 +84,6 @@ std::string ArtPointsDistribution(uint8_t head, bool wordPoints, const std::vect
 // 49/91: the three arts chosen for automatic practice after the third rebirth (kinds 1..3, 0 = none).
 std::string AutoPracticeArtsRequest(uint16_t supremeArt, uint16_t innerArt, uint16_t parryArt);
 // --- end force
+// --- practice: 49/168 (0x31 0xA8): the offline study of the art (16-bit art id).
+std::string OfflineStudyRequest(uint16_t art);
+// --- end practice

@@ -168,6 +168,16 @@ class TShellServices {
   // cleared); under it learning from an NPC waits 60 s and the double click learns only from copy books.
   virtual bool SpecialServerFlag() { return false; }
   // --- end learning
+  // --- practice: the practice window's memory in the pending-action record (Tqo_StageCtrl.PendingAction),
+  // which the reconnect restore reads: the top row and click point of the last row hit, the refill flag,
+  // the refill-on mark of the automatic-work fields (action kind 1, practice with automatic refill) set
+  // when the refill is switched on, and the automatic-activity byte (kind) cleared when the window closes.
+  virtual void RecordPracticeClick(int32_t /*top*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SetPracticeRefillMemory(bool /*on*/) {}
+  virtual bool PracticeRefillMemory() { return false; }
+  virtual void MarkPracticeRefill() {}
+  virtual void ClearPracticeActivity() {}
+  // --- end practice
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

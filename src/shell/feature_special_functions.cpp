@@ -9,6 +9,7 @@
 #include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/points/exchange_points.h"
+#include "features/growth/martial/offline_study.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -103,6 +104,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         ShowEquipmentPicker(args.empty() ? 0 : args[0]);
         break;
       // --- end misc
+      // --- practice: the scene event of kind 206 opens the offline study window.
+      case TFeatureWindow::LogoutStudy:
+        OpenOfflineStudyWindow();
+        break;
+      // --- end practice
       // --- event battle windows
       // The event battles' pop-up (value, purpose), made when missing.
       case TFeatureWindow::Pop5:

@@ -21,6 +21,8 @@
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/points/drill_points.h"
+#include "features/growth/martial/offline_study.h"
+#include "features/growth/martial/practice_window.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
@@ -445,6 +447,11 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::EquipmentPicker) ShowEquipmentPicker(argument);  // misc
     // --- points: the drill puppets' point distribution window, set to the drill kind.
     if (feature == TItemFeature::DrillWindow) OpenDrillWugon(argument);
+    // --- practice: the practice window opened by an item of effect kind 12 (the item closes it with its
+    // request), and the offline study window.
+    if (feature == TItemFeature::DrillWugonArts) OpenPracticeWindow(static_cast<uint16_t>(argument));
+    if (feature == TItemFeature::OfflineStudy) OpenOfflineStudyWindow();
+    // --- end practice
     OpenQuestionFeature(feature, argument);
   }
   // The pieces of one item variant, and the book exchange's data table.

@@ -16,6 +16,7 @@
 #include "features/growth/disguise_forms.h"
 #include "features/growth/martial/inner_force.h"
 #include "features/growth/points/auto_practice.h"
+#include "features/growth/martial/practice_window.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
 #include "features/minigames/quiz_windows.h"
@@ -194,6 +195,7 @@ class TLiveCommandWorld : public TCommandWorld {
     // --- end force
     if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
     if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
+    if (window == TFamilyWindow::Practice) OpenPracticeWindow(0);  // practice
     if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
       SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
     }
@@ -213,6 +215,8 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   bool ThirdTurn() override { return qo_Role != nullptr && qo_Role->ResistanceMaxRaised != 0; }
   // --- end force
+  // While the practice window exists the command dispatch is limited.
+  bool PracticeOpen() override { return Dox_DrillWugon != nullptr; }  // practice
   bool FamilyWindowExists(TFamilyWindow window) override {
     // --- learning
     if (window == TFamilyWindow::StudyWindow)

@@ -295,6 +295,18 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void ReapplyShortcutPages();
   void ReapplyShortcutEntry(uint16_t item, uint16_t secondValue, uint8_t grade);
   bool IsTradeBlockingWindowOpen();
+  // --- practice: the practice window's memory in the pending-action record.
+  void RecordPracticeClick(int32_t top, int32_t x, int32_t y) override {
+    PendingAction.drillListOffset = top;
+    PendingAction.drillClickX = x;
+    PendingAction.drillClickY = y;
+  }
+  void SetPracticeRefillMemory(bool on) override { PendingAction.practiceFlag = on ? 1 : 0; }
+  bool PracticeRefillMemory() override { return PendingAction.practiceFlag != 0; }
+  void MarkPracticeRefill() override { PendingAction.roleFields.actionKind = kPracticeRefillAction; }
+  void ClearPracticeActivity() override { PendingAction.kind = 0; }
+  static constexpr uint8_t kPracticeRefillAction = 1;
+  // --- end practice
   // --- stage answers (shell/stage_answers.cpp): the routines that turn the player's answer to a
   // handler's question into a client message (tag: the inviter's or asker's id), and the item clearing
   // of resetting the own arts.

@@ -839,6 +839,15 @@ class Tqo_Role {
     return total;
   }
   // --- end life skills
+  // --- practice: the automatic energy refill (1 on: the role restores energy from the quick bar while
+  // practising), and the active item-effect flags (bit 7: a self-practice item's effect runs) with their
+  // test (TEffectManager.TestEffectBit): true when the mask's bit 0 is set and the flag's bit is set.
+  uint8_t EnergyRefill = 0;
+  uint32_t ActiveItemEffects = 0;
+  bool TestEffectBit(uint32_t mask, int32_t bit) const {
+    return (mask & 1u) != 0 && bit >= 0 && bit < 32 && ((ActiveItemEffects >> bit) & 1u) != 0;
+  }
+  // --- end practice
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -27,15 +27,29 @@ class TGrowthLive : public TGrowthServices {
   // --- end learning
 
   // --- practice and offline study windows (growth_live_practice.cpp)
+  Tqo_GrBasic* PracticeWindow() override;
+  bool IsPracticeButton(const TObject* object) override;
+  void SetPracticeStop() override;
+  void ClosePractice() override;
+  bool PracticeStopped() override;
+  void PracticeClickPoint(int32_t& x, int32_t& y) override;
+  bool DrillWindowPresent() override;
+  bool DrillAutoRefill() override;
+  void SetDrillAutoRefill(bool on) override;
+  bool DrillClosing() override;
+  void UpdateDrillArtRow(uint16_t art, uint16_t level, int32_t proficiency) override;
+  void OpenPracticeArtList(int32_t listOffset, int32_t clickX, int32_t clickY) override;
   // --- end practice
 
   // --- inner force and automatic practice (growth_live_force.cpp)
+  // The automatic practice choice hands over to the practice window when it closes.
+  void OpenPracticeWindow() override;
   // --- end inner force
 
   // --- point windows: proficiency, special skills, attributes (growth_live_points.cpp)
   void OpenAttributeWindow(const std::array<uint8_t, 7>& values, int32_t mode, int32_t secondMode) override;
   void CloseAttributeWindow() override;
-  // The distribution window's limit table (the offline study window's is the practice area's).
+  // The limit tables of the distribution window and of the offline study window.
   bool ArtRequirementWindowExists(TArtRequirementWindow window) override;
   void SetArtRequirement(TArtRequirementWindow window, int32_t entry,
                          const TArtRequirement& requirement) override;

@@ -1,6 +1,8 @@
 // The growth service's members of the point windows: the attribute window of message 176 and the limit
-// table of the point distribution window.
+// tables of the point distribution and offline study windows.
 #include "features/growth/growth_live.h"
+
+#include "features/growth/martial/offline_study.h"
 #include "features/growth/points/attribute_points.h"
 #include "features/growth/points/drill_points.h"
 
@@ -15,14 +17,17 @@ void TGrowthLive::CloseAttributeWindow() {
 
 bool TGrowthLive::ArtRequirementWindowExists(TArtRequirementWindow window) {
   if (window == TArtRequirementWindow::SkillPoints) return zeb_DrillWugon != nullptr;
-  return false;
+  return Mox_LogoutStudy != nullptr;
 }
 
 void TGrowthLive::SetArtRequirement(TArtRequirementWindow window, int32_t entry,
                                     const TArtRequirement& requirement) {
-  if (window != TArtRequirementWindow::SkillPoints || zeb_DrillWugon == nullptr || entry < 0 ||
-      entry >= Tzeb_DrillWugon::kTableEntries)
+  if (entry < 0 || entry >= kArtRequirementEntries) return;
+  if (window == TArtRequirementWindow::OfflineStudy) {
+    if (Mox_LogoutStudy != nullptr) Mox_LogoutStudy->requirements[static_cast<size_t>(entry)] = requirement;
     return;
+  }
+  if (zeb_DrillWugon == nullptr || entry >= Tzeb_DrillWugon::kTableEntries) return;
   zeb_DrillWugon->limits[static_cast<size_t>(entry)] = {requirement.level, requirement.amount,
                                                         requirement.artId};
 }
