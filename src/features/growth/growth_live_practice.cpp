@@ -53,7 +53,7 @@ void TGrowthLive::UpdateDrillArtRow(uint16_t art, uint16_t level, int32_t profic
 // The reconnect restore: the window made and listed, the remembered refill and press repeated, and the
 // role's refill switched on.
 void TGrowthLive::OpenPracticeArtList(int32_t listOffset, int32_t clickX, int32_t clickY) {
-  TDox_DrillWugon* window = OpenPracticeWindow(0);
+  TDox_DrillWugon* window = ::OpenPracticeWindow(0);
   if (window != nullptr) {
     const bool refill = ShellServices != nullptr && ShellServices->PracticeRefillMemory();
     window->ResumePractice(refill, listOffset, clickX, clickY);
