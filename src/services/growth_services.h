@@ -340,5 +340,10 @@ class TGrowthServices {
   virtual void AnswerMoneyHouseDeposit(bool /*ok*/, int32_t /*amount*/) {}
   virtual void AnswerGrantorWithdraw(bool /*ok*/, int32_t /*amount*/) {}
   // --- end storage
+  // --- life skills model: the advanced life-skill model (Tmav_HighLevelSkill) made when the world stage
+  // begins (the scene controller is made) and freed with the scene controller.
+  virtual void CreateSkillModel() {}
+  virtual void FreeSkillModel() {}
+  // --- end life skills model
 };
 extern TGrowthServices* GrowthServices;
