@@ -11,8 +11,8 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "hud/command_menu.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "services/actor_services.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
@@ -273,6 +273,12 @@ int32_t Tmav_HighLevelSkill::ReadLong(const std::string& bytes) {
   return static_cast<int32_t>(value);
 }
 
+int32_t Tmav_HighLevelSkill::DefinedItemRecord(uint16_t item) {
+  if (ItemTableView.idMap == nullptr) return 0;
+  const int32_t record = ItemTableView.idMap[item];
+  return record <= kLastItemRecord && record < ItemTableView.recordCount ? record : 0;
+}
+
 bool Tmav_HighLevelSkill::CountFragments(int32_t mode) {
   const int32_t count = SkillCountBagThree([](uint16_t item) { return item / 1000 == 56; });
   if (mode == 1) return count > 14;
@@ -333,11 +339,10 @@ void Tmav_HighLevelSkill::ApplyWorkResult(const std::string& body) {
     if (CurrentWorkKind == 2) PostTicker(GB("鱼都不吃饵,等到快睡着..."));
     if (CurrentWorkKind == 3) PostTicker(GB("好难挖,手都长水泡了..."));
   } else {
-    int32_t record = 0;
-    const ItemDefinition& definition = ItemDefinitionOfId(item, record);
     // An item without a definition shows no gain; the skill part below still counts.
-    if (record > 0 && record <= kLastItemRecord) {
-      PostTicker(CutToWholeCharacters(GB("得到 ") + definition.Name.str(), kSkillGainNoticeBytes));
+    const int32_t record = DefinedItemRecord(item);
+    if (record != 0) {
+      PostTicker(CutToWholeCharacters(GB("得到 ") + ItemNameOfRecord(record), kSkillGainNoticeBytes));
       if (qo_Role != nullptr) qo_Role->ChangeItemCount(item, count, 0);
     }
   }

@@ -83,6 +83,9 @@ class Tmav_HighLevelSkill {
   // The first 2 and 4 bytes of a text, low byte first (0 for the bytes that are missing).
   static uint16_t ReadWord(const std::string& bytes);
   static int32_t ReadLong(const std::string& bytes);
+  // The definition record of an item id in the item table; 0 when the item has no definition (no table,
+  // an unmapped id or a record above 30,000).
+  static int32_t DefinedItemRecord(uint16_t item);
   // Fragment items (56000..56999) in bag 3: mode 1 more than 14, mode 2 at least 20.
   static bool CountFragments(int32_t mode);
   static int32_t CountBagItem(uint16_t item);

@@ -9,8 +9,8 @@
 #include "common/timers.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "hud/command_menu.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "services/ticker.h"
 #include "ui/cursor.h"
 
@@ -275,7 +275,7 @@ void Tmav_HighLevelSkill::ApplyPracticeResult(const std::string& body) {
   const uint8_t count = static_cast<uint8_t>(body[4]);
   if (count != 0) {
     PostTicker(
-        CutToWholeCharacters(GB("得到 ") + ItemDefinitionOfId(item).Name.str(), kDrillGainNoticeBytes));
+        CutToWholeCharacters(GB("得到 ") + ItemNameOfRecord(DefinedItemRecord(item)), kDrillGainNoticeBytes));
     if (qo_Role != nullptr) qo_Role->ChangeItemCount(item, count, secondValue);
   }
   // The skill part is read only when it is all there.

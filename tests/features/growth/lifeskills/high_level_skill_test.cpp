@@ -45,8 +45,8 @@ class HighLevelSkillTest : public CatalogueTest {
     Skill::Create();
     items_.Add({.id = 45211, .kind = 48, .name = GB("钓竿")});
     items_.Add({.id = 40001, .kind = 20, .name = GB("木材")});
-    // A name that crosses byte 69 with a double-byte character.
-    items_.Add({.id = 40002, .kind = 20, .name = std::string(63, 'a') + GB("松木")});
+    // The longest name (64 bytes) ending in a double-byte character: its notice is 69 bytes.
+    items_.Add({.id = 40002, .kind = 20, .name = std::string(60, 'a') + GB("松木")});
   }
   void TearDown() override {
     Skill::Free();
@@ -245,11 +245,11 @@ TEST_F(HighLevelSkillTest, WorkResultsCountTheItemAndUpdateTheEntry) {
   EXPECT_EQ(Skill::State.flashSkill, 5);
   EXPECT_EQ(Skill::State.flashStart, 7000u);
 
-  // A gain: the notice cut to 69 bytes on a whole character, the pieces added.
+  // A gain: the notice of the longest name is the whole 69 bytes, the pieces added.
   notices.texts.clear();
   Skill::ApplyWorkResult(HexBytes("42 9C 02 01 06 0B FF FF FF FF"));
   ASSERT_EQ(notices.texts.size(), 1u);
-  EXPECT_EQ(notices.texts[0], GB("得到 ") + std::string(63, 'a')) << "69 bytes would split 松";
+  EXPECT_EQ(notices.texts[0], GB("得到 ") + std::string(60, 'a') + GB("松木"));
   EXPECT_EQ(role.CountItemSlots(40002), 2);
   EXPECT_EQ(role.AdvancedSkills[0].level, 11);
   EXPECT_EQ(role.AdvancedSkills[0].experience, -1);
