@@ -45,7 +45,7 @@ bool TGrowthLive::HasEnergyForWork() {
 }
 
 int32_t TGrowthLive::SkillWorkState() {
-  return Skill::Present ? Skill::WorkState : 1;
+  return Skill::Present ? Skill::WorkCycleState : 1;
 }
 
 void TGrowthLive::SetWorkState(int32_t state) {

@@ -137,7 +137,7 @@ void SkillSendUse(uint8_t action, uint8_t kind, uint16_t target, uint16_t tool, 
 
 void Tmav_HighLevelSkill::Create() {
   State = THighSkillState{};
-  WorkState = kSkillIdleWork;
+  WorkCycleState = kSkillIdleWork;
   CurrentWorkKind = 0;
   CurrentWorkTarget = 0;
   RepairerFlag = 0;
@@ -162,7 +162,7 @@ void Tmav_HighLevelSkill::Create() {
 void Tmav_HighLevelSkill::Free() {
   Present = false;
   State = THighSkillState{};
-  WorkState = kSkillIdleWork;
+  WorkCycleState = kSkillIdleWork;
 }
 
 // --- Skill checks.
@@ -297,7 +297,7 @@ bool Tmav_HighLevelSkill::HasTwentyCollection() {
 // --- The work cycle.
 
 void Tmav_HighLevelSkill::SetWorkState(uint8_t state) {
-  WorkState = state;
+  WorkCycleState = state;
 }
 
 void Tmav_HighLevelSkill::StartWork(uint8_t kind, uint16_t target, uint16_t tool, uint16_t secondValue,
@@ -320,7 +320,7 @@ void Tmav_HighLevelSkill::StopWork(uint8_t kind, uint16_t target, uint16_t tool,
                                    uint8_t grade) {
   if (qo_Role != nullptr) qo_Role->WorkState = 0;
   SkillSendUse(3, kind, target, tool, secondValue, grade);
-  WorkState = kSkillIdleWork;
+  WorkCycleState = kSkillIdleWork;
   State.flashSkill = 0;
   State.workingSkill = 0;
   if (qo_Cursor != nullptr) {

@@ -47,6 +47,9 @@ class Tmav_HighLevelSkill {
   // entry (flashSkill, position + 1) and its tick (flashStart). The chat panel's copies of the practice
   // (workingValue, workMode, practiceItem, workIndex) follow them every tick.
   static inline THighSkillState State{};
+  // The work state: 1 idle (at creation), 0 a resource work runs or its tool is armed, 2 a seed is being
+  // planted, 3 a farming item action is under way.
+  static inline uint8_t WorkCycleState = 1;
   // The running work: its resource-area kind (1 wood, 2 fish, 3 mine, 4 the owner's own action) and the
   // area worked.
   static inline uint8_t CurrentWorkKind = 0;
@@ -173,7 +176,7 @@ class Tmav_HighLevelSkill {
   // --- advanced skills: the work, restore, repair and gold stove state the server's messages keep.
   // The own character repairs for someone else (RepairerFlag) and a repair is under way (RepairBusy);
   // whether a hired servant works the gold stove and the servant's level 1..4 (its rounds left and the
-  // work under way are the life skills' StoveRounds and WorkActive below).
+  // work under way are the life skills' StoveRounds below and the model's State).
   static inline uint8_t RepairerFlag = 0;
   static inline uint8_t RepairBusy = 0;
   static inline uint8_t StoveServant = 0;
@@ -184,13 +187,11 @@ class Tmav_HighLevelSkill {
   // and 50 x level 4 to the fourth bonus.
   static inline std::array<uint8_t, 4> ZoneBonusLevels{};
   // --- end sea zone
-  // --- life skills: the work loop's state as the life-skill messages and the battle start change it.
-  // WorkActive is non-zero while the work loop runs (cleared when vitality runs low), WorkState its byte;
+  // --- life skills: what the life-skill messages keep beside the running practice (whose tick and mode
+  // are State.actionStart and State.actionByte, ended by those messages and the battle start).
   // AdvancedManual is set while a manual for levels 71..100 is in use (the training cap is then 99, else 70).
   // The work item's name and the tick its notice was posted last (the loop reposts "<name> 使用中" every
   // 600,000 ms while the tick is not 0). StoveRounds: the automatic gold-stove rounds left (0 none).
-  static inline int32_t WorkActive = 0;
-  static inline uint8_t WorkState = 0;
   static inline uint8_t AdvancedManual = 0;
   static inline std::string WorkItemName;
   static inline uint32_t WorkItemNoticeTick = 0;

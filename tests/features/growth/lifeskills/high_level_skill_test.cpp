@@ -219,7 +219,7 @@ TEST_F(HighLevelSkillTest, TheWorkCycleSendsTheActionsWithTheTargetToolAndGrade)
   Skill::StopWork(2, 0x0A0B, 45211, 0x0102, 7);
   EXPECT_EQ(ToHex(Sent()[0].substr(6, 1)), "03");
   EXPECT_EQ(role.WorkState, 0);
-  EXPECT_EQ(Skill::WorkState, 1);
+  EXPECT_EQ(Skill::WorkCycleState, 1);
   EXPECT_EQ(Skill::State.flashSkill, 0);
   EXPECT_EQ(cursor.cursorKind, 0);
   EXPECT_EQ(notices.texts.back(), GB("工作结束"));

@@ -21,7 +21,7 @@ namespace {
 
 using Skill = Tmav_HighLevelSkill;
 
-class LifeSkillMessagesTest : public WorldHandlerTest {
+class LifeSkillModelWorldTest : public WorldHandlerTest {
  protected:
   void SetUp() override { StartWorld(hud, kWorldOwnId, 1001); }
 
@@ -29,7 +29,7 @@ class LifeSkillMessagesTest : public WorldHandlerTest {
   ScopedGlobal<TGrowthServices> growthGlobal{GrowthServices, &GrowthLive()};
 };
 
-TEST_F(LifeSkillMessagesTest, ResultsReachTheModelThatTheSceneControllerMade) {
+TEST_F(LifeSkillModelWorldTest, ResultsReachTheModelThatTheSceneControllerMade) {
   ASSERT_TRUE(GrowthServices->SkillModelPresent());
   ASSERT_NE(GrowthServices->HighSkill(), nullptr);
   EXPECT_EQ(GrowthServices->SkillWorkState(), 1);
@@ -53,7 +53,7 @@ TEST_F(LifeSkillMessagesTest, ResultsReachTheModelThatTheSceneControllerMade) {
   EXPECT_EQ(role.AdvancedSkills[1].level, 40);
 }
 
-TEST_F(LifeSkillMessagesTest, ItemUseStartsPracticeAndAsksTheModelOfToolsAndSeeds) {
+TEST_F(LifeSkillModelWorldTest, ItemUseStartsPracticeAndAsksTheModelOfToolsAndSeeds) {
   InstallItemUseWorld();
   TItemUseWorld& world = *ItemUseWorld();
   Tqo_Role& role = *qo_Role;
