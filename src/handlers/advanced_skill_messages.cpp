@@ -199,7 +199,7 @@ void HandleAdvancedSkillProgress(TBodyReader& reader) {
   }
   qo_Role->SetAttribute(kAdvancedVitalityCode, vitality);
   if (vitality < kAdvancedLeastWorkVitality) {
-    Tmav_HighLevelSkill::WorkActive = 0;
+    Tmav_HighLevelSkill::State.actionStart = 0;
     PostTicker(GB("精不足 无法修炼"));
   }
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind != 0) PostTicker(GB("进阶技能 修练中..."));

@@ -57,8 +57,8 @@ std::string LifeSkillItemName(uint16_t item) {
 
 // The work loop stops with the notice.
 void EndLifeSkillTraining(const std::string& notice) {
-  Skill::WorkActive = 0;
-  Skill::WorkState = 0;
+  Skill::State.actionStart = 0;
+  Skill::State.actionByte = 0;
   PostTicker(notice);
 }
 
@@ -271,9 +271,9 @@ std::span<const TSubCodeRow> LifeSkillRows() {
 }
 
 void PauseActivitiesForBattle(THandlerContext& /*ctx*/) {
-  if (Skill::WorkActive != 0 && (Skill::WorkState == 0 || Skill::WorkState == 2)) {
-    Skill::WorkActive = 0;
-    Skill::WorkState = 0;
+  if (Skill::State.actionStart != 0 && (Skill::State.actionByte == 0 || Skill::State.actionByte == 2)) {
+    Skill::State.actionStart = 0;
+    Skill::State.actionByte = 0;
   }
   if (qo_Role != nullptr && qo_Role->BookBoyHired != 0) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd55(2);

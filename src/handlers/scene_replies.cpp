@@ -218,8 +218,8 @@ bool ResumePendingAction(THandlerContext& ctx) {
       if (restoreItem) {
         qo_MsgSender->SendServiceCmd89(static_cast<uint16_t>(record.itemValue));
       } else {
-        qo_MsgSender->SendServiceCmd(49, std::string{static_cast<char>(record.itemValue & 0xFF),
-                                                     static_cast<char>(record.slotValue & 0xFF)});
+        qo_MsgSender->SendServiceCmd49(static_cast<uint8_t>(record.itemValue & 0xFF),
+                                       static_cast<uint8_t>(record.slotValue & 0xFF));
       }
       if ((record.optionBits & 0x16) != 0) HirePageBoy(ctx);
       return !restoreItem;

@@ -65,8 +65,8 @@ void Tqo_MsgSender::SendServiceCmd48(uint8_t value) {
   Queue(CodeBytes({kServiceType, 48, value}));
 }
 
-void Tqo_MsgSender::SendServiceCmd49(uint8_t value) {
-  Queue(CodeBytes({kServiceType, 49, value}));
+void Tqo_MsgSender::SendServiceCmd49(uint8_t lifeSkill, uint8_t band) {
+  Queue(CodeBytes({kServiceType, 49, lifeSkill, band}));
 }
 
 void Tqo_MsgSender::SendOwlCmd50() {

@@ -75,8 +75,8 @@ void Tqo_MsgSender::SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t su
         WordToBytes(third) + WordToBytes(second) + WordToBytes(first) + CodeBytes({byteValue, check}));
 }
 
-void Tqo_MsgSender::SendHighSkillCmd6(uint8_t value) {
-  Queue(CodeBytes({kSkillFamily, 6, value}));
+void Tqo_MsgSender::SendHighSkillCmd6(uint8_t grade, uint8_t kind) {
+  Queue(CodeBytes({kSkillFamily, 6, grade, kind}));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd7(uint32_t objectId) {

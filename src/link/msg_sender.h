@@ -603,7 +603,8 @@ class Tqo_MsgSender {
   void SendServiceCmd46(uint32_t listHead, uint16_t item, uint16_t second, uint16_t count);
   void SendLogisticsCmd47();
   void SendServiceCmd48(uint8_t value);
-  void SendServiceCmd49(uint8_t value);
+  // 158/49: the life-skill practice item's start: b life-skill index (kind - 1), b band (0 or 1).
+  void SendServiceCmd49(uint8_t lifeSkill, uint8_t band);
   void SendOwlCmd50();
   void SendOwlCmd51(uint8_t value);
   void SendServiceCmd52();
@@ -725,8 +726,8 @@ class Tqo_MsgSender {
   // b byte, chk(mode, kind, first, seq).
   void SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t subCode, uint8_t byteValue, uint16_t first,
                         uint16_t second, uint16_t third);
-  // 160/6: b value.
-  void SendHighSkillCmd6(uint8_t value);
+  // 160/6: the practice book's advanced skill: b grade, b kind.
+  void SendHighSkillCmd6(uint8_t grade, uint8_t kind);
   // 160/7: the low 2 bytes of the clicked map object's id.
   void SendHighSkillCmd7(uint32_t objectId);
   // 160/8: item triple, w value of the chosen row.

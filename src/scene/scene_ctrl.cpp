@@ -41,6 +41,7 @@
 #include "scene/weather.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
+#include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
@@ -370,9 +371,13 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
     FireworkServices->StartTextFirework(slot, 1, textX, textY, text, static_cast<int32_t>(Random(6)) + 1, 1);
     return true;
   };
+  // --- life skills model: the advanced life-skill model lives as long as the scene controller.
+  if (GrowthServices != nullptr) GrowthServices->CreateSkillModel();
+  // --- end life skills model
 }
 
 Tqo_SceneCtrl::~Tqo_SceneCtrl() {
+  if (GrowthServices != nullptr) GrowthServices->FreeSkillModel();  // life skills model
   if (ParticleSystem == particles_.get()) ParticleSystem = nullptr;
   if (FireworkServices == &SceneFireworks()) FireworkServices = nullptr;
   particles_.reset();

@@ -345,5 +345,10 @@ class TGrowthServices {
   // it when it closes.
   virtual void OpenPracticeWindow() {}
   // --- end inner force and automatic practice
+  // --- life skills model: the advanced life-skill model (Tmav_HighLevelSkill) made when the world stage
+  // begins (the scene controller is made) and freed with the scene controller.
+  virtual void CreateSkillModel() {}
+  virtual void FreeSkillModel() {}
+  // --- end life skills model
 };
 extern TGrowthServices* GrowthServices;

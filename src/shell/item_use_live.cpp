@@ -23,6 +23,7 @@
 #include "features/growth/points/drill_points.h"
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/martial/practice_window.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
@@ -64,6 +65,8 @@
 namespace {
 
 constexpr uint16_t kPeaceTreeItem = 44234;
+// The advanced skill of farming, whose level lets the seeds of a grade be planted.
+constexpr uint8_t kFarmingSkillKind = 9;
 
 class TLiveItemUseWorld : public TItemUseWorld {
  public:
@@ -345,6 +348,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
       qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { PlaceCampfireClick(); });
     } else if (click == TItemClick::Barbecue) {
       qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { RoastMeatClick(); });
+    } else if (click == TItemClick::AdvancedSkillTarget) {  // --- life skills: a repairing tool on a person
+      qo_Cursor->ArmClickAction(
+          [](TMouseButton, TShiftState) { Tmav_HighLevelSkill::TargetPersonWithTool(); });
     } else if (click == TItemClick::Planting) {
       qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
         const bool tree = qo_CommandForm != nullptr && qo_CommandForm->pendingItemId == kPeaceTreeItem;
@@ -452,6 +458,11 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::DrillWugonArts) OpenPracticeWindow(static_cast<uint16_t>(argument));
     if (feature == TItemFeature::OfflineStudy) OpenOfflineStudyWindow();
     // --- end practice
+    // --- life skills: the advanced-skill practice books and the life-skill practice items and books.
+    if (feature == TItemFeature::StudyBook)
+      Tmav_HighLevelSkill::StartBookPractice(static_cast<uint16_t>(argument));
+    if (feature == TItemFeature::PracticeBook)
+      Tmav_HighLevelSkill::StartLifeSkillPractice(static_cast<uint16_t>(argument));
     OpenQuestionFeature(feature, argument);
   }
   // The pieces of one item variant, and the book exchange's data table.
@@ -468,6 +479,19 @@ class TLiveItemUseWorld : public TItemUseWorld {
     });
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
+  // --- life skills: the advanced life-skill model's checks of the gathering and special tools and of
+  // the seeds (farming, kind 9: the seed's position 1..30 is the level it needs).
+  bool HasSkillForTool(uint16_t item) override { return Tmav_HighLevelSkill::HasSkillForTool(item); }
+  bool HasSkillForSpecialTool(uint16_t item) override {
+    return Tmav_HighLevelSkill::HasSkillForSpecialTool(item);
+  }
+  int32_t PlantingSkillLevel(int32_t value, int32_t grade) override {
+    return Tmav_HighLevelSkill::HasSkillLevel(value, kFarmingSkillKind, static_cast<uint8_t>(grade)) ? 1 : 0;
+  }
+  // A practice starts with its tick set (0 is kept for "no practice").
+  void SetStudyStartTick() override {
+    Tmav_HighLevelSkill::State.actionStart = FrameTick != 0 ? FrameTick : 1;
+  }
 
  private:
   // The questions and guardian lists item use opens; each answer keeps the used item it was asked for.

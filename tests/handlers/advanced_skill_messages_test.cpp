@@ -86,7 +86,7 @@ class AdvancedSkillTest : public WorldHandlerTest {
   void SetUp() override {
     StartWorld(hud, kWorldOwnId, 1001);
     AddPerson(kAdvancedHelperId, "helper");
-    Tmav_HighLevelSkill::WorkActive = 1;
+    Tmav_HighLevelSkill::State.actionStart = 1;
     Tmav_HighLevelSkill::RepairerFlag = 0;
     Tmav_HighLevelSkill::RepairBusy = 0;
     Tmav_HighLevelSkill::StoveRounds = 0;
@@ -186,12 +186,12 @@ TEST_F(AdvancedSkillTest, SkillProgressSetsTheEntryAndVitalityAndStopsWorkWhenVi
   EXPECT_EQ(qo_Role->AdvancedSkills[1].experience, 900);
   EXPECT_EQ(qo_Role->AdvancedSkills[0].experience, 50);
   EXPECT_EQ(qo_Role->Energy, 40);
-  EXPECT_NE(Tmav_HighLevelSkill::WorkActive, 0);
+  EXPECT_NE(Tmav_HighLevelSkill::State.actionStart, 0u);
   EXPECT_TRUE(hud.notices.empty());
 
   cursor.cursorKind = 7;
   ASSERT_TRUE(Send189(TFamilyBody(8).Byte(2).Byte(1).Byte(9).Long(901).Word(39)));
-  EXPECT_EQ(Tmav_HighLevelSkill::WorkActive, 0);
+  EXPECT_EQ(Tmav_HighLevelSkill::State.actionStart, 0u);
   EXPECT_EQ(hud.TakeNotices(), GB("精不足 无法修炼") + "|" + GB("进阶技能 修练中...") + "|");
   EXPECT_FALSE(Send189(TFamilyBody(8).Byte(2).Byte(1).Byte(9).Long(902).Byte(1)));
   EXPECT_EQ(qo_Role->AdvancedSkills[1].experience, 901);

@@ -77,8 +77,8 @@ class LifeSkillCompanionRecorder : public TCompanionServices {
 };
 
 void ResetLifeSkillModel() {
-  Tmav_HighLevelSkill::WorkActive = 0;
-  Tmav_HighLevelSkill::WorkState = 0;
+  Tmav_HighLevelSkill::State.actionStart = 0;
+  Tmav_HighLevelSkill::State.actionByte = 0;
   Tmav_HighLevelSkill::AdvancedManual = 0;
   Tmav_HighLevelSkill::WorkItemName.clear();
   Tmav_HighLevelSkill::WorkItemNoticeTick = 0;
@@ -187,8 +187,8 @@ TEST_F(LifeSkillMessagesTest, TrainingProgressStoresTheSkillAndEndsTrainingByThe
   };
   for (const Case& c : cases) {
     for (LifeSkillRecord& skill : qo_Role->LifeSkills) skill = LifeSkillRecord{c.otherLevels, 0};
-    Tmav_HighLevelSkill::WorkActive = 1;
-    Tmav_HighLevelSkill::WorkState = 2;
+    Tmav_HighLevelSkill::State.actionStart = 1;
+    Tmav_HighLevelSkill::State.actionByte = 2;
     Tmav_HighLevelSkill::AdvancedManual = c.manual;
     cursor.cursorKind = c.cursorKind;
     ASSERT_TRUE(Send188(TFamilyBody(54).Byte(3).Byte(c.level).Long(123456).Word(c.vitality))) << c.name;
@@ -197,8 +197,8 @@ TEST_F(LifeSkillMessagesTest, TrainingProgressStoresTheSkillAndEndsTrainingByThe
     EXPECT_EQ(points, 123456) << c.name;
     EXPECT_EQ(qo_Role->Energy, c.vitality) << c.name;
     EXPECT_EQ(hud.TakeNotices(), c.notices) << c.name;
-    EXPECT_EQ(Tmav_HighLevelSkill::WorkActive != 0, c.working) << c.name;
-    EXPECT_EQ(Tmav_HighLevelSkill::WorkState, c.working ? 2 : 0) << c.name;
+    EXPECT_EQ(Tmav_HighLevelSkill::State.actionStart != 0, c.working) << c.name;
+    EXPECT_EQ(Tmav_HighLevelSkill::State.actionByte, c.working ? 2 : 0) << c.name;
   }
 }
 
@@ -208,11 +208,11 @@ TEST_F(LifeSkillMessagesTest, TrainingProgressOfAnUnknownSkillOrACutBodyChangesN
   const TFamilyBody whole = TFamilyBody(54).Byte(11).Byte(90).Long(7).Word(10);
   for (const std::string& body : {TFamilyBody(54).Byte(0).Byte(90).Long(7).Word(10).Bytes(),
                                   TFamilyBody(54).Byte(12).Byte(90).Long(7).Word(10).Bytes(), whole.Cut(1)}) {
-    Tmav_HighLevelSkill::WorkActive = 1;
+    Tmav_HighLevelSkill::State.actionStart = 1;
     Send188(body);
     EXPECT_EQ(qo_Role->LifeSkillLevelTotal(), 0);
     EXPECT_EQ(qo_Role->Energy, 500);
-    EXPECT_NE(Tmav_HighLevelSkill::WorkActive, 0);
+    EXPECT_NE(Tmav_HighLevelSkill::State.actionStart, 0u);
     EXPECT_TRUE(hud.TakeNotices().empty());
   }
   EXPECT_FALSE(Send188(whole.Cut(1)));
@@ -433,11 +433,11 @@ TEST_F(LifeSkillMessagesTest, ABattleStartPausesWorkDismissesTheBookBoyAndCloses
                         {"state 1 goes on", 1, 1, false},
                         {"not working", 0, 0, false}};
   for (const Case& c : cases) {
-    Tmav_HighLevelSkill::WorkActive = c.active;
-    Tmav_HighLevelSkill::WorkState = c.state;
+    Tmav_HighLevelSkill::State.actionStart = c.active;
+    Tmav_HighLevelSkill::State.actionByte = c.state;
     PauseActivitiesForBattle(h.Context());
-    EXPECT_EQ(Tmav_HighLevelSkill::WorkActive != 0, !c.stops && c.active != 0) << c.name;
-    EXPECT_EQ(Tmav_HighLevelSkill::WorkState, c.stops ? 0 : c.state) << c.name;
+    EXPECT_EQ(Tmav_HighLevelSkill::State.actionStart != 0, !c.stops && c.active != 0) << c.name;
+    EXPECT_EQ(Tmav_HighLevelSkill::State.actionByte, c.stops ? 0 : c.state) << c.name;
   }
   EXPECT_TRUE(h.TakeQueued().empty()) << "no book boy hired";
 
@@ -447,10 +447,10 @@ TEST_F(LifeSkillMessagesTest, ABattleStartPausesWorkDismissesTheBookBoyAndCloses
   pop.SetVisible(true);
   growth.calls.clear();
   qo_Role->BookBoyHired = 1;
-  Tmav_HighLevelSkill::WorkActive = 1;
+  Tmav_HighLevelSkill::State.actionStart = 1;
   // The battle start itself pauses first; a header cut short still leaves the pause done.
   EXPECT_FALSE(Send(209, std::string(3, '\0')));
-  EXPECT_EQ(Tmav_HighLevelSkill::WorkActive, 0) << "paused";
+  EXPECT_EQ(Tmav_HighLevelSkill::State.actionStart, 0u) << "paused";
   EXPECT_EQ(qo_Role->BookBoyHired, 0);
   // The book boy's dismissal goes out first, before the battle start stops the own person.
   const std::vector<std::string> queued = h.TakeQueued();

@@ -56,7 +56,7 @@ TEST_F(NpcServicesTest, EveryBuilderLaysItsFieldsOutInWireOrder) {
        "9E 2E 44 33 22 11 34 12 02 00 0A 00"},
       {"47", [](auto& s) { s.SendLogisticsCmd47(); }, "9E 2F"},
       {"48", [](auto& s) { s.SendServiceCmd48(5); }, "9E 30 05"},
-      {"49", [](auto& s) { s.SendServiceCmd49(7); }, "9E 31 07"},
+      {"49", [](auto& s) { s.SendServiceCmd49(7, 1); }, "9E 31 07 01"},
       {"50", [](auto& s) { s.SendOwlCmd50(); }, "9E 32"},
       {"51", [](auto& s) { s.SendOwlCmd51(1); }, "9E 33 01"},
       {"52", [](auto& s) { s.SendServiceCmd52(); }, "9E 34"},

@@ -29,7 +29,7 @@ TEST_F(SkillMessagesTest, BuildersLayOutTheirRows) {
       {"160/1 not a tool", [](Sender& s) { s.SendHighSkillCmd1(45204, 1, 2, 5); }, "A0 01"},
       {"160/2", [](Sender& s) { s.SendRadarCmd(0x0203, 1); }, "A0 02 03 02 01"},
       {"160/3", [](Sender& s) { s.SendSkillAuthorise(0x0A0B0C0D, 0x0102); }, "A0 03 0D 0C 0B 0A 02 01"},
-      {"160/6", [](Sender& s) { s.SendHighSkillCmd6(9); }, "A0 06 09"},
+      {"160/6", [](Sender& s) { s.SendHighSkillCmd6(2, 9); }, "A0 06 02 09"},
       {"160/7 low 2 bytes of the id", [](Sender& s) { s.SendHighSkillCmd7(0x12345678); }, "A0 07 78 56"},
       {"160/8", [](Sender& s) { s.SendHighSkillCmd8(1, 2, 3, 0x0405); }, "A0 08 01 00 02 00 03 05 04"},
       {"160/11", [](Sender& s) { s.SendHighSkillCmd11(0x01020304, 5, 6, 7); },

@@ -1,6 +1,7 @@
-// The advanced-skill model Tmav_HighLevelSkill as far as the composition lists need it: whether one of the
-// character's practised advanced skills has a family and grade at a level. The model's practised-skill
-// entries belong to the growth feature; until it keeps them, no entry is held and every answer is false.
+// The advanced life-skill model Tmav_HighLevelSkill: the one object, present while the character is in the
+// world, that holds what the work in resource areas, the practice with books and items and the timed
+// effects need between two server messages; the skill, tool, reach and vitality checks over the own
+// role's eleven life skills and sixteen advanced skills; the work cycle and the targeted tool use.
 #pragma once
 
 #include <array>
@@ -8,6 +9,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "services/growth_services.h"
+
+class Tqo_Man;
 
 // One entry of the restorable-item list as the list stored it: the item, its attribute word, its bag slot
 // and its restore value.
@@ -25,9 +30,111 @@ class Tmav_HighLevelSkill {
   static void Tick();
   static void StepPractice();
   // --- end model tick
-  // True when one of the 16 practised-skill entries has the grade and the family (families 21, 22 and 23
-  // stand for kinds 1, 2 and 3; families 20 and 24 match by grade alone) and at least the level.
-  static bool HasSkillAtLevel(int32_t family, int32_t grade, int32_t level);
+  // True when one of the 16 advanced-skill entries has the kind and at least the points, and the grade of
+  // the grade code: codes 21, 22 and 23 stand for grades 1, 2 and 3, codes 20 and 24 accept any grade.
+  static bool HasSkillAtLevel(int32_t gradeCode, int32_t kind, int32_t points);
+
+  // --- model: the model's life, its record and its skill checks, work cycle and practice.
+  // Created (work state 1, every timer, total and flag 0) when the world stage begins, freed with the
+  // scene controller; Present tells whether it exists.
+  static void Create();
+  static void Free();
+  static inline bool Present = false;
+  // The state the pending-action record, the chat panel and the HUD read (the one copy): the practice
+  // tick (actionStart, 0 = no practice), the practice mode (actionByte: 0 advanced-skill book, 2
+  // life-skill practice), the life-book id (restoreItem), the life-skill practice index (restoreKind),
+  // the practice band (restoreGrade), the practice entry (workingSkill, position + 1), the last updated
+  // entry (flashSkill, position + 1) and its tick (flashStart). The chat panel's copies of the practice
+  // (workingValue, workMode, practiceItem, workIndex) follow them every tick.
+  static inline THighSkillState State{};
+  // The work state: 1 idle (at creation), 0 a resource work runs or its tool is armed, 2 a seed is being
+  // planted, 3 a farming item action is under way.
+  static inline uint8_t WorkCycleState = 1;
+  // The running work: its resource-area kind (1 wood, 2 fish, 3 mine, 4 the owner's own action) and the
+  // area worked.
+  static inline uint8_t CurrentWorkKind = 0;
+  static inline uint16_t CurrentWorkTarget = 0;
+  // Set by the targeted tool use when the own character is the patient (RepairerFlag is the initiator).
+  static inline uint8_t SelfRepairFlag = 0;
+  // The porter: 0 none, 1 delivers to the bank, 2 to the safe box; the tick of its last deposit (0 = no
+  // porter hired); the own character has a safe box.
+  static inline uint8_t PorterMode = 0;
+  static inline uint32_t PorterTick = 0;
+  static inline uint8_t HasSafeBoxFlag = 0;
+  // The hunters' quick-encounter switch (non-zero = on).
+  static inline int32_t QuickEncounter = 0;
+
+  // The level of an advanced skill's points: 0 for none, 1..6 below 30, 7..28 up to 95, 29 for 96..99
+  // and above 100, 30 for exactly 100.
+  static int32_t LevelOfPoints(int32_t points);
+  // An entry of the kind and grade with points whose level is at least the required level.
+  static bool HasSkillLevel(int32_t requiredLevel, uint8_t kind, uint8_t grade);
+  static bool HasSkillPoints(uint8_t gradeCode, uint8_t kind, uint16_t points) {
+    return HasSkillAtLevel(gradeCode, kind, points);
+  }
+  // The advanced skill the gathering tool needs is held.
+  static bool HasSkillForTool(uint16_t tool);
+  // The practice of the life skill that the special tool (45401..45440) serves has been taken up.
+  static bool HasSkillForSpecialTool(uint16_t tool);
+  static bool ToolMatchesAreaKind(uint16_t tool, uint8_t areaKind);
+  // The screen point lies within the reach of the tool in hand from the own person.
+  static bool IsWithinWorkReach(int32_t x, int32_t y);
+  // Vitality of at least 30 - (attribute 30 + attribute 36) / 8.
+  static bool HasEnergyForWork();
+  // The first bag-3 slot of the tool: its second value and grade, also made the current tool's.
+  static bool FindBagTool(uint16_t tool, uint16_t& secondValue, uint8_t& grade);
+  // The first 2 and 4 bytes of a text, low byte first (0 for the bytes that are missing).
+  static uint16_t ReadWord(const std::string& bytes);
+  static int32_t ReadLong(const std::string& bytes);
+  // The definition record of an item id in the item table; 0 when the item has no definition (no table,
+  // an unmapped id or a record above 30,000).
+  static int32_t DefinedItemRecord(uint16_t item);
+  // Fragment items (56000..56999) in bag 3: mode 1 more than 14, mode 2 at least 20.
+  static bool CountFragments(int32_t mode);
+  static int32_t CountBagItem(uint16_t item);
+  // At least 20 bag-3 slots hold items 57001..57499.
+  static bool HasTwentyCollection();
+
+  // The work cycle (160/4 with action 1 start, 2 continue, 3 stop).
+  static void SetWorkState(uint8_t state);
+  static void StartWork(uint8_t kind, uint16_t target, uint16_t tool, uint16_t secondValue, uint8_t grade);
+  static void ContinueWork(uint8_t kind, uint16_t target, uint16_t tool, uint16_t secondValue, uint8_t grade);
+  static void StopWork(uint8_t kind, uint16_t target, uint16_t tool, uint16_t secondValue, uint8_t grade);
+  // A work cycle's result (189/6 after its sub-code): item (2), count (1), grade, kind, points (1 each),
+  // experience (4).
+  static void ApplyWorkResult(const std::string& body);
+  // The armed click of a repairing tool on a person: 160/11 with the person and the command window's tool.
+  static void TargetPersonWithTool();
+  static void TargetPerson(const Tqo_Man* person);
+
+  // Practice with books and items (skill_practice.cpp).
+  struct TPracticeBook {
+    uint8_t kind = 0;
+    uint8_t grade = 0;
+    int32_t level = 0;
+  };
+  // The kind, grade and level of an advanced-skill practice book; false for other ids.
+  static bool PracticeBookOf(uint16_t book, TPracticeBook& out);
+  // The points a book of the level fits: (level - 1) x 10 < points <= level x 10.
+  static bool BookFitsPoints(int32_t level, int32_t points);
+  // A life practice book's life skill (kind 1..11, 0 outside 63182..63511), its number (id - 1) mod 10
+  // and its repetition interval in ms.
+  static int32_t LifeBookSkillKind(uint16_t book);
+  static int32_t LifeBookNumber(uint16_t book);
+  static uint32_t LifeBookInterval(uint16_t book);
+  // The practice level fits the book's number: books 1..9 fit level / 10 + 1, book 0 fits 90..99.
+  static bool LifeBookFitsLevel(int32_t number, int32_t practiceLevel);
+  static void StartBookPractice(uint16_t book);
+  static void StartLifeSkillPractice(uint16_t item);
+  static bool CheckLifeSkillItem(uint16_t item);
+  static void StartLifeBookPractice(uint16_t book);
+  static bool CheckLifeBookPractice(uint16_t book);
+  // A practice step's result (189/19 after its sub-code): item (2), second value (2), count (1), then,
+  // from 12 bytes on, grade, kind, points (1 each) and experience (4).
+  static void ApplyPracticeResult(const std::string& body);
+  // The practice composition of the composition window is waiting for its answer.
+  static inline bool PracticeCompositionPending = false;
+  // --- end model
   // --- event codes: the model's 17 timed entries of 9 bytes, zeroed when the link moves to its second
   // socket.
   static constexpr size_t kTimedEntryBytes = 17 * 9;
@@ -69,7 +176,7 @@ class Tmav_HighLevelSkill {
   // --- advanced skills: the work, restore, repair and gold stove state the server's messages keep.
   // The own character repairs for someone else (RepairerFlag) and a repair is under way (RepairBusy);
   // whether a hired servant works the gold stove and the servant's level 1..4 (its rounds left and the
-  // work under way are the life skills' StoveRounds and WorkActive below).
+  // work under way are the life skills' StoveRounds below and the model's State).
   static inline uint8_t RepairerFlag = 0;
   static inline uint8_t RepairBusy = 0;
   static inline uint8_t StoveServant = 0;
@@ -80,13 +187,11 @@ class Tmav_HighLevelSkill {
   // and 50 x level 4 to the fourth bonus.
   static inline std::array<uint8_t, 4> ZoneBonusLevels{};
   // --- end sea zone
-  // --- life skills: the work loop's state as the life-skill messages and the battle start change it.
-  // WorkActive is non-zero while the work loop runs (cleared when vitality runs low), WorkState its byte;
+  // --- life skills: what the life-skill messages keep beside the running practice (whose tick and mode
+  // are State.actionStart and State.actionByte, ended by those messages and the battle start).
   // AdvancedManual is set while a manual for levels 71..100 is in use (the training cap is then 99, else 70).
   // The work item's name and the tick its notice was posted last (the loop reposts "<name> 使用中" every
   // 600,000 ms while the tick is not 0). StoveRounds: the automatic gold-stove rounds left (0 none).
-  static inline int32_t WorkActive = 0;
-  static inline uint8_t WorkState = 0;
   static inline uint8_t AdvancedManual = 0;
   static inline std::string WorkItemName;
   static inline uint32_t WorkItemNoticeTick = 0;
