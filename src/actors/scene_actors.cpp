@@ -250,6 +250,10 @@ std::string SceneActorsStateText() {
   for (const EquipSlot& slot : role->Equipment) equipment += Format(" %u", slot.item);
   text += "equipment" + equipment + "\n";
   text += Format("money %u\n", role->Money);
+  text += Format("learning-points %u\n", role->LearningPoints);
+  std::string basicLevels;
+  for (const BasicSkillRecord& art : role->BasicSkills) basicLevels += Format(" %u", art.level);
+  text += "basic-levels" + basicLevels + "\n";
   text += Format("pk %u\n", role->PkValue);
   return text;
 }

@@ -399,6 +399,12 @@ std::string DemoSafeBoxText() {
   return text;
 }
 
+std::string DemoAttributePointsText() {
+  // Message 176 with the one-point opening code and seven attributes of 20: the attribute point window.
+  return "wait 8000\n# The attribute points: one point moves between attributes; OK sends the seven values.\n"
+         "send 176 07 14 14 14 14 14 14 14\n";
+}
+
 std::string DemoShopText() {
   const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote) + Int16ToLeBytes(0));
   const std::string sword = Hex(Int16ToLeBytes(kWorldEntrySword) + Int16ToLeBytes(0));

@@ -90,6 +90,8 @@ std::string DemoJailText();
 std::string DemoPrizeText();
 // Eight seconds after the prizes: the safe box's withdrawal list (the antidotes and one sword).
 std::string DemoSafeBoxText();
+// The attribute point window after the safe box (message 176).
+std::string DemoAttributePointsText();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

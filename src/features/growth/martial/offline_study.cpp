@@ -32,7 +32,7 @@ constexpr uint16_t kStudyHoverText = 0xFE04;
 constexpr uint16_t kStudyGreen = 0x0540;
 constexpr uint16_t kStudyWhite = 0xFFFF;
 
-const bool kStudyRegistered =
+const bool kOfflineStudyRegistered =
     RegisterWindowFactory("TMox_LogoutStudy", []() -> Tqo_GrBasic* { return new TMox_LogoutStudy; });
 
 }  // namespace

@@ -29,7 +29,7 @@ class DrillHud : public THudServices {
   std::vector<std::string> notices;
 };
 
-class DrillScene : public TSceneServices {
+class DrillPointsScene : public TSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = smTileMap;
@@ -79,7 +79,7 @@ class DrillPointsTest : public CatalogueTest {
   }
 
   DrillHud hud;
-  DrillScene scene;
+  DrillPointsScene scene;
   DrillBattle battle;
   Tqo_MenuHandler manager;
   Tqo_Role role;
