@@ -20,6 +20,7 @@
 #include "services/scene_services.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
@@ -159,6 +160,33 @@ TEST_F(LightPreviewTest, TheShownLightIsAddedToTheSceneAtTheLightPosition) {
   EXPECT_EQ(canvas.Row(100)[300], 0x1A35) << "light 1 (0x1234) added to the scene";
   EXPECT_EQ(canvas.Row(101)[301], 0x1234);
   EXPECT_EQ(canvas.Row(102)[302], 0) << "the 2 x 2 picture ends there";
+}
+
+TEST_F(LightPreviewTest, TheBackgroundAndTheGaugesComeFromTheirArchives) {
+  constexpr uint16_t kGaugeColour = 0x07E0;
+  const std::vector<uint8_t> grey(size_t{1200} * 600 * 3, 128);
+  const std::vector<uint8_t> jpeg = EncodeJpeg(grey, 1200, 600, 3);
+  h.root.Write("pic/SceneBG.mrg", MakeMrgArchive({{"g10002", std::string(jpeg.begin(), jpeg.end())}}));
+  h.root.Write("FightPic/FightPic.mrg",
+               MakeMrgArchive({{"chip2", MakeSolidPicture8Entry(840, 30, kGaugeColour)}}));
+  Tqo_PlainPic canvas;
+  canvas.SetSize(800, 600);
+  for (int32_t y = 0; y < 600; ++y) std::fill_n(canvas.Row(y), 800, uint16_t{0});
+  ScopedGlobal<Tqo_PlainPic> canvasSlot{FrameCanvas, &canvas};
+  qo_Role->MaxHealth = 100;
+  qo_Role->Health = 50;
+  StartLightPreview(kWorldOwnId, 0, {5, 5, 5, 5}, "", 1);
+  ASSERT_NE(ZEB_EditLight->background, nullptr);
+  EXPECT_EQ(ZEB_EditLight->background->width, 1200);
+  ASSERT_NE(ZEB_EditLight->gauge, nullptr);
+  ZEB_EditLight->Step();
+  ZEB_EditLight->Draw();
+  EXPECT_NE(canvas.Row(0)[0], 0) << "the background covers the scene";
+  // The counter part: 30 + gauge counter (1) pixels wide; the own ratio part: 30 + 36 div (100 div 50).
+  EXPECT_EQ(canvas.Row(283)[555 + 30], kGaugeColour);
+  EXPECT_NE(canvas.Row(283)[555 + 31], kGaugeColour);
+  EXPECT_EQ(canvas.Row(290)[555 + 47], kGaugeColour);
+  EXPECT_NE(canvas.Row(290)[555 + 48], kGaugeColour);
 }
 
 TEST_F(LightPreviewTest, ALeftPressOnTheSceneMovesTheLightsAndReplays) {
