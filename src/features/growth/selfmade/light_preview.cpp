@@ -302,8 +302,12 @@ TZEB_KFDemo::TZEB_KFDemo() {
   closeButton->onClick = [this](TObject*, int32_t) { CloseClick(); };
 }
 
+// A window freed without ClosePreview (the window manager emptied at the world's end) takes its preview
+// with it; after ClosePreview the global no longer names this window and a newer preview stays.
 TZEB_KFDemo::~TZEB_KFDemo() {
-  if (ZEB_KFDemo == this) ZEB_KFDemo = nullptr;
+  if (ZEB_KFDemo != this) return;
+  ZEB_KFDemo = nullptr;
+  delete ZEB_EditLight;
 }
 
 void TZEB_KFDemo::Paint() {
