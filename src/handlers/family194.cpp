@@ -26,7 +26,6 @@ constexpr uint16_t kHeadquartersScene = 9857;
 // The layout editor opens with the headquarters' island at the view's top-left corner.
 constexpr int32_t kHeadquartersViewX = 6900;
 constexpr int32_t kHeadquartersViewY = 3700;
-constexpr uint8_t kHeadquartersBonusCodes = 4;
 
 void HeadquartersNotice(const std::string& text) {
   if (qo_MessageForm != nullptr) qo_MessageForm->ShowText(text);
@@ -106,13 +105,9 @@ void HandleHeadquartersContribution(TBodyReader& reader) {
   PostTicker(GB("此次贡献喂养值:") + Format("%d", reader.Named("contribution").Long()), 2);
 }
 
-// 6: (code, level) pairs; codes 1..4 name the bonus levels, others are skipped.
+// 6: (code, level) pairs for the model's bonus levels.
 void HandleHeadquartersBonuses(TBodyReader& reader) {
-  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
-    const uint8_t code = r.Named("bonus code").Byte();
-    const uint8_t level = r.Named("bonus level").Byte();
-    if (code >= 1 && code <= kHeadquartersBonusCodes) Tmav_HighLevelSkill::ZoneBonusLevels[code - 1] = level;
-  });
+  Tmav_HighLevelSkill::ApplyBonusLevels(reader.RestView());
 }
 
 constexpr TSubCodeRow kHeadquartersRows[] = {

@@ -110,14 +110,20 @@ void HandleLotteryDrawNumber(THandlerContext& ctx, TBodyReader& reader) {
   ctx.stage.LotteryDrawNumber = reader.Named("draw number").Word();
 }
 
-// Pills 1..3 raise the sun, moon and star defence; pill 4 none here. Other pill numbers are ignored.
+// Pills 1..4 start (state 1) or end (any other state) their defence timer; pills 1..3 raise the sun,
+// moon and star defence by 200 while they run. The defence changes only when the timer's state does, so
+// a repeated start or end leaves the totals as they are. Other pill numbers are ignored.
 void HandleDefencePillState(TBodyReader& reader) {
   const int32_t pill = reader.Named("pill").Byte();
   const bool started = reader.Named("pill state").Byte() == kPillStarted;
   if (pill < 1 || pill > Tmav_HighLevelSkill::kDefencePills) return;
-  Tmav_HighLevelSkill::PillTicks[static_cast<size_t>(pill - 1)] = started ? GetTickCount() : 0;
-  if (pill <= 3) {
-    int32_t& total = Tmav_HighLevelSkill::DefenceTotals[static_cast<size_t>(pill - 1)];
+  const auto index = static_cast<size_t>(pill - 1);
+  uint32_t& timer = Tmav_HighLevelSkill::PillTicks[index];
+  const bool wasRunning = timer != 0;
+  timer = started ? std::max<uint32_t>(GetTickCount(), 1) : 0;
+  Tmav_HighLevelSkill::PillEndRequestTicks[index] = 0;
+  if (pill <= 3 && started != wasRunning) {
+    int32_t& total = Tmav_HighLevelSkill::DefenceTotals[index];
     total = static_cast<int32_t>(std::clamp<int64_t>(
         int64_t{total} + (started ? kPillDefenceGain : -kPillDefenceGain), INT32_MIN, INT32_MAX));
   }
@@ -174,6 +180,8 @@ void HandleStudyDoublingPill(TBodyReader& reader) {
   const double now = SystemTimeToDateTime(GetLocalTime());
   Tmav_HighLevelSkill::StudyPillExpiry = now + std::clamp(days, 0.0, kPillMaxDays);
   Tmav_HighLevelSkill::StudyPillNoticeTick = GetTickCount();
+  // Effect 13 runs from now until the expiry; the model's tick ends it.
+  Tmav_HighLevelSkill::SetTimedEffectTick(13, std::max<uint32_t>(GetTickCount(), 1));
   PostTicker(GB("自修加倍丹(大)期限至") + DateTimeToDisplayText(Tmav_HighLevelSkill::StudyPillExpiry));
 }
 

@@ -241,23 +241,26 @@ void ShowChallengeRecord(TBodyReader& reader) {
   if (SelfMadeWindowOpen()) GrowthServices->ShowSelfMadeRecord(reader.Rest());
 }
 
-// 9: i32 person, i32 art, four values and the light picture.
+// 9: the first and second person's ids, lights 1..4 and the sound number (1..120; others start
+// nothing). The first person's client hides its light window and previews unless a preview runs; the
+// partner's hides the creation window and previews, restarting an open preview with the new lights.
 void LightPattern(TBodyReader& reader) {
-  const int32_t person = reader.Long();
-  reader.Long();  // the art
-  std::array<uint8_t, 4> jklm{};
-  for (uint8_t& value : jklm) value = reader.Byte();
-  const std::string picture = LightPictureName(reader.Byte());
-  if (picture.empty() || GrowthServices == nullptr) return;
-  const std::array<uint8_t, 4> values{jklm[3], jklm[2], jklm[1], jklm[0]};
-  const bool own = qo_Role != nullptr && person == static_cast<int32_t>(qo_Role->OwnId);
+  const auto first = static_cast<uint32_t>(reader.Long());
+  const auto second = static_cast<uint32_t>(reader.Long());
+  std::array<int32_t, 4> lights{};
+  for (int32_t& light : lights) light = reader.Byte();
+  const std::string sound = LightPictureName(reader.Byte());
+  if (sound.empty() || GrowthServices == nullptr) return;
+  const bool own = qo_Role != nullptr && first == qo_Role->OwnId;
   if (own) {
     if (GrowthServices->LightWindowOpen()) GrowthServices->HideLightWindow();
-    if (!GrowthServices->LightEditorExists()) GrowthServices->OpenLightEditor(1, picture, values);
+    if (!GrowthServices->LightEditorExists())
+      GrowthServices->StartLightPreview(first, second, lights, sound, 1);
     return;
   }
   if (GrowthServices->SelfMadeWindowOpen()) GrowthServices->HideSelfMadeWindow();
-  GrowthServices->OpenLightEditor(GrowthServices->LightEditorExists() ? 2 : 1, picture, values);
+  GrowthServices->StartLightPreview(first, second, lights, sound,
+                                    GrowthServices->LightEditorExists() ? 2 : 1);
 }
 
 // 10: byte result of the combination art.

@@ -201,6 +201,10 @@ void Tqo_SceneCtrl::Tick() {
     case smLightBuilding:
       if (GrowthServices != nullptr) GrowthServices->StepLightBuilder();
       break;
+    // --- ticker: the light preview draws and steps in its scene mode
+    case smArtDemo:
+      if (GrowthServices != nullptr) GrowthServices->StepLightPreview();
+      break;
     default:
       break;
   }

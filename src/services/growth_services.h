@@ -350,5 +350,15 @@ class TGrowthServices {
   virtual void CreateSkillModel() {}
   virtual void FreeSkillModel() {}
   // --- end life skills model
+  // --- ticker: the light preview (TZEB_EditLight): started with the first and second person's ids (second
+  // 0 in a local preview), lights 1..4 and the sound name, in mode 1 (new) or 2 (pictures reloaded; an
+  // absent preview is made and started in mode 1); drawn and stepped once per frame in scene mode 10.
+  // The light window (TDox_LightForm) shown again when the preview closes back to it; its owner answers.
+  virtual void StartLightPreview(uint32_t /*firstId*/, uint32_t /*secondId*/,
+                                 const std::array<int32_t, 4>& /*lights*/, const std::string& /*sound*/,
+                                 int32_t /*mode*/) {}
+  virtual void StepLightPreview() {}
+  virtual void ShowLightWindowAgain() {}
+  // --- end ticker
 };
 extern TGrowthServices* GrowthServices;

@@ -3,13 +3,14 @@
 // shop (features/commerce/npc_shop.h); members no file overrides answer the defaults.
 #pragma once
 
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "services/effect_services.h"
 
 class TEffectServicesLive : public TEffectServices {
  public:
   // --- subjects, ticker, command window, teams, groups, horses, pets, own role (effect_services_live.cpp)
-  // The porter, own ship, mini-game result, house, aura pictures, team placement, headquarters war, chat
-  // mode byte and command value wait for their owners: their members answer the defaults.
+  // The own ship, mini-game result, house, aura pictures, team placement, headquarters war, chat mode
+  // byte and command value wait for their owners: their members answer the defaults.
   bool DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) override;
   bool TickerHolds(const std::string& text) override;
   bool OwnInTeam() override;
@@ -27,6 +28,11 @@ class TEffectServicesLive : public TEffectServices {
   void RememberHorseForArrival() override;
 
   // --- end effect facts
+
+  // --- porter: the advanced life-skill model's hired porter
+  bool PorterHired() override { return Tmav_HighLevelSkill::PorterHired(); }
+  void ClearPorterState() override { Tmav_HighLevelSkill::ClearPorterState(); }
+  // --- end porter
 
   // --- NPC shop (effect_services_shop.cpp)
   // The effect-10 opener's goods list (TLir_Store.Create); the shop window ends the effect when it closes.

@@ -30,6 +30,28 @@ TEST_F(TimersTest, PeriodGateOpensOncePerPeriodCountingFromTheNextFrame) {
   EXPECT_EQ(opened, (std::vector<int>{60, 140}));
 }
 
+TEST_F(TimersTest, PeriodGateEdges) {
+  // Interval 0 opens on the first poll; without any StartPeriod the gate measures from its creation.
+  TvoTime zero;
+  zero.StartPeriod();
+  EXPECT_TRUE(zero.PeriodElapsed(0));
+  TvoTime unstarted;
+  clock_.Advance(30);
+  EXPECT_FALSE(unstarted.PeriodElapsed(31));
+  EXPECT_TRUE(unstarted.PeriodElapsed(30));
+  EXPECT_TRUE(unstarted.PeriodElapsed(30)) << "open for every poll until the next StartPeriod";
+
+  // Polled every 20 ms, a 1000 ms gate opens every 1020 ms and once per frame.
+  TvoTime second;
+  std::vector<int> opened;
+  for (int t = 0; t <= 3100; t += 20) {
+    second.StartPeriod();
+    if (second.PeriodElapsed(1000)) opened.push_back(t);
+    clock_.Advance(20);
+  }
+  EXPECT_EQ(opened, (std::vector<int>{1000, 2020, 3040}));
+}
+
 TEST_F(TimersTest, WallClockSetBackDoesNotDisturbTimers) {
   TvoTime gate;
   TvoTime_New watch;

@@ -114,8 +114,8 @@ TEST_F(Family194Test, ContributionsAreToldAndBonusLevelsTakeTheirCodes) {
   ASSERT_TRUE(
       Send(kHeadquartersType, TFamilyBody(6).Byte(1).Byte(2).Byte(9).Byte(5).Byte(4).Byte(7).Bytes()));
   EXPECT_EQ(Tmav_HighLevelSkill::ZoneBonusLevels, (std::array<uint8_t, 4>{2, 0, 0, 7}));
-  // A lone code at the end ends the message after the pairs before it.
-  EXPECT_FALSE(Send(kHeadquartersType, TFamilyBody(6).Byte(2).Byte(3).Byte(3).Bytes()));
+  // A lone code after the pairs is ignored.
+  EXPECT_TRUE(Send(kHeadquartersType, TFamilyBody(6).Byte(2).Byte(3).Byte(3).Bytes()));
   EXPECT_EQ(Tmav_HighLevelSkill::ZoneBonusLevels, (std::array<uint8_t, 4>{2, 3, 0, 7}));
   EXPECT_FALSE(Send(kHeadquartersType, TFamilyBody(5).Word(1).Bytes()));
   EXPECT_TRUE(hud.TakeNotices().empty());

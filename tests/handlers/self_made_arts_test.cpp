@@ -61,10 +61,10 @@ class SelfMadeRecordingWindows : public TGrowthServices {
   void HideSelfMadeWindow() override { calls.push_back("hide self-made"); }
   void CloseLightWindow() override { calls.push_back("close light"); }
   bool LightEditorExists() override { return editor; }
-  void OpenLightEditor(int32_t mode, const std::string& picture,
-                       const std::array<uint8_t, 4>& values) override {
-    calls.push_back(Format("editor %d %s %u %u %u %u", mode, picture.c_str(), values[0], values[1], values[2],
-                           values[3]));
+  void StartLightPreview(uint32_t first, uint32_t second, const std::array<int32_t, 4>& lights,
+                         const std::string& sound, int32_t mode) override {
+    calls.push_back(Format("preview %d %u %u %s %d %d %d %d", mode, first, second, sound.c_str(), lights[0],
+                           lights[1], lights[2], lights[3]));
   }
   void EndLightPreview() override { calls.push_back("end preview"); }
   bool selfMadeOpen = false;
@@ -272,10 +272,11 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
   EXPECT_FALSE(Send("\x07\x02\x01" + own));
   EXPECT_TRUE(windows.calls.empty());
 
-  // 9: picture 1 for the own person opens the editor with M, L, K, J; picture 121 opens nothing; for
-  // another person an existing editor opens again in mode 2.
+  // 9: sound 1 for the own person as the first starts the preview with both ids and lights 1..4 in
+  // order; sound 121 starts nothing; for the partner an open preview restarts in mode 2.
   ASSERT_TRUE(Send("\x09" + own + Int32ToLeBytes(10001) + HexBytes("01 02 03 04 01")));
-  EXPECT_EQ(windows.calls, std::vector<std::string>{"editor 1 100602A 4 3 2 1"});
+  EXPECT_EQ(windows.calls,
+            std::vector<std::string>{Format("preview 1 %d 10001 100602A 1 2 3 4", kSelfMadeOwn)});
   windows.calls.clear();
   ASSERT_TRUE(Send("\x09" + own + Int32ToLeBytes(10001) + HexBytes("01 02 03 04 79")));
   EXPECT_TRUE(windows.calls.empty());
@@ -283,7 +284,9 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
   windows.selfMadeOpen = true;
   ASSERT_TRUE(
       Send("\x09" + Int32ToLeBytes(kSelfMadePartner) + Int32ToLeBytes(10001) + HexBytes("05 06 07 08 78")));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"hide self-made", "editor 2 100709B 8 7 6 5"}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"hide self-made",
+                                      Format("preview 2 %d 10001 100709B 5 6 7 8", kSelfMadePartner)}));
 
   // 11 reason 2: the notice, then everything self-made closes.
   windows.calls.clear();

@@ -133,7 +133,9 @@ bool DrawsOnlyWithContent(const std::string& name) {
   static const std::set<std::string> kNames = {
       "TDox_Form", "Tqo_Form", "Tqo_PopForm", "Tmav_FloatForm", "TB_ItemGrid", "Tqo_AddButton",
       // a film's frames, the hint's and the choice box's lines, the social text input's editor
-      "TB_JPGAnim", "TMox_ShowHint", "TMox_SelectForm", "Tfy_TextInputForm"};
+      "TB_JPGAnim", "TMox_ShowHint", "TMox_SelectForm", "Tfy_TextInputForm",
+      // the important-message ticker draws only the announcements' text
+      "Tmav_ImportantMes"};
   return kNames.count(name) != 0;
 }
 

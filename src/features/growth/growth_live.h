@@ -33,6 +33,19 @@ class TGrowthLive : public TGrowthServices {
   // --- end life skills
 
   // --- model tick, important messages, light preview and art record (growth_live_ticker.cpp)
+  void StepSkillModel() override;
+  void ShowImportantMessage(const std::string& text) override;
+  bool LightEditorExists() override;
+  void OpenLightEditor(int32_t mode, const std::string& picture,
+                       const std::array<uint8_t, 4>& values) override;
+  void EndLightPreview() override;
+  bool DemoPresent() override;
+  void DemoMouseDown(int32_t x, int32_t y, TMouseButton button) override;
+  void StartLightPreview(uint32_t firstId, uint32_t secondId, const std::array<int32_t, 4>& lights,
+                         const std::string& sound, int32_t mode) override;
+  void StepLightPreview() override;
+  bool ArtRecordWindowExists() override;
+  void OpenArtRecordWindow(const std::string& text) override;
   // --- end model tick
 
   // --- learning window (growth_live_learning.cpp)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/growth_services.h"
@@ -21,6 +22,13 @@ struct TRestoreEntry {
   uint16_t attributeWord = 0;
   uint8_t slot = 0;
   uint16_t restoreValue = 0;
+};
+
+// One of the porter's three entries: the item it deposits, with the second value and grade of the piece.
+struct TPorterEntry {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
 };
 
 class Tmav_HighLevelSkill {
@@ -223,4 +231,28 @@ class Tmav_HighLevelSkill {
   static inline uint32_t StoreItemId = 0;
   static inline uint16_t StoreAmount = 0;
   // --- end storage
+  // --- model tick: the porter's automatic deposits (its three entries, the tick of its last round, 0
+  // while no porter is hired, and its mode: 1 deposits to the bank with message 34, others to the safe
+  // box with 153/37), the tick each defence timer's end was last asked for (0 none since its start), the
+  // server's bonus levels read from a body of (code, level) pairs, and the tables the tick walks.
+  static constexpr int32_t kPorterEntries = 3;
+  static inline std::array<TPorterEntry, kPorterEntries> PorterEntries{};
+  static inline uint32_t PorterTick = 0;
+  static inline uint8_t PorterMode = 0;
+  static inline std::array<uint32_t, kDefencePills> PillEndRequestTicks{};
+  // Codes 1..4 set ZoneBonusLevels 1..4, other codes are skipped; a lone byte after the pairs is ignored.
+  static void ApplyBonusLevels(std::string_view body);
+  // The porter hired (its tick set), and the porter dismissed: tick, entries and mode cleared.
+  static bool PorterHired();
+  static void ClearPorterState();
+  // How long effect 1..17 runs (0 for effect 13, which runs to StudyPillExpiry), whether its end is told
+  // to the server, and the notice of its end (empty for effects 14 and 15, which post none).
+  struct TTimedEffectRow {
+    uint32_t durationMs = 0;
+    bool sendsEnd = false;
+    bool postsNotice = false;
+    const char* notice = "";
+  };
+  static const TTimedEffectRow& TimedEffectRow(int32_t effect);
+  // --- end model tick
 };
