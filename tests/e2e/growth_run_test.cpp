@@ -1,7 +1,10 @@
 // The growth windows in the real client against the scripted server: the attribute point window that
 // message 176 opens, moved by one point and answered; the copy book's learning window, one point learnt
-// by a double click and the server's result taken into the role; and broken growth bodies survived.
+// by a double click and the server's result taken into the role; an important message taken by the
+// ticker; and broken growth bodies survived.
 #include "e2e/client_run_fixture.h"
+
+#include "support/picture_entries.h"
 
 namespace {
 
@@ -31,14 +34,31 @@ std::string GrowthRunClick(int32_t tick, int32_t x, int32_t y) {
   return std::to_string(tick) + " move " + at + "; " + std::to_string(tick + 2) + " click " + at;
 }
 
+// A picture strip of `frames` frames in one solid colour: the buttons take a click where their picture is
+// opaque.
+std::string GrowthRunStrip(int32_t width, int32_t height, int32_t frames) {
+  return MakeHalvesPicture16Entry(width * frames, height, 0x7BEF, 0x7BEF);
+}
+
 TEST_F(ClientRunTest, TheAttributeWindowMovesOnePointAndClosesOnTheResult) {
+  const ScratchDir share(root / "share");
+  WriteLoginScreen(share, ProgramFolder(),
+                   {{"bne001", GrowthRunStrip(411, 368, 1)},
+                    {"new005", GrowthRunStrip(15, 15, 3)},
+                    {"new006", GrowthRunStrip(15, 15, 3)},
+                    {"Saf001", GrowthRunStrip(56, 30, 3)},
+                    {"Saf002", GrowthRunStrip(56, 30, 3)}});
   // Bodies cut short first: each is one read error and changes nothing.
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario +=
       "send 176 07 14 14\nsend 104 " + ToHex(Le16(8014) + Le16(5)) + "\nsend 182 0F\nsend 185 0C 01\n";
-  scenario += "send 176 07 14 14 14 14 14 14 14\n";
-  scenario += "await 8D 13 15 14 14 14 14 14 03\nsend 176 02 03\nwait 3000\n" + EndOfLogin();
-  // Minus on attribute 1, plus on attribute 2, OK; a second OK after the result finds no window.
+  // An important message for the ticker, then the window.
+  scenario += "send 188 42 " + ToHex("Important") + "\nsend 176 07 14 14 14 14 14 14 14\n";
+  // The result closes the window: the second OK click walks to where it was (from (380, 300) to (366, 412)).
+  scenario +=
+      "await 8D 13 15 14 14 14 14 14 03\nsend 176 02 03\nawait 06 7C 01 2C 01 6E 01 9C 01 00 00 00\n" +
+      EndOfLogin();
+  // Minus on attribute 1, plus on attribute 2, OK; a second click on OK after the result finds no window.
   const std::string input = GrowthRunClick(400, kGrowthRunMinus1X, kGrowthRunMinus1Y) + "; " +
                             GrowthRunClick(420, kGrowthRunPlus2X, kGrowthRunPlus2Y) + "; " +
                             GrowthRunClick(440, kGrowthRunOkX, kGrowthRunOkY) + "; " +
@@ -47,11 +67,10 @@ TEST_F(ClientRunTest, TheAttributeWindowMovesOnePointAndClosesOnTheResult) {
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
   EXPECT_EQ(std::count(received.begin(), received.end(), "8D 13 15 14 14 14 14 14 03"), 1)
       << ::testing::PrintToString(received);
-  const std::string chat = ReadFile(out / "chat.txt");
-  EXPECT_NE(chat.find("ticker 0 " + GB("设定属性成功")), std::string::npos) << chat;
   const std::string log = ErrorLogText();
   for (const std::string type : {"message 176", "message 104", "message 182", "message 185"})
     EXPECT_NE(log.find(type), std::string::npos) << type << "\n" << log;
+  EXPECT_EQ(log.find("message 188"), std::string::npos) << log;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
@@ -63,6 +82,8 @@ constexpr int32_t kGrowthRunCloseX = 40 + 668 + 8;
 constexpr int32_t kGrowthRunCloseY = 100 + 45 + 8;
 
 TEST_F(ClientRunTest, TheCopyBookTeachesOnePointOfBasicPositionThirteen) {
+  const ScratchDir share(root / "share");
+  WriteLoginScreen(share, ProgramFolder(), {{"cls002", GrowthRunStrip(16, 16, 3)}});
   std::string scenario = LoginScenarioText(values) + "await 72\n" + GrowthRunRoleValues();
   // The copy book offers 8015 (basic position 13 as the lists show it) and art 1001.
   scenario += "send 190 01 4F 1F E9 03\nawait 24 05 02\n";

@@ -206,6 +206,10 @@ TLearnerFacts OwnLearnerFacts() {
   who.ArtTendency = role.MartialTendency;
   const Bag& third = role.BagAt(3);
   const int32_t count = std::clamp<int32_t>(role.BagFilled[2], 0, static_cast<int32_t>(third.size()));
-  for (int32_t i = 0; i < count; ++i) who.ThirdBagItems.push_back(third[static_cast<size_t>(i)].item);
+  // The slots are packed records: copy each item id before handing it on.
+  for (int32_t i = 0; i < count; ++i) {
+    const uint16_t item = third[static_cast<size_t>(i)].item;
+    who.ThirdBagItems.push_back(item);
+  }
   return who;
 }

@@ -112,6 +112,8 @@ class TGrowthLive : public TGrowthServices {
   bool LightWindowOpen() override;
   void HideLightWindow() override;
   void OpenLightWindow() override;
+  // The light preview closes back to the light window.
+  void ShowLightWindowAgain() override;
   void CloseLightWindow() override;
   bool LightBuilderPresent() override;
   void LightBuilderMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;

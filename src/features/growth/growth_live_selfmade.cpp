@@ -63,6 +63,10 @@ void TGrowthLive::OpenLightWindow() {
   StartLightChange();
 }
 
+void TGrowthLive::ShowLightWindowAgain() {
+  if (Dox_LightForm != nullptr) ShowLightChoiceAgain();
+}
+
 void TGrowthLive::CloseLightWindow() {
   CloseLightChoice();
 }

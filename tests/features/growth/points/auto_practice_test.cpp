@@ -12,6 +12,7 @@
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "features/growth/martial/practice_window.h"
 #include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
 #include "services/growth_services.h"
@@ -166,6 +167,10 @@ TEST_F(AutoPracticeTest, ThePracticeCommandOfAThirdRebirthRoleOpensTheChoice) {
   InstallLiveCommandWorld();
   commands.RunCommand(3001);
   EXPECT_EQ(Zeb_ThreeTurnRoleWugon, nullptr);
+  // Without the third rebirth the command opened the practice window, which holds further commands back.
+  ASSERT_NE(Dox_DrillWugon, nullptr);
+  Dox_DrillWugon->CloseForm();
+  manager.FlushQueues();
   role.ResistanceMaxRaised = 1;
   commands.RunCommand(3001);
   ASSERT_NE(Zeb_ThreeTurnRoleWugon, nullptr);
