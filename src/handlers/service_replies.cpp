@@ -11,6 +11,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "features/growth/martial/practice_rules.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
@@ -44,9 +45,9 @@ constexpr const char* kPeriodEnds[] = {"01:30", "17:30", "19:30", "21:30", "23:3
 
 constinit const TextTable<1, 10> kChannelNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
-// The martial art that the joint-training question and its refusal name.
+// The martial art that the joint-training question and its refusal name: the partner practice art.
 const std::string& JointTrainingArt() {
-  return GB("武功");
+  return PartnerPracticeArtName();
 }
 
 // The player's name; `known` tells whether the directory holds the player.

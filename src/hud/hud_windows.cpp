@@ -502,3 +502,11 @@ void THudWindows::ClearComboInviteFlag() {
   if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.invitePending = 0;
 }
 // --- end self-made arts
+
+uint16_t THudWindows::SelectedCommandItem() {
+  return qo_CommandForm != nullptr ? qo_CommandForm->pendingItemId : 0;
+}
+
+void THudWindows::SetSelectedCommandItem(uint16_t item) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->pendingItemId = item;
+}

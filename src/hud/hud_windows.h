@@ -111,6 +111,9 @@ class THudWindows : public THudServices {
   bool ComboInviteFlag() override;
   void ClearComboInviteFlag() override;
   // --- end self-made arts
+  // The command window's selected item: the book a practice with books repeats (its pending item).
+  uint16_t SelectedCommandItem() override;
+  void SetSelectedCommandItem(uint16_t item) override;
 };
 
 // The self-made art requirements of set (art level) 1..3: 0 when the character meets every minimum of

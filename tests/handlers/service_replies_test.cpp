@@ -106,7 +106,10 @@ class ServiceRepliesTest : public WorldHandlerTest {
 
 TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
   const HandlerCase cases[] = {
-      {"training refused", Le8(3) + Le32(kServicePartner), {"partner" + GB("拒绝与你修练") + GB("武功")}, {}},
+      {"training refused",
+       Le8(3) + Le32(kServicePartner),
+       {"partner" + GB("拒绝与你修练") + GB("双人合练")},
+       {}},
       {"training refused by a stranger", Le8(3) + Le32(4242), {}, {}},
       {"practice closed", Le8(4), {}, {"practice closed"}},
       {"rest too soon", Le8(5) + Le8(2), {GB("要隔30分钟")}, {}},
@@ -158,7 +161,7 @@ TEST_F(ServiceRepliesTest, TheJointTrainingQuestionKeepsThePartner) {
   Deliver(Le8(1) + Le32(kServicePartner));
   EXPECT_TRUE(question.visible);
   EXPECT_EQ(question.integerTag, kServicePartner);
-  EXPECT_EQ(question.text, "partner" + GB("问你现在要一起修练") + GB("武功") + GB("吗？"));
+  EXPECT_EQ(question.text, "partner" + GB("问你现在要一起修练") + GB("双人合练") + GB("吗？"));
   EXPECT_EQ(hud.pendingTarget, kServicePartner);
 }
 

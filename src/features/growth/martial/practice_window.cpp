@@ -40,6 +40,7 @@ TDox_DrillWugon* Dox_DrillWugon = nullptr;
 namespace {
 
 constexpr uint16_t kDrillTitleColour = 0x07FF;
+constexpr uint16_t kDrillBlack = 0x0000;
 constexpr uint16_t kDrillYellow = 0xFFE0;
 constexpr uint16_t kDrillRed = 0xF800;
 constexpr uint16_t kDrillGreen = 0x0540;
@@ -415,6 +416,10 @@ void TDox_DrillWugon::PaintAndHitTest(Tqo_MenuHandler& manager) {
                         kRowHeight, levelText);
     DrawSmallWidgetText(left + kRowRight - WidgetTextWidth(0, proficiencyText, 0), y, mode, colour, kDrillRed,
                         90, kRowHeight, proficiencyText);
+    // An art chosen for the automatic practice after the third rebirth: its name again, black on red.
+    if (row < artIds.size() && IsAutoPracticeArt(artIds[row]))
+      DrawSmallWidgetText(left + kRowLeft, y, 0, kDrillBlack, kDrillRed, 150, kRowHeight,
+                          TrimBlanks(names[row]));
   }
   ClaimWindowArea(manager);
   PaintChildren(manager);
@@ -430,4 +435,10 @@ TDox_DrillWugon* OpenPracticeWindow(uint16_t openingItem) {
   Dox_DrillWugon->openingItem = openingItem;
   Dox_DrillWugon->OpenArtList();
   return Dox_DrillWugon;  // null when the list closed it at once
+}
+
+bool IsAutoPracticeArt(uint16_t art) {
+  if (art == 0 || qo_CommandForm == nullptr) return false;
+  const std::array<uint16_t, 3>& chosen = qo_CommandForm->AutoPracticeArts();
+  return std::find(chosen.begin(), chosen.end(), art) != chosen.end();
 }

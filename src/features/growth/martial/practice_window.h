@@ -89,5 +89,9 @@ class TDox_DrillWugon : public TDox_ScrollForm {
 // The window while it exists; null otherwise.
 extern TDox_DrillWugon* Dox_DrillWugon;
 
+// One of the three arts the command window keeps for the automatic practice after the third rebirth
+// (their rows are marked).
+bool IsAutoPracticeArt(uint16_t art);
+
 // Made and registered once, then its art list opened; `openingItem` (0 none) is the item used.
 TDox_DrillWugon* OpenPracticeWindow(uint16_t openingItem);

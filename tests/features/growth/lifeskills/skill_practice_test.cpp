@@ -13,6 +13,7 @@
 #include "common/timers.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "hud/command_menu.h"
+#include "hud/hud_windows.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
@@ -339,6 +340,18 @@ TEST_F(SkillPracticeTest, NoGainTellsTheCompositionPracticeOutcome) {
     EXPECT_EQ(role.AdvancedSkills[1].level, c.points) << c.what;
     EXPECT_EQ(role.AdvancedSkills[1].experience, c.experience) << c.what;
   }
+}
+
+// The book of a practice with books is the command window's pending item: the pending-action record
+// saves it through the HUD and a resume after a scene change puts it back where the repetition reads it.
+TEST(SkillPracticeBookMemory, TheHudKeepsTheBookAsTheCommandWindowsPendingItem) {
+  THudWindows display;
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  commands.pendingItemId = 58811;
+  EXPECT_EQ(display.SelectedCommandItem(), 58811);
+  display.SetSelectedCommandItem(45416);
+  EXPECT_EQ(commands.pendingItemId, 45416);
 }
 
 }  // namespace

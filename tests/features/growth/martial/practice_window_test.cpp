@@ -16,6 +16,7 @@
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "features/growth/martial/practice_rules.h"
+#include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
 #include "services/actor_services.h"
 #include "services/scene_services.h"
@@ -381,6 +382,17 @@ TEST_F(PracticeWindowTest, ThePointerRepeatsThePressAtTheLastRowHitUntilPractisi
   window->CloseForm();
   EXPECT_TRUE(live.PracticeStopped());
   EXPECT_FALSE(live.DrillWindowPresent());
+}
+
+TEST(PracticeAutoArtMark, TheRowsOfTheThreeAutomaticPracticeArtsAreMarked) {
+  EXPECT_FALSE(IsAutoPracticeArt(2709)) << "no command window";
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  commands.AutoPracticeArts() = {2709, 0, 3801};
+  EXPECT_TRUE(IsAutoPracticeArt(2709));
+  EXPECT_TRUE(IsAutoPracticeArt(3801));
+  EXPECT_FALSE(IsAutoPracticeArt(1201));
+  EXPECT_FALSE(IsAutoPracticeArt(0)) << "an empty choice marks nothing";
 }
 
 }  // namespace
