@@ -591,8 +591,9 @@ void TDox_StudyWugon::Paint() {
       const int32_t rowY = y + 56 + 33 * static_cast<int32_t>(i);
       DrawSmallWidgetText(x + 552, rowY, 1, kStudyTextColour, 0, 200, kStudyLineHeight,
                           std::to_string(vitals[i].first));
-      DrawSmallWidgetText(x + 592, rowY, 1, kStudyTextColour, 0, 200, kStudyLineHeight,
-                          "/" + std::to_string(vitals[i].second));
+      std::string maximum = "/";
+      maximum += std::to_string(vitals[i].second);
+      DrawSmallWidgetText(x + 592, rowY, 1, kStudyTextColour, 0, 200, kStudyLineHeight, maximum);
     }
   }
   DrawSmallWidgetText(x + 157, y + 70, 1, kStudyTextColour, 0, 200, kStudyLineHeight, schoolName);
