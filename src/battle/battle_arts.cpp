@@ -159,20 +159,13 @@ int32_t WeaponClassOf(int32_t item) {
 
 int32_t WeaponHotKeyGroup(int32_t item) {
   if (IsSpecialWeapon(item)) return kSpecialWeaponSlots[static_cast<size_t>(item - kFirstSpecialWeapon)];
-  switch (WeaponClassOf(item)) {
-    case 11:
-      return 0;
-    case 12:
-      return 2;
-    case 13:
-      return 4;
-    case 14:
-      return 1;
-    case 15:
-      return 3;
-    default:
-      return 11;
-  }
+  const int32_t group = WeaponKindGroup(WeaponClassOf(item) - 10);
+  return group >= 0 ? group : 11;
+}
+
+int32_t WeaponKindGroup(int32_t itemKind) {
+  static constexpr std::array<int32_t, 5> kGroups = {0, 2, 4, 1, 3};
+  return Within(itemKind, 1, 5) ? kGroups[static_cast<size_t>(itemKind - 1)] : -1;
 }
 
 int32_t HotKeySectArt(int32_t slot) {

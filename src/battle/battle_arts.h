@@ -21,6 +21,9 @@ int32_t WeaponClassOf(int32_t item);
 
 // The equipped-art slot that belongs to the weapon.
 int32_t WeaponHotKeyGroup(int32_t item);
+// The group of a weapon kind 1..5 (the item kind; the weapon class less 10): 0, 2, 4, 1, 3; -1 for any
+// other kind.
+int32_t WeaponKindGroup(int32_t itemKind);
 
 // The ultimate art in hot-key slot 0..49 of the martial-arts window when it fits the weapon in hand.
 int32_t HotKeyArt(int32_t slot);

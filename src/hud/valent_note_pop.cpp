@@ -25,13 +25,7 @@ TValentNotePop::TValentNotePop() {
 
 void TValentNotePop::BuildScrollControls() {
   TDox_PopForm::BuildScrollControls();
-  trackPicture = FindInterfacePictureId("cwugon21");
-  upButton->SetBounds(width - 16, 2, 15, 15);
-  upButton->pictureId = FindInterfacePictureId("cwugon22");
-  downButton->SetBounds(width - 16, height - 17, 15, 15);
-  downButton->pictureId = FindInterfacePictureId("cwugon23");
-  thumb->SetBounds(width - 15, 20, 13, 13);
-  thumb->pictureId = FindInterfacePictureId("cwugon24");
+  UseNarrowScrollColumn();
   tag = -1;
 }
 

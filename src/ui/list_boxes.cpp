@@ -120,6 +120,16 @@ void ShowPopupAt(Tqo_GrBasic* window, int32_t x, int32_t y) {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(window);
 }
 
+void TDox_PopForm::UseNarrowScrollColumn() {
+  trackPicture = FindInterfacePictureId("cwugon21");
+  upButton->SetBounds(width - 16, 2, 15, 15);
+  upButton->pictureId = FindInterfacePictureId("cwugon22");
+  downButton->SetBounds(width - 16, height - 17, 15, 15);
+  downButton->pictureId = FindInterfacePictureId("cwugon23");
+  thumb->SetBounds(width - 15, 20, 13, 13);
+  thumb->pictureId = FindInterfacePictureId("cwugon24");
+}
+
 void TDox_PopForm::BuildScrollControls() {
   pickedItem = -1;
   firstRowToDraw = 0;

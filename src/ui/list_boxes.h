@@ -84,6 +84,9 @@ class TDox_PopForm : public Tqo_Form, public TRoutedPopup {
   // Builds the up and down buttons and the thumb at the right edge for the window's current size; each
   // subclass calls it once it has set its size.
   virtual void BuildScrollControls();
+  // The narrow scroll column ("cwugon21" track, "cwugon22"/"cwugon23" arrows, "cwugon24" thumb) at the
+  // right edge, which the art and note pop-ups use in place of the standard one.
+  void UseNarrowScrollColumn();
   // First visible item 0, item count n, visible count min(n, rows); returns the form.
   TDox_PopForm* SetItemCount(int32_t n);
   // One row up or down (the buttons' presses); each places the thumb.

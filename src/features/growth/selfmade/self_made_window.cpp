@@ -9,6 +9,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
+#include "battle/battle_arts.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/message_fields.h"
@@ -121,40 +122,13 @@ const std::array<TSelfMadeWeaponKind, kSelfMadeWeaponKinds>& SelfMadeWeaponKinds
 }
 
 uint8_t WeaponCodeOfItemKind(int32_t itemKind) {
-  switch (itemKind) {
-    case 1:
-      return 0;
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 1;
-    case 5:
-      return 3;
-    default:
-      return kNoWeaponCode;
-  }
+  const int32_t group = WeaponKindGroup(itemKind);
+  return group >= 0 ? static_cast<uint8_t>(group) : kNoWeaponCode;
 }
 
 uint8_t WeaponCodeOfSkill(int32_t skill) {
-  switch (skill) {
-    case 0:
-    case 18:
-      return kPalmWeaponCode;
-    case 11:
-      return 0;
-    case 12:
-      return 2;
-    case 13:
-      return 4;
-    case 14:
-      return 1;
-    case 15:
-      return 3;
-    default:
-      return kNoWeaponCode;
-  }
+  if (skill == 0 || skill == 18) return kPalmWeaponCode;
+  return WeaponCodeOfItemKind(skill - 10);
 }
 
 int32_t RequiredBasicArtLevel(int32_t setNumber) {
@@ -197,13 +171,7 @@ TDox_WugonPop::TDox_WugonPop(uint8_t popKind) : kind(popKind) {
 
 void TDox_WugonPop::BuildScrollControls() {
   TDox_PopForm::BuildScrollControls();
-  trackPicture = FindInterfacePictureId("cwugon21");
-  upButton->SetBounds(width - 16, 2, 15, 15);
-  upButton->pictureId = FindInterfacePictureId("cwugon22");
-  downButton->SetBounds(width - 16, height - 17, 15, 15);
-  downButton->pictureId = FindInterfacePictureId("cwugon23");
-  thumb->SetBounds(width - 15, 20, 13, 13);
-  thumb->pictureId = FindInterfacePictureId("cwugon24");
+  UseNarrowScrollColumn();
 }
 
 void TDox_WugonPop::SetRows(std::vector<std::string> texts) {
