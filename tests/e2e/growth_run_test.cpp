@@ -34,20 +34,14 @@ std::string GrowthRunClick(int32_t tick, int32_t x, int32_t y) {
   return std::to_string(tick) + " move " + at + "; " + std::to_string(tick + 2) + " click " + at;
 }
 
-// A picture strip of `frames` frames in one solid colour: the buttons take a click where their picture is
-// opaque.
-std::string GrowthRunStrip(int32_t width, int32_t height, int32_t frames) {
-  return MakeHalvesPicture16Entry(width * frames, height, 0x7BEF, 0x7BEF);
-}
-
 TEST_F(ClientRunTest, TheAttributeWindowMovesOnePointAndClosesOnTheResult) {
   const ScratchDir share(root / "share");
   WriteLoginScreen(share, ProgramFolder(),
-                   {{"bne001", GrowthRunStrip(411, 368, 1)},
-                    {"new005", GrowthRunStrip(15, 15, 3)},
-                    {"new006", GrowthRunStrip(15, 15, 3)},
-                    {"Saf001", GrowthRunStrip(56, 30, 3)},
-                    {"Saf002", GrowthRunStrip(56, 30, 3)}});
+                   {{"bne001", MakeSolidStrip16Entry(411, 368, 1)},
+                    {"new005", MakeSolidStrip16Entry(15, 15, 3)},
+                    {"new006", MakeSolidStrip16Entry(15, 15, 3)},
+                    {"Saf001", MakeSolidStrip16Entry(56, 30, 3)},
+                    {"Saf002", MakeSolidStrip16Entry(56, 30, 3)}});
   // Bodies cut short first: each is one read error and changes nothing.
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario +=
@@ -83,7 +77,7 @@ constexpr int32_t kGrowthRunCloseY = 100 + 45 + 8;
 
 TEST_F(ClientRunTest, TheCopyBookTeachesOnePointOfBasicPositionThirteen) {
   const ScratchDir share(root / "share");
-  WriteLoginScreen(share, ProgramFolder(), {{"cls002", GrowthRunStrip(16, 16, 3)}});
+  WriteLoginScreen(share, ProgramFolder(), {{"cls002", MakeSolidStrip16Entry(16, 16, 3)}});
   std::string scenario = LoginScenarioText(values) + "await 72\n" + GrowthRunRoleValues();
   // The copy book offers 8015 (basic position 13 as the lists show it) and art 1001.
   scenario += "send 190 01 4F 1F E9 03\nawait 24 05 02\n";

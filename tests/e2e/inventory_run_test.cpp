@@ -10,15 +10,10 @@ namespace {
 
 // The run clicks the inventory button (756, 122), the third tab (at (178, 139) in the window at
 // (150, 30)), right-clicks the grid's first cell (81, 163) and sends "hi" from the chat editor.
-constexpr uint16_t kInvRunSolid = 0x7BEF;
 const std::string kInvRunChatLine = "04 00 00 " + ToHex("hi");
 const std::string kInvRunInput =
     "600 move 778 152; 602 click 778 152; 610 move 356 179; 612 click 356 179; 620 move 249 211; "
     "622 rclick 249 211; 630 move 300 590; 632 click 300 590; 634 text hi; 636 key 13";
-
-std::string InvRunStrip(int32_t width, int32_t height, int32_t frames) {
-  return MakeHalvesPicture16Entry(width * frames, height, kInvRunSolid, kInvRunSolid);
-}
 
 // The item-use requests (message 11) among the client's messages.
 std::vector<std::string> InvRunUses(const std::vector<std::string>& received) {
@@ -35,10 +30,10 @@ class InventoryRunTest : public ClientRunTest {
   // mouse only over opaque pixels.
   std::vector<std::string> Run(const std::string& afterWorldEntry) {
     WriteLoginScreen(ScratchDir(root / "share"), ProgramFolder(),
-                     {{"zav033", InvRunStrip(44, 61, 9)},
-                      {"zav038", InvRunStrip(44, 61, 9)},
-                      {"tab003", InvRunStrip(56, 20, 2)},
-                      {"tab003s", InvRunStrip(56, 20, 2)}});
+                     {{"zav033", MakeSolidStrip16Entry(44, 61, 9)},
+                      {"zav038", MakeSolidStrip16Entry(44, 61, 9)},
+                      {"tab003", MakeSolidStrip16Entry(56, 20, 2)},
+                      {"tab003s", MakeSolidStrip16Entry(56, 20, 2)}});
     return RunLoggedIn(LoginScenarioText(values) + "await 72\n" + afterWorldEntry + "await " +
                            kInvRunChatLine + "\n" + EndOfLogin(),
                        kInvRunInput, {"--fake-clock", "--run-ms", "120000"});

@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint16_t kBarRunMedicine = 28011;  // its use asks the battle rule's check kind 1
 constexpr uint8_t kBarRunConference = 6;
-constexpr uint16_t kBarRunSolid = 0x7BEF;
 const std::string kBarRunGo = "04 00 00 " + ToHex("go");
 const std::string kBarRunDone = "04 00 00 " + ToHex("ok");
 
@@ -29,10 +28,6 @@ const std::string kBarRunInput =
     "1500 move 208 556; 1502 rclick 208 556; 1510 move 300 590; 1512 click 300 590; 1514 text ok; 1516 key "
     "13";
 
-std::string BarRunStrip(int32_t width, int32_t height, int32_t frames) {
-  return MakeHalvesPicture16Entry(width * frames, height, kBarRunSolid, kBarRunSolid);
-}
-
 class QuickBarRefusalRunTest : public ClientRunTest {
  protected:
   // The run above; `onGo` is what the server does once the client's "go" has come.
@@ -42,10 +37,10 @@ class QuickBarRefusalRunTest : public ClientRunTest {
     medicine.ItemKind = 18;  // the antidotes' kind: the third bag
     share.Write("dat/item3.dat", SampleItemFile() + ScrambledItemRecords({medicine}));
     WriteLoginScreen(share, ProgramFolder(),
-                     {{"zav033", BarRunStrip(44, 61, 9)},
-                      {"zav038", BarRunStrip(44, 61, 9)},
-                      {"tab003", BarRunStrip(56, 20, 2)},
-                      {"tab003s", BarRunStrip(56, 20, 2)}});
+                     {{"zav033", MakeSolidStrip16Entry(44, 61, 9)},
+                      {"zav038", MakeSolidStrip16Entry(44, 61, 9)},
+                      {"tab003", MakeSolidStrip16Entry(56, 20, 2)},
+                      {"tab003s", MakeSolidStrip16Entry(56, 20, 2)}});
     // Message 36: nine bytes the handler passes over, then the medicine (item, second value, uses).
     const std::string given = std::string(9, '\0') + Le16(kBarRunMedicine) + Le16(0) + std::string(1, '\x01');
     return RunLoggedIn(LoginScenarioText(values) + "await 72\nsend 36 " + ToHex(given) + "\nawait " +

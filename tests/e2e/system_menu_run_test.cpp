@@ -9,16 +9,12 @@ namespace {
 TEST_F(ClientRunTest, TheSystemMenusQuitWithOkSendsTheLeaveByteAndClosesTheLink) {
   // Solid pictures for what the run clicks (a button takes the mouse only over opaque pixels), in both
   // scripts: the system button's nine frames, the quit choice's two and the question's OK button's two.
-  constexpr uint16_t kSolid = 0x7BEF;
-  const auto strip = [&](int32_t width, int32_t height, int32_t frames) {
-    return MakeHalvesPicture16Entry(width * frames, height, kSolid, kSolid);
-  };
   WriteLoginScreen(ScratchDir(root / "share"), ProgramFolder(),
-                   {{"zav035", strip(44, 65, 9)},
-                    {"zav040", strip(44, 65, 9)},
-                    {"sys009", strip(140, 30, 2)},
-                    {"add038s", strip(140, 30, 2)},
-                    {"yes001", strip(48, 20, 2)}});
+                   {{"zav035", MakeSolidStrip16Entry(44, 65, 9)},
+                    {"zav040", MakeSolidStrip16Entry(44, 65, 9)},
+                    {"sys009", MakeSolidStrip16Entry(140, 30, 2)},
+                    {"add038s", MakeSolidStrip16Entry(140, 30, 2)},
+                    {"yes001", MakeSolidStrip16Entry(48, 20, 2)}});
   // The system button at (756, 244); the quit choice, the menu's tenth, at (282, 331) in the menu at
   // (150, 30); the question's OK button at (30, 89) inside the box at (300, 200) with its border of 8.
   const std::vector<std::string> received = RunLoggedIn(

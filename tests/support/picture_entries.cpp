@@ -35,6 +35,11 @@ std::string MakeHalvesPicture16Entry(int32_t width, int32_t height, uint16_t lef
   return MakePicture16Entry(width, height, pixels);
 }
 
+std::string MakeSolidStrip16Entry(int32_t width, int32_t height, int32_t frames) {
+  constexpr uint16_t kStripGrey = 0x7BEF;
+  return MakeHalvesPicture16Entry(width * frames, height, kStripGrey, kStripGrey);
+}
+
 std::string PackPicture8Rows(const std::vector<uint8_t>& indices, int32_t width, int32_t height) {
   std::string out;
   for (int32_t y = 0; y < height; ++y) {

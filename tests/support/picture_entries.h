@@ -14,6 +14,9 @@ std::string MakePicture16Entry(int32_t width, int32_t height, const std::vector<
 // That entry for a picture whose left and right halves hold one value each (a button's two frames, or a
 // gauge whose drawn part shows which side it came from).
 std::string MakeHalvesPicture16Entry(int32_t width, int32_t height, uint16_t left, uint16_t right);
+// A strip of `frames` frames of width × height side by side in one opaque grey: what an end-to-end run
+// gives the buttons it clicks (a button takes the mouse only over opaque pixels).
+std::string MakeSolidStrip16Entry(int32_t width, int32_t height, int32_t frames);
 
 // Packs width × height indices row by row into runs (count 1..255, index); no run crosses a row end.
 std::string PackPicture8Rows(const std::vector<uint8_t>& indices, int32_t width, int32_t height);
