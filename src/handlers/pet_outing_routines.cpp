@@ -40,12 +40,6 @@ constexpr uint8_t kPetFound = 2;
 // The ghost pet's name (51); 50 carries its values.
 constexpr uint8_t kGhostPetName = 51;
 
-// The pet that follows the own person; null without one.
-Tfy_Pet* OwnFollowingPet() {
-  const Tqo_Man* own = OwnPersonOrNull();
-  return own != nullptr ? own->Pet : nullptr;
-}
-
 // A person of the scene by id; null when absent.
 Tqo_Man* PetOwnerInScene(int32_t id) {
   return qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;

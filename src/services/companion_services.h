@@ -1,5 +1,5 @@
-// Companions, pets and children's service (TCompanionServices) with the child item entry; waiting for the
-// companions feature (features/companions/), nothing sets CompanionServices in the running client yet.
+// Companions, pets and children's service (TCompanionServices) with the child item entry; the companions
+// feature implements it (features/companions/companion_live.h).
 #pragma once
 
 #include <array>
@@ -306,5 +306,11 @@ class TCompanionServices {
   virtual void StartPersonPose(int32_t /*personId*/, bool /*on*/, int32_t /*kind*/) {}
   virtual void AnswerMemoryTeleport(bool /*ok*/, int32_t /*tag*/) {}
   // --- end storage
+  // --- pet windows: the windows one pet window opens from another (each defined by the area that owns
+  // the window): the pet skill window, the pet pack and money window, the pet errand window.
+  virtual void OpenPetSkillWindow() {}
+  virtual void OpenPetPackWindow() {}
+  virtual void OpenPetErrandWindow() {}
+  // --- end pet windows
 };
 extern TCompanionServices* CompanionServices;

@@ -6,6 +6,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/commerce_live.h"
 #include "features/commerce/reward_bag.h"
+#include "features/companions/companion_live.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/growth_live.h"
 #include "features/lists/list_window_live.h"
@@ -55,6 +56,7 @@ void InstallWorldWindows() {
   };
   InstallOrganisationServices();
   InstallGrowthServices();
+  InstallCompanionServices();
   ItemTransferRefusesStorage = [](uint16_t item) {
     return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(true, item);
   };

@@ -43,6 +43,16 @@ std::vector<ServerMessageSeed> GrowthPointsSeeds();  // proficiency, special-ski
 std::vector<ServerMessageSeed> TeachingSeeds();      // master teaching (185)
 std::vector<ServerMessageSeed> SelfMadeSeeds();      // self-made arts and the light board (182)
 
+// The companions' and the player trade's seeds, one function per area (companion_seeds_<area>.cpp).
+std::vector<ServerMessageSeed> FollowingPetSeeds();  // pet slots and the following pet
+std::vector<ServerMessageSeed> PetWindowSeeds();     // the pet window and growth points
+std::vector<ServerMessageSeed> PetTradeSeeds();      // the pet trade and its item selection
+std::vector<ServerMessageSeed> PetPackSeeds();       // the pet pack, money and errand windows
+std::vector<ServerMessageSeed> PetShopSeeds();       // pet shop, boarded pets, pet skills
+std::vector<ServerMessageSeed> ChildActorSeeds();    // child actors and their manager
+std::vector<ServerMessageSeed> KidSeeds();           // child directory, items, walk orders, work
+std::vector<ServerMessageSeed> PlayerTradeSeeds();   // the player trade
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

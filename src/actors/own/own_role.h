@@ -657,6 +657,42 @@ class Tqo_Role {
   // Pet 1..5 (0: the current one) removed, the pets after it moved up by one and the last slot emptied
   // (its kind too); the current-pet byte is the caller's.
   void RemovePet(int32_t slot);
+  // The current mercenary's and the current pet's values, 0 or an empty text without a current slot,
+  // so that callers never test the current bytes themselves (own_role_companions.cpp). The six errand
+  // proficiencies are the pet's skill values in the order sell, buy, deposit, repair, deliver, find.
+  int32_t CurMercenaryId();
+  std::string CurMercenaryName();
+  uint8_t CurMercenaryMode();
+  std::string CurPetName();
+  int32_t CurPetKind();
+  uint8_t CurPetLearning();
+  uint8_t CurPetStamina();
+  uint8_t CurPetStrength();
+  uint8_t CurPetSpeed();
+  uint8_t CurPetTameness();
+  int32_t CurPetGrowth();
+  uint8_t CurPetFullness();
+  uint8_t CurPetFatigue();
+  uint8_t CurPetMood();
+  uint8_t CurPetEmotion();
+  uint8_t CurPetSick();
+  uint8_t CurPetGrowthPoints();
+  int32_t CurPetMoney();
+  int32_t CurPetSkillExp();
+  int32_t CurPetSellSkill();
+  int32_t CurPetBuySkill();
+  int32_t CurPetDepositSkill();
+  int32_t CurPetRepairSkill();
+  int32_t CurPetDeliverSkill();
+  int32_t CurPetFindSkill();
+  // The entry the map-event conditions read: the current pet's kind.
+  int32_t EventPetKind() { return CurPetKind(); }
+  template <typename Field>
+  Field CurPetField(Field TPetRecord::*field) {
+    const TPetRecord* pet = CurPet();
+    return pet != nullptr ? pet->*field : Field{};
+  }
+  int32_t CurPetErrandSkill(size_t errand);
   int32_t GetLookVariant() const;
   int32_t GetLifeSkillTitle() const;
   // A point within -10..9 pixels of the own person on either axis.

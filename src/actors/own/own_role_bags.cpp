@@ -18,12 +18,6 @@ bool SameVariant(const BagSlot& slot, uint16_t item, uint16_t valueWord, uint8_t
   return slot.item == item && slot.valueWord == valueWord && slot.uses == uses;
 }
 
-// The job goods of bag 3 that are never usable from a bag slot.
-bool IsTransportGood(uint16_t item) {
-  return Within(item, 47037, 47072) || Within(item, 47085, 47090) || Within(item, 47115, 47138) ||
-         Within(item, 47147, 47160);
-}
-
 bool IsRestrictedBagFiveItem(uint16_t item) {
   return Within(item, 51019, 51054) || Within(item, 51204, 51209) || Within(item, 51283, 51320) ||
          item == 51501;
@@ -48,6 +42,11 @@ bool ValidBagSlot(int32_t bag, int32_t slot) {
 }
 
 }  // namespace
+
+bool IsEscortJobItem(uint16_t item) {
+  return Within(item, 47037, 47072) || Within(item, 47085, 47090) || Within(item, 47115, 47138) ||
+         Within(item, 47147, 47160);
+}
 
 int32_t Tqo_Role::BagOfItem(uint16_t item) {
   return BagOfKind(ItemKindOfRecord(ItemRecordOfNumber(item)));
@@ -235,12 +234,12 @@ bool Tqo_Role::IsSlotUsable(int32_t bag, int32_t slot) const {
   if (!ValidBagSlot(bag, slot)) return false;
   const BagSlot& s = BagAt(bag)[static_cast<size_t>(slot)];
   if (s.item == 0 || SlotState(s) >= 16) return false;
-  return !(bag == 3 && IsTransportGood(s.item));
+  return !(bag == 3 && IsEscortJobItem(s.item));
 }
 
 bool Tqo_Role::CarriesRestrictedItem() const {
   for (int32_t i = 0; i < BagLength[2]; ++i) {
-    if (IsTransportGood(Bags[2][static_cast<size_t>(i)].item)) return true;
+    if (IsEscortJobItem(Bags[2][static_cast<size_t>(i)].item)) return true;
   }
   for (int32_t i = 0; i < BagLength[4]; ++i) {
     if (IsRestrictedBagFiveItem(Bags[4][static_cast<size_t>(i)].item)) return true;

@@ -113,3 +113,91 @@ void Tqo_Role::RemovePet(int32_t slot) {
   Pets.back() = TPetRecord{};
   PetKinds.back() = 0;
 }
+
+int32_t Tqo_Role::CurMercenaryId() {
+  const MercenaryRecord* mercenary = CurMercenary();
+  return mercenary != nullptr ? mercenary->id : 0;
+}
+
+std::string Tqo_Role::CurMercenaryName() {
+  const MercenaryRecord* mercenary = CurMercenary();
+  return mercenary != nullptr ? mercenary->name : std::string();
+}
+
+uint8_t Tqo_Role::CurMercenaryMode() {
+  const MercenaryRecord* mercenary = CurMercenary();
+  return mercenary != nullptr ? mercenary->mode : 0;
+}
+
+std::string Tqo_Role::CurPetName() {
+  return CurPetField(&TPetRecord::name);
+}
+int32_t Tqo_Role::CurPetKind() {
+  return CurPet() != nullptr ? PetKinds[CurrentPet - 1u] : 0;
+}
+uint8_t Tqo_Role::CurPetLearning() {
+  return CurPetField(&TPetRecord::learning);
+}
+uint8_t Tqo_Role::CurPetStamina() {
+  return CurPetField(&TPetRecord::stamina);
+}
+uint8_t Tqo_Role::CurPetStrength() {
+  return CurPetField(&TPetRecord::strength);
+}
+uint8_t Tqo_Role::CurPetSpeed() {
+  return CurPetField(&TPetRecord::speed);
+}
+uint8_t Tqo_Role::CurPetTameness() {
+  return CurPetField(&TPetRecord::tameness);
+}
+int32_t Tqo_Role::CurPetGrowth() {
+  return CurPetField(&TPetRecord::growth);
+}
+uint8_t Tqo_Role::CurPetFullness() {
+  return CurPetField(&TPetRecord::fullness);
+}
+uint8_t Tqo_Role::CurPetFatigue() {
+  return CurPetField(&TPetRecord::fatigue);
+}
+uint8_t Tqo_Role::CurPetMood() {
+  return CurPetField(&TPetRecord::mood);
+}
+uint8_t Tqo_Role::CurPetEmotion() {
+  return CurPetField(&TPetRecord::emotion);
+}
+uint8_t Tqo_Role::CurPetSick() {
+  return CurPetField(&TPetRecord::sickness);
+}
+uint8_t Tqo_Role::CurPetGrowthPoints() {
+  return CurPetField(&TPetRecord::growthPoints);
+}
+int32_t Tqo_Role::CurPetMoney() {
+  return CurPetField(&TPetRecord::money);
+}
+int32_t Tqo_Role::CurPetSkillExp() {
+  return CurPetField(&TPetRecord::skillExperience);
+}
+
+int32_t Tqo_Role::CurPetErrandSkill(size_t errand) {
+  const TPetRecord* pet = CurPet();
+  return pet != nullptr && errand < pet->skillValues.size() ? pet->skillValues[errand] : 0;
+}
+
+int32_t Tqo_Role::CurPetSellSkill() {
+  return CurPetErrandSkill(0);
+}
+int32_t Tqo_Role::CurPetBuySkill() {
+  return CurPetErrandSkill(1);
+}
+int32_t Tqo_Role::CurPetDepositSkill() {
+  return CurPetErrandSkill(2);
+}
+int32_t Tqo_Role::CurPetRepairSkill() {
+  return CurPetErrandSkill(3);
+}
+int32_t Tqo_Role::CurPetDeliverSkill() {
+  return CurPetErrandSkill(4);
+}
+int32_t Tqo_Role::CurPetFindSkill() {
+  return CurPetErrandSkill(5);
+}

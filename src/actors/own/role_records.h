@@ -118,6 +118,9 @@ constexpr int32_t kShortcutPages = 50;
 
 using Bag = std::array<BagSlot, kBagSlots>;
 
+// The escort-job goods of bag 3: never used from a bag slot, never offered to trade or auction.
+bool IsEscortJobItem(uint16_t item);
+
 // The bag (1..5) of an item kind byte, tested in the order bag 1 to bag 5; 0 for a kind without a bag.
 bool IsFirstBagKind(uint8_t kind);
 bool IsSecondBagKind(uint8_t kind);

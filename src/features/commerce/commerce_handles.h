@@ -213,6 +213,9 @@ class TVO_SellsHandle {
   TAuctionEntry& Channel(int32_t channel);
   // The first bag piece of the variant on auction (state 21) returns to the normal state.
   static bool ReleaseItem(uint16_t item, uint16_t secondValue, uint8_t grade);
+  // The listing rule (item_rules.cpp): bag 1..4, slot 0..514, an item whose state's low 7 bits are
+  // below 16, and in bag 3 no escort-job item. It needs no open auction.
+  static bool IsSlotOfferable(int32_t bag, int32_t slot);
 
   std::array<TAuctionEntry, kChannels> Channels{};
 };

@@ -7,9 +7,27 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Tfy_Pet {
  public:
+  // --- shared: what the pet windows read of the pet that follows the own person
+  int32_t Kind = 0;
+  int32_t Money = 0;
+  std::string Name;
+  int32_t Figure = 0;           // the figure drawn; 0 (after a reset) draws nothing
+  uint8_t Wandering = 0;        // the pet went out to play
+  int32_t ErrandTimeSpent = 0;  // ms the running errand had lasted when the server started it
+  int32_t SkillExp = 0;
+  int32_t SellSkill = 0;
+  int32_t BuySkill = 0;
+  int32_t DepositSkill = 0;
+  int32_t RepairSkill = 0;
+  int32_t DeliverSkill = 0;
+  int32_t FindSkill = 0;
+  uint8_t Backpack = 0;  // the pet carries the pet backpack (item 58205)
+  // --- end shared
+
   // --- pets: the errand state the server gives (bytes used as flags, 0 or 1)
   static constexpr int32_t kErrandKinds = 6;
   static constexpr int32_t kPlayKind = 99;
@@ -47,3 +65,6 @@ class Tfy_Pet {
   }
   // --- end pets
 };
+
+// The pet that follows the own person; null without one (companion_live.cpp).
+Tfy_Pet* OwnFollowingPet();

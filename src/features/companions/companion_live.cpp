@@ -1,0 +1,21 @@
+// The running client's companion service: the one instance and its installation, and the own person's
+// following pet.
+#include "features/companions/companion_live.h"
+
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "features/companions/pet.h"
+
+TCompanionLive& CompanionLive() {
+  static TCompanionLive live;
+  return live;
+}
+
+void InstallCompanionServices() {
+  CompanionServices = &CompanionLive();
+}
+
+Tfy_Pet* OwnFollowingPet() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr ? own->Pet : nullptr;
+}
