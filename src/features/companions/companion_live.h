@@ -14,6 +14,18 @@ class TCompanionLive : public TCompanionServices {
   // --- end pet window
 
   // --- pet trade and trade item selection (companion_live_pettrade.cpp)
+  bool PetTradePresent() override;
+  bool PetTradeTrading() override;
+  void ClearPetTradeTrading() override;
+  void OpenPetTrade(uint8_t side, bool loadOwnPet) override;
+  void SetOfferedPet(const TOfferedPet& pet) override;
+  void AddPetTradeItem(uint16_t item, uint16_t secondValue, uint8_t grade) override;
+  void RemovePetTradeItem(uint16_t item, uint16_t secondValue, uint8_t grade) override;
+  void SetPetTradePrice(int32_t amount) override;
+  void CompletePetTrade() override;
+  void CancelPetTrade() override;
+  void ClosePetTrade() override;
+  void SetPetTradePartnerConfirmed(bool confirmed) override;
   // --- end pet trade
 
   // --- pet pack and errand windows (companion_live_petpack.cpp)
