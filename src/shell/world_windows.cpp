@@ -42,6 +42,7 @@ void FreeWorldWindows() {
   FreeBankWindows();
   FreeHudWindows();
   FreeHorseForms();
+  FreeCompanionWindows();
   delete mav_CutBBInfoForm;
   delete mav_CastrateInfo;
   RemoveItemUseWorld();

@@ -5,6 +5,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "features/companions/pet.h"
+#include "features/companions/pet_trade_form.h"
 
 TCompanionLive& CompanionLive() {
   static TCompanionLive live;
@@ -13,6 +14,10 @@ TCompanionLive& CompanionLive() {
 
 void InstallCompanionServices() {
   CompanionServices = &CompanionLive();
+}
+
+void FreeCompanionWindows() {
+  FreePetTradeForm();
 }
 
 Tfy_Pet* OwnFollowingPet() {

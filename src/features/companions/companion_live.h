@@ -44,3 +44,5 @@ class TCompanionLive : public TCompanionServices {
 // The one instance; InstallCompanionServices sets CompanionServices to it.
 TCompanionLive& CompanionLive();
 void InstallCompanionServices();
+// The companion windows freed when the world closes.
+void FreeCompanionWindows();
