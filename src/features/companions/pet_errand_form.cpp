@@ -495,7 +495,10 @@ void Tzeb_PetLifeSkillForm::CloseForm() {
 }
 
 void Tzeb_PetLifeSkillForm::CancelClicked() {
-  if (mav_SearchFriPop != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
+  // The friend picker is kept for the run: it is only closed.
+  if (mav_SearchFriPop != nullptr && qo_MenuHandler != nullptr &&
+      qo_MenuHandler->popupForm == mav_SearchFriPop)
+    qo_MenuHandler->SetPopupForm(nullptr);
   CloseForm();
 }
 

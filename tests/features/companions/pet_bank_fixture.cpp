@@ -5,6 +5,7 @@
 #include "features/companions/pet_bank_form.h"
 #include "features/companions/pet_errand_form.h"
 #include "features/companions/pet_pack.h"
+#include "features/social/friend_picker.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
 #include "support/item_file_writer.h"
@@ -67,6 +68,7 @@ void PetBankWorldTest::TearDown() {
   DropPetBankWindow(manager, zeb_InputEditForm);
   DropPetBankWindow(manager, zeb_PetBankForm);
   DropPetBankWindow(manager, zeb_PetLifeSkillForm);
+  DropPetBankWindow(manager, mav_SearchFriPop);
   own->Pet = nullptr;
   ClearPetPack(PetPack);
   ClearItemTable();

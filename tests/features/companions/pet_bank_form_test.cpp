@@ -10,6 +10,8 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
+#include "features/companions/companion_live.h"
+#include "features/companions/pet_errand_form.h"
 #include "features/companions/pet_pack.h"
 #include "hud/dialog_buttons.h"
 #include "pet_bank_fixture.h"
@@ -48,6 +50,23 @@ class PetBankFormTest : public PetBankWorldTest {
   }
 };
 
+TEST_F(PetBankFormTest, TheCompanionServiceOpensTheWindowsOnlyForAFollowingPet) {
+  own->Pet = nullptr;
+  CompanionLive().OpenPetPackWindow();
+  EXPECT_FALSE(CompanionLive().PetBankPresent());
+  own->Pet = &pet;
+  CompanionLive().OpenPetPackWindow();
+  EXPECT_TRUE(CompanionLive().PetBankPresent());
+  EXPECT_EQ(manager.modalWindow, zeb_PetBankForm);
+  EXPECT_TRUE(zeb_PetBankForm->visible);
+  zeb_PetBankForm->CancelClicked();
+  EXPECT_FALSE(CompanionLive().PetBankPresent());
+  CompanionLive().OpenPetErrandWindow();
+  ASSERT_NE(zeb_PetLifeSkillForm, nullptr);
+  EXPECT_EQ(manager.modalWindow, zeb_PetLifeSkillForm);
+  EXPECT_TRUE(manager.IsRegistered(zeb_PetLifeSkillForm));
+}
+
 TEST_F(PetBankFormTest, APutLandsInTheFirstEmptyEntryRowByRowAndLeavesTheBagAtOnce) {
   PutInPack(kBankStone);
   Tzeb_PetBankForm& bank = OpenBank();
@@ -57,8 +76,13 @@ TEST_F(PetBankFormTest, APutLandsInTheFirstEmptyEntryRowByRowAndLeavesTheBagAtOn
   const int32_t playerLoad = bank.playerLoad;
   const int32_t slot = GiveItem(kBankHerb, 7, 30);
   bank.TabChanged(3);
-  // The click on the bag cell of the slot: the drop event of the cell.
-  bank.CellDropped(*bank.bagCells[static_cast<size_t>(slot)]);
+  // A click on the bag cell of the slot: the press starts the drag of the filled cell, the release drops it.
+  bank.PaintAndHitTest(manager);
+  Tfy_PetItemImage& cell = *bank.bagCells[static_cast<size_t>(slot)];
+  ASSERT_FALSE(cell.empty);
+  EXPECT_TRUE(bank.bagCells[static_cast<size_t>(slot) + 1]->empty);
+  cell.MouseDown(TShiftState{}, 0, 0);
+  cell.MouseUp(TShiftState{}, 0, 0);
   EXPECT_EQ(PackOf(bank), Format("0.0:%u 1.0:%u ", kBankStone, kBankHerb));
   EXPECT_EQ(CountHeld(kBankHerb, 7, 30), 0);
   EXPECT_EQ(bank.petLoad, 5);

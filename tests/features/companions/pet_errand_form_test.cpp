@@ -10,6 +10,7 @@
 
 #include "common/timers.h"
 #include "features/companions/pet_pack.h"
+#include "features/social/friend_picker.h"
 #include "hud/dialog_buttons.h"
 #include "pet_bank_fixture.h"
 #include "scene/scene_ctrl.h"
@@ -268,11 +269,18 @@ TEST_F(PetErrandFormTest, AFriendPickedFromTheListFillsTheNameAndARowPastTheList
   Tzeb_PetLifeSkillForm& errand = OpenErrand(Tzeb_PetLifeSkillForm::kSendMode);
   EXPECT_TRUE(errand.friendButton->visible);
   EXPECT_TRUE(errand.nameEditor->visible);
-  errand.SetFriendName(1);
+  errand.friendButton->onClick(errand.friendButton, 0);
+  ASSERT_NE(mav_SearchFriPop, nullptr);
+  EXPECT_EQ(manager.popupForm, mav_SearchFriPop);
+  mav_SearchFriPop->onChoose(1);
   EXPECT_EQ(errand.nameEditor->Text(), "friend");
   errand.SetFriendName(2);
   errand.SetFriendName(-1);
   EXPECT_EQ(errand.nameEditor->Text(), "friend");
+  // The cancel button closes the picker with the window.
+  errand.cancelButton->onClick(errand.cancelButton, 0);
+  EXPECT_EQ(manager.popupForm, nullptr);
+  EXPECT_EQ(zeb_PetLifeSkillForm, nullptr);
 }
 
 }  // namespace
