@@ -10,6 +10,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
+#include "common/timers.h"
 #include "features/companions/companion_live.h"
 #include "features/companions/pet_errand_form.h"
 #include "features/companions/pet_pack.h"
@@ -280,6 +281,37 @@ TEST_F(PetBankFormTest, CancelUndoesEveryUnpairedMoveBothWays) {
   EXPECT_EQ(CountHeld(kBankStone, 2, 30), 0);
   EXPECT_EQ(CountHeld(kBankHerb, 9, 30), 1);
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(PetBankFormTest, ThePetFigureTurnsAfterEveryEighthFrameAtItsMoodsPace) {
+  Tzeb_PetBankForm& bank = OpenBank();
+  const uint32_t keptTick = FrameTick;
+  bank.RefreshPetInfo();
+  EXPECT_EQ(bank.petFigure, 20504);
+  bank.lastStep = FrameTick;
+  // Normal mood: a step once more than 150 ms have passed; the eighth step turns the figure.
+  for (int32_t step = 0; step < 8; ++step) {
+    FrameTick += 150;
+    bank.DrawPetFigure();
+    EXPECT_EQ(bank.frame, step) << "150 ms is not more than the interval";
+    FrameTick += 1;
+    bank.DrawPetFigure();
+  }
+  EXPECT_EQ(bank.frame, 0);
+  EXPECT_EQ(bank.facing, 6);
+  bank.facing = 7;
+  bank.frame = 7;
+  FrameTick += 151;
+  bank.DrawPetFigure();
+  EXPECT_EQ(bank.facing, 0);
+  // Sick: 400 ms.
+  qo_Role->Pets[0].sickness = 1;
+  bank.RefreshPetInfo();
+  FrameTick += 399;
+  bank.DrawPetFigure();
+  EXPECT_EQ(bank.stepInterval, 400);
+  EXPECT_EQ(bank.frame, 0);
+  FrameTick = keptTick;
 }
 
 TEST_F(PetBankFormTest, TheAmountWindowHoldsThePetAndTheCharacterToTheirCaps) {
