@@ -118,6 +118,8 @@ Tqo_ScrollBar* MakeBankBar(Tqo_Form* parent, const TRect& bounds, std::string_vi
   auto* bar = new Tqo_ScrollBar(parent);
   bar->UseClientLayout();
   bar->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+  // The track keeps the client layout's margins (56 pixels of a 166-pixel bar) on a longer bar.
+  bar->trackLength = bar->height - 56;
   bar->upPicture = FindInterfacePictureId(up);
   bar->downPicture = FindInterfacePictureId(down);
   bar->thumbPicture = FindInterfacePictureId(thumb);

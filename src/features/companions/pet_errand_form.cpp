@@ -125,6 +125,8 @@ Tqo_ScrollBar* MakeErrandBar(Tqo_Form* parent, int32_t x) {
   auto* bar = new Tqo_ScrollBar(parent);
   bar->UseClientLayout();
   bar->SetBounds(x, 101, 26, 237);
+  // The track keeps the client layout's margins (56 pixels of a 166-pixel bar) on a longer bar.
+  bar->trackLength = bar->height - 56;
   bar->thumbPicture = FindInterfacePictureId("seaf04");
   bar->SetVisible(true);
   return bar;
