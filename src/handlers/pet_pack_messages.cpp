@@ -66,8 +66,7 @@ void ForEachSavedItem(const std::string& list, Each&& each) {
 }
 
 int32_t CurrentPetMoney() {
-  const TPetRecord* pet = qo_Role != nullptr ? qo_Role->CurPet() : nullptr;
-  return pet != nullptr ? pet->money : 0;
+  return qo_Role != nullptr ? qo_Role->CurPetMoney() : 0;
 }
 
 void SetPetMoney(int32_t money) {

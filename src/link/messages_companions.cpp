@@ -5,6 +5,7 @@
 #include "common/language.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
+#include "link/pet_request_hooks.h"
 
 namespace {
 
@@ -28,7 +29,14 @@ uint8_t ShopRowKind(int32_t row) {
   throw ERangeError(std::string(builder) + ": no message for choice " + std::to_string(subCode));
 }
 
+// The request's item records kept for the server's reply.
+void RememberPetRequest(uint8_t subCode, const std::string& itemRecords) {
+  if (RememberPetRequestHook != nullptr) RememberPetRequestHook(subCode, itemRecords);
+}
+
 }  // namespace
+
+void (*RememberPetRequestHook)(uint8_t subCode, const std::string& itemRecords) = nullptr;
 
 void Tqo_MsgSender::SendMercenaryCmd1(uint8_t entry, const std::string& text) {
   Queue(CodeBytes({kPetFamily, 1, entry}) + text);
@@ -151,7 +159,9 @@ void Tqo_MsgSender::SendTrainQPet(const std::string& choice) {
 
 void Tqo_MsgSender::SendQPetBankCmd(uint8_t subCode, const std::vector<ItemTriple>& items) {
   if (subCode != 28 && subCode != 29) RefuseSubCode("SendQPetBankCmd", subCode);
-  Queue(CodeBytes({kPetFamily, subCode}) + ItemList(items));
+  const std::string records = ItemList(items);
+  RememberPetRequest(subCode, records);
+  Queue(CodeBytes({kPetFamily, subCode}) + records);
 }
 
 void Tqo_MsgSender::SendQPetBankCmd(uint8_t subCode, uint32_t amount) {
@@ -163,7 +173,11 @@ void Tqo_MsgSender::SendQPetLifeSkill(uint8_t mode, uint32_t personId, const std
   if (mode < 1 || mode > 6) RefuseSubCode("SendQPetLifeSkill", mode);
   std::string message = CodeBytes({kPetFamily, 30, mode});
   if (mode >= 5) message += DWordToBytes(personId);
-  if (mode <= 5) message += ItemList(items);
+  if (mode <= 5) {
+    const std::string records = ItemList(items);
+    RememberPetRequest(30, records);
+    message += records;
+  }
   Queue(message);
 }
 

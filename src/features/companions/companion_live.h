@@ -29,6 +29,9 @@ class TCompanionLive : public TCompanionServices {
   // --- end pet trade
 
   // --- pet pack and errand windows (companion_live_petpack.cpp)
+  bool PetBankPresent() override;
+  void OpenPetPackWindow() override;
+  void OpenPetErrandWindow() override;
   // --- end pet pack
 
   // --- pet shop, boarded pets and pet skills (companion_live_petshop.cpp)

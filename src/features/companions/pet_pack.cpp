@@ -1,9 +1,24 @@
 // The Q-pet's pack: the slot search of both page sets.
 #include "features/companions/pet_pack.h"
 
+#include "link/pet_request_hooks.h"
+
 TPetPackState PetPack;
 
 namespace {
+
+constexpr uint8_t kPetPutRequest = 28;
+constexpr uint8_t kPetTakeRequest = 29;
+constexpr uint8_t kPetErrandRequest = 30;
+
+// The builders' item records of a request, kept in the pack for the reply.
+void RememberPetPackRequest(uint8_t subCode, const std::string& itemRecords) {
+  if (subCode == kPetPutRequest) PetPack.putList = itemRecords;
+  if (subCode == kPetTakeRequest) PetPack.takeList = itemRecords;
+  if (subCode == kPetErrandRequest) PetPack.errandList = itemRecords;
+}
+
+const bool kPetPackRemembers = (RememberPetRequestHook = &RememberPetPackRequest, true);
 
 // The first slot, slot index first and page second, that `match` accepts; null when none does.
 template <typename Pages, typename Match>

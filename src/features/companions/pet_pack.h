@@ -35,11 +35,11 @@ struct TPetPackState {
   int32_t load = 0;         // the weight of the items in the bank pages
   int32_t errandValue = 0;  // cleared with the pack
   std::vector<TPetPackItem> errandItems;
-  // The item records (5 bytes each) of the last put and take requests, and the last errand's text:
-  // kept from the request to its reply.
+  // The item records (5 bytes each) of the last put, take and errand requests, which the message
+  // builders remember (link/pet_request_hooks.h): kept from the request to its reply.
   std::string putList;
   std::string takeList;
-  std::string errandText;
+  std::string errandList;
 };
 
 // The one pack of the own current pet.
