@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
@@ -40,8 +39,6 @@ constexpr uint8_t kBoardSickValue = 1;
 constexpr uint8_t kBoardEmotionAngry = 3;
 constexpr uint8_t kBoardEmotionSad = 4;
 constexpr uint8_t kBoardEmotionHappy = 2;
-
-std::unique_ptr<Tfy_PetListForm> petListOwner;
 
 const bool kPetListRegistered =
     RegisterWindowFactory("Tfy_PetListForm", []() -> Tqo_GrBasic* { return new Tfy_PetListForm; });
@@ -297,16 +294,15 @@ void Tfy_PetListForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 void OpenPetListForm() {
-  if (!petListOwner) {
-    petListOwner = std::make_unique<Tfy_PetListForm>();
-    fy_PetListForm = petListOwner.get();
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(fy_PetListForm);
-  }
+  // Made once and kept for the run; registered again with a window manager that does not hold it.
+  if (fy_PetListForm == nullptr) fy_PetListForm = new Tfy_PetListForm;
+  if (qo_MenuHandler != nullptr && !qo_MenuHandler->IsRegistered(fy_PetListForm))
+    qo_MenuHandler->AddWindow(fy_PetListForm);
   fy_PetListForm->Open();
 }
 
 void FreePetListForm() {
-  if (petListOwner && qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(petListOwner.get());
-  petListOwner.reset();
-  fy_PetListForm = nullptr;
+  if (fy_PetListForm != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(fy_PetListForm);
+  // The destructor empties the global.
+  delete fy_PetListForm;
 }

@@ -2,7 +2,6 @@
 #include "features/companions/pet_store.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "actors/own/own_role.h"
 #include "actors/own/role_records.h"
@@ -33,18 +32,13 @@ constexpr int32_t kPetStoreLineHeight = 12;
 constexpr int32_t kPetStoreHeadingWrap = 264;
 constexpr int32_t kPetStoreWordWrap = 60;
 
-std::unique_ptr<Tfy_PetStore> petStoreOwner;
-std::unique_ptr<Tfy_PetStoreForm> petStoreFormOwner;
-
 const bool kPetStoreRegistered =
     RegisterWindowFactory("Tfy_PetStoreForm", []() -> Tqo_GrBasic* { return new Tfy_PetStoreForm; });
 
+// Made on first use and kept for the run (freed only by FreePetStore).
 Tfy_PetStore& PetStoreModel() {
-  if (!petStoreOwner) {
-    petStoreOwner = std::make_unique<Tfy_PetStore>();
-    fy_PetStore = petStoreOwner.get();
-  }
-  return *petStoreOwner;
+  if (fy_PetStore == nullptr) fy_PetStore = new Tfy_PetStore;
+  return *fy_PetStore;
 }
 
 uint32_t PetStoreOwnMoney() {
@@ -278,18 +272,16 @@ void Tfy_PetStoreForm::PetCellSelected(const Tfy_PetItemImage& cell) {
 }
 
 void OpenPetStore() {
-  if (!petStoreFormOwner) {
-    petStoreFormOwner = std::make_unique<Tfy_PetStoreForm>();
-    fy_PetStoreForm = petStoreFormOwner.get();
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(fy_PetStoreForm);
-  }
+  // Made once and kept for the run; registered again with a window manager that does not hold it.
+  if (fy_PetStoreForm == nullptr) fy_PetStoreForm = new Tfy_PetStoreForm;
+  if (qo_MenuHandler != nullptr && !qo_MenuHandler->IsRegistered(fy_PetStoreForm))
+    qo_MenuHandler->AddWindow(fy_PetStoreForm);
   fy_PetStoreForm->Open();
 }
 
 void FreePetStore() {
-  if (petStoreFormOwner && qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(petStoreFormOwner.get());
-  petStoreFormOwner.reset();
-  fy_PetStoreForm = nullptr;
-  petStoreOwner.reset();
+  if (fy_PetStoreForm != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(fy_PetStoreForm);
+  delete fy_PetStoreForm;
+  delete fy_PetStore;
   fy_PetStore = nullptr;
 }

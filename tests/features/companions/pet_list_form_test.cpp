@@ -157,6 +157,7 @@ TEST_F(PetListFormTest, PagingStaysWithinTheBoardedPetsAndFollowsTheirFigures) {
   form.nextButton->MouseDown({}, 0, 0);
   EXPECT_EQ(form.shownSlot, 2);
   EXPECT_EQ(form.figure, Tqo_Role::PetItemFigure(52009));
+  form.PaintAndHitTest(manager);
   form.NextPet();
   EXPECT_EQ(form.shownSlot, 2);
   form.CollectClick();

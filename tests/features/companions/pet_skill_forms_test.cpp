@@ -57,15 +57,20 @@ class PetSkillFormsTest : public CatalogueTest {
     }
     CatalogueTest::TearDown();
   }
+  // A press at the screen point as the window manager routes it.
+  void Press(int32_t x, int32_t y) {
+    manager.RefreshHitTest(x, y);
+    manager.PressWidgetUnderMouse({}, x, y);
+  }
   // A press at the middle of skill row `row` of the open skill window.
   void ClickRow(int32_t row) {
     Tmav_PetSkillForm& form = *mav_PetSkillForm;
-    form.MouseDown({}, form.left + 100, form.top + Tmav_PetSkillForm::kFirstRowY + 21 * row + 8);
+    Press(form.left + 100, form.top + Tmav_PetSkillForm::kFirstRowY + 21 * row + 8);
   }
   // A press on option `option` of the choice window, just inside its left edge.
   void ClickOption(int32_t option) {
     Tmav_SelSkillForm& form = *mav_SelSkillForm;
-    form.MouseDown({}, form.left + 30, form.top + Tmav_SelSkillForm::kFirstOptionY + 23 * option + 3);
+    Press(form.left + 30, form.top + Tmav_SelSkillForm::kFirstOptionY + 23 * option + 3);
   }
 
   TickerNotices notices;
@@ -104,6 +109,7 @@ TEST_F(PetSkillFormsTest, TheSkillWindowReadsTheCurrentPetAndOpensModal) {
   EXPECT_EQ(form.proficiencies, (std::array<int32_t, 6>{5, 0, 14, 1050, 0, 0}));
   EXPECT_EQ(form.levels, (std::array<int32_t, 6>{5, 0, 9, 100, 0, 0}));
   EXPECT_EQ(form.chosenRow, -1);
+  mav_PetSkillForm->PaintAndHitTest(manager);
 }
 
 TEST_F(PetSkillFormsTest, AnUnlearnedSkillOnlyTellsAndALearnedOneHandsOverToTheErrandWindow) {
@@ -116,8 +122,8 @@ TEST_F(PetSkillFormsTest, AnUnlearnedSkillOnlyTellsAndALearnedOneHandsOverToTheE
   ASSERT_NE(mav_PetSkillForm, nullptr) << "the window stays";
   EXPECT_EQ(follower_.Errands[5], 0);
   // Below the rows and beside them nothing happens.
-  mav_PetSkillForm->MouseDown({}, mav_PetSkillForm->left + 100, mav_PetSkillForm->top + 300);
-  mav_PetSkillForm->MouseDown({}, mav_PetSkillForm->left + 270, mav_PetSkillForm->top + 125);
+  Press(mav_PetSkillForm->left + 100, mav_PetSkillForm->top + 290);
+  Press(mav_PetSkillForm->left + 270, mav_PetSkillForm->top + 125);
   EXPECT_EQ(notices.texts.size(), 1u);
 
   Tmav_PetSkillForm* window = mav_PetSkillForm;
@@ -138,7 +144,7 @@ TEST_F(PetSkillFormsTest, ChoosingASkillSendsItsNumberUnlessThePetDevelopedIt) {
   EXPECT_EQ(notices.texts, std::vector<std::string>{GB("你的Q宝已开发过此生活技能")});
   EXPECT_EQ(SentHex(), "");
   ASSERT_NE(mav_SelSkillForm, nullptr);
-  mav_SelSkillForm->MouseDown({}, mav_SelSkillForm->left + 10, mav_SelSkillForm->top + 50);
+  Press(mav_SelSkillForm->left + 10, mav_SelSkillForm->top + 50);
   EXPECT_EQ(SentHex(), "") << "left of the options";
   ClickOption(4);
   EXPECT_EQ(SentHex(), "97 1B 05");

@@ -144,6 +144,7 @@ TEST_F(PetStoreTest, TheGridScrollsTwoRowsAndShowsTheLastKindsAtTheTop) {
   // The scrolled cell chooses the entry it shows.
   ClickCell(form, 1);
   EXPECT_EQ(form.selection, 12);
+  form.PaintAndHitTest(manager);
   form.ScrollUp();
   EXPECT_EQ(form.firstRow, 1);
   EXPECT_EQ(form.thumb->top, 205);
@@ -205,6 +206,18 @@ TEST_F(PetStoreTest, TheListHoldsAHundredAndPoppedMarksReleaseTheirSlots) {
   store.ClearMarkStack();
   EXPECT_TRUE(store.marks.empty());
   EXPECT_EQ(role.Bags[1][3].state, 0x10) << "clearing forgets the marks without releasing them";
+}
+
+TEST_F(PetStoreTest, APressOnAnIconThroughTheWindowManagerChoosesIt) {
+  Tfy_PetStoreForm& form = Open();
+  // The twelfth icon: column 1, row 2 of the grid at (45 + 40c, 133 + 40r) in the window at (130, 60).
+  const int32_t x = 130 + 45 + 40 + 10;
+  const int32_t y = 60 + 133 + 80 + 10;
+  manager.RefreshHitTest(x, y);
+  ASSERT_TRUE(manager.PressWidgetUnderMouse({}, x, y));
+  EXPECT_EQ(form.selection, 12);
+  form.BuyClick();
+  EXPECT_EQ(SentHex(), "97 07 01 11");
 }
 
 TEST_F(PetStoreTest, TheSpecialFunctionsOpenTheShop) {
