@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "features/companions/companion_live.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/item_widget_fixture.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
@@ -179,6 +181,38 @@ TEST_F(PetListFormTest, AListWithoutPetsShowsNoFigureAndTheCancelCloses) {
   EXPECT_EQ(manager.modalWindow, nullptr);
   manager.FlushQueues();
   EXPECT_FALSE(form.visible);
+}
+
+// The list drawn on the bench: the pet's name in large glyphs, centred in its box from x + 290.
+class PetListDrawingTest : public ItemWidgetTest {
+ protected:
+  void TearDown() override {
+    FreePetListForm();
+    ItemWidgetTest::TearDown();
+  }
+  Tqo_Role role;
+  ScopedGlobal<Tqo_Role> roleSlot{qo_Role, &role};
+};
+
+TEST_F(PetListDrawingTest, TheNameIsCentredInItsBox) {
+  role.Pets[0].name = "AD";
+  role.Pets[0].inUse = 1;
+  role.PetKinds[0] = 52001;
+  OpenPetListForm();
+  ASSERT_NE(fy_PetListForm, nullptr);
+  Frame();
+  const int32_t x = fy_PetListForm->left;
+  const int32_t y = fy_PetListForm->top;
+  // Two bytes: (168 - 28) / 2 + 290 = 360.
+  // The fixture's large glyphs of "AD" put ink in the first column of the text.
+  const auto ink = PointsOf(0x07FF, x + 290, y + 270, 168, 30);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_EQ(std::min_element(ink.begin(), ink.end())->first, x + 360);
+  EXPECT_EQ(ink.front().second, y + 275);
+  // An empty shown slot shows no values.
+  role.Pets[0].inUse = 0;
+  Frame();
+  EXPECT_TRUE(PointsOf(0x07FF, x, y, 599, 422).empty());
 }
 
 }  // namespace
