@@ -6,6 +6,8 @@
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/companions/pet_skill_forms.h"
+#include "features/companions/pet_store.h"
 #include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/martial/offline_study.h"
@@ -126,6 +128,15 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       case TFeatureWindow::ExchangePoint:
         OpenExchangePoint();
         break;
+      // --- pet shop: the pet shop (the keeper's list and the scene's service) and the choice of the
+      // life skill a pet develops (the scene's training offer).
+      case TFeatureWindow::PetStore:
+        OpenPetStore();
+        break;
+      case TFeatureWindow::PetSkill:
+        OpenSelSkillForm();
+        break;
+      // --- end pet shop
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -35,6 +35,8 @@ class TCompanionLive : public TCompanionServices {
   // --- end pet pack
 
   // --- pet shop, boarded pets and pet skills (companion_live_petshop.cpp)
+  void OpenPetList() override;
+  void OpenPetSkillWindow() override;
   // --- end pet shop
 
   // --- child actors, manager and drawing (companion_live_children.cpp)
