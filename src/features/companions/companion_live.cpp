@@ -5,6 +5,8 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "features/companions/pet.h"
+#include "features/companions/pet_list_form.h"
+#include "features/companions/pet_store.h"
 #include "features/companions/pet_trade_form.h"
 
 TCompanionLive& CompanionLive() {
@@ -18,6 +20,8 @@ void InstallCompanionServices() {
 
 void FreeCompanionWindows() {
   FreePetTradeForm();
+  FreePetStore();
+  FreePetListForm();
 }
 
 Tfy_Pet* OwnFollowingPet() {
