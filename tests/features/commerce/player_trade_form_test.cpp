@@ -18,6 +18,7 @@
 #include "features/commerce/commerce_live.h"
 #include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
+#include "services/item_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
@@ -361,6 +362,44 @@ TEST_F(PlayerTradeWindowTest, EachBagScrollsOverItsUsedRowsAndNoCellShowsPastThe
   EXPECT_TRUE(form.bagCells[5]->empty);
   form.ItemDropped(*form.bagCells[5]);
   EXPECT_EQ(SentHex(), "");
+}
+
+// Records the item tooltips the cells open.
+class TradeTooltips : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override {
+    shown.push_back(Format("%u %u %u %d %d %d", item, secondValue, grade, x, y, price));
+  }
+  std::vector<std::string> shown;
+};
+
+TEST_F(PlayerTradeWindowTest, AHoveredCellShowsItsItemsTooltipOnceAfterFourHundredMilliseconds) {
+  TradeTooltips tooltips;
+  ScopedGlobal<TItemServices> tooltipScope{ItemServices, &tooltips};
+  TVO_PlayerTradeItemForm& form = Open();
+  VO_PlayerTradeHandle->PutPartnerItem(kTradeSword, 4, 9);
+  TVO_PlayerTradeItemImage& cell = *form.partnerCells[0];
+  const TPoint origin = cell.ParentClientOrigin();
+  const std::string expected =
+      Format("%u 4 9 %d %d -1", kTradeSword, origin.X + cell.left, origin.Y + cell.top);
+  cell.MouseEnter();
+  FrameTick += 400;
+  cell.Paint();
+  EXPECT_TRUE(tooltips.shown.empty());
+  FrameTick += 1;
+  cell.Paint();
+  cell.Paint();
+  EXPECT_EQ(tooltips.shown, std::vector<std::string>{expected});
+  // Leaving and coming back starts the wait again; an empty place shows none.
+  cell.MouseLeave();
+  cell.MouseEnter();
+  cell.Paint();
+  form.partnerCells[1]->MouseEnter();
+  FrameTick += 401;
+  form.partnerCells[1]->Paint();
+  cell.Paint();
+  EXPECT_EQ(tooltips.shown, (std::vector<std::string>{expected, expected}));
 }
 
 TEST(PlayerTradeNames, TheDoubleByteA140IsDrawnAsA1B7) {
