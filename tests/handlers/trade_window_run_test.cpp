@@ -93,4 +93,36 @@ TEST_F(TradeWindowRunTest, TheServersCancellationGivesBackTheOfferAndFreesTheWin
   EXPECT_EQ(manager.modalWindow, nullptr);
 }
 
+TEST_F(TradeWindowRunTest, TheOwnMoneyStaysWithinItsThirtyTwoBits) {
+  struct Case {
+    const char* name;
+    uint32_t money;
+    int32_t ownOffer;      // reported by 33 for the own character (0: none)
+    int32_t partnerOffer;  // reported by 33 for the partner, added by 34
+    uint8_t end;           // 34 completes, 35 cancels with sub-code 0
+    uint32_t after;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"an offer above the money", 100, 500, 0, 35, 500},
+           {"completion past the largest money", 4294967000u, 0, 1000, 34, 4294967295u},
+           {"a negative partner offer", 50, 0, -80, 34, 0},
+       }) {
+    qo_Role->Money = c.money;
+    ASSERT_TRUE(Send(31, TradeOpenBody(kCommerceAnn, kCommerceOwn))) << c.name;
+    if (c.ownOffer != 0) ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceOwn, c.ownOffer))) << c.name;
+    ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceAnn, c.partnerOffer))) << c.name;
+    ASSERT_TRUE(c.end == 34 ? Send(34, "") : Send(35, Le8(0) + Le32(kCommerceAnn))) << c.name;
+    EXPECT_EQ(qo_Role->Money, c.after) << c.name;
+    EXPECT_EQ(VO_PlayerTradeItemForm, nullptr) << c.name;
+    manager.FlushQueues();
+  }
+  // The money grew while the offer was out: the refund stops at the largest money.
+  qo_Role->Money = 100;
+  ASSERT_TRUE(Send(31, TradeOpenBody(kCommerceAnn, kCommerceOwn)));
+  ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceOwn, 50)));
+  qo_Role->Money = 4294967285u;
+  ASSERT_TRUE(Send(35, Le8(2) + Le32(kCommerceAnn)));
+  EXPECT_EQ(qo_Role->Money, 4294967295u);
+}
+
 }  // namespace
