@@ -19,6 +19,7 @@
 #include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "services/item_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
@@ -39,6 +40,11 @@ constexpr uint16_t kTradeWaistPack = 40943;
 constexpr uint16_t kTradeStorageBag = 58276;
 constexpr uint16_t kTradeStallTerm = 37148;
 constexpr uint16_t kTradeCharm = 11178;  // bag 1, a special item that is used up once activated
+
+// The world stage, where the window manager takes the mouse.
+struct TradeShell : TShellServices {
+  int32_t Stage() override { return 3; }
+};
 
 class PlayerTradeWindowTest : public CatalogueTest {
  protected:
@@ -211,12 +217,20 @@ TEST_F(PlayerTradeWindowTest, ADroppedBagItemIsOfferedOnlyWhenItsBagsRuleLetsItG
 TEST_F(PlayerTradeWindowTest, APressAndReleaseOnACellMovesItsItem) {
   role.AddItem(kTradeSword, 7, 30, 0);
   TVO_PlayerTradeItemForm& form = Open();
-  // The cell's own press and release, as the window manager hands them on.
-  const auto click = [this](TVO_PlayerTradeItemImage& cell) {
+  // A press and a release on the cell through the window manager, as the main window delivers them.
+  TradeShell shell;
+  ScopedGlobal<TShellServices> shellScope{ShellServices, &shell};
+  const auto click = [this](const TVO_PlayerTradeItemImage& cell) {
+    const TPoint origin = cell.ParentClientOrigin();
+    const int32_t x = origin.X + cell.left + 18;
+    const int32_t y = origin.Y + cell.top + 18;
+    manager.MouseMove(0, x, y);
     manager.StartFrame();
     manager.DrawWindows();
-    cell.MouseDown({}, 0, 0);
-    cell.MouseUp({}, 0, 0);
+    manager.MouseDown(mbLeft, 0, x, y);
+    manager.StartFrame();
+    manager.DrawWindows();
+    manager.MouseUp(mbLeft, 0, x, y);
   };
   // An empty cell starts no drag.
   click(*form.bagCells[1]);
