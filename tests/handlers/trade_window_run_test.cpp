@@ -10,6 +10,10 @@
 
 namespace {
 
+// The server took the own sword (second value 7, 30 uses) into the trade.
+const std::string kOwnSwordTaken = TradeItemBody(
+    {.trader = kCommerceOwn, .action = 1, .item = kCommerceSword, .secondValue = 7, .grade = 30, .count = 1});
+
 class TradeWindowRunTest : public CommerceRepliesTest {
  protected:
   void TearDown() override {
@@ -38,12 +42,7 @@ TEST_F(TradeWindowRunTest, ATradeRunsFromTheRequestToTheCompletion) {
   form.ItemDropped(*form.bagCells[0]);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1C 01 03 01 04 00 64 00 07 00 1E 01"});
   EXPECT_EQ(Pieces(kCommerceSword), 1);
-  ASSERT_TRUE(Send(32, TradeItemBody({.trader = kCommerceOwn,
-                                      .action = 1,
-                                      .item = kCommerceSword,
-                                      .secondValue = 7,
-                                      .grade = 30,
-                                      .count = 1})));
+  ASSERT_TRUE(Send(32, kOwnSwordTaken));
   Frame();
   EXPECT_EQ(Pieces(kCommerceSword), 0);
   EXPECT_TRUE(form.bagCells[0]->empty);
@@ -77,12 +76,7 @@ TEST_F(TradeWindowRunTest, TheServersCancellationGivesBackTheOfferAndFreesTheWin
   qo_Role->Money = 1000;
   qo_Role->AddItem(kCommerceSword, 7, 30, 0);
   ASSERT_TRUE(Send(31, TradeOpenBody(kCommerceAnn, kCommerceOwn)));
-  ASSERT_TRUE(Send(32, TradeItemBody({.trader = kCommerceOwn,
-                                      .action = 1,
-                                      .item = kCommerceSword,
-                                      .secondValue = 7,
-                                      .grade = 30,
-                                      .count = 1})));
+  ASSERT_TRUE(Send(32, kOwnSwordTaken));
   ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceOwn, 300)));
   // The own money offer typed but not yet confirmed is not given back: the server never took it.
   VO_PlayerTradeItemForm->MoneyEntered(true, 400);
