@@ -119,4 +119,27 @@ TEST_F(TradeWindowRunTest, TheOwnMoneyStaysWithinItsThirtyTwoBits) {
   EXPECT_EQ(qo_Role->Money, 4294967295u);
 }
 
+TEST_F(TradeWindowRunTest, ACancellationWhileTheFinalQuestionWaitsAnswersItWithCancel) {
+  ASSERT_TRUE(Send(31, TradeOpenBody(kCommerceAnn, kCommerceOwn)));
+  ASSERT_TRUE(Send(35, Le8(4)));
+  question.visible = true;  // as the window list shows it
+  ASSERT_EQ(manager.modalWindow, &question);
+  ASSERT_TRUE(Send(35, Le8(0) + Le32(kCommerceAnn)));
+  EXPECT_TRUE(hud.cancelled);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1C 01 02 04"});
+  EXPECT_EQ(VO_PlayerTradeItemForm, nullptr);
+
+  // Answered before the cancellation, the question is not answered again.
+  hud.cancelled = false;
+  ASSERT_TRUE(Send(31, TradeOpenBody(kCommerceAnn, kCommerceOwn)));
+  ASSERT_TRUE(Send(35, Le8(4)));
+  question.visible = true;
+  question.Confirm();
+  EXPECT_EQ(manager.modalWindow, VO_PlayerTradeItemForm);
+  ASSERT_TRUE(Send(35, Le8(0) + Le32(kCommerceAnn)));
+  EXPECT_FALSE(hud.cancelled);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1C 01 02 03"});
+  manager.FlushQueues();
+}
+
 }  // namespace

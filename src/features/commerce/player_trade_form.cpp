@@ -303,7 +303,16 @@ TVO_PlayerTradeItemForm::~TVO_PlayerTradeItemForm() {
 }
 
 void TVO_PlayerTradeItemForm::Close() {
-  CloseOpenedWindow(this, VO_PlayerTradeItemForm);
+  if (VO_PlayerTradeItemForm == this) VO_PlayerTradeItemForm = nullptr;
+  if (qo_MenuHandler == nullptr) {
+    SetVisible(false);
+    return;
+  }
+  // Only its own modality ends: the final question, when it waits above the window, keeps its own, so
+  // that the cancellation that closed the trade still answers it.
+  if (qo_MenuHandler->modalWindow == this) qo_MenuHandler->SetModal(false, this);
+  qo_MenuHandler->RemoveWindow(this);
+  qo_MenuHandler->QueueFree(this);
 }
 
 void TVO_PlayerTradeItemForm::MakeModal() {

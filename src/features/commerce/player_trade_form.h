@@ -60,7 +60,8 @@ class TVO_PlayerTradeItemForm : public Tqo_Form {
   TVO_PlayerTradeItemForm();
   ~TVO_PlayerTradeItemForm() override;
 
-  // Out of modality and of the window list, queued to be freed, the global emptied.
+  // Out of the window list (and of the modality when it holds it), queued to be freed, the global
+  // emptied.
   void Close();
   // Modal again (after a number input or the final question).
   void MakeModal();
