@@ -29,21 +29,6 @@ int32_t TradeOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
-// The trade ends without an exchange: the own offer goes back into the bags, the handle and its window
-// go.
-void CancelTrade() {
-  if (VO_PlayerTradeHandle != nullptr) VO_PlayerTradeHandle->ReturnOwnItems();
-  FreeTradeHandle();
-  if (CommerceServices != nullptr) CommerceServices->CloseTradeItemWindow();
-}
-
-// The money the server confirmed for the own offer goes back to the own money.
-void ReturnOfferedMoney() {
-  if (VO_PlayerTradeHandle == nullptr) return;
-  TVO_PlayerTradeHandle::ChangeOwnMoney(VO_PlayerTradeHandle->OwnMoneyConfirmed);
-  VO_PlayerTradeHandle->OwnMoneyConfirmed = 0;
-}
-
 // The shared OK/Cancel box shows the trade's final question and it is not answered yet. An answered box
 // stays drawn until its button's press ends, but it is no longer the modal window then.
 bool TradeQuestionOpen() {
@@ -152,9 +137,7 @@ void HandleTradeState(THandlerContext& ctx, std::string& body) {
     case 0: {
       PostTicker(GB("交易取消"));
       if (VO_PlayerTradeHandle == nullptr) return;
-      ReturnOfferedMoney();
-      VO_PlayerTradeHandle->PartnerConfirmed = 0;
-      CancelTrade();
+      CloseTrade();
       PostTicker(GB("交易取消"));
       // The final question, when it is still open, is answered with Cancel.
       if (TradeQuestionOpen()) HudServices->CancelOKCancel();
@@ -167,8 +150,7 @@ void HandleTradeState(THandlerContext& ctx, std::string& body) {
       break;
     case 2:
       if (VO_PlayerTradeHandle == nullptr) return;
-      ReturnOfferedMoney();
-      CancelTrade();
+      CloseTrade();
       PostTicker(GB("Server取消交易"));
       break;
     case 3:

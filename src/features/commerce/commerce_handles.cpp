@@ -66,7 +66,7 @@ TVO_PlayerTradeHandle::TVO_PlayerTradeHandle() {
 void TVO_PlayerTradeHandle::SetParties(int32_t requester, int32_t target) {
   const int32_t ownId = qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
   const int32_t partner = requester == ownId ? target : requester;
-  if (partner >= kFirstGmId && partner <= kLastGmId) {
+  if (IsGameMasterTrader(partner)) {
     PartnerName = "GM" + Format("%d", partner);
     return;
   }
@@ -125,10 +125,8 @@ void TVO_PlayerTradeHandle::AskConfirm() {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendTradeState(ok ? 3 : 4);
     if (ok) {
       if (CommerceServices != nullptr) CommerceServices->MakeTradeWindowModal();
-    } else if (VO_PlayerTradeHandle != nullptr) {
-      // The confirmations on both sides are taken back; the offers stay.
-      VO_PlayerTradeHandle->PartnerConfirmed = 0;
-      VO_PlayerTradeHandle->StatusText.clear();
+    } else {
+      CloseTrade();
     }
   });
 }
@@ -147,6 +145,10 @@ void TVO_PlayerTradeHandle::ChangeOwnMoney(int64_t change) {
   qo_Role->Money = static_cast<uint32_t>(money);
 }
 
+bool TVO_PlayerTradeHandle::IsGameMasterTrader(int32_t id) {
+  return id >= kFirstGmId && id <= kLastGmId;
+}
+
 TVO_PlayerTradeHandle& MakeTradeHandle() {
   FreeTradeHandle();
   tradeOwner = std::make_unique<TVO_PlayerTradeHandle>();
@@ -157,6 +159,15 @@ TVO_PlayerTradeHandle& MakeTradeHandle() {
 void FreeTradeHandle() {
   VO_PlayerTradeHandle = nullptr;
   tradeOwner.reset();
+}
+
+void CloseTrade() {
+  if (VO_PlayerTradeHandle == nullptr) return;
+  TVO_PlayerTradeHandle::ChangeOwnMoney(VO_PlayerTradeHandle->OwnMoneyConfirmed);
+  VO_PlayerTradeHandle->OwnMoneyConfirmed = 0;
+  VO_PlayerTradeHandle->ReturnOwnItems();
+  FreeTradeHandle();
+  if (CommerceServices != nullptr) CommerceServices->CloseTradeItemWindow();
 }
 
 // --- Auction

@@ -41,12 +41,16 @@ class TVO_PlayerTradeHandle {
   // Every filled own cell's item back into the bags with its grade and state.
   void ReturnOwnItems();
   // The shared OK/Cancel box asks "你确认要完成此交易吗？" with tag 929: OK sends trade answer 3 and
-  // makes the trade window modal again, Cancel sends trade answer 4 and resets the trade.
+  // makes the trade window modal again, Cancel sends trade answer 4 and, while the trade is still open,
+  // closes it at once (CloseTrade).
   void AskConfirm();
   // The partner's money is added to the own money and every filled partner cell goes into the bags.
   void Complete();
   // The own money changed by `change`, kept within 0 .. the largest 32-bit money.
   static void ChangeOwnMoney(int64_t change);
+  // Ids 351 to 360 belong to game masters' characters: named by their id, and such an own character
+  // offers no items, money or coins.
+  static bool IsGameMasterTrader(int32_t id);
 
   std::array<TTradeCell, kCells> OwnCells{};
   int32_t OwnCount = 0;
@@ -72,6 +76,9 @@ extern TVO_PlayerTradeHandle* VO_PlayerTradeHandle;
 // Frees an open handle and makes a new one.
 TVO_PlayerTradeHandle& MakeTradeHandle();
 void FreeTradeHandle();
+// The open trade ends without an exchange: the own money the server confirmed for the offer and the own
+// offered items go back, the handle is freed and the trade window closed. Nothing without a trade.
+void CloseTrade();
 
 // One stored entry of the bank.
 struct TBankEntry {

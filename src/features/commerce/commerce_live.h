@@ -60,6 +60,16 @@ class TCommerceLive : public TCommerceServices {
   bool FreeCompositionState() override;
   bool FreeCompositionWindow() override;
   // --- end composition
+
+  // --- player trade (commerce_live_trade.cpp)
+  // The shared rule of features/commerce/item_rules.h, with its ticker notice.
+  bool RefuseActivatedItem(uint16_t item, uint16_t secondValue, uint8_t grade) override;
+  // The trade window of features/commerce/player_trade_form.h: made anew for each trade, shown modal;
+  // modal again; closed and freed through the window manager's queue.
+  void OpenTradeItemWindow() override;
+  void MakeTradeWindowModal() override;
+  void CloseTradeItemWindow() override;
+  // --- end player trade
 };
 
 // The one instance; InstallCommerceServices sets CommerceServices to it.
