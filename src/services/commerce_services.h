@@ -29,7 +29,8 @@ class TCommerceServices {
  public:
   virtual ~TCommerceServices() = default;
   // RefuseActivatedItem: true when an activated item's remaining-use figure is not the expected one, so
-  // that the own character's action on it is refused (without a notice of its own).
+  // that the own character's action on it is refused; the answer posts the ticker notice itself, callers
+  // post none.
   virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) {
     return false;
   }
