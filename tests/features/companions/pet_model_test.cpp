@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
@@ -20,7 +22,14 @@ namespace {
 class PetModelScene : public TSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
+    for (const auto& [c, r] : blocked) {
+      if (c == column && r == row) return true;
+    }
+    return false;
+  }
   int32_t mode = smTileMap;
+  std::vector<std::pair<int32_t, int32_t>> blocked;  // tile cells (column, row)
 };
 
 class PetModelTest : public ::testing::Test {
@@ -273,6 +282,51 @@ TEST_F(PetModelTest, APetOutOfTheViewIsLostWhileOutAndSeenAgainOnceBack) {
   EXPECT_EQ(pet.FaceShown, 1);
   EXPECT_EQ(pet.FaceStart, FrameTick);
   EXPECT_EQ(pet.Moving, 1);
+}
+
+TEST_F(PetModelTest, AnErrandWalkGoesOnWhileTheMapLetsItAndIsLostOtherwise) {
+  using Cells = std::vector<std::pair<int32_t, int32_t>>;
+  struct Case {
+    const char* name;
+    int32_t x;  // the pet's position (cell 10 of row 10); it faces right, a step of 40 pixels ends in cell 13
+    Cells blocked;
+    bool steps;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"open ground", 168, {}, true, false},
+      {"a wall round which a way leads", 168, {{11, 10}}, true, false},
+      {"the next point blocked, free cells before it", 168, {{13, 10}}, true, true},
+      {"the next point blocked and a wall right ahead", 168, {{11, 10}, {13, 10}}, false, true},
+      {"shut in",
+       168,
+       {{11, 9}, {11, 10}, {11, 11}, {10, 9}, {10, 11}, {9, 9}, {9, 10}, {9, 11}},
+       false,
+       false},
+      {"too near the view's edge", 40, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.blocked = c.blocked;
+    Tfy_Pet pet(&owner);
+    pet.X = c.x;
+    pet.Y = 168;
+    pet.Facing = 6;
+    pet.Out = 1;
+    pet.Tick();
+    EXPECT_EQ(pet.Moving == 1, c.steps);
+    if (c.steps) EXPECT_EQ(pet.TargetX, c.x + 40);
+    EXPECT_EQ(pet.Lost, c.lost ? 1 : 0);
+  }
+  // A lost pet or one not out walks no further.
+  scene.blocked.clear();
+  Tfy_Pet pet(&owner);
+  pet.X = 168;
+  pet.Y = 168;
+  pet.Out = 1;
+  pet.Lost = 1;
+  pet.Tick();
+  EXPECT_EQ(pet.Moving, 0);
 }
 
 TEST(PetModelGlowTest, TheOwnPetsGrowthPicksTheGlowClass) {
