@@ -2,7 +2,7 @@
 // and its status give the own person its pet; the hunger and tiredness notices every two minutes; the
 // current pet's setters reaching the pet (and creating it only through the kind); the mercenary setters
 // reaching the own player's record; the errand's end reported every 3000 ms; other persons' pets
-// attached, following and resting, and freed with their person.
+// attached, following and resting, and freed with their person; the special functions' pet facts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +20,8 @@
 #include "features/companions/pet.h"
 #include "features/companions/pet_pack.h"
 #include "scene/scene_ctrl.h"
+#include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "support/pet_bodies.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -316,6 +318,38 @@ TEST_F(PetWorldTest, TheOwnPetWalksWithItsOwnerUnlessItIsOutOfSightOnAnErrand) {
   EXPECT_EQ(pet.WanderTimed + pet.Wandering, 0);
   EXPECT_EQ(pet.GoodSpirits, 1);
   EXPECT_EQ(pet.Backpack, 1);
+}
+
+TEST_F(PetWorldTest, TheSpecialFunctionsReadThePetAndMercenaryFacts) {
+  TSpecialFunctionServices& facts = FeatureSpecialFunctions();
+  const auto fact = [&facts](TOwnFact which) { return facts.OwnFact(which, 0); };
+  EXPECT_EQ(fact(TOwnFact::PetObject), 0);
+  EXPECT_EQ(fact(TOwnFact::PetCarried), 0);
+  EXPECT_EQ(fact(TOwnFact::HasBoardedPet), 0);
+  CarryPet(40);
+  qo_Role->SetCurPetMoney(300);
+  qo_Role->SetCurPetGrowth(30000);
+  EXPECT_EQ(fact(TOwnFact::PetObject), 1);
+  EXPECT_EQ(fact(TOwnFact::PetCarried), 1);
+  EXPECT_EQ(fact(TOwnFact::HasBoardedPet), 1);
+  EXPECT_EQ(fact(TOwnFact::AllPetSlotsUsed), 0);
+  EXPECT_EQ(fact(TOwnFact::PetKind), 52001);
+  EXPECT_EQ(fact(TOwnFact::PetMoney), 300);
+  EXPECT_EQ(fact(TOwnFact::PetGrowth), 30000);
+  EXPECT_EQ(fact(TOwnFact::PetMood), 60);
+  EXPECT_EQ(fact(TOwnFact::PetHasItems), 0);
+  PetPack.bankPages[0][0].item = 54001;
+  EXPECT_EQ(fact(TOwnFact::PetHasItems), 1);
+  EXPECT_EQ(fact(TOwnFact::PetOut), 0);
+  own->Pet->Away = 1;  // in training
+  EXPECT_EQ(fact(TOwnFact::PetOut), 1);
+  own->Pet->Away = 0;
+  own->Pet->Out = 1;  // on an errand
+  EXPECT_EQ(fact(TOwnFact::PetOut), 1);
+  for (auto& mercenary : qo_Role->Mercenaries) mercenary.used = 1;
+  qo_Role->CurrentMercenary = 3;
+  EXPECT_EQ(fact(TOwnFact::AllMercenarySlotsUsed), 1);
+  EXPECT_EQ(fact(TOwnFact::CurMercenary), 3);
 }
 
 }  // namespace
