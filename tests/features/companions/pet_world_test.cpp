@@ -320,6 +320,25 @@ TEST_F(PetWorldTest, TheOwnPetWalksWithItsOwnerUnlessItIsOutOfSightOnAnErrand) {
   EXPECT_EQ(pet.Backpack, 1);
 }
 
+TEST_F(PetWorldTest, TheOwnPetsNamePlateColourTellsItsFullness) {
+  CarryPet(30);
+  const struct {
+    uint8_t fullness;
+    uint16_t colour;
+  } cases[] = {{0, 0xF800}, {30, 0xF800}, {31, 0xFFE0}, {50, 0xFFE0}, {51, 0x07E0}, {100, 0x07E0}};
+  for (const auto& c : cases) {
+    qo_Role->SetCurPetFullness(c.fullness);
+    own->Pet->DrawNameAndStatus(0, 0);
+    EXPECT_EQ(own->Pet->NameColour, c.colour) << static_cast<int>(c.fullness);
+  }
+  // Another player's pet is always green.
+  Tqo_Man& friendMan = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kPetWorldFriendId));
+  CompanionServices->AttachPetToMan(friendMan, 52002, "Bo");
+  friendMan.Pet->Fullness = 10;
+  friendMan.Pet->DrawNameAndStatus(0, 0);
+  EXPECT_EQ(friendMan.Pet->NameColour, 0x07E0);
+}
+
 TEST_F(PetWorldTest, TheSpecialFunctionsReadThePetAndMercenaryFacts) {
   TSpecialFunctionServices& facts = FeatureSpecialFunctions();
   const auto fact = [&facts](TOwnFact which) { return facts.OwnFact(which, 0); };
