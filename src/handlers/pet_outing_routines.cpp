@@ -1,7 +1,9 @@
 // Message 183's pet errands and the ghost pet: the pets that follow persons on the map (Tfy_Pet) leave on
 // errands, train, come back and deliver things (33, 34, 40..44); the ghost pet window takes its values and
 // name (50, 51). The pets' errand state is only stored here; the pet itself decides from it when an
-// errand is over.
+// errand is over. The pet's marks: the errand bytes, WanderTimed (an outing to play) and Wandering (it
+// went out to play), Out (away from its owner on an errand), Lost (out of sight), Returning (coming back
+// from off-screen) and Away (training, not drawn).
 #include <cstdint>
 #include <string>
 
@@ -76,7 +78,7 @@ void HandleOwnPetErrand(TBodyReader& reader) {
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->PetErrandTick = FrameTick;
   Tfy_Pet* pet = OwnFollowingPet();
   if (pet == nullptr) return;
-  pet->ErrandValue = value;
+  pet->ErrandTimeSpent = value;
   if (!pet->StartErrand(kind)) return;
   if (kind >= kPetErrandNotices.Low() && kind <= kPetErrandNotices.High()) {
     PostTicker(kPetErrandNotices[kind]);
@@ -95,8 +97,8 @@ void HandleOwnPetTrainingResult(TBodyReader& reader) {
     PostTicker(GB("Q宝修行失败"));
   }
   if (Tfy_Pet* pet = OwnFollowingPet()) {
-    pet->Training = 0;
     pet->Away = 0;
+    pet->Out = 0;
   }
 }
 
@@ -104,16 +106,16 @@ void HandlePetAway(TBodyReader& reader) {
   const int32_t id = reader.Named("person id").Long();
   const uint16_t value = reader.Named("value").Word();
   // The own pet that is only playing has gone out to play, whoever the message names.
-  if (Tfy_Pet* own = OwnFollowingPet(); own != nullptr && !own->OnErrand() && own->Playing != 0) {
+  if (Tfy_Pet* own = OwnFollowingPet(); own != nullptr && !own->OnErrand() && own->WanderTimed != 0) {
     PostTicker(GB("Q宝出去游玩了......."));
-    own->OutPlaying = 1;
+    own->Wandering = 1;
   }
   Tqo_Man* person = PetOwnerInScene(id);
   if (person == nullptr) return;
   if (value == 0) {
     DetachScenePet(*person);
   } else if (person->Pet != nullptr) {
-    person->Pet->Away = 1;
+    person->Pet->Out = 1;
   }
 }
 
@@ -125,7 +127,7 @@ void HandlePetReturn(TBodyReader& reader) {
   if (value == 0) {
     DetachScenePet(*person);
   } else if (Tfy_Pet* pet = person->Pet) {
-    pet->Away = 0;
+    pet->Out = 0;
     pet->Returning = 1;
   }
 }
@@ -138,17 +140,17 @@ void HandlePetErrandState(TBodyReader& reader) {
   Tfy_Pet* pet = person != nullptr ? person->Pet : nullptr;
   if (pet == nullptr) return;
   if (state == kPetLeft) {
-    pet->Away = 1;
-    pet->OutOfSight = 1;
+    pet->Out = 1;
+    pet->Lost = 1;
     pet->StartErrand(kind);
   } else if (state == kPetBack) {
-    pet->Away = 0;
-    pet->OutOfSight = 0;
+    pet->Out = 0;
+    pet->Lost = 0;
   }
 }
 
 void HandleOwnPetTraining(TBodyReader& /*reader*/) {
-  if (Tfy_Pet* pet = OwnFollowingPet()) pet->Training = 1;
+  if (Tfy_Pet* pet = OwnFollowingPet()) pet->Away = 1;
 }
 
 void HandlePetDelivery(TBodyReader& reader) {

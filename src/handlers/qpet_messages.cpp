@@ -189,7 +189,7 @@ void QPetList(TBodyReader& reader, uint8_t subCode) {
     TPetRecord pet;
     pet.name = CompanionName(reader.Named("name").ShortText());
     StoreQPetValues(ReadQPetValues(reader, true), pet);
-    pet.extraValue = reader.Named("extra value").Long();
+    pet.boardingTime = reader.Named("boarding time").Long();
     pet.skillExperience = reader.Named("skill experience").NonNegativeLong();
     for (int32_t& value : pet.skillValues) value = reader.Named("skill value").NonNegativeLong();
     pet.inUse = 1;

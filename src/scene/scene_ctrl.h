@@ -284,7 +284,7 @@ class Tqo_SceneCtrl {
   int32_t WorldWeatherKind = 0;
   int32_t WorldWeatherIntensity = 2;
   // --- pets: the tick at which the own pet's last errand began (message 183/33); the pet's drawing
-  // compares the time since with the pet's errand value.
+  // counts the running errand's time from it.
   uint32_t PetErrandTick = 0;
   // --- end pets
 

@@ -58,6 +58,32 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
         return role.AllowAction() ? 1 : 0;
       case TOwnFact::ReadingLevel:
         return role.ReadingArtLevel;
+      // --- following pet and slots: the current mercenary and pet and the queries over their slots.
+      case TOwnFact::CurMercenary:
+        return role.CurrentMercenary;
+      case TOwnFact::AllMercenarySlotsUsed:
+        return role.AllMercenarySlotsUsed() ? 1 : 0;
+      case TOwnFact::AllPetSlotsUsed:
+        return role.AllPetSlotsUsed() ? 1 : 0;
+      case TOwnFact::PetCarried:
+        return role.CurrentPet;
+      case TOwnFact::HasBoardedPet:
+        return role.HasBoardedPet() ? 1 : 0;
+      case TOwnFact::PetMoney:
+        return role.CurPetMoney();
+      case TOwnFact::PetHasItems:
+        return role.CurPetHasItems() ? 1 : 0;
+      case TOwnFact::PetKind:
+        return role.CurPetKind();
+      case TOwnFact::PetGrowth:
+        return role.CurPetGrowth();
+      case TOwnFact::PetMood:
+        return role.CurPetMood();
+      case TOwnFact::PetFatigue:
+        return role.CurPetFatigue();
+      case TOwnFact::PetSkillExperience:
+        return role.CurPetSkillExp();
+      // --- end following pet and slots
       default:
         return 0;
     }

@@ -37,9 +37,9 @@ struct TPetRecord {
   uint8_t emotion = 0;   // 0 normal, 2 happy, 3 angry, 4 sad: follows the mood
   uint8_t sickness = 0;  // 1 sick
   uint8_t growthPoints = 0;
-  int32_t extraValue = 0;
-  uint8_t inUse = 0;  // 1 while the slot holds a pet
-  int32_t money = 0;  // what the pet carries
+  int32_t boardingTime = 0;  // "寄养时间": how long the pet has been in boarding
+  uint8_t inUse = 0;         // 1 while the slot holds a pet
+  int32_t money = 0;         // what the pet carries
   int32_t skillExperience = 0;
   std::array<int32_t, 6> skillValues{};
 };
@@ -312,5 +312,16 @@ class TCompanionServices {
   virtual void OpenPetPackWindow() {}
   virtual void OpenPetErrandWindow() {}
   // --- end pet windows
+  // --- following pet and slots: what the own role asks of the pet that follows the own person and of
+  // the current pet's pack: the pet given a kind (attached first when the own person has none), whether
+  // the pack holds any item, and whether the pet backpack adds to the load (the pet pack window shows item
+  // 58205, or the errand window is open and the following pet carries the backpack). The two window
+  // questions belong to the pet pack area (false while no window answers).
+  virtual void SetOwnPetKind(int32_t /*kind*/) {}
+  virtual bool PetPackHoldsItems() { return false; }
+  virtual bool CurPetBackpackCounts() { return false; }
+  virtual bool PetPackWindowHolds(uint16_t /*item*/) { return false; }
+  virtual bool PetErrandWindowPresent() { return false; }
+  // --- end following pet and slots
 };
 extern TCompanionServices* CompanionServices;

@@ -8,6 +8,7 @@
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet_skill_forms.h"
 #include "features/companions/pet_store.h"
+#include "features/companions/pet.h"
 #include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/martial/offline_study.h"
@@ -34,6 +35,13 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (fact == TOwnFact::SpecialArtPointsUsed) return SpecialSkillPointsUsed();
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::ExchangePoint))
       return zeb_ExchangePoint != nullptr ? 1 : 0;
+    // --- following pet: the own person's pet object, and whether it is out on an errand or in training.
+    if (fact == TOwnFact::PetObject) return OwnFollowingPet() != nullptr ? 1 : 0;
+    if (fact == TOwnFact::PetOut) {
+      const Tfy_Pet* pet = OwnFollowingPet();
+      return pet != nullptr && (pet->Out != 0 || pet->Away != 0) ? 1 : 0;
+    }
+    // --- end following pet
     return Facts().OwnFact(fact, arg);
   }
   int32_t SubjectNpcNumber(void* subject) override { return Facts().SubjectNpcNumber(subject); }

@@ -25,15 +25,25 @@ std::string ErrandTicker(const std::string& utf8) {
   return "0 " + Utf8ToGb(utf8.c_str());
 }
 
-// The pet's flags as one line: errands 1..6, then playing, out-playing, away, returning, out of sight,
-// training.
+// The pet's flags as one line: errands 1..6, then the timed outing, wandering, out, returning, lost and
+// away (training).
 std::string PetFlags(const Tfy_Pet& pet) {
   std::string flags;
-  for (uint8_t flag : pet.Errands) flags += static_cast<char>('0' + flag);
-  for (uint8_t flag : {pet.Playing, pet.OutPlaying, pet.Away, pet.Returning, pet.OutOfSight, pet.Training}) {
+  for (uint8_t flag : {pet.ErrandSell, pet.ErrandBuy, pet.ErrandDeposit, pet.ErrandRepair, pet.ErrandDeliver,
+                       pet.ErrandFind}) {
+    flags += static_cast<char>('0' + flag);
+  }
+  for (uint8_t flag : {pet.WanderTimed, pet.Wandering, pet.Out, pet.Returning, pet.Lost, pet.Away}) {
     flags += static_cast<char>(flag != 0 ? '1' : '0');
   }
   return flags.insert(6, " ");
+}
+
+// Every errand mark cleared, as on a fresh pet.
+void ClearPetMarks(Tfy_Pet& pet) {
+  pet.ClearErrands();
+  pet.WanderTimed = pet.Wandering = pet.Out = pet.Returning = pet.Lost = pet.Away = 0;
+  pet.ErrandTimeSpent = 0;
 }
 
 class GhostPetRecorder : public TGrowthServices {
@@ -98,11 +108,11 @@ TEST_F(PetErrandTest, TheOwnPetLeavesOnTheErrandOfItsKind) {
       {0, nullptr, "000000 000000"},
   };
   for (const Case& c : cases) {
-    ownPet = Tfy_Pet{};
+    ClearPetMarks(ownPet);
     qo_SceneCtrl->PetErrandTick = 0;
     ASSERT_TRUE(Send183(TFamilyBody(33).Long(-25).Byte(static_cast<uint32_t>(c.kind)))) << c.kind;
     EXPECT_EQ(qo_SceneCtrl->PetErrandTick, 70000u) << c.kind;
-    EXPECT_EQ(ownPet.ErrandValue, -25) << c.kind;
+    EXPECT_EQ(ownPet.ErrandTimeSpent, -25) << c.kind;
     EXPECT_EQ(PetFlags(ownPet), c.flags) << c.kind;
     EXPECT_EQ(TakeNotices(), c.notice != nullptr ? Notices{ErrandTicker(c.notice)} : Notices{}) << c.kind;
   }
@@ -116,7 +126,7 @@ TEST_F(PetErrandTest, TheOwnPetLeavesOnTheErrandOfItsKind) {
   FrameTick = 90000;
   EXPECT_FALSE(Send183(TFamilyBody(33).Long(5)));
   EXPECT_EQ(qo_SceneCtrl->PetErrandTick, 80000u);
-  EXPECT_EQ(ownPet.ErrandValue, -25);
+  EXPECT_EQ(ownPet.ErrandTimeSpent, -25);
 }
 
 TEST_F(PetErrandTest, TheTrainingResultNamesTheSkillAndBringsThePetBack) {
@@ -133,8 +143,8 @@ TEST_F(PetErrandTest, TheTrainingResultNamesTheSkillAndBringsThePetBack) {
       {"failed", TFamilyBody(34).Byte(0).Bytes(), ErrandTicker("Q宝修行失败")},
   };
   for (const Case& c : cases) {
-    ownPet.Training = 1;
     ownPet.Away = 1;
+    ownPet.Out = 1;
     ASSERT_TRUE(Send183(c.body)) << c.name;
     EXPECT_EQ(TakeNotices(), Notices{c.notice}) << c.name;
     EXPECT_EQ(PetFlags(ownPet), "000000 000000") << c.name;
@@ -143,10 +153,10 @@ TEST_F(PetErrandTest, TheTrainingResultNamesTheSkillAndBringsThePetBack) {
   qo_Role->PetKinds[0] = 52008;
   ASSERT_TRUE(Send183(TFamilyBody(34).Byte(1).Byte(0)));
   EXPECT_EQ(TakeNotices(), Notices{ErrandTicker("Mimi已成功修练到的职业技能")});
-  ownPet.Training = 1;
+  ownPet.Away = 1;
   EXPECT_FALSE(Send183(TFamilyBody(34).Byte(1)));
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(ownPet.Training, 1);
+  EXPECT_EQ(ownPet.Away, 1);
 }
 
 TEST_F(PetErrandTest, PersonsPetsGoAwayComeBackAndRunErrands) {
@@ -165,7 +175,7 @@ TEST_F(PetErrandTest, PersonsPetsGoAwayComeBackAndRunErrands) {
       {"a stranger", TFamilyBody(40).Long(kErrandStrangerId).Word(3).Bytes(), "000000 000000"},
   };
   for (const Case& c : cases) {
-    friendPet = Tfy_Pet{};
+    ClearPetMarks(friendPet);
     ASSERT_TRUE(Send183(c.body)) << c.name;
     EXPECT_EQ(PetFlags(friendPet), c.flags) << c.name;
   }
@@ -194,17 +204,17 @@ TEST_F(PetErrandTest, ValueZeroFreesThePetAndAPersonWithoutOneIsLeftAlone) {
 }
 
 TEST_F(PetErrandTest, TheOwnPetOnlyPlayingGoesOutWhateverPersonIsNamed) {
-  ownPet.Playing = 1;
+  ownPet.WanderTimed = 1;
   ASSERT_TRUE(Send183(TFamilyBody(40).Long(kErrandStrangerId).Word(1)));
   EXPECT_EQ(TakeNotices(), Notices{ErrandTicker("Q宝出去游玩了.......")});
   EXPECT_EQ(PetFlags(ownPet), "000000 110000");
   // A pet on an errand besides playing stays in.
-  ownPet = Tfy_Pet{};
-  ownPet.Playing = 1;
-  ownPet.Errands[2] = 1;
+  ClearPetMarks(ownPet);
+  ownPet.WanderTimed = 1;
+  ownPet.ErrandDeposit = 1;
   ASSERT_TRUE(Send183(TFamilyBody(40).Long(kErrandStrangerId).Word(1)));
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(ownPet.OutPlaying, 0);
+  EXPECT_EQ(ownPet.Wandering, 0);
 }
 
 TEST_F(PetErrandTest, TheOwnPetTrainsAndWithoutAPetNothingChanges) {

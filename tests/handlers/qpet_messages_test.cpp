@@ -92,7 +92,7 @@ TEST_F(QPetMessagesTest, TheListFillsEverySlotValueAndOpensTheListWindow) {
   EXPECT_EQ(first.emotion, 2);
   EXPECT_EQ(first.sickness, 1);
   EXPECT_EQ(first.growthPoints, 18);
-  EXPECT_EQ(first.extraValue, 19);
+  EXPECT_EQ(first.boardingTime, 19);
   EXPECT_EQ(first.skillExperience, 20);
   EXPECT_EQ(first.skillValues[5], 26);
   EXPECT_EQ(first.inUse, 1);

@@ -15,6 +15,7 @@
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
 #include "support/person_records.h"
+#include "support/pet_bodies.h"
 #include "support/picture_entries.h"
 #include "support/recipe_file_writer.h"
 #include "support/role_fixtures.h"
@@ -129,6 +130,38 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking) {
           if (y >= 15 && y < 40 && x >= 4 && x < 20) c = 2;
           if (y >= 40 && ((x >= 6 + swing && x < 11 + swing) || (x >= 13 - swing && x < 18 - swing))) c = 3;
           f.indices[static_cast<size_t>(y * 24 + x)] = c;
+        }
+      }
+      part.frames.push_back(f);
+    }
+  }
+  return part;
+}
+
+// The demo's following pet (figure 20504): a round yellow creature of 22 x 20 pixels per frame with two
+// ears, dark eyes on the faces seen from the front and feet that step while it walks.
+PartEntryFixture DemoPetBody(bool walking) {
+  PartEntryFixture part;
+  part.palette = {0, DemoRgb565(240, 200, 40), DemoRgb565(30, 20, 10), DemoRgb565(200, 120, 20)};
+  for (int32_t d = 0; d < 8; ++d) {
+    for (int32_t k = 0; k < 8; ++k) {
+      PartFrameFixture f;
+      f.width = 22;
+      f.height = 20;
+      f.x = -11;
+      f.y = 0;
+      f.indices.assign(22 * 20, 0);
+      const int32_t step = walking ? (k % 4 < 2 ? 1 : -1) : 0;
+      const bool front = d >= 3 && d <= 5;
+      for (int32_t y = 0; y < 20; ++y) {
+        for (int32_t x = 0; x < 22; ++x) {
+          uint8_t c = 0;
+          const int32_t dx = x - 11, dy = y - 10;
+          if (dx * dx + 2 * dy * dy <= 70) c = 1;
+          if (y < 5 && (std::abs(x - 5) <= 1 || std::abs(x - 16) <= 1)) c = 3;  // the ears
+          if (front && y == 8 && (x == 8 || x == 14)) c = 2;
+          if (y >= 17 && ((x >= 6 + step && x < 9 + step) || (x >= 13 - step && x < 16 - step))) c = 3;
+          f.indices[static_cast<size_t>(y * 22 + x)] = c;
         }
       }
       part.frames.push_back(f);
@@ -286,7 +319,9 @@ void WriteDemoWorld(const ScratchDir& resources) {
   resources.Write("role/NPC.mrg", MakeMrgArchive({{"role\\0102s.cp", DemoBody(armour, false).Bytes()},
                                                   {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
                                                   {"role\\0206s.cp", DemoBody(apron, false).Bytes()},
-                                                  {"role\\0206w.cp", DemoBody(apron, true).Bytes()}}));
+                                                  {"role\\0206w.cp", DemoBody(apron, true).Bytes()},
+                                                  {"role\\20504s.cp", DemoPetBody(false).Bytes()},
+                                                  {"role\\20504w.cp", DemoPetBody(true).Bytes()}}));
 }
 
 const std::vector<DemoPerson>& DemoPersons() {
@@ -352,6 +387,22 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
     if (messageBox && round == 1)
       text += "# An offer to rest: a question box.\nsend 139 " + Hex(Int32ToLeBytes(50)) + "\n";
   }
+  return text;
+}
+
+std::string DemoFollowingPetText() {
+  TPetBodyRecord first;
+  first.kind = 52001;  // drawn with figure 20504
+  first.name = "Mochi";
+  first.fullness = 80;
+  first.mood = 80;
+  TPetBodyRecord second;
+  second.kind = 52009;
+  second.name = "Bean";
+  std::string text = "# The own character's pets, the first one following it, and its status.\n";
+  text += "send 183 " + Hex(PetListBody(22, {first, second}).Bytes()) + "\n";
+  text += "send 183 " + Hex(CurrentPetBody(1).Bytes()) + "\n";
+  text += "send 183 " + Hex(CurrentPetStatusBody(first).Bytes()) + "\n";
   return text;
 }
 

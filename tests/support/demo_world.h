@@ -83,6 +83,8 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_
 
 // After the walks: three seconds later the server's list of novice tutors (message 144) names the demo
 // persons; the general list window shows "观看新手导师名单", and choosing a name whispers to that person.
+// The own character's pet list and its current pet (52001, figure 20504), which then follows it.
+std::string DemoFollowingPetText();
 std::string DemoTutorListText();
 // The jail window with one prisoner, and the rescue that a click on the name asks for.
 std::string DemoJailText();

@@ -67,6 +67,14 @@ class Tqo_Player {
   uint8_t FirstMark = 0;
   uint8_t SecondMark = 0;
   // --- end life skills
+  // --- companions: the numbers shown for the player's mercenary follower (the own role's current-
+  // mercenary setters keep the own player's in step).
+  uint16_t MercenaryLevel = 0;
+  int32_t MercenaryExp = 0;
+  int32_t MercenaryQi = 0;
+  int32_t MercenaryMaxQi = 0;
+  uint8_t MercenaryMode = 0;
+  // --- end companions
 };
 
 // One event figure entry of the directory's event tables.

@@ -626,6 +626,8 @@ class Tqo_Role {
   void SetCurMercenaryQi(int32_t qi);
   void SetCurMercenaryMaxQi(int32_t maxQi);
   void SetCurMercenaryMode(uint8_t mode);
+  // All four mercenary slots hold a hired mercenary.
+  bool AllMercenarySlotsUsed() const;
   uint16_t CurMercenaryLevel();
   int32_t CurMercenaryExp();
   int32_t CurMercenaryQi();
@@ -639,7 +641,54 @@ class Tqo_Role {
   TPetRecord* CurPet();
   void SetCurPetName(const std::string& name);  // cut to 10 bytes
   void SetCurPetMoney(int32_t amount);
+  // The kind, and the pet that follows the own person: attached first when missing, then given the kind
+  // (which picks its figure and its place beside the owner).
   void SetCurPetKind(int32_t kind);
+  void SetCurPetTameness(uint8_t value);
+  void SetCurPetGrowth(int32_t value);
+  void SetCurPetFullness(uint8_t value);
+  void SetCurPetFatigue(uint8_t value);
+  void SetCurPetLearning(uint8_t value);
+  void SetCurPetStrength(uint8_t value);
+  void SetCurPetStamina(uint8_t value);
+  void SetCurPetSpeed(uint8_t value);
+  void SetCurPetMood(uint8_t value);  // the mood only; the emotion has its own setter
+  void SetCurPetEmotion(uint8_t value);
+  void SetCurPetGrowthPoints(uint8_t value);
+  void SetCurPetSkillExp(int32_t value);
+  void SetCurPetSellSkill(int32_t value);
+  void SetCurPetBuySkill(int32_t value);
+  void SetCurPetDepositSkill(int32_t value);
+  void SetCurPetRepairSkill(int32_t value);
+  void SetCurPetDeliverSkill(int32_t value);
+  void SetCurPetFindSkill(int32_t value);
+  // Pet slot 1..5 (another slot does nothing): the emotion its mood gives (the mood itself is not
+  // stored), and the sick flag (0 or 1; other values are ignored).
+  void SetPetEmotionFromMood(int32_t slot, uint8_t mood);
+  void SetPetSickFlag(int32_t slot, uint8_t flag);
+  // The emotion a mood gives: 0..24 angry (3), 25..49 sad (4), 50..75 normal (0), 76..100 happy (2);
+  // above 100 `emotion` as it was.
+  static uint8_t EmotionOfMood(uint8_t mood, uint8_t emotion);
+  // Queries over the five pet slots: all in use (no further pet may be bought), any pet in boarding,
+  // the number of pets, the number of pets of a kind; and whether the current pet's pack holds an item.
+  bool AllPetSlotsUsed() const;
+  bool HasBoardedPet() const;
+  int32_t CountPets() const;
+  int32_t CountPetsOfKind(int32_t kind) const;
+  bool CurPetHasItems() const;
+  // The profession-skill level of an experience: 0 for 0, else trunc(sqrt(exp / 150)) + 1.
+  static int32_t PetSkillLevelOfExp(int32_t experience);
+  // The errand-skill level 0..100 of a proficiency: 20 stages of 5 levels, each level of stage i costing
+  // i points (1050 points reach level 100; more stays 100, less than 0 is level 0).
+  static int32_t PetErrandSkillLevel(int32_t proficiency);
+  // What the current pet can carry: (strength + stamina) div 6, 20 more with the pet backpack; 0 without
+  // a current pet.
+  int32_t CurPetLoadCapacity();
+  // A map-event condition on the current pet: attribute 1..11 (tameness, growth, fullness, fatigue,
+  // learning, strength, stamina, speed, sick, growth points, mood) compared with the operand (1 at least,
+  // 2 below, 3 equal, 4 not equal; the sick flag only tests equality or inequality). False for anything
+  // else or without a current pet.
+  bool TestCurPetAttribute(int32_t attribute, int32_t comparison, int32_t operand);
   // Any other value of the current pet: `change` writes it, then the copy follows.
   template <typename Change>
   void ChangeCurPet(Change&& change) {
@@ -654,8 +703,9 @@ class Tqo_Role {
   // ignored.
   static void SetPetMood(TPetRecord& pet, uint8_t mood);
   static void SetPetSickness(TPetRecord& pet, uint8_t value);
-  // Pet 1..5 (0: the current one) removed, the pets after it moved up by one and the last slot emptied
-  // (its kind too); the current-pet byte is the caller's.
+  // Pet 1..5 (0: the current one) removed: the whole records after it (money, growth points, boarding
+  // time and proficiencies with the rest) move up by one and the last slot is emptied (its kind too), so
+  // that no pet shows another pet's money or skills. The current-pet byte is the caller's.
   void RemovePet(int32_t slot);
   // The current mercenary's and the current pet's values, 0 or an empty text without a current slot,
   // so that callers never test the current bytes themselves (own_role_companions.cpp). The six errand

@@ -16,6 +16,8 @@ TCompanionLive& CompanionLive() {
 
 void InstallCompanionServices() {
   CompanionServices = &CompanionLive();
+  // --- following pet: the pets' figures, bubbles and name plates in the map view's passes.
+  InstallPetPaintHooks();
 }
 
 void FreeCompanionWindows() {

@@ -8,6 +8,21 @@
 class TCompanionLive : public TCompanionServices {
  public:
   // --- following pet and slots (companion_live_pet.cpp)
+  void AttachPetToMan(Tqo_Man& person, int32_t kind, const std::string& name) override;
+  void DetachPetFromMan(Tqo_Man& person) override;
+  void PetFollowOwnerTo(Tqo_Man& person, int32_t x, int32_t y) override;
+  void StopPet(Tqo_Man& person) override;
+  void TickPet(Tqo_Man& person) override;
+  bool PetResting(Tqo_Man& person) override;
+  int32_t PetKind(Tqo_Man& person) override;
+  void AddPetToDrawList(Tqo_Man& person) override;
+  void CopyToOwnPet(const TPetRecord& pet) override;
+  void MarkOwnPetBackpack() override;
+  void SetOwnPetReturnMood(uint8_t mood) override;
+  void EndOwnPetOuting() override;
+  void SetOwnPetKind(int32_t kind) override;
+  bool PetPackHoldsItems() override;
+  bool CurPetBackpackCounts() override;
   // --- end following pet
 
   // --- pet window and growth points (companion_live_petwindow.cpp)
@@ -32,6 +47,8 @@ class TCompanionLive : public TCompanionServices {
   bool PetBankPresent() override;
   void OpenPetPackWindow() override;
   void OpenPetErrandWindow() override;
+  bool PetPackWindowHolds(uint16_t item) override;
+  bool PetErrandWindowPresent() override;
   // --- end pet pack
 
   // --- pet shop, boarded pets and pet skills (companion_live_petshop.cpp)

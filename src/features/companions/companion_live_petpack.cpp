@@ -16,3 +16,11 @@ void TCompanionLive::OpenPetPackWindow() {
 void TCompanionLive::OpenPetErrandWindow() {
   OpenPetLifeSkillForm();
 }
+
+bool TCompanionLive::PetPackWindowHolds(uint16_t item) {
+  return zeb_PetBankForm != nullptr && zeb_PetBankForm->HoldsItem(item);
+}
+
+bool TCompanionLive::PetErrandWindowPresent() {
+  return zeb_PetLifeSkillForm != nullptr;
+}

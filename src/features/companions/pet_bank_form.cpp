@@ -137,14 +137,8 @@ int32_t PetItemWeight(uint16_t item) {
   return ItemDefinitionOfId(item).Weight;
 }
 
-int32_t CurPetLoadCapacity() {
-  if (qo_Role == nullptr || qo_Role->CurPet() == nullptr) return 0;
-  int32_t capacity = (qo_Role->CurPetStrength() + qo_Role->CurPetStamina()) / 6;
-  const Tfy_Pet* pet = OwnFollowingPet();
-  const bool backpack = (zeb_PetBankForm != nullptr && zeb_PetBankForm->HoldsBackpack()) ||
-                        (zeb_PetLifeSkillForm != nullptr && pet != nullptr && pet->Backpack != 0);
-  if (backpack) capacity += 20;
-  return capacity;
+int32_t PetLoadCapacity() {
+  return qo_Role != nullptr ? qo_Role->CurPetLoadCapacity() : 0;
 }
 
 // --- Tzeb_PetBankForm
@@ -288,7 +282,7 @@ void Tzeb_PetBankForm::CellDropped(const Tfy_PetItemImage& cell) {
 
 bool Tzeb_PetBankForm::PetRefusesLoad() {
   const std::string* notice = nullptr;
-  if (petLoad >= CurPetLoadCapacity()) {
+  if (petLoad >= PetLoadCapacity()) {
     notice = &GB("宠物无足够负重！");
   } else if (qo_Role->CurPetSick() == 1) {
     notice = &GB("宠物生病了无法帮你背负物品！");
@@ -325,7 +319,7 @@ void Tzeb_PetBankForm::PutFromBag(int32_t bag, int32_t slot) {
   if (packCount >= kMostPackItems) return;
   if (InBankRanges(held.item, kBankManuals))
     return PostTicker(GB("秘笈手札只能存放于书柜"), kBankNoticePlain);
-  if (CurPetLoadCapacity() < PetItemWeight(held.item) + petLoad)
+  if (PetLoadCapacity() < PetItemWeight(held.item) + petLoad)
     return PostTicker(GB("宠物负重量不足"), kBankNoticeRefused);
   if (CommerceServices != nullptr &&
       CommerceServices->RefuseActivatedItem(held.item, held.valueWord, held.uses))
@@ -379,10 +373,9 @@ void Tzeb_PetBankForm::TakeFromPack(int32_t page, int32_t entry) {
   held = Rfy_ItemType{};
 }
 
-bool Tzeb_PetBankForm::HoldsBackpack() const {
-  return std::any_of(pack.begin(), pack.end(), [](const auto& page) {
-    return std::any_of(page.begin(), page.end(),
-                       [](const Rfy_ItemType& entry) { return entry.item == kPetBackpackItem; });
+bool Tzeb_PetBankForm::HoldsItem(uint16_t item) const {
+  return std::any_of(pack.begin(), pack.end(), [item](const auto& page) {
+    return std::any_of(page.begin(), page.end(), [item](const Rfy_ItemType& entry) { return entry.item == item; });
   });
 }
 
@@ -488,7 +481,7 @@ void Tzeb_PetBankForm::Paint() {
   DrawSmallWidgetText(538 - 8 * static_cast<int32_t>(money.size()), 80, 1, 0xFFE0, 0, 120, 16, money);
   DrawSmallWidgetText(142, 413, 1, 0xFFE0, 0, 320, 16, GB("请点选左键将装备,及金额 存放于宠物身上"));
   DrawSmallWidgetText(450, 413, 1, 0xFD55, 0, 160, 16,
-                      GB("宠物负重：") + Format("%d/%d", petLoad, CurPetLoadCapacity()));
+                      GB("宠物负重：") + Format("%d/%d", petLoad, PetLoadCapacity()));
   DrawPetFigure();
 }
 

@@ -35,10 +35,9 @@ constexpr int64_t kMostPetMoney = 1000000;
 
 // The weight byte of an item's definition (0 for an unknown id).
 int32_t PetItemWeight(uint16_t item);
-// How much the current pet can carry: (strength + stamina) div 6, 20 more while the pack window's copy
-// holds the pet backpack or, while the errand window is open, the following pet wears it; 0 without a
-// current pet.
-int32_t CurPetLoadCapacity();
+// How much the current pet can carry (Tqo_Role::CurPetLoadCapacity: the pet backpack counts while the
+// pack window's copy holds it or, while the errand window is open, the following pet wears it).
+int32_t PetLoadCapacity();
 
 class Tzeb_PetBankForm : public Tqo_Form, public TPetCellOwner {
  public:
@@ -87,7 +86,7 @@ class Tzeb_PetBankForm : public Tqo_Form, public TPetCellOwner {
   // Steps the frame and the facing, then draws the pet figure (nothing for figure 0).
   void DrawPetFigure();
   // The pack copy holds the pet backpack.
-  bool HoldsBackpack() const;
+  bool HoldsItem(uint16_t item) const;
   // The bag tab: the window's tag, 1..4.
   int32_t CurrentTab() const;
 

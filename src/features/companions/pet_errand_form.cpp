@@ -380,7 +380,7 @@ void Tzeb_PetLifeSkillForm::LeftDropped(Rfy_ItemType& entry) {
     if (chosenCount >= kMostItems) return PostTicker(GB("已超过物品上限"), kErrandNoticeColour);
     if (petMoney == 0 || petMoney - price < 0)
       return PostTicker(GB("宠物身上无足够的金额"), kErrandNoticeColour);
-    if (CurPetLoadCapacity() < weight + petLoad)
+    if (PetLoadCapacity() < weight + petLoad)
       return PostTicker(GB("欲购买物已超过宠物负重"), kErrandNoticeColour);
     petLoad += weight;
     petMoney -= price;

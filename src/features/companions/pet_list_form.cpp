@@ -117,7 +117,7 @@ uint32_t CurrentGameClock() {
 }
 
 uint32_t BoardingTimeOf(const TPetRecord& pet) {
-  return static_cast<uint32_t>(pet.extraValue);
+  return static_cast<uint32_t>(pet.boardingTime);
 }
 
 Tfy_PetListForm::Tfy_PetListForm() {

@@ -3,7 +3,6 @@
 #include "features/companions/pet_skill_forms.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
@@ -29,10 +28,6 @@ Tmav_SelSkillForm* mav_SelSkillForm = nullptr;
 
 namespace {
 
-constexpr int32_t kSkillStages = 20;
-constexpr int32_t kSkillLevelsPerStage = 5;
-constexpr int32_t kSkillTopLevel = kSkillStages * kSkillLevelsPerStage;
-constexpr int32_t kSkillExpPerStep = 150;
 constexpr int32_t kSkillGlyphWidth = 8;
 constexpr int32_t kSkillLineHeight = 12;
 constexpr int32_t kSkillLargeLineHeight = 24;
@@ -51,11 +46,6 @@ const bool kPetSkillRegistered =
     RegisterWindowFactory("Tmav_PetSkillForm", []() -> Tqo_GrBasic* { return new Tmav_PetSkillForm; });
 const bool kSelSkillRegistered =
     RegisterWindowFactory("Tmav_SelSkillForm", []() -> Tqo_GrBasic* { return new Tmav_SelSkillForm; });
-
-// The points needed to finish stage `stage`: 5 x stage x (stage + 1) / 2.
-int32_t SkillStageTotal(int32_t stage) {
-  return kSkillLevelsPerStage * stage * (stage + 1) / 2;
-}
 
 // A displayed text cut to its room without a dangling lead byte.
 std::string SkillShownText(const std::string& text) {
@@ -80,23 +70,6 @@ int32_t FollowerProficiency(const Tfy_Pet& pet, int32_t position) {
 }
 
 }  // namespace
-
-int32_t PetSkillLevelOfExp(int32_t experience) {
-  if (experience <= 0) return 0;
-  return static_cast<int32_t>(std::trunc(std::sqrt(static_cast<double>(experience) / kSkillExpPerStep))) + 1;
-}
-
-int32_t PetErrandSkillLevel(int32_t proficiency) {
-  if (proficiency <= 0) return 0;
-  for (int32_t stage = 1; stage <= kSkillStages; ++stage) {
-    const int32_t total = SkillStageTotal(stage);
-    if (proficiency == total) return kSkillLevelsPerStage * stage;
-    if (proficiency < total)
-      return kSkillLevelsPerStage * (stage - 1) + (proficiency - SkillStageTotal(stage - 1)) / stage;
-  }
-  // Past the last stage the level stays at the top.
-  return kSkillTopLevel;
-}
 
 const std::string& PetLifeSkillName(int32_t position) {
   return kLifeSkillNames[position];
@@ -141,8 +114,8 @@ void Tmav_PetSkillForm::Open() {
     for (int32_t p = 0; p < kPetLifeSkills; ++p)
       proficiencies[static_cast<size_t>(p)] = qo_Role->CurPetErrandSkill(static_cast<size_t>(p));
   }
-  ownSkillLevel = PetSkillLevelOfExp(ownSkillExp);
-  for (size_t p = 0; p < levels.size(); ++p) levels[p] = PetErrandSkillLevel(proficiencies[p]);
+  ownSkillLevel = Tqo_Role::PetSkillLevelOfExp(ownSkillExp);
+  for (size_t p = 0; p < levels.size(); ++p) levels[p] = Tqo_Role::PetErrandSkillLevel(proficiencies[p]);
   firstRow = 0;
   lastRow = kPetLifeSkills - 1;
   ShowOpenedWindow(this);
@@ -200,7 +173,7 @@ void Tmav_PetSkillForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   if (skill < 0 || skill >= kPetLifeSkills) return;
   chosenRow = row;
   Tfy_Pet* pet = OwnFollowingPet();
-  if (pet != nullptr && PetErrandSkillLevel(FollowerProficiency(*pet, skill)) > 0) {
+  if (pet != nullptr && Tqo_Role::PetErrandSkillLevel(FollowerProficiency(*pet, skill)) > 0) {
     pet->Errands[static_cast<size_t>(skill)] = 1;
     // The window is only queued for freeing: the errand window opens after it is closed.
     CloseForm();

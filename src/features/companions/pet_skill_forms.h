@@ -15,11 +15,6 @@ class Tqo_CloseButton;
 
 constexpr int32_t kPetLifeSkills = 6;
 
-// The profession skill's level: 0 without experience, else trunc(sqrt(experience / 150)) + 1.
-int32_t PetSkillLevelOfExp(int32_t experience);
-// A life skill's level 0..100 from its proficiency: 20 stages of 5 levels, each level of stage i costing i
-// points (5 at 5, 100 at 1050); a proficiency beyond 1050 stays at 100, none below 1 gives 0.
-int32_t PetErrandSkillLevel(int32_t proficiency);
 // The life skill's name in the skill list, its option text in the choice window and the notice after the
 // pet's name when it has not learned it (position 0..5: sell, buy, deposit, repair, send, find).
 const std::string& PetLifeSkillName(int32_t position);

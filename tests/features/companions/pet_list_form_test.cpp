@@ -56,7 +56,7 @@ class PetListFormTest : public CatalogueTest {
     pet.inUse = 1;
     pet.tameness = tameness;
     pet.mood = mood;
-    pet.extraValue = static_cast<int32_t>(scene.now - static_cast<uint32_t>(days) * 96);
+    pet.boardingTime = static_cast<int32_t>(scene.now - static_cast<uint32_t>(days) * 96);
     role.PetKinds[static_cast<size_t>(slot - 1)] = kind;
   }
   Tfy_PetListForm& Open() {
@@ -116,7 +116,7 @@ TEST_F(PetListFormTest, ShownValuesRiseByTheDaysUpToTheirCaps) {
   Board(1, 52001, 3);
   EXPECT_EQ(Tfy_PetListForm::CollectFee(BoardingTimeOf(role.Pets[0])), 30);
   // A clock behind the boarding time: no fee, and nothing is taken from a value of 0.
-  role.Pets[0].extraValue = static_cast<int32_t>(scene.now + 30 * 96);
+  role.Pets[0].boardingTime = static_cast<int32_t>(scene.now + 30 * 96);
   const uint32_t ahead = BoardingTimeOf(role.Pets[0]);
   EXPECT_EQ(Tfy_PetListForm::CollectFee(ahead), -1);
   EXPECT_EQ(Tfy_PetListForm::RaisedValue(0, Tfy_PetListForm::TamenessGain(ahead), 50), 0);
@@ -141,7 +141,7 @@ TEST_F(PetListFormTest, CollectingSendsTheSlotOnlyWhenTheMoneyCoversTheFee) {
   EXPECT_EQ(notices.texts.size(), 1u);
   // A clock behind the boarding time lets the request go out: the server decides.
   role.Money = 0;
-  role.Pets[0].extraValue = static_cast<int32_t>(scene.now + 96);
+  role.Pets[0].boardingTime = static_cast<int32_t>(scene.now + 96);
   Open().CollectClick();
   EXPECT_EQ(SentHex(), "97 0B 01");
 }

@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
       scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
     } else {
       scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
-                 DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
-                 DemoAttributePointsText() + "await-close\n";
+                 DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
+                 DemoSafeBoxText() + DemoAttributePointsText() + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
