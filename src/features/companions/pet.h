@@ -122,6 +122,10 @@ class Tfy_Pet : public TSceneObject {
   int32_t RunningErrand() const;
   // The six errand bytes cleared.
   void ClearErrands();
+  // The six errand bytes in kind order (selling first).
+  std::array<uint8_t, kErrandKinds> ErrandFlags() const {
+    return {ErrandSell, ErrandBuy, ErrandDeposit, ErrandRepair, ErrandDeliver, ErrandFind};
+  }
 
   // --- Operations (pet.cpp, pet_walk.cpp, pet_draw.cpp).
   // Every value back to its start (figure 0, texts empty, notices from now, timer armed).

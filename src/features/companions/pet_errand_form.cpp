@@ -90,7 +90,7 @@ int64_t TenthsHalfEven(int64_t numerator) {
 
 // The following pet's choice flag of a mode (its errand flag of the mode's errand byte).
 uint8_t* ErrandChoiceFlag(Tfy_Pet& pet, int32_t mode) {
-  return &pet.Errands[static_cast<size_t>(Tzeb_PetLifeSkillForm::ErrandByte(mode) - 1)];
+  return pet.ErrandByte(Tzeb_PetLifeSkillForm::ErrandByte(mode));
 }
 
 int32_t PetSkillOfMode(const Tfy_Pet& pet, int32_t mode) {

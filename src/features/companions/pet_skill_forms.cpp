@@ -174,7 +174,7 @@ void Tmav_PetSkillForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   chosenRow = row;
   Tfy_Pet* pet = OwnFollowingPet();
   if (pet != nullptr && Tqo_Role::PetErrandSkillLevel(FollowerProficiency(*pet, skill)) > 0) {
-    pet->Errands[static_cast<size_t>(skill)] = 1;
+    if (uint8_t* flag = pet->ErrandByte(skill + 1)) *flag = 1;
     // The window is only queued for freeing: the errand window opens after it is closed.
     CloseForm();
     if (CompanionServices != nullptr) CompanionServices->OpenPetErrandWindow();

@@ -38,9 +38,9 @@ class PetErrandFormTest : public PetBankWorldTest {
   }
   // The window opened in the mode (its choice flag set), the pet having learned every errand.
   Tzeb_PetLifeSkillForm& OpenErrand(int32_t mode) {
-    pet.Errands = {};
+    pet.ClearErrands();
     pet.SellSkill = pet.BuySkill = pet.DepositSkill = pet.RepairSkill = pet.DeliverSkill = pet.FindSkill = 1;
-    pet.Errands[static_cast<size_t>(Tzeb_PetLifeSkillForm::ErrandByte(mode) - 1)] = 1;
+    *pet.ErrandByte(Tzeb_PetLifeSkillForm::ErrandByte(mode)) = 1;
     OpenPetLifeSkillForm();
     EXPECT_NE(zeb_PetLifeSkillForm, nullptr);
     EXPECT_EQ(zeb_PetLifeSkillForm->mode, mode);
@@ -223,7 +223,7 @@ TEST_F(PetErrandFormTest, ConfirmSendsTheErrandOfTheModeOrKeepsTheWindowForAnoth
     EXPECT_EQ(TakeNotices(), c.notice) << c.name;
     EXPECT_EQ(zeb_PetLifeSkillForm != nullptr, c.staysOpen) << c.name;
     const size_t flag = static_cast<size_t>(Tzeb_PetLifeSkillForm::ErrandByte(c.mode) - 1);
-    EXPECT_EQ(pet.Errands[flag], 1) << c.name << ": the errand's choice stays";
+    EXPECT_EQ(pet.ErrandFlags()[flag], 1) << c.name << ": the errand's choice stays";
     if (!c.sent.empty()) {
       EXPECT_EQ(qo_SceneCtrl->PetErrandTick, FrameTick) << c.name;
       EXPECT_EQ(pet.ErrandTimeSpent, 0) << c.name;
@@ -239,7 +239,7 @@ TEST_F(PetErrandFormTest, ConfirmSendsTheErrandOfTheModeOrKeepsTheWindowForAnoth
 }
 
 TEST_F(PetErrandFormTest, OnlyTheFirstChoiceStaysAndClosingWithoutSendingClearsThem) {
-  pet.Errands = {1, 1, 0, 0, 1, 0};  // sell, buy and send chosen
+  pet.ErrandSell = pet.ErrandBuy = pet.ErrandDeliver = 1;  // sell, buy and send chosen
   pet.BuySkill = 1;
   OpenPetLifeSkillForm();
   ASSERT_NE(zeb_PetLifeSkillForm, nullptr);
@@ -247,7 +247,7 @@ TEST_F(PetErrandFormTest, OnlyTheFirstChoiceStaysAndClosingWithoutSendingClearsT
   EXPECT_EQ(errand.mode, Tzeb_PetLifeSkillForm::kBuyMode);
   EXPECT_FALSE(errand.friendButton->visible);
   errand.KeepOneSkillChoice();
-  EXPECT_EQ(pet.Errands, (std::array<uint8_t, 6>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(pet.ErrandFlags(), (std::array<uint8_t, 6>{0, 1, 0, 0, 0, 0}));
   // The modes wrap both ways; a mode the pet has not learned shows nothing.
   errand.PrevMode();
   EXPECT_EQ(errand.mode, Tzeb_PetLifeSkillForm::kFindMode);
@@ -259,7 +259,7 @@ TEST_F(PetErrandFormTest, OnlyTheFirstChoiceStaysAndClosingWithoutSendingClearsT
   EXPECT_EQ(errand.goodsCount, 0);
   errand.closeBox->onClick(errand.closeBox, 0);
   EXPECT_EQ(zeb_PetLifeSkillForm, nullptr);
-  EXPECT_EQ(pet.Errands, (std::array<uint8_t, 6>{}));
+  EXPECT_EQ(pet.ErrandFlags(), (std::array<uint8_t, 6>{}));
 }
 
 TEST_F(PetErrandFormTest, AFriendPickedFromTheListFillsTheNameAndARowPastTheListIsIgnored) {

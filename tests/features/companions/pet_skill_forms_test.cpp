@@ -120,7 +120,7 @@ TEST_F(PetSkillFormsTest, AnUnlearnedSkillOnlyTellsAndALearnedOneHandsOverToTheE
   ClickRow(5);
   EXPECT_EQ(notices.texts, std::vector<std::string>{"AA" + GB("没有寻人的生活技能")});
   ASSERT_NE(mav_PetSkillForm, nullptr) << "the window stays";
-  EXPECT_EQ(follower_.Errands[5], 0);
+  EXPECT_EQ(follower_.ErrandFlags()[5], 0);
   // Below the rows and beside them nothing happens.
   Press(mav_PetSkillForm->left + 100, mav_PetSkillForm->top + 290);
   Press(mav_PetSkillForm->left + 270, mav_PetSkillForm->top + 125);
@@ -128,7 +128,7 @@ TEST_F(PetSkillFormsTest, AnUnlearnedSkillOnlyTellsAndALearnedOneHandsOverToTheE
 
   Tmav_PetSkillForm* window = mav_PetSkillForm;
   ClickRow(3);
-  EXPECT_EQ(follower_.Errands, (std::array<uint8_t, 6>{0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(follower_.ErrandFlags(), (std::array<uint8_t, 6>{0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(mav_PetSkillForm, nullptr);
   EXPECT_FALSE(manager.IsRegistered(window));
   EXPECT_EQ(manager.modalWindow, nullptr);
