@@ -7,6 +7,7 @@
 #include "features/commerce/commerce_live.h"
 #include "features/commerce/reward_bag.h"
 #include "features/companions/companion_live.h"
+#include "features/companions/pet_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/growth_live.h"
 #include "features/lists/list_window_live.h"
@@ -42,6 +43,7 @@ void FreeWorldWindows() {
   FreeBankWindows();
   FreeHudWindows();
   FreeHorseForms();
+  FreePetForm();  // --- pet window
   delete mav_CutBBInfoForm;
   delete mav_CastrateInfo;
   RemoveItemUseWorld();

@@ -560,3 +560,11 @@ void OpenPetForm() {
   }
   fy_PetForm->Open();
 }
+
+void FreePetForm() {
+  if (fy_PetForm == nullptr) return;
+  Tfy_PetForm* form = fy_PetForm;
+  fy_PetForm = nullptr;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(form);
+  delete form;
+}

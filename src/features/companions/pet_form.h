@@ -175,6 +175,8 @@ extern Tfy_PetForm* fy_PetForm;
 // The pet command: the window made and registered when none exists, then opened. Nothing without a
 // window manager.
 void OpenPetForm();
+// The world's end: the pet window (and its growth-point window) out of the window manager and freed.
+void FreePetForm();
 // The rename question's answer: checked, asked again or sent (151/8).
 void PetRenameAnswer(bool ok, const std::string& text);
 // Whether the current pet carries items: any of the 100 entries of its pack is in use.

@@ -64,10 +64,7 @@ class PetFormTest : public CatalogueTest {
     pet.mood = 60;
   }
   void TearDown() override {
-    if (fy_PetForm != nullptr) {
-      manager.RemoveWindow(fy_PetForm);
-      delete fy_PetForm;
-    }
+    FreePetForm();
     manager.FlushQueues();
     own->Pet = nullptr;
     men.LeaveScene();
@@ -527,6 +524,16 @@ TEST_F(PetFormTest, TheOutingSendsThePetOutAndReleasesTheWindowWithItsGrowthPoin
   EXPECT_FALSE(manager.IsRegistered(&form));
   EXPECT_FALSE(manager.IsRegistered(points));
   manager.FlushQueues();
+}
+
+TEST_F(PetFormTest, AtTheWorldsEndThePetWindowGoesWithItsGrowthPointWindow) {
+  Tfy_PetForm& form = OpenByCommand();
+  form.GrowthPointsClick();
+  ASSERT_NE(form.pointForm, nullptr);
+  EXPECT_EQ(manager.WindowCount(), 2);
+  FreePetForm();
+  EXPECT_EQ(fy_PetForm, nullptr);
+  EXPECT_EQ(manager.WindowCount(), 0);
 }
 
 }  // namespace
