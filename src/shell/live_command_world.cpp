@@ -12,6 +12,8 @@
 #include "features/character/password_forms.h"
 #include "features/commerce/item_exchange_form.h"
 #include "features/commerce/reward_bag.h"
+#include "features/companions/pet.h"
+#include "features/companions/pet_form.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/martial/inner_force.h"
@@ -126,6 +128,16 @@ class TLiveCommandWorld : public TCommandWorld {
   void ArmPetTrade() override {
     ArmTarget(6, [] { PickQPetTradePartner(); });
   }
+  // --- pet window: a pet follows the own person while the character carries a current pet; it is
+  // away while it is out on its own or training.
+  bool PetFollowing() override {
+    return OwnFollowingPet() != nullptr && qo_Role != nullptr && qo_Role->CurrentPet != 0;
+  }
+  bool PetAway() override {
+    const Tfy_Pet* pet = OwnFollowingPet();
+    return pet != nullptr && (pet->Away != 0 || pet->Training != 0);
+  }
+  // --- end pet window
   void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
@@ -182,6 +194,11 @@ class TLiveCommandWorld : public TCommandWorld {
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);
         break;
+      // --- pet window
+      case TWindow::PetWindow:
+        OpenPetForm();
+        break;
+      // --- end pet window
       default:
         break;
     }

@@ -5,6 +5,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "features/companions/pet.h"
+#include "features/companions/pet_form.h"
 #include "features/companions/pet_list_form.h"
 #include "features/companions/pet_store.h"
 #include "features/companions/pet_trade_form.h"
@@ -21,6 +22,7 @@ void InstallCompanionServices() {
 }
 
 void FreeCompanionWindows() {
+  FreePetForm();
   FreePetTradeForm();
   FreePetStore();
   FreePetListForm();

@@ -26,6 +26,8 @@ class TCompanionLive : public TCompanionServices {
   // --- end following pet
 
   // --- pet window and growth points (companion_live_petwindow.cpp)
+  // The pet window, while it exists, lists the foods of bag 3 again (the items were taken out).
+  void RefreshPetItems() override;
   // --- end pet window
 
   // --- pet trade and trade item selection (companion_live_pettrade.cpp)
