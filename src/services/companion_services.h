@@ -312,5 +312,11 @@ class TCompanionServices {
   virtual void OpenPetPackWindow() {}
   virtual void OpenPetErrandWindow() {}
   // --- end pet windows
+  // --- child actors: the child manager made and freed with the scene's actor managers, and its frame
+  // update from the scene tick.
+  virtual void CreateChildActors() {}
+  virtual void FreeChildActors() {}
+  virtual void UpdateChildActors() {}
+  // --- end child actors
 };
 extern TCompanionServices* CompanionServices;
