@@ -27,6 +27,7 @@
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
+#include "services/companion_services.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -178,9 +179,13 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
     StageHooks.loadOwnRecord = &LoadOwnRecord;
     filledLoadOwnRecord = true;
   }
+  // --- children: the child manager comes with the scene's actors.
+  if (CompanionServices != nullptr) CompanionServices->CreateChildActors();
 }
 
 void FreeSceneActors() {
+  // --- children: the child actors go before the persons they stand beside.
+  if (CompanionServices != nullptr) CompanionServices->FreeChildActors();
   if (OwnPersonPositionHook == &OwnPersonPoint) OwnPersonPositionHook = nullptr;
   if (filledStageHooks) {
     StageHooks.removePerson = nullptr;
@@ -225,6 +230,8 @@ bool SceneActorsExist() {
 void UpdateSceneActors() {
   if (qo_ManManager != nullptr) qo_ManManager->Update();
   if (qo_NPCManager != nullptr) qo_NPCManager->TickAll();
+  // --- children
+  if (CompanionServices != nullptr) CompanionServices->UpdateChildActors();
 }
 
 std::string SceneActorsStateText() {

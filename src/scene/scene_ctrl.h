@@ -287,6 +287,10 @@ class Tqo_SceneCtrl {
   // counts the running errand's time from it.
   uint32_t PetErrandTick = 0;
   // --- end pets
+  // --- children: the home scene of the route-walking children (0 until the child manager chooses it
+  // by the current scene).
+  uint16_t ChildHomeScene = 0;
+  // --- end children
 
  private:
   // Puts the own person on a free point of the loaded map (mode 0 tile map, 1 scene map, 6

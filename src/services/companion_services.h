@@ -323,5 +323,11 @@ class TCompanionServices {
   virtual bool PetPackWindowHolds(uint16_t /*item*/) { return false; }
   virtual bool PetErrandWindowPresent() { return false; }
   // --- end following pet and slots
+  // --- child actors: the child manager made and freed with the scene's actor managers, and its frame
+  // update from the scene tick.
+  virtual void CreateChildActors() {}
+  virtual void FreeChildActors() {}
+  virtual void UpdateChildActors() {}
+  // --- end child actors
 };
 extern TCompanionServices* CompanionServices;

@@ -59,6 +59,36 @@ class TCompanionLive : public TCompanionServices {
   // --- end pet shop
 
   // --- child actors, manager and drawing (companion_live_children.cpp)
+  void CreateChildActors() override;
+  void FreeChildActors() override;
+  void UpdateChildActors() override;
+  bool ChildExists(int32_t childId) override;
+  void RemoveChild(int32_t childId) override;
+  void SetOwnerSpeed(int32_t ownerId, int32_t speed) override;
+  void SetIdleOwnChildSpeed(int32_t speed) override;
+  void WalkChild(int32_t childId, int32_t x, uint8_t facing, int32_t y) override;
+  bool OwnChildPosition(int32_t& x, int32_t& y) override;
+  void PlaceFollowingChild(int32_t x, int32_t y, uint8_t facing, uint16_t scene) override;
+  void LoadOwnChild(const std::string& record) override;
+  void LoadChildren(const std::string& records) override;
+  void AddOwnersChildToDrawList(int32_t ownerId) override;
+  void JumpChild(int32_t ownerId, int32_t x, int32_t y) override;
+  void SetChildName(int32_t childId, const std::string& name) override;
+  void SetChildFigure(int32_t childId, uint16_t figure) override;
+  bool ChildWorkState(int32_t childId, uint8_t& state) override;
+  void SetChildWorkState(int32_t childId, uint8_t state) override;
+  void ShowWorkPicture(int32_t childId, int32_t kind) override;
+  void PlaceChild(int32_t childId) override;
+  void SetChildAboard(int32_t childId, bool aboard) override;
+  void SetKeepResources(bool on) override;
+  void SetPickUpInBattle(bool on) override;
+  void SetOwnChildRecordState(uint8_t state) override;
+  bool OwnChildPresent() override;
+  int32_t OwnChildGuardianId() override;
+  uint8_t OwnChildWorkState() override;
+  uint16_t ChildHomeCity() override;
+  void ChooseHomeScene() override;
+  void SetOwnChildRoute(uint16_t first, uint16_t second, uint16_t third, const std::string& route) override;
   // --- end child actors
 
   // --- child directory, items, walk orders and work (companion_live_kids.cpp)
