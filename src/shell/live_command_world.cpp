@@ -135,7 +135,7 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   bool PetAway() override {
     const Tfy_Pet* pet = OwnFollowingPet();
-    return pet != nullptr && (pet->Away != 0 || pet->Training != 0);
+    return pet != nullptr && (pet->Out != 0 || pet->Away != 0);
   }
   // --- end pet window
   void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {

@@ -36,6 +36,7 @@ void DropPetBankWindow(Tqo_MenuHandler& manager, TWindow*& global) {
 void PetBankWorldTest::SetUp() {
   StartWorld(hud, kBankOwnId, 1001);
   managerScope_.emplace(qo_MenuHandler, &manager);
+  companionScope_.emplace(CompanionServices, &CompanionLive());
   keptRoot_ = ResourceRoot;
   ResourceRoot = h.root.Path();
   const std::vector<ItemDefinition> items = {
@@ -73,6 +74,7 @@ void PetBankWorldTest::TearDown() {
   ClearPetPack(PetPack);
   ClearItemTable();
   ResourceRoot = keptRoot_;
+  companionScope_.reset();
   managerScope_.reset();
   WorldHandlerTest::TearDown();
 }

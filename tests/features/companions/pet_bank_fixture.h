@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/companions/companion_live.h"
 #include "features/companions/pet.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -49,4 +50,6 @@ class PetBankWorldTest : public WorldHandlerTest {
  private:
   std::string keptRoot_;
   std::optional<ScopedGlobal<Tqo_MenuHandler>> managerScope_;
+  // The live companion service answers whether the pet backpack adds to the pet's load.
+  std::optional<ScopedGlobal<TCompanionServices>> companionScope_;
 };

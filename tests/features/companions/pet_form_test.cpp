@@ -40,6 +40,8 @@ class PetFormCompanions : public TCompanionServices {
   void OpenPetSkillWindow() override { calls.push_back("skills"); }
   void OpenPetPackWindow() override { calls.push_back("pack"); }
   bool PetBankPresent() override { return bankOpen; }
+  // The live answer: any of the pack's bank entries in use.
+  bool PetPackHoldsItems() override { return CompanionLive().PetPackHoldsItems(); }
   bool bankOpen = false;
   std::vector<std::string> calls;
 };
@@ -123,21 +125,21 @@ TEST_F(PetFormTest, ThePetCommandRefusesWithoutAPetAtHandAndOpensTheWindowModalO
     const char* name;
     bool follows;
     uint8_t currentPet;
-    uint8_t away;
-    uint8_t training;
+    uint8_t out;       // out on an errand
+    uint8_t training;  // the pet's Away mark
     std::string notice;
   };
   const Case cases[] = {
       {"no following pet", false, 1, 0, 0, GB("目前无Q宝跟随,无法使用此指令")},
       {"no current pet", true, 0, 0, 0, GB("目前无Q宝跟随,无法使用此指令")},
-      {"away", true, 1, 1, 0, GB("Q宝外出或修行去,无法使用此指令")},
+      {"out", true, 1, 1, 0, GB("Q宝外出或修行去,无法使用此指令")},
       {"training", true, 1, 0, 1, GB("Q宝外出或修行去,无法使用此指令")},
   };
   for (const Case& c : cases) {
     own->Pet = c.follows ? &follower : nullptr;
     role.CurrentPet = c.currentPet;
-    follower.Away = c.away;
-    follower.Training = c.training;
+    follower.Out = c.out;
+    follower.Away = c.training;
     notices.texts.clear();
     PetCommand();
     EXPECT_EQ(SentHex(), "") << c.name;
@@ -146,8 +148,8 @@ TEST_F(PetFormTest, ThePetCommandRefusesWithoutAPetAtHandAndOpensTheWindowModalO
   }
   own->Pet = &follower;
   role.CurrentPet = 1;
+  follower.Out = 0;
   follower.Away = 0;
-  follower.Training = 0;
   Tfy_PetForm& form = OpenByCommand();
   EXPECT_EQ(SentHex(), "97 19");
   EXPECT_TRUE(manager.IsRegistered(&form));
