@@ -2,7 +2,6 @@
 // effect and the own child's menu.
 #include "features/companions/child_actor.h"
 
-#include "actors/followers/actor_operations.h"
 #include "actors/own/own_role.h"
 #include "common/game_texts.h"
 #include "common/timers.h"
@@ -18,7 +17,7 @@ TDox_ChildMan::TDox_ChildMan() : FrameTick(ChildNow()) {}
 
 TDox_ChildMan::~TDox_ChildMan() = default;
 
-void TDox_ChildMan::Click(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+void TDox_ChildMan::RightClick(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   OpenOwnChildMenu();
 }
 
@@ -38,11 +37,8 @@ void TDox_ChildMan::InitFromRecord(const TChildSceneRecord& record) {
   State = record.state;
   for (size_t i = 0; i < Looks.size(); ++i) Looks[i].item = record.looks[i];
   Facing = 4;
-  int32_t x = record.x, y = record.y;
-  if (!FindFreeSpotAround(record.x, record.y, 60, 4, x, y)) {
-    x = record.x;
-    y = record.y;
-  }
+  int32_t x = 0, y = 0;
+  ChildSpotAround(record.x, record.y, 60, 4, x, y);
   X = x;
   Y = y;
   Scene = static_cast<uint16_t>(ChildCurrentScene());
@@ -135,8 +131,10 @@ void TDox_ChildMan::UpdateFade() {
   }
 }
 
+// The child leaves the manager: it is only marked here, inside its own update, and the manager frees it
+// after its frame loop.
 void TDox_ChildMan::RequestRemoval() {
-  if (Dox_ChildManager != nullptr) Dox_ChildManager->RemoveChild(Id);
+  RemovalPending = true;
 }
 
 // --- The own child's menu.

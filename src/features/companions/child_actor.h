@@ -13,6 +13,7 @@
 
 #include "actors/children/child_route.h"
 #include "common/short_string.h"
+#include "platform/rect.h"
 #include "ui/scene_object.h"
 
 // A child's id is its owner's player id plus this.
@@ -82,8 +83,8 @@ class TDox_ChildMan : public TSceneObject {
   TDox_ChildMan& operator=(const TDox_ChildMan&) = delete;
 
   TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Child; }
-  // A click on the child: the own child's menu.
-  void Click(TShiftState shift, int32_t x, int32_t y) override;
+  // A right click on the child (the window manager routes it): the own child's menu.
+  void RightClick(TShiftState shift, int32_t x, int32_t y) override;
 
   // --- Identity.
   void SetId(int32_t id) { Id = id; }
@@ -157,6 +158,18 @@ class TDox_ChildMan : public TSceneObject {
   void DrawWorkIcon(int32_t viewX, int32_t viewY);
   void DrawNameTag(int32_t viewX, int32_t viewY);
   void DrawNameTagFixed(int32_t viewX, int32_t viewY);
+  // What is drawn for a child showing a figure: a body of model `id` (the child's own model, or a
+  // figure id of 10000 or less taken as a model), or the figure `id`; standing figures above 10000 take
+  // pose 2.
+  struct TFigureShape {
+    bool figure = false;
+    int32_t id = 0;
+    int32_t pose = 0;
+  };
+  static TFigureShape FigureShape(uint16_t figureId, uint8_t model, int32_t pose);
+  // The source rectangle of the effect's frame at a step: the 200-pixel whirl frames 0-14, then the
+  // 120-pixel wind frames 0-8, clipped to the sheet's size (empty past its end).
+  static TRect FadeFrame(uint8_t step, int32_t sheetWidth, int32_t sheetHeight);
   // The body's pose (1 walking, 7 standing, 4 the one-shot pose; the one-shot pose ends at frame 7).
   int32_t BodyPose();
   // The status tint: the effect's level while it runs, 10 for look-2 item 27068 early in the day.
@@ -232,8 +245,8 @@ class TDox_ChildMan : public TSceneObject {
   uint32_t FadeTick = 0;
   uint8_t HasFigure = 0;
   uint16_t FigureId = 0;
-  // Set when the child asked to be removed during its own update: the manager frees it after the frame
-  // loop, and the update stops touching it.
+  // Set when the child is to leave the manager (it vanished, or its route ended in a city): the manager
+  // frees it at the end of its frame loop, and the update stops touching it.
   bool RemovalPending = false;
 
   // --- own child's items, walk orders, work and the directory's calls (child_items.cpp,
@@ -241,11 +254,11 @@ class TDox_ChildMan : public TSceneObject {
   // --- end own child's items
 
  private:
+  // A straight walk from the point (the map or the ship position) to (x, y), facing it.
+  void BeginWalk(int32_t fromX, int32_t fromY, int32_t x, int32_t y);
   // The walk step of both updates: writes the map position or the ship position.
   void StepWalk(uint32_t now, bool onShip);
   void StepJump(uint32_t now);
-  // Walks from the current position to the point of the route or city row, facing it.
-  void WalkFromHereTo(int32_t x, int32_t y);
   // Jumps to a route point and walks to the next.
   void WalkRouteLeg(int32_t from);
   void RouteEnded();

@@ -40,24 +40,22 @@ void TDox_ChildMan::PlaceAt(int32_t x, int32_t y, uint8_t facing) {
   Facing = facing;
 }
 
-void TDox_ChildMan::WalkTo(int32_t x, int32_t y) {
+void TDox_ChildMan::BeginWalk(int32_t fromX, int32_t fromY, int32_t x, int32_t y) {
   TargetX = x;
   TargetY = y;
-  StartX = X;
-  StartY = Y;
+  StartX = fromX;
+  StartY = fromY;
   MoveTick = ChildNow();
   SetAction(kChildWalk);
   Facing = FacingToward(StartX, StartY, x, y);
 }
 
+void TDox_ChildMan::WalkTo(int32_t x, int32_t y) {
+  BeginWalk(X, Y, x, y);
+}
+
 void TDox_ChildMan::WalkOnShipTo(int32_t x, int32_t y) {
-  TargetX = x;
-  TargetY = y;
-  StartX = ShipX;
-  StartY = ShipY;
-  MoveTick = ChildNow();
-  SetAction(kChildWalk);
-  Facing = FacingToward(StartX, StartY, x, y);
+  BeginWalk(ShipX, ShipY, x, y);
 }
 
 void TDox_ChildMan::StartJump(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {

@@ -78,12 +78,8 @@ void TDox_ChildMan::StartRouteAt(int32_t waypoint) {
 
 void TDox_ChildMan::WalkToRouteStart(uint16_t scene) {
   Scene = scene;
-  WalkFromHereTo(Route.record.waypoints[0].x, Route.record.waypoints[0].y);
+  WalkTo(Route.record.waypoints[0].x, Route.record.waypoints[0].y);
   Waypoint = -1;
-}
-
-void TDox_ChildMan::WalkFromHereTo(int32_t x, int32_t y) {
-  WalkTo(x, y);
 }
 
 void TDox_ChildMan::StartCityRowAt() {
@@ -106,7 +102,7 @@ void TDox_ChildMan::ContinueCityRow() {
   const std::vector<CityWalkPoint>* row = ChildCityRow(CityRow);
   if (row == nullptr || Waypoint < 0 || static_cast<size_t>(Waypoint) >= row->size()) return;
   const CityWalkPoint& point = (*row)[static_cast<size_t>(Waypoint)];
-  WalkFromHereTo(point.x, point.y);
+  WalkTo(point.x, point.y);
 }
 
 void TDox_ChildMan::NextWaypoint() {

@@ -78,16 +78,6 @@ void DrawChildShape(TDox_ChildMan& child, int32_t sx, int32_t sy, bool small, in
   }
 }
 
-// The source rectangle of a frame of a sheet whose frames lie one below the other, clipped to the sheet;
-// empty when the frame lies past its end.
-TRect ChildSheetFrame(const Tqo_MemSur& sheet, int32_t frame, int32_t size) {
-  TRect part{0, frame * size, size, frame * size + size};
-  part.Right = std::min(part.Right, sheet.width);
-  part.Bottom = std::min(part.Bottom, sheet.height);
-  if (part.Right <= part.Left || part.Bottom <= part.Top) return TRect{0, 0, 0, 0};
-  return part;
-}
-
 }  // namespace
 
 int32_t TDox_ChildMan::BodyPose() {
@@ -161,34 +151,42 @@ void TDox_ChildMan::DrawOnShip(int32_t viewX, int32_t viewY) {
                 Action == kChildWalk ? kChildPoseWalk : kChildPoseStand, BodyTint());
 }
 
+TDox_ChildMan::TFigureShape TDox_ChildMan::FigureShape(uint16_t figureId, uint8_t model, int32_t pose) {
+  const int32_t group = figureId / 1000;
+  if ((pose == kChildPoseWalk && (group == 41 || group == 43)) || pose == 8 || pose == 9)
+    return {false, model, pose};
+  if (figureId > 10000 && pose == kChildPoseStand) pose = kChildPoseFigureStand;
+  if (figureId <= 10000) return {false, figureId, pose};
+  return {true, figureId, pose};
+}
+
 void TDox_ChildMan::DrawFigureFull(int32_t sx, int32_t sy, int32_t pose, int32_t tint) {
-  const int32_t group = FigureId / 1000;
-  if ((pose == kChildPoseWalk && (group == 41 || group == 43)) || pose == 8 || pose == 9) {
-    DrawChildBody(*this, sx, sy, false, Model, pose, tint);
-    return;
-  }
-  if (FigureId > 10000 && pose == kChildPoseStand) pose = kChildPoseFigureStand;
-  if (FigureId <= 10000) {
-    DrawChildBody(*this, sx, sy, false, FigureId, pose, tint);
+  const TFigureShape shape = FigureShape(FigureId, Model, pose);
+  if (!shape.figure) {
+    DrawChildBody(*this, sx, sy, false, shape.id, shape.pose, tint);
   } else if (ChildCanvasReady()) {
-    DrawFigure(*mainrole, sx, sy, this, FigureId, pose, Facing, Frame, *FrameCanvas, tint, false, true, true,
-               0, 0);
+    DrawFigure(*mainrole, sx, sy, this, shape.id, shape.pose, Facing, Frame, *FrameCanvas, tint, false, true,
+               true, 0, 0);
   }
 }
 
 void TDox_ChildMan::DrawFigureSmall(int32_t sx, int32_t sy, int32_t pose, int32_t tint) {
-  const int32_t group = FigureId / 1000;
-  if ((pose == kChildPoseWalk && (group == 41 || group == 43)) || pose == 8 || pose == 9) {
-    DrawChildBody(*this, sx, sy, true, Model, pose, tint);
-    return;
-  }
-  if (FigureId > 10000 && pose == kChildPoseStand) pose = kChildPoseFigureStand;
-  if (FigureId <= 10000) {
-    DrawChildBody(*this, sx, sy, true, FigureId, pose, tint);
+  const TFigureShape shape = FigureShape(FigureId, Model, pose);
+  if (!shape.figure) {
+    DrawChildBody(*this, sx, sy, true, shape.id, shape.pose, tint);
   } else if (ChildCanvasReady()) {
-    ::DrawFigureSmall(*mainrole, sx, sy, this, FigureId, pose, Facing, Frame, *FrameCanvas, tint, false, true,
-                      true, 0, 0);
+    ::DrawFigureSmall(*mainrole, sx, sy, this, shape.id, shape.pose, Facing, Frame, *FrameCanvas, tint, false,
+                      true, true, 0, 0);
   }
+}
+
+TRect TDox_ChildMan::FadeFrame(uint8_t step, int32_t sheetWidth, int32_t sheetHeight) {
+  const bool whirl = step < 15;
+  const int32_t size = whirl ? 200 : 120;
+  const int32_t frame = whirl ? step : step - 15;
+  TRect part{0, frame * size, std::min(size, sheetWidth), std::min(frame * size + size, sheetHeight)};
+  if (part.Right <= part.Left || part.Bottom <= part.Top) return TRect{0, 0, 0, 0};
+  return part;
 }
 
 void TDox_ChildMan::DrawFadeEffect(int32_t viewX, int32_t viewY) {
@@ -197,8 +195,7 @@ void TDox_ChildMan::DrawFadeEffect(int32_t viewX, int32_t viewY) {
   const bool whirl = FadeStep < 15;
   const Tqo_Mem8bit* sheet = whirl ? manager->WhirlPicture.get() : manager->WindPicture.get();
   if (sheet == nullptr || sheet->pixels == nullptr) return;
-  const int32_t size = whirl ? 200 : 120;
-  const TRect part = ChildSheetFrame(*sheet, whirl ? FadeStep : FadeStep - 15, size);
+  const TRect part = FadeFrame(FadeStep, sheet->width, sheet->height);
   if (part.Right <= part.Left) return;
   const int32_t half = whirl ? 100 : 60;
   const int32_t rise = whirl ? 150 : 60;

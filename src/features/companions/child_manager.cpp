@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "actors/directories/player_manager.h"
-#include "actors/followers/actor_operations.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -44,16 +43,6 @@ int32_t ChildIdOfOwner(int32_t ownerId) {
   return static_cast<int32_t>(static_cast<int64_t>(ownerId) + kChildOwnerIdOffset);
 }
 
-// The first free spot at the distance around the point in the facing's order, else the point itself.
-void ChildSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX, int32_t& spotY) {
-  spotX = x;
-  spotY = y;
-  if (!FindFreeSpotAround(x, y, distance, static_cast<uint8_t>(facing % 8), spotX, spotY)) {
-    spotX = x;
-    spotY = y;
-  }
-}
-
 }  // namespace
 
 TDox_ChildManager::TDox_ChildManager() {
@@ -70,7 +59,7 @@ TDox_ChildManager::~TDox_ChildManager() {
 int32_t TDox_ChildManager::IndexOfChild(int32_t id) const {
   for (int32_t i = 0; i < HighIndex; ++i) {
     const auto& actor = Actors[static_cast<size_t>(i)];
-    if (actor && actor->Id == id) return i;
+    if (actor && actor->Id == id && !actor->RemovalPending) return i;
   }
   return -1;
 }
@@ -103,10 +92,9 @@ int32_t TDox_ChildManager::CreateChild(int32_t id) {
 void TDox_ChildManager::RemoveChild(int32_t id) {
   const int32_t slot = IndexOfChild(id);
   if (slot < 0) return;
-  TDox_ChildMan* actor = Actors[static_cast<size_t>(slot)].get();
-  // An actor asking for its own removal inside its update stays until the frame loop is done.
+  // During the frame loop the actor is only marked; the loop's end frees it.
   if (updating_) {
-    actor->RemovalPending = true;
+    Actors[static_cast<size_t>(slot)]->RemovalPending = true;
     return;
   }
   FreeSlot(slot);

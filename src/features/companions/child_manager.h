@@ -108,7 +108,7 @@ class TDox_ChildManager {
   TDox_ChildManager& operator=(const TDox_ChildManager&) = delete;
 
   // --- Actors.
-  // The slot below HighIndex of the child's actor, -1 when absent.
+  // The slot below HighIndex of the child's actor, -1 when absent or marked for removal.
   int32_t IndexOfChild(int32_t id) const;
   // The actor of a slot; null for a slot out of 0..HighIndex-1 or a free one.
   TDox_ChildMan* ChildAt(int32_t slot) const;
@@ -118,7 +118,8 @@ class TDox_ChildManager {
   // The new actor's slot; -1 when the id already has an actor or every slot is taken.
   int32_t CreateChild(int32_t id);
   // Frees the child's actor (the own child's also empties the carried pages). During the frame update
-  // the actor is only marked and freed after the loop.
+  // the actor is only marked and freed after the loop; an actor that removes itself (vanishing, or
+  // ending its route in a city) is marked the same way and freed by the next frame loop's end.
   void RemoveChild(int32_t id);
   // A scene record: a new actor from the record, or an existing one takes only state, model and sex.
   void AddOrUpdateChild(const TChildSceneRecord& record);

@@ -1,6 +1,7 @@
 // What the child actors and their manager read of the world around them.
 #include "features/companions/child_world.h"
 
+#include "actors/followers/actor_operations.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -44,4 +45,14 @@ int32_t ChildViewX() {
 
 int32_t ChildViewY() {
   return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
+}
+
+void ChildSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX, int32_t& spotY) {
+  spotX = x;
+  spotY = y;
+  if (SceneServices == nullptr ||
+      !FindFreeSpotAround(x, y, distance, static_cast<uint8_t>(facing % 8), spotX, spotY)) {
+    spotX = x;
+    spotY = y;
+  }
 }

@@ -17,5 +17,8 @@ int32_t ChildOwnWalkSpeed();
 // The map view's origin (0 without a map view).
 int32_t ChildViewX();
 int32_t ChildViewY();
+// The first free spot at the distance around the point in the facing's try order; without one (or
+// without a scene) the point itself.
+void ChildSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX, int32_t& spotY);
 // Scene modes 1, 6 and 8 draw and list children like the scene maps.
 bool IsChildSceneMapMode(int32_t mode);
