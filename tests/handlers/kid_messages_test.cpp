@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "actors/children/child_route.h"
+#include "actors/directories/player_manager.h"
+#include "common/format.h"
 #include "features/companions/child_manager.h"
 #include "features/companions/companion_live.h"
 #include "features/companions/kid_manager.h"
 #include "scene/scene_ctrl.h"
+#include "scene/tile_map.h"
 #include "support/child_route_writer.h"
 #include "support/item_table_fixture.h"
 #include "support/kid_bodies.h"
@@ -77,6 +80,49 @@ TEST_F(KidMessagesTest, TheOwnChildsItemsAndEquipmentFollowTheServer) {
   ASSERT_TRUE(Send(191, KidEquipmentMessage(72, kKidOwnChild, {41001, 0, 4}, 1)));
   EXPECT_EQ(ClothesCarried(), 1);
   EXPECT_EQ(Dox_ChildManager->OwnChild->Looks[0].item, 0);
+}
+
+TEST_F(KidMessagesTest, AnOwnersIdleChildIsPlacedBesideTheOwnerWhenTheOwnerAppears) {
+  Tqo_Man& owner = AddPerson(72001, "owner");
+  TChildSceneRecord record;
+  record.id = 72001 + 30000000;
+  record.state = 5;
+  Dox_KidManager->StoreSceneRecord(record);
+  // A child walking a route, or one whose owner has no child mark, is not placed.
+  owner.Player()->ChildOut = 1;
+  CompanionServices->PlaceKidOfPlayer(72001, -1);
+  EXPECT_EQ(Dox_ChildManager->FindChild(record.id), nullptr);
+  CompanionServices->SetKidState(record.id, 0);
+  owner.Player()->ChildOut = 0;
+  CompanionServices->PlaceKidOfPlayer(72001, -1);
+  EXPECT_EQ(Dox_ChildManager->FindChild(record.id), nullptr);
+
+  owner.Player()->ChildOut = 1;
+  CompanionServices->PlaceKidOfPlayer(72001, -1);
+  const TDox_ChildMan* child = Dox_ChildManager->FindChild(record.id);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(+Dox_KidManager->Entry(0)->X, owner.X);
+  const int32_t dx = child->X - owner.X;
+  const int32_t dy = child->Y - owner.Y;
+  EXPECT_LE(dx * dx + dy * dy, 70 * 70);
+}
+
+TEST_F(KidMessagesTest, TheOwnChildsWorkStopsWhenItsToolsRunOut) {
+  NoticeRecordingHud hud;
+  ScopedGlobal<THudServices> hudSlot{HudServices, &hud};
+  ASSERT_GE(Dox_ChildManager->CreateChild(kKidOwnChild), 0);
+  TChildSceneRecord record;
+  record.id = kKidOwnChild;
+  Dox_KidManager->StoreSceneRecord(record);
+  Dox_ChildManager->WorkKind = 2;
+  ASSERT_NE(Lir_Draw, nullptr);
+  Lir_Draw->ChildTargeting = true;
+  ASSERT_TRUE(Send(191, KidIdMessage(79, kKidOwnChild)));
+  EXPECT_EQ(Dox_ChildManager->WorkKind, 0);
+  EXPECT_FALSE(Lir_Draw->ChildTargeting);
+  EXPECT_EQ(Dox_ChildManager->OwnChild->State, kChildStoppedWork);
+  EXPECT_EQ(+Dox_KidManager->Entry(0)->State, kChildStoppedWork);
+  EXPECT_EQ(hud.TakeNotices(), GB("工具或种子用完，小孩停止做技能") + "|");
 }
 
 }  // namespace
