@@ -118,6 +118,18 @@ TEST_F(ChildItemsTest, RemovalTakesToolsByLowestGradeAndOthersByMode) {
   EXPECT_TRUE(PageItems(0).empty());
 }
 
+TEST_F(ChildItemsTest, CountedItemsTakeTheirDefaultGradeAndErrandGoodsLeaveByTheirMark) {
+  children.AddCarriedItemCounts({{kItemsCloth, 2}, {kItemsNoPage, 3}, {kItemsBook, 0}});
+  EXPECT_EQ(children.CountCarriedItem(kItemsCloth, 4), 2);
+  EXPECT_EQ(children.CountCarriedItems(), 2);
+  // Goods taken along on an errand are marked 16; the server's list removes marked ones only.
+  children.SetCarriedItemState(kItemsCloth, 0, 16, 4);
+  children.RemoveErrandItems({{kItemsCloth, 0, 4, 0}, {kItemsCloth, 0, 4, 0}});
+  EXPECT_EQ(children.CountCarriedItems(), 1);
+  EXPECT_EQ(Slot(0, 1).item, kItemsCloth);
+  EXPECT_EQ(Slot(0, 1).state, 0);
+}
+
 TEST_F(ChildItemsTest, CountsAndGradesFollowTheSlots) {
   children.AddCarriedItem(kItemsCloth, 1, 4);
   children.AddCarriedItem(kItemsCloth, 2, 4);
