@@ -13,7 +13,6 @@
 #include "features/companions/child_world.h"
 #include "media/diamond_path_finder.h"
 #include "media/path_finder.h"
-#include "services/housing_services.h"
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/world_object_services.h"
@@ -40,29 +39,6 @@ bool KidOrderTileBlocked(int32_t column, int32_t row) {
 bool KidOrderDeckBlocked(int32_t column, int32_t row) {
   return SceneServices == nullptr || SceneServices->IsSceneCellBlocked(row, column);
 }
-
-// The headquarters floor (scene mode 6) through the housing services; without them all is blocked.
-class TChildHallFloor : public TDiamondFloor {
- public:
-  IntPoint PointToCell(IntPoint point) override {
-    if (HousingServices == nullptr) return {};
-    const MapCell cell = HousingServices->DrawerPointToCell(smHall, point.x, point.y);
-    return {cell.column, cell.row};
-  }
-  IntPoint CellToPoint(IntPoint cell) override {
-    return HousingServices != nullptr ? HousingServices->DrawerCellToPoint(smHall, MapCell{cell.x, cell.y})
-                                      : IntPoint{};
-  }
-  IntPoint SnapPointToCell(IntPoint point) override {
-    return HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(smHall, point) : point;
-  }
-  bool IsCellBlocked(int32_t row, int32_t column) override {
-    return HousingServices == nullptr || HousingServices->DrawerCellBlocked(smHall, MapCell{column, row});
-  }
-  bool IsBlockedAtPoint(IntPoint point) override {
-    return HousingServices == nullptr || HousingServices->DrawerBlockedAtPoint(smHall, point);
-  }
-};
 
 // The spot at distance 60 around the point in the facing's order; `orPoint`: the point itself when none
 // is free (else false).
@@ -215,7 +191,7 @@ void TDox_ChildManager::WalkOwnChildInHeadquarters(int32_t x, int32_t y) {
   PathStep = -1;
   WalkLegPoints.clear();
   WalkLegsOnDeck = false;
-  TChildHallFloor floor;
+  THousingFloor floor(smHall);
   const IntPoint own{OwnChild->X, OwnChild->Y};
   const IntPoint startCell = floor.PointToCell(own);
   const IntPoint goalCell = floor.PointToCell({x, y});
