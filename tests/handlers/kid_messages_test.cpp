@@ -3,6 +3,7 @@
 // of the own child land in its pages, equipment shows on its body.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ TEST_F(KidMessagesTest, RouteWalkersAppearOnTheirRoadAndLeaveForAnotherRegion) {
   ASSERT_TRUE(Send(191, two.substr(0, two.size() - 4)));
   EXPECT_GE(Dox_KidManager->IndexOfKid(30000002), 0);
   EXPECT_EQ(Dox_KidManager->IndexOfKid(30000003), -1);
+  // The lowest id has no owner id: it is stored without looking one up.
+  ASSERT_TRUE(Send(191, KidTravelMessage({{.id = INT32_MIN, .state = 5}})));
+  EXPECT_GE(Dox_KidManager->IndexOfKid(INT32_MIN), 0);
 }
 
 TEST_F(KidMessagesTest, TheOwnChildsItemsAndEquipmentFollowTheServer) {

@@ -16,7 +16,8 @@ TDox_ChildMan* KidsOwnChild() {
 }
 
 int32_t KidsOwnChildId() {
-  return ChildOwnPlayerId() + kChildOwnerIdOffset;
+  // Unsigned, as the ids wrap: no own id overflows.
+  return static_cast<int32_t>(static_cast<uint32_t>(ChildOwnPlayerId()) + kChildOwnerIdOffset);
 }
 
 void KidsClearWorkPick() {

@@ -268,7 +268,11 @@ void TDox_KidManager::LoadTravelRecords(std::string_view body) {
     TKidTravelRecord record;
     std::memcpy(&record, body.data() + at, sizeof record);
     if (qo_PlayerManager != nullptr) {
-      if (Tqo_Player* owner = qo_PlayerManager->FindPlayer(record.Id - kChildIdOffset)) owner->ChildOut = 1;
+      // The owner's id taken in 64 bits: any id from the server is safe.
+      const int64_t ownerId = int64_t{record.Id} - kChildIdOffset;
+      Tqo_Player* owner =
+          ownerId >= INT32_MIN ? qo_PlayerManager->FindPlayer(static_cast<int32_t>(ownerId)) : nullptr;
+      if (owner != nullptr) owner->ChildOut = 1;
     }
     const int32_t index = StoreTravelRecord(record);
     // A full table keeps none of the remaining records.
