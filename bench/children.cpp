@@ -1,5 +1,5 @@
 // Speed of the child actors: one 20 ms frame of the child manager with 100 children walking across a
-// tile map (their frame update, then their draw-list entries), reported with its share of the tick.
+// tile map (their frame update, then their draw-list entries), reported as frames a second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -70,9 +70,9 @@ void BM_ChildrenWalkOneFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(walking.view.DrawCount);
   }
   if (walking.view.DrawCount != kChildren) state.SkipWithError("not every child entered the draw list");
-  state.counters["share of tick"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kTickMs / 1000.0,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Frames a second; the share of the 20 ms tick is 50 / (frames/s).
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ChildrenWalkOneFrame);
 

@@ -24,6 +24,7 @@
 #include "services/shell_services.h"
 #include "services/world_object_services.h"
 #include "ui/display_target.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -266,9 +267,9 @@ bool childHooksInstalled = false;
 TViewLayer otherChildAdds;
 std::function<void(TSceneObject&, int32_t, int32_t)> otherChildObjects;
 std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> otherChildOverlays;
-std::function<void(TSceneObject&)> otherChildHoverLabels;
 
 constexpr int32_t kChildStatusPass = 1;
+constexpr int32_t kChildNamePass = 4;
 
 }  // namespace
 
@@ -292,17 +293,13 @@ void InstallChildPaintHooks() {
   otherChildOverlays = hooks.drawObjectOverlay;
   hooks.drawObjectOverlay = [](TSceneObject& object, int32_t pass, int32_t viewX, int32_t viewY) {
     if (object.SceneKind() == TSceneObjectKind::Child) {
-      if (pass == kChildStatusPass) static_cast<TDox_ChildMan&>(object).DrawWorkIcon(viewX, viewY);
+      auto& child = static_cast<TDox_ChildMan&>(object);
+      if (pass == kChildStatusPass) child.DrawWorkIcon(viewX, viewY);
+      // The name tag belongs to the child under the pointer.
+      if (pass == kChildNamePass && qo_MenuHandler != nullptr && qo_MenuHandler->Hover() == &child)
+        child.DrawNameTag(viewX, viewY);
     } else if (otherChildOverlays) {
       otherChildOverlays(object, pass, viewX, viewY);
-    }
-  };
-  otherChildHoverLabels = hooks.drawHoverLabel;
-  hooks.drawHoverLabel = [](TSceneObject& hovered) {
-    if (hovered.SceneKind() == TSceneObjectKind::Child) {
-      static_cast<TDox_ChildMan&>(hovered).DrawNameTag(ChildViewX(), ChildViewY());
-    } else if (otherChildHoverLabels) {
-      otherChildHoverLabels(hovered);
     }
   };
 }
@@ -314,5 +311,4 @@ void RemoveChildPaintHooks() {
   hooks.addRemains = std::move(otherChildAdds);
   hooks.drawListObject = std::move(otherChildObjects);
   hooks.drawObjectOverlay = std::move(otherChildOverlays);
-  hooks.drawHoverLabel = std::move(otherChildHoverLabels);
 }

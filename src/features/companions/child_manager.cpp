@@ -53,7 +53,10 @@ TDox_ChildManager::TDox_ChildManager() {
 
 TDox_ChildManager::~TDox_ChildManager() {
   OwnChild = nullptr;
-  for (int32_t i = 0; i < HighIndex; ++i) Actors[static_cast<size_t>(i)].reset();
+  for (int32_t i = 0; i < HighIndex; ++i) {
+    ForgetDrawnObject(Actors[static_cast<size_t>(i)].get());
+    Actors[static_cast<size_t>(i)].reset();
+  }
 }
 
 int32_t TDox_ChildManager::IndexOfChild(int32_t id) const {
@@ -105,7 +108,7 @@ void TDox_ChildManager::FreeSlot(int32_t slot) {
   if (actor == nullptr) return;
   --ActorCount;
   const bool own = actor == OwnChild;
-  if (qo_MapCtrl != nullptr) qo_MapCtrl->RemoveFromDrawList(actor);
+  ForgetDrawnObject(actor);
   Actors[static_cast<size_t>(slot)].reset();
   while (HighIndex > 0 && !Actors[static_cast<size_t>(HighIndex) - 1]) --HighIndex;
   if (own) {
@@ -227,7 +230,7 @@ void TDox_ChildManager::ClearForSceneChange() {
       ownSlot = i;
       continue;
     }
-    if (qo_MapCtrl != nullptr) qo_MapCtrl->RemoveFromDrawList(actor.get());
+    ForgetDrawnObject(actor.get());
     actor.reset();
   }
   HighIndex = ownSlot + 1;

@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "actors/view/map_ctrl.h"
+#include "actors/view/paint_layers.h"
 #include "child_actor_fixture.h"
 #include "common/language.h"
+#include "features/companions/child_drawing.h"
 
 namespace {
 
@@ -119,6 +122,31 @@ TEST_F(ChildDrawingTest, TheWorkIconTurnsThroughThreeFramesOnlyForWorkingChildre
   Advance(100);
   child.DrawWorkIcon(0, 0);
   EXPECT_EQ(child.WorkIconFrame, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChildDrawingTest, ThePaintHooksListTheChildrenAndGiveTheOtherHooksBack) {
+  Tqo_MapCtrl map;
+  ScopedGlobal<Tqo_MapCtrl> mapSlot{qo_MapCtrl, &map};
+  int32_t remainsAdded = 0;
+  MapPaintHooks.addRemains = [&remainsAdded](int32_t, int32_t) { ++remainsAdded; };
+  TDox_ChildMan& child = MakeChild(777 + kChildOwnerIdOffset, 300, 300);
+  child.Scene = 1000;
+  InstallChildPaintHooks();
+  InstallChildPaintHooks();  // a second installation changes nothing
+  MapPaintHooks.addRemains(0, 0);
+  EXPECT_EQ(remainsAdded, 1);
+  ASSERT_EQ(map.DrawCount, 1);
+  EXPECT_EQ(map.DrawList[0].Object, &child);
+  RemoveChildPaintHooks();
+  map.DrawCount = 0;
+  MapPaintHooks.addRemains(0, 0);
+  EXPECT_EQ(remainsAdded, 2);
+  EXPECT_EQ(map.DrawCount, 0);
+  MapPaintHooks.addRemains = nullptr;
 }
 
 }  // namespace
