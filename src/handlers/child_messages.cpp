@@ -153,6 +153,9 @@ void ChildWorkEnded(TBodyReader& reader) {
     if (!children->ChildWorkState(childId, state)) {
       children->PlaceChild(childId);
       children->ChildWorkState(childId, state);
+    } else {
+      // A child already shown comes back beside its owner too.
+      children->PlaceChild(childId);
     }
     if (state == 5 || state == 6) children->ShowWorkPicture(childId, 2);
     if (state == kChildWorking) children->FreeChildWorkSlot(childId);

@@ -434,7 +434,8 @@ TEST_F(SchoolMessagesTest, AChildsWorkEndsAndItReturnsToItsParent) {
   rec.workingChild = kSchoolOther + 30000000;
   rec.childState = 4;
   Send(Le8(77) + Le32(rec.workingChild));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30072001 0", "free slot 30072001",
+  // A shown child comes back beside its parent as well.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30072001 0", "place 30072001", "free slot 30072001",
                                               "work state 30072001 0"}));
   EXPECT_EQ(parent.ChildFollows, 1);
   // A child that is not placed is placed anew first.

@@ -7,6 +7,7 @@
 
 #include "media/diamond_path_finder.h"
 #include "media/path_finder.h"
+#include "services/housing_services.h"
 
 namespace {
 
@@ -218,4 +219,27 @@ int32_t PlanDiamondWalk(Tqo_FindDiamondPath& finder, TDiamondFloor& floor, IntPo
   }
   finder.SetWaypointCount(waypoints.Count());
   return waypoints.Count();
+}
+
+IntPoint THousingFloor::PointToCell(IntPoint point) {
+  if (HousingServices == nullptr) return {};
+  const MapCell cell = HousingServices->DrawerPointToCell(mode_, point.x, point.y);
+  return {cell.column, cell.row};
+}
+
+IntPoint THousingFloor::CellToPoint(IntPoint cell) {
+  return HousingServices != nullptr ? HousingServices->DrawerCellToPoint(mode_, MapCell{cell.x, cell.y})
+                                    : IntPoint{};
+}
+
+IntPoint THousingFloor::SnapPointToCell(IntPoint point) {
+  return HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(mode_, point) : point;
+}
+
+bool THousingFloor::IsCellBlocked(int32_t row, int32_t column) {
+  return HousingServices == nullptr || HousingServices->DrawerCellBlocked(mode_, MapCell{column, row});
+}
+
+bool THousingFloor::IsBlockedAtPoint(IntPoint point) {
+  return HousingServices == nullptr || HousingServices->DrawerBlockedAtPoint(mode_, point);
 }

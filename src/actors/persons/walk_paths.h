@@ -106,6 +106,21 @@ class TDiamondFloor {
   virtual bool IsBlockedAtPoint(IntPoint point) = 0;
 };
 
+// The drawer of scene mode 6 (headquarters) or 8 (house) through the housing services; without them every
+// cell and point is blocked.
+class THousingFloor : public TDiamondFloor {
+ public:
+  explicit THousingFloor(int32_t mode) : mode_(mode) {}
+  IntPoint PointToCell(IntPoint point) override;
+  IntPoint CellToPoint(IntPoint cell) override;
+  IntPoint SnapPointToCell(IntPoint point) override;
+  bool IsCellBlocked(int32_t row, int32_t column) override;
+  bool IsBlockedAtPoint(IntPoint point) override;
+
+ private:
+  int32_t mode_;
+};
+
 // The diamond finder's side, 28 cells; the window starts 9 rows above the view's top-left cell.
 constexpr int32_t kDiamondSide = 28;
 constexpr int32_t kDiamondRowsAbove = 9;

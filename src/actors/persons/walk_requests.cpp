@@ -140,34 +140,6 @@ void MemberRequest(Tqo_ManManager& persons, IntPoint target, TWalkWindow window,
                  {finder, window, origin, ownCell, targetCell, std::move(blocked), TLeg::Member}, target);
 }
 
-// The drawer of scene mode 6 (headquarters) or 8 (house) through the housing services; without them every
-// cell and point is blocked.
-class THousingFloor : public TDiamondFloor {
- public:
-  explicit THousingFloor(int32_t mode) : mode_(mode) {}
-  IntPoint PointToCell(IntPoint point) override {
-    if (HousingServices == nullptr) return {};
-    const MapCell cell = HousingServices->DrawerPointToCell(mode_, point.x, point.y);
-    return {cell.column, cell.row};
-  }
-  IntPoint CellToPoint(IntPoint cell) override {
-    return HousingServices != nullptr ? HousingServices->DrawerCellToPoint(mode_, MapCell{cell.x, cell.y})
-                                      : IntPoint{};
-  }
-  IntPoint SnapPointToCell(IntPoint point) override {
-    return HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(mode_, point) : point;
-  }
-  bool IsCellBlocked(int32_t row, int32_t column) override {
-    return HousingServices == nullptr || HousingServices->DrawerCellBlocked(mode_, MapCell{column, row});
-  }
-  bool IsBlockedAtPoint(IntPoint point) override {
-    return HousingServices == nullptr || HousingServices->DrawerBlockedAtPoint(mode_, point);
-  }
-
- private:
-  int32_t mode_;
-};
-
 Tqo_FindPath* TileMapFinder() {
   return SceneServices != nullptr ? SceneServices->TileMapFinder() : nullptr;
 }

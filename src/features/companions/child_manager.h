@@ -184,6 +184,76 @@ class TDox_ChildManager {
 
   // --- own child's items, walk orders, work and the directory's calls (child_items.cpp,
   // child_walk_orders.cpp, child_work.cpp)
+  // The page (0..3) of an item by its kind as the own character's bags choose it; -1: no page.
+  static int32_t CarriedPageOf(uint16_t item);
+  // The tools and seeds of the children's work: removed by their lowest grade.
+  static bool IsToolOrSeed(uint16_t item);
+  void ClearCarriedItems();
+  // `count` 5-byte entries (item, second value, grade); those with an item are added.
+  void LoadCarriedItems(const uint8_t* entries, int32_t count);
+  // Into the first empty slot of the item's page (state 0); a full page keeps the item out.
+  void AddCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade);
+  // Empties one slot of the item: a tool or seed its lowest grade; others the first that matches in the
+  // mode (1 item, value and grade; 2 item in state 16; 3 item, value and grade in state 18).
+  void FindCarriedItemSlot(int32_t mode, uint16_t item, uint8_t grade, uint16_t secondValue);
+  // Message 191/74: each item `count` times with second value 0 and its default grade.
+  void AddCarriedItemCounts(const std::vector<std::pair<uint16_t, uint16_t>>& itemsAndCounts);
+  // Message 191/75: each item taken along on an errand removed (mode 2).
+  void RemoveErrandItems(const std::vector<TChildItemEntry>& items);
+  void SetCarriedItemState(uint16_t item, uint16_t secondValue, uint8_t state, uint8_t grade);
+  void ChangeCarriedItemGrade(uint16_t item, uint16_t secondValue, uint8_t newGrade, uint8_t oldGrade);
+  // Slots of all pages holding the item with the grade.
+  int32_t CountCarriedItem(uint16_t item, uint8_t grade) const;
+  // Mode 1: slots of the item's page holding the item; mode 2: with that value and grade; others 0.
+  int32_t CountCarriedItemOf(int32_t mode, uint16_t item, uint8_t grade, uint16_t secondValue) const;
+  // Occupied slots of all pages and equipment slots 1-8.
+  int32_t CountCarriedItems() const;
+  // The weight bytes of the items of all occupied slots.
+  int32_t CarriedWeight() const;
+  // The page's slot holding the item with the lowest grade, ties to the lowest slot; -1 none.
+  int32_t FirstSlotOfItem(int32_t page, uint16_t item) const;
+  // Every page's items moved to its front, in order.
+  void CompactCarriedItems();
+  // Equipment slots 1, 3 and 6 show on the child's body as its looks 1, 2 and 3.
+  void SetChildLook(int32_t childId, uint16_t item, uint8_t slot, uint8_t grade, uint16_t secondValue);
+  void EquipOwnChild(int32_t childId, uint16_t item, uint8_t slot, uint8_t grade, uint16_t secondValue);
+  void UnequipOwnChild(int32_t childId, uint16_t item, uint8_t slot, uint8_t grade, uint16_t secondValue);
+  // The medicines of page 3 for the attribute, used until the value is lifted above the threshold and
+  // sent to the server one by one; true when any was used.
+  bool UseMedicine(int32_t code, int32_t current, int32_t threshold);
+
+  // Walk orders (child_walk_orders.cpp): the own character set off towards (x, y) in the facing.
+  void OrderOwnChildWalk(int32_t x, int32_t y, uint8_t facing);
+  void OrderWalkDirect(int32_t x, int32_t y, uint8_t facing);
+  void OrderWalkTileMap(int32_t x, int32_t y, uint8_t facing);
+  void OrderWalkHeadquarters(int32_t x, int32_t y, uint8_t facing);
+  void OrderWalkOnDeck(int32_t x, int32_t y, uint8_t facing);
+  void WalkOwnChildOnTileMap(int32_t x, int32_t y);
+  void WalkOwnChildOnDeck(int32_t x, int32_t y);
+  void WalkOwnChildInHeadquarters(int32_t x, int32_t y);
+  // The frame update's next leg while the own child stands with an order.
+  void NextWalkOrderLeg();
+  // A placed map object takes the 16-pixel cell.
+  static bool IsBlockedByMapObject(int32_t column, int32_t row);
+  // The order's walk points (grid turn points' cell centres, or the headquarters' walk points), copied
+  // when the order is made; whether its legs are walked in ship coordinates.
+  struct TChildLegPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+  };
+  std::vector<TChildLegPoint> WalkLegPoints;
+  bool WalkLegsOnDeck = false;
+
+  // Work in work areas (child_work.cpp): the squared reach of a tool or seed (-1 none), the carried tool
+  // of the armed kind (-1 none, -2 seeds without the field tool), the reach test, and the armed click.
+  static int32_t ToolReach(uint16_t item);
+  int32_t FindWorkTool() const;
+  bool IsWithinToolReach(int32_t pointerX, int32_t pointerY, uint16_t item) const;
+  void StartWorkAtPointer(int32_t pointerX, int32_t pointerY);
+  // The pointer's armed click: StartWorkAtPointer at the pointer's position.
+  void WorkSpotClicked();
+  // The own child exists and stands idle (state 0): it takes walk orders.
+  bool OwnChildCanTakeOrder() const;
   // --- end own child's items
 
  private:

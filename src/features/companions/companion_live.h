@@ -92,6 +92,38 @@ class TCompanionLive : public TCompanionServices {
   // --- end child actors
 
   // --- child directory, items, walk orders and work (companion_live_kids.cpp)
+  void LoadKids(const std::string& records) override;
+  void RemoveKid(int32_t childId) override;
+  void SetKidState(int32_t childId, uint8_t state) override;
+  void SetChildValue(int32_t childId, int32_t first, int32_t second) override;
+  void RefreshKidsForScene() override;
+  void PlaceKidOfPlayer(int32_t playerId, int32_t slot) override;
+  void PutCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade) override;
+  void TakeCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t mode) override;
+  void AddCarriedItems(const std::vector<std::pair<uint16_t, uint16_t>>& itemsAndCounts) override;
+  void TakeCarriedItems(const std::vector<TChildItemEntry>& items) override;
+  void SetCarriedItemByte(uint16_t item, uint16_t secondValue, uint8_t newGrade, uint8_t oldGrade) override;
+  void EquipOwnChild(uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t slot) override;
+  void UnequipOwnChild(uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t slot) override;
+  void ShowChildEquipment(int32_t childId, uint16_t item, uint16_t secondValue, uint8_t grade,
+                          uint8_t slot) override;
+  TChildItemEntry ChildItemEntry(int32_t page, int32_t index) override;
+  int32_t CountCarriedItem(uint16_t item, uint8_t grade) override;
+  int32_t CarriedWeight() override;
+  int32_t CountCarriedItems() override;
+  bool ChildRefillSetUp() override;
+  int32_t ChildInnerForceTarget() override;
+  void RefillChildAttribute(int32_t code, int32_t current, int32_t target) override;
+  void SetChildRefillMinimum(int32_t minimum) override;
+  void WalkOwnChild(int32_t x, int32_t y, uint8_t facing) override;
+  void WalkOwnChildOnDeck(int32_t x, int32_t y, uint8_t facing) override;
+  void StartOwnChildWork() override;
+  void WorkSpotClicked() override;
+  void FreeChildWorkSlot(int32_t childId) override;
+  void SetPendingWorkSkill(uint8_t code) override;
+  int32_t ChosenChild() override;
+  void ClearChildWorkFlag() override;
+  void ClearChildWorkMarkers() override;
   // --- end child directory
 };
 

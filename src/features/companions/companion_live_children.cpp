@@ -8,6 +8,7 @@
 #include "features/companions/child_manager.h"
 #include "features/companions/child_world.h"
 #include "features/companions/companion_live.h"
+#include "features/companions/kid_manager.h"
 #include "scene/scene_ctrl.h"
 
 namespace {
@@ -24,11 +25,14 @@ TDox_ChildMan* LiveOwnChild() {
 
 void TCompanionLive::CreateChildActors() {
   CreateChildManager();
+  // --- kids: the child directory comes with the child manager and fills its hooks.
+  CreateKidManager();
   InstallChildPaintHooks();
 }
 
 void TCompanionLive::FreeChildActors() {
   RemoveChildPaintHooks();
+  FreeKidManager();
   FreeChildManager();
 }
 
