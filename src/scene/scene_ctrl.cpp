@@ -84,6 +84,12 @@ class TSceneCtrlServices : public TSceneServices {
     return NpcMainTable.Records[record].name.str();
   }
   int32_t SceneId() override { return scene_.SceneId; }
+  // The own child's work: the tile-map drawer picks a work spot, none picked yet.
+  void StartWorkSpotPicking() override {
+    if (Lir_Draw == nullptr) return;
+    Lir_Draw->ChildTargeting = true;
+    Lir_Draw->ChildTarget = -1;
+  }
   bool ShowSceneNotice(int32_t action) override { return scene_.ShowSceneNotice(action); }
   TGameDate GameDate() override {
     return {scene_.ClockYear, scene_.ClockMonth, scene_.ClockDay, scene_.ClockPeriod, scene_.ClockStep};
