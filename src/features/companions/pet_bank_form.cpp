@@ -375,7 +375,8 @@ void Tzeb_PetBankForm::TakeFromPack(int32_t page, int32_t entry) {
 
 bool Tzeb_PetBankForm::HoldsItem(uint16_t item) const {
   return std::any_of(pack.begin(), pack.end(), [item](const auto& page) {
-    return std::any_of(page.begin(), page.end(), [item](const Rfy_ItemType& entry) { return entry.item == item; });
+    return std::any_of(page.begin(), page.end(),
+                       [item](const Rfy_ItemType& entry) { return entry.item == item; });
   });
 }
 

@@ -179,4 +179,3 @@ void OpenPetForm();
 void FreePetForm();
 // The rename question's answer: checked, asked again or sent (151/8).
 void PetRenameAnswer(bool ok, const std::string& text);
-

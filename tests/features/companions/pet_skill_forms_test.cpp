@@ -93,7 +93,8 @@ TEST(PetSkillLevels, ProfessionAndLifeSkillLevelsFollowTheirSteps) {
   for (const auto& [exp, level] : experience) EXPECT_EQ(Tqo_Role::PetSkillLevelOfExp(exp), level) << exp;
   const std::pair<int32_t, int32_t> proficiency[] = {{0, 0},   {4, 4},     {5, 5},      {7, 6},      {14, 9},
                                                      {15, 10}, {1049, 99}, {1050, 100}, {5000, 100}, {-3, 0}};
-  for (const auto& [points, level] : proficiency) EXPECT_EQ(Tqo_Role::PetErrandSkillLevel(points), level) << points;
+  for (const auto& [points, level] : proficiency)
+    EXPECT_EQ(Tqo_Role::PetErrandSkillLevel(points), level) << points;
 }
 
 TEST_F(PetSkillFormsTest, TheSkillWindowReadsTheCurrentPetAndOpensModal) {
