@@ -22,6 +22,7 @@
 #include "scene/map_objects.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
+#include "scene/tile_map.h"
 #include "services/battle_services.h"
 #include "support/error_log_capture.h"
 #include "support/scene_fakes.h"
@@ -142,6 +143,12 @@ TEST_F(SceneCtrlTest, LifetimeMakesTheWorldObjectsAndFillsTheHooks) {
   EXPECT_EQ(SceneServices->SceneMode(), smHouse);
   EXPECT_TRUE(StageHooks.takeSceneLoading());
   EXPECT_FALSE(StageHooks.takeSceneLoading());
+  // The own child's work pick arms the tile-map drawer with no spot picked yet.
+  ASSERT_NE(Lir_Draw, nullptr);
+  Lir_Draw->ChildTarget = 5;
+  SceneServices->StartWorkSpotPicking();
+  EXPECT_TRUE(Lir_Draw->ChildTargeting);
+  EXPECT_EQ(Lir_Draw->ChildTarget, -1);
 
   FreeSceneController();
   EXPECT_EQ(qo_SceneCtrl, nullptr);
