@@ -1,8 +1,11 @@
-// The companions in the real client against the scripted server: the carried pet follows the own
-// person and tells its hunger two minutes after it came.
+// The companions and the player trade in the real client against the scripted server: the carried pet
+// follows the own person and tells its hunger two minutes after it came; a trade window takes a dragged
+// bag item into the own offer and ends with the partner's item and money in the own bags.
 #include "e2e/client_run_fixture.h"
 
 #include "support/pet_bodies.h"
+#include "support/picture_entries.h"
+#include "support/trade_bodies.h"
 
 namespace {
 
@@ -28,6 +31,55 @@ TEST_F(ClientRunTest, TheCarriedPetComesWithTheOwnPersonAndTellsItsHungerAfterTw
   EXPECT_EQ(ErrorLogText().find("message 183"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
+}
+
+constexpr int32_t kTradeRunPartner = 70031;
+// The trade window stands at (150, 30): bag tab 3's middle, bag cell (0, 0)'s and own offer cell
+// (0, 0)'s middles on the screen.
+constexpr int32_t kTradeRunTabX = 150 + 154 + 28;
+constexpr int32_t kTradeRunTabY = 30 + 111 + 10;
+constexpr int32_t kTradeRunBagX = 150 + 56 + 18;
+constexpr int32_t kTradeRunBagY = 30 + 134 + 18;
+constexpr int32_t kTradeRunOfferX = 150 + 295 + 18;
+constexpr int32_t kTradeRunOfferY = 30 + 79 + 18;
+
+std::string TradeRunStep(int32_t tick, const char* action, int32_t x, int32_t y) {
+  return std::to_string(tick) + " " + action + " " + std::to_string(x) + " " + std::to_string(y);
+}
+
+TEST_F(ClientRunTest, ATradeWindowOffersADraggedItemAndTakesThePartnersItemAndMoney) {
+  WriteLoginScreen(
+      ScratchDir(root / "share"), ProgramFolder(),
+      {{"tab003", MakeSolidStrip16Entry(56, 20, 3)}, {"tab003s", MakeSolidStrip16Entry(56, 20, 3)}});
+  const int32_t own = static_cast<int32_t>(values.loginId);
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += "send 31 " + ToHex(TradeOpenBody(kTradeRunPartner, own)) + "\n";
+  // The first antidote stack of bag 3 (5 uses) dragged into the own offer.
+  scenario += "await 1C 01 03 01 04 00 " + ToHex(Le16(kWorldEntryAntidote)) + " 00 00 05 01\n";
+  const TradeItemFields ownItem{
+      .trader = own, .action = 1, .item = kWorldEntryAntidote, .grade = 5, .count = 1};
+  const TradeItemFields partnerItem{
+      .trader = kTradeRunPartner, .action = 1, .item = kWorldEntrySword, .grade = 30, .count = 1};
+  scenario += "send 32 " + ToHex(TradeItemBody(ownItem)) + "\n";
+  scenario += "send 32 " + ToHex(TradeItemBody(partnerItem)) + "\n";
+  scenario += "send 33 " + ToHex(TradeMoneyBody(kTradeRunPartner, 500)) + "\n";
+  scenario += "send 34\nwait 300\n" + EndOfLogin();
+  const std::string input = TradeRunStep(400, "move", kTradeRunTabX, kTradeRunTabY) + "; " +
+                            TradeRunStep(402, "click", kTradeRunTabX, kTradeRunTabY) + "; " +
+                            TradeRunStep(420, "move", kTradeRunBagX, kTradeRunBagY) + "; " +
+                            TradeRunStep(422, "press", kTradeRunBagX, kTradeRunBagY) + "; " +
+                            TradeRunStep(430, "move", kTradeRunOfferX, kTradeRunOfferY) + "; " +
+                            TradeRunStep(432, "release", kTradeRunOfferX, kTradeRunOfferY);
+  RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
+
+  const auto lines = SavedStateLines(out / "state.txt");
+  ASSERT_EQ(lines.count("money"), 1u) << ReadFile(out / "state.txt");
+  EXPECT_EQ(lines.at("money"), std::to_string(kWorldEntryMoney + 500));
+  EXPECT_NE(ReadFile(out / "chat.txt").find(GB("交易完成")), std::string::npos) << ReadFile(out / "chat.txt");
+  const std::string errors = ErrorLogText();
+  for (const char* type : {"message 31 ", "message 32 ", "message 33 ", "message 34 "})
+    EXPECT_EQ(errors.find(type), std::string::npos) << errors;
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
 }
 
 }  // namespace
