@@ -262,5 +262,10 @@ std::string SceneActorsStateText() {
   for (const BasicSkillRecord& art : role->BasicSkills) basicLevels += Format(" %u", art.level);
   text += "basic-levels" + basicLevels + "\n";
   text += Format("pk %u\n", role->PkValue);
+  // --- children: the own child's place
+  int32_t childX = 0;
+  int32_t childY = 0;
+  if (CompanionServices != nullptr && CompanionServices->OwnChildPosition(childX, childY))
+    text += Format("own-child %d %d\n", childX, childY);
   return text;
 }

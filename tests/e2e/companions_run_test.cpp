@@ -1,10 +1,16 @@
 // The companions and the player trade in the real client against the scripted server: the carried pet
 // follows the own person and tells its hunger two minutes after it came; a trade window takes a dragged
-// bag item into the own offer and ends with the partner's item and money in the own bags.
+// bag item into the own offer and ends with the partner's item and money in the own bags; the own child
+// appears beside its owner and follows its walk.
 #include "e2e/client_run_fixture.h"
 
+#include <cstdlib>
+#include <sstream>
+
+#include "support/child_bodies.h"
 #include "support/pet_bodies.h"
 #include "support/picture_entries.h"
+#include "support/scene_map_writer.h"
 #include "support/trade_bodies.h"
 
 namespace {
@@ -79,6 +85,39 @@ TEST_F(ClientRunTest, ATradeWindowOffersADraggedItemAndTakesThePartnersItemAndMo
   const std::string errors = ErrorLogText();
   for (const char* type : {"message 31 ", "message 32 ", "message 33 ", "message 34 "})
     EXPECT_EQ(errors.find(type), std::string::npos) << errors;
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+// The own child stands beside the own person at (400, 300) of the entry scene; a click walks the owner.
+TEST_F(ClientRunTest, TheOwnChildAppearsBesideItsOwnerAndFollowsItsWalk) {
+  const int32_t own = static_cast<int32_t>(values.loginId);
+  OwnChildRecordFixture child;
+  child.childId = own + 30000000;
+  child.guardianId = static_cast<uint32_t>(own);
+  child.x = 400;
+  child.y = 300;
+  child.scene = kWorldEntryScene;
+  child.name = "KID";
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += "send 191 " + ToHex(OwnChildRecordMessage(child)) + "\n";
+  scenario += "expect-type 6\nwait 300\n" + EndOfLogin();
+  RunLoggedIn(scenario, "600 move 300 300; 602 click 300 300",
+              {"--fake-clock", "--run-ms", "20000", "--save-state", out / "state.txt"});
+
+  const auto lines = SavedStateLines(out / "state.txt");
+  ASSERT_EQ(lines.count("own-child"), 1u) << ReadFile(out / "state.txt");
+  std::istringstream childPlace(lines.at("own-child"));
+  std::istringstream ownPlace(lines.at("own-person"));
+  int32_t childX = 0;
+  int32_t childY = 0;
+  int32_t ownId = 0;
+  int32_t ownX = 0;
+  int32_t ownY = 0;
+  childPlace >> childX >> childY;
+  ownPlace >> ownId >> ownX >> ownY;
+  EXPECT_LE(std::abs(childX - ownX), 60) << ReadFile(out / "state.txt");
+  EXPECT_LE(std::abs(childY - ownY), 60) << ReadFile(out / "state.txt");
+  EXPECT_EQ((childX + childY) % 2, 0) << ReadFile(out / "state.txt");
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
 }
 
