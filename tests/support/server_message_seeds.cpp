@@ -1216,7 +1216,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      PetShopSeeds,
                      ChildActorSeeds,
                      KidSeeds,
-                     PlayerTradeSeeds}) {
+                     PlayerTradeSeeds,
+                     SkillWindowSeeds,
+                     PermitSeeds,
+                     RepairSeeds,
+                     StorageWindowSeeds,
+                     RemoteServiceSeeds,
+                     ScenerySeeds,
+                     SpiritSeeds,
+                     InlaySeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

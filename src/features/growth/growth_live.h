@@ -121,6 +121,30 @@ class TGrowthLive : public TGrowthServices {
   void LightBuilderMouseMove(TShiftState shift, int32_t x, int32_t y) override;
   void StepLightBuilder() override;
   // --- end self-made arts
+
+  // --- skillwin: bonus totals, prospecting and restoring lists, practice-skill choice, radar (growth_live_skillwin.cpp)
+  // --- end skillwin
+
+  // --- permits: permit window, logistics prompts, gun loading, skill deletion, repair box (growth_live_permits.cpp)
+  // --- end permits
+
+  // --- repair: advanced item repair, gold stove, crystal refining (growth_live_repair.cpp)
+  // --- end repair
+
+  // --- storage: safe-box, porter and depot storage, safe-box code (growth_live_storage.cpp)
+  // --- end storage
+
+  // --- services: jewel box, remote service menus, wish lanterns (growth_live_services.cpp)
+  // --- end services
+
+  // --- scenery: scene decorations, verification prompt, small map, holy beasts (growth_live_scenery.cpp)
+  // --- end scenery
+
+  // --- spirits: guardian gods, ghost pet, zodiac guessing (growth_live_spirits.cpp)
+  // --- end spirits
+
+  // --- inlay: inlay and strengthening, multi-layout window, attribute upgrades (growth_live_inlay.cpp)
+  // --- end inlay
 };
 
 // The one instance; InstallGrowthServices sets GrowthServices to it.
