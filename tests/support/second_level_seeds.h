@@ -55,13 +55,14 @@ std::vector<ServerMessageSeed> PlayerTradeSeeds();   // the player trade
 
 // The growth windows' seeds, one function per area (growth_seeds_<area>.cpp).
 std::vector<ServerMessageSeed> SkillWindowSeeds();  // bonus totals, prospecting lists, practice choice, radar
-std::vector<ServerMessageSeed> PermitSeeds();  // permits, logistics prompts, gun loading, skill deletion, repair box
-std::vector<ServerMessageSeed> RepairSeeds();  // advanced repair, gold stove, crystal refining
+std::vector<ServerMessageSeed>
+PermitSeeds();  // permits, logistics prompts, gun loading, skill deletion, repair box
+std::vector<ServerMessageSeed> RepairSeeds();         // advanced repair, gold stove, crystal refining
 std::vector<ServerMessageSeed> StorageWindowSeeds();  // safe-box, porter and depot storage, safe-box code
 std::vector<ServerMessageSeed> RemoteServiceSeeds();  // jewel box, remote service menus, wish lanterns
 std::vector<ServerMessageSeed> ScenerySeeds();  // scene decorations, verification, small map, holy beasts
-std::vector<ServerMessageSeed> SpiritSeeds();  // guardian gods, ghost pet, zodiac
-std::vector<ServerMessageSeed> InlaySeeds();  // inlay, multi-layout window, attribute upgrades
+std::vector<ServerMessageSeed> SpiritSeeds();   // guardian gods, ghost pet, zodiac
+std::vector<ServerMessageSeed> InlaySeeds();    // inlay, multi-layout window, attribute upgrades
 
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {

@@ -122,10 +122,12 @@ class TGrowthLive : public TGrowthServices {
   void StepLightBuilder() override;
   // --- end self-made arts
 
-  // --- skillwin: bonus totals, prospecting and restoring lists, practice-skill choice, radar (growth_live_skillwin.cpp)
+  // --- skillwin: bonus totals, prospecting and restoring lists, practice-skill choice, radar
+  // (growth_live_skillwin.cpp)
   // --- end skillwin
 
-  // --- permits: permit window, logistics prompts, gun loading, skill deletion, repair box (growth_live_permits.cpp)
+  // --- permits: permit window, logistics prompts, gun loading, skill deletion, repair box
+  // (growth_live_permits.cpp)
   // --- end permits
 
   // --- repair: advanced item repair, gold stove, crystal refining (growth_live_repair.cpp)
