@@ -45,10 +45,8 @@ uint8_t ItemEquipSlotOfRecord(int32_t record);         // offset 162: the equipm
 uint8_t ItemTransferClassOfRecord(int32_t record);     // offset 176: the transfer class byte
 uint8_t ItemWeightOfRecord(int32_t record);            // offset 183: the weight byte
 int32_t ItemSchoolOfRecord(int32_t record);            // offset 456: the school number (32-bit)
-// Offset 134 + 8 x index: the attribute code of effect pair 0..2 (the repair boxes read the third).
-int32_t ItemEffectCodeOfRecord(int32_t record, int32_t index);
-uint8_t ItemGroupOfRecord(int32_t record);  // offset 467: the group code byte
-uint8_t ItemClassOfRecord(int32_t record);  // offset 132: the item class byte
+uint8_t ItemGroupOfRecord(int32_t record);             // offset 467: the group code byte
+uint8_t ItemClassOfRecord(int32_t record);             // offset 132: the item class byte
 // Offset 468, the 32-bit word that follows the group code: group 2 with the value 1 marks a tool recipe.
 int32_t ItemUseClassValueOfRecord(int32_t record);
 // The requirements and notices that the own character's rules read.
@@ -60,5 +58,7 @@ uint16_t ItemRequiredValueOfRecord(int32_t record);     // offset 170
 uint16_t ItemNoticeModeOfRecord(int32_t record);        // offset 174: 1 ticker, 2 chat log on expiry
 std::string ItemDescriptionOfRecord(int32_t record);    // offset 193, up to 255 characters
 
+// Offset 134 + 8 x index: the attribute code of effect pair 0..2 (the repair boxes read the third).
+int32_t ItemEffectCodeOfRecord(int32_t record, int32_t index);
 // Whether ResourceRoot + "dat\item3.dat" exists.
 bool ItemTableFileExists();
