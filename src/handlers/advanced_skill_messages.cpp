@@ -158,13 +158,17 @@ void HandleWorkAreaGrant(TBodyReader& reader) {
   }
 }
 
-// 9: a work area's workers, only for a work area the placed-object manager holds.
+// 9: a work area's workers, only for a work area the placed-object manager holds. The area has four
+// permit slots: further ids are ignored. The area becomes the one the permit window authorises for.
 void HandleWorkAreaWorkers(TBodyReader& reader) {
+  constexpr size_t kPermitSlots = 4;
   const uint16_t areaId = reader.Named("work area id").Word();
   std::vector<int32_t> workers;
   ReadRecordsUntilEmpty(reader,
                         [&workers](TBodyReader& ids) { workers.push_back(ids.Named("worker id").Long()); });
   if (WorldObjectServices == nullptr || !WorldObjectServices->WorkAreaExists(areaId)) return;
+  if (workers.size() > kPermitSlots) workers.resize(kPermitSlots);
+  Tmav_HighLevelSkill::PermitAreaId = areaId;
   WorldObjectServices->SetWorkAreaWorkers(areaId, workers);
   std::vector<std::string> names;
   for (const int32_t id : workers) {

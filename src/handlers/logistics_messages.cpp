@@ -105,7 +105,8 @@ void HandleGrantorLogisticsList(TBodyReader& reader) {
     PostTicker(GB("此人的物流中心没有任何物品"));
     return;
   }
-  StoreLogisticsItems(ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kGrantorEntries),
+  // The collect list holds 100 entries, as the deposit list.
+  StoreLogisticsItems(ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kMoneyHouseEntries),
                       Tmav_HighLevelSkill::GrantorItems, Tmav_HighLevelSkill::GrantorItemNames);
   ShowLogisticsItems(GrantorItemsListTitle(), Tmav_HighLevelSkill::GrantorItems,
                      Tmav_HighLevelSkill::GrantorItemNames, AskGrantorWithdrawAmount);

@@ -434,7 +434,8 @@ R FaceOff(TItemUse& use, const TItemRow& row) {
 R RepairBox(TItemUse& use, const TItemRow&) {
   if (use.InBattle() || use.w.FeatureOpen(TItemFeature::RepairBox)) return R::Done;
   use.TakeEntry();
-  use.w.OpenFeature(TItemFeature::RepairBox, use.item >= 58536 ? 1 : use.grade);
+  const int32_t uses = use.item >= 58536 ? 1 : use.grade;
+  use.w.OpenFeature(TItemFeature::RepairBox, use.item * 256 + uses);
   return Hide(use);
 }
 

@@ -52,7 +52,7 @@ enum class TItemFeature : uint8_t {
   GuardianWindow,       // the guardian window for the selected place (argument)
   RestoreDollQuestion,  // the restore-doll question (argument: its tag)
   EquipmentPicker,      // the general list window's equipment picker for the item
-  RepairBox,            // the repair box (argument: the grade it is set to)
+  RepairBox,            // the repair box (argument: the box item x 256 + the uses it is set to)
   FireworkText,         // the firework text question
   WishText,             // the wish question (at most 32 characters)
   FlowerWindow,         // the flower window for the item

@@ -58,5 +58,7 @@ uint16_t ItemRequiredValueOfRecord(int32_t record);     // offset 170
 uint16_t ItemNoticeModeOfRecord(int32_t record);        // offset 174: 1 ticker, 2 chat log on expiry
 std::string ItemDescriptionOfRecord(int32_t record);    // offset 193, up to 255 characters
 
+// Offset 134 + 8 x index: the attribute code of effect pair 0..2 (the repair boxes read the third).
+int32_t ItemEffectCodeOfRecord(int32_t record, int32_t index);
 // Whether ResourceRoot + "dat\item3.dat" exists.
 bool ItemTableFileExists();

@@ -2,6 +2,7 @@
 // (features/transport/), nothing sets WorldObjectServices in the running client yet.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,5 +91,8 @@ class TWorldObjectServices {
   virtual bool WorkAreaExists(uint16_t /*areaId*/) { return false; }
   virtual void SetWorkAreaWorkers(uint16_t /*areaId*/, const std::vector<int32_t>& /*workerIds*/) {}
   // --- end advanced skills
+  // --- permits: the four permit slots of a work area (player ids, 0 = free); false for an unknown area.
+  virtual bool WorkAreaPermits(uint16_t /*areaId*/, std::array<int32_t, 4>& /*slots*/) { return false; }
+  // --- end permits
 };
 extern TWorldObjectServices* WorldObjectServices;

@@ -11,6 +11,7 @@
 #include "features/companions/pet_store.h"
 #include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
+#include "features/growth/lifeskills/skill_deletion.h"
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/points/exchange_points.h"
 #include "features/lists/equipment_picker.h"
@@ -145,6 +146,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenSelSkillForm();
         break;
       // --- end pet shop
+      // --- permits: the scene event's skill deletion window (a new one each time).
+      case TFeatureWindow::SkillDeletion:
+        OpenSkillDeletionWindow();
+        break;
+      // --- end permits
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

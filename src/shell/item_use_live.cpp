@@ -25,6 +25,7 @@
 #include "features/growth/martial/practice_window.h"
 #include "features/growth/points/drill_points.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/growth/upgrades/repair_box.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
@@ -463,6 +464,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
       Tmav_HighLevelSkill::StartBookPractice(static_cast<uint16_t>(argument));
     if (feature == TItemFeature::PracticeBook)
       Tmav_HighLevelSkill::StartLifeSkillPractice(static_cast<uint16_t>(argument));
+    // --- permits: the repair boxes and packs (the box item x 256 + its uses).
+    if (feature == TItemFeature::RepairBox)
+      OpenRepairBox(static_cast<uint16_t>(argument >> 8), static_cast<uint8_t>(argument & 0xFF));
     OpenQuestionFeature(feature, argument);
   }
   // The pieces of one item variant, and the book exchange's data table.

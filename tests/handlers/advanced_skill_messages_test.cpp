@@ -175,6 +175,15 @@ TEST_F(AdvancedSkillTest, WorkersFillAnExistingWorkAreaAndItsWindowWithKnownName
   EXPECT_TRUE(windows.Take().empty());
   EXPECT_EQ(areas.workerArea, kAdvancedWorkArea);
   EXPECT_FALSE(Send189(TFamilyBody(9).Word(kAdvancedWorkArea).Long(kAdvancedHelperId).Word(1)));
+  windows.Take();
+  // Four permit slots: ids beyond them are ignored, and the area is the one the permit window serves.
+  Tmav_HighLevelSkill::PermitAreaId = 0;
+  ASSERT_TRUE(Send189(
+      TFamilyBody(9).Word(kAdvancedWorkArea).Long(1).Long(2).Long(3).Long(4).Long(kAdvancedHelperId)));
+  EXPECT_EQ(areas.workers, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(windows.Take(), std::vector<std::string>{"workers"});
+  EXPECT_EQ(Tmav_HighLevelSkill::PermitAreaId, kAdvancedWorkArea);
+  Tmav_HighLevelSkill::PermitAreaId = 0;
 }
 
 TEST_F(AdvancedSkillTest, SkillProgressSetsTheEntryAndVitalityAndStopsWorkWhenVitalityIsLow) {

@@ -31,6 +31,8 @@ struct ItemDefinitionFields {
   // 1 marks a tool recipe.
   uint8_t itemClass = 0;
   int32_t useClassValue = 0;
+  // The attribute code of the third effect pair (134 + 16): the repair kind a repair box serves.
+  int32_t thirdEffectCode = 0;
 };
 
 class ItemTableFixture {

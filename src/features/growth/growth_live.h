@@ -128,6 +128,14 @@ class TGrowthLive : public TGrowthServices {
 
   // --- permits: permit window, logistics prompts, gun loading, skill deletion, repair box
   // (growth_live_permits.cpp)
+  void ShowPermittedWorkers(const std::vector<std::string>& names) override;
+  void AnswerMoneyHouseDeposit(bool ok, int32_t amount) override;
+  void AnswerGrantorWithdraw(bool ok, int32_t amount) override;
+  void OpenGunLoading(int32_t row) override;
+  bool SkillDeletionChoice(uint8_t& mode, std::string& chosenSkills,
+                           std::vector<std::string>& levelEntries) override;
+  void FreeSkillDeletionWindow() override;
+  void SkillDeletionDone() override;
   // --- end permits
 
   // --- repair: advanced item repair, gold stove, crystal refining (growth_live_repair.cpp)

@@ -136,16 +136,20 @@ void AskLogisticsAmount(int32_t row, const std::vector<Tmav_HighLevelSkill::TSto
   if (row < 1 || static_cast<size_t>(row) > items.size() || names.size() < items.size()) return;
   const Tmav_HighLevelSkill::TStoredCount stored = items[static_cast<size_t>(row - 1)];
   StoreLists.ChosenStoreLine = row;
-  AskStoreAmount(GB("您将存入"), names[static_cast<size_t>(row - 1)], stored.count,
-                 [row, stored, title, answer](bool ok, int32_t amount) {
+  const std::string name = names[static_cast<size_t>(row - 1)];
+  AskStoreAmount(GB("您将存入"), name, stored.count,
+                 [row, stored, name, title, answer](bool ok, int32_t amount) {
                    const bool valid = ok && amount >= 1 && amount <= stored.count;
+                   if (ok && amount > stored.count)
+                     PostTicker(GB("您没有那么多 ") + name + GB(" 请重新输入"));
                    if (valid) {
                      StoreLists.ChosenStoreLine = row;
                      Tmav_HighLevelSkill::StoreItemId = stored.item;
                      Tmav_HighLevelSkill::StoreAmount = static_cast<uint16_t>(amount);
                    }
-                   if (GrowthServices != nullptr) (GrowthServices->*answer)(valid, valid ? amount : -1);
+                   // The list first: the model's confirmation question then stands modal above it.
                    ReturnToStoreList(title);
+                   if (GrowthServices != nullptr) (GrowthServices->*answer)(valid, valid ? amount : -1);
                  });
   StoreHighlight(false);
 }

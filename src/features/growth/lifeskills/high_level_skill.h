@@ -253,4 +253,11 @@ class Tmav_HighLevelSkill {
   };
   static const TTimedEffectRow& TimedEffectRow(int32_t effect);
   // --- end model tick
+  // --- permits: the resource area whose permit list the owner opened last (189/9), and the armed click
+  // after the permit window's authorise button (permit_worker_form.cpp): the person under the mouse is
+  // authorised for that area with 160/3, unless already permitted or all four slots are used.
+  static inline uint16_t PermitAreaId = 0;
+  static void AuthoriseWorker();
+  static void AuthoriseWorkerOn(const Tqo_Man* person);
+  // --- end permits
 };
