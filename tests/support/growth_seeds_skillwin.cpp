@@ -1,6 +1,7 @@
 // Seeds of the server messages of the growth windows: bonus totals, prospecting lists, practice choice,
 // radar. The radar's guidance (189/1: found at a grade and direction, a direction beyond the arrows, none
-// left, three areas) and its state (189/5), whole, cut short by one byte and bare.
+// left, three areas), its state (189/5) and a resource area that closes it (189/2), whole, cut short by one
+// byte and bare.
 #include <string>
 
 #include "support/family_body.h"
@@ -24,6 +25,7 @@ std::vector<ServerMessageSeed> SkillWindowSeeds() {
       {"radar_none_left", TFamilyBody(1).Byte(2)},
       {"radar_three_areas", TFamilyBody(1).Byte(3)},
       {"radar_state", TFamilyBody(5).Byte(9)},
+      {"radar_own_area", TFamilyBody(2).Word(59001).Long(4321).Word(0x1234).Word(300).Word(200).Byte(1)},
   };
   std::vector<ServerMessageSeed> seeds;
   for (const TSkillWindowSeed& seed : bodies) {

@@ -114,8 +114,10 @@ void TB_PracticeSKillForm::ChooseSkill(const std::string& text) {
         PostTicker(GB("技能等级已是最高级，无需再练习"));
         return;
       }
-      OpenCompositionForm(row.tools[g]);
+      // Closed first: ending this window's modality would otherwise end the composition window's.
+      const int32_t tool = row.tools[g];
       CloseForm();
+      OpenCompositionForm(tool);
       return;
     }
   }

@@ -1,6 +1,7 @@
-// The prospecting radar: the server's guidance shows it and the apply button sends the target; the
-// cancel lock, both buttons at grade 0, the sweep's twelve steps and the signal's tempo on the fake tick,
-// a second guidance without a new sweep, directions 0 and above 8, the radar state and the closing.
+// The prospecting radar: the server's guidance shows it, the apply button sends the target and the own
+// character's new area for it closes it; the cancel lock, both buttons at grade 0, the sweep's twelve
+// steps and the signal's tempo on the fake tick, a second guidance without a new sweep, directions 0 and
+// above 8, the radar state and the closing.
 #include "features/growth/lifeskills/radar_form.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "support/catalogue_test.h"
+#include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -51,6 +53,15 @@ TEST_F(RadarGuidanceTest, TheGuidanceShowsTheRadarAndTheApplyButtonSendsItsTarge
   radar.applyButton->MouseDown({}, 700, 450);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A0 02 34 12 01"});
   EXPECT_TRUE(radar.cancelButton->visible) << "at grade 0 both buttons are offered";
+
+  // The new area: another player's and another area of the own character's leave the radar open.
+  const auto area = [](int32_t owner, uint16_t id) {
+    return TFamilyBody(2).Word(59001).Long(owner).Word(id).Word(300).Word(200).Byte(1).Bytes();
+  };
+  ASSERT_TRUE(Send(189, area(kWorldOwnId + 1, 0x1234) + area(kWorldOwnId, 0x1235).substr(1)));
+  EXPECT_EQ(mav_Radar, &radar);
+  ASSERT_TRUE(Send(189, area(kWorldOwnId, 0x1234)));
+  EXPECT_EQ(mav_Radar, nullptr);
 }
 
 class RadarTest : public CatalogueTest {
