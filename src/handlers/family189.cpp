@@ -17,6 +17,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "features/growth/lifeskills/radar_form.h"
 #include "handlers/advanced_skill_routines.h"
 #include "handlers/body_reader.h"
 #include "handlers/event_probe_answers.h"
@@ -75,9 +76,28 @@ std::string Family189Message(std::initializer_list<uint8_t> head, int32_t id) {
   return message + ProbeValueBytes(static_cast<uint32_t>(id));
 }
 
+// skillwin: a resource-area record (resource item, owner, area id, x, y, action; 13 bytes) of the own
+// character for the area the prospecting radar guides to closes the radar; a cut last record is left to
+// the placed objects.
+void Family189CloseRadarOnOwnArea(const std::string& body) {
+  constexpr size_t kFamily189AreaRecordBytes = 13;
+  if (mav_Radar == nullptr || qo_Role == nullptr) return;
+  TBodyReader records(body);
+  while (records.Remaining() >= kFamily189AreaRecordBytes) {
+    records.Word();
+    const auto owner = static_cast<uint32_t>(records.Long());
+    const uint16_t area = records.Word();
+    records.Skip(5);
+    if (owner == qo_Role->OwnId && mav_Radar != nullptr && area == mav_Radar->target)
+      Tmav_Radar::CloseRadar();
+  }
+}
+
 // --- 2: the work-area list.
 void Family189ReadWorkAreaList(TBodyReader& reader) {
-  if (WorldObjectServices != nullptr) WorldObjectServices->LoadWorkAreas(reader.Rest());
+  const std::string body = reader.Rest();
+  Family189CloseRadarOnOwnArea(body);
+  if (WorldObjectServices != nullptr) WorldObjectServices->LoadWorkAreas(body);
 }
 
 // --- 4: the advanced skills, entry 0, 1, 2, ...; a 17th record raises a range error.

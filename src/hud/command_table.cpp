@@ -1,10 +1,12 @@
 // The general commands of the command menu: chat channels and name lists, pets, mercenaries, houses,
-// porters and page boys, the game tables, the inner-force ratio and bonds, and the service page. Each
+// porters and page boys, the game tables, the practice-skill choice, the inner-force ratio and bonds, and
+// the service page. Each
 // command is a row of the table at the end; the rows run after the common refusals.
 #include <functional>
 
 #include "common/format.h"
 #include "hud/command_menu.h"
+#include "hud/practice_choice_hook.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 
@@ -408,6 +410,13 @@ void SwitchLanguage(Tqo_CommandForm&, int32_t) {
   }
 }
 
+// Commands 2028..2032: the practice-skill choice of sword casting, tailoring, craftsman, weaving and
+// smithing.
+void PracticeSkillChoice(Tqo_CommandForm&, int32_t command) {
+  static constexpr uint8_t kKinds[] = {8, 4, 2, 3, 7};
+  if (PracticeChoiceOpen != nullptr) PracticeChoiceOpen(kKinds[command - 2028]);
+}
+
 constexpr TCommandCase kGeneralCases[] = {
     {1000, 1006, SelectChannel},
     {1007, 1008, OpenNameList},
@@ -423,6 +432,7 @@ constexpr TCommandCase kGeneralCases[] = {
     {2023, 2023, PayHouseTax},
     {2024, 2024, GameTables},
     {2025, 2025, RefusedSenders},
+    {2028, 2032, PracticeSkillChoice},
     {2033, 2033, HirePorter},
     {2034, 2034, CancelPorter},
     {2035, 2035, InlayChoice},

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "items/bonus_panel_hook.h"
 #include "items/inventory_role.h"
 #include "items/item_cells.h"
 #include "items/item_table.h"
@@ -347,6 +348,8 @@ void Tqo_ItemForm::Paint() {
   DrawInterfacePicture(framePicture, left, top, true);
   if (bagHint) DrawBagButtonHint();
   ApplyFrameLayout(layout);
+  // skillwin: the advanced equipment bonus panel, placed by the frame and the bag button.
+  if (BonusPanelDraw != nullptr) BonusPanelDraw(left, top, static_cast<uint8_t>(layout), bagButton->visible);
 }
 
 void Tqo_ItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -467,8 +467,22 @@ class TLiveItemUseWorld : public TItemUseWorld {
     // --- permits: the repair boxes and packs (the box item x 256 + its uses).
     if (feature == TItemFeature::RepairBox)
       OpenRepairBox(static_cast<uint16_t>(argument >> 8), static_cast<uint8_t>(argument & 0xFF));
+    // --- skillwin: the prospecting tools' list (argument kind * 10 + grade) and the restoring tools'
+    // list (argument the tool; its second value and grade when the command window holds this tool).
+    if (feature == TItemFeature::ProspectChoices)
+      Tmav_HighLevelSkill::ShowProspectChoices(static_cast<uint8_t>(argument / 10),
+                                               static_cast<uint8_t>(argument % 10));
+    if (feature == TItemFeature::RestorableItems) OpenRestorableItems(static_cast<uint16_t>(argument));
+    // --- end skillwin
     OpenQuestionFeature(feature, argument);
   }
+  // --- skillwin: the restoring tool's list with the piece the command window recorded for it.
+  static void OpenRestorableItems(uint16_t tool) {
+    const bool recorded = qo_CommandForm != nullptr && qo_CommandForm->pendingItemId == tool;
+    Tmav_HighLevelSkill::ShowRestorableItems(tool, recorded ? qo_CommandForm->pendingItemValue : 0,
+                                             recorded ? qo_CommandForm->pendingItemGrade : 0);
+  }
+  // --- end skillwin
   // The pieces of one item variant, and the book exchange's data table.
   int32_t CountItemVariant(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     return qo_Role != nullptr ? qo_Role->CountItemVariant(item, secondValue, grade) : 0;

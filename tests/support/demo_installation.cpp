@@ -50,6 +50,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   pictures.push_back({"zav001", ChatBar()});
   // The battle's command buttons, which the command bar draws by their sheet's name.
   pictures.push_back({"Table2", DemoCommandButtonSheet()});
+  // The prospecting radar's disc, arrows and signal strips, which it draws by their ids.
+  for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
   const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)

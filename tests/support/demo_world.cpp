@@ -9,6 +9,7 @@
 #include "common/message_fields.h"
 #include "media/role_appearance.h"
 #include "scene/event_pack.h"
+#include "support/block_canvas.h"
 #include "support/event_archive_writer.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
@@ -454,6 +455,38 @@ std::string DemoAttributePointsText() {
   // Message 176 with the one-point opening code and seven attributes of 20: the attribute point window.
   return "wait 8000\n# The attribute points: one point moves between attributes; OK sends the seven values.\n"
          "send 176 07 14 14 14 14 14 14 14\n";
+}
+
+std::string DemoRadarText() {
+  // Mode 1: distance grade 2, direction 3 (east), the resource's id 0x1234.
+  return "wait 8000\n# The prospecting radar: an arrow east while it sweeps, then a yellow signal.\n"
+         "send 189 01 01 02 03 34 12\n";
+}
+
+std::vector<MrgFixtureEntry> DemoRadarPictures() {
+  constexpr Rgb kRadarDark{16, 48, 24};
+  constexpr Rgb kRadarLine{96, 200, 120};
+  Canvas disc(101, 102, kRadarDark);
+  disc.Frame(0, 0, 101, 102, 2, kGold);
+  disc.Fill(50, 4, 1, 94, kRadarLine);
+  disc.Fill(4, 51, 93, 1, kRadarLine);
+  // Frame 0 the centre mark, frames 1..8 an arrow block at the side it points to.
+  Canvas marks(41 * 9, 41, kInk);
+  marks.Fill(16, 16, 9, 9, kRadarLine);
+  constexpr int kRadarArrowSpots[8][2] = {{16, 2},  {30, 2}, {30, 16}, {30, 30},
+                                          {16, 30}, {2, 30}, {2, 16},  {2, 2}};
+  for (int n = 0; n < 8; ++n)
+    marks.Fill(41 * (n + 1) + kRadarArrowSpots[n][0], kRadarArrowSpots[n][1], 9, 9, kGold);
+  const auto strip = [](Rgb colour) {
+    Canvas c(93 * 6, 94, kInk);
+    for (int n = 0; n < 6; ++n) c.Frame(93 * n + 40 - 6 * n, 41 - 6 * n, 13 + 12 * n, 13 + 12 * n, 2, colour);
+    return c.PictureEntry();
+  };
+  return {{"radar", disc.PictureEntry()},
+          {"radar01", marks.PictureEntry()},
+          {"radarR", strip({232, 48, 40})},
+          {"radarY", strip({240, 216, 64})},
+          {"radarG", strip({80, 216, 96})}};
 }
 
 std::string DemoShopText() {

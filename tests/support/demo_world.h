@@ -94,6 +94,11 @@ std::string DemoPrizeText();
 std::string DemoSafeBoxText();
 // The attribute point window after the safe box (message 176).
 std::string DemoAttributePointsText();
+// Eight seconds after the attribute points: the prospecting radar (189/1) in the lower right corner,
+// three steps from the resource to the east, sweeping, then pulsing yellow.
+std::string DemoRadarText();
+// The radar's pictures: its disc, the centre mark and eight arrows, and the three signal strips.
+std::vector<MrgFixtureEntry> DemoRadarPictures();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

@@ -69,7 +69,10 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   r[176] = fields.transferClass;
   r[132] = fields.itemClass;
   PutLong(r + 468, static_cast<uint32_t>(fields.useClassValue));
-  PutLong(r + 150, static_cast<uint32_t>(fields.thirdEffectCode));
+  for (size_t i = 0; i < fields.effects.size(); ++i) {
+    PutLong(r + 134 + 8 * i, static_cast<uint32_t>(fields.effects[i].first));
+    PutLong(r + 138 + 8 * i, static_cast<uint32_t>(fields.effects[i].second));
+  }
 }
 
 void ItemTableFixture::Attach() {

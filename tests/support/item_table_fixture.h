@@ -5,8 +5,10 @@
 // pointed at by ItemTableView while the fixture lives.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ItemDefinitionFields {
@@ -31,8 +33,9 @@ struct ItemDefinitionFields {
   // 1 marks a tool recipe.
   uint8_t itemClass = 0;
   int32_t useClassValue = 0;
-  // The attribute code of the third effect pair (134 + 16): the repair kind a repair box serves.
-  int32_t thirdEffectCode = 0;
+  // The three attribute pairs (code, value) of the definition (a repair box's third code names the
+  // repair kind it serves).
+  std::array<std::pair<int32_t, int32_t>, 3> effects{};
 };
 
 class ItemTableFixture {

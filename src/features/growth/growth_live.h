@@ -124,6 +124,11 @@ class TGrowthLive : public TGrowthServices {
 
   // --- skillwin: bonus totals, prospecting and restoring lists, practice-skill choice, radar
   // (growth_live_skillwin.cpp)
+  void RecalcGearBonuses(uint8_t flag) override;
+  void RecalcWorkBonuses(uint8_t flag) override;
+  void AdjustWorkItemBonus(uint16_t item, int32_t change) override;
+  void ShowProspectRadar(uint32_t now, uint8_t radarState, uint16_t resource, uint8_t direction) override;
+  void SetRadarState(uint8_t radarState) override;
   // --- end skillwin
 
   // --- permits: permit window, logistics prompts, gun loading, skill deletion, repair box

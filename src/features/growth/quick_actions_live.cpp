@@ -1,7 +1,7 @@
 // The item quick actions' live world: the facts read from the own character and person, the inventory
 // window's selection and its short-cut and ground checks, and the requests through the shared dialogs
-// and the message sender. Facts of subsystems this client does not have yet (the no-drop switch, the
-// placed objects, the advanced skills' bonus totals) keep the defaults.
+// and the message sender; the recycled work-bonus items lower the advanced skills' bonus totals. Facts of
+// subsystems this client does not have yet (the no-drop switch, the placed objects) keep the defaults.
 #include "features/growth/quick_actions_live.h"
 
 #include "actors/own/own_role.h"
@@ -16,6 +16,7 @@
 #include "link/server_link.h"
 #include "services/actor_services.h"
 #include "services/commerce_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
 #include "ui/interface_pictures.h"
@@ -98,6 +99,11 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   void SendCartCmd(const std::string& body) override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendCartCmd(body);
   }
+  // --- skillwin: the last piece of a work-bonus item recycled lowers its bonus total.
+  void LowerItemBonus(uint16_t item, int32_t amount) override {
+    if (GrowthServices != nullptr) GrowthServices->AdjustWorkItemBonus(item, -amount);
+  }
+  // --- end skillwin
   void HideMenu() override {
     if (Dox_Bonus == nullptr) return;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->SetModal(false, Dox_Bonus);

@@ -57,8 +57,8 @@ void ShowEquipmentRowTooltip(int32_t index) {
 void Tmav_HighLevelSkill::ProspectChoose(int32_t row) {
   if (qo_MsgSender == nullptr || qo_CommandForm == nullptr) return;
   const Tqo_CommandForm& form = *qo_CommandForm;
-  qo_MsgSender->SendHighSkillCmd1(form.pendingItemId, form.pendingItemValue,
-                                  static_cast<uint8_t>(form.pendingItemSlot), static_cast<uint16_t>(row));
+  qo_MsgSender->SendHighSkillCmd1(form.pendingItemId, form.pendingItemValue, form.pendingItemGrade,
+                                  static_cast<uint16_t>(row));
 }
 
 void Tmav_HighLevelSkill::RestoreChoose(int32_t row) {

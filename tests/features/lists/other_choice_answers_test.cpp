@@ -57,7 +57,7 @@ class OtherChoiceAnswersTest : public ServerListTest {
 TEST_F(OtherChoiceAnswersTest, AnswersSendTheirBytes) {
   commandForm.pendingItemId = 45276;
   commandForm.pendingItemValue = 0x0102;
-  commandForm.pendingItemSlot = 7;
+  commandForm.pendingItemGrade = 7;
   Tmav_HighLevelSkill::RestoreEntries = {{40001, 3, 4, 500}, {40002, 5, 6, 600}};
   struct Case {
     const char* name;

@@ -150,6 +150,7 @@ void Tmav_HighLevelSkill::Create() {
   PracticeCompositionPending = false;
   PillTicks.fill(0);
   DefenceTotals.fill(0);
+  ClearBonusTotals();  // skillwin: the bonus totals
   TimedEntries.fill(0);
   ZoneBonusLevels.fill(0);
   StudyPillExpiry = 0;

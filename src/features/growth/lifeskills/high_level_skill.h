@@ -31,6 +31,16 @@ struct TPorterEntry {
   uint8_t grade = 0;
 };
 
+// skillwin: the advanced equipment bonus totals beside the three defences: sun, moon and star attack, the
+// attack and defence sums (codes 47 and 48), ice attack and ice defence.
+struct TBonusTotals {
+  std::array<int32_t, 3> attack{};
+  int32_t attackSum = 0;
+  int32_t defenceSum = 0;
+  int32_t iceAttack = 0;
+  int32_t iceDefence = 0;
+};
+
 class Tmav_HighLevelSkill {
  public:
   // --- model tick (model_tick.cpp): the model's step, once per main-loop tick while the character is in
@@ -260,4 +270,34 @@ class Tmav_HighLevelSkill {
   static void AuthoriseWorker();
   static void AuthoriseWorkerOn(const Tqo_Man* person);
   // --- end permits
+  // --- skillwin: the advanced equipment bonus totals (gear_bonus.cpp) and the prospecting and restoring
+  // choice lists (prospect_lists.cpp).
+  // The totals besides the sun, moon and star defences, which are DefenceTotals 0..2 (the defence pills
+  // raise those directly while they run).
+  static inline TBonusTotals Bonus{};
+  // Every total 0, the defences included.
+  static void ClearBonusTotals();
+  // The eight sun, moon, star and sum totals recomputed from the nine equipment slots, the full sets,
+  // the owned charm items, the two current arts, the defence timers and the bonus levels. Mode 0 adds the
+  // pieces' attribute words, mode 1 subtracts them.
+  static void RecalcGearBonuses(uint8_t mode);
+  // The ice attack and ice defence recomputed (the built name of RecalcIceBonuses).
+  static void RecalcWorkBonuses();
+  // The sun, moon and star bonuses that a piece's attribute word carries: P bits 12-15, S bits 8-11,
+  // F bits 4-7 and the tier in bits 2-3; weapons (kind below 10) raise attacks, armour (10..17) defences.
+  static void ApplyAttributeWord(uint16_t item, uint16_t word, uint8_t mode);
+  static void AddArtAndTimerBonuses();
+  // The bonus a battle formation's skill adds to the panel by the role's value of that skill.
+  static int32_t BuffSkillBonus(uint16_t skill);
+  // The ten lines of the inventory window's bonus panel at (x, y): layout 1 is the large frame, the
+  // flag whether the frame's extension button shows.
+  static void DrawBonusPanel(int32_t x, int32_t y, uint8_t layout, bool secondFlag);
+  // A work-bonus item (58396 sun, 58397 moon, 58398 star defence, 37147 ice defence) gained or lost.
+  static void AdjustWorkItemBonus(uint16_t item, int32_t change);
+  // The prospecting list of a (kind, grade) at the level of the first advanced-skill entry of that kind
+  // and grade; the restorable items of a restoring tool in bags 1 and 2 (RestoreEntries).
+  static void ShowProspectChoices(uint8_t kind, uint8_t grade);
+  static void ShowRestorableItems(uint16_t tool, uint16_t secondValue, uint8_t grade);
+  static constexpr size_t kMostRestoreEntries = 501;
+  // --- end skillwin
 };

@@ -1,0 +1,9 @@
+// The hook through which the command menu's practice commands (2028..2032) open the practice-skill
+// choice window of a crafting skill kind: filled by the window (features/growth/lifeskills/
+// practice_skill_form.cpp); null does nothing.
+#pragma once
+
+#include <cstdint>
+
+using TPracticeChoiceOpen = void (*)(uint8_t kind);
+inline TPracticeChoiceOpen PracticeChoiceOpen = nullptr;

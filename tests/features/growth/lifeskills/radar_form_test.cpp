@@ -1,0 +1,170 @@
+// The prospecting radar: the server's guidance shows it, the apply button sends the target and the own
+// character's new area for it closes it; the cancel lock, both buttons at grade 0, the sweep's twelve
+// steps and the signal's tempo on the fake tick, a second guidance without a new sweep, directions 0 and
+// above 8, the radar state and the closing.
+#include "features/growth/lifeskills/radar_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "common/timers.h"
+#include "features/growth/growth_live.h"
+#include "support/catalogue_test.h"
+#include "support/family_body.h"
+#include "support/hex_bytes.h"
+#include "support/scoped_global.h"
+#include "support/world_handler_test.h"
+#include "ui/buttons.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+// The button's screen rectangle holds the point.
+bool RadarButtonHolds(const Tqo_Button& button, int32_t x, int32_t y) {
+  const TPoint at = button.ScreenPosition();
+  return x >= at.X && x < at.X + button.width && y >= at.Y && y < at.Y + button.height;
+}
+
+class RadarGuidanceTest : public WorldHandlerTest {
+ protected:
+  void TearDown() override {
+    Tmav_Radar::CloseRadar();
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->FlushQueues();
+    WorldHandlerTest::TearDown();
+  }
+  TGrowthLive live;
+  ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &live};
+};
+
+TEST_F(RadarGuidanceTest, TheGuidanceShowsTheRadarAndTheApplyButtonSendsItsTarget) {
+  ASSERT_TRUE(Send(189, HexBytes("01 01 00 03 34 12")));
+  ASSERT_NE(mav_Radar, nullptr);
+  Tmav_Radar& radar = *mav_Radar;
+  EXPECT_EQ(radar.left, 690);
+  EXPECT_EQ(radar.top, 344);
+  EXPECT_TRUE(radar.visible);
+  EXPECT_FALSE(radar.applyButton->visible) << "the buttons wait for the next paint";
+  radar.Paint();
+  ASSERT_TRUE(radar.applyButton->visible);
+  ASSERT_TRUE(RadarButtonHolds(*radar.applyButton, 700, 450));
+  radar.applyButton->MouseDown({}, 700, 450);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A0 02 34 12 01"});
+  EXPECT_TRUE(radar.cancelButton->visible) << "at grade 0 both buttons are offered";
+
+  // The new area: another player's and another area of the own character's leave the radar open.
+  const auto area = [](int32_t owner, uint16_t id) {
+    return TFamilyBody(2).Word(59001).Long(owner).Word(id).Word(300).Word(200).Byte(1).Bytes();
+  };
+  ASSERT_TRUE(Send(189, area(kWorldOwnId + 1, 0x1234) + area(kWorldOwnId, 0x1235).substr(1)));
+  EXPECT_EQ(mav_Radar, &radar);
+  ASSERT_TRUE(Send(189, area(kWorldOwnId, 0x1234)));
+  EXPECT_EQ(mav_Radar, nullptr);
+}
+
+class RadarTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    FrameTick = kRadarStart;
+  }
+  void TearDown() override {
+    Tmav_Radar::CloseRadar();
+    manager.FlushQueues();
+    CatalogueTest::TearDown();
+  }
+  // Paints at `ms` after the start.
+  Tmav_Radar& PaintAt(uint32_t ms) {
+    FrameTick = kRadarStart + ms;
+    mav_Radar->Paint();
+    return *mav_Radar;
+  }
+
+  static constexpr uint32_t kRadarStart = 10000;
+  TGrowthLive live;
+  Tqo_MenuHandler manager;
+  ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &live};
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_MsgSender> senderScope{qo_MsgSender, &sender_};
+};
+
+TEST_F(RadarTest, CancelWaitsFiveMinutesAwayFromTheResource) {
+  live.ShowProspectRadar(kRadarStart, 3, 0x0201, 1);
+  EXPECT_TRUE(manager.IsRegistered(mav_Radar));
+  EXPECT_FALSE(manager.modal);
+  Tmav_Radar& radar = PaintAt(Tmav_Radar::kCancelLockMs - 1);
+  EXPECT_FALSE(radar.applyButton->visible);
+  EXPECT_FALSE(radar.cancelButton->visible);
+  PaintAt(Tmav_Radar::kCancelLockMs);
+  EXPECT_FALSE(radar.applyButton->visible);
+  ASSERT_TRUE(radar.cancelButton->visible);
+  radar.cancelButton->MouseDown({}, 0, 0);
+  EXPECT_EQ(SentHex(), "A0 02 01 02 02");
+
+  live.ShowProspectRadar(kRadarStart + Tmav_Radar::kCancelLockMs, 2, 0x0201, 1);
+  PaintAt(Tmav_Radar::kCancelLockMs + 10);
+  EXPECT_FALSE(radar.cancelButton->visible) << "a new guidance locks cancelling again";
+  live.SetRadarState(0);
+  PaintAt(Tmav_Radar::kCancelLockMs + 20);
+  EXPECT_TRUE(radar.applyButton->visible);
+  EXPECT_TRUE(radar.cancelButton->visible);
+}
+
+TEST_F(RadarTest, TheArrowBlinksForTwelveStepsThenTheSignalKeepsItsGradesTempo) {
+  live.ShowProspectRadar(kRadarStart, 2, 7, 3);
+  Tmav_Radar& radar = *mav_Radar;
+  EXPECT_EQ(radar.directionFrame, 3);
+  EXPECT_EQ(radar.arrowX, 55);
+  EXPECT_EQ(radar.arrowY, 29);
+  uint32_t ms = 0;
+  PaintAt(ms += Tmav_Radar::kSweepStepMs);
+  EXPECT_FALSE(radar.arrowShown) << "exactly 400 ms is not yet a step";
+  int32_t blinks = 0;
+  for (int32_t step = 0; step < 12; ++step) {
+    PaintAt(ms += Tmav_Radar::kSweepStepMs + 1);
+    blinks += radar.arrowShown ? 1 : 0;
+    PaintAt(ms += 1);
+    blinks += radar.arrowShown ? 1 : 0;
+  }
+  EXPECT_EQ(blinks, 12);
+  EXPECT_EQ(radar.sweepCounter, 12);
+  // Grade 2 steps its signal after more than 160 ms (the last step was 1 ms ago).
+  PaintAt(ms += 159);
+  EXPECT_EQ(radar.signalFrame, 0);
+  PaintAt(ms += 1);
+  EXPECT_EQ(radar.signalFrame, 1);
+  // A new guidance at grade 0 switches to 50 ms at once; the sweep does not start again.
+  live.ShowProspectRadar(kRadarStart + ms, 0, 7, 5);
+  PaintAt(ms += 51);
+  EXPECT_EQ(radar.signalFrame, 2);
+  EXPECT_EQ(radar.sweepCounter, 12);
+  for (int32_t i = 0; i < 4; ++i) PaintAt(ms += 51);
+  EXPECT_EQ(radar.signalFrame, 0) << "six frames, then the first again";
+  live.SetRadarState(6);
+  PaintAt(ms += 400);
+  EXPECT_EQ(radar.signalFrame, 0) << "a grade above 5 shows no signal";
+}
+
+TEST_F(RadarTest, DirectionZeroKeepsThePlaceAndADirectionAboveEightChangesNothing) {
+  live.ShowProspectRadar(kRadarStart, 4, 9, 6);
+  Tmav_Radar& radar = *mav_Radar;
+  live.ShowProspectRadar(kRadarStart, 4, 9, 0);
+  EXPECT_EQ(radar.directionFrame, 0);
+  EXPECT_EQ(radar.arrowX, 4);
+  EXPECT_EQ(radar.arrowY, 56);
+  live.ShowProspectRadar(kRadarStart, 4, 9, 8);
+  live.ShowProspectRadar(kRadarStart, 4, 10, 9);
+  EXPECT_EQ(radar.directionFrame, 8);
+  EXPECT_EQ(radar.arrowX, 4);
+  EXPECT_EQ(radar.arrowY, 5);
+  EXPECT_EQ(radar.target, 10) << "the rest of the guidance holds";
+
+  Tmav_Radar::CloseRadar();
+  EXPECT_EQ(mav_Radar, nullptr);
+  EXPECT_FALSE(manager.IsRegistered(&radar));
+  live.SetRadarState(1);  // no radar: nothing
+}
+
+}  // namespace
