@@ -101,6 +101,10 @@ int32_t ItemSchoolOfRecord(int32_t record) {
   return Long(record, 456);
 }
 
+int32_t ItemFirstEffectCodeOfRecord(int32_t record) {
+  return Long(record, 134);
+}
+
 uint8_t ItemGroupOfRecord(int32_t record) {
   return Byte(record, 467);
 }

@@ -45,6 +45,7 @@ uint8_t ItemEquipSlotOfRecord(int32_t record);         // offset 162: the equipm
 uint8_t ItemTransferClassOfRecord(int32_t record);     // offset 176: the transfer class byte
 uint8_t ItemWeightOfRecord(int32_t record);            // offset 183: the weight byte
 int32_t ItemSchoolOfRecord(int32_t record);            // offset 456: the school number (32-bit)
+int32_t ItemFirstEffectCodeOfRecord(int32_t record);   // offset 134: the first attribute pair's code
 uint8_t ItemGroupOfRecord(int32_t record);             // offset 467: the group code byte
 uint8_t ItemClassOfRecord(int32_t record);             // offset 132: the item class byte
 // Offset 468, the 32-bit word that follows the group code: group 2 with the value 1 marks a tool recipe.

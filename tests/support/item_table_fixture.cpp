@@ -69,6 +69,7 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   r[176] = fields.transferClass;
   r[132] = fields.itemClass;
   PutLong(r + 468, static_cast<uint32_t>(fields.useClassValue));
+  PutLong(r + 134, static_cast<uint32_t>(fields.firstEffectCode));
 }
 
 void ItemTableFixture::Attach() {

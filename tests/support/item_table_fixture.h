@@ -31,6 +31,8 @@ struct ItemDefinitionFields {
   // 1 marks a tool recipe.
   uint8_t itemClass = 0;
   int32_t useClassValue = 0;
+  // The code of the first attribute pair (134): holy-beast food 8001..8004.
+  int32_t firstEffectCode = 0;
 };
 
 class ItemTableFixture {
