@@ -22,6 +22,7 @@
 #include "media/item_table_view.h"
 #include "services/amusement_services.h"
 #include "services/event_battle_services.h"
+#include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
@@ -146,6 +147,7 @@ void BeastFeeding(THandlerContext& ctx, TBodyReader& reader, bool told) {
     tables.HolyBeasts[beast - 1].feedTotal = total;
     UpdateHolyBeastLook(tables, beast);
     if (EventBattleServices != nullptr) EventBattleServices->SetHolyBeastFeedTotal(total);
+    if (GrowthServices != nullptr) GrowthServices->SetHolyBeastFeeding(total);  // scenery
   }
   if (!told) return;
   PostTicker(GB("此次贡献喂养值:") + Format("%d", feeding), 2);

@@ -795,4 +795,7 @@ void Tqo_SceneCtrl::DrawSceneTop() {
   const int32_t left = ActorServices != nullptr ? ActorServices->ViewLeft() : 0;
   const int32_t top = ActorServices != nullptr ? ActorServices->ViewTop() : 0;
   particles_->Draw(left, top);
+  // --- scenery: the flying arrows and the trap of the scene's events.
+  if (GrowthServices != nullptr) GrowthServices->DrawSceneDecorations(left, top);
+  // --- end scenery
 }

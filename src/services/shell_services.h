@@ -9,6 +9,15 @@
 
 #include "services/actor_services.h"
 
+// --- scenery: a holy beast's record: series (0 not upgraded), level, feeding value and figure id.
+struct THolyBeastRecord {
+  uint8_t series = 0;
+  uint8_t level = 0;
+  int32_t feeding = 0;
+  int32_t figure = 0;
+};
+// --- end scenery
+
 class TShellServices {
  public:
   virtual ~TShellServices() = default;
@@ -178,6 +187,13 @@ class TShellServices {
   virtual void MarkPracticeRefill() {}
   virtual void ClearPracticeActivity() {}
   // --- end practice
+  // --- scenery: the holy beast of guild-headquarters zone 1..8 as the stage controller's tables keep it
+  // (169/51, 53, 54); false, the record left as it was, outside 1..8.
+  virtual bool HolyBeastOfZone(int32_t /*zone*/, THolyBeastRecord& /*record*/) { return false; }
+  // The game master's display switch of the main window (F9), under which the verification prompt also
+  // shows its challenge.
+  virtual bool GmDisplayOn() { return false; }
+  // --- end scenery
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -3,6 +3,7 @@
 // no feature opens yet fall back to the scene's.
 #include "shell/feature_special_functions.h"
 
+#include "actors/npcs/npc_manager.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
@@ -14,15 +15,38 @@
 #include "features/growth/lifeskills/skill_deletion.h"
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/points/exchange_points.h"
+#include "features/growth/storage/scene_decorations.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
+#include "services/actor_services.h"
 #include "services/list_window_services.h"
 #include "services/special_services.h"
 
 namespace {
+
+// --- scenery: the object number of the trap NPC (41234..41243) standing at the map point, -1 for none.
+int32_t TrapNpcObjectAt(int32_t x, int32_t y) {
+  if (qo_NPCManager == nullptr) return -1;
+  for (int32_t slot = 0; slot < qo_NPCManager->SlotCount(); ++slot) {
+    const Tqo_NPC* npc = qo_NPCManager->At(slot);
+    if (npc != nullptr && npc->NpcId >= 41234 && npc->NpcId <= 41243 && npc->X == x && npc->Y == y)
+      return npc->ObjectNo;
+  }
+  return -1;
+}
+
+// The effect's subject as an NPC of the scene: the subject pointer is compared with the manager's NPCs,
+// never read through, so that a subject of another kind (a map object) answers null.
+const Tqo_NPC* SubjectNpc(void* subject) {
+  if (subject == nullptr || qo_NPCManager == nullptr) return nullptr;
+  for (int32_t slot = 0; slot < qo_NPCManager->SlotCount(); ++slot)
+    if (qo_NPCManager->At(slot) == subject) return qo_NPCManager->At(slot);
+  return nullptr;
+}
+// --- end scenery
 
 class TFeatureSpecialFunctions : public TSpecialFunctionServices {
  public:
@@ -43,14 +67,29 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       return pet != nullptr && (pet->Out != 0 || pet->Away != 0) ? 1 : 0;
     }
     // --- end following pet
+    // --- scenery: the flying arrows and the trap of the scene's events.
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::MovingArrow))
+      return mav_MovingArrow != nullptr ? 1 : 0;
+    if (fact == TOwnFact::MovingMechanism) return mav_MovinGjiguan != nullptr ? 1 : 0;
+    // --- end scenery
     return Facts().OwnFact(fact, arg);
   }
-  int32_t SubjectNpcNumber(void* subject) override { return Facts().SubjectNpcNumber(subject); }
+  // --- scenery: an NPC subject's number and map point (the trap of effect 47 reads both).
+  int32_t SubjectNpcNumber(void* subject) override {
+    if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->NpcId;
+    return Facts().SubjectNpcNumber(subject);
+  }
   int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
   int32_t SubjectJailKind(void* subject) override { return Facts().SubjectJailKind(subject); }
   void SubjectPosition(void* subject, int32_t& x, int32_t& y) override {
+    if (const Tqo_NPC* npc = SubjectNpc(subject)) {
+      x = npc->X;
+      y = npc->Y;
+      return;
+    }
     Facts().SubjectPosition(subject, x, y);
   }
+  // --- end scenery
   std::string OwnName() override { return Facts().OwnName(); }
   std::string ControlCommandText() override { return Facts().ControlCommandText(); }
   bool HouseDoorOf(int32_t scene, int32_t& street, int32_t& x, int32_t& y, int32_t& facing) override {
@@ -151,6 +190,15 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenSkillDeletionWindow();
         break;
       // --- end permits
+      // --- scenery: the arrows around the map view's origin; the trap (type, x, y) in place of the trap
+      // NPC standing at that point, which it hides.
+      case TFeatureWindow::MovingArrow:
+        if (ActorServices != nullptr) StartMovingArrows(ActorServices->ViewLeft(), ActorServices->ViewTop());
+        break;
+      case TFeatureWindow::MovingMechanism:
+        if (args.size() >= 3) StartMovingTrap(args[0], args[1], args[2], TrapNpcObjectAt(args[1], args[2]));
+        break;
+      // --- end scenery
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

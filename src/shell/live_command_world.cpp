@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/directories/org_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -19,6 +20,7 @@
 #include "features/growth/martial/inner_force.h"
 #include "features/growth/martial/practice_window.h"
 #include "features/growth/points/auto_practice.h"
+#include "features/growth/upgrades/holy_beasts.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
 #include "features/minigames/quiz_windows.h"
@@ -210,6 +212,9 @@ class TLiveCommandWorld : public TCommandWorld {
     if (window == TFamilyWindow::UseForce) OpenUseForce();
     if (window == TFamilyWindow::ThirdTurnPractice) OpenThreeTurnRoleWugon();
     // --- end force
+    // --- scenery: the leader's feeding amount box of the holy beast.
+    if (window == TFamilyWindow::PurchaseAmount) OpenHolyBeastAmountBox();
+    // --- end scenery
     if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
     if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
     if (window == TFamilyWindow::Practice) OpenPracticeWindow(0);  // practice
@@ -239,11 +244,24 @@ class TLiveCommandWorld : public TCommandWorld {
     if (window == TFamilyWindow::StudyWindow)
       return GrowthServices != nullptr && GrowthServices->StudyWindowPresent();
     // --- end learning
+    // --- scenery
+    if (window == TFamilyWindow::PurchaseAmount) return InputEditForm != nullptr;
+    // --- end scenery
     // --- force: a window hidden for its patient pick is shown again by the next command.
     if (window == TFamilyWindow::UseForce) return Dox_UseForce != nullptr && Dox_UseForce->visible;
     return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
            ListWindowServices->LookupInputForm() != nullptr;
   }
+  // --- scenery: the first headquarters zone 1..8 that the own guild holds (0 none) and whether its holy
+  // beast was upgraded.
+  int32_t HeadquartersIndex() override {
+    if (qo_OrgManager == nullptr || qo_Role == nullptr || qo_Role->GetOrgId() == 0) return 0;
+    for (int32_t zone = 1; zone <= Tqo_OrgManager::kHeadquarters; ++zone)
+      if (qo_OrgManager->HeadquartersEntry(zone) == qo_Role->GetOrgId()) return zone;
+    return 0;
+  }
+  bool HeadquartersUpgraded(int32_t index) override { return HolyBeastRecordOfZone(index).series != 0; }
+  // --- end scenery
   // --- learning: accepting a team invitation frees the learning window at once.
   void CloseStudyWindow() override {
     if (GrowthServices != nullptr) GrowthServices->CloseStudyWindow();

@@ -241,6 +241,11 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::string SocketAddress() override;
   std::string AnnouncedServerTime() override { return ServerTimeText; }  // misc
   bool SpecialServerFlag() override;  // learning (shell/study_window_live.cpp)
+  // --- scenery: the holy beasts of the contest tables and the game master's display flag
+  // (shell/scenery_live.cpp).
+  bool HolyBeastOfZone(int32_t zone, THolyBeastRecord& record) override;
+  bool GmDisplayOn() override;
+  // --- end scenery
   std::string AccountName() override { return Account; }
   uint32_t LoginCharacterId() override { return LoginId; }
   void ReloadSettings() override;

@@ -153,6 +153,13 @@ class TGrowthLive : public TGrowthServices {
   // --- end services
 
   // --- scenery: scene decorations, verification prompt, small map, holy beasts (growth_live_scenery.cpp)
+  void DrawSceneDecorations(int32_t viewX, int32_t viewY) override;
+  void OpenHolyBeastMenu(int32_t buildingKind) override;
+  void SetHolyBeastFeeding(int32_t total) override;
+  void CloseHolyBeastWindow() override;
+  void OpenPassPrompt(
+      const std::string& title, const std::string& code, int32_t attempts, int32_t mode,
+      std::function<bool(bool ok, bool lastAttempt, const std::string& entry)> answer) override;
   // --- end scenery
 
   // --- spirits: guardian gods, ghost pet, zodiac guessing (growth_live_spirits.cpp)

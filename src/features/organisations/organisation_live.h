@@ -23,6 +23,16 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- end lists
 
+  // --- small map: the regional map (TMox_MapForm) and the marked positions it shows
+  // (organisation_live_smallmap.cpp)
+  Tqo_GrBasic* SmallMapForm() override;
+  void SetWorldMapPoints(const std::vector<TWorldMapPoint>& points) override;
+  void PlaceSmallMapPoints() override;
+  void EnsureSmallMapForm() override;
+  bool SmallMapHasPlaceFor(int32_t map) override;
+  void ShowSmallMapCentredOnOwnPerson() override;
+  // --- end small map
+
   // The battle start's clean-up hides the own appearance picker.
   void HideFaceOffWindow() override;
 };

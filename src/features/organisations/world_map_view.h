@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "services/organisation_services.h"
 
 #include "ui/element.h"
 
@@ -22,4 +25,9 @@ class TLir_MapForm {
   static bool FixedMarkerOffset(int32_t map, int32_t a, TPoint& point, int32_t b);
 
   uint8_t ViewState = kViewNotChosen;
+  // --- small map: the marked positions of message 149 (at most ten), kept here for the world map window
+  // and read by the regional map.
+  static constexpr size_t kMarkedPositions = 10;
+  static inline std::vector<TWorldMapPoint> MarkedPositions;
+  // --- end small map
 };

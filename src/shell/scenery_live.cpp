@@ -1,0 +1,15 @@
+// What the scenery windows read of the stage controller: the holy beasts of its contest tables and the
+// main window's game master display flag.
+#include "shell/main_window.h"
+#include "shell/stage_ctrl.h"
+
+bool Tqo_StageCtrl::HolyBeastOfZone(int32_t zone, THolyBeastRecord& record) {
+  if (zone < 1 || zone > TContestTables::kHolyBeasts) return false;
+  const TContestTables::THolyBeast& beast = ContestTables.HolyBeasts[static_cast<size_t>(zone - 1)];
+  record = THolyBeastRecord{beast.stage, beast.level, beast.feedTotal, beast.picture};
+  return true;
+}
+
+bool Tqo_StageCtrl::GmDisplayOn() {
+  return Form1 != nullptr && Form1->GmDisplay;
+}
