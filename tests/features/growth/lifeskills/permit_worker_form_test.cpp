@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "actors/followers/group.h"
+#include "common/format.h"
 #include "features/growth/growth_live.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "services/world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
