@@ -432,6 +432,12 @@ class TLiveItemUseWorld : public TItemUseWorld {
     qo_Role->PortableBankFlag = 1;
     qo_Role->PortableBankSlot = slot;
   }
+  // --- permits: a repair box window is open (a second box opens nothing and keeps its quick-bar entry).
+  bool FeatureOpen(TItemFeature feature) override {
+    if (feature == TItemFeature::RepairBox) return zeb_RepairBox != nullptr;
+    return TItemUseWorld::FeatureOpen(feature);
+  }
+  // --- end permits
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());

@@ -304,7 +304,7 @@ void TVO_DelSKillForm::FillSkillTab() {
       rowNames.push_back(grade.empty() ? DelSkillKindName(skill.kind)
                                        : "(" + grade + ")" + DelSkillKindName(skill.kind));
       advancedIndexes.push_back(entry);
-      values.push_back(skill.level);
+      values.push_back(int32_t{skill.level});
     }
   }
   values.resize(rowNames.size(), 0);
@@ -319,11 +319,13 @@ void TVO_DelSKillForm::FillArtRows() {
   std::vector<uint16_t> levels;
   if (qo_Role != nullptr) {
     for (int32_t i = 0; i < qo_Role->ArtsInUse(); ++i) {
-      const ArtRecord& art = qo_Role->Arts[static_cast<size_t>(i)];
-      if (art.artId == 0) continue;
-      artNames.push_back(KFManager != nullptr ? KFManager->ArtName(art.artId) : std::string());
-      artIds.push_back(art.artId);
-      levels.push_back(art.level);
+      // Copies: the packed record's fields are not aligned.
+      const uint16_t id = qo_Role->Arts[static_cast<size_t>(i)].artId;
+      const uint16_t level = qo_Role->Arts[static_cast<size_t>(i)].level;
+      if (id == 0) continue;
+      artNames.push_back(KFManager != nullptr ? KFManager->ArtName(id) : std::string());
+      artIds.push_back(id);
+      levels.push_back(level);
     }
   }
   if (mode != kArtTab) return;
@@ -446,9 +448,9 @@ void FreeDelSKillForm() {
   TVO_DelSKillForm* form = VO_DelSKillForm;
   if (form == nullptr) return;
   VO_DelSKillForm = nullptr;
-  if (qo_MenuHandler != nullptr && qo_MenuHandler->IsRegistered(form)) {
-    // Still in the window list: it may be the window whose event runs now; the manager frees it later.
-    qo_MenuHandler->SetModal(false, form);
+  if (qo_MenuHandler != nullptr) {
+    // Its own event may be running (or the mouse still on it): the manager frees it after the event.
+    if (qo_MenuHandler->modalWindow == form) qo_MenuHandler->SetModal(false, form);
     qo_MenuHandler->RemoveWindow(form);
     qo_MenuHandler->QueueFree(form);
     return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/format.h"
 #include "features/growth/growth_live.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "support/family_body.h"

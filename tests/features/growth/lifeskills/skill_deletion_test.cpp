@@ -188,7 +188,7 @@ TEST_F(SkillDeletionTest, TheReplyCompactsTheArtsAndRefreshesTheRows) {
   role.ArtCount = 1;
   form.mode = TVO_DelSKillForm::kArtTab;
   form.Refresh();
-  EXPECT_EQ(role.Arts[0].artId, 1002);
+  EXPECT_EQ(uint16_t{role.Arts[0].artId}, 1002);
   ASSERT_EQ(form.checkList->rows.size(), 1u);
   role.LifeSkills[0].level = 25;
   GrowthLive().SkillDeletionDone();

@@ -167,6 +167,7 @@ TEST_F(RepairBoxTest, ItemUseOpensTheBoxWithItsUsesOnce) {
   EXPECT_EQ(first->box, 48031);
   EXPECT_EQ(first->usesLeft, 7);
   EXPECT_EQ(first->repairKind, 2201);
+  EXPECT_TRUE(ItemUseWorld()->FeatureOpen(TItemFeature::RepairBox));
   ItemUseWorld()->OpenFeature(TItemFeature::RepairBox, 58536 * 256 + 1);
   EXPECT_EQ(zeb_RepairBox, first) << "one window at a time";
   RemoveItemUseWorld();
