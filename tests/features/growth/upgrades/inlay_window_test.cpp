@@ -11,6 +11,8 @@
 #include "items/item_table.h"
 #include "items/item_use_checks.h"
 #include "media/resource_root.h"
+#include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "support/family_body.h"
 #include "support/item_file_writer.h"
 #include "upgrade_fixture.h"
@@ -209,6 +211,12 @@ TEST_F(InlayWindowTest, GearInlayChecksTheStoneTierAgainstTheExtraMaterialRecord
 TEST_F(InlayWindowTest, OneWindowAtATimeHoldsOffATradeAndTheListTakesItemsOnlyIntoFreeSlots) {
   TGrowthLive& growth = GrowthLive();
   EXPECT_FALSE(growth.InlayWindowPresent());
+  // Scene effect 150 names no kind (1); the inlay list names its kind.
+  FeatureSpecialFunctions().OpenFeatureWindow(TFeatureWindow::Inlay, {});
+  ASSERT_NE(Mox_Inlay, nullptr);
+  EXPECT_EQ(Mox_Inlay->kind, TMox_Inlay::kAttributeInlay);
+  FeatureSpecialFunctions().OpenFeatureWindow(TFeatureWindow::Inlay, {4});
+  EXPECT_EQ(Mox_Inlay->kind, TMox_Inlay::kStoneStrengthen);
   TMox_Inlay& first = Open(TMox_Inlay::kAttributeInlay);
   EXPECT_TRUE(growth.InlayWindowPresent());
   EXPECT_TRUE(first.AcceptListDrop(0)) << "an empty tab takes anything";

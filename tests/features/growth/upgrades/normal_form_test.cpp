@@ -13,6 +13,7 @@
 #include "hud/standard_dialogs.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "services/npc_services.h"
 #include "shell/npc_live_services.h"
 #include "support/family_body.h"
 #include "support/test_dirs.h"
@@ -142,6 +143,11 @@ TEST(NormalFormRecords, TheAdjustmentFollowsTheLinesTheTextTakesAndAZeroWrapIsOn
 }
 
 TEST_F(NormalFormTest, SuitViewAndTipTextLayouts) {
+  // The NPC click of scene 2800 reaches the suit view through the live NPC services.
+  ASSERT_NE(NpcServices, nullptr);
+  NpcServices->ShowStatueItemGroup(3);
+  ASSERT_NE(Mox_NormalForm, nullptr);
+  EXPECT_EQ(Mox_NormalForm->suitImages[4]->pictureId, 34463);
   OpenSuitView(2);
   ASSERT_NE(Mox_NormalForm, nullptr);
   EXPECT_EQ(Mox_NormalForm->layout, TMox_NormalForm::kSuitLayout);
