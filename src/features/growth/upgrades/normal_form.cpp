@@ -238,6 +238,13 @@ void TMox_NormalForm::ShowText(const std::string& text) {
 
 void TMox_NormalForm::CloseForm() {
   countdownOn = false;
+  // The quiz box is never modal: its countdown closing it leaves another window's modality alone.
+  if (qo_MenuHandler != nullptr && qo_MenuHandler->modalWindow != this) {
+    if (Mox_NormalForm == this) Mox_NormalForm = nullptr;
+    qo_MenuHandler->RemoveWindow(this);
+    qo_MenuHandler->QueueFree(this);
+    return;
+  }
   CloseOpenedWindow(this, Mox_NormalForm);
 }
 

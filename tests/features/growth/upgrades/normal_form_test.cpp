@@ -18,6 +18,7 @@
 #include "support/family_body.h"
 #include "support/test_dirs.h"
 #include "support/tip_file_writer.h"
+#include "ui/form.h"
 #include "upgrade_fixture.h"
 
 namespace {
@@ -99,6 +100,8 @@ TEST_F(NormalFormTest, AQuizQuestionShowsItsHeadingRewardAndDoubledMark) {
 
 TEST_F(NormalFormTest, TheCountdownStepsAfterMoreThanASecondAndClosesTheBoxAtZero) {
   SetMillisecondsSinceStart(100000);
+  Tqo_Form other;
+  manager.SetModal(true, &other);
   OpenQuizBox(3, false, "q");
   TMox_NormalForm* form = Mox_NormalForm;
   ASSERT_NE(form, nullptr);
@@ -115,6 +118,8 @@ TEST_F(NormalFormTest, TheCountdownStepsAfterMoreThanASecondAndClosesTheBoxAtZer
   EXPECT_EQ(Mox_NormalForm, form) << "the window closes on the step after reaching 0";
   form->PaintAndHitTest(manager);
   EXPECT_EQ(Mox_NormalForm, nullptr);
+  EXPECT_EQ(manager.modalWindow, &other) << "the other window keeps its modality";
+  manager.SetModal(false, &other);
   manager.FlushQueues();
 }
 
@@ -169,6 +174,18 @@ TEST_F(NormalFormTest, SuitViewAndTipTextLayouts) {
   tip.closeBox->onClick(tip.closeBox, 0);
   EXPECT_EQ(Mox_NormalForm, nullptr);
   manager.FlushQueues();
+}
+
+TEST_F(NormalFormTest, TheRedemptionCodeSlotIsEmptiedWithItsWindow) {
+  CloseRedeemCodeWindow();  // an empty slot: nothing happens
+  auto* window = new Tqo_Form;
+  manager.AddWindow(window);
+  manager.SetModal(true, window);
+  RedeemCodeWindow = window;
+  CloseRedeemCodeWindow();
+  EXPECT_EQ(RedeemCodeWindow, nullptr);
+  EXPECT_FALSE(manager.modal);
+  manager.FlushQueues();  // frees it (ASan reports a leak otherwise)
 }
 
 TEST_F(NormalFormTest, TheTipsListShowsTheChosenTipInTheTipLayout) {
