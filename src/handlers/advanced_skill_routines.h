@@ -31,8 +31,3 @@ void HandleStoveResult(TBodyReader& reader);            // 36
 // The gold stove's least money for the next round with a hired servant of level 1..4 at stove kind 1 or
 // 2; 0 (no limit) outside the table.
 int32_t StoveServantMoneyLimit(uint8_t servantLevel, uint8_t stoveKind);
-
-// 66: "第" + number + "题", with "(奖励加倍)" when doubled; the reward figure of question 1..30 (0 for
-// others).
-std::string QuizQuestionHeading(uint16_t number, bool doubled);
-int32_t QuizReward(uint16_t number);

@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/text_utils.h"
+#include "features/growth/upgrades/inlay_window.h"
 #include "features/lists/list_recipes.h"
 #include "handlers/contest_notice_rows.h"
 #include "hud/note_form2.h"
@@ -370,7 +371,7 @@ void RankExtraItems(TBodyReader& reader) {
 void RankInlayResult(TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
   const uint8_t value = reader.Named("value").Byte();
-  if (EventBattleServices != nullptr) EventBattleServices->ShowInlayResult(result, value);
+  ShowInlayStrengthenResult(result, value);
 }
 
 void RankFlyingLoot(TBodyReader& reader) {

@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/growth/lifeskills/radar_form.h"
+#include "features/growth/upgrades/normal_form.h"
 #include "handlers/advanced_skill_routines.h"
 #include "handlers/body_reader.h"
 #include "handlers/event_probe_answers.h"
@@ -176,8 +177,7 @@ void Family189ReadQuizQuestion(TBodyReader& reader) {
   const uint16_t number = reader.Named("question number").Word();
   const uint8_t doubled = reader.Named("doubled").Byte();
   const std::string text = reader.Rest();
-  if (NpcServices != nullptr)
-    NpcServices->ShowQuizQuestion("Q:" + text, QuizQuestionHeading(number, doubled != 0), QuizReward(number));
+  OpenQuizBox(number, doubled == 1, text);
 }
 
 // --- 67: the contest podium.
@@ -366,19 +366,6 @@ constexpr TSubCodeRow kFamily189Rows[] = {
 };
 
 }  // namespace
-
-std::string QuizQuestionHeading(uint16_t number, bool doubled) {
-  return GB("第") + Format("%u", number) + GB("题") + (doubled ? GB("(奖励加倍)") : std::string());
-}
-
-int32_t QuizReward(uint16_t number) {
-  static constexpr std::array<int32_t, 5> kLastQuestions = {100, 120, 140, 160, 200};
-  if (number >= 1 && number <= 10) return 20;
-  if (number >= 11 && number <= 20) return 40;
-  if (number >= 21 && number <= 25) return 60;
-  if (number >= 26 && number <= 30) return kLastQuestions[number - 26];
-  return 0;
-}
 
 std::span<const TSubCodeRow> Family189Rows() {
   return kFamily189Rows;

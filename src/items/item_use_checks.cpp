@@ -146,6 +146,12 @@ bool EffectUseAllowed(TItemUseFacts& role, uint16_t item) {
 
 }  // namespace
 
+std::array<uint8_t, 2> HammerActive{};
+
+void ClearHammerFlags() {
+  HammerActive.fill(0);
+}
+
 bool ItemRequirementsMet(TItemUseFacts& role, uint16_t item) {
   const ItemDefinition& d = ItemDefinitionOfId(item);
   // In 64 bits: a satiety value of any size from the file is simply too much.

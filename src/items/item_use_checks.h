@@ -2,6 +2,7 @@
 // certain items of kind 30, the load of an item list, and whether an item may go on the short-cut bar.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,3 +85,9 @@ bool MayPlaceOnShortcutBar(uint16_t item);
 
 // The already-active text of timed-effect slot 0..16; an empty text for any other slot.
 const std::string& TimedEffectActiveText(int32_t slot);
+
+// The own character's two hammer bytes (TItemUseFacts::kHeavenHammer for the fate hammer 37299,
+// kGoldHammer for the gold hammer 37306): set by their use, which refuses while set; cleared by the
+// inlay window's Tianqin strengthening request.
+extern std::array<uint8_t, 2> HammerActive;
+void ClearHammerFlags();

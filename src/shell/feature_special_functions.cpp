@@ -16,6 +16,7 @@
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/points/exchange_points.h"
 #include "features/growth/storage/scene_decorations.h"
+#include "features/growth/upgrades/inlay_window.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -172,6 +173,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         Tmav_HighLevelSkill::GranteeMode = static_cast<uint8_t>(args.empty() ? 0 : args[0]);
         break;
       // --- end storage
+      // --- inlay: the inlay and strengthening window of the kind (scene effect 150 names none: kind 1).
+      case TFeatureWindow::Inlay:
+        OpenInlayWindow(args.empty() ? 1 : args[0]);
+        break;
+      // --- end inlay
       // --- points: the special-skill point exchange window (scene effect 130).
       case TFeatureWindow::ExchangePoint:
         OpenExchangePoint();

@@ -26,6 +26,7 @@
 #include "features/growth/points/drill_points.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/growth/upgrades/repair_box.h"
+#include "features/growth/upgrades/normal_form.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
@@ -45,6 +46,7 @@
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
 #include "items/item_use.h"
+#include "items/item_use_checks.h"
 #include "items/learning_rules.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
@@ -465,6 +467,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::DrillWugonArts) OpenPracticeWindow(static_cast<uint16_t>(argument));
     if (feature == TItemFeature::OfflineStudy) OpenOfflineStudyWindow();
     // --- end practice
+    // --- inlay: the inner elixir's multi-layout window, layout 3 or 4.
+    if (feature == TItemFeature::NormalWindow) OpenElixirWindow(argument);
+    // --- end inlay
     // --- life skills: the advanced-skill practice books and the life-skill practice items and books.
     if (feature == TItemFeature::StudyBook)
       Tmav_HighLevelSkill::StartBookPractice(static_cast<uint16_t>(argument));
@@ -502,6 +507,17 @@ class TLiveItemUseWorld : public TItemUseWorld {
       if (qo_CommandForm != nullptr) qo_CommandForm->NewNameEntered(ok, text);
     });
   }
+  // --- inlay: the own character's fate and gold hammer bytes.
+  uint8_t HammerCounter(int32_t which) override {
+    return which >= 0 && which < static_cast<int32_t>(HammerActive.size())
+               ? HammerActive[static_cast<size_t>(which)]
+               : 0;
+  }
+  void RaiseHammerCounter(int32_t which) override {
+    if (which >= 0 && which < static_cast<int32_t>(HammerActive.size()))
+      HammerActive[static_cast<size_t>(which)] = 1;
+  }
+  // --- end inlay
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
   // --- life skills: the advanced life-skill model's checks of the gathering and special tools and of
   // the seeds (farming, kind 9: the seed's position 1..30 is the level it needs).

@@ -193,6 +193,11 @@ class TLiveCommandWorld : public TCommandWorld {
       case TWindow::InlayChoice:
         ShowInlayList();
         break;
+      // --- inlay: the tips list, whose chosen tip shows in the multi-layout window.
+      case TWindow::TipList:
+        ShowTipListLive();
+        break;
+      // --- end inlay
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);
         break;

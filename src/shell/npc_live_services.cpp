@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/presentation/screen_menu.h"
+#include "features/growth/upgrades/normal_form.h"
 #include "features/organisations/war_npcs.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -15,6 +16,7 @@
 #include "services/npc_services.h"
 #include "services/special_services.h"
 #include "shell/rank_union.h"
+#include "shell/stage_ctrl.h"
 #include "shell/stage_unit_services.h"
 
 namespace {
@@ -87,6 +89,11 @@ class TLiveNpcServices : public TNpcServices {
   }
   void BuildNpcMarkers(int32_t kind) override { ShuffleNpcPlaces(kind); }
   // --- end misc
+  // --- inlay: the multi-layout window's suit view, and its elixir pages rebuilt by 189/69.
+  void ShowStatueItemGroup(int32_t group) override { OpenSuitView(group); }
+  int32_t ShowingFormLayout() override { return ShowingNormalFormLayout(); }
+  void RebuildFormPage(int32_t layout) override { RefreshElixirPage(layout); }
+  // --- end inlay
 
  private:
   static uint8_t Panel(uint8_t Tqo_ControlForm::*field) {
@@ -99,10 +106,20 @@ class TLiveNpcServices : public TNpcServices {
 
 TLiveNpcServices liveNpcServices;
 
+// The stage controller's elixir record (189/69/2): gathered flag at byte 12 (the first of the middle bytes).
+TElixirView LiveElixirState() {
+  if (qo_StageCtrl == nullptr) return {};
+  const Tqo_StageCtrl::TInnerPill& pill = qo_StageCtrl->InnerPill;
+  return {pill.attribute, pill.level, pill.attackBonus, pill.value, pill.middle[0], pill.strengthening};
+}
+
 }  // namespace
 
 void InstallLiveNpcServices() {
   if (NpcServices == nullptr) NpcServices = &liveNpcServices;
+  // --- inlay: the elixir state the multi-layout window shows.
+  ElixirStateHook = LiveElixirState;
+  // --- end inlay
 }
 
 void RemoveLiveNpcServices() {

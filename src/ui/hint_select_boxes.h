@@ -58,6 +58,10 @@ struct TMox_StrList {
   int32_t width = 0;
   int32_t height = 0;
   uint32_t colour = 0;  // RGB565 in the low half
+  // The multi-layout window's records: the vertical adjustment of the line step (small glyphs) or of the
+  // wrap width (large glyphs), and the glyph style (0 small 8 x 15, any other large 12 x 24).
+  int32_t adjust = 0;
+  uint8_t style = 0;
 };
 
 // The answer of the selection box: OK and the chosen entry (1 .. the last; 0 none).

@@ -53,9 +53,6 @@ class NoticeRecorder : public NoticeRecordingHud,
   void ShowChampionBox(int32_t count) override { calls.push_back(Format("box %d", count)); }
   void CloseChampionBox() override { calls.push_back("box closed"); }
   void SetHolyBeastFeedTotal(int32_t total) override { calls.push_back(Format("feed total %d", total)); }
-  void ShowInlayResult(uint8_t result, uint8_t value) override {
-    calls.push_back(Format("inlay %u %u", result, value));
-  }
   void ShowZodiacDraw(int32_t sign) override { calls.push_back(Format("zodiac %d", sign)); }
   void ShowSlotMachineResult(uint16_t value) override { calls.push_back(Format("slot %u", value)); }
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
@@ -392,7 +389,7 @@ TEST_F(ContestNoticesTest, FeatureListsAndSmallNoticesByTheirSubCodes) {
       {"purchase cut", TFamilyBody(108).Bytes(), {}, "", false},
       {"slot machine", TFamilyBody(184).Word(40322).Bytes(), {"slot 40322"}, ""},
       {"slot machine cut", TFamilyBody(184).Byte(1).Bytes(), {}, "", false},
-      {"inlay", TFamilyBody(210).Byte(1).Byte(9).Bytes(), {"inlay 1 9"}, ""},
+      {"inlay without its window", TFamilyBody(210).Byte(1).Byte(9).Bytes(), {}, ""},
       {"inlay cut", TFamilyBody(210).Byte(1).Bytes(), {}, "", false},
       {"box closed", TFamilyBody(176).Bytes(), {"box closed"}, ""},
       {"vote unused", TFamilyBody(215).Byte(2).Byte(0).Bytes(), {}, "0 " + GB("没有组织不能使用") + "|"},

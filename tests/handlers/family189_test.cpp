@@ -1,6 +1,6 @@
 // Message 189's routing and its inline sub-codes: the rows cover exactly the family's own codes, an empty
 // body is a read error, the fixed probe answer goes out; advanced skills, tool states, single values,
-// the quiz form, the contest podium, code exchanges, the inner pill and confessions.
+// the contest podium, code exchanges, the inner pill and confessions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,9 +34,6 @@ constexpr int32_t kFamily189SuitorId = 7101;
 
 class Family189Npcs : public TNpcServices {
  public:
-  void ShowQuizQuestion(const std::string& text, const std::string& heading, int32_t reward) override {
-    calls.push_back("quiz " + text + "|" + heading + "|" + std::to_string(reward));
-  }
   int32_t ShowingFormLayout() override { return layout; }
   void RebuildFormPage(int32_t page) override { calls.push_back("page " + std::to_string(page)); }
   int32_t layout = 0;
@@ -179,20 +176,6 @@ TEST_F(Family189Test, SingleValuesAndTheirNotices) {
   EXPECT_EQ(qo_Role->ServerValue, -5);
   EXPECT_EQ(qo_Role->MoneyHouseLocked, 1);
   EXPECT_EQ(amusements.prizes, std::vector<uint16_t>{40123});
-}
-
-TEST_F(Family189Test, AQuizQuestionOpensTheFormWithItsHeadingAndReward) {
-  ASSERT_TRUE(Send189(TFamilyBody(66).Word(12).Byte(0).Text("why")));
-  ASSERT_TRUE(Send189(TFamilyBody(66).Word(30).Byte(1).Text("")));
-  EXPECT_EQ(npcs.calls,
-            (std::vector<std::string>{"quiz Q:why|" + GB("第") + "12" + GB("题") + "|40",
-                                      "quiz Q:|" + GB("第") + "30" + GB("题") + GB("(奖励加倍)") + "|200"}));
-  EXPECT_FALSE(Send189(TFamilyBody(66).Word(1)));
-  // The reward figures follow the question number.
-  const std::vector<std::pair<uint16_t, int32_t>> rewards = {
-      {0, 0},    {1, 20},   {10, 20},  {11, 40},  {20, 40},  {21, 60}, {25, 60},
-      {26, 100}, {27, 120}, {28, 140}, {29, 160}, {30, 200}, {31, 0}};
-  for (const auto& [number, reward] : rewards) EXPECT_EQ(QuizReward(number), reward) << number;
 }
 
 TEST_F(Family189Test, ThePodiumNamesVacantPlacesAndAShortBodyLeavesNoStaleBytes) {

@@ -17,6 +17,7 @@
 #include "support/item_file_writer.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "support/tip_file_writer.h"
 
 namespace {
 
@@ -62,20 +63,6 @@ class ListsFacts : public TItemListFacts {
   TAirLightView lights[3];
   std::vector<std::string> asked;
 };
-
-std::string TipBytes(const std::string& number, const std::string& title, const std::string& text) {
-  TipRecord tip{};
-  tip.Number.assign(number);
-  tip.Title.assign(title);
-  tip.TextLength = static_cast<uint8_t>(text.size());
-  std::memcpy(tip.TextChars, text.data(), text.size());
-  return std::string(reinterpret_cast<const char*>(&tip), sizeof tip);
-}
-
-std::string TipFile(uint16_t count, const std::string& records) {
-  return std::string{'\x01', '\x02', static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)} +
-         records;
-}
 
 TEST(ItemListTips, TheCountIsCheckedAgainstTheRecordsTheFileHolds) {
   const std::string two = TipBytes("1", "first", "hello") + TipBytes("2", "second", "");

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
+#include "features/growth/upgrades/normal_form.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -25,6 +26,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_pick_lists.h"
 #include "items/item_use.h"
+#include "items/item_use_checks.h"
 #include "items/item_use_world.h"
 #include "services/list_window_services.h"
 #include "shell/item_use_live.h"
@@ -92,6 +94,26 @@ TEST_F(LiveItemUseTest, TheLanternAndFlowerFeaturesOpenTheirWindowsWithTheItem) 
   EXPECT_EQ(fy_GiveFlowerForm->itemId, 40305);
   delete fy_AirLightForm;
   delete fy_GiveFlowerForm;
+}
+
+// The elixir items open the multi-layout window in the layout item use chose; the two hammer bytes are the
+// own character's, raised by their items and read back.
+TEST_F(LiveItemUseTest, TheElixirWindowOpensInItsLayoutAndTheHammerBytesAreKept) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ItemUseWorld()->OpenFeature(TItemFeature::NormalWindow, 4);
+  ASSERT_NE(Mox_NormalForm, nullptr);
+  EXPECT_EQ(Mox_NormalForm->layout, TMox_NormalForm::kElixirStrengthLayout);
+  Mox_NormalForm->CloseForm();
+  manager.FlushQueues();
+
+  ClearHammerFlags();
+  EXPECT_EQ(ItemUseWorld()->HammerCounter(TItemUseFacts::kGoldHammer), 0);
+  ItemUseWorld()->RaiseHammerCounter(TItemUseFacts::kGoldHammer);
+  ItemUseWorld()->RaiseHammerCounter(7);  // no such hammer
+  EXPECT_EQ(ItemUseWorld()->HammerCounter(TItemUseFacts::kGoldHammer), 1);
+  EXPECT_EQ(ItemUseWorld()->HammerCounter(TItemUseFacts::kHeavenHammer), 0);
+  ClearHammerFlags();
 }
 
 // The organisation features behind the item uses: the poison item's coating window, the pending item the

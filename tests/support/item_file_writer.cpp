@@ -59,12 +59,19 @@ std::string ItemLinkMarker(uint16_t id, uint16_t attribute, uint8_t uses) {
 }
 
 std::string SuitStoneFileBytes(const std::vector<uint16_t>& itemIds) {
+  std::vector<SuitStoneFields> stones;
+  for (uint16_t id : itemIds) stones.push_back({id, 15, 0, 1});
+  return SuitStoneFileBytes(stones);
+}
+
+std::string SuitStoneFileBytes(const std::vector<SuitStoneFields>& stones) {
   std::string bytes;
-  for (uint16_t id : itemIds) {
+  for (const SuitStoneFields& stone : stones) {
     SuitStoneEntry e{};
-    e.ItemId = id;
-    e.StatCode = 1;
-    e.LevelCount = 15;
+    e.ItemId = stone.id;
+    e.Unused = stone.tier;
+    e.StatCode = stone.attribute;
+    e.LevelCount = stone.cap;
     for (int32_t level = 1; level <= 15; ++level) e.LevelValues[level - 1] = 10 * level;
     bytes.append(reinterpret_cast<const char*>(&e), sizeof e);
   }

@@ -29,3 +29,13 @@ std::string ItemLinkMarker(uint16_t id, uint16_t attribute = 0, uint8_t uses = 0
 // The bytes of a suit-stone file: one 65-byte entry per item id, stat code 1, level count 15 and
 // value 10 × level at each level.
 std::string SuitStoneFileBytes(const std::vector<uint16_t>& itemIds);
+
+// One suit stone of a fixture file: its id, cap byte (the highest level; the file may hold any byte),
+// material tier and attribute kind; the value at level L is 10 x L.
+struct SuitStoneFields {
+  uint16_t id = 0;
+  uint8_t cap = 15;
+  uint8_t tier = 1;
+  uint8_t attribute = 1;
+};
+std::string SuitStoneFileBytes(const std::vector<SuitStoneFields>& stones);

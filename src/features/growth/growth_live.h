@@ -166,6 +166,8 @@ class TGrowthLive : public TGrowthServices {
   // --- end spirits
 
   // --- inlay: inlay and strengthening, multi-layout window, attribute upgrades (growth_live_inlay.cpp)
+  // The inlay window holds off a trade request while it exists.
+  bool InlayWindowPresent() override;
   // --- end inlay
 };
 

@@ -1,8 +1,11 @@
 // The item lists' list window over the general list window.
 #include "features/lists/item_list_window.h"
 
+#include "common/format.h"
 #include "common/role_sync.h"
+#include "features/growth/upgrades/normal_form.h"
 #include "hud/list_form.h"
+#include "ui/buttons.h"
 
 namespace {
 
@@ -15,6 +18,21 @@ class TCoinExchangeFacts : public TItemListFacts {
     return entries;
   }
 };
+
+// --- inlay: the tips the list shows, and the multi-layout window that shows the chosen one.
+std::vector<TipRecord>& ItemListTips() {
+  static std::vector<TipRecord> tips;
+  return tips;
+}
+
+class TTipWindowFacts : public TItemListFacts {
+ public:
+  void CloseTipWindow() override {
+    if (Mox_NormalForm != nullptr) Mox_NormalForm->CloseForm();
+  }
+  void OpenTipWindow(const std::string& text) override { OpenTipText(text); }
+};
+// --- end inlay
 
 }  // namespace
 
@@ -60,3 +78,22 @@ void ShowCoinExchangeListLive() {
   TCoinExchangeFacts facts;
   TItemLists(ItemListWindowLive(), facts).ShowCoinExchangeList();
 }
+
+// --- inlay
+void ShowTipListLive() {
+  std::vector<TipRecord>& tips = ItemListTips();
+  LoadTips(tips);
+  TDox_Form& form = ListForm();
+  form.SetBounds(260, 150, 353, 217);
+  form.CloseBox->SetBounds(315, 20, 16, 16);
+  form.FramePicture = "amuse21";
+  form.Title = GB("霁老师的小提醒");
+  form.LineColor = 0x0841;
+  for (const TipRecord& tip : tips) form.AddLine(TipListLine(tip));
+  form.OnChoose = [](int32_t row) {
+    TTipWindowFacts facts;
+    TItemLists(ItemListWindowLive(), facts).ShowTip(ItemListTips(), row);
+  };
+  form.ShowInMode(2);
+}
+// --- end inlay

@@ -29,3 +29,8 @@ TItemListWindowLive& ItemListWindowLive();
 
 // The coin-exchange list of the command window over the exchange catalogue the server sent.
 void ShowCoinExchangeListLive();
+
+// --- inlay: the tips list of command 8032 ("霁老师的小提醒", picture "amuse21" at (260, 150), 353 x 217):
+// one line per tip of dat\tip.dat (read once and kept); a chosen tip shows in the multi-layout window.
+void ShowTipListLive();
+// --- end inlay
