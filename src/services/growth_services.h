@@ -360,5 +360,9 @@ class TGrowthServices {
   virtual void StepLightPreview() {}
   virtual void ShowLightWindowAgain() {}
   // --- end ticker
+  // --- spirits: the zodiac draw window (TMox_BallForm) of 169/212 kind 2: made and registered once, its
+  // draw of sign 1..12 started.
+  virtual void StartZodiacDraw(int32_t /*sign*/) {}
+  // --- end spirits
 };
 extern TGrowthServices* GrowthServices;

@@ -178,6 +178,10 @@ class TShellServices {
   virtual void MarkPracticeRefill() {}
   virtual void ClearPracticeActivity() {}
   // --- end practice
+  // --- spirits: per-character settings: whether the zodiac draw band is drawn (on unless the player
+  // turned it off).
+  virtual bool ZodiacBandSwitchOn() { return true; }
+  // --- end spirits
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -13,6 +13,7 @@
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/points/exchange_points.h"
+#include "features/growth/selfmade/zodiac_forms.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -145,6 +146,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenSelSkillForm();
         break;
       // --- end pet shop
+      // --- spirits: the zodiac guess window (scene event 51 with parameter 1).
+      case TFeatureWindow::SelectBall:
+        OpenZodiacGuess();
+        break;
+      // --- end spirits
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

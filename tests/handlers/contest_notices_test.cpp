@@ -56,7 +56,6 @@ class NoticeRecorder : public NoticeRecordingHud,
   void ShowInlayResult(uint8_t result, uint8_t value) override {
     calls.push_back(Format("inlay %u %u", result, value));
   }
-  void ShowZodiacDraw(int32_t sign) override { calls.push_back(Format("zodiac %d", sign)); }
   void ShowSlotMachineResult(uint16_t value) override { calls.push_back(Format("slot %u", value)); }
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("list %d %d ", skip, kind) + payload);
@@ -414,7 +413,8 @@ TEST_F(ContestNoticesTest, FeatureListsAndSmallNoticesByTheirSubCodes) {
       {"sign 0", TFamilyBody(212).Byte(1).Byte(0).Bytes(), {}, "0 " + GB("签注失败或没有签注") + "|"},
       {"sign 12", TFamilyBody(212).Byte(1).Byte(12).Bytes(), {}, "0 " + GB("签注:『猪』事大吉") + "|"},
       {"sign 13", TFamilyBody(212).Byte(1).Byte(13).Bytes(), {}, "", false},
-      {"draw 4", TFamilyBody(212).Byte(2).Byte(4).Bytes(), {"zodiac 4"}, ""},
+      // The draw itself goes to the growth windows (zodiac_forms_test.cpp).
+      {"draw 4", TFamilyBody(212).Byte(2).Byte(4).Bytes(), {}, ""},
       {"draw 13", TFamilyBody(212).Byte(2).Byte(13).Bytes(), {}, ""},
   };
   for (const Case& c : cases) {
