@@ -84,8 +84,9 @@ class TMox_BallForm : public Tqo_Form {
   void CloseForm();
 
   void Paint() override {}
-  // Drawing and timing only, no hit test.
+  // Drawing and timing only, no hit test: the band never takes the mouse.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
 
   int32_t bandPicture = -1;
   int32_t turningBall = -1;
