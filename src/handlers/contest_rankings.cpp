@@ -1,6 +1,7 @@
 // Message 169's rankings, champions, holy beasts, card trades, item lists and the data of the general
 // list window's features; their rows lie with the notices' (contest_notices.cpp).
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "actors/directories/org_manager.h"
@@ -15,6 +16,8 @@
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "features/growth/upgrades/inlay_window.h"
+#include "features/growth/points/guardian_god_record.h"
+#include "features/growth/selfmade/zodiac_forms.h"
 #include "features/lists/list_recipes.h"
 #include "handlers/contest_notice_rows.h"
 #include "hud/note_form2.h"
@@ -41,10 +44,6 @@ constexpr size_t kExtraRecordBytes = kExtraItemRecordBytes;
 constexpr int32_t kZodiacSigns = 12;
 constexpr int32_t kRankingLines = 3;
 constexpr uint8_t kNoteCelebrationKind = 24;
-
-const char* const kZodiacSignTexts[kZodiacSigns] = {
-    "『鼠』来珍宝", "『牛』转乾坤", "『虎』虎生风", "玉『兔』呈祥", "祥『龙』献瑞", "灵『蛇』引财",
-    "『马』到成功", "『羊』羊得意", "封『猴』晋爵", "金『鸡』报喜", "『狗』来富贵", "『猪』事大吉"};
 
 const char* const kCardSaleTexts[] = {"储值卡贩卖成功", "帐号或密码错误", "卡号已用过", "储值卡贩卖失败",
                                       "卖卡数量超过1张"};
@@ -337,17 +336,24 @@ void RankSlotMachine(TBodyReader& reader) {
 }
 
 void RankPairRecords(THandlerContext& ctx, TBodyReader& reader) {
+  // The two guardian-god records, taken only whole.
+  const std::string raw = reader.Named("god records").Bytes(2 * sizeof(GuardianGodRecord));
+  std::array<GuardianGodRecord, 2> gods{};
+  std::memcpy(gods.data(), raw.data(), raw.size());
   std::array<TContestTables::TPairRecord, 2> records{};
-  for (TContestTables::TPairRecord& record : records) {
-    record.first = reader.Named("record byte").Byte();
-    record.second = reader.Named("record byte").Byte();
-    const std::string six = reader.Named("six bytes").Bytes(record.six.size());
-    std::copy(six.begin(), six.end(), record.six.begin());
-    const std::string four = reader.Named("four bytes").Bytes(record.four.size());
-    std::copy(four.begin(), four.end(), record.four.begin());
-    for (int32_t& value : record.values) value = reader.Named("record value").Long();
+  for (size_t r = 0; r < records.size(); ++r) {
+    TContestTables::TPairRecord& record = records[r];
+    const GuardianGodRecord& god = gods[r];
+    record.first = god.kind;
+    record.second = god.level;
+    record.six = god.effects;
+    record.four = {god.experience, god.piety, god.freePoints, god.flowers};
+    std::memcpy(record.values.data(),
+                raw.data() + r * sizeof(GuardianGodRecord) + offsetof(GuardianGodRecord, boardingEnd),
+                sizeof(record.values));
   }
   NoticeTables(ctx).PairRecords = records;
+  StoreGuardianGodRecords(gods);
 }
 
 void RankExtraItems(TBodyReader& reader) {
@@ -384,14 +390,13 @@ void RankLantern(TBodyReader& reader) {
   switch (kind) {
     case 1:
       if (sign > kZodiacSigns) throw ERangeError();
-      PostTicker(sign == 0 ? GB("签注失败或没有签注") : GB("签注:") + Utf8ToGb(kZodiacSignTexts[sign - 1]),
-                 0);
+      PostTicker(sign == 0 ? GB("签注失败或没有签注") : GB("签注:") + ZodiacPhrase(sign), 0);
       break;
     case 2:
       if (sign < 1 || sign > kZodiacSigns) return;
       if (qo_NoteForm2 != nullptr)
         qo_NoteForm2->AddLine(GB("元宵生肖猜猜乐开奖了！"), kNoteCelebrationKind, -1);
-      if (EventBattleServices != nullptr) EventBattleServices->ShowZodiacDraw(sign);
+      if (GrowthServices != nullptr) GrowthServices->StartZodiacDraw(sign);
       break;
     case 3:
       if (Tqo_Man* own = OwnPersonOrNull()) own->LanternFlags |= 1;

@@ -465,9 +465,14 @@ std::vector<TGuardianRow> GuardianRows(bool levelList) {
     // Kinds outside the six names give no row.
     if (g.kind < 1 || g.kind > std::size(kGuardianNames)) continue;
     const std::string value = levelList ? Format("%d/10", int{g.level}) : Format("%d/100", int{g.devotion});
-    rows.push_back({Utf8ToGb(kGuardianNames[g.kind - 1]) + "    " + value, place});
+    rows.push_back({GuardianKindName(g.kind) + "    " + value, place});
   }
   return rows;
+}
+
+std::string GuardianKindName(int32_t kind) {
+  if (kind < 1 || kind > static_cast<int32_t>(std::size(kGuardianNames))) return {};
+  return Utf8ToGb(kGuardianNames[kind - 1]);
 }
 
 void AnswerGuardianPick(TItemUseWorld& w, bool levelList, int32_t slot) {

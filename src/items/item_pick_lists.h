@@ -73,7 +73,7 @@ void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row);
 
 // --- uselists: the questions item use asks and the guardian lists.
 // The guardian table of the stage controller: places 1 and 2, each its guardian kind (0 empty, 1..6), its
-// level and its devotion. A holder until the guardian messages fill it.
+// level and its devotion, filled from the guardian-god records of 169/186.
 struct TGuardianSlot {
   uint8_t kind = 0;
   uint8_t level = 0;
@@ -88,6 +88,8 @@ struct TGuardianRow {
 // The rows of the devotion list (`levelList` false: " devotion/100") or of the level list (" level/10"):
 // one per place whose kind is 1..6.
 std::vector<TGuardianRow> GuardianRows(bool levelList);
+// The name of guardian kind 1..6 as stored ("水  神" with two blanks); empty outside.
+std::string GuardianKindName(int32_t kind);
 // A guardian row chosen: the level list refuses a guardian at level 10 or more; else 49/172 with the item
 // of the list (37284 devotion, 37338 level) and the place.
 void AnswerGuardianPick(TItemUseWorld& w, bool levelList, int32_t slot);

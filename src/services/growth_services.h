@@ -363,14 +363,14 @@ class TGrowthServices {
   // --- scenery: the scene's per-frame drawing of the flying arrows and the trap animation
   // (Tmav_MovingArrow, Tmav_MovinGjiguan) at the map view's origin, each freed once it has ended; the
   // holy-beast menu of a headquarters building of kind 93..97 or 160..162 (Tzeb_ZoneCompound_Pop); the
-  // new feeding total of 169/53 and 54 in the open holy-beast window; the attribute upgrade windows that
-  // menu opens, the zone necklace (Tzeb_ZoneCompound) and the ancient weapon (Tzeb_WeapPowerAdd), each
-  // made, registered and shown unless it is open.
+  // new feeding total of 169/53 and 54 in the open holy-beast window.
   virtual void DrawSceneDecorations(int32_t /*viewX*/, int32_t /*viewY*/) {}
   virtual void OpenHolyBeastMenu(int32_t /*buildingKind*/) {}
   virtual void SetHolyBeastFeeding(int32_t /*total*/) {}
-  virtual void OpenZoneNecklaceUpgrade() {}
-  virtual void OpenAncientWeaponUpgrade() {}
   // --- end scenery
+  // --- spirits: the zodiac draw window (TMox_BallForm) of 169/212 kind 2: made and registered once, its
+  // draw of sign 1..12 started.
+  virtual void StartZodiacDraw(int32_t /*sign*/) {}
+  // --- end spirits
 };
 extern TGrowthServices* GrowthServices;

@@ -194,6 +194,10 @@ class TShellServices {
   // shows its challenge.
   virtual bool GmDisplayOn() { return false; }
   // --- end scenery
+  // --- spirits: per-character settings: whether the zodiac draw band is drawn (on unless the player
+  // turned it off).
+  virtual bool ZodiacBandSwitchOn() { return true; }
+  // --- end spirits
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

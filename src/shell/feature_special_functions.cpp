@@ -17,6 +17,7 @@
 #include "features/growth/points/exchange_points.h"
 #include "features/growth/storage/scene_decorations.h"
 #include "features/growth/upgrades/inlay_window.h"
+#include "features/growth/selfmade/zodiac_forms.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -205,6 +206,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         if (args.size() >= 3) StartMovingTrap(args[0], args[1], args[2], TrapNpcObjectAt(args[1], args[2]));
         break;
       // --- end scenery
+      // --- spirits: the zodiac guess window (scene event 51 with parameter 1).
+      case TFeatureWindow::SelectBall:
+        OpenZodiacGuess();
+        break;
+      // --- end spirits
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

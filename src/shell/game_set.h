@@ -119,6 +119,10 @@ class Tqo_GameSet {
   // character's files.
   uint8_t SectMergeSwitch = 1;
   // --- end sect merge
+  // --- spirits: the zodiac draw band is drawn while it is on. No numbered setting holds it, so it stays
+  // on unless the player turns it off. Not kept in the character's files.
+  uint8_t ZodiacBandSwitch = 1;
+  // --- end spirits
 
   // --- Files: the main file's name is given; the others follow from the character's id. `prlFolder` is
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and

@@ -24,6 +24,8 @@
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/martial/practice_window.h"
 #include "features/growth/points/drill_points.h"
+#include "features/growth/points/ghost_pet.h"
+#include "features/growth/points/guardian_gods.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/growth/upgrades/repair_box.h"
 #include "features/growth/upgrades/normal_form.h"
@@ -70,6 +72,8 @@ namespace {
 constexpr uint16_t kPeaceTreeItem = 44234;
 // The advanced skill of farming, whose level lets the seeds of a grade be planted.
 constexpr uint8_t kFarmingSkillKind = 9;
+// The basic poison art's position among the basic arts.
+constexpr int32_t kBasicPoisonArt = 8;
 
 class TLiveItemUseWorld : public TItemUseWorld {
  public:
@@ -485,6 +489,11 @@ class TLiveItemUseWorld : public TItemUseWorld {
                                                static_cast<uint8_t>(argument % 10));
     if (feature == TItemFeature::RestorableItems) OpenRestorableItems(static_cast<uint16_t>(argument));
     // --- end skillwin
+    // --- spirits: the guardian god window of a place, the ghost pet's name question and its window.
+    if (feature == TItemFeature::GuardianWindow) OpenGuardianWindow(argument);
+    if (feature == TItemFeature::DevilNaming) OpenDevilNaming();
+    if (feature == TItemFeature::DevilWindow) ShowDevilWindow();
+    // --- end spirits
     OpenQuestionFeature(feature, argument);
   }
   // --- skillwin: the restoring tool's list with the piece the command window recorded for it.
@@ -494,6 +503,19 @@ class TLiveItemUseWorld : public TItemUseWorld {
                                              recorded ? qo_CommandForm->pendingItemGrade : 0);
   }
   // --- end skillwin
+  // --- spirits: the god records of the two places (kind, boarding time), the ghost pet's name state
+  // and the basic poison art (position 8 of the basic arts).
+  int32_t GuardianNumber(int32_t place) override {
+    if (place != 1 && place != 2) return 0;
+    return GuardianGodRecords[static_cast<size_t>(place - 1)].kind;
+  }
+  bool GuardianOffering(int32_t place) override {
+    if (place != 1 && place != 2) return false;
+    return GuardianGodRecords[static_cast<size_t>(place - 1)].boardingEnd != 0;
+  }
+  bool DevilNeedsName() override { return ::DevilNeedsName(); }
+  int32_t BasicPoisonLevel() override { return BasicArtLevel(kBasicPoisonArt); }
+  // --- end spirits
   // The pieces of one item variant, and the book exchange's data table.
   int32_t CountItemVariant(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     return qo_Role != nullptr ? qo_Role->CountItemVariant(item, secondValue, grade) : 0;

@@ -539,6 +539,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // teaching partner and the school's teaching values are the command window's, hud/command_menu.h).
   int32_t PendingFigure = 0;
   // --- end looks
+  // --- spirits: the settings' zodiac band switch.
+  bool ZodiacBandSwitchOn() override;
+  // --- end spirits
  private:
   void EnterStartStage();
   void EnterLoginStage();

@@ -287,6 +287,12 @@ bool Tqo_StageCtrl::ArtAnimationSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->ArtAnimationSwitch != 0;
 }
 
+// --- spirits
+bool Tqo_StageCtrl::ZodiacBandSwitchOn() {
+  return qo_GameSet == nullptr || qo_GameSet->ZodiacBandSwitch != 0;
+}
+// --- end spirits
+
 bool Tqo_StageCtrl::ShowDamageNumbersOn() {
   return qo_GameSet == nullptr || qo_GameSet->ShowDamageNumbers != 0;
 }

@@ -53,7 +53,6 @@ class NoticeRecorder : public NoticeRecordingHud,
   void ShowChampionBox(int32_t count) override { calls.push_back(Format("box %d", count)); }
   void CloseChampionBox() override { calls.push_back("box closed"); }
   void SetHolyBeastFeedTotal(int32_t total) override { calls.push_back(Format("feed total %d", total)); }
-  void ShowZodiacDraw(int32_t sign) override { calls.push_back(Format("zodiac %d", sign)); }
   void ShowSlotMachineResult(uint16_t value) override { calls.push_back(Format("slot %u", value)); }
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("list %d %d ", skip, kind) + payload);
@@ -411,7 +410,8 @@ TEST_F(ContestNoticesTest, FeatureListsAndSmallNoticesByTheirSubCodes) {
       {"sign 0", TFamilyBody(212).Byte(1).Byte(0).Bytes(), {}, "0 " + GB("签注失败或没有签注") + "|"},
       {"sign 12", TFamilyBody(212).Byte(1).Byte(12).Bytes(), {}, "0 " + GB("签注:『猪』事大吉") + "|"},
       {"sign 13", TFamilyBody(212).Byte(1).Byte(13).Bytes(), {}, "", false},
-      {"draw 4", TFamilyBody(212).Byte(2).Byte(4).Bytes(), {"zodiac 4"}, ""},
+      // The draw itself goes to the growth windows (zodiac_forms_test.cpp).
+      {"draw 4", TFamilyBody(212).Byte(2).Byte(4).Bytes(), {}, ""},
       {"draw 13", TFamilyBody(212).Byte(2).Byte(13).Bytes(), {}, ""},
   };
   for (const Case& c : cases) {

@@ -16,6 +16,8 @@
 #include "common/message_fields.h"
 #include "common/timers.h"
 #include "features/growth/upgrades/normal_form.h"
+#include "features/growth/points/ghost_pet.h"
+#include "features/growth/points/guardian_gods.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -257,6 +259,43 @@ TEST_F(LiveItemUseTest, QuickSpendingPillsStartTheCommandWindowsState) {
   EXPECT_EQ(commands.quickPointRate, 2500);
   EXPECT_EQ(commands.quickPointLimitStart, 5000u);
   FrameTick = savedTick;
+}
+
+// The guardian statuettes read the god records (kind, boarding time) and open the god window of their
+// place; the ghost pet asks for a name until the server names it, with the basic poison art's level.
+TEST_F(LiveItemUseTest, GuardianStatuettesAndTheGhostPetOpenTheirWindows) {
+  Tqo_MenuHandler manager;
+  Tqo_TextInputForm input;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_TextInputForm> inputSlot{qo_TextInputForm, &input};
+  manager.AddWindow(&input);
+  TItemUseWorld& world = *ItemUseWorld();
+  GuardianGodRecords[0].kind = 4;
+  GuardianGodRecords[1].kind = 2;
+  GuardianGodRecords[1].boardingEnd = 46000.5;
+  EXPECT_EQ(world.GuardianNumber(1), 4);
+  EXPECT_FALSE(world.GuardianOffering(1));
+  EXPECT_TRUE(world.GuardianOffering(2));
+  EXPECT_EQ(world.GuardianNumber(3), 0);
+  world.OpenFeature(TItemFeature::GuardianWindow, 1);
+  ASSERT_NE(Zeb_God_Angel, nullptr);
+  EXPECT_EQ(qo_Role->OfferingSlot, 1);
+  EXPECT_EQ(manager.modalWindow, Zeb_God_Angel);
+  Zeb_God_Angel->CloseForm();
+  GuardianGodRecords = {};
+
+  qo_Role->BasicSkills[8].level = 20;
+  EXPECT_EQ(world.BasicPoisonLevel(), 20);
+  EXPECT_TRUE(world.DevilNeedsName());
+  world.OpenFeature(TItemFeature::DevilNaming, TB_DevilForm::kPetItem);
+  ASSERT_NE(B_DevilForm, nullptr);
+  EXPECT_EQ(input.text, GB("请输入小鬼的名称(最大五个中文字或十个英文字)"));
+  B_DevilForm->SetName("pet");
+  EXPECT_FALSE(world.DevilNeedsName());
+  world.OpenFeature(TItemFeature::DevilWindow, TB_DevilForm::kPetItem);
+  EXPECT_TRUE(B_DevilForm->visible);
+  TB_DevilForm::CloseForm();
+  manager.FlushQueues();
 }
 
 }  // namespace

@@ -163,6 +163,15 @@ class TGrowthLive : public TGrowthServices {
   // --- end scenery
 
   // --- spirits: guardian gods, ghost pet, zodiac guessing (growth_live_spirits.cpp)
+  void OpenDevilForm() override;
+  void SetDevilAge(uint16_t age) override;
+  void SetDevilHp(int32_t hp) override;
+  void SetDevilHunger(uint8_t hunger) override;
+  void SetDevilSpecialSkill(uint8_t skill) override;
+  void SetDevilExperience(int32_t experience) override;
+  void SetDevilMaxHp(int32_t maxHp) override;
+  void SetDevilName(const std::string& name) override;
+  void StartZodiacDraw(int32_t sign) override;
   // --- end spirits
 
   // --- inlay: inlay and strengthening, multi-layout window, attribute upgrades (growth_live_inlay.cpp)

@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "features/commerce/composition_form.h"
+#include "features/growth/upgrades/attribute_upgrades.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -259,7 +260,7 @@ void Tzeb_ZoneCompound_Pop::RunEntry(int32_t entry) {
       return;
     case 1:
       CloseForm();
-      if (GrowthServices != nullptr) GrowthServices->OpenZoneNecklaceUpgrade();
+      OpenZoneCompound();
       return;
     case 2:
       if (qo_OrgManager != nullptr && qo_OrgManager->GetOwnRank() == 1) {
@@ -288,7 +289,7 @@ void Tzeb_ZoneCompound_Pop::RunEntry(int32_t entry) {
       return;
     }
     case 4:
-      if (GrowthServices != nullptr) GrowthServices->OpenAncientWeaponUpgrade();
+      OpenWeaponPowerAdd();
       CloseForm();
       return;
     default:
