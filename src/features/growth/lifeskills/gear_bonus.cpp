@@ -13,7 +13,6 @@
 #include "common/format.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/martial/inner_force.h"
-#include "items/bonus_panel_hook.h"
 #include "items/item_definition.h"
 #include "items/item_table.h"
 #include "media/item_table_view.h"
@@ -163,12 +162,6 @@ std::string GearValueText(int width, int64_t value) {
   return Format("%*s", width, std::to_string(value).c_str());
 }
 
-// The inventory window's panel while the model exists.
-void GearDrawPanel(int32_t x, int32_t y, uint8_t layout, bool secondFlag) {
-  if (GearSkill::Present) GearSkill::DrawBonusPanel(x, y, layout, secondFlag);
-}
-const bool kGearPanelHooked = (BonusPanelDraw = &GearDrawPanel, true);
-
 }  // namespace
 
 void Tmav_HighLevelSkill::ClearBonusTotals() {
@@ -289,6 +282,7 @@ void Tmav_HighLevelSkill::AdjustWorkItemBonus(uint16_t item, int32_t change) {
 }
 
 void Tmav_HighLevelSkill::DrawBonusPanel(int32_t x, int32_t y, uint8_t layout, bool secondFlag) {
+  if (!Present) return;
   for (const TBonusPanelLine& line : BonusPanelLines(x, y, layout, secondFlag)) {
     DrawSmallWidgetText(line.x, line.y, 1, line.colour, 0, line.wrapWidth, kGearLineHeight, line.text);
   }
