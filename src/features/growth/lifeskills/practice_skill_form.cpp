@@ -71,6 +71,7 @@ TB_PracticeSKillForm::TB_PracticeSKillForm(uint8_t skillKind) : kind(skillKind) 
     option.width = row->glyphWidth * static_cast<int32_t>(option.text.size()) + 8;
     option.height = 20;
   }
+  visible = false;
 }
 
 TB_PracticeSKillForm::~TB_PracticeSKillForm() {
