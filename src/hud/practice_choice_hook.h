@@ -1,6 +1,6 @@
 // The hook through which the command menu's practice commands (2028..2032) open the practice-skill
-// choice window of a crafting skill kind: filled by the window (features/growth/lifeskills/
-// practice_skill_form.cpp); null does nothing.
+// choice window of a crafting skill kind: the growth service sets it
+// (features/growth/growth_live_skillwin.cpp); null does nothing.
 #pragma once
 
 #include <cstdint>

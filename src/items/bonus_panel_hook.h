@@ -1,5 +1,6 @@
 // The hook through which the inventory window draws the advanced equipment bonus panel at its frame's
-// top-left: the life-skill model fills it (features/growth/lifeskills/gear_bonus.cpp); null draws nothing.
+// top-left: the growth service sets it to the life-skill model's DrawBonusPanel
+// (features/growth/growth_live_skillwin.cpp); null draws nothing.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 
 #include "actors/own/own_role.h"
@@ -12,8 +13,9 @@
 #include "common/format.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/martial/inner_force.h"
-#include "items/bonus_panel_hook.h"
+#include "items/item_definition.h"
 #include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "ui/widget_text.h"
 
 namespace {
@@ -59,6 +61,16 @@ bool GearWearsFullSet(int32_t set) {
                        return std::any_of(equipment.begin(), equipment.end(),
                                           [piece](const EquipSlot& slot) { return slot.item == piece; });
                      });
+}
+
+// The item's definition as the item table's view holds it; zero bytes for an item it does not hold.
+ItemDefinition GearDefinition(uint16_t item) {
+  ItemDefinition definition{};
+  const int32_t record = ItemRecordOfNumber(item);
+  if (ItemTableView.records != nullptr && record >= 0 && record < ItemTableView.recordCount)
+    std::memcpy(&definition, ItemTableView.records + static_cast<size_t>(record) * kItemDefinitionBytes,
+                sizeof definition);
+  return definition;
 }
 
 bool GearOwns(uint16_t item) {
@@ -150,12 +162,6 @@ std::string GearValueText(int width, int64_t value) {
   return Format("%*s", width, std::to_string(value).c_str());
 }
 
-// The inventory window's panel while the model exists.
-void GearDrawPanel(int32_t x, int32_t y, uint8_t layout, bool secondFlag) {
-  if (GearSkill::Present) GearSkill::DrawBonusPanel(x, y, layout, secondFlag);
-}
-const bool kGearPanelHooked = (BonusPanelDraw = &GearDrawPanel, true);
-
 }  // namespace
 
 void Tmav_HighLevelSkill::ClearBonusTotals() {
@@ -171,7 +177,7 @@ void Tmav_HighLevelSkill::RecalcGearBonuses(uint8_t mode) {
   for (int32_t slot = 1; slot <= kGearSlots; ++slot) {
     const EquipSlot piece = GearSlot(slot);
     if (piece.item == 0 || ItemGearClass(piece.item) == 1) continue;
-    const ItemDefinition& definition = ItemDefinitionOfId(piece.item);
+    const ItemDefinition definition = GearDefinition(piece.item);
     GearAddPairs(definition);
     if (definition.TransferClass == kGearWordTransferClass)
       ApplyAttributeWord(piece.item, piece.valueWord, mode);
@@ -188,7 +194,7 @@ void Tmav_HighLevelSkill::RecalcGearBonuses(uint8_t mode) {
 }
 
 void Tmav_HighLevelSkill::ApplyAttributeWord(uint16_t item, uint16_t word, uint8_t mode) {
-  const uint8_t kind = ItemDefinitionOfId(item).ItemKind;
+  const uint8_t kind = GearDefinition(item).ItemKind;
   const bool weapon = kind < 10;
   if (!weapon && kind > 17) return;
   const TGearWordFields w = GearWordFields(word);
@@ -237,7 +243,7 @@ void Tmav_HighLevelSkill::RecalcWorkBonuses() {
   for (int32_t slot = 1; slot <= kGearSlots; ++slot) {
     const EquipSlot piece = GearSlot(slot);
     if (piece.item == 0) continue;
-    for (const ItemEffectPair& pair : ItemDefinitionOfId(piece.item).Effects) {
+    for (const ItemEffectPair& pair : GearDefinition(piece.item).Effects) {
       if (pair.EffectCode == 2501 || pair.EffectCode == 2601) GearAdd(Bonus.iceAttack, pair.EffectValue);
       if (pair.EffectCode == 2502 || pair.EffectCode == 2602) GearAdd(Bonus.iceDefence, pair.EffectValue);
     }
@@ -276,6 +282,7 @@ void Tmav_HighLevelSkill::AdjustWorkItemBonus(uint16_t item, int32_t change) {
 }
 
 void Tmav_HighLevelSkill::DrawBonusPanel(int32_t x, int32_t y, uint8_t layout, bool secondFlag) {
+  if (!Present) return;
   for (const TBonusPanelLine& line : BonusPanelLines(x, y, layout, secondFlag)) {
     DrawSmallWidgetText(line.x, line.y, 1, line.colour, 0, line.wrapWidth, kGearLineHeight, line.text);
   }

@@ -6,7 +6,6 @@
 #include "features/commerce/composition_facts.h"
 #include "features/commerce/composition_form.h"
 #include "hud/dialog_buttons.h"
-#include "hud/practice_choice_hook.h"
 #include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -20,8 +19,6 @@ namespace {
 
 const bool kPracticeSkillRegistered =
     RegisterWindowFactory("TB_PracticeSKillForm", []() -> Tqo_GrBasic* { return new TB_PracticeSKillForm; });
-// The command menu's practice commands open this window.
-const bool kPracticeSkillHooked = (PracticeChoiceOpen = &OpenPracticeSkillChoice, true);
 
 struct TPracticeSkillRow {
   uint8_t kind;
@@ -74,6 +71,7 @@ TB_PracticeSKillForm::TB_PracticeSKillForm(uint8_t skillKind) : kind(skillKind) 
     option.width = row->glyphWidth * static_cast<int32_t>(option.text.size()) + 8;
     option.height = 20;
   }
+  visible = false;
 }
 
 TB_PracticeSKillForm::~TB_PracticeSKillForm() {

@@ -14,7 +14,7 @@
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/lists/list_recipes.h"
 #include "hud/command_menu.h"
-#include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "services/ticker.h"
 
 namespace {
@@ -167,7 +167,8 @@ void Tmav_HighLevelSkill::ShowRestorableItems(uint16_t tool, uint16_t secondValu
       PrepareRecipe({280, 140, 295, 326, "cwugon2", GB("请选择要还原的物品"), false, 0x0841, 31, 0, true});
   form.TitleTop = 42;
   form.OnChoose = [](int32_t row) { RestoreChoose(row); };
-  for (const TRestoreEntry& entry : RestoreEntries) form.AddLine(ItemDefinitionOfId(entry.item).Name.str());
+  for (const TRestoreEntry& entry : RestoreEntries)
+    form.AddLine(ItemNameOfRecord(ItemRecordOfNumber(entry.item)));
   form.ShowInMode(2);
   ApplyListPitch(form, 20, 58);
 }

@@ -67,7 +67,7 @@ Tmav_Radar::Tmav_Radar() {
   // Made last, so drawn first: the disabled pictures take their place while they are hidden.
   cancelButton = RadarButton(this, 60, "CanSer", kRadarCancel);
   applyButton = RadarButton(this, 0, "AppRes", kRadarApply);
-  visible = true;
+  visible = false;
 }
 
 Tmav_Radar::~Tmav_Radar() {
@@ -78,6 +78,8 @@ void Tmav_Radar::ShowGuidance(uint32_t now, uint8_t newGrade, uint16_t newTarget
   if (mav_Radar == nullptr) {
     mav_Radar = new Tmav_Radar;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(mav_Radar);
+    // Shown as soon as it is made.
+    mav_Radar->SetVisible(true);
   }
   Tmav_Radar& radar = *mav_Radar;
   radar.animationTick = now;

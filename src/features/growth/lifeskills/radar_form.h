@@ -24,8 +24,8 @@ class Tmav_Radar : public Tqo_Form {
   Tmav_Radar();
   ~Tmav_Radar() override;
 
-  // The server's guidance: the radar made and registered when missing, its animation and opening ticks
-  // set to `now`, the distance grade and target kept, the direction shown.
+  // The server's guidance: the radar made, registered and shown when missing, its animation and opening
+  // ticks set to `now`, the distance grade and target kept, the direction shown.
   static void ShowGuidance(uint32_t now, uint8_t grade, uint16_t target, uint8_t direction);
   // Direction 1..8 picks its arrow frame and place, 0 the centre frame (the place kept); a direction
   // above 8 changes neither. The window is focused without being modal; both buttons wait for the next

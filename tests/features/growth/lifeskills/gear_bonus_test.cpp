@@ -130,8 +130,8 @@ TEST_F(GearBonusTest, FullSetsCharmsArtsTimersAndLevelsRaiseTheDefences) {
 
   role.Equipment = {};
   for (const uint16_t charm : {58397, 58405}) {
-    items.Add({.id = charm, .kind = 48});
-    role.AddItem(charm, 0, 1, 0);
+    items.Add({.id = charm, .kind = 1});
+    ASSERT_TRUE(role.AddItem(charm, 0, 1, 0));
   }
   LearnArt(0, 4010, 50);
   LearnArt(1, 4010, 121);  // the first record above 100: (121 - 101) / 2 + 1
@@ -151,10 +151,10 @@ TEST_F(GearBonusTest, FullSetsCharmsArtsTimersAndLevelsRaiseTheDefences) {
 
 TEST_F(GearBonusTest, TheIceTotalsCountWordsByTheWeaponSlotAndStopAtTheMarkedPieces) {
   items.Add({.id = 14094, .kind = 12});
-  items.Add({.id = 37147, .kind = 48});
+  items.Add({.id = 37147, .kind = 1});
   Skill::ZoneBonusLevels = {0, 0, 0, 2};
   Skill::PillTicks = {0, 0, 0, 5};
-  role.AddItem(37147, 0, 1, 0);
+  ASSERT_TRUE(role.AddItem(37147, 0, 1, 0));
   Wear(6, kBonusSword, 0xBBC0);   // P 11, S 11, F 12 on the weapon slot
   Wear(1, kBonusArmour, 0xCCB0);  // P 12, S 12, F 11 elsewhere
   Skill::RecalcWorkBonuses();

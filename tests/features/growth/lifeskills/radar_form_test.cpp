@@ -12,12 +12,23 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
+#include "media/mouse_hover.h"
+#include "media/picture_store.h"
+#include "media/picture_store_setup.h"
+#include "media/text_renderer.h"
+#include "platform/clock.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
+#include "support/block_canvas.h"
 #include "support/catalogue_test.h"
+#include "support/demo_world.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/interface_picture_census.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
+#include "ui/display_target.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -165,6 +176,52 @@ TEST_F(RadarTest, DirectionZeroKeepsThePlaceAndADirectionAboveEightChangesNothin
   EXPECT_EQ(mav_Radar, nullptr);
   EXPECT_FALSE(manager.IsRegistered(&radar));
   live.SetRadarState(1);  // no radar: nothing
+}
+
+// The radar drawn on a display with its pictures, and the press routed by the window manager as the
+// scenario's click reaches it.
+class RadarOnScreenTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    Machine().headless = true;
+    SetClockSource(&clock_);
+    display_.Initialize(800, 600);
+    DXDraw = &display_;
+    MakeTextRenderer(display_.DDraw(), 0);
+    MouseHover = {};
+  }
+  void TearDown() override {
+    Tmav_Radar::CloseRadar();
+    manager.FlushQueues();
+    FreeTextRenderer();
+    DXDraw = nullptr;
+    display_.Finalize();
+    SetClockSource(nullptr);
+    CatalogueTest::TearDown();
+  }
+
+  FakeClock clock_;
+  TDXDraw display_;
+  TGrowthLive live;
+  Tqo_MenuHandler manager;
+  ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &live};
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_MsgSender> senderScope{qo_MsgSender, &sender_};
+};
+
+TEST_F(RadarOnScreenTest, TheClickAtTheApplyButtonReachesItThroughTheWindowManager) {
+  std::vector<MrgFixtureEntry> pictures = DemoRadarPictures();
+  for (const char* name : {"AppRes", "AppRes_s", "CanSer", "CanSer_s"})
+    pictures.push_back({name, Canvas(80, 20, kGold).PictureEntry()});
+  const std::unique_ptr<Tqo_CachePicDB> store = PictureStoreOf(pictures, display_.DDraw());
+  const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
+  live.ShowProspectRadar(FrameTick, 0, 0x1234, 3);
+  manager.StartFrame();
+  manager.DrawWindows();
+  manager.RefreshHitTest(700, 450);
+  ASSERT_TRUE(manager.PressWidgetUnderMouse({}, 700, 450));
+  EXPECT_EQ(SentHex(), "A0 02 34 12 01");
 }
 
 }  // namespace
