@@ -25,6 +25,7 @@
 #include "features/growth/martial/practice_window.h"
 #include "features/growth/points/drill_points.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/growth/storage/remote_service_menus.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
@@ -463,6 +464,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
       Tmav_HighLevelSkill::StartBookPractice(static_cast<uint16_t>(argument));
     if (feature == TItemFeature::PracticeBook)
       Tmav_HighLevelSkill::StartLifeSkillPractice(static_cast<uint16_t>(argument));
+    // --- services: the bank, logistics and escort menus of the special items.
+    if (feature == TItemFeature::BankWindow) OpenVIBank();
+    if (feature == TItemFeature::Express) OpenVIExpress();
+    if (feature == TItemFeature::BodyGuard) OpenVIBodyGuard();
     OpenQuestionFeature(feature, argument);
   }
   // The pieces of one item variant, and the book exchange's data table.

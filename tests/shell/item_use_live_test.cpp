@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
+#include "features/growth/storage/remote_service_menus.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -92,6 +93,23 @@ TEST_F(LiveItemUseTest, TheLanternAndFlowerFeaturesOpenTheirWindowsWithTheItem) 
   EXPECT_EQ(fy_GiveFlowerForm->itemId, 40305);
   delete fy_AirLightForm;
   delete fy_GiveFlowerForm;
+}
+
+// The bank, logistics and escort items open their menus.
+TEST_F(LiveItemUseTest, TheServiceItemsOpenTheirMenus) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ItemUseWorld()->OpenFeature(TItemFeature::BankWindow, 3);
+  ItemUseWorld()->OpenFeature(TItemFeature::Express, 58519);
+  ItemUseWorld()->OpenFeature(TItemFeature::BodyGuard, 58518);
+  ASSERT_NE(mav_VIBank, nullptr);
+  ASSERT_NE(mav_VIExpress, nullptr);
+  ASSERT_NE(mav_VIBodyGuard, nullptr);
+  EXPECT_TRUE(manager.IsRegistered(mav_VIBodyGuard));
+  mav_VIBank->Close();
+  mav_VIExpress->Close();
+  mav_VIBodyGuard->Close();
+  manager.FlushQueues();
 }
 
 // The organisation features behind the item uses: the poison item's coating window, the pending item the
