@@ -101,7 +101,8 @@ Tmav_JewelBox::Tmav_JewelBox() {
   thumb->onRelease = [this](TObject*, uint8_t, int32_t) { PlaceThumb(); };
   closeBox = MakeJewelButton(this, 320, 30, 16, "cls002");
   closeBox->onClick = [this](TObject*, int32_t) { Close(); };
-  visible = true;
+  // Shown by Open, which follows at once.
+  visible = false;
 }
 
 Tmav_JewelBox::~Tmav_JewelBox() {

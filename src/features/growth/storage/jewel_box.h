@@ -40,7 +40,7 @@ class Tmav_JewelBox : public Tqo_Form {
   static constexpr int32_t kThumbTop = 280;
   static constexpr int32_t kThumbBottom = 412;
 
-  // Builds the window, clears the jewel-box table and fills the grid from bag 4; visible.
+  // Builds the window, clears the jewel-box table and fills the grid from bag 4; shown by Open.
   Tmav_JewelBox();
   ~Tmav_JewelBox() override;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "features/growth/growth_live.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
@@ -217,12 +218,24 @@ TEST_F(JewelBoxTest, SevenEntriesScrollOneRowWithButtonsAndThumb) {
   EXPECT_EQ(box.thumb->Position(), Tmav_JewelBox::kThumbTop);
 }
 
-TEST_F(JewelBoxTest, ClosingLeavesTheManager) {
-  Tmav_JewelBox& box = Open(JewelRecords({{kJewelA, 1}}));
-  box.closeBox->onClick(nullptr, 0);
-  EXPECT_EQ(mav_JewelBox, nullptr);
-  EXPECT_FALSE(manager.IsRegistered(&box));
+TEST_F(JewelBoxTest, TheGrowthServiceOpensOnceAndClosesTheBox) {
+  TGrowthServices& growth = GrowthLive();
+  EXPECT_FALSE(growth.JewelBoxExists());
+  growth.OpenJewelBox(JewelRecords({{kJewelA, 1}}));
+  ASSERT_TRUE(growth.JewelBoxExists());
+  Tmav_JewelBox* box = mav_JewelBox;
+  EXPECT_TRUE(manager.IsRegistered(box));
+  EXPECT_TRUE(manager.modal);
+  growth.CloseJewelBox();
+  EXPECT_FALSE(growth.JewelBoxExists());
+  EXPECT_FALSE(manager.IsRegistered(box));
   EXPECT_FALSE(manager.modal);
+  manager.FlushQueues();
+
+  // The close box does the same.
+  Tmav_JewelBox& again = Open(JewelRecords({}));
+  again.closeBox->onClick(nullptr, 0);
+  EXPECT_EQ(mav_JewelBox, nullptr);
 }
 
 }  // namespace
