@@ -87,15 +87,16 @@ void HandleSectMergeAccepted(TBodyReader& reader) {
   PostTicker(GB("门主同意将") + MergeSchoolName(reader.Named("school").Word()) + GB("并入"));
 }
 
-// One wish: the wisher's name (or "not online"), the text, the slot shown; the own wish marks the handler.
+// One wish: the wisher's name (or "not online"), the text, the lantern wished; the own wish marks the
+// handler. A lantern outside 1..36 raises ERangeError.
 void StoreWish(int32_t playerId, uint8_t slot, const std::string& wish) {
   Tmav_WhishLightHandler& handler = WishLightHandler();
-  Tmav_WhishLightHandler::TSlot& entry = handler.Slot(slot);
+  Tmav_WishLight& entry = handler.Slot(slot);
   bool known = false;
   const std::string name = PlayerNameOf(playerId, &known);
-  entry.name = known ? name : GB("不在线上");
-  entry.wish = wish;
-  entry.shown = true;
+  entry.WisherName = known ? name : GB("不在线上");
+  entry.WishText = wish;
+  entry.Wished = 1;
   if (qo_Role != nullptr && static_cast<uint32_t>(playerId) == qo_Role->OwnId) handler.OwnWish = true;
 }
 

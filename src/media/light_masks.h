@@ -16,6 +16,13 @@ struct TLightMasks {
 // Null before LoadLightMasks and after FreeLightMasks.
 extern TLightMasks* LightMasks;
 
+// The mask of light level 1..4 (its pair's second member when `second`) centred on the screen point,
+// clipped to the light map's first width x height pixels, combined into the light map: each light
+// level becomes the signed maximum of itself and the mask's level doubled. Nothing without masks, a
+// light map or a loaded mask, or for another level.
+void AddLightGlow(int32_t level, bool second, int32_t centreX, int32_t centreY, int32_t width,
+                  int32_t height);
+
 // Module start-up, once ResourceRoot is known and before any window exists: reads entries 0..7 of
 // pic\mask.mrg into the masks (an entry that is missing or broken leaves its mask empty).
 void LoadLightMasks();

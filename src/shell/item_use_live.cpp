@@ -29,6 +29,7 @@
 #include "features/growth/quick_actions_live.h"
 #include "features/growth/upgrades/repair_box.h"
 #include "features/growth/upgrades/normal_form.h"
+#include "features/growth/storage/remote_service_menus.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
@@ -494,6 +495,11 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::DevilNaming) OpenDevilNaming();
     if (feature == TItemFeature::DevilWindow) ShowDevilWindow();
     // --- end spirits
+    // --- services: the bank, logistics and escort menus of the special items.
+    if (feature == TItemFeature::BankWindow) OpenVIBank();
+    if (feature == TItemFeature::Express) OpenVIExpress();
+    if (feature == TItemFeature::BodyGuard) OpenVIBodyGuard();
+    // --- end services
     OpenQuestionFeature(feature, argument);
   }
   // --- skillwin: the restoring tool's list with the piece the command window recorded for it.

@@ -173,8 +173,8 @@ class TDox_Grid : public Tqo_GrBasic {
   void BuildStandardFrame();
   void MakeTabButtons(uint8_t count, bool withPictures);
   void MakeCells();
-  // A tab argument counted from 1 that names a tab of the grid.
-  bool ValidTab(int32_t tab) const { return tab >= 1 && tab <= tabCount; }
+  // A tab argument counted from 1 that names a tab of the grid (a grid built without tabs has one).
+  bool ValidTab(int32_t tab) const { return tab >= 1 && tab <= static_cast<int32_t>(tabs.size()); }
   // Sets the bar's item count from the tab's slots.
   void FollowScrollCount(int32_t tabIndex);
   // Appends a slot (ignored once the tab holds kMaxSlots); false when it could not.

@@ -144,25 +144,25 @@ TEST_F(SectMergeMessagesTest, WishesFillTheirSlotsAndASlotOutsideEndsTheMessage)
   ASSERT_NE(mav_WhishLightHandler, nullptr) << "made by the first wish";
   const Tmav_WhishLightHandler& lights = *mav_WhishLightHandler;
   EXPECT_TRUE(lights.OwnWish);
-  EXPECT_EQ(lights.Slots[0].name, "me");
-  EXPECT_EQ(lights.Slots[0].wish, "peace");
-  EXPECT_TRUE(lights.Slots[0].shown);
+  EXPECT_EQ(lights.Slots[0].WisherName, "me");
+  EXPECT_EQ(lights.Slots[0].WishText, "peace");
+  EXPECT_EQ(lights.Slots[0].Wished, 1);
 
   ASSERT_TRUE(Send(
       kMergeFamily,
       TFamilyBody(75).Long(kMergeInviter).Byte(3).Counted("rain").Long(9999).Byte(36).Counted("").Bytes()));
-  EXPECT_EQ(lights.Slots[2].name, "boss");
-  EXPECT_EQ(lights.Slots[2].wish, "rain");
-  EXPECT_EQ(lights.Slots[35].name, GB("不在线上"));
-  EXPECT_TRUE(lights.Slots[35].shown);
-  EXPECT_FALSE(lights.Slots[1].shown);
+  EXPECT_EQ(lights.Slots[2].WisherName, "boss");
+  EXPECT_EQ(lights.Slots[2].WishText, "rain");
+  EXPECT_EQ(lights.Slots[35].WisherName, GB("不在线上"));
+  EXPECT_EQ(lights.Slots[35].Wished, 1);
+  EXPECT_EQ(lights.Slots[1].Wished, 0);
 
   EXPECT_FALSE(
       Send(kMergeFamily, TFamilyBody(75).Long(1).Byte(5).Counted("a").Long(1).Byte(37).Counted("b").Bytes()));
-  EXPECT_EQ(lights.Slots[4].wish, "a") << "the records before stay";
+  EXPECT_EQ(lights.Slots[4].WishText, "a") << "the records before stay";
   EXPECT_FALSE(Send(kMergeFamily, TFamilyBody(74).Long(1).Byte(0).Text("z").Bytes()));
   EXPECT_FALSE(Send(kMergeFamily, TFamilyBody(75).Long(1).Byte(6).Counted("abc").Cut(1)));
-  EXPECT_FALSE(lights.Slots[5].shown);
+  EXPECT_EQ(lights.Slots[5].Wished, 0);
 }
 
 TEST_F(SectMergeMessagesTest, TheEditSlotAndTheLanternModes) {
@@ -191,6 +191,17 @@ TEST_F(SectMergeMessagesTest, TheEditSlotAndTheLanternModes) {
   EXPECT_NE(mav_WhishLightHandler, nullptr);
   EXPECT_TRUE(growth.calls.empty());
   EXPECT_FALSE(Send(kMergeFamily, TFamilyBody(77).Bytes()));
+}
+
+TEST_F(SectMergeMessagesTest, AfterTheOwnWishIsListedAFreeLanternRefusesAndSendsNothing) {
+  ASSERT_TRUE(Send(kMergeFamily, TFamilyBody(77).Byte(1).Bytes()));
+  ASSERT_TRUE(Send(kMergeFamily, TFamilyBody(75).Long(kWorldOwnId).Byte(5).Counted("luck").Bytes()));
+  h.TakeQueued();
+  ASSERT_NE(mav_WhishLightHandler, nullptr);
+  EXPECT_EQ(mav_WhishLightHandler->Slot(5).WisherName, "me");
+  mav_WhishLightHandler->Slot(6).Click({}, 0, 0);
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("你今天许过愿了")});
+  EXPECT_TRUE(h.TakeQueued().empty());
 }
 
 TEST_F(SectMergeMessagesTest, TheJewelBoxOpensOnceAndClosesAfterAnAction) {

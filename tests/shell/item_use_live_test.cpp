@@ -18,6 +18,7 @@
 #include "features/growth/upgrades/normal_form.h"
 #include "features/growth/points/ghost_pet.h"
 #include "features/growth/points/guardian_gods.h"
+#include "features/growth/storage/remote_service_menus.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -116,6 +117,23 @@ TEST_F(LiveItemUseTest, TheElixirWindowOpensInItsLayoutAndTheHammerBytesAreKept)
   EXPECT_EQ(ItemUseWorld()->HammerCounter(TItemUseFacts::kGoldHammer), 1);
   EXPECT_EQ(ItemUseWorld()->HammerCounter(TItemUseFacts::kHeavenHammer), 0);
   ClearHammerFlags();
+}
+
+// The bank, logistics and escort items open their menus.
+TEST_F(LiveItemUseTest, TheServiceItemsOpenTheirMenus) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ItemUseWorld()->OpenFeature(TItemFeature::BankWindow, 3);
+  ItemUseWorld()->OpenFeature(TItemFeature::Express, 58519);
+  ItemUseWorld()->OpenFeature(TItemFeature::BodyGuard, 58518);
+  ASSERT_NE(mav_VIBank, nullptr);
+  ASSERT_NE(mav_VIExpress, nullptr);
+  ASSERT_NE(mav_VIBodyGuard, nullptr);
+  EXPECT_TRUE(manager.IsRegistered(mav_VIBodyGuard));
+  mav_VIBank->Close();
+  mav_VIExpress->Close();
+  mav_VIBodyGuard->Close();
+  manager.FlushQueues();
 }
 
 // The organisation features behind the item uses: the poison item's coating window, the pending item the

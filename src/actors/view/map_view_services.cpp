@@ -49,7 +49,7 @@ void TMapViewServices::DrawPointerLayers() {
   if (hovered == nullptr) return;
   const TSceneObjectKind kind = hovered->SceneKind();
   if (kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
-      kind == TSceneObjectKind::Body)
+      kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern)
     MapPaintHooks.drawHoverLabel(*hovered);
 }
 

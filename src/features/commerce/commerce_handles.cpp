@@ -214,6 +214,29 @@ TVO_BodyGaurdHandle& MakeBodyGaurdHandle() {
   return *agencyOwner;
 }
 
+// --- services
+TVO_BodyGaurdHandle& BodyGaurdHandleOfKind(uint8_t serviceKind) {
+  if (VO_BodyGaurdHandle != nullptr) return *VO_BodyGaurdHandle;
+  TVO_BodyGaurdHandle& handle = MakeBodyGaurdHandle();
+  handle.ServiceKind = serviceKind;
+  return handle;
+}
+
+// The consignment item window belongs to the commerce windows still to come: the selection is emptied
+// and the window is marked as wanted.
+void TVO_BodyGaurdHandle::OpenConsignForm() {
+  JobItem = 0;
+  JobSecondValue = 0;
+  JobGrade = 0;
+  ConsignFormWanted = true;
+}
+
+void TVO_BodyGaurdHandle::RequestConsignedToMe() {
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendEscortConsignedToMe();
+  ServiceKind = 2;
+}
+// --- end services
+
 void FreeBodyGaurdHandle() {
   VO_BodyGaurdHandle = nullptr;
   agencyOwner.reset();

@@ -247,6 +247,16 @@ class TVO_BodyGaurdHandle {
   // The agency's job window with one line per offered job.
   void ShowJobList();
 
+  // --- services: the service kind given at creation (1 consign goods, 2 collect consigned goods, 3 job
+  // menus, 4 deliver a job item), the consignment window asked for, and the request for goods consigned
+  // to the own character (message 62; service kind 2).
+  void OpenConsignForm();
+  void RequestConsignedToMe();
+  uint8_t ServiceKind = 0;
+  // Set by OpenConsignForm: the consignment item window, which the commerce windows show, is wanted.
+  bool ConsignFormWanted = false;
+  // --- end services
+
   int32_t JobState = 0;  // 1 consigned goods listed, 2 nothing to give
   uint16_t JobItem = 0;
   uint16_t JobSecondValue = 0;
@@ -256,6 +266,8 @@ class TVO_BodyGaurdHandle {
 };
 extern TVO_BodyGaurdHandle* VO_BodyGaurdHandle;
 TVO_BodyGaurdHandle& MakeBodyGaurdHandle();
+// --- services: the handle as it is, or made with the service kind when absent.
+TVO_BodyGaurdHandle& BodyGaurdHandleOfKind(uint8_t serviceKind);
 void FreeBodyGaurdHandle();
 
 class TVO_PostOfficeHandle {

@@ -132,19 +132,8 @@ void Tfy_Pet::DrawGlow(int32_t viewX, int32_t viewY) const {
     return;
   }
   const int32_t level = GlowClassOfGrowth(qo_Role != nullptr ? qo_Role->CurPetGrowth() : 0);
-  if (level == 0 || LightMasks == nullptr || LightMap == nullptr || LightMap->pixels == nullptr) return;
-  const Tqo_PlainPic& mask = LightMasks->Mask(level, Frame % 2 != 0);
-  if (mask.pixels == nullptr) return;
-  // The mask centred on the point, clipped to the screen.
-  const int32_t left = X - viewX - mask.width / 2;
-  const int32_t top = Y - lift - viewY - mask.height / 2;
-  const TRect onMap =
-      IntersectRect(TRect{left, top, left + mask.width, top + mask.height},
-                    TRect{0, 0, std::min(LightMap->width, 800), std::min(LightMap->height, 600)});
-  if (onMap.IsEmpty()) return;
-  const TRect source{onMap.Left - left, onMap.Top - top, onMap.Right - left, onMap.Bottom - top};
-  MmxMaxDoubledBlit(mask.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, mask.pitch,
-                    LightMap->pitch);
+  if (level == 0) return;
+  AddLightGlow(level, Frame % 2 != 0, X - viewX, Y - lift - viewY, 800, 600);
 }
 
 void Tfy_Pet::DrawNameAndStatus(int32_t viewX, int32_t viewY) {

@@ -150,6 +150,11 @@ class TGrowthLive : public TGrowthServices {
   // --- end storage
 
   // --- services: jewel box, remote service menus, wish lanterns (growth_live_services.cpp)
+  void ReleaseWishLanterns() override;
+  void ShowWishEditor() override;
+  bool JewelBoxExists() override;
+  void OpenJewelBox(const std::string& contents) override;
+  void CloseJewelBox() override;
   // --- end services
 
   // --- scenery: scene decorations, verification prompt, small map, holy beasts (growth_live_scenery.cpp)

@@ -1,6 +1,7 @@
-// The wish lights (Tmav_WhishLightHandler): 36 lantern slots in which players hang a wish text, with
-// the wisher's name and a shown flag; whether the own character has a wish hung and the slot being
-// edited. One instance, made on demand; the lanterns it hangs in the scene are the world objects'.
+// The wish lanterns of scene 2808: the 36 lanterns (Tmav_WishLight) standing at fixed places of the map,
+// each animated in five frames and, once a player's wish is recorded on it, glowing and showing its
+// wisher and text; and their manager (Tmav_WhishLightHandler) with the own character's wished-today flag
+// and the lantern the wish editor writes for. One manager, made by the server's lantern messages.
 #pragma once
 
 #include <array>
@@ -8,22 +9,76 @@
 #include <memory>
 #include <string>
 
+#include "ui/scene_object.h"
+
+class Tqo_MenuHandler;
+
+// The scene whose map holds the lanterns.
+constexpr int32_t kWishLanternScene = 2808;
+
+class Tmav_WishLight final : public TSceneObject {
+ public:
+  // Each lantern picture holds the five animation frames of 95 x 204 pixels one below the other.
+  static constexpr int32_t kFrameWidth = 95;
+  static constexpr int32_t kFrameHeight = 204;
+  static constexpr int32_t kFrames = 5;
+  static constexpr uint32_t kStepMs = 250;
+
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::WishLantern; }
+  int32_t Id() const override { return Number; }
+
+  // Draws the frame, adds the glow of a wished lantern and becomes the object under the mouse where
+  // its picture is opaque; only in scene 2808.
+  void DrawAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager);
+  // Steps the animation once more than 250 ms have passed since the last step, then draws the frame
+  // onto the scene canvas with the key colour skipped.
+  void DrawFrame(int32_t viewX, int32_t viewY);
+  // The glow of kind 1..4 centred on the screen point, combined into the light map (only while the
+  // scene shown is the own person's scene); the glow phase picks the mask's frame.
+  void AddGlow(int32_t kind, int32_t screenX, int32_t screenY) const;
+  // "许愿者：" and the wisher's name under the lantern; nothing for a lantern without a wish.
+  void DrawWisher(int32_t viewX, int32_t viewY) const;
+  // A wished lantern opens its text; otherwise refused once the own character wished today, else the
+  // lantern is asked for.
+  void Click(TShiftState shift, int32_t x, int32_t y) override;
+
+  int32_t GlowPhase = 0;  // 0 or 1
+  int32_t Frame = 0;      // 0..4
+  int32_t X = 0;          // the picture's top-left corner on the map
+  int32_t Y = 0;
+  int32_t Number = 0;  // 1..36
+  int32_t PictureId = -1;
+  uint32_t LastStepTick = 0;
+  uint8_t Wished = 0;
+  std::string WisherName;  // GB text
+  std::string WishText;    // GB text
+};
+
 class Tmav_WhishLightHandler {
  public:
   static constexpr int32_t kSlots = 36;
-  struct TSlot {
-    std::string name;  // GB text
-    std::string wish;  // GB text
-    bool shown = false;
-  };
 
-  // Slot 1..36; another number raises ERangeError.
-  TSlot& Slot(int32_t number);
+  // The 36 lanterns at their places with their pictures, without wishes.
+  Tmav_WhishLightHandler();
 
-  std::array<TSlot, kSlots> Slots{};
-  bool OwnWish = false;
-  uint8_t EditSlot = 0;
+  // Lantern 1..36; another number raises ERangeError.
+  Tmav_WishLight& Slot(int32_t number);
+  // In scene 2808: every lantern whose corner lies within (view x - 95, view y - 204) .. (view x + 895,
+  // view y + 744) joins the map's draw list, sorted by its corner.
+  void CollectVisible(int32_t viewX, int32_t viewY);
+
+  std::array<Tmav_WishLight, kSlots> Slots{};
+  bool OwnWish = false;  // the own character's wish is recorded today
+  uint8_t EditSlot = 0;  // the lantern the wish editor writes for
 };
+
+// The map place of lantern 1..36 and its picture name.
+struct TWishLanternPlace {
+  int32_t x;
+  int32_t y;
+  const char* picture;
+};
+TWishLanternPlace WishLanternPlace(int32_t number);
 
 // The instance while it exists; null otherwise.
 extern std::unique_ptr<Tmav_WhishLightHandler> mav_WhishLightHandler;
@@ -31,3 +86,6 @@ extern std::unique_ptr<Tmav_WhishLightHandler> mav_WhishLightHandler;
 Tmav_WhishLightHandler& WishLightHandler();
 // Releases the handler's lanterns (through the growth services) and frees it; nothing while none exists.
 void FreeWishLightHandler();
+// The map paint pass's call points for the lanterns (collect, draw, the wisher under the pointer); the
+// hooks installed before stay for the other kinds. Installed once.
+void InstallWishLanternPaintHooks();
