@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "common/format.h"
 #include "support/child_bodies.h"
 #include "support/item_file_writer.h"
 #include "support/pet_bodies.h"

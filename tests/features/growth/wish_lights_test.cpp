@@ -11,6 +11,7 @@
 
 #include "actors/view/map_ctrl.h"
 #include "common/errors.h"
+#include "common/format.h"
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "features/growth/storage/wish_windows.h"

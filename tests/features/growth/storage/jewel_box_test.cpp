@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/format.h"
 #include "features/growth/growth_live.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"

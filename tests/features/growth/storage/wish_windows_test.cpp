@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "features/growth/wish_lights.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
