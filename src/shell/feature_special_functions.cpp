@@ -18,6 +18,7 @@
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
+#include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/special_services.h"
 
@@ -132,6 +133,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         Tmav_HighLevelSkill::GranteeMode = static_cast<uint8_t>(args.empty() ? 0 : args[0]);
         break;
       // --- end storage
+      // --- storage windows: the safe-box code window in the effect's mode (152 ends the rent).
+      case TFeatureWindow::StrongBox:
+        if (GrowthServices != nullptr) GrowthServices->OpenSafeBoxWindow(args.empty() ? 0 : args[0]);
+        break;
+      // --- end storage windows
       // --- points: the special-skill point exchange window (scene effect 130).
       case TFeatureWindow::ExchangePoint:
         OpenExchangePoint();
