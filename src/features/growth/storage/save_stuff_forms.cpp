@@ -198,7 +198,8 @@ TSaveStuffFormBase::TSaveStuffFormBase() {
   closeBox->SetVisible(true);
   closeBox->onClick = [this](TObject*, int32_t) { Close(); };
   UpdateScrollRanges();
-  visible = true;
+  // Made hidden; the opener's OpenWithMode, which follows at once, shows it.
+  visible = false;
 }
 
 void TSaveStuffFormBase::OpenWithMode(uint8_t mode) {
