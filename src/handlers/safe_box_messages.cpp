@@ -1,5 +1,6 @@
 // Message 185's person status flags (29), safe box, withdrawals and porter storage (34..40) and the memory
 // points and poses.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -118,6 +119,7 @@ bool SafeBoxListShows() {
 void HandleWithdrawn(TBodyReader& reader) {
   const std::vector<TStoreRecord> records = ReadStoreRecords(reader);
   for (const TStoreRecord& record : records) AddStoreRecordToBags(record);
+  if (!records.empty() && GrowthServices != nullptr) GrowthServices->SafeBoxWithdrawAnswered();
   TStoreLists& lists = StoreLists;
   const int32_t chosen = lists.SafeBoxEntry;
   if (records.empty() || chosen < 1 || static_cast<size_t>(chosen) > lists.SafeBox.size()) return;
@@ -139,12 +141,13 @@ void HandleWithdrawn(TBodyReader& reader) {
   if (SafeBoxListShows()) Dox_Form->CloseList();
 }
 
-// 37: the porter's fee for an item, then the porter window's question.
+// 37: the porter's fee for an item, then the porter window's question; ignored while the storage window
+// is closed. The number asked is at most what one storage record's count byte holds.
 void HandlePorterFee(TBodyReader& reader) {
   const uint16_t item = reader.Named("item").Word();
   const int32_t fee = reader.Named("fee").Long();
   const std::string name = StoreItemName(item);
-  if (GrowthServices == nullptr) return;
+  if (GrowthServices == nullptr || !GrowthServices->SafeBoxStorageOpen()) return;
   GrowthServices->SetPorterFee(fee, name);
   const auto answer = [](bool ok, int32_t tag) {
     if (GrowthServices != nullptr) GrowthServices->AnswerPorterQuestion(ok, tag);
@@ -161,8 +164,9 @@ void HandlePorterFee(TBodyReader& reader) {
     }
   } else if (qo_TextInputForm != nullptr) {
     qo_TextInputForm->AskNumber(
-        GB("您将存入") + name + GB("  请输入数量 1..") + SafeBoxNumber(GrowthServices->PorterCount()), 0,
-        [](bool ok, int32_t amount) {
+        GB("您将存入") + name + GB("  请输入数量 1..") +
+            SafeBoxNumber(std::min(GrowthServices->PorterCount(), TGrowthServices::kMostStoredPieces)),
+        0, [](bool ok, int32_t amount) {
           if (GrowthServices != nullptr) GrowthServices->AnswerPorterAmount(ok, amount);
         });
   }

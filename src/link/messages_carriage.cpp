@@ -7,6 +7,7 @@
 #include "link/carriage_message_hooks.h"
 #include "link/martial_art_windows.h"
 #include "link/message_bytes.h"
+#include "link/message_packer.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -99,12 +100,15 @@ void Tqo_MsgSender::SendTeachQuery20(uint32_t personId) {
   Queue(CodeBytes({kCarriageFamily, 20}) + DWordToBytes(personId));
 }
 
+// The safe box's code travels in 153/36, 38 and 44: each is packed in a buffer wiped after queuing.
 void Tqo_MsgSender::SendStrongBoxApply(const std::string& text) {
-  Queue(CodeBytes({kCarriageFamily, 36}) + ByteCountedText(text));
+  TMessagePacker message({kCarriageFamily, 36}, TMessagePacker::Secrecy::Secret);
+  Queue(message.String8(text).Bytes());
 }
 
 void Tqo_MsgSender::SendStrongBoxApply44(const std::string& text) {
-  Queue(CodeBytes({kCarriageFamily, 44}) + ByteCountedText(text));
+  TMessagePacker message({kCarriageFamily, 44}, TMessagePacker::Secrecy::Secret);
+  Queue(message.String8(text).Bytes());
 }
 
 void Tqo_MsgSender::SendPorterStore(const std::vector<StoreStack>& chosenStacks, uint32_t typedCount) {
@@ -127,8 +131,8 @@ void Tqo_MsgSender::SendPorterStore(uint16_t itemNumber, uint16_t secondValue, u
 
 void Tqo_MsgSender::SendStrongBoxTake(const std::string& boxCode, uint16_t itemNumber, uint16_t secondValue,
                                       uint8_t grade, uint8_t modeByte) {
-  Queue(CodeBytes({kCarriageFamily, 38}) + ByteCountedText(boxCode) +
-        ItemTripleBytes({itemNumber, secondValue, grade}) + CodeBytes({modeByte}));
+  TMessagePacker message({kCarriageFamily, 38}, TMessagePacker::Secrecy::Secret);
+  Queue(message.String8(boxCode).Item({itemNumber, secondValue, grade}).Byte(modeByte).Bytes());
 }
 
 void Tqo_MsgSender::SendStrongBoxItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {

@@ -372,5 +372,13 @@ class TGrowthServices {
   // draw of sign 1..12 started.
   virtual void StartZodiacDraw(int32_t /*sign*/) {}
   // --- end spirits
+  // --- storage windows: whether the safe-box storage window (Tmav_SaveStuffForm) is open, so that a fee
+  // quote arriving without it is ignored; the most pieces one storage or withdrawal request carries (its
+  // count is one byte); the answer of a safe-box withdrawal arrived (185/38 with its records), which
+  // posts the withdrawal notice the code window left for it.
+  static constexpr int32_t kMostStoredPieces = 255;
+  virtual bool SafeBoxStorageOpen() { return false; }
+  virtual void SafeBoxWithdrawAnswered() {}
+  // --- end storage windows
 };
 extern TGrowthServices* GrowthServices;

@@ -24,6 +24,7 @@
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
+#include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/special_services.h"
 
@@ -179,6 +180,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenInlayWindow(args.empty() ? 1 : args[0]);
         break;
       // --- end inlay
+      // --- storage windows: the safe-box code window in the effect's mode (152 ends the rent).
+      case TFeatureWindow::StrongBox:
+        if (GrowthServices != nullptr) GrowthServices->OpenSafeBoxWindow(args.empty() ? 0 : args[0]);
+        break;
+      // --- end storage windows
       // --- points: the special-skill point exchange window (scene effect 130).
       case TFeatureWindow::ExchangePoint:
         OpenExchangePoint();

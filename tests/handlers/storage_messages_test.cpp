@@ -308,6 +308,9 @@ TEST_F(StorageMessagesTest, WithdrawListKeepsEveryEntryButShowsOnlyThoseWithPiec
   EXPECT_EQ(Lists().SafeBox[1].count, 3);
   EXPECT_EQ(list.Lines[0], StorageRowOf("Sword", 3));
   EXPECT_FALSE(list.Showing);
+  EXPECT_EQ(recorder.TakeCalls(), std::vector<std::string>{"withdraw answered"});
+  ASSERT_TRUE(Send(185, TFamilyBody(38).Bytes()));
+  EXPECT_TRUE(recorder.TakeCalls().empty()) << "nothing came out";
 
   // More than the entry holds empties it whole; a stale choice changes no entry.
   ASSERT_TRUE(Send(185, TFamilyBody(38).Raw(StoreItemRecord(40301, 7, 9, 4)).Bytes()));
@@ -348,6 +351,18 @@ TEST_F(StorageMessagesTest, PorterFeeAsksOneOfThreeQuestions) {
   EXPECT_EQ(input.text, GB("您将存入") + "Tea" + GB("  请输入数量 1..") + "4");
   input.numberAnswer(true, 2);
   EXPECT_EQ(recorder.TakeCalls(), (std::vector<std::string>{"fee 120 Tea", "porter amount 1 2"}));
+
+  // The prompt offers at most what one count byte holds.
+  recorder.porterCount = 300;
+  ASSERT_TRUE(Send(185, fee));
+  EXPECT_EQ(input.text, GB("您将存入") + "Tea" + GB("  请输入数量 1..") + "255");
+  // Without the storage window the quote asks nothing.
+  recorder.storageOpen = false;
+  input.text.clear();
+  recorder.TakeCalls();
+  ASSERT_TRUE(Send(185, fee));
+  EXPECT_TRUE(input.text.empty());
+  EXPECT_TRUE(recorder.TakeCalls().empty());
 
   EXPECT_FALSE(Send(185, TFamilyBody(37).Word(500).Word(1).Bytes()));
   ASSERT_TRUE(Send(185, TFamilyBody(40).Bytes()));

@@ -448,6 +448,19 @@ std::string DemoSafeBoxText() {
           Hex(record(kWorldEntryAntidote, 1, 12) + record(kWorldEntrySword, 1, 0) +
               record(kWorldEntrySword, 3, 1)) +
           "\n";
+  text += DemoSafeBoxStorageText();
+  return text;
+}
+
+std::string DemoSafeBoxStorageText() {
+  // The safe box's storage window over the own bags (185 with sub-code 40); a click on an item asks its
+  // fee (153/39), which the server quotes at 10 a piece (185/37).
+  const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote));
+  std::string text =
+      "reply 99 27 " + antidote + " : 185 25 " + antidote + " " + Hex(Int32ToLeBytes(10)) + "\n";
+  text +=
+      "wait 8000\n# The safe box's storage window: a click on an item of the bags asks its storage fee.\n";
+  text += "send 185 28\n";
   return text;
 }
 

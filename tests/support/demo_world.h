@@ -92,6 +92,9 @@ std::string DemoJailText();
 std::string DemoPrizeText();
 // Eight seconds after the prizes: the safe box's withdrawal list (the antidotes and one sword).
 std::string DemoSafeBoxText();
+// Its last step, eight seconds after the list: the safe box's storage window over the own bags, with the
+// fee quoted for the antidote.
+std::string DemoSafeBoxStorageText();
 // The attribute point window after the safe box (message 176).
 std::string DemoAttributePointsText();
 // Eight seconds after the attribute points: the prospecting radar (189/1) in the lower right corner,

@@ -29,6 +29,8 @@ class StorageRecorder : public TGrowthServices,
   bool PorterSingleItem() override { return singleItem; }
   int32_t PorterCount() override { return porterCount; }
   bool PorterFeeFlag() override { return feeFlag; }
+  bool SafeBoxStorageOpen() override { return storageOpen; }
+  void SafeBoxWithdrawAnswered() override { calls.push_back("withdraw answered"); }
   void AnswerPorterQuestion(bool ok, int32_t tag) override;
   void AnswerPorterAmount(bool ok, int32_t amount) override;
   void AnswerMoneyHouseDeposit(bool ok, int32_t amount) override;
@@ -47,6 +49,7 @@ class StorageRecorder : public TGrowthServices,
   bool porterSwitch = false;
   bool singleItem = false;
   bool feeFlag = false;
+  bool storageOpen = true;
   int32_t porterCount = 0;
   int32_t posing = -1;
   // The look-up input that is open (none by default).

@@ -147,6 +147,18 @@ class TGrowthLive : public TGrowthServices {
   // --- end repair
 
   // --- storage: safe-box, porter and depot storage, safe-box code (growth_live_storage.cpp)
+  void OpenSafeBoxWindow(int32_t mode) override;
+  void OpenPorterWindow(bool singleItem) override;
+  void OpenPorterStorage(int32_t target) override;
+  void OpenStorageBoxWindow(int32_t mode) override;
+  void SetPorterFee(int32_t fee, const std::string& itemName) override;
+  bool PorterSingleItem() override;
+  int32_t PorterCount() override;
+  bool PorterFeeFlag() override;
+  void AnswerPorterQuestion(bool ok, int32_t tag) override;
+  void AnswerPorterAmount(bool ok, int32_t amount) override;
+  bool SafeBoxStorageOpen() override;
+  void SafeBoxWithdrawAnswered() override;
   // --- end storage
 
   // --- services: jewel box, remote service menus, wish lanterns (growth_live_services.cpp)

@@ -2,6 +2,7 @@
 // the money-house deposit and grantor withdrawal amounts, the grantor menu and the storage box's takes.
 #include "features/lists/storage_list_choices.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -210,7 +211,9 @@ void AskSafeBoxAmount(int32_t row) {
   if (entry < 0) return;
   const TStoreEntry stored = StoreLists.SafeBox[static_cast<size_t>(entry)];
   StoreLists.SafeBoxEntry = entry + 1;
-  AskStoreAmount(GB("您将提领"), stored.name, stored.count, [entry, stored](bool ok, int32_t amount) {
+  // One withdrawal carries its count in one byte: the number asked is at most that.
+  const int32_t most = std::min<int32_t>(stored.count, TGrowthServices::kMostStoredPieces);
+  AskStoreAmount(GB("您将提领"), stored.name, most, [entry, stored](bool ok, int32_t amount) {
     SafeBoxAmountAnswer(entry + 1, stored.count, stored.name, ok, amount);
   });
   StoreHighlight(false);
@@ -222,7 +225,7 @@ void SafeBoxAmountAnswer(int32_t entry, int32_t count, const std::string& name, 
     ReturnToStoreList(SafeBoxListTitle());
     return;
   }
-  if (amount > count) {
+  if (amount > count || amount > TGrowthServices::kMostStoredPieces) {
     PostTicker(GB("您没有那么多 ") + name + GB(" 请重新输入"));
     ReturnToStoreList(SafeBoxListTitle());
     return;
