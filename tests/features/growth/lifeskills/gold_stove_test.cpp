@@ -10,6 +10,7 @@
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "features/growth/lifeskills/high_level_skill.h"
+#include "hud/list_form.h"
 #include "repair_world.h"
 #include "services/actor_services.h"
 #include "support/hex_bytes.h"
@@ -217,6 +218,35 @@ TEST_F(GoldStoveTest, GmCycleIsOneSecond) {
   FrameTick += Tmav_GoldStoveForm::kGmCycleMs;
   stove.Tick();
   EXPECT_EQ(Sent(), "A0 1E");
+}
+
+TEST_F(GoldStoveTest, RefineButtonListsTheSixTreasuresAndTheChoiceSelects) {
+  Tmav_GoldStoveForm& stove = Open();
+  stove.refineButton->onClick(stove.refineButton, 0);
+  TDox_Form& list = ListForm();
+  EXPECT_EQ(list.Title, GB("炼金术") + GB("<<炼工具>> "));
+  ASSERT_EQ(list.Lines.size(), 6u);
+  EXPECT_EQ(list.Lines[5], GB("第六级虚拟宝物"));
+  EXPECT_EQ(list.FramePicture, "add005");
+  list.OnChoose(3);
+  EXPECT_EQ(Notices(), GB("等级不足") + "|");
+  list.OnChoose(1);
+  EXPECT_EQ(stove.productId, 61538);
+  list.CloseList();
+}
+
+TEST_F(GoldStoveTest, InterruptClearsTheUnitAndClosingSendsNothing) {
+  Tmav_GoldStoveForm& stove = Open();
+  Skill::StoveRounds = 5;
+  stove.unitStart = FrameTick;
+  GrowthLive().ClearStove();
+  EXPECT_EQ(Skill::StoveRounds, 0);
+  EXPECT_EQ(stove.unitStart, 0u);
+  FrameTick += Tmav_GoldStoveForm::kCycleMs;
+  GrowthLive().StepGoldStove();
+  EXPECT_TRUE(GrowthLive().CloseGoldStove());
+  GrowthLive().StepGoldStove();
+  EXPECT_EQ(Sent(), "");
 }
 
 TEST_F(GoldStoveTest, ExplanationOpensTheStoveForARefiner) {
