@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "media/mem8bit.h"
 #include "repair_world.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
 #include "support/hex_bytes.h"
 #include "support/repair_pictures.h"
+#include "support/test_dirs.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/tabbed_grid.h"
@@ -147,6 +152,45 @@ TEST_F(StoneMakerTest, ServerStartSetsTheTicksWhileTheWindowExists) {
   maker.closeBox->onClick(maker.closeBox, 0);
   EXPECT_EQ(mav_StoneMaker, nullptr);
   EXPECT_EQ(Sent(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The strips drawn on the back surface: the current frames' non-zero pixels at their places.
+class StoneDrawingTest : public DisplayBench {
+ protected:
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+    root_.Write("pic/ItemNpc5.mrg", StoneMakerArchive());
+    maker_ = std::make_unique<Tmav_StoneMaker>();
+  }
+  void TearDown() override {
+    maker_.reset();
+    CloseDisplay();
+  }
+  ScratchDir root_;
+  std::unique_ptr<Tmav_StoneMaker> maker_;
+};
+
+TEST_F(StoneDrawingTest, CurrentFramesAreDrawnAtTheirPlaces) {
+  maker_->SetWorkTicks(FrameTick);
+  for (int32_t step = 0; step < 3; ++step) {
+    FrameTick += 61;
+    maker_->AnimateAndFinish();
+  }
+  ASSERT_EQ(maker_->fireFrame, 3);
+  // The window at (140, 100): fire at window (320, 210), smoke at window (240, -30); the strips are two
+  // pixels wide, so the third column stays as it was.
+  EXPECT_EQ(Pixel(460, 310), StoneFrameColour(3));
+  EXPECT_EQ(Pixel(461, 401), StoneFrameColour(3));
+  EXPECT_EQ(Pixel(462, 310), 0);
+  EXPECT_EQ(Pixel(460, 402), 0);
+  EXPECT_EQ(Pixel(380, 70), StoneFrameColour(3));
+  EXPECT_EQ(Pixel(381, 309), StoneFrameColour(3));
+  EXPECT_EQ(Pixel(382, 70), 0);
 }
 
 }  // namespace
