@@ -13,6 +13,7 @@
 #include "hud/list_form.h"
 #include "repair_world.h"
 #include "services/actor_services.h"
+#include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -266,6 +267,37 @@ TEST_F(GoldStoveTest, ExplanationOpensTheStoveForARefiner) {
   EXPECT_TRUE(manager.IsRegistered(mav_GoldStoveForm));
   EXPECT_TRUE(GrowthLive().CloseGoldStove());
   EXPECT_FALSE(GrowthLive().CloseGoldStove());
+}
+
+}  // namespace
+
+namespace {
+
+// The scene-ready message resumes a refining saved in the pending-action record: the stove opens with
+// the saved units and product, and the unit is asked for only when the product has a recipe.
+TEST_F(GoldStoveTest, SceneReadyResumesASavedRefining) {
+  struct Case {
+    uint16_t product;
+    const char* sent;
+  };
+  for (const Case& c : {Case{61538, "A0 1D 01 00"}, Case{61541, ""}}) {
+    SCOPED_TRACE(c.product);
+    TPendingAction& record = h.stage->PendingAction;
+    record = {};
+    record.kind = 7;
+    record.itemValue = c.product;
+    record.slotValue = 3;
+    h.stage->Dispatch(8, HexBytes("64 00 1E 00 28 00 02"));
+    Sent();
+    h.stage->Dispatch(49, "");
+    std::string sent;
+    for (const std::string& message : h.TakeQueued())
+      if (message.rfind("A0 1D", 0) == 0) sent = message;
+    EXPECT_EQ(sent, c.sent);
+    ASSERT_NE(mav_GoldStoveForm, nullptr);
+    EXPECT_EQ(mav_GoldStoveForm->productId, c.product);
+    EXPECT_EQ(Skill::StoveRounds, 3);
+  }
 }
 
 }  // namespace
