@@ -11,7 +11,9 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "features/growth/lifeskills/gold_stove.h"
 #include "features/growth/lifeskills/high_level_skill.h"
+#include "features/growth/lifeskills/item_repair.h"
 #include "handlers/advanced_skill_routines.h"
 #include "items/item_table.h"
 #include "services/growth_services.h"
@@ -30,9 +32,6 @@ constexpr uint8_t kAdvancedRestoreSecondGrade = 20;
 constexpr int32_t kAdvancedRepairItemGrid = 1;
 constexpr int32_t kAdvancedRepairNeedGrid = 2;
 constexpr int32_t kAdvancedRepairGivenGrid = 3;
-// 36: the least money for the next round with a servant, by level 1..4 and stove kind 1..2.
-constexpr std::array<std::array<int32_t, 2>, 4> kAdvancedStoveServantMoney = {
-    {{220, 340}, {220, 370}, {320, 420}, {320, 470}}};
 
 struct TAdvancedSkillItem {
   uint16_t item;
@@ -64,8 +63,7 @@ TGrowthServices* AdvancedRepairWindow() {
 
 // The repair ends: both flags cleared and the window closed (its modality ended, freed).
 void AdvancedEndRepair() {
-  Tmav_HighLevelSkill::RepairerFlag = 0;
-  Tmav_HighLevelSkill::RepairBusy = 0;
+  ClearRepairFlags();
   if (AdvancedRepairWindowOpen()) GrowthServices->CloseRepairWindow();
 }
 
@@ -103,10 +101,9 @@ void AdvancedStopStove() {
 
 }  // namespace
 
+// 36: the least money for the next round with a servant: the stove's own floor of the chosen row.
 int32_t StoveServantMoneyLimit(uint8_t servantLevel, uint8_t stoveKind) {
-  if (servantLevel < 1 || servantLevel > kAdvancedStoveServantMoney.size() || stoveKind < 1 || stoveKind > 2)
-    return 0;
-  return kAdvancedStoveServantMoney[servantLevel - 1][stoveKind - 1];
+  return StoveServantMoneyFloor(servantLevel, stoveKind);
 }
 
 // --- Prospecting and work areas.
@@ -279,8 +276,7 @@ void HandleRepairAnswer(TBodyReader& reader) {
         PostTicker(GB("对方已同意要你修复"));
       } else {
         PostTicker(GB("对方已同意要修复"));
-        Tmav_HighLevelSkill::RepairerFlag = 0;
-        Tmav_HighLevelSkill::RepairBusy = 0;
+        ClearRepairFlags();
       }
       break;
     case 2:

@@ -196,7 +196,9 @@ bool ResumePendingAction(THandlerContext& ctx) {
       if ((record.optionBits & 4) != 0) qo_MsgSender->SendServiceCmd52();
       if (GrowthServices != nullptr) {
         GrowthServices->OpenGoldStove(record.slotValue, record.itemValue);
-        qo_MsgSender->SendGoldStoveCmd(GrowthServices->StoveValueOf(record.itemValue));
+        // A product without a recipe is not asked for.
+        if (const uint16_t recipe = GrowthServices->StoveValueOf(record.itemValue); recipe != 0)
+          qo_MsgSender->SendGoldStoveCmd(recipe);
       }
       ArmCursor(89, 89, "cursor\\Cur64_02.ani");
       break;

@@ -20,7 +20,9 @@
 #include "features/commerce/violet_oil.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
+#include "features/growth/lifeskills/gold_stove.h"
 #include "features/growth/lifeskills/high_level_skill.h"
+#include "features/growth/lifeskills/stone_maker.h"
 #include "features/growth/martial/offline_study.h"
 #include "features/growth/martial/practice_window.h"
 #include "features/growth/points/drill_points.h"
@@ -500,6 +502,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::Express) OpenVIExpress();
     if (feature == TItemFeature::BodyGuard) OpenVIBodyGuard();
     // --- end services
+    // --- repair: the crystal refining window (item 45032) and the gold stove's explanation (item 58256).
+    if (feature == TItemFeature::StoneMaker) OpenStoneMaker();
+    if (feature == TItemFeature::ExplainWindow) OpenStoveExplanation();
+    // --- end repair
     OpenQuestionFeature(feature, argument);
   }
   // --- skillwin: the restoring tool's list with the piece the command window recorded for it.
@@ -522,6 +528,11 @@ class TLiveItemUseWorld : public TItemUseWorld {
   bool DevilNeedsName() override { return ::DevilNeedsName(); }
   int32_t BasicPoisonLevel() override { return BasicArtLevel(kBasicPoisonArt); }
   // --- end spirits
+  // --- repair: the special repair tools and the merchant tool leave their flags in the advanced-skill
+  // model.
+  void SetSecondToolFlag() override { Tmav_HighLevelSkill::RepairSpecialTool = 1; }
+  void SetMerchantInUse() override { Tmav_HighLevelSkill::MerchantToolInUse = 1; }
+  // --- end repair
   // The pieces of one item variant, and the book exchange's data table.
   int32_t CountItemVariant(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     return qo_Role != nullptr ? qo_Role->CountItemVariant(item, secondValue, grade) : 0;

@@ -144,6 +144,26 @@ class TGrowthLive : public TGrowthServices {
   // --- end permits
 
   // --- repair: advanced item repair, gold stove, crystal refining (growth_live_repair.cpp)
+  bool RepairWindowExists() override;
+  void MakeRepairWindow() override;
+  void ShowRepairWindow() override;
+  void AddRepairItem(int32_t grid, uint16_t item, uint16_t secondValue, uint8_t state) override;
+  void RemoveRepairItem(int32_t grid, uint16_t item, uint16_t secondValue, uint8_t state) override;
+  void CopyRepairInformation(uint16_t item) override;
+  void ShowRepairFee(int32_t fee) override;
+  void CloseRepairWindow() override;
+  bool GoldStovePresent() override;
+  void OpenGoldStove(int32_t state, int32_t value) override;
+  uint16_t StoveValueOf(int32_t itemValue) override;
+  bool CloseGoldStove() override;
+  void ClearStove() override;
+  void StepGoldStove() override;
+  void SetStoveWorkStart(uint32_t tick) override;
+  void StartNextStoveRound() override;
+  void SetStoveResultFlag() override;
+  void ClearGoldStoveWorkStart() override;
+  bool StoneMakerExists() override;
+  void SetStoneMakerWorkTicks(uint32_t tick) override;
   // --- end repair
 
   // --- storage: safe-box, porter and depot storage, safe-box code (growth_live_storage.cpp)

@@ -215,6 +215,12 @@ class Tmav_HighLevelSkill {
   static inline uint32_t WorkItemNoticeTick = 0;
   static inline int32_t StoveRounds = 0;
   // --- end life skills
+  // --- repair: the repair was started with one of the special repair tools (45416, 45436), whose
+  // self-repair needs the practice level of the item's life skill; cleared by a cancelled repair.
+  static inline uint8_t RepairSpecialTool = 0;
+  // The merchant tool 58641 was used: the gold stove then refines 144 units without asking.
+  static inline uint8_t MerchantToolInUse = 0;
+  // --- end repair
   // --- storage: the logistics centre's and money house's lists. Each list holds the entries the server
   // actually sent (at most its capacity), the names beside them.
   struct TStoredCount {
