@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <vector>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
@@ -121,17 +120,6 @@ uint16_t StoveProductOf(uint8_t kind, int32_t row) {
 uint16_t StoveRecipeNumber(uint16_t product) {
   if (product == 0) return 0;
   return static_cast<uint16_t>(EnsureRecipeCatalogue().RecordOfProduct(product));
-}
-
-int32_t StoveLargestQuantity(const RecipeRecord& recipe, std::vector<int32_t>* possible) {
-  int32_t largest = 0;
-  const int32_t materials = StoveMaterialCount(recipe);
-  for (int32_t i = 0; i < materials; ++i) {
-    const int32_t each = StovePossible(recipe.materials[static_cast<size_t>(i)]);
-    if (possible != nullptr) possible->push_back(each);
-    if (i == 0 || (each != 0 && each < largest)) largest = each;
-  }
-  return largest;
 }
 
 bool StoveQuantityOf(const std::string& text, int32_t& quantity) {

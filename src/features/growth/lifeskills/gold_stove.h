@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/rect.h"
 #include "ui/form.h"
@@ -22,9 +21,6 @@ int32_t StoveServantMoneyFloor(int32_t row, uint8_t kind);
 uint16_t StoveProductOf(uint8_t kind, int32_t row);
 // The recipe number of a product; 0 when it has no recipe.
 uint16_t StoveRecipeNumber(uint16_t product);
-// How many units the bags allow: each material's slots div its count, the smallest non-zero of them
-// after the first; 0 without materials. `possible` receives each material's quotient in order.
-int32_t StoveLargestQuantity(const RecipeRecord& recipe, std::vector<int32_t>* possible = nullptr);
 // A quantity text of digits only; 11 or more digits saturate at the largest 32-bit value. False for any
 // other character.
 bool StoveQuantityOf(const std::string& text, int32_t& quantity);
