@@ -89,6 +89,7 @@ void HandleOwnSceneChange(THandlerContext& ctx, std::string& body) {
   // The old scene goes.
   if (SeaServices != nullptr) SeaServices->FreeCannonBalls();
   if (EventBattleServices != nullptr) EventBattleServices->CloseTeamBattlePopup();
+  if (GrowthServices != nullptr) GrowthServices->CloseHolyBeastWindow();  // scenery: the beast's window
   ctx.stage.GroupsDirty = true;
   if (ActorServices != nullptr) ActorServices->ClearSceneActors();
   if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
