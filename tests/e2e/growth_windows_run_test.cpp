@@ -5,7 +5,9 @@
 
 #include "common/format.h"
 #include "support/byte_builder.h"
+#include "support/family_body.h"
 #include "support/item_file_writer.h"
+#include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 
 namespace {
