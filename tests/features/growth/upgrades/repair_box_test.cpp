@@ -30,11 +30,31 @@ class RepairBoxTest : public CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();
     qo_MsgSender = &sender_;
-    items.Add({.id = kRepairSunSword, .kind = 1, .maxUses = 5, .name = "sword", .effects = {{{0, 0}, {0, 0}, {2101, 0}}}});
-    items.Add({.id = kRepairIceCoat, .kind = 1, .maxUses = 10, .name = "coat", .effects = {{{0, 0}, {0, 0}, {2501, 0}}}});
-    items.Add({.id = kRepairIceBoots, .kind = 2, .maxUses = 4, .name = "boots", .effects = {{{0, 0}, {0, 0}, {2502, 0}}}});
-    items.Add({.id = kRepairWrongBag, .kind = 2, .maxUses = 4, .name = "wrong", .effects = {{{0, 0}, {0, 0}, {2501, 0}}}});
-    items.Add({.id = kRepairNoMaximum, .kind = 1, .maxUses = 0, .name = "odd", .effects = {{{0, 0}, {0, 0}, {2101, 0}}}});
+    items.Add({.id = kRepairSunSword,
+               .kind = 1,
+               .maxUses = 5,
+               .name = "sword",
+               .effects = {{{0, 0}, {0, 0}, {2101, 0}}}});
+    items.Add({.id = kRepairIceCoat,
+               .kind = 1,
+               .maxUses = 10,
+               .name = "coat",
+               .effects = {{{0, 0}, {0, 0}, {2501, 0}}}});
+    items.Add({.id = kRepairIceBoots,
+               .kind = 2,
+               .maxUses = 4,
+               .name = "boots",
+               .effects = {{{0, 0}, {0, 0}, {2502, 0}}}});
+    items.Add({.id = kRepairWrongBag,
+               .kind = 2,
+               .maxUses = 4,
+               .name = "wrong",
+               .effects = {{{0, 0}, {0, 0}, {2501, 0}}}});
+    items.Add({.id = kRepairNoMaximum,
+               .kind = 1,
+               .maxUses = 0,
+               .name = "odd",
+               .effects = {{{0, 0}, {0, 0}, {2101, 0}}}});
   }
   void TearDown() override {
     if (zeb_RepairBox != nullptr) zeb_RepairBox->CloseForm();
