@@ -334,7 +334,7 @@ void Tmav_GoldStoveForm::DrawMaterials(int32_t row) {
   const int32_t materials = StoveMaterialCount(recipe);
   for (int32_t i = 1; i <= materials; ++i) {
     const RecipeMaterial& material = recipe.materials[static_cast<size_t>(i - 1)];
-    const std::string tail = "x" + Format("%d", material.count);
+    const std::string tail = Format("x%d", material.count);
     const size_t room =
         kStoveMaterialLine > static_cast<int32_t>(tail.size()) ? kStoveMaterialLine - tail.size() : 0;
     const std::string line = CutToWholeCharacters(ItemDefinitionOfId(material.item).Name.str(), room) + tail;
