@@ -1,6 +1,7 @@
 // The growth windows in the real client against the scripted server: the prospecting radar applies for
 // the resource it stands on; the safe box's storage window stores a counted amount of an item held in
-// three bag slots; the safe-box code window sends the typed code, which no file keeps.
+// three bag slots; the safe-box code window sends the typed code, which no file keeps; after the own wish
+// a free wish lantern says so and sends nothing.
 #include "e2e/client_run_fixture.h"
 
 #include "common/format.h"
@@ -9,6 +10,7 @@
 #include "support/item_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/scene_map_writer.h"
 
 namespace {
 
@@ -83,6 +85,50 @@ TEST_F(ClientRunTest, TheSafeBoxCodeIsSentOnceAndKeptInNoFile) {
   scenario += "await 99 24 03 41 62 31\nwait 200\n" + EndOfLogin();
   RunLoggedIn(scenario, "600 text Ab1; 610 key 13", {"--fake-clock", "--run-ms", "60000"});
   EXPECT_EQ(FilesHolding("Ab1"), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+  EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
+}
+
+// Scene 2808 holds the wish lanterns; lantern 22 stands at (213, 863) of it, its frame 95 x 204.
+constexpr uint16_t kGrowthRunLanternScene = 2808;
+
+TEST_F(ClientRunTest, AfterTheOwnWishAFreeLanternSaysSoAndSendsNothing) {
+  const ScratchDir share(root / "share");
+  // The lantern pictures take the mouse over their opaque pixels: solid strips of four frames.
+  WriteLoginScreen(
+      share, ProgramFolder(),
+      {{"glt001", MakeSolidStrip16Entry(95, 204, 4)}, {"glt002", MakeSolidStrip16Entry(95, 204, 4)}});
+  // The entry scene as the fixture writes it, and the lantern scene, 800 x 1200.
+  std::vector<MrgFixtureEntry> maps;
+  for (const auto& [scene, width, height] :
+       {std::tuple<uint16_t, uint16_t, uint16_t>{kWorldEntryScene, 800, 600},
+        {kGrowthRunLanternScene, 800, 1200}}) {
+    SceneMapFixture map;
+    map.groundName = std::to_string(scene);
+    map.mapWidth = width;
+    map.mapHeight = height;
+    map.rows = static_cast<uint16_t>(height / 20);
+    map.columns = static_cast<uint16_t>(width / 20);
+    maps.push_back({std::to_string(scene), map.Bytes()});
+  }
+  share.Write("dat/WSG3.dat", MakeMrgArchive(maps));
+
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += SceneArrivalText(kGrowthRunLanternScene, 400, 1000, 4);
+  // The lanterns start afresh (188/77 mode 1); the wishes list the own wish on lantern 5.
+  scenario += "send 188 " + ToHex(TFamilyBody(77).Byte(1).Bytes()) + "\n";
+  scenario +=
+      "send 188 " + ToHex(TFamilyBody(75).Long(values.loginId).Byte(5).Counted("luck").Bytes()) + "\n";
+  // A click on the free ground after the lantern's walks: its walk message ends the run while the
+  // lantern's ticker line still shows.
+  scenario += "await-type 6\nwait 200\n" + EndOfLogin();
+  // The view stands at (0, 600): lantern 22's middle is at (260, 365) on the screen.
+  const std::vector<std::string> received = RunLoggedIn(
+      scenario, GrowthRunClick(900, "click", 260, 365) + "; " + GrowthRunClick(1000, "click", 600, 420),
+      {"--fake-clock", "--run-ms", "60000"});
+  const std::string chat = ReadFile(out / "chat.txt");
+  EXPECT_NE(chat.find("ticker 0 " + GB("你今天许过愿了")), std::string::npos) << chat;
+  for (const std::string& message : received) EXPECT_NE(message.rfind("9E 3F", 0), 0u) << message;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
