@@ -6,9 +6,9 @@
 
 #include "common/format.h"
 #include "hud/command_menu.h"
-#include "hud/practice_choice_hook.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
+#include "services/growth_services.h"
 
 namespace {
 
@@ -414,7 +414,7 @@ void SwitchLanguage(Tqo_CommandForm&, int32_t) {
 // smithing.
 void PracticeSkillChoice(Tqo_CommandForm&, int32_t command) {
   static constexpr uint8_t kKinds[] = {8, 4, 2, 3, 7};
-  if (PracticeChoiceOpen != nullptr) PracticeChoiceOpen(kKinds[command - 2028]);
+  if (GrowthServices != nullptr) GrowthServices->OpenPracticeChoice(kKinds[command - 2028]);
 }
 
 constexpr TCommandCase kGeneralCases[] = {

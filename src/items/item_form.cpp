@@ -5,7 +5,6 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "items/bonus_panel_hook.h"
 #include "items/inventory_role.h"
 #include "items/item_cells.h"
 #include "items/item_table.h"
@@ -13,6 +12,7 @@
 #include "link/msg_sender.h"
 #include "services/amusement_services.h"
 #include "services/battle_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
 #include "services/scene_services.h"
@@ -348,8 +348,9 @@ void Tqo_ItemForm::Paint() {
   DrawInterfacePicture(framePicture, left, top, true);
   if (bagHint) DrawBagButtonHint();
   ApplyFrameLayout(layout);
-  // skillwin: the advanced equipment bonus panel, placed by the frame and the bag button.
-  if (BonusPanelDraw != nullptr) BonusPanelDraw(left, top, static_cast<uint8_t>(layout), bagButton->visible);
+  // The advanced equipment bonus panel, placed by the frame and the bag button.
+  if (GrowthServices != nullptr)
+    GrowthServices->DrawBonusPanel(left, top, static_cast<uint8_t>(layout), bagButton->visible);
 }
 
 void Tqo_ItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -107,6 +107,11 @@ class TGrowthServices {
   virtual bool HasSafeBox() { return false; }
   // The bonus total of a work-bonus item (58396, 58397, 58398, 37147) raised or lowered by `change`.
   virtual void AdjustWorkItemBonus(uint16_t /*item*/, int32_t /*change*/) {}
+  // The inventory window's advanced equipment bonus panel at the window's top-left (x, y), by its frame
+  // layout (1 the large frame) and whether its bag button shows.
+  virtual void DrawBonusPanel(int32_t /*x*/, int32_t /*y*/, uint8_t /*layout*/, bool /*bagButtonShown*/) {}
+  // Commands 2028..2032: the practice-skill choice window of a crafting skill kind.
+  virtual void OpenPracticeChoice(uint8_t /*kind*/) {}
   virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
   virtual bool HasEnergyForWork() { return false; }
   virtual void ContinueWork() {}

@@ -127,6 +127,8 @@ class TGrowthLive : public TGrowthServices {
   void RecalcGearBonuses(uint8_t flag) override;
   void RecalcWorkBonuses(uint8_t flag) override;
   void AdjustWorkItemBonus(uint16_t item, int32_t change) override;
+  void DrawBonusPanel(int32_t x, int32_t y, uint8_t layout, bool bagButtonShown) override;
+  void OpenPracticeChoice(uint8_t kind) override;
   void ShowProspectRadar(uint32_t now, uint8_t radarState, uint16_t resource, uint8_t direction) override;
   void SetRadarState(uint8_t radarState) override;
   // --- end skillwin

@@ -1,20 +1,9 @@
-// The growth service's members of the bonus totals and the prospecting radar, and the hooks of the bonus
-// panel and the practice commands. The totals are the life-skill model's and exist only with it.
+// The growth service's members of the bonus totals and their panel, the practice commands' choice and the
+// prospecting radar. The totals are the life-skill model's and exist only with it.
 #include "features/growth/growth_live.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/practice_skill_form.h"
 #include "features/growth/lifeskills/radar_form.h"
-#include "hud/practice_choice_hook.h"
-#include "items/bonus_panel_hook.h"
-
-namespace {
-
-// The inventory window draws the bonus panel and the command menu's practice commands open the
-// practice-skill choice; set here, where the growth service is, so that both come with it.
-const bool kSkillwinHooksSet = (BonusPanelDraw = &Tmav_HighLevelSkill::DrawBonusPanel,
-                                PracticeChoiceOpen = &OpenPracticeSkillChoice, true);
-
-}  // namespace
 
 void TGrowthLive::RecalcGearBonuses(uint8_t flag) {
   if (Tmav_HighLevelSkill::Present) Tmav_HighLevelSkill::RecalcGearBonuses(flag);
@@ -26,6 +15,14 @@ void TGrowthLive::RecalcWorkBonuses(uint8_t /*flag*/) {
 
 void TGrowthLive::AdjustWorkItemBonus(uint16_t item, int32_t change) {
   if (Tmav_HighLevelSkill::Present) Tmav_HighLevelSkill::AdjustWorkItemBonus(item, change);
+}
+
+void TGrowthLive::DrawBonusPanel(int32_t x, int32_t y, uint8_t layout, bool bagButtonShown) {
+  Tmav_HighLevelSkill::DrawBonusPanel(x, y, layout, bagButtonShown);
+}
+
+void TGrowthLive::OpenPracticeChoice(uint8_t kind) {
+  OpenPracticeSkillChoice(kind);
 }
 
 void TGrowthLive::ShowProspectRadar(uint32_t now, uint8_t radarState, uint16_t resource, uint8_t direction) {

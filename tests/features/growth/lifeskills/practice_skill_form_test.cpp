@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/recipe_catalogue.h"
+#include "features/growth/growth_live.h"
 #include "hud/command_menu.h"
 #include "support/catalogue_test.h"
 #include "support/composition_fixture.h"
@@ -34,6 +35,8 @@ class PracticeSkillFormTest : public ::testing::Test {
   TickerNotices notices;
   Tqo_MenuHandler manager;
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  // The practice commands open the choice through the growth service.
+  ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &GrowthLive()};
 };
 
 TEST_F(PracticeSkillFormTest, OnlyTheGradesHeldGetALineWithItsRectangle) {
