@@ -217,6 +217,16 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenZodiacGuess();
         break;
       // --- end spirits
+      // --- escort: the post office and the escort agency's windows
+      // --- end escort
+      // --- lottery: the number lottery ticket window
+      // --- end lottery
+      // --- prizes: the number lottery's prize window
+      // --- end prizes
+      // --- mall: the mall
+      // --- end mall
+      // --- shops: the battle-map shop
+      // --- end shops
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -506,6 +506,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::StoneMaker) OpenStoneMaker();
     if (feature == TItemFeature::ExplainWindow) OpenStoveExplanation();
     // --- end repair
+    // --- stalls: the stall goods windows of the two stall kinds
+    // --- end stalls
     OpenQuestionFeature(feature, argument);
   }
   // --- skillwin: the restoring tool's list with the piece the command window recorded for it.

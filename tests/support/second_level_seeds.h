@@ -64,6 +64,17 @@ std::vector<ServerMessageSeed> ScenerySeeds();  // scene decorations, verificati
 std::vector<ServerMessageSeed> SpiritSeeds();   // guardian gods, ghost pet, zodiac
 std::vector<ServerMessageSeed> InlaySeeds();    // inlay, multi-layout window, attribute upgrades
 
+// The commerce windows' and the role services' seeds, one function per area (commerce_seeds_<area>.cpp).
+std::vector<ServerMessageSeed>
+StallWindowSeeds();  // the portable stalls' windows: goods, prices, buying, hawking
+std::vector<ServerMessageSeed> AuctionSeeds();        // the auction hall and its consignment selection
+std::vector<ServerMessageSeed> MallSeeds();           // the mall catalogue and bulletin
+std::vector<ServerMessageSeed> NumberLotterySeeds();  // the number lottery ticket window
+std::vector<ServerMessageSeed> LotteryPrizeSeeds();   // the number lottery's draws, tickets, winners and pool
+std::vector<ServerMessageSeed> EscortSeeds();         // the escort agency and the post office
+std::vector<ServerMessageSeed> CabinetSeeds();        // the house cabinets and the battle-map shop
+std::vector<ServerMessageSeed> RoleServiceSeeds();  // sky lanterns and the own-role, person and NPC services
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

@@ -1224,7 +1224,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      RemoteServiceSeeds,
                      ScenerySeeds,
                      SpiritSeeds,
-                     InlaySeeds}) {
+                     InlaySeeds,
+                     StallWindowSeeds,
+                     AuctionSeeds,
+                     MallSeeds,
+                     NumberLotterySeeds,
+                     LotteryPrizeSeeds,
+                     EscortSeeds,
+                     CabinetSeeds,
+                     RoleServiceSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

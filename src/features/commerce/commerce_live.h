@@ -70,6 +70,28 @@ class TCommerceLive : public TCommerceServices {
   void MakeTradeWindowModal() override;
   void CloseTradeItemWindow() override;
   // --- end player trade
+
+  // --- stalls: portable stalls of both kinds: goods and stock, prices, buying, hawking lines
+  // (commerce_live_stall.cpp)
+  // --- end stalls
+
+  // --- auction: the auction hall and its consignment selection (commerce_live_auction.cpp)
+  // --- end auction
+
+  // --- mall: the mall catalogue, bulletin and window (commerce_live_mall.cpp)
+  // --- end mall
+
+  // --- lottery: the number lottery ticket window and its combination worker (commerce_live_lottery.cpp)
+  // --- end lottery
+
+  // --- prizes: the number lottery's results, prizes and draw animation (commerce_live_prizes.cpp)
+  // --- end prizes
+
+  // --- escort: the escort agency, its windows and the post office (commerce_live_escort.cpp)
+  // --- end escort
+
+  // --- shops: the battle-map shop and the house cabinets (commerce_live_shops.cpp)
+  // --- end shops
 };
 
 // The one instance; InstallCommerceServices sets CommerceServices to it.

@@ -125,6 +125,10 @@ class TCompanionLive : public TCompanionServices {
   void ClearChildWorkFlag() override;
   void ClearChildWorkMarkers() override;
   // --- end child directory
+
+  // --- roles: sky lanterns, automatic restoring, own-role rules and queries, person effects and NPC
+  // helpers (companion_live_roles.cpp)
+  // --- end roles
 };
 
 // The one instance; InstallCompanionServices sets CompanionServices to it.
