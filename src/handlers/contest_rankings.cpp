@@ -146,8 +146,7 @@ void BeastFeeding(THandlerContext& ctx, TBodyReader& reader, bool told) {
     if (beast - kBeastSceneShift > 0) beast -= kBeastSceneShift;
     tables.HolyBeasts[beast - 1].feedTotal = total;
     UpdateHolyBeastLook(tables, beast);
-    if (EventBattleServices != nullptr) EventBattleServices->SetHolyBeastFeedTotal(total);
-    if (GrowthServices != nullptr) GrowthServices->SetHolyBeastFeeding(total);  // scenery
+    if (GrowthServices != nullptr) GrowthServices->SetHolyBeastFeeding(total);
   }
   if (!told) return;
   PostTicker(GB("此次贡献喂养值:") + Format("%d", feeding), 2);

@@ -87,16 +87,12 @@ class TEventBattleServices {
   // --- contest notices: the champion list window (TTov_KingForm) made and registered once and shown
   // (ShowList), and shown again only while it exists; the champion prize box (TTov_KingBox) made and
   // registered once and shown with the count of items (ShowItems), and closed and freed while it exists
-  // (CloseBox); the headquarters' holy beast window (Tzeb_NewHoly) given the feed total while it exists;
-  // the inlay window's result (TMox_Inlay.ShowResult) while it exists; the lantern zodiac draw window
-  // (TMox_BallForm) made and registered once and drawing the sign 1..12 (ShowDraw).
+  // (CloseBox). (The holy beast window, the inlay window's result and the zodiac draw are the growth
+  // windows': TGrowthServices.)
   virtual void ShowChampionList() {}
   virtual void RefreshChampionList() {}
   virtual void ShowChampionBox(int32_t /*count*/) {}
   virtual void CloseChampionBox() {}
-  virtual void SetHolyBeastFeedTotal(int32_t /*total*/) {}
-  virtual void ShowInlayResult(uint8_t /*result*/, uint8_t /*value*/) {}
-  virtual void ShowZodiacDraw(int32_t /*sign*/) {}
   // --- end contest notices
   // --- cross-server lobby: the lobby window (TZeb_WCGForm: whether it exists and is visible, shown or
   // hidden, RefreshList), the seat window of the own table (TZeb_WCGSelParty: whether it exists, made and

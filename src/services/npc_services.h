@@ -68,10 +68,6 @@ class TNpcServices {
   // the item group.
   virtual void ShowStatueItemGroup(int32_t /*group*/) {}
   // --- family 189: the multi-layout form (TMox_NormalForm).
-  // Any open form closed; a new one made in layout 1 and registered, showing the question text
-  // (ShowText) and the question's heading and reward figure (SetQuestion).
-  virtual void ShowQuizQuestion(const std::string& /*text*/, const std::string& /*heading*/,
-                                int32_t /*reward*/) {}
   // The layout the form shows (0 while none is showing) and one of its pages rebuilt (3 the inner pill,
   // 4 its strengthening).
   virtual int32_t ShowingFormLayout() { return 0; }

@@ -25,6 +25,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/amusement_services.h"
 #include "services/event_battle_services.h"
+#include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
@@ -42,7 +43,8 @@ class NoticeRecorder : public NoticeRecordingHud,
                        public TEventBattleServices,
                        public TOrganisationServices,
                        public TAmusementServices,
-                       public TListWindowServices {
+                       public TListWindowServices,
+                       public TGrowthServices {
  public:
   NoticeRecorder() : NoticeRecordingHud(true) {}
   void OpenNpcTalk(int32_t kind, const std::string& text) override {
@@ -52,7 +54,7 @@ class NoticeRecorder : public NoticeRecordingHud,
   void RefreshChampionList() override { calls.push_back("champions again"); }
   void ShowChampionBox(int32_t count) override { calls.push_back(Format("box %d", count)); }
   void CloseChampionBox() override { calls.push_back("box closed"); }
-  void SetHolyBeastFeedTotal(int32_t total) override { calls.push_back(Format("feed total %d", total)); }
+  void SetHolyBeastFeeding(int32_t total) override { calls.push_back(Format("feed total %d", total)); }
   void ShowSlotMachineResult(uint16_t value) override { calls.push_back(Format("slot %u", value)); }
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("list %d %d ", skip, kind) + payload);
@@ -83,6 +85,7 @@ class ContestNoticesTest : public WorldHandlerTest {
   ScopedGlobal<TOrganisationServices> orgs{OrganisationServices, &recorder};
   ScopedGlobal<TAmusementServices> amusements{AmusementServices, &recorder};
   ScopedGlobal<TListWindowServices> lists{ListWindowServices, &recorder};
+  ScopedGlobal<TGrowthServices> growth{GrowthServices, &recorder};
 };
 
 // One message of own values: its body, where the values land and what they become; the body cut by one

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/random_numbers.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/pictures.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
@@ -104,6 +108,38 @@ TEST_F(BattleFogTest, APieceIsPastedAtItsPlacePlusTheBattleScroll) {
   EXPECT_EQ(canvas.Row(27)[7], kFogColour);
   EXPECT_EQ(canvas.Row(25)[6], 0);
   EXPECT_EQ(canvas.Row(26)[5], 0);
+}
+
+// Frames of the fog on the fake clock: four pieces of two shades placed by a seeded draw, drifting up and
+// left, as checked by eye once.
+TEST_F(BattleFogTest, TheFogFramesOnTheFakeClock) {
+  constexpr uint16_t kLightFog = 0xC618;
+  dir.Write("pic/ItemNpc3.mrg", MakeMrgArchive({{"BFog1", MakeSolidPicture8Entry(160, 90, kFogColour)},
+                                                {"BFog2", MakeSolidPicture8Entry(160, 90, kLightFog)},
+                                                {"SFog1", MakeSolidPicture8Entry(80, 40, kFogColour)},
+                                                {"SFog2", MakeSolidPicture8Entry(80, 40, kLightFog)}}));
+  canvas.SetSize(800, 600);
+  const uint32_t savedSeed = RandSeed;
+  RandSeed = 2024;
+  Tmav_MovingPic fog(0, 0);
+  RandSeed = savedSeed;
+  struct FogShot {
+    int32_t frames;
+    uint64_t checksum;
+    const char* name;
+  };
+  const FogShot shots[] = {{1, 0x38a47bd22cdb8825, "fog_first_frame"},
+                           {60, 0xcc868c816ef0e45, "fog_after_a_second"},
+                           {600, 0x54738d7161a01b25, "fog_after_twelve_seconds"}};
+  int32_t frame = 0;
+  for (const FogShot& shot : shots) {
+    for (; frame < shot.frames; ++frame) {
+      for (int32_t y = 0; y < 600; ++y) std::fill_n(canvas.Row(y), 800, uint16_t{0});
+      fog.Draw(0, 0);
+      clock.Advance(20);
+    }
+    EXPECT_TRUE(PictureChecksumIs(canvas, shot.checksum, shot.name));
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/hex_bytes.h"
 #include "support/interface_picture_census.h"
 #include "support/scoped_global.h"
+#include "support/surface_pictures.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
 #include "ui/display_target.h"
@@ -222,6 +223,35 @@ TEST_F(RadarOnScreenTest, TheClickAtTheApplyButtonReachesItThroughTheWindowManag
   manager.RefreshHitTest(700, 450);
   ASSERT_TRUE(manager.PressWidgetUnderMouse({}, 700, 450));
   EXPECT_EQ(SentHex(), "A0 02 34 12 01");
+}
+
+// Frames of the radar on the fake clock with the demo's pictures: the sweep's arrow shown, the arrow
+// hidden between steps, and the signal at grade 2 after the sweep, as checked by eye once.
+TEST_F(RadarOnScreenTest, TheRadarFramesOnTheFakeClock) {
+  const std::unique_ptr<Tqo_CachePicDB> store = PictureStoreOf(DemoRadarPictures(), display_.DDraw());
+  const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
+  const uint32_t start = FrameTick;
+  live.ShowProspectRadar(start, 2, 0x1234, 3);
+  struct RadarShot {
+    uint32_t ms;
+    uint64_t checksum;
+    const char* name;
+  };
+  const RadarShot shots[] = {{Tmav_Radar::kSweepStepMs + 1, 0x7c9e6bca60e29c87, "radar_arrow_shown"},
+                             {Tmav_Radar::kSweepStepMs + 2, 0x9f36b4ac9d5cce79, "radar_arrow_hidden"},
+                             {13 * (Tmav_Radar::kSweepStepMs + 1) + 400, 0x246db148b6f2e4f5, "radar_signal"}};
+  for (const RadarShot& shot : shots) {
+    // Every sweep step on the way is painted, as the frames paint them.
+    for (uint32_t ms = FrameTick - start; ms + 20 < shot.ms; ms += 20) {
+      FrameTick = start + ms;
+      mav_Radar->Paint();
+    }
+    FrameTick = start + shot.ms;
+    display_.Surface().Fill(0);
+    manager.StartFrame();
+    manager.DrawWindows();
+    EXPECT_TRUE(SurfaceChecksumIs(display_.Surface(), shot.checksum, shot.name));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/npcs/npc_manager.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
@@ -15,6 +17,7 @@
 #include "shell/feature_special_functions.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/pictures.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
@@ -186,6 +189,33 @@ TEST_F(SceneDecorationsTest, TheSceneEffectsOpenThemThroughTheSpecialFunctions) 
   EXPECT_EQ(mav_MovinGjiguan->NpcObject, 9);
   EXPECT_EQ(npcs.At(slot)->Visible, 0);
   EXPECT_EQ(functions.OwnFact(TOwnFact::MovingMechanism, 0), 1);
+}
+
+// Frames of the flying arrows on the fake clock, the view at the map's origin, as checked by eye once.
+TEST_F(SceneDecorationsTest, TheArrowFramesOnTheFakeClock) {
+  dir.Write("pic/ItemNpc5.mrg", MakeMrgArchive({{"FlyEr", MakeSolidPicture8Entry(24, 6, kArrowColour)},
+                                                {"FlyEr2", MakeSolidPicture8Entry(24, 6, kTrapColour)},
+                                                {"FlyEr3", MakeSolidPicture8Entry(6, 24, kArrowColour)},
+                                                {"FlyEr4", MakeSolidPicture8Entry(6, 24, kTrapColour)}}));
+  canvas.SetSize(800, 600);
+  StartMovingArrows(0, 0);
+  struct ArrowShot {
+    int32_t frames;
+    uint64_t checksum;
+    const char* name;
+  };
+  const ArrowShot shots[] = {{1, 0x6fa4af4c5e1133c5, "arrows_first_frame"},
+                             {6, 0x5eab4ccc9f5a243d, "arrows_after_100_ms"},
+                             {12, 0x8e26ba0b604f0ea5, "arrows_after_220_ms"}};
+  int32_t frame = 0;
+  for (const ArrowShot& shot : shots) {
+    for (; frame < shot.frames; ++frame) {
+      for (int32_t y = 0; y < 600; ++y) std::fill_n(canvas.Row(y), 800, uint16_t{0});
+      Frame();
+    }
+    ASSERT_NE(mav_MovingArrow, nullptr) << shot.name;
+    EXPECT_TRUE(PictureChecksumIs(canvas, shot.checksum, shot.name));
+  }
 }
 
 }  // namespace

@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "common/language.h"
+#include "common/random_numbers.h"
 #include "features/growth/growth_live.h"
 #include "media/glyph_files.h"
 #include "media/picture_store.h"
 #include "media/resource_root.h"
+#include "media/text_renderer.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
 #include "support/glyph_file_writer.h"
 #include "support/scoped_global.h"
+#include "support/surface_pictures.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
+#include "ui/display_target.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
@@ -204,6 +210,45 @@ TEST_F(PassFormTest, TheAgeingHookLivesWithThePromptAndFreesIdleSurfaces) {
   form.CloseForm();
   manager.FlushQueues();
   EXPECT_EQ(PassFormGlyphAgeing, nullptr);
+}
+
+// The prompt drawn on a display: two letters of a readable font in their distorted cells under a seeded
+// wave, as checked by eye once.
+class PassFormOnScreenTest : public PassFormTest {
+ protected:
+  void SetUp() override {
+    PassFormTest::SetUp();
+    GlyphFontWriter small(GlyphFontKind::Small), large(GlyphFontKind::Large);
+    large.SetHalf('A', {"", "", "", "", "......####", ".....#....#", "....#......#", "....#......#",
+                        "....########", "....#......#", "....#......#", "....#......#"});
+    large.SetHalf('B', {"", "", "", "", "....#######", "....#......#", "....#......#", "....#######",
+                        "....#......#", "....#......#", "....#......#", "....#######"});
+    WriteGlyphFiles(dir, 0, small, large);
+    SetChineseTypeAndReloadFonts(0);
+    Machine().headless = true;
+    display_.Initialize(800, 600);
+    DXDraw = &display_;
+    MakeTextRenderer(display_.DDraw(), 0);
+  }
+  void TearDown() override {
+    if (Mox_PassForm != nullptr) Mox_PassForm->CloseForm();
+    manager.FlushQueues();
+    FreeTextRenderer();
+    DXDraw = nullptr;
+    display_.Finalize();
+    PassFormTest::TearDown();
+  }
+  TDXDraw display_;
+};
+
+TEST_F(PassFormOnScreenTest, ThePromptFrame) {
+  const uint32_t savedSeed = RandSeed;
+  RandSeed = 77;
+  TMox_PassForm& form = Show("AB");
+  RandSeed = savedSeed;
+  display_.Surface().Fill(0);
+  form.Paint();
+  EXPECT_TRUE(SurfaceChecksumIs(display_.Surface(), 0x92c33ffd1f4e7409, "pass_prompt"));
 }
 
 }  // namespace
