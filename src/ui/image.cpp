@@ -2,6 +2,7 @@
 #include "ui/image.h"
 
 #include "common/errors.h"
+#include "common/timers.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
 #include "ui/cursor.h"
@@ -55,4 +56,23 @@ void Tqo_Image::MouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   }
   if (qo_Cursor != nullptr) qo_Cursor->SetCarrying(false);
   if (onDrop) onDrop(this, target);
+}
+
+void Tqo_TipImage::MouseEnter() {
+  Tqo_Image::MouseEnter();
+  if (hovering) return;
+  hovering = true;
+  hoverStart = FrameTick;
+  tooltipShown = false;
+}
+
+void Tqo_TipImage::MouseLeave() {
+  Tqo_Image::MouseLeave();
+  hovering = false;
+  tooltipShown = false;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
+}
+
+bool Tqo_TipImage::RestedLongerThan(uint32_t ms) const {
+  return hovering && FrameTick - hoverStart > ms;
 }

@@ -45,3 +45,21 @@ class Tqo_Image : public Tqo_GrBasic {
   // Whether the screen point lies on the image's rectangle.
   bool ImageHit(int32_t x, int32_t y) const { return RectangleHit(ImageOrigin(), x, y); }
 };
+
+// An item cell whose tooltip shows once the pointer has rested on it for a while: the stay starts when
+// the pointer enters (once per stay) and ends when it leaves, which also takes the tooltip down.
+class Tqo_TipImage : public Tqo_Image {
+ public:
+  using Tqo_Image::Tqo_Image;
+
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+  // The pointer has stayed on the cell for more than `ms` milliseconds of frame time.
+  bool RestedLongerThan(uint32_t ms) const;
+
+  bool hovering = false;
+  uint32_t hoverStart = 0;
+  // The cell's tooltip was asked for in this stay (cells that show it once per stay).
+  bool tooltipShown = false;
+};

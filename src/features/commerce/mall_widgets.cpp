@@ -240,7 +240,7 @@ void TMox_Scroll2::PlaceThumb() {
 
 // --- TMox_ItemImage --------------------------------------------------------------------------------
 
-TMox_ItemImage::TMox_ItemImage(Tqo_GrBasic* parentElement) : Tqo_Image(parentElement) {
+TMox_ItemImage::TMox_ItemImage(Tqo_GrBasic* parentElement) : Tqo_TipImage(parentElement) {
   empty = true;
 }
 
@@ -261,19 +261,6 @@ void TMox_ItemImage::Paint() {
   if (ItemServices == nullptr) return;
   if (kind == kOwnPrice) ItemServices->ShowItemTooltip(Item(), secondValue, grade, left, top, -1);
   if (kind == kShopPrice) ItemServices->ShowItemTooltip(Item(), secondValue, grade, left, top, price);
-}
-
-void TMox_ItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hoverStart = FrameTick;
-  hovering = true;
-}
-
-void TMox_ItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void TMox_ItemImage::MouseDown(TShiftState /*shift*/, int32_t x, int32_t /*y*/) {

@@ -107,7 +107,7 @@ class TMox_Scroll2 : public TMox_Scroll {
 
 // An item cell with its own price: presses fire events instead of dragging; hovering 400 ms opens the
 // item tooltip once per visit.
-class TMox_ItemImage : public Tqo_Image {
+class TMox_ItemImage : public Tqo_TipImage {
  public:
   // The tag and the pointer x.
   using TPressEvent = std::function<void(TObject* sender, int32_t tag, int32_t x)>;
@@ -124,8 +124,6 @@ class TMox_ItemImage : public Tqo_Image {
   void SetItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t price, uint8_t kind);
 
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -135,8 +133,6 @@ class TMox_ItemImage : public Tqo_Image {
   int32_t price = 0;
   TPressEvent onLeftPress;
   TPressEvent onRightPress;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
 };
 
 // A text button in screen coordinates: yellow while selected or under the mouse; an inactive one is

@@ -498,7 +498,7 @@ void FreeNpcShop() {
 // --- TLir_ItemImage ----------------------------------------------------------------------------------
 
 TLir_ItemImage::TLir_ItemImage(TLir_Store_Form* form, int32_t group, int32_t column, int32_t row)
-    : Tqo_Image(form), group(group), column(column), row(row), form_(form) {
+    : Tqo_TipImage(form), group(group), column(column), row(row), form_(form) {
   const bool grid = group < 2;
   const int32_t baseX = group == 0 ? 72 : group == 1 ? 320 : 572;
   const int32_t baseY = grid ? 128 : 71;
@@ -573,21 +573,6 @@ void TLir_ItemImage::PaintAndHitTest(Tqo_MenuHandler& manager) {
   tooltipShown = true;
   const TPoint at = ScreenPosition();
   if (ItemServices != nullptr) ItemServices->ShowItemTooltip(item, secondValue, uses, at.X, at.Y, price);
-}
-
-void TLir_ItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hovering = true;
-  tooltipShown = false;
-  hoverStart = FrameTick;
-}
-
-void TLir_ItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  tooltipShown = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void TLir_ItemImage::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {

@@ -171,7 +171,7 @@ void OpenNpcShopWindow();
 // global cleared. Nothing is sent.
 void FreeNpcShop();
 
-class TLir_ItemImage : public Tqo_Image {
+class TLir_ItemImage : public Tqo_TipImage {
  public:
   static constexpr uint32_t kTooltipDelayMs = 400;
 
@@ -186,8 +186,6 @@ class TLir_ItemImage : public Tqo_Image {
   // Paints and claims the cell; a cell of the bag or the goods shows its item's tooltip once after
   // 400 ms of hovering.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   // While the shop is ready: adds to or removes from the pending lists (no drag).
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) override {}
@@ -203,9 +201,6 @@ class TLir_ItemImage : public Tqo_Image {
   int32_t group;
   int32_t column;
   int32_t row;
-  uint32_t hoverStart = 0;
-  bool hovering = false;
-  bool tooltipShown = false;
 
  private:
   TLir_Store_Form* form_;

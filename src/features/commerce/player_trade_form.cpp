@@ -183,7 +183,7 @@ const TTradeCell* OfferPlace(uint8_t kind, int32_t column, int32_t row) {
 
 TVO_PlayerTradeItemImage::TVO_PlayerTradeItemImage(TVO_PlayerTradeItemForm* owner, uint8_t cellKind,
                                                    int32_t cellColumn, int32_t cellRow)
-    : Tqo_Image(owner), form(owner), kind(cellKind), column(cellColumn), row(cellRow) {
+    : Tqo_TipImage(owner), form(owner), kind(cellKind), column(cellColumn), row(cellRow) {
   int32_t x = 56;
   int32_t y = 134;
   if (kind == kOwnOfferCell) {
@@ -226,19 +226,6 @@ void TVO_PlayerTradeItemImage::Paint() {
                                     origin.Y + top, -1);
     }
   }
-}
-
-void TVO_PlayerTradeItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hovering = true;
-  hoverStart = FrameTick;
-}
-
-void TVO_PlayerTradeItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 // --- The window -----------------------------------------------------------------------------------

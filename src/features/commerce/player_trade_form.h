@@ -18,7 +18,7 @@ class Tqo_TabButton;
 class TVO_PlayerTradeItemForm;
 
 // One 36 x 36 cell: a bag cell of the current tab, or a place of the own or the partner's offer.
-class TVO_PlayerTradeItemImage : public Tqo_Image {
+class TVO_PlayerTradeItemImage : public Tqo_TipImage {
  public:
   static constexpr uint8_t kBagCell = 0;
   static constexpr uint8_t kOwnOfferCell = 1;
@@ -30,15 +30,11 @@ class TVO_PlayerTradeItemImage : public Tqo_Image {
   // Not drawn while dragged; otherwise made empty, then filled with what it shows (a bag cell only with
   // an item in a usable state); the item tooltip once after 400 ms of hover.
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
 
   TVO_PlayerTradeItemForm* form;
   uint8_t kind;
   int32_t column;
   int32_t row;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
 };
 
 // The money, points and coins buttons: a picture button whose hint shows on a yellow strip.

@@ -23,7 +23,7 @@ bool IsDraggablePetCellKind(uint8_t kind) {
 
 Tfy_PetItemImage::Tfy_PetItemImage(Tqo_GrBasic* parent, int32_t x, int32_t y, int32_t cellColumn,
                                    int32_t cellRow, uint8_t cellKind, int32_t cellSide)
-    : Tqo_Image(parent), column(cellColumn), row(cellRow), side(cellSide), kind(cellKind) {
+    : Tqo_TipImage(parent), column(cellColumn), row(cellRow), side(cellSide), kind(cellKind) {
   SetBounds(x, y, kCellSize, kCellSize);
   enabled = true;
   visible = true;
@@ -54,19 +54,6 @@ void Tfy_PetItemImage::Paint() {
     if (ItemServices != nullptr)
       ItemServices->ShowItemTooltip(entry.item, entry.secondValue, entry.grade, x, y, entry.price);
   }
-}
-
-void Tfy_PetItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hoverStart = FrameTick;
-  hovering = true;
-}
-
-void Tfy_PetItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void Tfy_PetItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

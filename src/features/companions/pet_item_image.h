@@ -33,7 +33,7 @@ class TPetCellOwner {
   virtual bool PetCellRightPressed(const Tfy_PetItemImage& /*cell*/) { return true; }
 };
 
-class Tfy_PetItemImage : public Tqo_Image {
+class Tfy_PetItemImage : public Tqo_TipImage {
  public:
   static constexpr int32_t kCellSize = 36;
   static constexpr uint32_t kTooltipDelayMs = 400;
@@ -47,9 +47,6 @@ class Tfy_PetItemImage : public Tqo_Image {
   // kinds 3..7 are marked empty unless they show an item (only a filled cell can be dragged); the
   // tooltip once the hover has lasted more than 400 ms.
   void Paint() override;
-  void MouseEnter() override;
-  // The hover ends and the tooltip pop-up closes.
-  void MouseLeave() override;
   // Kind 0: the owner selects the entry; kinds 3..7: the drag starts; kinds 1 and 2: nothing.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The owner's right press, then the modality of whatever window is modal ends (unless the owner
@@ -60,8 +57,6 @@ class Tfy_PetItemImage : public Tqo_Image {
   int32_t row;
   int32_t side;
   uint8_t kind;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
   // The item shown at the last paint, for the tooltip.
   uint16_t secondValue = 0;
   int32_t value = 0;

@@ -128,7 +128,7 @@ bool IsMedicineChestItem(uint16_t id) {
 // --- TDox_ItemImage --------------------------------------------------------------------------------
 
 TDox_ItemImage::TDox_ItemImage(TDox_ItemForm& form, int32_t cellColumn, int32_t cellRow)
-    : Tqo_Image(&form), column(cellColumn), row(cellRow), form_(form) {
+    : Tqo_TipImage(&form), column(cellColumn), row(cellRow), form_(form) {
   empty = true;
   onDrop = [this](TObject*, TObject* target) { form_.OnItemDropped(target); };
 }
@@ -150,18 +150,6 @@ void TDox_ItemImage::Paint() {
   ShowTooltip(entry->itemId, entry->secondValue, entry->grade, origin.X + left, origin.Y + top);
 }
 
-void TDox_ItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  hoverStart = FrameTick;
-  hovering = true;
-}
-
-void TDox_ItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
-}
-
 void TDox_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   hovering = false;
   Refresh();
@@ -181,7 +169,7 @@ void TDox_ItemImage::RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_
 // --- TDox_PutOnImage -------------------------------------------------------------------------------
 
 TDox_PutOnImage::TDox_PutOnImage(TDox_ItemForm& form, int32_t cellRow, int32_t cellColumn)
-    : Tqo_Image(&form), row(cellRow), column(cellColumn), form_(form) {
+    : Tqo_TipImage(&form), row(cellRow), column(cellColumn), form_(form) {
   empty = true;
 }
 
@@ -210,18 +198,6 @@ void TDox_PutOnImage::Paint() {
   hovering = false;
   const TPoint origin = ImageOrigin();
   ShowTooltip(itemId, secondValue, grade, origin.X + left, origin.Y + top);
-}
-
-void TDox_PutOnImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  hoverStart = FrameTick;
-  hovering = true;
-}
-
-void TDox_PutOnImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void TDox_PutOnImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

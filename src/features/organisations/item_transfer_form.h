@@ -35,7 +35,7 @@ enum : uint8_t {
 };
 
 // A list cell: column 0..4, row 0..3 of the current tab's list below its first visible row.
-class TDox_ItemImage : public Tqo_Image {
+class TDox_ItemImage : public Tqo_TipImage {
  public:
   static constexpr uint32_t kTooltipDelayMs = 400;
   TDox_ItemImage(TDox_ItemForm& form, int32_t column, int32_t row);
@@ -43,8 +43,6 @@ class TDox_ItemImage : public Tqo_Image {
   // Empty and item number from the entry the cell shows now.
   void Refresh();
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The drop event first (TDox_ItemForm::OnItemDropped), then the pick of the entry.
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
@@ -52,15 +50,13 @@ class TDox_ItemImage : public Tqo_Image {
 
   int32_t column;
   int32_t row;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
 
  private:
   TDox_ItemForm& form_;
 };
 
 // A placement cell holding one piece taken from a list.
-class TDox_PutOnImage : public Tqo_Image {
+class TDox_PutOnImage : public Tqo_TipImage {
  public:
   TDox_PutOnImage(TDox_ItemForm& form, int32_t row, int32_t column);
 
@@ -68,8 +64,6 @@ class TDox_PutOnImage : public Tqo_Image {
   void Take(const ItemListEntry& entry, uint8_t tab);
   void Clear();
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // A press that is released (a click, or a drag ending anywhere) returns the piece to its list.
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
@@ -78,8 +72,6 @@ class TDox_PutOnImage : public Tqo_Image {
   uint16_t secondValue = 0;
   uint8_t sourceTab = 0;
   uint8_t grade = 0;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
   int32_t row;
   int32_t column;
 

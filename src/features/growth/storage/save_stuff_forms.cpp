@@ -107,7 +107,7 @@ std::vector<TStorageRecord> TakePiecesInOrder(const std::vector<TStoragePiece>& 
 // --- The cells ------------------------------------------------------------------------------------
 
 TStrongBoxItemImage::TStrongBoxItemImage(TSaveStuffFormBase* owner, int32_t cellColumn, int32_t cellRow)
-    : Tqo_Image(owner), form(owner), column(cellColumn), row(cellRow) {
+    : Tqo_TipImage(owner), form(owner), column(cellColumn), row(cellRow) {
   SetBounds(79 + cellColumn * kStuffCellStep, 162 + cellRow * kStuffCellStep, kStuffCellSize, kStuffCellSize);
   enabled = true;
   visible = true;
@@ -135,19 +135,6 @@ void TStrongBoxItemImage::Paint() {
       ItemServices->ShowItemTooltip(slot->item, slot->valueWord, slot->uses, origin.X + left, origin.Y + top,
                                     -1);
   }
-}
-
-void TStrongBoxItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hovering = true;
-  hoverStart = FrameTick;
-}
-
-void TStrongBoxItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void TStrongBoxItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

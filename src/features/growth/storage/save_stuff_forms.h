@@ -41,7 +41,7 @@ class TSaveStuffFormBase;
 
 // A cell of the storage windows (Tmav_ItemImageForStrongBox and Tzeb_ItemImageForStrongBox): the slot
 // of the window's current bag under its column and row.
-class TStrongBoxItemImage : public Tqo_Image {
+class TStrongBoxItemImage : public Tqo_TipImage {
  public:
   TStrongBoxItemImage(TSaveStuffFormBase* owner, int32_t column, int32_t row);
   // The slot index (scroll row + row) x 5 + column in the current bag.
@@ -49,8 +49,6 @@ class TStrongBoxItemImage : public Tqo_Image {
   // The icon when the slot holds an item in a usable state, else the cell is empty; the item's tooltip
   // once 400 ms of hover have passed.
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   // The window's left and right clicks on the cell.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
@@ -60,8 +58,6 @@ class TStrongBoxItemImage : public Tqo_Image {
   TSaveStuffFormBase* form;
   int32_t column;
   int32_t row;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
 };
 using Tmav_ItemImageForStrongBox = TStrongBoxItemImage;
 using Tzeb_ItemImageForStrongBox = TStrongBoxItemImage;
