@@ -86,6 +86,8 @@ class EscortTest : public CatalogueTest {
     dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(1, "zero")) + ScrambledItemRecords(records));
     ASSERT_EQ(LoadItemTable(), "");
     role.Money = 100000;
+    // The number input shows only as a registered window.
+    manager.AddWindow(&input);
   }
   void TearDown() override {
     FreeBodyGaurdHandle();
@@ -93,6 +95,7 @@ class EscortTest : public CatalogueTest {
     CloseBodyGaurdWindows();
     if (Dox_TextInputForm != nullptr) Dox_TextInputForm->CloseAndFree();
     manager.FlushQueues();
+    manager.RemoveWindow(&input);
     ClearItemTable();
     ResourceRoot = keptRoot;
     qo_MsgSender = nullptr;

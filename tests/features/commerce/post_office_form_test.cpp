@@ -35,9 +35,10 @@ TEST_F(PostOfficeTest, TheJobWindowKeepsEarlierSelectionsAndAWageTakesTheJob) {
   TVO_PostOfficeWorkForm& form = *VO_PostOfficeWorkForm;
   EXPECT_FALSE(manager.IsRegistered(&form)) << "made with the handle, registered with the jobs";
   post.Jobs = {0, 800, 1500};
+  const int32_t windows = manager.WindowCount();
   post.ShowJobList();
   post.ShowJobList();
-  EXPECT_EQ(manager.WindowCount(), 1) << "a second list registers it once";
+  EXPECT_EQ(manager.WindowCount(), windows + 1) << "a second list registers it once";
   EXPECT_TRUE(form.visible);
   EXPECT_EQ(manager.modalWindow, nullptr);
   EXPECT_EQ(form.list->lines, (std::vector<std::string>{GB("报酬") + " 0 " + GB("元的工作"),
@@ -55,7 +56,7 @@ TEST_F(PostOfficeTest, TheJobWindowKeepsEarlierSelectionsAndAWageTakesTheJob) {
   EXPECT_EQ(ToHex(sent[0].substr(0, 6)), "43 01 DC 05 00 00");
   EXPECT_EQ(VO_PostOfficeHandle, nullptr);
   EXPECT_EQ(VO_PostOfficeWorkForm, nullptr);
-  EXPECT_EQ(manager.WindowCount(), 0);
+  EXPECT_EQ(manager.WindowCount(), windows);
 }
 
 TEST_F(PostOfficeTest, AClickKeepsOtherSelectionsAndTheRightButtonLeavesTheAnchor) {
