@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,11 @@ struct TConsignedGoods {
 
 // The job lines of the agency and the post office: "报酬" + (" " below 1001) + reward + " 元的工作".
 std::vector<std::string> JobListLines(const std::vector<int32_t>& rewards);
+
+// The first slot of the bags (each from its first slot to its length) whose item passes the test: its item,
+// second value and grade; false when none does.
+bool FindFirstBagItem(std::initializer_list<int32_t> bags, bool (*test)(uint16_t item), uint16_t& item,
+                      uint16_t& secondValue, uint8_t& grade);
 
 // The escort agency's job goods (bag 3 and bag 5) and its valuables markers.
 bool IsAgencyJobItem(uint16_t item);

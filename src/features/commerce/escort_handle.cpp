@@ -75,10 +75,10 @@ void ShowAgencyMenu(const std::vector<const char*>& answers, void (TVO_BodyGaurd
   TalkFormServices->SetSpeech(GB("请问您要从事甚么类型的工作"));
 }
 
-// The first slot of the bags (each up to its length) whose item passes the test.
-template <typename TTest>
-bool FindCarriedItem(std::initializer_list<int32_t> bags, TTest test, uint16_t& item, uint16_t& secondValue,
-                     uint8_t& grade) {
+}  // namespace
+
+bool FindFirstBagItem(std::initializer_list<int32_t> bags, bool (*test)(uint16_t item), uint16_t& item,
+                      uint16_t& secondValue, uint8_t& grade) {
   if (qo_Role == nullptr) return false;
   for (int32_t bag : bags) {
     const Bag& slots = qo_Role->BagAt(bag);
@@ -94,8 +94,6 @@ bool FindCarriedItem(std::initializer_list<int32_t> bags, TTest test, uint16_t& 
   }
   return false;
 }
-
-}  // namespace
 
 bool IsAgencyJobItem(uint16_t item) {
   return Within(item, 47001, 47072) || Within(item, 47085, 47138) || Within(item, 47147, 47161) ||
@@ -255,8 +253,8 @@ void TVO_BodyGaurdHandle::DeliverJobItem() {
 }
 
 bool TVO_BodyGaurdHandle::FindJobItem() {
-  return FindCarriedItem({kAgencyJobBags[0], kAgencyJobBags[1]}, IsAgencyJobItem, JobItem, JobSecondValue,
-                         JobGrade);
+  return FindFirstBagItem({kAgencyJobBags[0], kAgencyJobBags[1]}, IsAgencyJobItem, JobItem, JobSecondValue,
+                          JobGrade);
 }
 
 int32_t TVO_BodyGaurdHandle::CompareCombatExperience(int32_t threshold) {
@@ -277,7 +275,7 @@ int32_t TVO_BodyGaurdHandle::ValuablesState(uint8_t mode) {
     uint16_t secondValue = 0;
     uint8_t grade = 0;
     const auto marker = [](uint16_t id) { return id == kValuablesCartMarker || id == kValuablesSpentMarker; };
-    if (!FindCarriedItem({kAgencyJobBags[0], kAgencyJobBags[1]}, marker, item, secondValue, grade)) return 0;
+    if (!FindFirstBagItem({kAgencyJobBags[0], kAgencyJobBags[1]}, marker, item, secondValue, grade)) return 0;
     return item == kValuablesCartMarker ? 2 : 1;
   }
   if (mode == 1 && qo_MenuHandler != nullptr) {

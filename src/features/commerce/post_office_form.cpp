@@ -2,7 +2,6 @@
 // carried job item handed in; the window and its list.
 #include "features/commerce/post_office_form.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "actors/own/own_role.h"
@@ -85,18 +84,7 @@ void TVO_PostOfficeHandle::ShowJobList() {
 }
 
 bool TVO_PostOfficeHandle::FindJobItem() {
-  if (qo_Role == nullptr) return false;
-  const Bag& slots = qo_Role->BagAt(kPostJobBag);
-  const int32_t length = std::clamp(qo_Role->BagLength[kPostJobBag - 1], 0, kBagSlots);
-  for (int32_t s = 0; s < length; ++s) {
-    const BagSlot& held = slots[static_cast<size_t>(s)];
-    if (!IsPostJobItem(held.item)) continue;
-    JobItem = held.item;
-    JobSecondValue = held.valueWord;
-    JobGrade = held.uses;
-    return true;
-  }
-  return false;
+  return FindFirstBagItem({kPostJobBag}, IsPostJobItem, JobItem, JobSecondValue, JobGrade);
 }
 
 void TVO_PostOfficeHandle::DeliverJobItem() {
