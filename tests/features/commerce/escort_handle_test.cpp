@@ -2,6 +2,8 @@
 // 61 per run of equal grades, a refused fee that leaves nothing behind), the job menus and job choice, the
 // delivery of a carried job item, the valuables requirements and the end of each service kind.
 #include "features/commerce/escort_fixture.h"
+#include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "ui/editor.h"
 
 namespace {
@@ -278,6 +280,37 @@ TEST_F(EscortHandleTest, TheResultNoticesReachTheHandlesThroughTheCommerceServic
   live.FreePostOfficeHandle();
   EXPECT_EQ(VO_PostOfficeHandle, nullptr);
   EXPECT_EQ(VO_PostOfficeWorkForm, nullptr);
+}
+
+TEST_F(EscortHandleTest, TheScenesActionsOpenTheServices) {
+  TSpecialFunctionServices& functions = FeatureSpecialFunctions();
+  functions.OpenFeatureWindow(TFeatureWindow::EscortConsign, {});
+  ASSERT_NE(VO_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(VO_BodyGaurdHandle->ServiceKind, kEscortConsignKind);
+  EXPECT_NE(VO_BodyGaurdItemForm, nullptr);
+  VO_BodyGaurdItemForm->closeBox->onClick(nullptr, 0);
+  EXPECT_EQ(VO_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(VO_BodyGaurdItemForm, nullptr);
+
+  functions.OpenFeatureWindow(TFeatureWindow::EscortConsignedToMe, {});
+  EXPECT_EQ(SentHex(), "3E");
+  EXPECT_EQ(VO_BodyGaurdHandle->ServiceKind, kEscortCollectKind);
+  FreeBodyGaurdHandle();
+  functions.OpenFeatureWindow(TFeatureWindow::EscortJobKind, {});
+  EXPECT_EQ(talk.answers.size(), 4u);
+  FreeBodyGaurdHandle();
+  functions.OpenFeatureWindow(TFeatureWindow::EscortReport, {});
+  functions.OpenFeatureWindow(TFeatureWindow::EscortValuables, {});
+  EXPECT_EQ(Notices(),
+            (std::vector<std::string>{GB("您的身上没有打工物品"), GB("实战经验不足100000,无法运送贵重镖")}));
+
+  Put(3, 0, kEscortLetter);
+  functions.OpenFeatureWindow(TFeatureWindow::PostOffice, {});
+  TVO_PostOfficeHandle* post = VO_PostOfficeHandle;
+  ASSERT_NE(post, nullptr);
+  functions.OpenFeatureWindow(TFeatureWindow::PostOfficeReport, {});
+  EXPECT_EQ(VO_PostOfficeHandle, post) << "the handle made by the post action is kept";
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 }  // namespace
