@@ -364,8 +364,8 @@ TVO_BodyGaurdHandle& MakeBodyGaurdHandle(uint8_t serviceKind = 0);
 // --- services: the handle as it is, or made with the service kind when absent.
 TVO_BodyGaurdHandle& BodyGaurdHandleOfKind(uint8_t serviceKind);
 void FreeBodyGaurdHandle();
-// The close boxes of the agency's windows: Finish of the handle; without one the windows close and the
-// inventory permission comes back.
+// The close boxes of the agency's windows: Finish of the handle, then every agency window still open
+// closes (a delivery's handle stays) and the inventory permission comes back.
 void FinishBodyGaurd();
 // The command menu's permission to open the inventory window, withdrawn while goods are consigned.
 void SetInventoryPermission(bool allowed);

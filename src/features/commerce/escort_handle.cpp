@@ -152,10 +152,9 @@ void FreeBodyGaurdHandle() {
 }
 
 void FinishBodyGaurd() {
-  if (VO_BodyGaurdHandle != nullptr) {
-    VO_BodyGaurdHandle->Finish();
-    return;
-  }
+  if (VO_BodyGaurdHandle != nullptr) VO_BodyGaurdHandle->Finish();
+  // A handle of another kind (a delivery in progress) stays, and a notice may have discarded the handle
+  // before: the agency's windows close all the same, so that none is left open without a way out.
   CloseBodyGaurdWindows();
   SetInventoryPermission(true);
 }

@@ -211,8 +211,13 @@ TEST_F(EscortHandleTest, ACarriedJobItemIsFoundInBagThreeThenBagFivePastEmptySlo
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(ToHex(sent[0].substr(0, 6)), "41 99 B7 09 00 02");
-  // A delivery's handle is not ended by Finish.
+  // A delivery's handle is not ended by Finish; a window opened beside it still closes by its close box.
   VO_BodyGaurdHandle->Finish();
+  EXPECT_NE(VO_BodyGaurdHandle, nullptr);
+  VO_BodyGaurdHandle->OpenConsignForm();
+  ASSERT_NE(VO_BodyGaurdItemForm, nullptr);
+  VO_BodyGaurdItemForm->closeBox->onClick(nullptr, 0);
+  EXPECT_EQ(VO_BodyGaurdItemForm, nullptr);
   EXPECT_NE(VO_BodyGaurdHandle, nullptr);
 
   // The job menu refuses while a job item is carried and ends the service.
