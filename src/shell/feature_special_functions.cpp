@@ -217,7 +217,29 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenZodiacGuess();
         break;
       // --- end spirits
-      // --- escort: the post office and the escort agency's windows
+      // --- escort: the post office and the escort agency's services (the scene sends the post office's
+      // request itself and checks the action rate of the two consignment actions).
+      case TFeatureWindow::PostOffice:
+        PostOfficeHandleOrMake();
+        break;
+      case TFeatureWindow::PostOfficeReport:
+        PostOfficeHandleOrMake().DeliverJobItem();
+        break;
+      case TFeatureWindow::EscortConsign:
+        StartEscortConsign();
+        break;
+      case TFeatureWindow::EscortConsignedToMe:
+        BodyGaurdHandleOfKind(kEscortCollectKind).RequestConsignedToMe();
+        break;
+      case TFeatureWindow::EscortJobKind:
+        BodyGaurdHandleOfKind(kEscortJobsKind).OfferJobs();
+        break;
+      case TFeatureWindow::EscortReport:
+        BodyGaurdHandleOfKind(kEscortDeliverKind).DeliverJobItem();
+        break;
+      case TFeatureWindow::EscortValuables:
+        StartEscortValuables();
+        break;
       // --- end escort
       // --- lottery: the number lottery ticket window
       // --- end lottery

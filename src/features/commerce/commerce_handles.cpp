@@ -1,5 +1,6 @@
 // The commerce dialogue handles: the safe trade's offers and money, the auction's four channels, and the job
-// lists of the escort agency and the post office (the bank's handle: bank_handle.cpp).
+// lines of the escort agency and the post office (the bank's handle: bank_handle.cpp; the agency's:
+// escort_handle.cpp; the post office's: post_office_form.cpp).
 #include "features/commerce/commerce_handles.h"
 
 #include <algorithm>
@@ -19,15 +20,11 @@
 
 TVO_PlayerTradeHandle* VO_PlayerTradeHandle = nullptr;
 TVO_SellsHandle* VO_SellsHandle = nullptr;
-TVO_BodyGaurdHandle* VO_BodyGaurdHandle = nullptr;
-TVO_PostOfficeHandle* VO_PostOfficeHandle = nullptr;
 
 namespace {
 
 std::unique_ptr<TVO_PlayerTradeHandle> tradeOwner;
 std::unique_ptr<TVO_SellsHandle> sellsOwner;
-std::unique_ptr<TVO_BodyGaurdHandle> agencyOwner;
-std::unique_ptr<TVO_PostOfficeHandle> postOwner;
 
 constexpr uint8_t kNormalState = 0;
 constexpr uint8_t kOnAuctionState = 21;
@@ -201,59 +198,4 @@ std::vector<std::string> JobListLines(const std::vector<int32_t>& rewards) {
     lines.push_back(GB("报酬") + (reward < 1001 ? " " : "") + Format("%d", reward) + " " + GB("元的工作"));
   }
   return lines;
-}
-
-void TVO_BodyGaurdHandle::ShowJobList() {
-  HideConversationWindow();
-  if (CommerceServices != nullptr) CommerceServices->ShowAgencyJobs(JobListLines(Jobs));
-}
-
-TVO_BodyGaurdHandle& MakeBodyGaurdHandle() {
-  agencyOwner = std::make_unique<TVO_BodyGaurdHandle>();
-  VO_BodyGaurdHandle = agencyOwner.get();
-  return *agencyOwner;
-}
-
-// --- services
-TVO_BodyGaurdHandle& BodyGaurdHandleOfKind(uint8_t serviceKind) {
-  if (VO_BodyGaurdHandle != nullptr) return *VO_BodyGaurdHandle;
-  TVO_BodyGaurdHandle& handle = MakeBodyGaurdHandle();
-  handle.ServiceKind = serviceKind;
-  return handle;
-}
-
-// The consignment item window belongs to the commerce windows still to come: the selection is emptied
-// and the window is marked as wanted.
-void TVO_BodyGaurdHandle::OpenConsignForm() {
-  JobItem = 0;
-  JobSecondValue = 0;
-  JobGrade = 0;
-  ConsignFormWanted = true;
-}
-
-void TVO_BodyGaurdHandle::RequestConsignedToMe() {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendEscortConsignedToMe();
-  ServiceKind = 2;
-}
-// --- end services
-
-void FreeBodyGaurdHandle() {
-  VO_BodyGaurdHandle = nullptr;
-  agencyOwner.reset();
-}
-
-void TVO_PostOfficeHandle::ShowJobList() {
-  HideConversationWindow();
-  if (CommerceServices != nullptr) CommerceServices->ShowPostOfficeJobs(JobListLines(Jobs));
-}
-
-TVO_PostOfficeHandle& MakePostOfficeHandle() {
-  postOwner = std::make_unique<TVO_PostOfficeHandle>();
-  VO_PostOfficeHandle = postOwner.get();
-  return *postOwner;
-}
-
-void FreePostOfficeHandle() {
-  VO_PostOfficeHandle = nullptr;
-  postOwner.reset();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -242,22 +243,116 @@ struct TConsignedGoods {
 // The job lines of the agency and the post office: "报酬" + (" " below 1001) + reward + " 元的工作".
 std::vector<std::string> JobListLines(const std::vector<int32_t>& rewards);
 
+// The first slot of the bags (each from its first slot to its length) whose item passes the test: its item,
+// second value and grade; false when none does.
+bool FindFirstBagItem(std::initializer_list<int32_t> bags, bool (*test)(uint16_t item), uint16_t& item,
+                      uint16_t& secondValue, uint8_t& grade);
+
+// The escort agency's job goods (bag 3 and bag 5) and its valuables markers.
+bool IsAgencyJobItem(uint16_t item);
+constexpr uint16_t kValuablesCartMarker = 50522;
+constexpr uint16_t kValuablesSpentMarker = 51321;
+
+// The agency's service kinds.
+constexpr uint8_t kEscortConsignKind = 1;
+constexpr uint8_t kEscortCollectKind = 2;
+constexpr uint8_t kEscortJobsKind = 3;
+constexpr uint8_t kEscortDeliverKind = 4;
+
+// The agency's selection of bag pieces to consign: three parallel lists of one length, held while a handle
+// exists (emptied by each new handle).
+struct TEscortSelection {
+  std::vector<uint16_t> items;
+  std::vector<uint16_t> secondValues;
+  std::vector<uint8_t> grades;
+  void Clear();
+  size_t Size() const { return items.size(); }
+};
+extern TEscortSelection EscortSelection;
+// 1 after a left click on a cell of the consignment window, 2 after a right click.
+extern uint8_t EscortInputMode;
+
+// The escort agency's service in progress: consigning goods to another player (kind 1), collecting the
+// goods consigned to the own character (2), the job menus and job list (3), delivering a job item (4).
+// It checks the player's choices locally, asks through the conversation window and the standard dialogs,
+// and sends messages 61 to 65 and 67; the server's answers end it.
 class TVO_BodyGaurdHandle {
  public:
-  // The agency's job window with one line per offered job.
+  // The job kinds of message 64 and 67.
+  static constexpr uint8_t kParcelJobs = 2;
+  static constexpr uint8_t kCartJobs = 3;
+  static constexpr uint8_t kGuardJobs = 4;
+  static constexpr uint8_t kValuablesGuardJobs = 5;
+  static constexpr uint8_t kValuablesCartJobs = 6;
+
+  // Empties the selection; input mode 1.
+  explicit TVO_BodyGaurdHandle(uint8_t serviceKind = 0);
+  ~TVO_BodyGaurdHandle();
+  TVO_BodyGaurdHandle(const TVO_BodyGaurdHandle&) = delete;
+  TVO_BodyGaurdHandle& operator=(const TVO_BodyGaurdHandle&) = delete;
+
+  // The job window (made anew, modal) with one line per offered wage.
   void ShowJobList();
 
-  // --- services: the service kind given at creation (1 consign goods, 2 collect consigned goods, 3 job
-  // menus, 4 deliver a job item), the consignment window asked for, and the request for goods consigned
-  // to the own character (message 62; service kind 2).
+  // --- services: the consignment window (selection emptied; made, shown, modal) and the request for the
+  // goods consigned to the own character (message 62; service kind 2).
   void OpenConsignForm();
   void RequestConsignedToMe();
-  uint8_t ServiceKind = 0;
-  // Set by OpenConsignForm: the consignment item window, which the commerce windows show, is wanted.
-  bool ConsignFormWanted = false;
   // --- end services
 
-  int32_t JobState = 0;  // 1 consigned goods listed, 2 nothing to give
+  // --- Jobs. The menus refuse while a job item is carried ("您的身上已经有打工物品"; the plain menu also
+  // finishes); the answers request the jobs of a kind (message 64).
+  void OfferJobs();
+  void OfferValuablesJobs();
+  // Combat experience 100000, fame 100, world experience 100 and no spent valuables marker; a failure
+  // posts its reason.
+  static bool CheckValuablesRequirements();
+  void AnswerJobMenu(int32_t answer);
+  void AnswerValuablesMenu(int32_t answer);
+  void RequestJobs(uint8_t kind);
+  // A job line chosen (the list's anchor): a line with a wage other than 0 sends message 67 and finishes.
+  void ChooseJob(int32_t line);
+  // The carried job item is handed in (message 65); without one "您的身上没有打工物品" and the handle is
+  // discarded.
+  void DeliverJobItem();
+  // Bag 3, then bag 5, each up to its length: the first job item becomes the carried one.
+  bool FindJobItem();
+  // The own value against the threshold: 0 below, 1 equal, 2 above.
+  static int32_t CompareCombatExperience(int32_t threshold);
+  static int32_t CompareFame(int32_t threshold);
+  static int32_t CompareWorldExperience(int32_t threshold);
+  // Mode 0: 2 for a 50522 found first in bags 3 then 5, 1 for a 51321, 0 for none. Mode 1: 2 when the
+  // person under the pointer drives an escort cart of class 0 or 6. Other modes 0.
+  static int32_t ValuablesState(uint8_t mode);
+
+  // --- Consigning.
+  // A clicked bag piece: the selection starts anew; the transfer and activation rules; a right click asks
+  // the count of the matching pieces, a left click takes this one piece and asks the fee.
+  void SelectItem(int32_t bag, uint16_t item, uint8_t grade, uint16_t secondValue);
+  // Every slot of the bag holding the variant joins the selection; their number, at most 255.
+  int32_t CollectMatchingSlots(int32_t bag, uint16_t item, uint16_t secondValue);
+  static void AddToEscortSelection(uint16_t item, uint16_t secondValue, uint8_t grade);
+  void AnswerCount(bool ok, int32_t count);
+  // Fee per piece: the item's price / 20, at least 100; the total (64 bits) asked in the conversation
+  // window when the money covers one piece, else "您的钱不够喔" and the window stays.
+  void AskFee(uint16_t item);
+  static int64_t FeePerPiece(uint16_t item);
+  void AnswerFee(int32_t answer);
+  void AnswerReceiverName(bool ok, const std::string& name);
+  // One message 61 per run of equal grades among the first pieces to consign, then Finish.
+  void SendConsignment(const std::string& name);
+
+  // Ends the service: the window of the kind closed, the handle discarded, the inventory permission given
+  // back. A handle of another kind only gives the permission back and stays.
+  void Finish();
+
+  uint8_t ServiceKind = 0;
+  int32_t JobState = -1;  // the consigned-goods list: -1 asked, 1 listed, 2 nothing to give
+  uint8_t ConsignCount = 0;
+  uint16_t ChosenItem = 0;
+  uint16_t ChosenSecondValue = 0;
+  uint8_t ChosenGrade = 0;
+  uint8_t RequestedJobKind = 0;
   uint16_t JobItem = 0;
   uint16_t JobSecondValue = 0;
   uint8_t JobGrade = 0;
@@ -265,15 +360,39 @@ class TVO_BodyGaurdHandle {
   std::vector<int32_t> Jobs;
 };
 extern TVO_BodyGaurdHandle* VO_BodyGaurdHandle;
-TVO_BodyGaurdHandle& MakeBodyGaurdHandle();
+TVO_BodyGaurdHandle& MakeBodyGaurdHandle(uint8_t serviceKind = 0);
 // --- services: the handle as it is, or made with the service kind when absent.
 TVO_BodyGaurdHandle& BodyGaurdHandleOfKind(uint8_t serviceKind);
 void FreeBodyGaurdHandle();
+// The close boxes of the agency's windows: Finish of the handle, then every agency window still open
+// closes (a delivery's handle stays) and the inventory permission comes back.
+void FinishBodyGaurd();
+// The command menu's permission to open the inventory window, withdrawn while goods are consigned.
+void SetInventoryPermission(bool allowed);
+// The scene's agency actions (the scene checks the action rate where it applies).
+void StartEscortConsign();
+void StartEscortValuables();
 
+// Post job items: 47073-47084, 47139-47146 and 47162.
+bool IsPostJobItem(uint16_t item);
+
+// The post office's job service: the job window (made with the handle, registered when the jobs arrive),
+// the job chosen (message 67, kind 1) and the carried job item handed in (message 60).
 class TVO_PostOfficeHandle {
  public:
-  // The post office's job window with one line per offered job.
+  TVO_PostOfficeHandle();
+  ~TVO_PostOfficeHandle();
+  TVO_PostOfficeHandle(const TVO_PostOfficeHandle&) = delete;
+  TVO_PostOfficeHandle& operator=(const TVO_PostOfficeHandle&) = delete;
+
+  // "您的身上已经有打工物品" while a post job item is carried; otherwise the window (not modal) lists the
+  // wages.
   void ShowJobList();
+  // Bag 3 up to its length: the first post job item becomes the carried one.
+  bool FindJobItem();
+  void DeliverJobItem();
+  // A line chosen: a wage other than 0 sends message 67 with kind 1 and ends the service.
+  void ChooseJob(int32_t line);
 
   uint16_t JobItem = 0;
   uint16_t JobSecondValue = 0;
@@ -282,6 +401,8 @@ class TVO_PostOfficeHandle {
 };
 extern TVO_PostOfficeHandle* VO_PostOfficeHandle;
 TVO_PostOfficeHandle& MakePostOfficeHandle();
+// The handle as it is, or made when absent.
+TVO_PostOfficeHandle& PostOfficeHandleOrMake();
 void FreePostOfficeHandle();
 
 // The NPC conversation window hidden, when it exists.

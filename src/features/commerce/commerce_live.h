@@ -88,6 +88,16 @@ class TCommerceLive : public TCommerceServices {
   // --- end prizes
 
   // --- escort: the escort agency, its windows and the post office (commerce_live_escort.cpp)
+  // The handles of features/commerce/commerce_handles.h, as the server's result notices reach them.
+  bool EscortHandleExists() override;
+  void SetEscortJobState(int32_t state) override;
+  void FreeEscortHandle() override;
+  bool PostOfficeHandleExists() override;
+  void FreePostOfficeHandle() override;
+  // The windows of features/commerce/escort_windows.h and post_office_form.h with their lines.
+  void ShowConsignedGoods(const std::vector<std::string>& lines) override;
+  void ShowAgencyJobs(const std::vector<std::string>& lines) override;
+  void ShowPostOfficeJobs(const std::vector<std::string>& lines) override;
   // --- end escort
 
   // --- shops: the battle-map shop and the house cabinets (commerce_live_shops.cpp)

@@ -10,6 +10,7 @@
 #include "actors/own/own_role.h"
 #include "common/timers.h"
 #include "features/commerce/commerce_handles.h"
+#include "features/commerce/escort_windows.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
@@ -123,14 +124,15 @@ TEST_F(RemoteMenuTest, TheEscortChoicesMakeTheHandleOfTheirKind) {
   EXPECT_EQ(VO_BodyGaurdHandle->ServiceKind, 2);
   EXPECT_EQ(mav_VIBodyGuard, nullptr);
 
-  // An existing handle is kept; the consignment window is asked for with its selection emptied.
-  VO_BodyGaurdHandle->JobItem = 5;
+  // An existing handle is kept; the consignment window opens with its selection emptied.
+  EscortSelection.items.push_back(5);
   OpenVIBodyGuard();
   ClickChoice(*mav_VIBodyGuard, 0);
   EXPECT_EQ(VO_BodyGaurdHandle->ServiceKind, 2);
-  EXPECT_TRUE(VO_BodyGaurdHandle->ConsignFormWanted);
-  EXPECT_EQ(VO_BodyGaurdHandle->JobItem, 0);
+  EXPECT_NE(VO_BodyGaurdItemForm, nullptr);
+  EXPECT_EQ(EscortSelection.Size(), 0u);
   EXPECT_EQ(SentHex(), "");
+  CloseBodyGaurdItemForm();
 
   FreeBodyGaurdHandle();
   OpenVIBodyGuard();
