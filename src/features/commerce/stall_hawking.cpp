@@ -37,13 +37,7 @@ TB_SetHawkString*& StallHawkForm(int32_t kind) {
 }
 
 TB_SetHawkString* EnsureStallHawkForm(int32_t kind) {
-  if (qo_MenuHandler == nullptr) return nullptr;
-  TB_SetHawkString*& form = StallHawkForm(kind);
-  if (form == nullptr) {
-    form = new TB_SetHawkString(kind == 1 ? 1 : 2);
-    qo_MenuHandler->AddWindow(form);
-  }
-  return form;
+  return EnsureStallWindow(StallHawkForm(kind), kind);
 }
 
 TB_SetHawkString::TB_SetHawkString(int32_t stallKind) : kind(stallKind == 1 ? 1 : 2) {

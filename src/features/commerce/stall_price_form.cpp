@@ -15,8 +15,6 @@
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_definition.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "services/item_services.h"
 #include "services/ticker.h"
@@ -43,7 +41,6 @@ const bool kStallPriceRegistered =
     RegisterWindowFactory("TB_InputPriceForm", []() -> Tqo_GrBasic* { return new TB_InputPriceForm(1); }) &&
     RegisterWindowFactory("TK_InputPriceForm", []() -> Tqo_GrBasic* { return new TK_InputPriceForm(2); });
 
-constexpr int32_t kStallPriceTooltipShift = 150;
 constexpr uint16_t kStallPriceTitleColour = 21;
 constexpr uint16_t kStallPriceHelpColour = 2016;
 constexpr uint16_t kStallPriceShownColour = 0xFFFF;
@@ -68,16 +65,6 @@ void StallPriceNotice(const std::string& text) {
   PostTicker(text);
 }
 
-template <typename TWindow>
-TWindow* EnsureStallWindow(TWindow*& global, int32_t kind) {
-  if (qo_MenuHandler == nullptr) return nullptr;
-  if (global == nullptr) {
-    global = new TWindow(kind);
-    qo_MenuHandler->AddWindow(global);
-  }
-  return global;
-}
-
 // Ends modality, leaves the window manager, is freed through its queue; the stock window (still open)
 // takes the modality back.
 template <typename TWindow>
@@ -97,16 +84,16 @@ TB_InputPriceForm*& StallPriceInputForm(int32_t kind) {
 }
 
 TB_SetItemPriceForm* EnsureStallPriceForm(int32_t kind) {
-  return EnsureStallWindow(StallPriceForm(kind), kind == 1 ? 1 : 2);
+  return EnsureStallWindow(StallPriceForm(kind), kind);
 }
 
 TB_InputPriceForm* EnsureStallPriceInputForm(int32_t kind) {
-  return EnsureStallWindow(StallPriceInputForm(kind), kind == 1 ? 1 : 2);
+  return EnsureStallWindow(StallPriceInputForm(kind), kind);
 }
 
 // --- TB_SetItemPriceForm
 
-TB_SetItemPriceForm::TB_SetItemPriceForm(int32_t stallKind) : kind(stallKind == 1 ? 1 : 2) {
+TB_SetItemPriceForm::TB_SetItemPriceForm(int32_t stallKind) : TStallGoodsListForm(stallKind) {
   SetBorder(0);
   titleHeight = 0;
   SetBounds(300, 50, 317, 449);
@@ -130,10 +117,6 @@ TB_SetItemPriceForm::~TB_SetItemPriceForm() {
   if (global == this) global = nullptr;
 }
 
-const TStallKind& TB_SetItemPriceForm::Kind() const {
-  return StallKindOf(kind);
-}
-
 void TB_SetItemPriceForm::ShowFor(TB_StallInOutItemForm* stockWindow) {
   stock = stockWindow;
   LoadGoods();
@@ -145,17 +128,13 @@ void TB_SetItemPriceForm::MakeModal() {
 }
 
 void TB_SetItemPriceForm::LoadGoods() {
-  hoveredRow = -1;
-  priceLabel.clear();
-  priceText.clear();
-  goodsList->Clear();
-  rowGoods.clear();
+  ClearRows();
   if (qo_Role == nullptr) return;
   for (const TStallGoodsEntry& entry : qo_Role->Stall.Goods) {
     if (entry.item == 0) continue;
     const int32_t row = goodsList->AddItem(StallPriceRowText(entry));
     rowGoods.push_back(entry);
-    goodsList->SetItemColour(row, IsStallGoodsPriced(entry) ? TB_StallInOutItemForm::kPricedColour : 0);
+    ColourRow(row);
   }
 }
 
@@ -219,41 +198,9 @@ void TB_SetItemPriceForm::AnswerCancelSelling(bool ok, int32_t row) {
 }
 
 void TB_SetItemPriceForm::HoverRow(int32_t row) {
-  if (row == hoveredRow) return;
-  priceLabel.clear();
-  priceText.clear();
-  hoveredRow = row;
-  if (row < 0 || row >= static_cast<int32_t>(rowGoods.size())) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
-    return;
-  }
   const TB_InputPriceForm* input = StallPriceInputForm(kind);
-  if (input != nullptr && input->visible) return;
-  const TStallGoodsEntry& goods = rowGoods[static_cast<size_t>(row)];
-  if (ItemServices != nullptr) {
-    const int32_t pointerY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
-    ItemServices->ShowItemTooltip(goods.item, goods.secondValue, goods.state,
-                                  left + goodsList->left - kStallPriceTooltipShift, pointerY, -1);
-  }
-  priceText = StallHoverPriceText(goods);
-  priceLabel = priceText.empty() ? GB("尚未设定") : GB("单价=");
-}
-
-void TB_SetItemPriceForm::ApplyPendingPrice(uint16_t item, uint16_t secondValue) {
-  if (qo_Role == nullptr) return;
-  const StallPriceBook& book = qo_Role->Stall.PriceBook(kind);
-  const int32_t entry = book.Find(item, secondValue);
-  for (size_t row = 0; row < rowGoods.size() && entry >= 0; ++row) {
-    TStallGoodsEntry& goods = rowGoods[row];
-    if (goods.item != item || goods.secondValue != secondValue) continue;
-    const TStallGoodsEntry& price = book.entries[static_cast<size_t>(entry)];
-    goods.priceItem = price.priceItem;
-    goods.priceItemCount = price.priceItemCount;
-    goods.price = price.price;
-    goodsList->SetItemColour(static_cast<int32_t>(row),
-                             IsStallGoodsPriced(goods) ? TB_StallInOutItemForm::kPricedColour : 0);
-    return;
-  }
+  if (HoverGoodsRow(row, input != nullptr && input->visible))
+    priceLabel = priceText.empty() ? GB("尚未设定") : GB("单价=");
 }
 
 void TB_SetItemPriceForm::Paint() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/own/stall_goods.h"
+#include "features/commerce/stall_stock_form.h"
 #include "ui/form.h"
 
 class TB_ListBox;
@@ -19,13 +20,12 @@ class Tqo_Editor;
 class TB_StallInOutItemForm;
 struct TStallKind;
 
-class TB_SetItemPriceForm : public Tqo_Form {
+class TB_SetItemPriceForm : public TStallGoodsListForm {
  public:
   // At (300, 50), 317 x 449.
   explicit TB_SetItemPriceForm(int32_t kind = 1);
   ~TB_SetItemPriceForm() override;
 
-  const TStallKind& Kind() const;
   // Remembers the stock window, LoadGoods, focused and modal.
   void ShowFor(TB_StallInOutItemForm* stock);
   void LoadGoods();
@@ -40,18 +40,11 @@ class TB_SetItemPriceForm : public Tqo_Form {
   void AskCancelSelling(int32_t row);
   void AnswerCancelSelling(bool ok, int32_t row);
   void HoverRow(int32_t row);
-  void ApplyPendingPrice(uint16_t item, uint16_t secondValue);
 
   void Paint() override;
 
-  int32_t kind;
   TB_StallInOutItemForm* stock = nullptr;
-  TB_ListBox* goodsList = nullptr;  // children, owned by the window
-  Tqo_CloseButton* closeBox = nullptr;
-  std::vector<TStallGoodsEntry> rowGoods;
-  int32_t hoveredRow = -1;
-  std::string priceLabel;
-  std::string priceText;
+  Tqo_CloseButton* closeBox = nullptr;  // a child, owned by the window
 
  private:
   // Sends the price of the row's goods and books it as the kind does.

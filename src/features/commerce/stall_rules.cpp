@@ -8,8 +8,8 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/text_utils.h"
-#include "items/item_definition.h"
-#include "items/item_table.h"
+#include "features/organisations/dialog_actions.h"
+#include "media/item_table_view.h"
 #include "services/scene_services.h"
 #include "services/world_object_services.h"
 
@@ -30,19 +30,14 @@ constexpr int64_t kStallMostPriceCount = 9999;
 constexpr int64_t kStallMostMoney = 9999999;
 
 std::string StallItemNameOf(uint16_t item) {
-  return ItemDefinitionOfId(item).Name.str();
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
 // The price item's name when it has a definition with a name; empty otherwise.
 std::string StallPriceItemName(uint16_t priceItem) {
   if (priceItem == 0) return {};
-  int32_t record = 0;
-  const ItemDefinition& definition = ItemDefinitionOfId(priceItem, record);
-  return record != 0 ? definition.Name.str() : std::string();
-}
-
-bool StallTradeableClass(uint8_t transferClass) {
-  return transferClass == 1 || transferClass == 2 || transferClass == 10 || transferClass == 11;
+  const int32_t record = ItemRecordOfNumber(priceItem);
+  return record != 0 ? ItemNameOfRecord(record) : std::string();
 }
 
 // Every cell of rows r0..r1 and columns c0..c1 is free.
@@ -57,6 +52,10 @@ bool StallCellsFree(int32_t r0, int32_t r1, int32_t c0, int32_t c1, TBlocked blo
 }
 
 }  // namespace
+
+bool StallTradeableClass(uint8_t transferClass) {
+  return transferClass == 1 || transferClass == 2 || transferClass == 10 || transferClass == 11;
+}
 
 const TStallKind& StallKindOf(int32_t kind) {
   return kind == 1 ? kStallKinds[0] : kStallKinds[1];
@@ -118,12 +117,12 @@ TStallPriceInput ReadStallPriceInput(const std::string& name, const std::string&
   int64_t countValue = 0;
   const bool countDigits = StallDigitsValue(count, kStallMostPriceCount, countValue);
   if (!name.empty()) {
-    const int32_t record = FindItemByName(name);
-    if (record == 0) return refuse(GB("无此样物品,请输入正确的物品名称"));
-    if (!StallTradeableClass(ItemRecord(record).TransferClass)) return refuse(GB("此样物品不能交易"));
+    const int32_t record = ItemRecordOfName(name);
+    if (record <= 0) return refuse(GB("无此样物品,请输入正确的物品名称"));
+    if (!StallTradeableClass(ItemTransferClassOfRecord(record))) return refuse(GB("此样物品不能交易"));
     if (count.empty()) return refuse(GB("请输入物品数量"));
     if (!countDigits || countValue < 1) return refuse(GB("请输入大于1的整数"));
-    input.priceItem = ItemRecord(record).Id;
+    input.priceItem = ItemIdOfRecord(record);
   }
   if (!count.empty()) {
     if (!countDigits) return refuse(GB("请输入大于1的整数"));

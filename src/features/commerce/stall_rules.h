@@ -31,6 +31,9 @@ struct TStallKind {
 
 const TStallKind& StallKindOf(int32_t kind);
 
+// Transfer classes 1, 2, 10 and 11: items that may be sold from a stall or asked as its price.
+bool StallTradeableClass(uint8_t transferClass);
+
 // How many goods the first kind may price at a commerce level: 1 for 1-9, 2 for 10-19, ... 10 for
 // 90-100, 0 otherwise.
 int32_t PricedKindsLimit(int32_t level);

@@ -17,9 +17,9 @@
 #include "hud/control_form.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_definition.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "services/item_services.h"
 #include "services/ticker.h"
 #include "services/world_object_services.h"
@@ -77,13 +77,9 @@ std::string StallWord(uint16_t value) {
   return Tqo_MsgSender::WordToBytes(value);
 }
 
-bool StallTransferClassAllowed(uint8_t transferClass) {
-  return transferClass == 1 || transferClass == 2 || transferClass == 10 || transferClass == 11;
-}
-
 // The goods' full uses from its definition.
 uint8_t StallFullUses(uint16_t item) {
-  return ItemDefinitionOfId(item).MaxUses;
+  return ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
 }
 
 void StallNotice(const std::string& text) {
@@ -97,7 +93,7 @@ void SendStallRequest(uint8_t subCode, const std::string& fields) {
 }
 
 std::string StallGoodsName(uint16_t item) {
-  return ItemDefinitionOfId(item).Name.str();
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
 void DrawStallText(int32_t x, int32_t y, int32_t wrap, int32_t lineHeight, uint16_t colour,
@@ -105,21 +101,31 @@ void DrawStallText(int32_t x, int32_t y, int32_t wrap, int32_t lineHeight, uint1
   DrawWidgetText(fontSize, x, y, 1, colour, 0, wrap, lineHeight, text);
 }
 
+void ShowStallGoodsTooltip(const TStallGoodsEntry& goods, int32_t x) {
+  if (ItemServices == nullptr) return;
+  const int32_t pointerY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
+  ItemServices->ShowItemTooltip(goods.item, goods.secondValue, goods.state, x, pointerY, -1);
+}
+
+bool TakeBookedStallPrice(const StallPriceBook& book, TStallGoodsEntry& goods) {
+  const int32_t entry = book.Find(goods.item, goods.secondValue);
+  if (entry < 0) return false;
+  const TStallGoodsEntry& price = book.entries[static_cast<size_t>(entry)];
+  goods.priceItem = price.priceItem;
+  goods.priceItemCount = price.priceItemCount;
+  goods.price = price.price;
+  return true;
+}
+
 TB_StallInOutItemForm*& StallStockForm(int32_t kind) {
   return kind == 1 ? B_StallInOutItemForm : K_StallInOutItemForm;
 }
 
 void OpenStallStockWindow(int32_t kind) {
-  if (qo_MenuHandler == nullptr) return;
-  TB_StallInOutItemForm*& form = StallStockForm(kind);
-  if (form == nullptr) {
-    form = new TB_StallInOutItemForm(kind == 1 ? 1 : 2);
-    qo_MenuHandler->AddWindow(form);
-  }
-  form->RefreshAndShow();
+  if (TB_StallInOutItemForm* form = EnsureStallWindow(StallStockForm(kind), kind)) form->RefreshAndShow();
 }
 
-TB_StallInOutItemForm::TB_StallInOutItemForm(int32_t stallKind) : kind(stallKind == 1 ? 1 : 2) {
+TB_StallInOutItemForm::TB_StallInOutItemForm(int32_t stallKind) : TStallGoodsListForm(stallKind) {
   SetBorder(0);
   titleHeight = 0;
   SetBounds(200, 70, 500, 379);
@@ -175,8 +181,50 @@ TB_StallInOutItemForm::~TB_StallInOutItemForm() {
   }
 }
 
-const TStallKind& TB_StallInOutItemForm::Kind() const {
+const TStallKind& TStallGoodsListForm::Kind() const {
   return StallKindOf(kind);
+}
+
+int32_t TStallGoodsListForm::RowOf(uint16_t item, uint16_t secondValue) const {
+  for (size_t i = 0; i < rowGoods.size(); ++i) {
+    if (rowGoods[i].item == item && rowGoods[i].secondValue == secondValue) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void TStallGoodsListForm::ApplyPendingPrice(uint16_t item, uint16_t secondValue) {
+  const int32_t row = RowOf(item, secondValue);
+  if (row < 0 || qo_Role == nullptr) return;
+  if (TakeBookedStallPrice(qo_Role->Stall.PriceBook(kind), rowGoods[static_cast<size_t>(row)]))
+    ColourRow(row);
+}
+
+void TStallGoodsListForm::ClearRows() {
+  hoveredRow = -1;
+  priceLabel.clear();
+  priceText.clear();
+  goodsList->Clear();
+  rowGoods.clear();
+}
+
+void TStallGoodsListForm::ColourRow(int32_t row) {
+  goodsList->SetItemColour(row, IsStallGoodsPriced(rowGoods[static_cast<size_t>(row)]) ? kPricedColour : 0);
+}
+
+bool TStallGoodsListForm::HoverGoodsRow(int32_t row, bool quiet) {
+  if (row == hoveredRow) return false;
+  priceLabel.clear();
+  priceText.clear();
+  hoveredRow = row;
+  if (row < 0 || row >= static_cast<int32_t>(rowGoods.size())) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
+    return false;
+  }
+  if (quiet) return false;
+  const TStallGoodsEntry& goods = rowGoods[static_cast<size_t>(row)];
+  ShowStallGoodsTooltip(goods, left + goodsList->left - kStallTooltipShift);
+  priceText = StallHoverPriceText(goods);
+  return true;
 }
 
 void TB_StallInOutItemForm::RefreshAndShow() {
@@ -202,24 +250,13 @@ bool TB_StallInOutItemForm::TermOver() const {
   return Kind().hasTerm && (qo_ControlForm == nullptr || qo_ControlForm->stallTimers[0].totalSeconds <= 0);
 }
 
-int32_t TB_StallInOutItemForm::RowOf(uint16_t item, uint16_t secondValue) const {
-  for (size_t i = 0; i < rowGoods.size(); ++i) {
-    if (rowGoods[i].item == item && rowGoods[i].secondValue == secondValue) return static_cast<int32_t>(i);
-  }
-  return -1;
-}
-
 int32_t TB_StallInOutItemForm::RowCount(uint16_t item, uint16_t secondValue) const {
   const int32_t row = RowOf(item, secondValue);
   return row >= 0 ? rowGoods[static_cast<size_t>(row)].count : 0;
 }
 
 void TB_StallInOutItemForm::ReloadGoods() {
-  hoveredRow = -1;
-  priceLabel.clear();
-  priceText.clear();
-  goodsList->Clear();
-  rowGoods.clear();
+  ClearRows();
   if (qo_Role == nullptr) return;
   for (const TStallGoodsEntry& entry : qo_Role->Stall.Goods) {
     if (entry.item != 0) AddOrUpdateRow(entry, true);
@@ -248,21 +285,7 @@ void TB_StallInOutItemForm::AddOrUpdateRow(const TStallGoodsEntry& goods, bool r
     goodsList->SetItemText(row, text);
     rowGoods[static_cast<size_t>(row)] = goods;
   }
-  goodsList->SetItemColour(row, IsStallGoodsPriced(goods) ? kPricedColour : 0);
-}
-
-void TB_StallInOutItemForm::ApplyPendingPrice(uint16_t item, uint16_t secondValue) {
-  const int32_t row = RowOf(item, secondValue);
-  if (row < 0 || qo_Role == nullptr) return;
-  const StallPriceBook& book = qo_Role->Stall.PriceBook(kind);
-  const int32_t entry = book.Find(item, secondValue);
-  if (entry < 0) return;
-  TStallGoodsEntry& goods = rowGoods[static_cast<size_t>(row)];
-  const TStallGoodsEntry& price = book.entries[static_cast<size_t>(entry)];
-  goods.priceItem = price.priceItem;
-  goods.priceItemCount = price.priceItemCount;
-  goods.price = price.price;
-  goodsList->SetItemColour(row, IsStallGoodsPriced(goods) ? kPricedColour : 0);
+  ColourRow(row);
 }
 
 bool TB_StallInOutItemForm::MayPutIn(uint16_t item, uint16_t secondValue, uint8_t grade, bool checkGrade) {
@@ -278,12 +301,13 @@ bool TB_StallInOutItemForm::MayPutIn(uint16_t item, uint16_t secondValue, uint8_
   if (RowOf(item, secondValue) < 0 && qo_Role->Stall.CountStallGoods() >= kStallMostGoods)
     return refuse(GB("随身摊内的物品种类已达上限"));
   if (item == kStallWaistPack && qo_Role->WaistPackHasItems()) return refuse(GB("请先卸下霹雳腰包上的东西"));
-  const ItemDefinition& definition = ItemDefinitionOfId(item);
+  const int32_t record = ItemRecordOfNumber(item);
   if (item == kStallFirstKindTool) return refuse(GB("随身摊不能摆这种东西"));
-  if (item != kStallStorageBag && !StallTransferClassAllowed(definition.TransferClass))
+  if (item != kStallStorageBag && !StallTradeableClass(ItemTransferClassOfRecord(record)))
     return refuse(GB("随身摊不能摆这种东西"));
   if (ItemGearClass(item) == 1) return refuse(GB("随身摊不能摆这种东西"));
-  if (checkGrade && grade != definition.MaxUses) return refuse(GB("已使用过或已受损的物品不能放入随身摊"));
+  if (checkGrade && grade != ItemMaxUsesOfRecord(record))
+    return refuse(GB("已使用过或已受损的物品不能放入随身摊"));
   return true;
 }
 
@@ -372,25 +396,10 @@ void TB_StallInOutItemForm::AnswerTakeBackCount(bool ok, int32_t count) {
 }
 
 void TB_StallInOutItemForm::HoverRow(int32_t row) {
-  if (row == hoveredRow) return;
-  priceLabel.clear();
-  priceText.clear();
-  hoveredRow = row;
-  if (row < 0 || row >= static_cast<int32_t>(rowGoods.size())) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
-    return;
-  }
   const TB_SetItemPriceForm* prices = StallPriceForm(kind);
   const TB_SetHawkString* hawking = StallHawkForm(kind);
-  if ((prices != nullptr && prices->visible) || (hawking != nullptr && hawking->visible)) return;
-  const TStallGoodsEntry& goods = rowGoods[static_cast<size_t>(row)];
-  if (ItemServices != nullptr) {
-    const int32_t pointerY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
-    ItemServices->ShowItemTooltip(goods.item, goods.secondValue, goods.state,
-                                  left + goodsList->left - kStallTooltipShift, pointerY, -1);
-  }
-  priceText = StallHoverPriceText(goods);
-  if (!priceText.empty()) priceLabel = GB("单价=");
+  const bool quiet = (prices != nullptr && prices->visible) || (hawking != nullptr && hawking->visible);
+  if (HoverGoodsRow(row, quiet) && !priceText.empty()) priceLabel = GB("单价=");
 }
 
 int32_t TB_StallInOutItemForm::CommandAt(int32_t x, int32_t y) const {

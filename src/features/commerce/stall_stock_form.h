@@ -12,13 +12,44 @@
 
 #include "actors/own/stall_goods.h"
 #include "ui/form.h"
+#include "ui/window_manager.h"
 
 class TDox_Grid;
 class TB_ListBox;
 class Tqo_CloseButton;
 struct TStallKind;
 
-class TB_StallInOutItemForm : public Tqo_Form {
+// What the stock window and the price list share: the stall kind, a list of the own stall's goods rows
+// (row n shows rowGoods[n]) and the hovered row's price.
+class TStallGoodsListForm : public Tqo_Form {
+ public:
+  static constexpr uint16_t kPricedColour = 0xF800;
+
+  explicit TStallGoodsListForm(int32_t stallKind) : kind(stallKind == 1 ? 1 : 2) {}
+
+  const TStallKind& Kind() const;
+  int32_t RowOf(uint16_t item, uint16_t secondValue) const;
+  // The kind's first pending price of the goods becomes its row's price.
+  void ApplyPendingPrice(uint16_t item, uint16_t secondValue);
+
+  int32_t kind;
+  TB_ListBox* goodsList = nullptr;  // a child, owned by the window
+  std::vector<TStallGoodsEntry> rowGoods;
+  int32_t hoveredRow = -1;
+  std::string priceLabel;
+  std::string priceText;
+
+ protected:
+  // No rows, no hovered row.
+  void ClearRows();
+  // The row's colour: red when the goods are priced.
+  void ColourRow(int32_t row);
+  // A row under the pointer other than the last: the price cleared, the pop-up closed for no row; unless
+  // `quiet`, the goods' tooltip at the list's x - 150 and their price text. False when nothing was shown.
+  bool HoverGoodsRow(int32_t row, bool quiet);
+};
+
+class TB_StallInOutItemForm : public TStallGoodsListForm {
  public:
   // Commands 0..3 ("设定价格", "设定叫卖对话", "摆设摊位", "收起摊位") and the second kind's 5 ("提领金钱").
   static constexpr int32_t kSetPrices = 0;
@@ -26,14 +57,11 @@ class TB_StallInOutItemForm : public Tqo_Form {
   static constexpr int32_t kSetUp = 2;
   static constexpr int32_t kPackUp = 3;
   static constexpr int32_t kWithdraw = 5;
-  static constexpr uint16_t kPricedColour = 0xF800;
-
   // At (200, 70), 500 x 379; the bag cells copy the own character's first four bags now, and the command
   // areas are fixed on the screen now.
   explicit TB_StallInOutItemForm(int32_t kind = 1);
   ~TB_StallInOutItemForm() override;
 
-  const TStallKind& Kind() const;
   // ReloadGoods, then focused and modal.
   void RefreshAndShow();
   // Modal again (after a number input or a window over it closed).
@@ -46,9 +74,6 @@ class TB_StallInOutItemForm : public Tqo_Form {
   // The goods' row follows the entry (count 0 deletes it); with `refill` the pieces the count lost go
   // back into the bag cells one at a time.
   void AddOrUpdateRow(const TStallGoodsEntry& goods, bool refill);
-  int32_t RowOf(uint16_t item, uint16_t secondValue) const;
-  // The kind's first pending price of the goods becomes its row's price.
-  void ApplyPendingPrice(uint16_t item, uint16_t secondValue);
 
   // A bag cell released (one piece, from that cell) or right-pressed (a count asked for).
   void PutInOne(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t slot = -1);
@@ -72,14 +97,8 @@ class TB_StallInOutItemForm : public Tqo_Form {
   void Paint() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  int32_t kind;
   TDox_Grid* grid = nullptr;  // children, owned by the window
-  TB_ListBox* goodsList = nullptr;
   Tqo_CloseButton* closeBox = nullptr;
-  std::vector<TStallGoodsEntry> rowGoods;  // row n shows rowGoods[n]
-  int32_t hoveredRow = -1;
-  std::string priceLabel;
-  std::string priceText;
   // The goods a count is asked for, and the largest count offered.
   TStallGoodsEntry pending{};
   int32_t pendingMost = 0;
@@ -108,6 +127,20 @@ void OpenStallStockWindow(int32_t kind);
 void SendStallRequest(uint8_t subCode, const std::string& fields);
 // The item's name from the item table.
 std::string StallGoodsName(uint16_t item);
+// The kind's window in its global, made and registered when there is none; null without a window manager.
+template <typename TWindow>
+TWindow* EnsureStallWindow(TWindow*& global, int32_t kind) {
+  if (qo_MenuHandler == nullptr) return nullptr;
+  if (global == nullptr) {
+    global = new TWindow(kind == 1 ? 1 : 2);
+    qo_MenuHandler->AddWindow(global);
+  }
+  return global;
+}
+// The goods' tooltip at (x, pointer y).
+void ShowStallGoodsTooltip(const TStallGoodsEntry& goods, int32_t x);
+// The book's first pending price of the goods becomes their price; false when the book has none.
+bool TakeBookedStallPrice(const StallPriceBook& book, TStallGoodsEntry& goods);
 // Draws a small text in the colour on no background.
 void DrawStallText(int32_t x, int32_t y, int32_t wrap, int32_t lineHeight, uint16_t colour,
                    const std::string& text, uint8_t fontSize = 0);

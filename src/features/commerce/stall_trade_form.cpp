@@ -9,10 +9,9 @@
 #include "features/commerce/stall_rules.h"
 #include "features/commerce/stall_stock_form.h"
 #include "hud/account_window_parts.h"
-#include "items/item_definition.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"
+#include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "services/item_services.h"
 #include "services/ticker.h"
@@ -50,13 +49,7 @@ TB_StallTradeForm*& StallTradeForm(int32_t kind) {
 }
 
 void ShowStallTradeGoods(int32_t kind, const TStallGoodsEntry& goods) {
-  if (qo_MenuHandler == nullptr) return;
-  TB_StallTradeForm*& form = StallTradeForm(kind);
-  if (form == nullptr) {
-    form = new TB_StallTradeForm(kind == 1 ? 1 : 2);
-    qo_MenuHandler->AddWindow(form);
-  }
-  form->ShowGoods(goods);
+  if (TB_StallTradeForm* form = EnsureStallWindow(StallTradeForm(kind), kind)) form->ShowGoods(goods);
 }
 
 TB_StallTradeForm::TB_StallTradeForm(int32_t stallKind) : kind(stallKind == 1 ? 1 : 2) {
@@ -91,14 +84,14 @@ int32_t TB_StallTradeForm::MaxBuyable(const TStallGoodsEntry& offered) {
   if (qo_Role == nullptr) return 0;
   TStallBuyer buyer;
   if (offered.priceItem != 0) {
-    buyer.heldPriceItems =
-        qo_Role->CountItemVariant(offered.priceItem, 0, ItemDefinitionOfId(offered.priceItem).MaxUses);
+    buyer.heldPriceItems = qo_Role->CountItemVariant(
+        offered.priceItem, 0, ItemMaxUsesOfRecord(ItemRecordOfNumber(offered.priceItem)));
   }
   buyer.money = qo_Role->Money;
   buyer.carriedSlots = qo_Role->CountCarriedSlots(true);
   buyer.maxLoad = qo_Role->MaxLoad();
   buyer.currentLoad = qo_Role->CurrentLoad();
-  buyer.itemWeight = ItemDefinitionOfId(offered.item).Weight;
+  buyer.itemWeight = ItemWeightOfRecord(ItemRecordOfNumber(offered.item));
   return StallMaxBuyable(offered, buyer);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "services/scene_services.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
@@ -41,8 +41,8 @@ TEST(StallRules, PricedKindsGrowByTenLevelsUpToTen) {
 }
 
 TEST_F(StallRulesTest, GoodsRowsCutLongNamesByKindBetweenWholeCharacters) {
-  // 10 bytes are shown whole; 11 are cut to the kind's length. A name whose tenth byte leads a
-  // double-byte character loses that byte too.
+  // 10 bytes are shown whole; longer names are cut to the kind's length (10 or 20 bytes) and joined
+  // with its ".. X " or ".. x ". A name whose tenth byte leads a double-byte character loses that byte.
   const std::string ten = "abcdefghij";
   const std::string eleven = "abcdefghijk";
   const std::string dangling = "abcdefghi" + GB("摊") + "xxxxxxxxxxxxxxx";
@@ -57,7 +57,7 @@ TEST_F(StallRulesTest, GoodsRowsCutLongNamesByKindBetweenWholeCharacters) {
   };
   const std::vector<Case> cases = {
       {kRulesLongName, ten + " X 3", ten + " X 3"},
-      {kRulesLongName + 1, "abcdefghij.. X 3", eleven + " X 3"},
+      {kRulesLongName + 1, "abcdefghij.. X 3", eleven + ".. x 3"},
       {kRulesLongName + 2, "abcdefghi.. X 3", dangling.substr(0, 20) + ".. x 3"},
       {kRulesLongName + 3, std::string(10, 'n') + ".. X 3", std::string(20, 'n') + ".. x 3"},
   };
@@ -65,7 +65,7 @@ TEST_F(StallRulesTest, GoodsRowsCutLongNamesByKindBetweenWholeCharacters) {
     const TStallGoodsEntry goods{c.item, 0, 0, 3, 0, 0, 0};
     EXPECT_EQ(StallGoodsRowText(StallKindOf(1), goods), c.first) << c.item;
     EXPECT_EQ(StallGoodsRowText(StallKindOf(2), goods), c.second) << c.item;
-    EXPECT_EQ(StallPriceRowText(goods), ItemDefinitionOfId(c.item).Name.str() + " X 3");
+    EXPECT_EQ(StallPriceRowText(goods), ItemNameOfRecord(ItemRecordOfNumber(c.item)) + " X 3");
   }
 }
 

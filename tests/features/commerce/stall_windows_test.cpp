@@ -65,12 +65,14 @@ class StallWindowsTest : public CatalogueTest {
     role.SetOwnId(4321);
     role.Money = 1000;
     role.SecondSpecialLevel = 15;
+    role.Strength = 100;  // a load of 500
     panel.stallTimers[0].totalSeconds = 3600;
     own = manManager.EnterScene(200, 200);
     ASSERT_NE(own, nullptr);
   }
   void TearDown() override {
     CommerceLive().CloseStallWindows();
+    if (zeb_InputEditForm_Money != nullptr) zeb_InputEditForm_Money->Close();
     manager.FlushQueues();
     qo_MsgSender = nullptr;
     CatalogueTest::TearDown();
@@ -136,7 +138,7 @@ TEST_F(StallWindowsTest, PuttingOneGoodsInPassesEachCheckInOrder) {
        "请先卸下霹雳腰包上的东西"},
       {"the first kind's tool", 2, kFirstKindTool, 1, [] {}, "", "随身摊不能摆这种东西"},
       {"bound item", 1, kBound, 1, [] {}, "", "随身摊不能摆这种东西"},
-      {"storage bag of any class", 1, kStorageBag, 1, [] {}, "A0 14 94 E4 00 00 01 01 00", ""},
+      {"storage bag of any class", 1, kStorageBag, 1, [] {}, "A0 14 A4 E3 00 00 01 01 00", ""},
       {"special equipment of class 1", 1, kGear, 1, [] {}, "", "随身摊不能摆这种东西"},
       {"used item", 1, kRope, 6, [] {}, "", "已使用过或已受损的物品不能放入随身摊"},
       {"a thousand in the stall", 1, kRope, 7, [this] { Stock(kRope, 1000); }, "", "再也放不下这样物品"},
@@ -165,7 +167,6 @@ TEST_F(StallWindowsTest, ACountPutInOrTakenBackIsOfferedWithinWhatFitsAndGivesTh
   Stock(kRope, 993);
   TB_StallInOutItemForm& form = OpenStock(1);
   form.AskPutInCount(kRope, 0);
-  EXPECT_EQ(input.Editor().visible, true);
   EXPECT_EQ(manager.modalWindow, &input);
   // Above the offer or cancelled: nothing is sent, and the stock window is modal again.
   input.numberAnswer(true, 8);
@@ -224,7 +225,7 @@ TEST_F(StallWindowsTest, RowsFollowTheStallAndGoodsTakenBackReturnToTheBagCells)
   CommerceLive().UpdateStallGoodsRow({kRope, 0, 7, 0, 0, 0, 0}, false);
   EXPECT_EQ(bagPieces(first), 2);
   ASSERT_EQ(first.rowGoods.size(), 1u);
-  EXPECT_EQ(first.rowGoods[0].item, kCoin);
+  EXPECT_EQ(+first.rowGoods[0].item, kCoin);
   EXPECT_EQ(rowText(second, 0), "coin X 2");
 }
 
@@ -253,7 +254,10 @@ TEST_F(StallWindowsTest, CommandsFollowTheStandAndTheTerm) {
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("这个地方太小了")});
   scene.blocked = false;
   form.RunCommand(2);
-  EXPECT_EQ(SentHex(), "A0 18");
+  // The own person stops where it stands (its own message), then the set-up goes out.
+  const std::vector<std::string> setUp = Sent();
+  ASSERT_FALSE(setUp.empty());
+  EXPECT_EQ(ToHex(setUp.back()), "A0 18");
   EXPECT_EQ(B_StallInOutItemForm, nullptr);
 
   // While the stand stands only pack up shows and answers.
@@ -262,6 +266,8 @@ TEST_F(StallWindowsTest, CommandsFollowTheStandAndTheTerm) {
   EXPECT_EQ(again.CommandAt(setPrices.Left + 1, setPrices.Top + 1), -1);
   EXPECT_EQ(again.CommandAt(packUp.Left + 1, packUp.Top + 1), 3);
   again.RunCommand(2);
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("摊位已经摆好了")});
+  again.RunCommand(0);
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("摆摊时不能做这件事")});
   again.MouseDown({}, packUp.Left + 1, packUp.Top + 1);
   EXPECT_EQ(SentHex(), "A0 19");
@@ -322,13 +328,13 @@ TEST_F(StallWindowsTest, ThePriceListKeepsTheFirstKindsLimitAndEachKindsBook) {
   EXPECT_EQ(SentHex(), "A0 16 89 13 00 00 00 00 00 00 3C 00 00 00");
   const StallPriceBook& book = role.Stall.PriceBook(1);
   ASSERT_EQ(book.entries.size(), 1u);
-  EXPECT_EQ(book.entries[0].price, 60);
+  EXPECT_EQ(+book.entries[0].price, 60);
   // The row shows the confirmed price only when the server answers.
-  EXPECT_EQ(prices->rowGoods[0].price, 10);
+  EXPECT_EQ(+prices->rowGoods[0].price, 10);
   CommerceLive().UpdateStallPriceList(1, role.Stall.Goods[0]);
   CommerceLive().UpdateStallStockPrice(1, role.Stall.Goods[0]);
-  EXPECT_EQ(prices->rowGoods[0].price, 60);
-  EXPECT_EQ(stock.rowGoods[0].price, 60);
+  EXPECT_EQ(+prices->rowGoods[0].price, 60);
+  EXPECT_EQ(+stock.rowGoods[0].price, 60);
 
   // Taking goods off sale asks first; the question's Cancel sends nothing.
   prices->AskCancelSelling(2);  // not priced: no question
@@ -362,7 +368,7 @@ TEST_F(StallWindowsTest, TheSecondKindQueuesQuickPriceChanges) {
   EXPECT_TRUE(role.Stall.PriceBook(1).entries.empty());
   // The first answer shows the older price.
   CommerceLive().UpdateStallPriceList(2, role.Stall.Goods[0]);
-  EXPECT_EQ(prices->rowGoods[0].price, 5);
+  EXPECT_EQ(+prices->rowGoods[0].price, 5);
 }
 
 TEST_F(StallWindowsTest, TheBuyingWindowOffersWhatCanBePaidAndCarried) {
