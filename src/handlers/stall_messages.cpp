@@ -75,9 +75,36 @@ std::string StallNumber(int32_t n) {
   return Format("%d", n);
 }
 
+// The open stock windows show the goods' entry as it now stands (count 0: the row goes); `refill` puts
+// goods taken back into the window's bag cells.
+void StallShowGoodsRow(const TStallGoodsEntry& goods, bool refill) {
+  if (CommerceServices != nullptr) CommerceServices->UpdateStallGoodsRow(goods, refill);
+}
+
 // The own stall's goods take a record; a full stall is told.
 void StallAddGoods(const TStallGoodsEntry& record) {
-  if (!qo_Role->Stall.AddStallGoods(record)) PostTicker(GB("随身摊位已满"));
+  TOwnStall& stall = qo_Role->Stall;
+  if (!stall.AddStallGoods(record)) return PostTicker(GB("随身摊位已满"));
+  const int32_t index = stall.FindStallGoods(record.item, record.secondValue);
+  if (index >= 0) StallShowGoodsRow(stall.Goods[static_cast<size_t>(index)], true);
+}
+
+// The own stall's goods lose `count`; the stock windows follow.
+void StallTakeGoods(uint16_t item, uint16_t secondValue, int32_t count, bool refill) {
+  TOwnStall& stall = qo_Role->Stall;
+  const int32_t index = stall.FindStallGoods(item, secondValue);
+  if (index < 0) return;
+  const TStallGoodsEntry& entry = stall.Goods[static_cast<size_t>(index)];
+  TStallGoodsEntry left = entry;
+  stall.TakeStallGoods(item, secondValue, count);
+  left.count = entry.item != 0 ? entry.count : uint16_t{0};  // a freed entry reads item 0
+  StallShowGoodsRow(left, refill);
+}
+
+// The person's stand stands on the map (placed) or not (removed).
+void StallMarkStanding(int32_t personId, bool standing) {
+  Tqo_Man* man = qo_ManManager != nullptr ? qo_ManManager->FindMan(personId) : nullptr;
+  if (man != nullptr) man->Stall.standing = standing;
 }
 
 // id (2), second value (2), state (1), count (2).
@@ -143,6 +170,7 @@ void ShowFirstKindStalls(TBodyReader& reader) {
       WorldObjectServices->PlaceStallObject(personId, man->GetX(), man->GetY(), goods, style);
     }
     Tqo_Man::TStallShowing& stall = man->Stall;
+    stall.standing = true;
     stall.x = man->GetX();
     stall.y = man->GetY();
     if (StallStyleKnown(style)) stall.nameColour = kStallStyleColours[style - 1u];
@@ -169,6 +197,7 @@ void ShowSecondKindStalls(TBodyReader& reader) {
                                          name);
       WorldObjectServices->PlaceStallObject(personId, x, y, goods, style);
     }
+    StallMarkStanding(personId, true);
     if (personId == static_cast<int32_t>(qo_Role->OwnId) && qo_ControlForm != nullptr)
       qo_ControlForm->stallFlag = 1;
   }
@@ -180,6 +209,7 @@ void RemoveStalls(int32_t kind, TBodyReader& reader) {
   const bool managerExists = WorldObjectServices != nullptr && WorldObjectServices->PlacedObjectsExist();
   while (reader.Remaining() >= 4) {
     const int32_t personId = reader.Named("person").Long();
+    StallMarkStanding(personId, false);
     if (managerExists) {
       WorldObjectServices->RemoveItemNpc(personId, kStallObjectKind);
     } else if (kind == 2 && personId == static_cast<int32_t>(qo_Role->OwnId) && qo_ControlForm != nullptr) {
@@ -200,7 +230,7 @@ void StallSaleResult(int32_t kind, TBodyReader& reader) {
     const int32_t index = stall.FindStallGoods(item, secondValue);
     if (number == 0 || index < 0) return;
     const TStallGoodsEntry sold = stall.Goods[static_cast<size_t>(index)];
-    stall.TakeStallGoods(item, secondValue, number);
+    StallTakeGoods(item, secondValue, number, false);
     if (kind == 2 && CommerceServices != nullptr) CommerceServices->RefreshStallStock();
     if (sold.priceItem != 0 && sold.priceItemCount != 0) {
       TStallGoodsEntry earned{};
@@ -297,7 +327,7 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
       }
       PostTicker(GB("已将") + StallNumber(record.count) + GB("个") + StallItemName(record.item) +
                  GB("放入身上"));
-      stall.TakeStallGoods(record.item, record.secondValue, record.count);
+      StallTakeGoods(record.item, record.secondValue, record.count, true);
       if (kind == 2 && CommerceServices != nullptr) CommerceServices->RefreshStallStock();
       break;
     }
@@ -305,9 +335,10 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
       const uint16_t item = reader.Named("item").Word();
       const uint16_t secondValue = reader.Named("second value").Word();
       const uint8_t result = reader.Named("result").Byte();
+      StallPriceBook& book = stall.PriceBook(kind);
       if (result == 1) {
         PostTicker(GB("变更价格成功"));
-        stall.ApplyPendingPrice(item, secondValue);
+        stall.ApplyPendingPrice(book, item, secondValue);
         const int32_t index = stall.FindStallGoods(item, secondValue);
         if (index >= 0 && CommerceServices != nullptr) {
           CommerceServices->UpdateStallStockPrice(kind, stall.Goods[static_cast<size_t>(index)]);
@@ -318,7 +349,7 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
       } else {
         break;
       }
-      stall.RemovePendingPrice(item, secondValue);
+      book.Remove(item, secondValue);
       break;
     }
     case kStallTalkLineSet: {

@@ -162,6 +162,10 @@ class TCommerceServices {
   virtual void UpdateStallPriceList(int32_t /*kind*/, const TStallGoodsEntry& /*entry*/) {}
   virtual void ShowStallBuyEntry(int32_t /*kind*/, const TStallGoodsEntry& /*entry*/) {}
   virtual void RefreshStallStock() {}
+  // The own stall's goods changed (the entry as it now stands; count 0 when it left the stall): the open
+  // stock windows of both kinds update its row, and with `refill` put the goods taken back into their
+  // bag cells. Filled by the stall windows (features/commerce/stall_stock_form.h).
+  virtual void UpdateStallGoodsRow(const TStallGoodsEntry& /*goods*/, bool /*refill*/) {}
   // --- end stalls
 };
 extern TCommerceServices* CommerceServices;

@@ -17,6 +17,7 @@
 #include "features/character/face_off_forms.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/composition_kind_chooser.h"
+#include "features/commerce/stall_stock_form.h"
 #include "features/commerce/violet_oil.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
@@ -507,6 +508,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::ExplainWindow) OpenStoveExplanation();
     // --- end repair
     // --- stalls: the stall goods windows of the two stall kinds
+    if (feature == TItemFeature::StallGoodsTrade) OpenStallStockWindow(1);
+    if (feature == TItemFeature::StallGoodsOwn) OpenStallStockWindow(2);
     // --- end stalls
     OpenQuestionFeature(feature, argument);
   }

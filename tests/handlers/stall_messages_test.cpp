@@ -53,6 +53,9 @@ class StallCommerceRecorder : public TCommerceServices {
                            e.priceItemCount, e.price));
   }
   void RefreshStallStock() override { calls.push_back("refresh"); }
+  void UpdateStallGoodsRow(const TStallGoodsEntry& e, bool refill) override {
+    calls.push_back(Format("row %u %u %d", e.item, e.count, refill ? 1 : 0));
+  }
   std::vector<std::string> calls;
 };
 
@@ -164,8 +167,11 @@ TEST_F(StallMessagesTest, GoodsMoveBetweenBagsAndStallWithTheirNoticesInBothKind
     EXPECT_EQ(qo_Role->CountItemSlots(kStallRope), 3);
     EXPECT_EQ(+Stall().Goods[0].count, 2);
     EXPECT_EQ(Notices(), std::vector<std::string>{GB("已将") + "1" + GB("个") + "rope" + GB("放入身上")});
-    // Only the second kind's stock window is refreshed when goods leave the stall.
-    EXPECT_EQ(commerce.calls, k.kind == 2 ? std::vector<std::string>{"refresh"} : std::vector<std::string>{});
+    // The stock windows follow both changes, the goods taken back refilling their bag cells; the second
+    // kind's stock window is also refreshed when goods leave the stall.
+    std::vector<std::string> windowCalls = {"row 5001 3 1", "row 5001 2 1"};
+    if (k.kind == 2) windowCalls.push_back("refresh");
+    EXPECT_EQ(commerce.calls, windowCalls);
     commerce.calls.clear();
 
     EXPECT_FALSE(SendStall(TFamilyBody(k.first + 2).Word(kStallRope).Word(0).Byte(7).Cut(1)));
@@ -203,20 +209,21 @@ TEST_F(StallMessagesTest, ResultNoticesOfPricesTalkLinesAndPurchases) {
   EXPECT_EQ(qo_Role->CountItemSlots(kStallRope), 4);  // two bought per kind
 }
 
-TEST_F(StallMessagesTest, PriceResultsApplyAndDropThePendingPrice) {
+TEST_F(StallMessagesTest, PriceResultsApplyAndDropThePendingPriceOfTheAnsweringKind) {
   Stall().AddStallGoods(Goods(kStallRope, 4));
-  Stall().AddPendingPrice(Goods(kStallRope, 0, kStallCoin, 2, 500));
+  Stall().PriceBook(1).Record(Goods(kStallRope, 0, 0, 0, 111));
+  Stall().PriceBook(2).Record(Goods(kStallRope, 0, kStallCoin, 2, 500));
   ASSERT_TRUE(SendStall(TFamilyBody(44).Word(kStallRope).Word(0).Byte(1).Bytes()));
   EXPECT_EQ(+Stall().Goods[0].price, 500);
   EXPECT_EQ(+Stall().Goods[0].priceItem, kStallCoin);
-  EXPECT_TRUE(Stall().PendingPrices.empty());
+  EXPECT_TRUE(Stall().PriceBook(2).entries.empty());
+  EXPECT_EQ(Stall().PriceBook(1).entries.size(), 1u);  // the other kind's request waits
   EXPECT_EQ(commerce.calls, (std::vector<std::string>{"stock 2 5001 500", "prices 2 5001 500"}));
 
   // A refusal drops the pending price and keeps the old one.
-  Stall().AddPendingPrice(Goods(kStallRope, 0, 0, 0, 900));
   ASSERT_TRUE(SendStall(TFamilyBody(24).Word(kStallRope).Word(0).Byte(2).Bytes()));
   EXPECT_EQ(+Stall().Goods[0].price, 500);
-  EXPECT_TRUE(Stall().PendingPrices.empty());
+  EXPECT_TRUE(Stall().PriceBook(1).entries.empty());
 }
 
 TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissingGoods) {
@@ -264,11 +271,13 @@ TEST_F(StallMessagesTest, ASaleTakesTheGoodsAndBooksThePriceItems) {
   ASSERT_EQ(Stall().FindStallGoods(kStallCoin, 0), 1);
   EXPECT_EQ(+Stall().Goods[1].count, 6);
   EXPECT_EQ(+Stall().Goods[1].state, 1);
+  // Sold goods do not go back into the stock windows' bag cells; the price items join the stall.
+  EXPECT_EQ(commerce.calls, (std::vector<std::string>{"row 5001 3 0", "row 5002 6 1"}));
+  commerce.calls.clear();
   // The last pieces free the entry; a sale of goods not in the stall changes nothing.
-  EXPECT_TRUE(commerce.calls.empty());
   ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kStallRope).Word(0).Word(3).Bytes()));
   EXPECT_EQ(Stall().FindStallGoods(kStallRope, 0), -1);
-  EXPECT_EQ(commerce.calls, std::vector<std::string>{"refresh"});
+  EXPECT_EQ(commerce.calls, (std::vector<std::string>{"row 5001 0 0", "refresh", "row 5002 15 1"}));
   EXPECT_EQ(+Stall().Goods[1].count, 15);
   ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kStallRope).Word(0).Word(3).Bytes()));
   EXPECT_EQ(+Stall().Goods[1].count, 15);
@@ -304,6 +313,10 @@ TEST_F(StallMessagesTest, FirstKindStallsShowOnPersonsInTheScene) {
   EXPECT_EQ(seller.Stall.nameColour, 31);
   EXPECT_EQ(seller.Stall.talkLines[0], std::string(20, 'y'));
   EXPECT_EQ(seller.Stall.talkLineCount, 1);
+  // The stand stands until its removal.
+  EXPECT_TRUE(seller.Stall.standing);
+  ASSERT_TRUE(SendStall(TFamilyBody(27).Long(kStallSellerId).Bytes()));
+  EXPECT_FALSE(seller.Stall.standing);
 }
 
 TEST_F(StallMessagesTest, SecondKindStallsArePlacedForAnyoneAndMarkTheOwnStallOpen) {

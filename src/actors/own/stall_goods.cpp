@@ -1,4 +1,4 @@
-// The own portable stall's goods entries and pending prices.
+// The own portable stall's goods entries and the stall kinds' books of pending prices.
 #include "actors/own/stall_goods.h"
 
 #include <algorithm>
@@ -61,19 +61,37 @@ bool TOwnStall::SetStallGoodsPrice(const TStallGoodsEntry& record) {
   return true;
 }
 
-bool TOwnStall::ApplyPendingPrice(uint16_t item, uint16_t secondValue) {
-  const auto pending =
-      std::find_if(PendingPrices.rbegin(), PendingPrices.rend(),
-                   [&](const TStallGoodsEntry& e) { return StallSameGoods(e, item, secondValue); });
-  if (pending == PendingPrices.rend()) return false;
-  return SetStallGoodsPrice(*pending);
+bool TOwnStall::ApplyPendingPrice(const StallPriceBook& book, uint16_t item, uint16_t secondValue) {
+  if (FindStallGoods(item, secondValue) < 0) return false;
+  const int32_t pending = book.Find(item, secondValue);
+  if (pending < 0) return false;
+  return SetStallGoodsPrice(book.entries[static_cast<size_t>(pending)]);
 }
 
-void TOwnStall::AddPendingPrice(const TStallGoodsEntry& record) {
-  PendingPrices.push_back(record);
+int32_t TOwnStall::CountStallGoods() const {
+  return static_cast<int32_t>(
+      std::count_if(Goods.begin(), Goods.end(), [](const TStallGoodsEntry& e) { return e.item != 0; }));
 }
 
-void TOwnStall::RemovePendingPrice(uint16_t item, uint16_t secondValue) {
-  std::erase_if(PendingPrices,
-                [&](const TStallGoodsEntry& e) { return StallSameGoods(e, item, secondValue); });
+int32_t TOwnStall::CountPricedStallGoods() const {
+  return static_cast<int32_t>(std::count_if(Goods.begin(), Goods.end(), [](const TStallGoodsEntry& e) {
+    return e.item != 0 && IsStallGoodsPriced(e);
+  }));
+}
+
+void StallPriceBook::Record(const TStallGoodsEntry& request) {
+  if (onePerGoods_) Remove(request.item, request.secondValue);
+  Add(request);
+}
+
+int32_t StallPriceBook::Find(uint16_t item, uint16_t secondValue) const {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (StallSameGoods(entries[i], item, secondValue)) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void StallPriceBook::Remove(uint16_t item, uint16_t secondValue) {
+  const int32_t index = Find(item, secondValue);
+  if (index >= 0) entries.erase(entries.begin() + index);
 }

@@ -479,8 +479,10 @@ class Tqo_Man : public TSceneObject {
 
  public:
   // --- stalls: a first-kind portable stall shown by this person: its map position, the name colour of
-  // its style (RGB565) and up to five talk lines (each at most 20 bytes) with their count.
+  // its style (RGB565) and up to five talk lines (each at most 20 bytes) with their count; `standing`
+  // while the person's stand (of either kind) stands on the map.
   struct TStallShowing {
+    bool standing = false;
     int32_t x = 0;
     int32_t y = 0;
     uint16_t nameColour = 0;

@@ -73,6 +73,13 @@ class TCommerceLive : public TCommerceServices {
 
   // --- stalls: portable stalls of both kinds: goods and stock, prices, buying, hawking lines
   // (commerce_live_stall.cpp)
+  void CloseStallWindows() override;
+  Tqo_GrBasic* StallStockWindow() override;
+  void UpdateStallStockPrice(int32_t kind, const TStallGoodsEntry& entry) override;
+  void UpdateStallPriceList(int32_t kind, const TStallGoodsEntry& entry) override;
+  void ShowStallBuyEntry(int32_t kind, const TStallGoodsEntry& entry) override;
+  void RefreshStallStock() override;
+  void UpdateStallGoodsRow(const TStallGoodsEntry& goods, bool refill) override;
   // --- end stalls
 
   // --- auction: the auction hall and its consignment selection (commerce_live_auction.cpp)

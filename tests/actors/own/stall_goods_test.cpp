@@ -1,6 +1,6 @@
 // The own portable stall's goods entries: goods of one item and second value share an entry capped at
 // 1000, a full stall refuses new goods, an entry taken to 0 is freed for others, and the pending price
-// asked last is the one the server's confirmation applies.
+// books of the two stall kinds differ: the first keeps one request per goods, the second queues them.
 #include <gtest/gtest.h>
 
 #include "actors/own/stall_goods.h"
@@ -35,22 +35,48 @@ TEST(OwnStallGoods, SameGoodsShareAnEntryCappedAndAFullStallRefuses) {
   EXPECT_EQ(+stall.Goods[6].count, 2);
 }
 
-TEST(OwnStallGoods, TheLatestPendingPriceIsAppliedAndRemovedByGoods) {
+TEST(OwnStallGoods, TheFirstKindsBookKeepsTheNewestRequestTheSecondKindsQueuesThem) {
   TOwnStall stall;
   stall.AddStallGoods(StallGoodsOf(10, 1, 5));
-  EXPECT_FALSE(stall.ApplyPendingPrice(10, 1));
-  stall.AddPendingPrice({10, 1, 0, 0, 20, 3, 100});
-  stall.AddPendingPrice({10, 2, 0, 0, 0, 0, 7});
-  stall.AddPendingPrice({10, 1, 0, 0, 0, 0, 250});
-  ASSERT_TRUE(stall.ApplyPendingPrice(10, 1));
-  EXPECT_EQ(+stall.Goods[0].price, 250);
-  EXPECT_EQ(+stall.Goods[0].priceItem, 0);
-  EXPECT_EQ(+stall.Goods[0].count, 5);
-  EXPECT_FALSE(stall.ApplyPendingPrice(10, 2));  // not in the stall
-  stall.RemovePendingPrice(10, 1);
-  ASSERT_EQ(stall.PendingPrices.size(), 1u);
-  EXPECT_EQ(+stall.PendingPrices[0].secondValue, 2);
+  for (int32_t kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    StallPriceBook& book = stall.PriceBook(kind);
+    EXPECT_FALSE(stall.ApplyPendingPrice(book, 10, 1));
+    book.Record({10, 1, 0, 0, 20, 3, 100});
+    book.Record({10, 2, 0, 0, 0, 0, 7});
+    book.Record({10, 1, 0, 0, 0, 0, 250});
+    // The first answer applies the newest price (first kind) or the oldest (second kind).
+    ASSERT_TRUE(stall.ApplyPendingPrice(book, 10, 1));
+    EXPECT_EQ(+stall.Goods[0].price, kind == 1 ? 250 : 100);
+    EXPECT_EQ(+stall.Goods[0].priceItem, kind == 1 ? 0 : 20);
+    EXPECT_EQ(+stall.Goods[0].count, 5);
+    book.Remove(10, 1);
+    // The second answer: nothing left for the first kind, the newer price for the second.
+    EXPECT_EQ(stall.ApplyPendingPrice(book, 10, 1), kind == 2);
+    EXPECT_EQ(+stall.Goods[0].price, 250);
+    book.Remove(10, 1);
+    EXPECT_EQ(book.Find(10, 1), -1);
+    EXPECT_FALSE(stall.ApplyPendingPrice(book, 10, 2));  // not in the stall
+    ASSERT_EQ(book.entries.size(), 1u);
+    EXPECT_EQ(+book.entries[0].secondValue, 2);
+    book.Remove(10, 9);  // absent: nothing
+    EXPECT_EQ(book.entries.size(), 1u);
+    book.Clear();
+  }
   EXPECT_FALSE(stall.SetStallGoodsPrice({10, 9, 0, 0, 0, 0, 1}));
+}
+
+TEST(OwnStallGoods, PricedGoodsAreCountedByAnyPriceField) {
+  TOwnStall stall;
+  stall.AddStallGoods(StallGoodsOf(10, 1, 5));
+  stall.AddStallGoods({11, 0, 3, 1, 0, 4, 0});  // a price item count alone counts
+  stall.AddStallGoods({12, 0, 3, 1, 7, 0, 0});
+  stall.AddStallGoods(StallGoodsOf(13, 0, 1, 9));
+  EXPECT_EQ(stall.CountStallGoods(), 4);
+  EXPECT_EQ(stall.CountPricedStallGoods(), 3);
+  stall.TakeStallGoods(13, 0, 1);
+  EXPECT_EQ(stall.CountStallGoods(), 3);
+  EXPECT_EQ(stall.CountPricedStallGoods(), 2);
 }
 
 }  // namespace
