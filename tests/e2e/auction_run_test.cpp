@@ -86,6 +86,9 @@ TEST_F(ClientRunTest, TheAuctionHallRefusesABidAtTheCounterPlusAHundredAndSendsT
   const auto lines = SavedStateLines(out / "state.txt");
   ASSERT_EQ(lines.count("money"), 1u) << ReadFile(out / "state.txt");
   EXPECT_EQ(lines.at("money"), std::to_string(kAuctionRunMoneyLeft));
+  // The world entry's bags hold nothing in bag 1: the bought sword is its one piece.
+  ASSERT_EQ(lines.count("bag-lengths"), 1u) << ReadFile(out / "state.txt");
+  EXPECT_EQ(lines.at("bag-lengths"), "1 0 2 0 0") << ReadFile(out / "state.txt");
   const std::string errors = ErrorLogText();
   for (const char* type : {"message 55 ", "message 56 "})
     EXPECT_EQ(errors.find(type), std::string::npos) << errors;
