@@ -7,8 +7,8 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "common/language.h"
 #include "features/commerce/auction_hall.h"
+#include "features/commerce/bag_tabs.h"
 #include "features/commerce/bank_windows.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/item_rules.h"
@@ -74,10 +74,6 @@ std::span<const TConsignCheck> ConsignChecksOfBag(int32_t bag) {
   return kBagsOneTwo;
 }
 
-const char* ConsignPicture(const char* simplified, const char* traditional) {
-  return IsSimplifiedChinese(false) ? simplified : traditional;
-}
-
 // The slot of the bag, or null for a bag outside 1..4, a slot outside 0..514 or no own character.
 BagSlot* ConsignSlot(int32_t bag, int32_t slot) {
   if (qo_Role == nullptr || bag < 1 || bag > TVO_SellsSelectObjForm::kBags || slot < 0 ||
@@ -106,18 +102,7 @@ TVO_SellsSelectObjForm::TVO_SellsSelectObjForm() {
   closeBox->onClick = [this](TObject*, int32_t) { OnCloseClick(); };
   okButton = BankPictureButton(this, "saf001", 333, 342, 56, 30, [this] { AskPrice(); });
   cancelButton = BankPictureButton(this, "saf002", 405, 342, 56, 30, [this] { OnCancelClick(); });
-  static constexpr const char* kSimplifiedTabs[] = {"tab001s", "tab002s", "tab003s", "tab004s"};
-  static constexpr const char* kTraditionalTabs[] = {"tab001", "tab002", "tab003", "tab004"};
-  for (int32_t b = 0; b < kBags; ++b) {
-    auto* tab = new Tqo_TabButton(this);
-    tab->SetBounds(50 * (b + 1) + 16, 187, 56, 20);
-    tab->pictureId = FindInterfacePictureId(ConsignPicture(kSimplifiedTabs[b], kTraditionalTabs[b]));
-    tab->tag = b + 1;
-    tab->SetVisible(true);
-    tab->onClick = [this](TObject*, int32_t) { SelectTab(); };
-    tabs[static_cast<size_t>(b)] = tab;
-  }
-  tabs[0]->SetSelected(true);
+  tabs = MakeBagTabs(this, 16, 187, [this] { SelectTab(); });
   const auto dropped = [this](TObject* source, TObject*) {
     if (const auto* cell = dynamic_cast<const TVO_SellsItemImage*>(source)) CellDropped(*cell);
   };
@@ -326,24 +311,16 @@ void TVO_SellsSelectObjForm::AddToBatch(uint16_t item, uint16_t secondValue, uin
 }
 
 void TVO_SellsSelectObjForm::SelectTab() {
-  const int32_t bag = CurrentBag();
-  for (int32_t b = 0; b < kBags; ++b) tabs[static_cast<size_t>(b)]->SetSelected(b + 1 == bag);
+  MarkBagTab(tabs, CurrentBag());
   RefreshScrollRanges();
 }
 
 void TVO_SellsSelectObjForm::ScrollChanged(int32_t position) {
-  const auto bag = static_cast<size_t>(CurrentBag() - 1);
-  firstRow[bag] = std::clamp(position, 0, lastFirstRow[bag]);
+  ScrollBagRows(firstRow, lastFirstRow, CurrentBag(), position);
 }
 
 void TVO_SellsSelectObjForm::RefreshScrollRanges() {
-  for (int32_t b = 0; b < kBags; ++b) {
-    const auto i = static_cast<size_t>(b);
-    lastFirstRow[i] = std::max((ConsignUsedSlots(b + 1) + kColumns - 1) / kColumns - 1, 0);
-    firstRow[i] = std::min(firstRow[i], lastFirstRow[i]);
-  }
-  const auto bag = static_cast<size_t>(CurrentBag() - 1);
-  scrollBar->SetRange(0, lastFirstRow[bag], firstRow[bag]);
+  RefreshBagRows(firstRow, lastFirstRow, CurrentBag(), *scrollBar);
 }
 
 void TVO_SellsSelectObjForm::Paint() {
@@ -354,11 +331,7 @@ void TVO_SellsSelectObjForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   ClaimWindowArea(manager);
-  const auto current = static_cast<size_t>(CurrentBag() - 1);
-  for (size_t b = 0; b < tabs.size(); ++b) {
-    if (b != current) tabs[b]->PaintAndHitTest(manager);
-  }
-  tabs[current]->PaintAndHitTest(manager);
+  PaintBagTabs(tabs, CurrentBag(), manager);
   for (TVO_SellsItemImage* cell : bagCells) cell->PaintAndHitTest(manager);
   for (TVO_SellsItemImage* cell : batchCells) cell->PaintAndHitTest(manager);
   scrollBar->PaintAndHitTest(manager);
