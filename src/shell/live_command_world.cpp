@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "features/character/password_forms.h"
+#include "features/commerce/auction_hall.h"
 #include "features/commerce/item_exchange_form.h"
 #include "features/commerce/reward_bag.h"
 #include "features/companions/pet.h"
@@ -187,6 +188,11 @@ class TLiveCommandWorld : public TCommandWorld {
       case TWindow::AuctionQuery:
         AskItemLookUp();
         break;
+      // --- auction: the auction hall (nothing while one is open).
+      case TWindow::AuctionHandle:
+        OpenAuctionHall();
+        break;
+      // --- end auction
       case TWindow::PorterChoice:
         ShowPorterList();
         break;

@@ -214,6 +214,13 @@ struct TAuctionEntry {
   std::array<TAuctionSubItem, 5> subItems{};
 };
 
+// One entry of the batch being consigned (item 0 = free).
+struct TAuctionBatchEntry {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+};
+
 class TVO_SellsHandle {
  public:
   static constexpr int32_t kChannels = 4;
@@ -224,6 +231,39 @@ class TVO_SellsHandle {
   // The listing rule (item_rules.cpp): bag 1..4, slot 0..514, an item whose state's low 7 bits are
   // below 16, and in bag 3 no escort-job item. It needs no open auction.
   static bool IsSlotOfferable(int32_t bag, int32_t slot);
+
+  // --- auction: the hall's requests and the consignment batch (auction_hall.cpp).
+  // The batch: 4 columns of 6 rows, entry = column x 6 + row.
+  static constexpr int32_t kBatchColumns = 4;
+  static constexpr int32_t kBatchRows = 6;
+  static constexpr int32_t kBatchEntries = kBatchColumns * kBatchRows;
+  // A bid must be above the channel's counter byte plus this.
+  static constexpr int32_t kLeastBidOverCounter = 100;
+
+  // The marks of the batch's bag slots are given back.
+  ~TVO_SellsHandle();
+  // The number question of a bid on channel 0..3, when that channel has an item on sale.
+  void AskBid(int32_t channel);
+  // The bid is sent (54) only when it is above the channel's counter byte + 100 (not the price);
+  // otherwise "您的喊价太低了". The hall takes the modality back.
+  void BidEntered(bool ok, int32_t amount);
+  // The consignment selection focused and modal for channel 0..3.
+  void SelectLotChannel(int32_t channel);
+  // Every batch entry's bag slot gets its normal state back; the batch emptied, count 0.
+  void ReleaseBatch();
+  // The first entry is free or holds exactly this item, second value and grade.
+  bool MatchesBatch(uint16_t item, uint16_t secondValue, uint8_t grade) const;
+  void ClearBatch();
+  // Entries holding an item.
+  int32_t BatchUsed() const;
+
+  int32_t CurrentChannel = 0;  // 0..3, as drawn
+  std::array<TAuctionBatchEntry, kBatchEntries> Batch{};
+  int32_t BatchCount = 0;
+  // The batch last sent, with its piece count.
+  TAuctionBatchEntry LastBatch{};
+  uint8_t LastBatchPieces = 0;
+  // --- end auction
 
   std::array<TAuctionEntry, kChannels> Channels{};
 };

@@ -83,6 +83,15 @@ class TCommerceLive : public TCommerceServices {
   // --- end stalls
 
   // --- auction: the auction hall and its consignment selection (commerce_live_auction.cpp)
+  // The hall (features/commerce/auction_hall.h): its four rank lists (181/32), its places pop-up
+  // (UpdateRankPositions for 55 and 56/8) and leaving it when a battle starts.
+  bool AuctionWindowExists() override;
+  void ClearAuctionLists() override;
+  void AddAuctionLine(int32_t list, const std::string& line) override;
+  void RefreshAuctionLists() override;
+  bool AuctionListVisible() override;
+  void ShowAuctionChannel(int32_t channel, const std::string& itemName) override;
+  void LeaveAuction() override;
   // --- end auction
 
   // --- mall: the mall catalogue, bulletin and window (commerce_live_mall.cpp)

@@ -10,6 +10,7 @@
 #include "common/language.h"
 #include "common/ranges.h"
 #include "common/timers.h"
+#include "features/commerce/bag_tabs.h"
 #include "features/commerce/bank_windows.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/item_rules.h"
@@ -244,18 +245,7 @@ TVO_PlayerTradeItemForm::TVO_PlayerTradeItemForm() {
                                   GB("请按钮输入交易点数"), &TVO_PlayerTradeItemForm::AskPoints);
   coinsButton = TradeMoneyButton(this, TradePicture("Mox_Coins", "Mox_Coin"), 120, 305,
                                  GB("请按钮输入交易金额"), &TVO_PlayerTradeItemForm::AskCoins);
-  static constexpr const char* kSimplifiedTabs[] = {"tab001s", "tab002s", "tab003s", "tab004s"};
-  static constexpr const char* kTraditionalTabs[] = {"tab001", "tab002", "tab003", "tab004"};
-  for (int32_t b = 0; b < kBags; ++b) {
-    auto* tab = new Tqo_TabButton(this);
-    tab->SetBounds(50 * (b + 1) + 4, 111, 56, 20);
-    tab->pictureId = FindInterfacePictureId(TradePicture(kSimplifiedTabs[b], kTraditionalTabs[b]));
-    tab->tag = b + 1;
-    tab->SetVisible(true);
-    tab->onClick = [this](TObject*, int32_t) { SelectTab(); };
-    tabs[static_cast<size_t>(b)] = tab;
-  }
-  tabs[0]->SetSelected(true);
+  tabs = MakeBagTabs(this, 4, 111, [this] { SelectTab(); });
   for (int32_t r = 0; r < kRows; ++r) {
     for (int32_t c = 0; c < kColumns; ++c) {
       bagCells[static_cast<size_t>(r * kColumns + c)] =
@@ -388,25 +378,16 @@ void TVO_PlayerTradeItemForm::CoinsEntered(bool ok, int32_t value) {
 }
 
 void TVO_PlayerTradeItemForm::SelectTab() {
-  const int32_t bag = CurrentBag();
-  for (int32_t b = 0; b < kBags; ++b) tabs[static_cast<size_t>(b)]->SetSelected(b + 1 == bag);
+  MarkBagTab(tabs, CurrentBag());
   RefreshScrollRanges();
 }
 
 void TVO_PlayerTradeItemForm::ScrollChanged(int32_t position) {
-  const auto bag = static_cast<size_t>(CurrentBag() - 1);
-  firstRow[bag] = std::clamp(position, 0, lastFirstRow[bag]);
+  ScrollBagRows(firstRow, lastFirstRow, CurrentBag(), position);
 }
 
 void TVO_PlayerTradeItemForm::RefreshScrollRanges() {
-  for (int32_t b = 1; b <= kBags; ++b) {
-    const int32_t used = qo_Role != nullptr ? qo_Role->BagLength[static_cast<size_t>(b - 1)] : 0;
-    const auto index = static_cast<size_t>(b - 1);
-    lastFirstRow[index] = std::max((used + kColumns - 1) / kColumns - 1, 0);
-    firstRow[index] = std::min(firstRow[index], lastFirstRow[index]);
-  }
-  const auto bag = static_cast<size_t>(CurrentBag() - 1);
-  scrollBar->SetRange(0, lastFirstRow[bag], firstRow[bag]);
+  RefreshBagRows(firstRow, lastFirstRow, CurrentBag(), *scrollBar);
 }
 
 void TVO_PlayerTradeItemForm::ItemDropped(const TVO_PlayerTradeItemImage& cell) {
@@ -470,11 +451,7 @@ void TVO_PlayerTradeItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   ClaimWindowArea(manager);
-  const auto current = static_cast<size_t>(CurrentBag() - 1);
-  for (size_t b = 0; b < tabs.size(); ++b) {
-    if (b != current) tabs[b]->PaintAndHitTest(manager);
-  }
-  tabs[current]->PaintAndHitTest(manager);
+  PaintBagTabs(tabs, CurrentBag(), manager);
   for (TVO_PlayerTradeItemImage* cell : bagCells) cell->PaintAndHitTest(manager);
   if (const TVO_PlayerTradeHandle* trade = VO_PlayerTradeHandle) {
     const auto name = [](int32_t x, const std::string& text) {
