@@ -64,7 +64,7 @@ class DotaFight : public TBattleServices {
 std::vector<std::pair<uint16_t, int>> DotaFilledSlots(const TDox_Grid& grid) {
   std::vector<std::pair<uint16_t, int>> filled;
   for (const GridSlot& slot : grid.CurrentTabSlots().slots)
-    if (slot.itemId != 0) filled.emplace_back(slot.itemId, slot.grade);
+    if (slot.itemId != 0) filled.emplace_back(uint16_t{slot.itemId}, int{slot.grade});
   return filled;
 }
 

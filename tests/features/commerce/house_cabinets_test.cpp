@@ -148,6 +148,7 @@ TEST_F(HouseCabinetsTest, AnItemPutInPassesEveryCheckInOrder) {
 
 TEST_F(HouseCabinetsTest, AFullCabinetTakesNothingAndTakingOutWaitsForTheServerCount) {
   ZEB_PlayerBoxItemForm& form = OpenCabinet();
+  Deliver(TFamilyBody(6).Byte(kBigCabinet).Bytes());  // empty, 8 rows
   Hold(1, 0, kCabinetLamp, 3, 2);
   for (int32_t i = 0; i < kCabinetCapacity; ++i) ASSERT_TRUE(PlayerBoxHandle->PutItem(kCabinetLamp, 0, 1));
   EXPECT_FALSE(PlayerBoxHandle->PutItem(kCabinetLamp, 0, 1));
