@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const TDotaGoodsTable table = ReadDotaGoods(bytes);
   const size_t kept = size < kDotaGoodsFileBytes ? size : kDotaGoodsFileBytes;
-  Check(std::memcmp(table.data(), data, kept) == 0);
+  Check(kept == 0 || std::memcmp(table.data(), data, kept) == 0);
   const auto* raw = reinterpret_cast<const uint8_t*>(table.data());
   for (size_t i = kept; i < kDotaGoodsFileBytes; ++i) Check(raw[i] == 0);
   size_t filled = 0;

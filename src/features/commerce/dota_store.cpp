@@ -79,7 +79,8 @@ bool IsFourthGoodsMap(int32_t map) {
 
 TDotaGoodsTable ReadDotaGoods(std::string_view bytes) {
   TDotaGoodsTable table{};
-  std::memcpy(table.data(), bytes.data(), std::min(bytes.size(), kDotaGoodsFileBytes));
+  // An empty file gives no bytes to copy (and may have no data pointer).
+  if (!bytes.empty()) std::memcpy(table.data(), bytes.data(), std::min(bytes.size(), kDotaGoodsFileBytes));
   return table;
 }
 
