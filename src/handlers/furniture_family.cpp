@@ -22,6 +22,7 @@
 #include "media/item_table_view.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
+#include "services/commerce_services.h"
 #include "services/housing_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
@@ -181,8 +182,8 @@ void UsePermission(THandlerContext& ctx, TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
   if (result == 1) {
     ctx.stage.CurrentFurniturePiece = number;
-    if (HousingServices != nullptr && (IsCabinetKind(kind) || IsBookcaseKind(kind)))
-      HousingServices->ReplaceHouseStore(IsBookcaseKind(kind));
+    if (CommerceServices != nullptr && (IsCabinetKind(kind) || IsBookcaseKind(kind)))
+      CommerceServices->ReplaceHouseStore(IsBookcaseKind(kind), number);
   } else if (result == 2) {
     bool known = false;
     PostTicker(PlayerNameOf(reader.Named("user").Long(), &known) + GB("正在使用此家俱"));
@@ -197,7 +198,7 @@ void StoreContents(TBodyReader& reader) {
   const uint8_t kind = KindOfPieceNumber(reader.Named("piece").Byte());
   if (!IsCabinetKind(kind) && !IsBookcaseKind(kind)) return;
   const bool bookcase = IsBookcaseKind(kind);
-  THousingServices* windows = HousingServices;
+  TCommerceServices* windows = CommerceServices;
   const bool present = windows != nullptr && windows->HouseStoreExists(bookcase);
   if (present) windows->SetHouseStorePageMode(bookcase, (kind - 1) % 8 < 4 ? 2 : 1);
   int32_t cell = 0;
@@ -225,7 +226,7 @@ void ItemTaken(TBodyReader& reader) {
   const uint16_t item = reader.Named("item").Word();
   const uint16_t attribute = reader.Named("attribute").Word();
   const uint8_t count = reader.Named("count").Byte();
-  THousingServices* windows = HousingServices;
+  TCommerceServices* windows = CommerceServices;
   const bool bookcase = IsBookcaseKind(kind);
   if ((IsCabinetKind(kind) || bookcase) && windows != nullptr && windows->HouseStoreExists(bookcase)) {
     const int32_t held = windows->HouseStoreCount(bookcase);

@@ -151,6 +151,21 @@ class TCommerceServices {
   virtual bool FreeCompositionWindow() { return false; }
   // TZeb_DotaStore.Close: the battle-map shop out of modality, hidden, its goods list freed.
   virtual void CloseDotaStore() {}
+  // --- shops: the house cabinets of message 187 (features/commerce/house_cabinets.h). The open
+  // sundries cabinet (ZEB_PlayerBoxHandle) or bookcase (ZEB_PlayerBookHandle): whether it exists;
+  // replaced for the furniture piece (1-120) the server let the player use (an existing one freed, a new
+  // one made, which opens its window and asks the server for the contents); its window's rows (1: 4
+  // rows, 2: 8 rows); cell (column 1-5, row 1-8) given an item, second value and grade; its count of
+  // items; a manual listed again among the own manuals (AddBagBook).
+  virtual bool HouseStoreExists(bool /*bookcase*/) { return false; }
+  virtual void ReplaceHouseStore(bool /*bookcase*/, uint8_t /*piece*/) {}
+  virtual void SetHouseStorePageMode(bool /*bookcase*/, int32_t /*mode*/) {}
+  virtual void SetHouseStoreCell(bool /*bookcase*/, int32_t /*column*/, int32_t /*row*/, uint16_t /*item*/,
+                                 uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual int32_t HouseStoreCount(bool /*bookcase*/) { return 0; }
+  virtual void SetHouseStoreCount(bool /*bookcase*/, int32_t /*count*/) {}
+  virtual void AddOwnBook(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*flag*/) {}
+  // --- end shops
   // --- jail, merges and battle time: the auction is left (TVO_SellsMainForm.CloseAll: its windows
   // closed, the leave message sent, its objects freed) when a battle starts.
   virtual void LeaveAuction() {}

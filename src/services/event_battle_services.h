@@ -20,6 +20,12 @@ struct TLobbySeatEntry {
   uint8_t Camp = 0;
 };
 
+// An item place of a team battle hero: its item (0 = free) and grade.
+struct TTeamHeroItem {
+  uint16_t Item = 0;
+  uint8_t Grade = 0;
+};
+
 // Event battles, rankings and team battles: the famous-sect battle (Tzeb_FamousFight), the
 // war-kind-19 panel (Tzeb_Warkind_19_Form), the large map (Tzeb_ShowMap) and the cross-server windows
 // (TZeb_WCGForm, TZeb_WCGSelParty, TZeb_WCGHistoryForm, Tzeb_Pop_5).
@@ -117,5 +123,15 @@ class TEventBattleServices {
   virtual void ShowLobbyRanking(int32_t /*mode*/, int32_t /*limit*/) {}
   virtual void ShowRankingQueryResult(int32_t /*count*/, const std::string& /*records*/) {}
   // --- end cross-server lobby
+  // --- shops: what the battle-map shop (features/commerce/dota_store.h) reads and sets of the team
+  // battle: whether its window (Tzeb_Warkind_19_Form) exists, the own hero's number (1-14), a hero's
+  // gold and item place 1-6 (item id 0 = free), and the shop flag (2 while the shop is open, 0 after).
+  // Filled by the team battle windows (features/games/); until then there is no team battle.
+  virtual bool TeamBattleWindowExists() { return false; }
+  virtual int32_t OwnTeamHero() { return 0; }
+  virtual int32_t TeamHeroGold(int32_t /*hero*/) { return 0; }
+  virtual TTeamHeroItem TeamHeroItem(int32_t /*hero*/, int32_t /*place*/) { return {}; }
+  virtual void SetTeamBattleShopFlag(uint8_t /*flag*/) {}
+  // --- end shops
 };
 extern TEventBattleServices* EventBattleServices;

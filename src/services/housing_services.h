@@ -238,18 +238,6 @@ class THousingServices {
   virtual void AddHomeStoreEntry(uint8_t /*group*/, uint16_t /*count*/) {}
   virtual void RegisterHomeStore() {}
   virtual void RefreshHomeStore() {}
-  // The opened cabinet (ZEB_PlayerBoxHandle) or bookcase (ZEB_PlayerBookHandle): whether it exists;
-  // replaced (an existing one freed, a new one made, which opens its window and asks the server for the
-  // contents); its window's page mode; cell (column 1-5, row 1-8) given an item, attribute and count with
-  // its flag cleared; its count of filled cells; a book put back among the own books (AddOwnBook).
-  virtual bool HouseStoreExists(bool /*bookcase*/) { return false; }
-  virtual void ReplaceHouseStore(bool /*bookcase*/) {}
-  virtual void SetHouseStorePageMode(bool /*bookcase*/, int32_t /*mode*/) {}
-  virtual void SetHouseStoreCell(bool /*bookcase*/, int32_t /*column*/, int32_t /*row*/, uint16_t /*item*/,
-                                 uint16_t /*attribute*/, uint8_t /*count*/) {}
-  virtual int32_t HouseStoreCount(bool /*bookcase*/) { return 0; }
-  virtual void SetHouseStoreCount(bool /*bookcase*/, int32_t /*count*/) {}
-  virtual void AddOwnBook(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*count*/, uint8_t /*flag*/) {}
   // The list of authorised persons (Tmav_PermitFriListForm): opened (made and registered when absent),
   // its organisation mark set, a name appended, shown (ShowList).
   virtual void OpenPermitList() {}

@@ -6,6 +6,7 @@
 #include "actors/npcs/npc_manager.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
+#include "features/commerce/dota_store.h"
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
@@ -247,7 +248,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- end prizes
       // --- mall: the mall
       // --- end mall
-      // --- shops: the battle-map shop
+      // --- shops: the battle-map shop (the map event of map 17011 opens it with shop kind 0)
+      case TFeatureWindow::DotaStore:
+        OpenDotaStore(0);
+        break;
       // --- end shops
       default:
         Facts().OpenFeatureWindow(window, args);

@@ -13,6 +13,7 @@
 #include "features/housing/house_furniture.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
+#include "services/commerce_services.h"
 #include "services/housing_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
@@ -43,9 +44,25 @@ class FurnitureWindows : public THousingServices {
   }
   void RegisterHomeStore() override { calls.push_back("store registered"); }
   void RefreshHomeStore() override { calls.push_back("store refreshed"); }
+  void OpenPermitList() override { calls.push_back("permit list"); }
+  void SetPermitOrganisationMark() override { calls.push_back("organisation mark"); }
+  void AddPermitName(const std::string& name) override { calls.push_back("permit " + name); }
+  void ShowPermitList() override { calls.push_back("permit shown"); }
+  void SetupHouseScene(int32_t scene) override { calls.push_back(Format("setup %d", scene)); }
+  void SetHouseLayoutState(int32_t state) override { calls.push_back(Format("layout %d", state)); }
+  void RebuildWalkGrid() override { calls.push_back("walk grid"); }
+
+  std::vector<std::string> calls;
+  bool storeMade = false;
+};
+
+// The cabinets and bookcases, which the commerce service holds, recorded in the same call list.
+class FurnitureCabinets : public TCommerceServices {
+ public:
+  explicit FurnitureCabinets(std::vector<std::string>& callList) : calls(callList) {}
   bool HouseStoreExists(bool bookcase) override { return bookcase ? bookcaseOpen : cabinetOpen; }
-  void ReplaceHouseStore(bool bookcase) override {
-    calls.push_back(bookcase ? "new bookcase" : "new cabinet");
+  void ReplaceHouseStore(bool bookcase, uint8_t piece) override {
+    calls.push_back(Format("%s %u", bookcase ? "new bookcase" : "new cabinet", piece));
   }
   void SetHouseStorePageMode(bool bookcase, int32_t mode) override {
     calls.push_back(Format("%s mode %d", bookcase ? "bookcase" : "cabinet", mode));
@@ -61,16 +78,8 @@ class FurnitureWindows : public THousingServices {
   void AddOwnBook(uint16_t item, uint16_t attribute, uint8_t count, uint8_t flag) override {
     calls.push_back(Format("own book %u %u %u %u", item, attribute, count, flag));
   }
-  void OpenPermitList() override { calls.push_back("permit list"); }
-  void SetPermitOrganisationMark() override { calls.push_back("organisation mark"); }
-  void AddPermitName(const std::string& name) override { calls.push_back("permit " + name); }
-  void ShowPermitList() override { calls.push_back("permit shown"); }
-  void SetupHouseScene(int32_t scene) override { calls.push_back(Format("setup %d", scene)); }
-  void SetHouseLayoutState(int32_t state) override { calls.push_back(Format("layout %d", state)); }
-  void RebuildWalkGrid() override { calls.push_back("walk grid"); }
 
-  std::vector<std::string> calls;
-  bool storeMade = false;
+  std::vector<std::string>& calls;
   bool cabinetOpen = false;
   bool bookcaseOpen = false;
   int32_t cabinetCount = 0;
@@ -108,6 +117,8 @@ class FurnitureFamilyTest : public WorldHandlerTest {
   FurnitureWindows windows;
   ItemTableFixture items;
   ScopedGlobal<THousingServices> housing{HousingServices, &windows};
+  FurnitureCabinets cabinets{windows.calls};
+  ScopedGlobal<TCommerceServices> commerce{CommerceServices, &cabinets};
 };
 
 TEST_F(FurnitureFamilyTest, EachSubCodeTellsAndOpensWhatItSays) {
@@ -135,8 +146,8 @@ TEST_F(FurnitureFamilyTest, EachSubCodeTellsAndOpensWhatItSays) {
        {GB("正在使用此家俱")},
        {}},
       {"piece refused", TFamilyBody(5).Byte(1).Byte(3).Bytes(), {GB("您无权使用此柜")}, {}},
-      {"cabinet granted", TFamilyBody(5).Byte(1).Byte(1).Bytes(), {}, {"new cabinet"}},
-      {"bookcase granted", TFamilyBody(5).Byte(2).Byte(1).Bytes(), {}, {"new bookcase"}},
+      {"cabinet granted", TFamilyBody(5).Byte(1).Byte(1).Bytes(), {}, {"new cabinet 1"}},
+      {"bookcase granted", TFamilyBody(5).Byte(2).Byte(1).Bytes(), {}, {"new bookcase 2"}},
       {"table granted", TFamilyBody(5).Byte(3).Byte(1).Bytes(), {}, {}},
       {"piece number 0", TFamilyBody(5).Byte(0).Byte(1).Bytes(), {}, {}},
       {"stored, no item", TFamilyBody(7).Byte(1).Bytes(), {}, {}},
@@ -210,7 +221,7 @@ TEST_F(FurnitureFamilyTest, PlaceNamesAreTheVillagesAndTownsOnly) {
 TEST_F(FurnitureFamilyTest, TheGrantedPieceBecomesCurrentAndReplacesOnlyItsOwnKindOfStore) {
   Deliver(TFamilyBody(5).Byte(2).Byte(1).Bytes());
   Deliver(TFamilyBody(5).Byte(2).Byte(1).Bytes());
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"new bookcase", "new bookcase"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"new bookcase 2", "new bookcase 2"}));
   EXPECT_EQ(h.stage->CurrentFurniturePiece, 2);
   // A refusal leaves the current piece; a piece number past 120 ends the message.
   Deliver(TFamilyBody(5).Byte(1).Byte(3).Bytes());
@@ -339,8 +350,8 @@ TEST_F(FurnitureFamilyTest, TheStockWindowTakesItsRecordsOnlyWhenItIsMade) {
 }
 
 TEST_F(FurnitureFamilyTest, ContentsFillTheCellsOfTheOpenStoreInColumnOrder) {
-  windows.cabinetOpen = true;
-  windows.cabinetCount = 1;
+  cabinets.cabinetOpen = true;
+  cabinets.cabinetCount = 1;
   TFamilyBody contents = TFamilyBody(6).Byte(1);
   for (int i = 0; i < 42; ++i) contents.Word(50000 + i).Word(i).Byte(1);
   Deliver(contents.Bytes());
@@ -350,14 +361,14 @@ TEST_F(FurnitureFamilyTest, ContentsFillTheCellsOfTheOpenStoreInColumnOrder) {
   EXPECT_EQ(windows.calls[5], "cell 5,1 50004 4 1");
   EXPECT_EQ(windows.calls[6], "cell 1,2 50005 5 1");
   EXPECT_EQ(windows.calls[40], "cell 5,8 50039 39 1");
-  EXPECT_EQ(windows.cabinetCount, 41);
+  EXPECT_EQ(cabinets.cabinetCount, 41);
 
   // A bookcase of kinds 13-16 pages in mode 1; without an open bookcase nothing is filled; a table
   // holds no contents.
   windows.calls.clear();
   Deliver(TFamilyBody(6).Byte(2).Word(1).Word(2).Byte(3).Bytes());
   EXPECT_TRUE(windows.calls.empty());
-  windows.bookcaseOpen = true;
+  cabinets.bookcaseOpen = true;
   Deliver(TFamilyBody(6).Byte(2).Word(1).Word(2).Byte(3).Bytes());
   Deliver(TFamilyBody(6).Byte(3).Word(1).Word(2).Byte(3).Bytes());
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"bookcase mode 1", "cell 1,1 1 2 3"}));
@@ -365,18 +376,18 @@ TEST_F(FurnitureFamilyTest, ContentsFillTheCellsOfTheOpenStoreInColumnOrder) {
 }
 
 TEST_F(FurnitureFamilyTest, TakingOutLowersTheCountAndGivesBooksBack) {
-  windows.cabinetOpen = windows.bookcaseOpen = true;
-  windows.cabinetCount = 1;
-  windows.bookcaseCount = 1;
+  cabinets.cabinetOpen = cabinets.bookcaseOpen = true;
+  cabinets.cabinetCount = 1;
+  cabinets.bookcaseCount = 1;
   const auto taken = [](uint8_t piece) {
     return TFamilyBody(8).Byte(piece).Word(kLamp).Word(3).Byte(2).Bytes();
   };
   Deliver(taken(1));
   Deliver(taken(1));
-  EXPECT_EQ(windows.cabinetCount, 0) << "never below 0";
+  EXPECT_EQ(cabinets.cabinetCount, 0) << "never below 0";
   Deliver(taken(2));
   Deliver(taken(2));
-  EXPECT_EQ(windows.bookcaseCount, 0);
+  EXPECT_EQ(cabinets.bookcaseCount, 0);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{Format("own book %u 3 2 0", kLamp)}));
   EXPECT_EQ(hud.notices.size(), 4u);
 }

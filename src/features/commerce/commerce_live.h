@@ -117,6 +117,17 @@ class TCommerceLive : public TCommerceServices {
   // --- end escort
 
   // --- shops: the battle-map shop and the house cabinets (commerce_live_shops.cpp)
+  // The shop of features/commerce/dota_store.h closed (CloseShop) when it is open.
+  void CloseDotaStore() override;
+  // The cabinet (false) or bookcase (true) of features/commerce/house_cabinets.h.
+  bool HouseStoreExists(bool bookcase) override;
+  void ReplaceHouseStore(bool bookcase, uint8_t piece) override;
+  void SetHouseStorePageMode(bool bookcase, int32_t mode) override;
+  void SetHouseStoreCell(bool bookcase, int32_t column, int32_t row, uint16_t item, uint16_t secondValue,
+                         uint8_t grade) override;
+  int32_t HouseStoreCount(bool bookcase) override;
+  void SetHouseStoreCount(bool bookcase, int32_t count) override;
+  void AddOwnBook(uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t flag) override;
   // --- end shops
 };
 

@@ -28,7 +28,21 @@ bool ItemRulesListed(const std::array<uint16_t, N>& ids, uint16_t item) {
   return false;
 }
 
+struct TManualRange {
+  uint16_t first;
+  uint16_t last;
+};
+constexpr std::array<TManualRange, 5> kManualRanges = {
+    {{33553, 33557}, {33624, 33635}, {56001, 56999}, {57001, 57699}, {57701, 57999}}};
+
 }  // namespace
+
+bool IsBook(uint16_t item) {
+  for (const TManualRange& range : kManualRanges) {
+    if (item >= range.first && item <= range.last) return true;
+  }
+  return false;
+}
 
 bool CanTransferItem(uint16_t item, int32_t mode) {
   const uint8_t transferClass = ItemTransferClassOfRecord(ItemRecordOfNumber(item));

@@ -9,6 +9,10 @@
 constexpr int32_t kTransferTrade = 0;    // trade, sale or consignment
 constexpr int32_t kTransferStorage = 1;  // a safe box or the bank
 
+// The martial-arts manuals (33553-33557, 33624-33635, 56001-56999, 57001-57699, 57701-57999): only the
+// house bookcase takes them, the sundries cabinet and the pet refuse them.
+bool IsBook(uint16_t item);
+
 // A fresh special item's remaining value; an activated one holds less.
 constexpr int32_t kFreshSpecialItemValue = 1000;
 

@@ -80,9 +80,6 @@ constexpr TBankIdRange kBankNeverCarried[] = {{28019, 28019}, {28032, 28032}, {2
                                               {35053, 35053}, {38101, 38105}, {40322, 40322}, {40781, 40781},
                                               {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
                                               {48005, 48009}};
-// The martial-arts manuals, which belong in the bookcase.
-constexpr TBankIdRange kBankManuals[] = {
-    {33553, 33557}, {33624, 33635}, {56001, 56999}, {57001, 57699}, {57701, 57999}};
 // The portable banks of bag 3, which stay with the character.
 constexpr uint16_t kBankKeptItems[] = {48012, 48013, 48015};
 constexpr uint16_t kBankWaistPack = 40943;
@@ -317,8 +314,7 @@ void Tzeb_PetBankForm::PutFromBag(int32_t bag, int32_t slot) {
       ItemDefinitionOfId(held.item).TransferClass == kBankUnstorableClass)
     return PostTicker(GB("此物品不可储存"), kBankNoticePlain);
   if (packCount >= kMostPackItems) return;
-  if (InBankRanges(held.item, kBankManuals))
-    return PostTicker(GB("秘笈手札只能存放于书柜"), kBankNoticePlain);
+  if (IsBook(held.item)) return PostTicker(GB("秘笈手札只能存放于书柜"), kBankNoticePlain);
   if (PetLoadCapacity() < PetItemWeight(held.item) + petLoad)
     return PostTicker(GB("宠物负重量不足"), kBankNoticeRefused);
   if (CommerceServices != nullptr &&
