@@ -1,6 +1,7 @@
 // Message 93, the notice family: the reward bag's contents and results (sub-family 1), the free-PK
 // warning of the daily login state (4/1) and the mall catalogue (9/2).
 #include "actors/own/own_role.h"
+#include "common/message_fields.h"
 #include "common/role_sync.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
@@ -18,6 +19,7 @@ constexpr uint8_t kMallCatalogue = 2;
 // 9/2: the catalogue replaces the stored one (the own character remembers that it has arrived), then
 // the mall opens with it.
 void ReceiveMallCatalogue(const std::string& rest) {
+  StartMessageFields();  // the catalogue reader reads through the shared reader
   if (qo_Role != nullptr) {
     qo_Role->SyncInfo->ReadMallCatalogue(rest);
   } else {

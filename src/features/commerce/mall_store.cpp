@@ -13,9 +13,9 @@
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_table.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "services/ticker.h"
@@ -59,8 +59,12 @@ const std::array<TMallMembership, 8>& MallMemberships() {
   return levels;
 }
 
-const ItemDefinition& MallItem(uint16_t item) {
-  return ItemDefinitionOfId(item);
+// The item's maximum uses, weight and name from the item table.
+uint8_t MallItemUses(uint16_t item) {
+  return ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
+}
+uint8_t MallItemWeight(uint16_t item) {
+  return ItemWeightOfRecord(ItemRecordOfNumber(item));
 }
 
 // The bracket of a page-table entry k (k >= 1): bracket k - 1 of the catalogue, null when missing.
@@ -239,7 +243,11 @@ void TMox_store::ResetOnOpen() {
 void TMox_store::ShowFeaturedItems() {
   for (size_t m = 0; m < featuredCells.size(); ++m) {
     const uint16_t item = MallFeaturedItems[m];
-    if (item == 0) continue;
+    // A cell whose id the server has set to 0 no longer shows the earlier item.
+    if (item == 0) {
+      featuredCells[m]->SetItem(0, 0, 0, 0, TMox_ItemImage::kOwnPrice);
+      continue;
+    }
     // A featured item missing from the catalogue is priced 0.
     int32_t bracket = 0;
     int32_t series = 0;
@@ -250,7 +258,7 @@ void TMox_store::ShowFeaturedItems() {
                   .series[static_cast<size_t>(series)]
                   .entries[static_cast<size_t>(goods)]
                   .price;
-    featuredCells[m]->SetItem(item, 0, MallItem(item).MaxUses, price, TMox_ItemImage::kOwnPrice);
+    featuredCells[m]->SetItem(item, 0, MallItemUses(item), price, TMox_ItemImage::kOwnPrice);
   }
 }
 
@@ -340,6 +348,8 @@ void TMox_store::ShowSeriesButtons() {
 
 void TMox_store::ShowGoods() {
   if (currentTab == 0) {
+    // The bracket's prices are drawn by the window, not by the hidden cells: they go with the cells.
+    for (TMallPriceLabel& label : priceLabels) label.text.clear();
     for (int32_t m = 0; m < kBulletinBars; ++m) {
       const size_t notice = static_cast<size_t>(goodsPage * kMallNoticesPerPage + m);
       bulletinBars[static_cast<size_t>(m)]->SetText(
@@ -360,7 +370,7 @@ void TMox_store::ShowGoods() {
       continue;
     }
     const MallEntry& shown = (*goods)[index];
-    cell->SetItem(shown.itemId, 0, MallItem(shown.itemId).MaxUses, 0, TMox_ItemImage::kOwnPrice);
+    cell->SetItem(shown.itemId, 0, MallItemUses(shown.itemId), 0, TMox_ItemImage::kOwnPrice);
     label.text = Format("%u", unsigned{shown.price});
     label.offset = (kMallPriceWidth - 8 * static_cast<int32_t>(label.text.size())) / 2;
   }
@@ -375,7 +385,7 @@ void TMox_store::AskQuantity(int32_t cell) {
   if (index >= goods->size() || (*goods)[index].itemId == 0) return;
   chosenGoods = (*goods)[index];
   if (qo_TextInputForm == nullptr) return;
-  const std::string name = MallItem(chosenGoods->itemId).Name.str();
+  const std::string name = ItemNameOfRecord(ItemRecordOfNumber(chosenGoods->itemId));
   qo_TextInputForm->AskNumber(
       Format(GB("请输入要购买[%s]的数量，数量不能大于%d个").c_str(), name.c_str(), kCartCapacity), 0,
       [](bool, int32_t value) {
@@ -394,7 +404,7 @@ void TMox_store::QuantityEntered(int32_t quantity) {
     return;
   }
   const MallEntry goods = *chosenGoods;
-  const uint8_t weight = MallItem(goods.itemId).Weight;
+  const uint8_t weight = MallItemWeight(goods.itemId);
   const int64_t maxLoad = qo_Role != nullptr ? qo_Role->MaxLoad() : 0;
   if (int64_t{quantity} * weight + cartWeight + loadAtOpening > maxLoad) {
     PostTicker(GB("超出负重"));
@@ -405,7 +415,7 @@ void TMox_store::QuantityEntered(int32_t quantity) {
     PostTicker(GB("游戏点数不足"));
     return;
   }
-  const uint8_t grade = MallItem(goods.itemId).MaxUses;
+  const uint8_t grade = MallItemUses(goods.itemId);
   for (int32_t i = 0; i < quantity; ++i) {
     cart[static_cast<size_t>(cartCount++)] = {goods.itemId, 0, grade, goods.price};
     cartWeight += weight;
@@ -424,7 +434,7 @@ void TMox_store::RemoveFromCart(int32_t tag) {
   if (index < 0 || index >= cartCount) return;
   const TMallCartEntry removed = cart[static_cast<size_t>(index)];
   cartTotal -= removed.price;
-  cartWeight -= MallItem(removed.item).Weight;
+  cartWeight -= MallItemWeight(removed.item);
   std::copy(cart.begin() + index + 1, cart.begin() + cartCount, cart.begin() + index);
   --cartCount;
   cart[static_cast<size_t>(cartCount)] = {};

@@ -198,6 +198,11 @@ TEST_F(MallStoreTest, TabsSeriesAndGoodsPagesStayWithinTheCatalogue) {
   EXPECT_FALSE(mall.seriesButtons[2]->visible);
   EXPECT_FALSE(mall.seriesLeft->visible);
   EXPECT_FALSE(mall.seriesRight->visible);
+  // The bulletin tab takes the prices away with the cells.
+  mall.SelectTab(0);
+  EXPECT_EQ(mall.priceLabels[0].text, "");
+  EXPECT_TRUE(mall.bulletinBars[0]->visible);
+  mall.SelectTab(1);
 
   mall.StepGoodsPage(1);
   EXPECT_EQ(mall.goodsPage, 0);
