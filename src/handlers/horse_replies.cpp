@@ -21,6 +21,7 @@
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "scene/scene_ctrl.h"
+#include "services/commerce_services.h"
 #include "services/table_game_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
@@ -275,6 +276,10 @@ void TradeValue(THandlerContext& ctx, TBodyReader& reader) {
 
 void SharkTrailing(THandlerContext& ctx, TBodyReader& reader) {
   for (uint16_t& value : ctx.stage.SharkTrailingValues) value = reader.Named("shark value").Word();
+  // --- mall: the same three values name the mall's featured items.
+  const auto& values = ctx.stage.SharkTrailingValues;
+  if (CommerceServices != nullptr) CommerceServices->SetMallFeaturedItems(values[0], values[1], values[2]);
+  // --- end mall
 }
 
 void ItemGiven(TBodyReader& reader) {

@@ -55,6 +55,10 @@ std::string MallDataRequest() {
   return CodeBytes({193, 6, 2});
 }
 
+std::string MallOpenRequest() {
+  return CodeBytes({49, 119});
+}
+
 std::string RewardBagRefreshRequest(uint8_t freePlaces) {
   return CodeBytes({193, 1, 3}) + static_cast<char>(freePlaces);
 }

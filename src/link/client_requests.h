@@ -25,6 +25,8 @@ std::string PorterDismissal();
 // 193/6/1 and 193/6/2: the coin exchange's catalogue and the mall's data.
 std::string ExchangeCatalogueRequest();
 std::string MallDataRequest();
+// 49/119 (the characters "1w"): sent on every opening of the mall.
+std::string MallOpenRequest();
 // 49/27/match/1 and 49/25/match: the famous-family camp window left by the match's opener or a member.
 std::string FamousFightLeaveRequest(uint8_t match, bool opener);
 // 193/1/3: the reward bag's refill asked for, with its free places; 193/1/2: an entry claimed by its key

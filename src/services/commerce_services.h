@@ -49,6 +49,14 @@ class TCommerceServices {
   virtual void SetSelectedRecipe(uint16_t /*id*/, int32_t /*index*/) {}
   // Makes the recipe the selected one and fills the material list (TLir_ComChooseForm2.ShowRecipe).
   virtual void ShowRecipe(uint16_t /*id*/) {}
+  // --- mall: the point mall (TMox_store), filled by features/commerce/commerce_live_mall.cpp. A
+  // catalogue has arrived (message 93/9/2, already read into the catalogue): the mall made when missing,
+  // its pages built, and opened with its request. The three featured item ids of message 172/52. Whether
+  // the mall is shown (the item descriptions read it).
+  virtual void OpenMallWithCatalogue() {}
+  virtual void SetMallFeaturedItems(uint16_t /*first*/, uint16_t /*second*/, uint16_t /*third*/) {}
+  virtual bool MallWindowShowing() { return false; }
+  // --- end mall
   // Makes the bank's item window (TVO_BankItemForm), owned by this subsystem; null when it cannot.
   virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
   // Scene 66 closes the stall windows.

@@ -7,6 +7,7 @@
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/dota_store.h"
+#include "features/commerce/mall_store.h"
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
@@ -247,6 +248,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- prizes: the number lottery's prize window
       // --- end prizes
       // --- mall: the mall
+      case TFeatureWindow::Store:
+        OpenMallWindow();
+        break;
       // --- end mall
       // --- shops: the battle-map shop (the map event of map 17011 opens it with shop kind 0)
       case TFeatureWindow::DotaStore:

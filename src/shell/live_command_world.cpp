@@ -13,6 +13,7 @@
 #include "features/character/password_forms.h"
 #include "features/commerce/auction_hall.h"
 #include "features/commerce/item_exchange_form.h"
+#include "features/commerce/mall_store.h"
 #include "features/commerce/reward_bag.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_form.h"
@@ -93,6 +94,9 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
   uint32_t GamePoints() override { return qo_Role != nullptr ? qo_Role->GamePoints : 0; }
+  // --- mall: the catalogue has arrived (the second flag of the own character's synchronised data).
+  bool MallDataArrived() override { return qo_Role != nullptr && qo_Role->SyncInfo->MallCatalogueReceived; }
+  // --- end mall
   // The quiz contest's question window exists or the contest holds the own character.
   bool QuizRunning() override {
     return zeb_StitchQA != nullptr || (qo_Role != nullptr && qo_Role->Events.QuizRunning == 1);
@@ -212,6 +216,11 @@ class TLiveCommandWorld : public TCommandWorld {
         OpenPetForm();
         break;
       // --- end pet window
+      // --- mall
+      case TWindow::Mall:
+        OpenMallWindow();
+        break;
+      // --- end mall
       default:
         break;
     }

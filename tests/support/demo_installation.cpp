@@ -52,6 +52,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   pictures.push_back({"Table2", DemoCommandButtonSheet()});
   // The prospecting radar's disc, arrows and signal strips, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
+  // The mall's full-screen frame, which it draws by its id.
+  for (MrgFixtureEntry& entry : DemoMallPictures()) pictures.push_back(std::move(entry));
   const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)

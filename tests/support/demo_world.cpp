@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/format.h"
 #include "common/message_fields.h"
 #include "media/role_appearance.h"
 #include "scene/event_pack.h"
@@ -500,6 +501,31 @@ std::vector<MrgFixtureEntry> DemoRadarPictures() {
           {"radarR", strip({232, 48, 40})},
           {"radarY", strip({240, 216, 64})},
           {"radarG", strip({80, 216, 96})}};
+}
+
+std::string DemoMallText() {
+  const auto text16 = [](const std::string& text) {
+    return Int16ToLeBytes(static_cast<uint16_t>(text.size())) + text;
+  };
+  const auto goods = [](uint16_t item, uint16_t price) {
+    return Int16ToLeBytes(item) + Int16ToLeBytes(price);
+  };
+  const std::string catalogue = std::string("\x09\x02\x01", 3) + text16(GB("商城")) + Int16ToLeBytes(2) +
+                                text16(GB("药品")) + Int16ToLeBytes(1) + goods(kWorldEntryAntidote, 30) +
+                                text16(GB("兵器")) + Int16ToLeBytes(1) + goods(kWorldEntrySword, 120);
+  return "wait 8000\n# The point mall: the featured items, then the catalogue, which opens the mall.\n"
+         "send 172 " +
+         Hex(std::string("\x34", 1) + Int16ToLeBytes(kWorldEntrySword) + Int16ToLeBytes(0) +
+             Int16ToLeBytes(0)) +
+         "\nsend 93 " + Hex(catalogue) + "\n";
+}
+
+std::vector<MrgFixtureEntry> DemoMallPictures() {
+  Canvas frame(800, 600, {40, 28, 20});
+  frame.Frame(0, 0, 800, 600, 3, kGold);
+  frame.Frame(300, 70, 480, 500, 2, kGold);
+  frame.Frame(16, 410, 240, 176, 2, kGold);
+  return {{"MoxF001", frame.PictureEntry()}};
 }
 
 std::string DemoShopText() {

@@ -102,6 +102,11 @@ std::string DemoAttributePointsText();
 std::string DemoRadarText();
 // The radar's pictures: its disc, the centre mark and eight arrows, and the three signal strips.
 std::vector<MrgFixtureEntry> DemoRadarPictures();
+// Eight seconds after the radar: the point mall, opened by its catalogue (93/9/2: one bracket of two
+// series, antidotes and swords) after the featured items (172/52).
+std::string DemoMallText();
+// The mall's full-screen frame, which it draws by its id.
+std::vector<MrgFixtureEntry> DemoMallPictures();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

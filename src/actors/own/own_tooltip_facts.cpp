@@ -5,6 +5,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "items/item_tooltip.h"
+#include "services/commerce_services.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -12,6 +13,11 @@ namespace {
 class TOwnTooltipFacts : public TItemTooltipFacts {
  public:
   bool PrivilegeFlag() override { return ShellServices != nullptr && ShellServices->FirstPrivilegeFlag(); }
+  // --- mall
+  bool MallWindowShowing() override {
+    return CommerceServices != nullptr && CommerceServices->MallWindowShowing();
+  }
+  // --- end mall
   uint8_t Sex() override { return qo_Role != nullptr ? qo_Role->Sex : 0; }
   bool KnownArtLevel(uint16_t art, int32_t& level) override {
     const ArtRecord* record = qo_Role != nullptr ? qo_Role->FindArtRecord(art) : nullptr;

@@ -133,9 +133,14 @@ Tqo_Button* MakePageButton(Tqo_Form* form, int32_t x, int32_t y, int32_t w, int3
   return button;
 }
 
+const bool kRegisteredInfo =
+    RegisterWindowFactory("Tqo_InfoForm", []() -> Tqo_GrBasic* { return new Tqo_InfoForm; });
+
+}  // namespace
+
 // The head portrait id: merchants by their rank byte from portrait group 4, others by the head number
 // from group 1; 0 when the numbers lie outside the portrait table.
-int32_t PortraitId(const Tqo_Role& role, uint8_t rank) {
+int32_t OwnHeadPortraitId(const Tqo_Role& role, uint8_t rank) {
   if (qo_CachePicDB == nullptr || role.Sex < 1 || role.Sex > 2) return 0;
   int32_t set = 1;
   int32_t number = role.HeadNumber > 127 ? role.HeadNumber - 127 : role.HeadNumber;
@@ -153,11 +158,6 @@ int32_t PortraitId(const Tqo_Role& role, uint8_t rank) {
   if (number < 1 || number > 16) return 0;
   return qo_CachePicDB->GetHeadPictureId(role.Sex - 1, set, number);
 }
-
-const bool kRegisteredInfo =
-    RegisterWindowFactory("Tqo_InfoForm", []() -> Tqo_GrBasic* { return new Tqo_InfoForm; });
-
-}  // namespace
 
 // --- Shared rules ----------------------------------------------------------------------------------------
 
@@ -401,7 +401,7 @@ void TCharacterWindow::PaintFigure() {
   DrawInterfacePicture(backgroundPicture, left, top, true);
   if (qo_Role == nullptr) return;
   const Tqo_Role& role = *qo_Role;
-  const int32_t portrait = PortraitId(role, OwnRankByte());
+  const int32_t portrait = OwnHeadPortraitId(role, OwnRankByte());
   if (portrait > 0) DrawInterfacePicture(portrait, left + 103, top + 130, true);
   figure->Advance();
   TPoint at;

@@ -22,6 +22,9 @@ class Tqo_Role;
 struct AdvancedSkillRecord;
 struct AttributeWeaponRecordA;
 
+// The head portrait id of the character by its rank byte: merchants (ranks 11..18 and 138..145) from
+// portrait group 4, others by the head number from group 1; 0 when the numbers lie outside the table.
+int32_t OwnHeadPortraitId(const Tqo_Role& role, uint8_t rank);
 // The merchant test (IsMerchantRank of the command menu) on the own person's first rank byte.
 bool OwnCharacterIsMerchant();
 // A rank 1..4 as its text ("一阶" ... "四阶"), anything else "无".

@@ -95,6 +95,10 @@ class TCommerceLive : public TCommerceServices {
   // --- end auction
 
   // --- mall: the mall catalogue, bulletin and window (commerce_live_mall.cpp)
+  // The mall window of features/commerce/mall_store.h and the featured items of mall_catalogue.h.
+  void OpenMallWithCatalogue() override;
+  void SetMallFeaturedItems(uint16_t first, uint16_t second, uint16_t third) override;
+  bool MallWindowShowing() override;
   // --- end mall
 
   // --- lottery: the number lottery ticket window and its combination worker (commerce_live_lottery.cpp)

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     } else {
       scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
                  DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
-                 DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + "await-close\n";
+                 DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + DemoMallText() +
+                 "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
