@@ -6,6 +6,7 @@
 #include "actors/npcs/npc_manager.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
+#include "features/commerce/number_lottery_form.h"
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
@@ -220,6 +221,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- escort: the post office and the escort agency's windows
       // --- end escort
       // --- lottery: the number lottery ticket window
+      case TFeatureWindow::SelectNumber:
+        ShowNumberLotteryForm();
+        break;
       // --- end lottery
       // --- prizes: the number lottery's prize window
       // --- end prizes
