@@ -48,7 +48,7 @@ TEST_F(ClientRunTest, QuittingWhileTheCombinationWorkerRunsEndsTheProgramCleanly
   std::string scenario = LoginScenarioText(values) + "await 72\nawait-type 107\n";
   scenario += "send 125 " + ToHex(Le32(0) + Le16(0)) + "\n";
   // The player's clicks come meanwhile; the run ends long before the wheel is listed.
-  scenario += "wait 9000\n" + EndOfLogin();
+  scenario += "wait 15000\n" + EndOfLogin();
   // The direct wheel's tab (133, 25), "全部" (20, 300), the preview (28, 354), the buy button (436, 400).
   const std::string input =
       LotteryRunClick(500, 133, 25, 86, 30) + "; " + LotteryRunClick(520, 20, 300, 30, 16) + "; " +

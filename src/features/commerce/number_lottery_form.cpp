@@ -31,9 +31,6 @@ TB_SelectNumPop* B_SelectNumPop = nullptr;
 
 namespace {
 
-std::unique_ptr<TB_SelectNumForm> selectNumFormOwner;
-std::unique_ptr<TB_SelectNumPop> selectNumPopOwner;
-
 constexpr int32_t kLotteryCellWidth = 25;
 constexpr int32_t kLotteryCellHeight = 24;
 constexpr int32_t kLotteryTabWidth = 86;
@@ -230,6 +227,11 @@ TB_SelectNumForm::TB_SelectNumForm() {
 TB_SelectNumForm::~TB_SelectNumForm() {
   Worker.reset();
   if (B_SelectNumForm == this) B_SelectNumForm = nullptr;
+}
+
+TB_SelectNumPop::~TB_SelectNumPop() {
+  if (B_SelectNumForm != nullptr && B_SelectNumForm->pop == this) B_SelectNumForm->pop = nullptr;
+  if (B_SelectNumPop == this) B_SelectNumPop = nullptr;
 }
 
 void TB_SelectNumForm::ShowForm() {
@@ -793,15 +795,23 @@ void TB_SelectNumForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 
 // --- Making and freeing ------------------------------------------------------------------------------
 
+// The window and its pop-up are registered windows: when the program ends without leaving the world,
+// the window manager frees them with the other windows (FreeStandardWindows), the window first, and its
+// destructor stops the worker.
 TB_SelectNumForm& OpenNumberLotteryForm() {
   if (B_SelectNumForm == nullptr) {
-    selectNumFormOwner = std::make_unique<TB_SelectNumForm>();
-    B_SelectNumForm = selectNumFormOwner.get();
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(B_SelectNumForm);
+    B_SelectNumForm = new TB_SelectNumForm;
+    if (qo_MenuHandler != nullptr) {
+      qo_MenuHandler->AddWindow(B_SelectNumForm);
+      // The combo box's list registered itself while the window was made; it goes after the window, so
+      // that a manager freeing its windows in order frees the window (which frees the list) first.
+      TB_SelectForm* list = B_SelectNumForm->useCountBox->list;
+      qo_MenuHandler->RemoveWindow(list);
+      qo_MenuHandler->AddWindow(list);
+    }
   }
   if (B_SelectNumPop == nullptr) {
-    selectNumPopOwner = std::make_unique<TB_SelectNumPop>();
-    B_SelectNumPop = selectNumPopOwner.get();
+    B_SelectNumPop = new TB_SelectNumPop;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(B_SelectNumPop);
   }
   B_SelectNumForm->pop = B_SelectNumPop;
@@ -816,7 +826,6 @@ void ShowNumberLotteryForm() {
 }
 
 void FreeNumberLotteryForm() {
-  if (B_SelectNumForm != nullptr) B_SelectNumForm->StopWorker();
   for (Tqo_GrBasic* window :
        {static_cast<Tqo_GrBasic*>(B_SelectNumPop), static_cast<Tqo_GrBasic*>(B_SelectNumForm)}) {
     if (window != nullptr && qo_MenuHandler != nullptr) {
@@ -824,8 +833,7 @@ void FreeNumberLotteryForm() {
       qo_MenuHandler->RemoveWindow(window);
     }
   }
-  B_SelectNumPop = nullptr;
-  B_SelectNumForm = nullptr;
-  selectNumPopOwner.reset();
-  selectNumFormOwner.reset();
+  // The destructors clear the globals; the window's stops its worker.
+  delete B_SelectNumForm;
+  delete B_SelectNumPop;
 }

@@ -28,6 +28,8 @@ class TB_SelectNumPop : public Tqo_Form {
 
   // 238 × 210, frame "add005", the cells in rows of 7 and the close box.
   TB_SelectNumPop();
+  // Leaves no dangling reference in the globals or the ticket window.
+  ~TB_SelectNumPop() override;
   // Cell i (0..49): the chosen event with i + 1 below 49, 0 for the empty cell; then hidden.
   void CellPressed(int32_t tag);
   // Modality off and queued for hiding.
@@ -167,8 +169,8 @@ class TB_SelectNumForm : public Tqo_Form {
   std::vector<TLotteryGroup> batch_;
 };
 
-// The window while it exists (made by the first OpenNumberLotteryForm, kept until the world's windows
-// are freed).
+// The window and its pop-up while they exist (made by the first OpenNumberLotteryForm, kept until the
+// world's windows are freed or, at the program's end, the window manager frees them).
 extern TB_SelectNumForm* B_SelectNumForm;
 extern TB_SelectNumPop* B_SelectNumPop;
 
