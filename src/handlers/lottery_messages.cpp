@@ -1,6 +1,7 @@
 // Message 151's lottery ball cards (11..30: storing cards for prizes, trading cards with another player)
 // and the number lottery (31..50: tickets bought, draws, results and prizes). Both handlers receive the
-// whole body and take its first byte as the sub-code; the windows are the amusement service's.
+// whole body and take its first byte as the sub-code; the ticket window is the commerce service's, the
+// other windows are the amusement service's.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "link/msg_sender.h"
 #include "services/amusement_services.h"
 #include "services/battle_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/game_set.h"
@@ -193,10 +195,9 @@ void PartnerMoney(TBodyReader& reader) {
 
 // --- Number lottery.
 
-TAmusementServices* TicketWindow() {
-  TAmusementServices* windows = LotteryWindows();
-  if (windows != nullptr) windows->OpenNumberTicketWindow();
-  return windows;
+TCommerceServices* TicketWindow() {
+  if (CommerceServices != nullptr) CommerceServices->OpenNumberTicketWindow();
+  return CommerceServices;
 }
 
 TAmusementServices* PrizeWindow() {
@@ -209,7 +210,7 @@ void OwnPickBought(TBodyReader& reader) {
   const uint16_t count = reader.Named("group count").Word();
   const int32_t money = reader.Named("money").Long();
   const std::string group = reader.Named("group").Bytes(kLotteryGroupBytes);
-  TAmusementServices* windows = TicketWindow();
+  TCommerceServices* windows = TicketWindow();
   if (windows != nullptr) windows->SetTicketOwnPicks(count);
   LotterySetMoney(money);
   PostTicker(GB("购买玩家选号成功"));
@@ -222,7 +223,7 @@ void ComputerPickBought(TBodyReader& reader) {
   const uint16_t count = reader.Named("group count").Word();
   const int32_t money = reader.Named("money").Long();
   reader.Named("value").Word();
-  TAmusementServices* windows = TicketWindow();
+  TCommerceServices* windows = TicketWindow();
   if (windows != nullptr) windows->SetTicketComputerPicks(count);
   LotterySetMoney(money);
   PostTicker(GB("购买电脑选号成功"));
@@ -254,13 +255,14 @@ void DrawNumbers(TBodyReader& reader) {
 
 // 37/4: the draw's result. The current draw closes the lottery windows; the animation plays when the
 // player asked for it and no battle runs, else the numbers are written to the chat log.
-void DrawResult(THandlerContext& /*ctx*/, TAmusementServices* windows, TBodyReader& reader) {
+void DrawResult(THandlerContext& /*ctx*/, TCommerceServices* ticket, TBodyReader& reader) {
   const uint16_t draw = reader.Named("draw number").Word();
   const std::string numbers = reader.Named("numbers").Bytes(kLotteryGroupBytes + 1);
-  if (windows != nullptr && draw == windows->TicketDrawNumber()) {
-    windows->SetTicketDrawn(true);
-    if (windows->NumberPrizeWindowOpen()) windows->CloseNumberPrizeWindow();
-    windows->CloseNumberTicketWindow();
+  TAmusementServices* windows = LotteryWindows();
+  if (ticket != nullptr && draw == ticket->TicketDrawNumber()) {
+    ticket->SetTicketDrawn(true);
+    if (windows != nullptr && windows->NumberPrizeWindowOpen()) windows->CloseNumberPrizeWindow();
+    ticket->CloseNumberTicketWindow();
   }
   const bool animation = qo_GameSet != nullptr && qo_GameSet->LotteryAnimationSwitch != 0;
   const bool inBattle = BattleServices != nullptr && BattleServices->InBattle();
@@ -279,7 +281,7 @@ void DrawResult(THandlerContext& /*ctx*/, TAmusementServices* windows, TBodyRead
 
 void DrawNews(THandlerContext& ctx, TBodyReader& reader) {
   const uint8_t kind = reader.Named("kind").Byte();
-  TAmusementServices* windows = TicketWindow();
+  TCommerceServices* windows = TicketWindow();
   switch (kind) {
     case 1: {
       const uint16_t draw = reader.Named("draw number").Word();

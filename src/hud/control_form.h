@@ -330,6 +330,8 @@ class Tqo_ControlForm : public Tqo_Form {
   // --- end pickers
   // --- lottery: the four lotto exchange counts of 151/42, which the lotto exchange window lists.
   std::array<int32_t, 4> LottoExchangeCounts{};
+  // The number lottery draw whose prizes were last asked for (162/29's builder stores it).
+  uint16_t LotteryDrawAsked = 0;
   // --- end lottery
 };
 

@@ -352,6 +352,9 @@ void InstallHudWindows() {
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
   StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
   AddChatLineHook = &AddFeatureChatLine;
+  StoreLotteryDrawAskedHook = [](uint16_t draw) {
+    if (qo_ControlForm != nullptr) qo_ControlForm->LotteryDrawAsked = draw;
+  };
   // The stage controller's chat messages carry the chat editor's item-link block.
   StageHooks.chatPrefix = [] {
     return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor->GetItemLinkBytes() : std::string(1, '\0');

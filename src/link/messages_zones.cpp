@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
+#include "link/sender_hooks.h"
 
 namespace {
 
@@ -282,6 +283,8 @@ void Tqo_MsgSender::SendNumberLotteryCmd(uint16_t number) {
 }
 
 void Tqo_MsgSender::SendNumberLotteryPick(uint16_t number) {
+  // The prize window reads the draw it asked for from the control panel when the answer comes.
+  StoreLotteryDrawAsked(number);
   Queue(CodeBytes({kLotteryFamily, 29}) + WordToBytes(number));
 }
 

@@ -840,7 +840,8 @@ class Tqo_MsgSender {
   // 162/25: b count f, 48 bytes of the first group, b 6 - f, 48 bytes of the second group.
   void SendNumberLotteryCmd25(uint8_t firstCount, const uint8_t (&firstGroup)[48],
                               const uint8_t (&secondGroup)[48]);
-  // 162/22: w count; 162/26: w number, w value; 162/27 and 162/29: w number.
+  // 162/22: w count; 162/26: w number, w value; 162/27 and 162/29: w number (162/29 first stores the
+  // draw number in the control panel's field, StoreLotteryDrawAsked).
   void SendNumberLotteryCount(uint16_t count);
   void SendNumberLotteryRange(uint16_t number, uint16_t value);
   void SendNumberLotteryCmd(uint16_t number);

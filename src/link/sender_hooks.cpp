@@ -8,6 +8,7 @@ void (*SetActionFromItemHook)(uint16_t itemNumber) = nullptr;
 void (*CancelPendingWalkHook)() = nullptr;
 void (*ClearPersonInfoAnswerHook)(uint8_t subCode) = nullptr;
 void (*AddChatLineHook)(const std::string& text, int32_t kind) = nullptr;
+void (*StoreLotteryDrawAskedHook)(uint16_t draw) = nullptr;
 
 TMapPoint OwnPersonPosition() {
   return OwnPersonPositionHook ? OwnPersonPositionHook() : TMapPoint{};
@@ -35,4 +36,8 @@ void ClearPersonInfoAnswer(uint8_t subCode) {
 
 void AddChatLine(const std::string& text, int32_t kind) {
   if (AddChatLineHook) AddChatLineHook(text, kind);
+}
+
+void StoreLotteryDrawAsked(uint16_t draw) {
+  if (StoreLotteryDrawAskedHook) StoreLotteryDrawAskedHook(draw);
 }

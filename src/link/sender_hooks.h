@@ -33,6 +33,9 @@ extern void (*CancelPendingWalkHook)();
 extern void (*ClearPersonInfoAnswerHook)(uint8_t subCode);
 // Tqo_NoteForm.AddChatLine with a line of the given kind; filled by the chat panel.
 extern void (*AddChatLineHook)(const std::string& text, int32_t kind);
+// Stores the number lottery draw last asked for in the control panel's 16-bit field; filled by the
+// heads-up display.
+extern void (*StoreLotteryDrawAskedHook)(uint16_t draw);
 
 // The hooks' answers: (0, 0), null and false while a hook is empty; the actions do nothing then.
 TMapPoint OwnPersonPosition();
@@ -42,3 +45,4 @@ void SetActionFromItem(uint16_t itemNumber);
 void CancelPendingWalk();
 void ClearPersonInfoAnswer(uint8_t subCode);
 void AddChatLine(const std::string& text, int32_t kind);
+void StoreLotteryDrawAsked(uint16_t draw);

@@ -63,17 +63,7 @@ class TAmusementServices {
   virtual void MarkCardTradeReconfirmed(int32_t /*side*/) {}
   virtual void SetCardTradeMoney(int32_t /*side*/, int32_t /*value*/) {}
   virtual void CloseCardTradeWindow() {}
-  // The number lottery ticket window (TB_SelectNumForm): opened when missing (OpenForm); its own-pick
-  // and computer-pick group counts, one group of six numbers added (AddGroup), its current draw number
-  // and drawn flag; closed (CloseForm).
-  virtual void OpenNumberTicketWindow() {}
-  virtual void SetTicketOwnPicks(uint16_t /*count*/) {}
-  virtual void SetTicketComputerPicks(uint16_t /*count*/) {}
-  virtual void AddTicketGroup(const std::string& /*numbers*/) {}
-  virtual uint16_t TicketDrawNumber() { return 0; }
-  virtual void SetTicketDrawNumber(uint16_t /*number*/) {}
-  virtual void SetTicketDrawn(bool /*drawn*/) {}
-  virtual void CloseNumberTicketWindow() {}
+  // The number lottery ticket window is commerce's (TCommerceServices, its lottery block).
   // The number lottery prize window (TB_Num_Gift_Form): whether it is open; opened when missing; the draw
   // numbers' 7-byte records (SetDrawNumbers: taken only when the count equals its prize rows); a prize
   // list (ShowPrizeList: first value, byte, text, second value); the winning groups; closed.

@@ -190,5 +190,18 @@ class TCommerceServices {
   // bag cells. Filled by the stall windows (features/commerce/stall_stock_form.h).
   virtual void UpdateStallGoodsRow(const TStallGoodsEntry& /*goods*/, bool /*refill*/) {}
   // --- end stalls
+  // --- lottery: the number lottery ticket window (TB_SelectNumForm) that message 151 fills: opened
+  // when missing and not shown (OpenForm); its own-pick and computer-pick group counts, one group of six
+  // numbers added (AddGroup; a text of fewer than six bytes adds nothing), its current draw number and
+  // sales-closed flag; closed (CloseForm), which stops its combination worker.
+  virtual void OpenNumberTicketWindow() {}
+  virtual void SetTicketOwnPicks(uint16_t /*count*/) {}
+  virtual void SetTicketComputerPicks(uint16_t /*count*/) {}
+  virtual void AddTicketGroup(const std::string& /*numbers*/) {}
+  virtual uint16_t TicketDrawNumber() { return 0; }
+  virtual void SetTicketDrawNumber(uint16_t /*number*/) {}
+  virtual void SetTicketDrawn(bool /*drawn*/) {}
+  virtual void CloseNumberTicketWindow() {}
+  // --- end lottery
 };
 extern TCommerceServices* CommerceServices;

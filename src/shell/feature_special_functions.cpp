@@ -8,6 +8,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/dota_store.h"
 #include "features/commerce/mall_store.h"
+#include "features/commerce/number_lottery_form.h"
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
@@ -244,6 +245,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
       // --- end escort
       // --- lottery: the number lottery ticket window
+      case TFeatureWindow::SelectNumber:
+        ShowNumberLotteryForm();
+        break;
       // --- end lottery
       // --- prizes: the number lottery's prize window
       // --- end prizes

@@ -5,6 +5,7 @@
 #include "features/commerce/bank_windows.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/commerce_live.h"
+#include "features/commerce/number_lottery_form.h"
 #include "features/commerce/reward_bag.h"
 #include "features/companions/companion_live.h"
 #include "features/growth/disguise_forms.h"
@@ -43,6 +44,7 @@ void FreeWorldWindows() {
   FreeHudWindows();
   FreeHorseForms();
   FreeCompanionWindows();
+  FreeNumberLotteryForm();
   delete mav_CutBBInfoForm;
   delete mav_CastrateInfo;
   RemoveItemUseWorld();

@@ -70,6 +70,10 @@ const bool kComboWindowsRegistered = [] {
 
 // --- TB_SelectForm ---------------------------------------------------------------------------------
 
+TB_SelectForm::~TB_SelectForm() {
+  if (owner != nullptr) owner->list = nullptr;
+}
+
 TB_SelectForm::TB_SelectForm() {
   SetBounds(0, 32, 140, 199);
   pictureId = FindInterfacePictureId("mav001");
@@ -246,6 +250,7 @@ TB_ComboBox::TB_ComboBox(Tqo_GrBasic* window) : Tqo_GrBasic(window) {
   editor->SetBounds(5, 0, 150, 32);
 
   list = new TB_SelectForm;
+  list->owner = this;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(list);
   list->SetLeft(0);
   list->SetTop(32);
@@ -254,7 +259,9 @@ TB_ComboBox::TB_ComboBox(Tqo_GrBasic* window) : Tqo_GrBasic(window) {
 
 TB_ComboBox::~TB_ComboBox() {
   // The list is a window of its own: it goes with its combo box, so that no hidden list is left behind
-  // in the window manager.
+  // in the window manager. A list already freed by the manager has said so (list is null).
+  if (list == nullptr) return;
+  list->owner = nullptr;
   if (list->visible) {
     if (qo_MenuHandler != nullptr) qo_MenuHandler->SetWindowVisible(list, false);
     list->SetVisible(false);

@@ -16,6 +16,7 @@
 class Tqo_Button;
 class Tqo_Editor;
 class TB_Image;
+class TB_ComboBox;
 
 class TB_SelectForm : public Tqo_PopForm, public TRoutedPopup {
  public:
@@ -26,6 +27,9 @@ class TB_SelectForm : public Tqo_PopForm, public TRoutedPopup {
   // At (0, 32), 140 × 199, picture "mav001"; the thumb, the up and down buttons, the track and a spare
   // image at its right edge.
   TB_SelectForm();
+  // A list freed before its combo box (a window manager freeing every window in list order at the
+  // program's end) tells the combo box, which then has no list to free.
+  ~TB_SelectForm() override;
 
   // Appends an entry; a list that holds kMaxEntries takes no more.
   void AddItem(const std::string& text);
@@ -67,6 +71,7 @@ class TB_SelectForm : public Tqo_PopForm, public TRoutedPopup {
   uint16_t firstVisible = 0;
   uint8_t visibleRows = 9;
   std::string chosenText;
+  TB_ComboBox* owner = nullptr;  // the combo box whose list this is, while both exist
   int32_t chosenIndex = -1;
   bool dragging = false;
   int32_t grabOffset = 0;

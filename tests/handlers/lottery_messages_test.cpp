@@ -41,6 +41,8 @@ class LotteryMessagesTest : public WorldHandlerTest {
   LotteryHud hud;
   LotteryWindowRecorder windows;
   ScopedGlobal<TAmusementServices> windowScope{AmusementServices, &windows};
+  LotteryTicketRecorder tickets{windows};
+  ScopedGlobal<TCommerceServices> ticketScope{CommerceServices, &tickets};
   LotteryBattleState battle;
   ScopedGlobal<TBattleServices> battleScope{BattleServices, &battle};
   Tqo_ControlForm panel;

@@ -2,13 +2,16 @@
 // carries, the guarded composition message and the sub-code limits.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "link/msg_sender.h"
+#include "link/sender_hooks.h"
 #include "platform/exceptions.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -148,6 +151,29 @@ TEST_F(ZoneMessagesTest, LotteryBuilders) {
       {"162/27", [](Sender& s) { s.SendNumberLotteryCmd(7); }, "A2 1B 07 00"},
       {"162/29", [](Sender& s) { s.SendNumberLotteryPick(9); }, "A2 1D 09 00"},
   });
+}
+
+// The prize query tells the control panel which draw it asked for before the request goes out: the
+// panel's field holds the draw by the time the answer can arrive.
+uint16_t zoneLotteryDrawStored = 0;
+std::string zoneLotterySentAtStore = "unset";
+std::function<void(uint16_t)> zoneLotteryStore;
+
+TEST_F(ZoneMessagesTest, ThePrizeQueryStoresItsDrawFirst) {
+  zoneLotteryStore = [this](uint16_t draw) {
+    zoneLotteryDrawStored = draw;
+    zoneLotterySentAtStore = SentHex();
+  };
+  ScopedGlobal<void(uint16_t)> hook(
+      StoreLotteryDrawAskedHook, +[](uint16_t draw) { zoneLotteryStore(draw); });
+  Sent();
+  sender_.SendNumberLotteryPick(0x1234);
+  EXPECT_EQ(zoneLotteryDrawStored, 0x1234);
+  EXPECT_EQ(zoneLotterySentAtStore, "") << "the draw is stored before the message is queued";
+  EXPECT_EQ(SentHex(), "A2 1D 34 12");
+  // The other lottery requests leave the field alone.
+  sender_.SendNumberLotteryCmd(7);
+  EXPECT_EQ(zoneLotteryDrawStored, 0x1234);
 }
 
 }  // namespace

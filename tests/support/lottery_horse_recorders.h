@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "services/amusement_services.h"
+#include "services/commerce_services.h"
 #include "services/growth_services.h"
 #include "services/table_game_services.h"
 #include "support/hex_bytes.h"
@@ -43,14 +44,6 @@ class LotteryWindowRecorder : public TAmusementServices {
     Note(Format("trade money %d %d", side, value));
   }
   void CloseCardTradeWindow() override { Note("trade close"); }
-  void OpenNumberTicketWindow() override { Note("ticket open"); }
-  void SetTicketOwnPicks(uint16_t count) override { Note(Format("ticket own %d", count)); }
-  void SetTicketComputerPicks(uint16_t count) override { Note(Format("ticket computer %d", count)); }
-  void AddTicketGroup(const std::string& numbers) override { Note("ticket group " + ToHex(numbers)); }
-  uint16_t TicketDrawNumber() override { return ticketDraw; }
-  void SetTicketDrawNumber(uint16_t number) override { Note(Format("ticket draw %d", number)); }
-  void SetTicketDrawn(bool drawn) override { Note(Format("ticket drawn %d", drawn ? 1 : 0)); }
-  void CloseNumberTicketWindow() override { Note("ticket close"); }
   bool NumberPrizeWindowOpen() override { return prizeOpen; }
   void OpenNumberPrizeWindow() override { Note("gift open"); }
   void SetPrizeDrawNumbers(uint16_t count, const std::string& records) override {
@@ -82,6 +75,23 @@ class LotteryWindowRecorder : public TAmusementServices {
   bool prizeOpen = false;
   bool animationVisible = false;
   uint16_t ticketDraw = 0;
+};
+
+// The number lottery's ticket window, a commerce window: its calls join the lottery recorder's list.
+class LotteryTicketRecorder : public TCommerceServices {
+ public:
+  explicit LotteryTicketRecorder(LotteryWindowRecorder& log) : log_(log) {}
+  void OpenNumberTicketWindow() override { log_.Note("ticket open"); }
+  void SetTicketOwnPicks(uint16_t count) override { log_.Note(Format("ticket own %d", count)); }
+  void SetTicketComputerPicks(uint16_t count) override { log_.Note(Format("ticket computer %d", count)); }
+  void AddTicketGroup(const std::string& numbers) override { log_.Note("ticket group " + ToHex(numbers)); }
+  uint16_t TicketDrawNumber() override { return log_.ticketDraw; }
+  void SetTicketDrawNumber(uint16_t number) override { log_.Note(Format("ticket draw %d", number)); }
+  void SetTicketDrawn(bool drawn) override { log_.Note(Format("ticket drawn %d", drawn ? 1 : 0)); }
+  void CloseNumberTicketWindow() override { log_.Note("ticket close"); }
+
+ private:
+  LotteryWindowRecorder& log_;
 };
 
 class SharkWindowRecorder : public TTableGameServices {

@@ -122,6 +122,22 @@ TEST_F(ComboBoxTest, AShortListKeepsThePicturesBottomEdge) {
   EXPECT_EQ(Pixel(310, 250), 0);
 }
 
+TEST_F(ComboBoxTest, AWindowFreedAfterItsComboBoxsListGoesWithoutTouchingTheList) {
+  // The manager frees its windows in list order at the program's end; focus may have put the list
+  // first. The window's combo box then finds no list to hide or free.
+  auto* window = new Tqo_Form;
+  auto* combo = new TB_ComboBox(window);
+  manager_.AddWindow(window);
+  TB_SelectForm* list = combo->list;
+  manager_.RemoveWindow(list);
+  manager_.AddWindow(list);
+  manager_.FocusWidget(window);
+  delete list;
+  EXPECT_EQ(combo->list, nullptr);
+  delete window;
+  EXPECT_EQ(manager_.WindowCount(), 0);
+}
+
 TEST_F(ComboBoxTest, AChoiceFromTheOpenListFiresOnceAndClosesIt) {
   Tqo_Form window;
   window.SetBounds(100, 100, 300, 200);

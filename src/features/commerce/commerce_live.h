@@ -102,6 +102,15 @@ class TCommerceLive : public TCommerceServices {
   // --- end mall
 
   // --- lottery: the number lottery ticket window and its combination worker (commerce_live_lottery.cpp)
+  // TB_SelectNumForm of features/commerce/number_lottery_form.h, made when missing.
+  void OpenNumberTicketWindow() override;
+  void SetTicketOwnPicks(uint16_t count) override;
+  void SetTicketComputerPicks(uint16_t count) override;
+  void AddTicketGroup(const std::string& numbers) override;
+  uint16_t TicketDrawNumber() override;
+  void SetTicketDrawNumber(uint16_t number) override;
+  void SetTicketDrawn(bool drawn) override;
+  void CloseNumberTicketWindow() override;
   // --- end lottery
 
   // --- prizes: the number lottery's results, prizes and draw animation (commerce_live_prizes.cpp)
