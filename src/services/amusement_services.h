@@ -65,7 +65,8 @@ class TAmusementServices {
   virtual void CloseCardTradeWindow() {}
   // The number lottery ticket window (TB_SelectNumForm): opened when missing (OpenForm); its own-pick
   // and computer-pick group counts, one group of six numbers added (AddGroup), its current draw number
-  // and drawn flag; closed (CloseForm).
+  // and drawn flag (its sales closed: the draw's result is out; the prize window reads both); closed
+  // (CloseForm). The prize window and the draw animation are the commerce service's.
   virtual void OpenNumberTicketWindow() {}
   virtual void SetTicketOwnPicks(uint16_t /*count*/) {}
   virtual void SetTicketComputerPicks(uint16_t /*count*/) {}
@@ -73,25 +74,8 @@ class TAmusementServices {
   virtual uint16_t TicketDrawNumber() { return 0; }
   virtual void SetTicketDrawNumber(uint16_t /*number*/) {}
   virtual void SetTicketDrawn(bool /*drawn*/) {}
+  virtual bool TicketDrawn() { return false; }
   virtual void CloseNumberTicketWindow() {}
-  // The number lottery prize window (TB_Num_Gift_Form): whether it is open; opened when missing; the draw
-  // numbers' 7-byte records (SetDrawNumbers: taken only when the count equals its prize rows); a prize
-  // list (ShowPrizeList: first value, byte, text, second value); the winning groups; closed.
-  virtual bool NumberPrizeWindowOpen() { return false; }
-  virtual void OpenNumberPrizeWindow() {}
-  virtual void SetPrizeDrawNumbers(uint16_t /*count*/, const std::string& /*records*/) {}
-  virtual void ShowNumberPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
-                                   uint16_t /*second*/) {}
-  virtual void ShowWinningGroups(uint16_t /*value*/, const std::string& /*text*/) {}
-  virtual void CloseNumberPrizeWindow() {}
-  // The draw animation (TB_LotteryAnim): visible; opened anew and shown (Open, ShowForm); started with
-  // the draw number and the seven numbers (the special number last); its data window's prize list
-  // (TB_DataForm.ShowPrizeList).
-  virtual bool LotteryAnimationVisible() { return false; }
-  virtual void OpenLotteryAnimation() {}
-  virtual void StartLotteryAnimation(uint16_t /*draw*/, const std::string& /*numbers*/) {}
-  virtual void ShowAnimationPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
-                                      uint16_t /*second*/) {}
   // The lotto exchange window (TZeb_Lotto2): made and registered when missing, its prize lists filled
   // from the control panel's four exchange counts and shown (FillPrizeListsAndShow).
   virtual void ShowLottoExchange() {}

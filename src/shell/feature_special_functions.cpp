@@ -6,6 +6,7 @@
 #include "actors/npcs/npc_manager.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
+#include "features/commerce/lottery_prize_form.h"
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
@@ -222,6 +223,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- lottery: the number lottery ticket window
       // --- end lottery
       // --- prizes: the number lottery's prize window
+      case TFeatureWindow::NumberGift:
+        OpenNumberGiftForm();
+        if (B_Num_Gift_Form != nullptr) B_Num_Gift_Form->ShowForm();
+        break;
       // --- end prizes
       // --- mall: the mall
       // --- end mall

@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "services/amusement_services.h"
+#include "services/commerce_services.h"
 #include "services/growth_services.h"
 #include "services/table_game_services.h"
 #include "support/hex_bytes.h"
@@ -23,7 +24,9 @@ class LotteryHud : public NoticeRecordingHud {
   std::vector<std::string> Take() { return std::exchange(notices, {}); }
 };
 
-class LotteryWindowRecorder : public TAmusementServices {
+// The lottery windows of both services, so that their calls keep one order: the ticket and card windows
+// are the amusement service's, the prize window and the draw animation the commerce service's.
+class LotteryWindowRecorder : public TAmusementServices, public TCommerceServices {
  public:
   void OpenCardPrizeWindow() override { Note("prize open"); }
   void ShowCardPrizeCounts(const std::string& counts) override { Note("prize counts " + ToHex(counts)); }
@@ -59,8 +62,8 @@ class LotteryWindowRecorder : public TAmusementServices {
   void ShowNumberPrizeList(uint16_t first, uint8_t kind, const std::string& text, uint16_t second) override {
     Note(Format("gift list %d %d %d ", first, kind, second) + text);
   }
-  void ShowWinningGroups(uint16_t value, const std::string& text) override {
-    Note(Format("gift groups %d ", value) + text);
+  void ShowWinningGroups(uint16_t value, const std::string& text, uint16_t specialDraw) override {
+    Note(Format("gift groups %d %d ", value, specialDraw) + text);
   }
   void CloseNumberPrizeWindow() override { Note("gift close"); }
   bool LotteryAnimationVisible() override { return animationVisible; }
