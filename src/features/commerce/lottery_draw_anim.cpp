@@ -9,6 +9,7 @@
 #include "services/hud_services.h"
 #include "ui/frame_animation.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/row_list_box.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -42,16 +43,6 @@ void DrawNews(const std::string& text) {
 // The rolling ball's frames: 8 frames of "lote09", 40 ms each.
 void SetUpRollingBall(TB_Animation& ball, int32_t picture) {
   ball.SetupFrames(1, 8, 40, {picture});
-}
-
-void UnregisterAndFree(Tqo_GrBasic* window) {
-  if (qo_MenuHandler == nullptr) {
-    delete window;
-    return;
-  }
-  qo_MenuHandler->SetModal(false, window);
-  qo_MenuHandler->RemoveWindow(window);
-  qo_MenuHandler->QueueFree(window);
 }
 
 }  // namespace
@@ -228,10 +219,7 @@ void OpenLotteryAnim() {
 
 void CloseLotteryAnim() {
   CloseLotteryDataForm();
-  TB_LotteryAnim* window = B_LotteryAnim;
-  if (window == nullptr) return;
-  B_LotteryAnim = nullptr;
-  UnregisterAndFree(window);
+  if (B_LotteryAnim != nullptr) CloseOpenedWindow(B_LotteryAnim, B_LotteryAnim);
 }
 
 void OpenLotteryDataForm() {
@@ -241,10 +229,7 @@ void OpenLotteryDataForm() {
 }
 
 void CloseLotteryDataForm() {
-  TB_DataForm* window = B_DataForm;
-  if (window == nullptr) return;
-  B_DataForm = nullptr;
-  UnregisterAndFree(window);
+  if (B_DataForm != nullptr) CloseOpenedWindow(B_DataForm, B_DataForm);
 }
 
 void HideLotteryDataForm() {

@@ -19,6 +19,7 @@
 #include "ui/combo_box.h"
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
+#include "ui/opened_windows.h"
 #include "ui/row_list_box.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -479,14 +480,5 @@ void OpenNumberGiftForm() {
 
 void CloseNumberGiftForm() {
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->FinishCurrentEffect();
-  TB_Num_Gift_Form* window = B_Num_Gift_Form;
-  if (window == nullptr) return;
-  B_Num_Gift_Form = nullptr;
-  if (qo_MenuHandler == nullptr) {
-    delete window;
-    return;
-  }
-  qo_MenuHandler->SetModal(false, window);
-  qo_MenuHandler->RemoveWindow(window);
-  qo_MenuHandler->QueueFree(window);
+  if (B_Num_Gift_Form != nullptr) CloseOpenedWindow(B_Num_Gift_Form, B_Num_Gift_Form);
 }

@@ -18,6 +18,7 @@
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/hex_bytes.h"
+#include "support/lottery_listing_rows.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/surface_pictures.h"
@@ -173,13 +174,7 @@ TEST_F(LotteryDrawAnimTest, ANewDrawReplacesTheAnimationAndItsTicketList) {
 }
 
 TEST_F(LotteryDrawAnimTest, TheTicketListWritesTheListingsWithoutPrizesAndItsOwnEndings) {
-  struct Case {
-    const char* name;
-    uint16_t count;
-    uint8_t kind;
-    std::string data;
-    std::vector<std::string> rows;
-  };
+  using Case = LotteryListingCase;
   std::string smart = HexBytes("03 00 07 00 00 0B 0C 00 0D");
   smart.resize(53, '\0');
   const std::vector<Case> cases = {
@@ -204,10 +199,7 @@ TEST_F(LotteryDrawAnimTest, TheTicketListWritesTheListingsWithoutPrizesAndItsOwn
   for (const Case& c : cases) {
     B_DataForm->list->Clear();
     B_DataForm->AddTickets(c.count, c.kind, c.data);
-    std::vector<std::string> rows;
-    for (int32_t i = 0; i < B_DataForm->list->Count(); ++i)
-      rows.push_back(B_DataForm->list->GetRow(i).text.str());
-    EXPECT_EQ(rows, c.rows) << c.name;
+    EXPECT_EQ(ListRowsOf(*B_DataForm->list), c.rows) << c.name;
   }
 }
 

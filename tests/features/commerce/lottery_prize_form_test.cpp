@@ -16,6 +16,7 @@
 #include "support/catalogue_test.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/lottery_listing_rows.h"
 #include "support/scoped_global.h"
 #include "ui/combo_box.h"
 #include "ui/row_list_box.h"
@@ -57,14 +58,6 @@ std::string PrizeBlock(std::initializer_list<std::pair<size_t, uint32_t>> counte
   return block;
 }
 
-// The rows written after `rows`.
-std::vector<std::string> PrizeRowsOf(const TB_ListBox& list, size_t from = 0) {
-  std::vector<std::string> rows;
-  for (int64_t i = static_cast<int64_t>(from); i < list.Count(); ++i)
-    rows.push_back(list.GetRow(static_cast<int32_t>(i)).text.str());
-  return rows;
-}
-
 class LotteryPrizeFormTest : public CatalogueTest {
  protected:
   void TearDown() override {
@@ -79,7 +72,7 @@ class LotteryPrizeFormTest : public CatalogueTest {
     OpenNumberGiftForm();
     return *B_Num_Gift_Form;
   }
-  std::vector<std::string> Rows() { return PrizeRowsOf(*B_Num_Gift_Form->list); }
+  std::vector<std::string> Rows() { return ListRowsOf(*B_Num_Gift_Form->list); }
   void Choose(const std::string& text) { B_Num_Gift_Form->drawChoice->SetText(text); }
 
   TickerNotices notices;
@@ -123,13 +116,7 @@ TEST_F(LotteryPrizeFormTest, TheLastFourDrawsAreListedAndTheDrawnOnesResultsAske
 }
 
 TEST_F(LotteryPrizeFormTest, EachTicketKindIsListedInRowsWithItsPrizeBlock) {
-  struct Case {
-    const char* name;
-    uint16_t count;
-    uint8_t kind;
-    std::string data;
-    std::vector<std::string> rows;
-  };
+  using Case = LotteryListingCase;
   const std::string header3 = GB("您所购买的连碰包牌共有") + "2" + GB("组_");
   const std::vector<std::string> noPrizes3 = {GB("您所购买的连碰包牌中奖情形："),
                                               GB("头奖 x0"),
@@ -213,7 +200,7 @@ TEST_F(LotteryPrizeFormTest, PrizeBlocksOfSeveralKindsAddUpAndTheShareUsesTheirS
   const size_t before = static_cast<size_t>(form.list->Count());
   form.ShowPrizePool(9, pool, 0);
   EXPECT_EQ(
-      PrizeRowsOf(*form.list, before),
+      ListRowsOf(*form.list, before),
       (std::vector<std::string>{GB("本期乐透总彩金分布:"), GB("头奖:100000元"), GB("二奖:5000元"),
                                 GB("三奖:0元"), GB("四奖:0元"), "", GB("您各奖所中的数量："), GB("头奖："),
                                 GB("晶化钻X3 个42855元"), "", GB("普奖："), GB("4000元"), ""}));
@@ -226,7 +213,7 @@ TEST_F(LotteryPrizeFormTest, PrizeBlocksOfSeveralKindsAddUpAndTheShareUsesTheirS
   form.PrizeTotals[4] = 1;
   const size_t special = static_cast<size_t>(form.list->Count());
   form.ShowPrizePool(9, pool, 9);
-  EXPECT_EQ(PrizeRowsOf(*form.list, special + 7),
+  EXPECT_EQ(ListRowsOf(*form.list, special + 7),
             (std::vector<std::string>{GB("头奖："), GB("易经洗髓丹,脱胎换骨丹X1 个"), GB("14285元"), "",
                                       GB("二奖："), GB("乾坤丹X8或小孩书包"), GB("+乾坤丹X4 个0元"), "",
                                       GB("三奖："), GB("替身娃娃X6 个"), GB("0元"), "", GB("四奖："),
@@ -238,7 +225,7 @@ TEST_F(LotteryPrizeFormTest, PrizeBlocksOfSeveralKindsAddUpAndTheShareUsesTheirS
   positive[0] = 1;
   form.ShowPrizePool(9, positive, 0);
   form.ShowPrizePool(9, pool.substr(0, 55), 0);
-  EXPECT_EQ(PrizeRowsOf(*form.list, carried),
+  EXPECT_EQ(ListRowsOf(*form.list, carried),
             (std::vector<std::string>{GB("总奖金：1"), GB("上期累积奖金如下："), GB("头奖：共：100000"),
                                       GB("二奖：共：5000"), GB("三奖：共：0"), GB("四奖：共：0")}));
 }
