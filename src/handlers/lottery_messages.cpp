@@ -11,6 +11,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "features/commerce/lottery_draw_anim.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/control_form.h"
@@ -200,10 +201,10 @@ TCommerceServices* TicketWindow() {
   return CommerceServices;
 }
 
-TAmusementServices* PrizeWindow() {
-  TAmusementServices* windows = LotteryWindows();
-  if (windows != nullptr) windows->OpenNumberPrizeWindow();
-  return windows;
+// The prize window and the draw animation are the commerce service's.
+TCommerceServices* PrizeWindow() {
+  if (CommerceServices != nullptr) CommerceServices->OpenNumberPrizeWindow();
+  return CommerceServices;
 }
 
 void OwnPickBought(TBodyReader& reader) {
@@ -246,11 +247,14 @@ void PackageBought(uint8_t subCode, TBodyReader& reader) {
   LotterySetMoney(money);
 }
 
+// 36: the drawn numbers of each draw, then (whole blocks only, which the window checks) each draw's
+// prize groups.
 void DrawNumbers(TBodyReader& reader) {
   reader.Named("value").Word();
   const uint16_t count = reader.Named("record count").Word();
-  const std::string records = reader.Named("records").Bytes(size_t{count} * kLotteryPrizeRecordBytes);
-  if (TAmusementServices* windows = PrizeWindow()) windows->SetPrizeDrawNumbers(count, records);
+  std::string records = reader.Named("records").Bytes(size_t{count} * kLotteryPrizeRecordBytes);
+  records += reader.Rest();
+  if (TCommerceServices* windows = PrizeWindow()) windows->SetPrizeDrawNumbers(count, records);
 }
 
 // 37/4: the draw's result. The current draw closes the lottery windows; the animation plays when the
@@ -258,25 +262,20 @@ void DrawNumbers(TBodyReader& reader) {
 void DrawResult(THandlerContext& /*ctx*/, TCommerceServices* ticket, TBodyReader& reader) {
   const uint16_t draw = reader.Named("draw number").Word();
   const std::string numbers = reader.Named("numbers").Bytes(kLotteryGroupBytes + 1);
-  TAmusementServices* windows = LotteryWindows();
   if (ticket != nullptr && draw == ticket->TicketDrawNumber()) {
     ticket->SetTicketDrawn(true);
-    if (windows != nullptr && windows->NumberPrizeWindowOpen()) windows->CloseNumberPrizeWindow();
+    if (ticket->NumberPrizeWindowOpen()) ticket->CloseNumberPrizeWindow();
     ticket->CloseNumberTicketWindow();
   }
   const bool animation = qo_GameSet != nullptr && qo_GameSet->LotteryAnimationSwitch != 0;
   const bool inBattle = BattleServices != nullptr && BattleServices->InBattle();
   if (animation && !inBattle) {
-    if (windows != nullptr) windows->OpenLotteryAnimation();
+    if (CommerceServices != nullptr) CommerceServices->OpenLotteryAnimation();
     if (qo_MsgSender != nullptr) qo_MsgSender->SendNumberLotteryCmd(draw);
-    if (windows != nullptr) windows->StartLotteryAnimation(draw, numbers);
+    if (CommerceServices != nullptr) CommerceServices->StartLotteryAnimation(draw, numbers);
     return;
   }
-  LotteryNews(GB("乐透讯息:第") + Format("%d", draw) + GB("期乐透彩开奖结果"));
-  std::string line;
-  for (size_t i = 0; i < kLotteryGroupBytes; ++i)
-    line += Format("%d", static_cast<uint8_t>(numbers[i])) + ",";
-  LotteryNews(line + GB("特别号:") + Format("%d", static_cast<uint8_t>(numbers[kLotteryGroupBytes])));
+  PostLotteryDrawResult(draw, numbers);
 }
 
 void DrawNews(THandlerContext& ctx, TBodyReader& reader) {
@@ -314,7 +313,7 @@ void PrizeList(TBodyReader& reader) {
   const uint8_t kind = reader.Named("kind").Byte();
   const uint16_t second = reader.Named("second value").Word();
   const std::string text = reader.Rest();
-  TAmusementServices* windows = PrizeWindow();
+  TCommerceServices* windows = PrizeWindow();
   if (windows == nullptr) return;
   if (windows->LotteryAnimationVisible()) {
     windows->ShowAnimationPrizeList(first, kind, text, second);
@@ -359,10 +358,12 @@ void PrizeAlreadyClaimed(TBodyReader& reader) {
   PostTicker(GB("第") + Format("%d", draw) + GB("期的奖已经兑过了"));
 }
 
-void WinningGroups(TBodyReader& reader) {
+// 41: the prize pool of a draw; the special rewards belong to the stage's special draw (188/78).
+void WinningGroups(THandlerContext& ctx, TBodyReader& reader) {
   const uint16_t value = reader.Named("value").Word();
   const std::string text = reader.Rest();
-  if (TAmusementServices* windows = PrizeWindow()) windows->ShowWinningGroups(value, text);
+  if (TCommerceServices* windows = PrizeWindow())
+    windows->ShowWinningGroups(value, text, ctx.stage.LotteryDrawNumber);
 }
 
 void LottoExchangeCounts(TBodyReader& reader) {
@@ -428,7 +429,7 @@ void HandleNumberLotteryMessage(THandlerContext& ctx, std::string& body) {
     case 40:
       return PrizeAlreadyClaimed(reader);
     case 41:
-      return WinningGroups(reader);
+      return WinningGroups(ctx, reader);
     case 42:
       return LottoExchangeCounts(reader);
     default:

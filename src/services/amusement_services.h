@@ -63,25 +63,8 @@ class TAmusementServices {
   virtual void MarkCardTradeReconfirmed(int32_t /*side*/) {}
   virtual void SetCardTradeMoney(int32_t /*side*/, int32_t /*value*/) {}
   virtual void CloseCardTradeWindow() {}
-  // The number lottery ticket window is commerce's (TCommerceServices, its lottery block).
-  // The number lottery prize window (TB_Num_Gift_Form): whether it is open; opened when missing; the draw
-  // numbers' 7-byte records (SetDrawNumbers: taken only when the count equals its prize rows); a prize
-  // list (ShowPrizeList: first value, byte, text, second value); the winning groups; closed.
-  virtual bool NumberPrizeWindowOpen() { return false; }
-  virtual void OpenNumberPrizeWindow() {}
-  virtual void SetPrizeDrawNumbers(uint16_t /*count*/, const std::string& /*records*/) {}
-  virtual void ShowNumberPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
-                                   uint16_t /*second*/) {}
-  virtual void ShowWinningGroups(uint16_t /*value*/, const std::string& /*text*/) {}
-  virtual void CloseNumberPrizeWindow() {}
-  // The draw animation (TB_LotteryAnim): visible; opened anew and shown (Open, ShowForm); started with
-  // the draw number and the seven numbers (the special number last); its data window's prize list
-  // (TB_DataForm.ShowPrizeList).
-  virtual bool LotteryAnimationVisible() { return false; }
-  virtual void OpenLotteryAnimation() {}
-  virtual void StartLotteryAnimation(uint16_t /*draw*/, const std::string& /*numbers*/) {}
-  virtual void ShowAnimationPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
-                                      uint16_t /*second*/) {}
+  // The number lottery's ticket window, prize window and draw animation are commerce's
+  // (TCommerceServices, its lottery and prizes blocks).
   // The lotto exchange window (TZeb_Lotto2): made and registered when missing, its prize lists filled
   // from the control panel's four exchange counts and shown (FillPrizeListsAndShow).
   virtual void ShowLottoExchange() {}

@@ -201,7 +201,29 @@ class TCommerceServices {
   virtual uint16_t TicketDrawNumber() { return 0; }
   virtual void SetTicketDrawNumber(uint16_t /*number*/) {}
   virtual void SetTicketDrawn(bool /*drawn*/) {}
+  virtual bool TicketDrawn() { return false; }
   virtual void CloseNumberTicketWindow() {}
   // --- end lottery
+  // --- prizes: the number lottery's prize window (TB_Num_Gift_Form) and draw animation (TB_LotteryAnim with
+  // its ticket list TB_DataForm), which message 151 fills (features/commerce/lottery_prize_form.h,
+  // lottery_draw_anim.h). The prize window: whether it is open; made and registered when missing; the
+  // draws' numbers and prize groups (SetDrawResults with the record count and the records); an own-ticket
+  // listing or the winners (AddTickets with the record count, the kind and the records; the second value
+  // is not used); the prize pool (ShowPrizePool with the draw, the 56-byte block and the stage's special
+  // draw of 188/78); closed. The animation: visible; opened anew and shown; given the draw and its seven
+  // numbers; an own-ticket listing for its ticket list.
+  virtual bool NumberPrizeWindowOpen() { return false; }
+  virtual void OpenNumberPrizeWindow() {}
+  virtual void SetPrizeDrawNumbers(uint16_t /*count*/, const std::string& /*records*/) {}
+  virtual void ShowNumberPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
+                                   uint16_t /*second*/) {}
+  virtual void ShowWinningGroups(uint16_t /*value*/, const std::string& /*text*/, uint16_t /*specialDraw*/) {}
+  virtual void CloseNumberPrizeWindow() {}
+  virtual bool LotteryAnimationVisible() { return false; }
+  virtual void OpenLotteryAnimation() {}
+  virtual void StartLotteryAnimation(uint16_t /*draw*/, const std::string& /*numbers*/) {}
+  virtual void ShowAnimationPrizeList(uint16_t /*first*/, uint8_t /*kind*/, const std::string& /*text*/,
+                                      uint16_t /*second*/) {}
+  // --- end prizes
 };
 extern TCommerceServices* CommerceServices;

@@ -9,6 +9,7 @@
 #include "features/commerce/dota_store.h"
 #include "features/commerce/mall_store.h"
 #include "features/commerce/number_lottery_form.h"
+#include "features/commerce/lottery_prize_form.h"
 #include "features/commerce/zone_store.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
@@ -250,6 +251,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
       // --- end lottery
       // --- prizes: the number lottery's prize window
+      case TFeatureWindow::NumberGift:
+        OpenNumberGiftForm();
+        if (B_Num_Gift_Form != nullptr) B_Num_Gift_Form->ShowForm();
+        break;
       // --- end prizes
       // --- mall: the mall
       case TFeatureWindow::Store:

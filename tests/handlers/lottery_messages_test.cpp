@@ -41,8 +41,7 @@ class LotteryMessagesTest : public WorldHandlerTest {
   LotteryHud hud;
   LotteryWindowRecorder windows;
   ScopedGlobal<TAmusementServices> windowScope{AmusementServices, &windows};
-  LotteryTicketRecorder tickets{windows};
-  ScopedGlobal<TCommerceServices> ticketScope{CommerceServices, &tickets};
+  ScopedGlobal<TCommerceServices> prizeScope{CommerceServices, &windows};
   LotteryBattleState battle;
   ScopedGlobal<TBattleServices> battleScope{BattleServices, &battle};
   Tqo_ControlForm panel;
@@ -87,6 +86,8 @@ TEST_F(LotteryMessagesTest, NumberLotteryMessages) {
     std::vector<std::string> notices;
   };
   const std::string group = HexBytes("01 02 03 04 05 06");
+  // One draw's numbers, its whole prize block (first counter 9) and three bytes of a block cut short.
+  const std::string drawAndBlocks = HexBytes("01 02 03 04 05 06 07 09") + std::string(31 + 3, '\0');
   const std::vector<Case> cases = {
       {"own pick",
        TFamilyBody(31).Word(3).Long(900).Raw(group).Bytes(),
@@ -108,6 +109,10 @@ TEST_F(LotteryMessagesTest, NumberLotteryMessages) {
       {"draw numbers",
        TFamilyBody(36).Word(0).Word(1).Raw(HexBytes("01 02 03 04 05 06 07")).Bytes(),
        {"gift open", "gift numbers 1 01 02 03 04 05 06 07"},
+       {}},
+      {"draw numbers with their prize groups, a cut block passed on for the window to leave out",
+       TFamilyBody(36).Word(0).Word(1).Raw(drawAndBlocks).Bytes(),
+       {"gift open", "gift numbers 1 " + ToHex(drawAndBlocks)},
        {}},
       {"current draw", TFamilyBody(37).Byte(1).Word(44).Bytes(), {"ticket open", "ticket draw 44"}, {}},
       {"draw soon",
@@ -135,7 +140,7 @@ TEST_F(LotteryMessagesTest, NumberLotteryMessages) {
        {},
        {GB("电脑号码兑奖成功"), GB("电脑号码兑奖成功")}},
       {"claimed before", TFamilyBody(40).Word(12).Bytes(), {}, {GB("第12期的奖已经兑过了")}},
-      {"winning groups", TFamilyBody(41).Word(6).Text("xy").Bytes(), {"gift open", "gift groups 6 xy"}, {}},
+      {"winning groups", TFamilyBody(41).Word(6).Text("xy").Bytes(), {"gift open", "gift groups 6 0 xy"}, {}},
       {"sub-codes 43 to 50 do nothing", TFamilyBody(43).Word(6).Bytes(), {}, {}},
   };
   for (const Case& c : cases) {
@@ -144,6 +149,11 @@ TEST_F(LotteryMessagesTest, NumberLotteryMessages) {
     EXPECT_EQ(hud.Take(), c.notices) << c.name;
   }
   EXPECT_EQ(qo_Role->Money, 700u);
+
+  // The pool's special rewards belong to the stage's special draw.
+  h.stage->LotteryDrawNumber = 6;
+  ASSERT_TRUE(Send(151, TFamilyBody(41).Word(6).Bytes()));
+  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"gift open", "gift groups 6 6 "}));
 
   windows.animationVisible = true;
   ASSERT_TRUE(Send(151, TFamilyBody(38).Word(2).Byte(3).Word(4).Text("abc").Bytes()));

@@ -24,7 +24,9 @@ class LotteryHud : public NoticeRecordingHud {
   std::vector<std::string> Take() { return std::exchange(notices, {}); }
 };
 
-class LotteryWindowRecorder : public TAmusementServices {
+// The lottery windows of both services, so that their calls keep one order: the ticket and card windows
+// are the amusement service's, the prize window and the draw animation the commerce service's.
+class LotteryWindowRecorder : public TAmusementServices, public TCommerceServices {
  public:
   void OpenCardPrizeWindow() override { Note("prize open"); }
   void ShowCardPrizeCounts(const std::string& counts) override { Note("prize counts " + ToHex(counts)); }
@@ -52,8 +54,8 @@ class LotteryWindowRecorder : public TAmusementServices {
   void ShowNumberPrizeList(uint16_t first, uint8_t kind, const std::string& text, uint16_t second) override {
     Note(Format("gift list %d %d %d ", first, kind, second) + text);
   }
-  void ShowWinningGroups(uint16_t value, const std::string& text) override {
-    Note(Format("gift groups %d ", value) + text);
+  void ShowWinningGroups(uint16_t value, const std::string& text, uint16_t specialDraw) override {
+    Note(Format("gift groups %d %d ", value, specialDraw) + text);
   }
   void CloseNumberPrizeWindow() override { Note("gift close"); }
   bool LotteryAnimationVisible() override { return animationVisible; }
@@ -66,6 +68,15 @@ class LotteryWindowRecorder : public TAmusementServices {
     Note(Format("animation list %d %d %d ", first, kind, second) + text);
   }
   void ShowLottoExchange() override { Note("lotto exchange"); }
+  // The ticket window, a commerce window like the prize window.
+  void OpenNumberTicketWindow() override { Note("ticket open"); }
+  void SetTicketOwnPicks(uint16_t count) override { Note(Format("ticket own %d", count)); }
+  void SetTicketComputerPicks(uint16_t count) override { Note(Format("ticket computer %d", count)); }
+  void AddTicketGroup(const std::string& numbers) override { Note("ticket group " + ToHex(numbers)); }
+  uint16_t TicketDrawNumber() override { return ticketDraw; }
+  void SetTicketDrawNumber(uint16_t number) override { Note(Format("ticket draw %d", number)); }
+  void SetTicketDrawn(bool drawn) override { Note(Format("ticket drawn %d", drawn ? 1 : 0)); }
+  void CloseNumberTicketWindow() override { Note("ticket close"); }
 
   std::vector<std::string> Take() { return std::exchange(calls, {}); }
   void Note(const std::string& call) { calls.push_back(call); }
@@ -75,23 +86,6 @@ class LotteryWindowRecorder : public TAmusementServices {
   bool prizeOpen = false;
   bool animationVisible = false;
   uint16_t ticketDraw = 0;
-};
-
-// The number lottery's ticket window, a commerce window: its calls join the lottery recorder's list.
-class LotteryTicketRecorder : public TCommerceServices {
- public:
-  explicit LotteryTicketRecorder(LotteryWindowRecorder& log) : log_(log) {}
-  void OpenNumberTicketWindow() override { log_.Note("ticket open"); }
-  void SetTicketOwnPicks(uint16_t count) override { log_.Note(Format("ticket own %d", count)); }
-  void SetTicketComputerPicks(uint16_t count) override { log_.Note(Format("ticket computer %d", count)); }
-  void AddTicketGroup(const std::string& numbers) override { log_.Note("ticket group " + ToHex(numbers)); }
-  uint16_t TicketDrawNumber() override { return log_.ticketDraw; }
-  void SetTicketDrawNumber(uint16_t number) override { log_.Note(Format("ticket draw %d", number)); }
-  void SetTicketDrawn(bool drawn) override { log_.Note(Format("ticket drawn %d", drawn ? 1 : 0)); }
-  void CloseNumberTicketWindow() override { log_.Note("ticket close"); }
-
- private:
-  LotteryWindowRecorder& log_;
 };
 
 class SharkWindowRecorder : public TTableGameServices {

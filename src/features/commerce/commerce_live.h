@@ -110,10 +110,24 @@ class TCommerceLive : public TCommerceServices {
   uint16_t TicketDrawNumber() override;
   void SetTicketDrawNumber(uint16_t number) override;
   void SetTicketDrawn(bool drawn) override;
+  bool TicketDrawn() override;
   void CloseNumberTicketWindow() override;
   // --- end lottery
 
   // --- prizes: the number lottery's results, prizes and draw animation (commerce_live_prizes.cpp)
+  // The prize window of features/commerce/lottery_prize_form.h and the animation with its ticket list of
+  // lottery_draw_anim.h.
+  bool NumberPrizeWindowOpen() override;
+  void OpenNumberPrizeWindow() override;
+  void SetPrizeDrawNumbers(uint16_t count, const std::string& records) override;
+  void ShowNumberPrizeList(uint16_t first, uint8_t kind, const std::string& text, uint16_t second) override;
+  void ShowWinningGroups(uint16_t value, const std::string& text, uint16_t specialDraw) override;
+  void CloseNumberPrizeWindow() override;
+  bool LotteryAnimationVisible() override;
+  void OpenLotteryAnimation() override;
+  void StartLotteryAnimation(uint16_t draw, const std::string& numbers) override;
+  void ShowAnimationPrizeList(uint16_t first, uint8_t kind, const std::string& text,
+                              uint16_t second) override;
   // --- end prizes
 
   // --- escort: the escort agency, its windows and the post office (commerce_live_escort.cpp)
