@@ -66,12 +66,13 @@ void QueueBankMoney(Tqo_MsgSender& sender, uint8_t kind, uint32_t amount, const 
 
 }  // namespace
 
-void Tqo_MsgSender::SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId) {
+void Tqo_MsgSender::SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId,
+                                uint8_t count) {
   TMessagePacker message({11});
-  message.Item({itemNumber, secondValue, grade}).Byte(1);
+  message.Item({itemNumber, secondValue, grade}).Byte(count);
   const uint32_t sequence = NextSequence();
   message.DWord(sequence)
-      .Byte(ChooseCheckByte(CheckChoiceConstant(11), {itemNumber, 1, sequence}))
+      .Byte(ChooseCheckByte(CheckChoiceConstant(11), {itemNumber, count, sequence}))
       .DWord(targetId);
   Queue(message.Bytes());
 }

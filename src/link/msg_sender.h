@@ -202,8 +202,10 @@ class Tqo_MsgSender {
     uint32_t price = 0;
   };
 
-  // 11: w item, w second, b grade, b 1, seq, chk(item, 1, seq), d target's person id (0 none).
-  void SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId);
+  // 11: w item, w second, b grade, b count, seq, chk(item, count, seq), d target's person id (0 none).
+  // One piece unless the automatic restoring uses several of a short-cut entry at once.
+  void SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId,
+                   uint8_t count = 1);
   // 13: one record.
   void SendDropItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint16_t groundX,
                     uint16_t groundY);

@@ -106,6 +106,11 @@ int32_t ItemEffectCodeOfRecord(int32_t record, int32_t index) {
   return Long(record, 134 + 8 * index);
 }
 
+int32_t ItemEffectValueOfRecord(int32_t record, int32_t index) {
+  if (index < 0 || index > 2) return 0;
+  return Long(record, 138 + 8 * index);
+}
+
 uint8_t ItemGroupOfRecord(int32_t record) {
   return Byte(record, 467);
 }

@@ -60,5 +60,7 @@ std::string ItemDescriptionOfRecord(int32_t record);    // offset 193, up to 255
 
 // Offset 134 + 8 x index: the attribute code of effect pair 0..2 (the repair boxes read the third).
 int32_t ItemEffectCodeOfRecord(int32_t record, int32_t index);
+// Offset 138 + 8 x index: the amount of effect pair 0..2.
+int32_t ItemEffectValueOfRecord(int32_t record, int32_t index);
 // Whether ResourceRoot + "dat\item3.dat" exists.
 bool ItemTableFileExists();

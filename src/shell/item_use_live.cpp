@@ -448,6 +448,12 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return TItemUseWorld::FeatureOpen(feature);
   }
   // --- end permits
+  // --- roles: the own role's transport rule (scenes, escort goods, carriage, ship, team; it posts its
+  // refusal).
+  bool MayUseTransportItem(uint16_t /*item*/) override {
+    return qo_Role == nullptr || qo_Role->MayUseTransportItem();
+  }
+  // --- end roles
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());

@@ -97,6 +97,27 @@ class Tqo_NPCManager {
   int32_t CopyCount = 0;
   int32_t SpeechIndex = 0;
 
+  // --- roles: lookups by NPC number (the NPC id of its data record) with an object number or a place,
+  // clones placed and removed, and the banner NPCs' pictures (npc_lookups.cpp).
+  static constexpr uint16_t kBannerNpc = 41288;
+  static constexpr uint16_t kNeutralBanner = 41378;
+  // The slot of the first NPC of the number (and, unless -1, of the object number); -1 when none.
+  int32_t FindNpc(int32_t number, int32_t objectNo) const;
+  int32_t FindNpcAt(int32_t number, int32_t x, int32_t y) const;
+  // Counting the NPCs of the number from the list's start, the slot where the count reaches n (n from
+  // 1); -1 when it never does.
+  int32_t NthNpcOfNumber(int32_t number, int32_t n) const;
+  // Mode 1: a copy of the first NPC of the number placed at (x, y) and shown; mode 2: the NPC of the
+  // number at (x, y) removed. CopyCount follows.
+  void CloneOrRemoveNpc(int32_t number, int32_t x, int32_t mode, int32_t y);
+  void SetBannerPicture(int32_t bannerId, uint16_t picture);
+  void SetBannerPictureOrReset(int32_t bannerId, uint16_t picture, uint8_t keep);
+  // The three winner banners (38, 39, 36) by their states 0..2 (stage controller).
+  void UpdateBannerStates(const std::array<uint8_t, 3>& states);
+  // Banner 37 by the union record's side (1 or 2), with the picture the record keeps for it.
+  void UpdateRankBanner(uint8_t side, uint16_t& storedPicture);
+  // --- end roles
+
  private:
   // Places the NPC of a new slot from its entry (name, points by the mode's factor, facing, move mode,
   // stamps).

@@ -48,6 +48,7 @@ static_assert(sizeof(RacerEntry) == 6);
 #pragma pack(pop)
 
 class TRoleBodyCursor;
+class Tqo_Mem8bit;
 
 class Tqo_Role {
  public:
@@ -934,6 +935,70 @@ class Tqo_Role {
     return (mask & 1u) != 0 && bit >= 0 && bit < 32 && ((ActiveItemEffects >> bit) & 1u) != 0;
   }
   // --- end practice
+  // --- roles: automatic restoring from the short-cut pages (own_role_restore.cpp), the own-role queries
+  // and rules (own_role_rules.cpp) and the course of scene 6457 (own_role_course.cpp).
+  // Item uses sent and not answered yet; the automatic uses of the current restoring round; the page
+  // the quick bar shows after a round (the page byte of the last entry taken).
+  uint16_t PendingItemUses = 0;
+  uint8_t AutoUseRound = 0;
+  uint8_t PageAfterRound = 0;
+  // Essence (Energy) or spirit topped up from the short-cut pages (items of effect 22 or 26): true when
+  // a use-item message went out.
+  bool AutoRestoreEnergy();
+  bool AutoRestoreSpirit();
+  // Saved entry 0..7 of page 1..50 taken for a use: emptied, its page byte kept in PageAfterRound, and
+  // its quick-bar entry (page shown) or its bag slot's short-cut mark removed. Others do nothing.
+  void ConsumeShortcutEntry(int32_t page, int32_t slot);
+  // Quick-bar entry 0..7 cleared whole; others do nothing.
+  void ClearQuickBarEntry(int32_t index);
+  // In the item's bag, the first slot with the item and second value whose state's low seven bits
+  // equal the mark loses the mark; true when one was found.
+  bool ClearBagItemMark(uint16_t item, uint16_t valueWord, uint8_t mark, uint8_t uses);
+  // Queries: a self-made art (number above 9999) among the 50 records; the apprentice records in use;
+  // seven pieces of set 1 or 2 worn; linked (state 20) slots of an item in its bag; an art's level and
+  // experience stored.
+  std::array<int32_t, 100> Apprentices{};  // the first field of each apprentice record
+  bool HasSelfMadeArt() const;
+  int32_t CountApprentices() const;
+  bool WearsFullSet(int32_t set) const;
+  int32_t CountItem(uint16_t item) const;
+  void SetArtProgress(uint16_t art, uint16_t level, int32_t experience);
+  // The three effect timers stopped, with the automatic inner-force pill tied to the third.
+  void FreeTimers();
+  // The scene and state rule of the scene items and of the transport items (each posts its refusal).
+  bool CanUseSceneItem() const;
+  bool MayUseTransportItem() const;
+  static bool IsMemorisableScene(int32_t scene);
+  // The chosen teleport place 1..75 (0 none) and the flag set once the teleport was asked for.
+  uint8_t TeleportPlace = 0;
+  uint8_t TeleportRequested = 0;
+  // Set while a card exchange the player agreed to waits for the server.
+  uint8_t CardExchangePending = 0;
+  // The practised-skill table: tier 0 takes the first entry of the kind (with a value, for the value).
+  int32_t SkillTableValue(uint8_t tier, uint8_t kind) const;
+  int32_t SkillTableIndex(uint8_t tier, uint8_t kind) const;
+  // Slots of bags 1..4 holding the item, second value and grade in state 20.
+  int32_t CountLinkedSlots(uint16_t item, uint16_t valueWord, uint8_t uses) const;
+  std::array<uint8_t, 5> UniqueSkillPoints{};
+  uint16_t SpentUniqueSkillPoints() const;
+  // The combat experience with the units of 2,000,000,000 on top (64 bits).
+  uint64_t TotalCombatExperience() const;
+  static bool IsSpecialEquipment(uint16_t item);
+  // The id is not 0 and one of the three fixed special-equipment lists holds it.
+  static bool InSpecialEquipmentIds(uint16_t item);
+  void SetConditionValue53(uint16_t value);
+  // Bags 1..4 sorted: filled slots by ascending item id, empty slots and slots in state 17 behind. Two
+  // slots change places when the first is empty or set aside (17) or the second holds a smaller id.
+  void SortBags();
+  static bool MustSwapSlots(uint16_t firstId, uint16_t secondId, uint8_t firstState, uint8_t secondState);
+  // The course of scene 6457: its pictures loaded, the own course picture and the seven lane figures
+  // drawn (screen positions are the map's minus the view); the lane run's offset.
+  void LoadCoursePictures();
+  void DrawCoursePicture(int32_t viewX, int32_t viewY);
+  void DrawLaneFigures(int32_t viewX, int32_t viewY);
+  uint8_t LaneRunOffset = 0;
+  std::array<std::shared_ptr<Tqo_Mem8bit>, 13> CoursePictures{};
+  // --- end roles
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -1,13 +1,16 @@
 // The own character's timed items: the per-frame check of the own person (the battle-state timer, the
 // effects that ran out, the training pills that end on leaving the training cave) and the automatic use
-// of the next training pill from the quick bar. The timers run on the frame tick, never on the calendar
+// of the next training pill from the short-cut pages. The timers run on the frame tick, never on the calendar
 // clock, so that a change of the system's date cannot end or prolong an effect.
+#include <algorithm>
+
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "services/hud_services.h"
 #include "services/ticker.h"
 
 namespace {
@@ -55,17 +58,34 @@ TPill InnerTrainingPill() {
           GB("离开练功山洞，「内力练功丹」药效结束")};
 }
 
+bool PillOnBar(const Tqo_Role& role, uint16_t item) {
+  return std::any_of(role.QuickBar.begin(), role.QuickBar.end(),
+                     [item](const QuickBarEntry& entry) { return entry.item == item; });
+}
+
+// The short-cut pages are searched page by page: all eight entries of the bar shown are tested before
+// the bar moves on, so that every page is looked at and the bar ends on the pill's page. Without a pill
+// on any page automatic use ends; otherwise the first pill of the bar is used and taken off it.
 void AutoUsePill(Tqo_Role& role, const TPill& pill) {
-  for (QuickBarEntry& entry : role.QuickBar) {
+  bool found = PillOnBar(role, pill.item);
+  for (int32_t pass = 1; pass < kShortcutPages && !found; ++pass) {
+    if (HudServices == nullptr) break;
+    HudServices->NextShortcutPage();
+    found = PillOnBar(role, pill.item);
+  }
+  if (!found) {
+    role.*pill.autoUse = false;
+    PostTicker(pill.stopped);
+  }
+  for (int32_t index = 0; index < kQuickBarEntries; ++index) {
+    const QuickBarEntry entry = role.QuickBar[static_cast<size_t>(index)];
     if (entry.item != pill.item) continue;
-    if (qo_MsgSender != nullptr) qo_MsgSender->SendUseItem(entry.item, entry.valueWord, entry.uses, 0);
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendUseItem(entry.item, entry.valueWord, entry.uses, 0, 1);
     role.EffectTimers[pill.timer].Start(kPillEffectMs);
     PostTicker(pill.started);
-    role.SpendQuickBarUse(entry.item, entry.valueWord, entry.uses);
+    role.RemoveFromQuickBar(index);
     return;
   }
-  role.*pill.autoUse = false;
-  PostTicker(pill.stopped);
 }
 
 // Steps 3 to 5 of the check for one pill.

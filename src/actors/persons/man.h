@@ -17,6 +17,7 @@ class Tqo_Player;
 class Tqo_Car;
 class Tqo_MemSur;
 class Tqo_PlainPic;
+class Tqo_Mem8bit;
 class TDirectDrawSurface;
 struct TRect;
 class Tqo_Horse;
@@ -452,6 +453,80 @@ class Tqo_Man : public TSceneObject {
   // runs their frames from this tick); Transformed and FigureId hold the figure taken.
   uint32_t FigureTick = 0;
   // --- end looks
+  // --- roles: the teleport effect (teleport_effect.cpp), the overlays, aura, status strips, animation
+  // counters, sign bubble and flash slots of a person (person_overlays.cpp). Draw operations take the
+  // view origin; `small` draws at three-quarter size.
+  // Starts (kinds 0..3) or ends the effect; a missing effect archive is logged and skips the effect.
+  void StartTeleportEffect(uint8_t on, uint8_t kind);
+  // The per-frame course: departure frames, the lift, the arrival with its sound and, for the own
+  // person, the teleport request; the release once the teleport was made.
+  void UpdateTeleportEffect();
+  void DrawTeleportEffect(int32_t viewX, int32_t viewY, bool small, int32_t tint, const EquipmentCodes& looks,
+                          int32_t pose);
+  void DrawChangedShape(int32_t viewX, int32_t viewY, bool small, int32_t tint, const EquipmentCodes& looks,
+                        int32_t pose);
+  // Rank 1..4 of the four-id honour list; size 0 full, 1 three-quarter.
+  void DrawRankFigure(int32_t viewX, int32_t viewY, int32_t rank, int32_t size, int32_t tint,
+                      const EquipmentCodes& looks, int32_t pose);
+  void DrawFigure20507(int32_t viewX, int32_t viewY, int32_t pose);
+  void DrawFirstOverlay(int32_t viewX, int32_t viewY, int32_t kind, int32_t pose);
+  void DrawSecondOverlay(int32_t viewX, int32_t viewY, int32_t kind, int32_t pose);
+  // The 32 x 32 frame of the persons manager's head-icon strip `index`; nothing for an index outside
+  // its table.
+  void DrawHeadIcon(int32_t viewX, int32_t viewY, int32_t index);
+  void LoadAuraPictures();
+  void DrawAura(int32_t viewX, int32_t viewY);
+  void DrawStatusEffects(int32_t viewX, int32_t viewY);
+  void AdvanceStatusEffects();
+  void AdvanceAnimCounters();
+  bool WearsSpecialEquipment() const;
+  bool IsInSpecialState() const;
+  void DrawSignBubble(int32_t viewX, int32_t viewY);
+  // The first flash slot 1..3 showing the animation, 3 when none does.
+  int32_t FlashSlotOf(int32_t id) const;
+  // The sea battle's shooter: action 0, facing the point, pose 4.
+  void TurnToShoot(int32_t x, int32_t y);
+  // The person's own id in the second three-id honour list.
+  bool IsInSecondThreeIdList() const { return IsPictureHolder(PersonId); }
+
+  uint8_t TeleportOn = 0;
+  uint8_t TeleportKind = 0;
+  uint32_t TeleportStart = 0;
+  uint32_t TeleportElapsed = 0;
+  int32_t DepartureY = 0;
+  int32_t DrawingY = 0;
+  int32_t DepartureFrame = 0;
+  int32_t ArrivalFrame = 0;
+  uint8_t ArrivalSoundPlayed = 0;
+  std::shared_ptr<Tqo_Mem8bit> DeparturePicture;
+  std::shared_ptr<Tqo_Mem8bit> ArrivalPicture;
+  std::array<std::shared_ptr<Tqo_Mem8bit>, 3> AuraPictures{};
+  std::array<int32_t, 3> AuraCounters{};
+  uint32_t AuraClock = 0;
+  struct TStatusEffectSlot {
+    uint8_t active = 0;
+    uint8_t oneShot = 0;
+    int32_t counter = 0;
+    uint32_t clock = 0;
+  };
+  std::array<TStatusEffectSlot, 7> StatusEffects{};
+  std::array<int32_t, 2> GearCounters{};
+  uint32_t GearClock = 0;
+  std::array<int32_t, 7> StateCounters{};
+  uint32_t StateClock = 0;
+  // The sign over the person: shown while SignShown is set, at its own map point, five texts taking
+  // turns every 3000 ms (empty ones skipped), in the person's text colour.
+  struct TSignRecord {
+    int32_t x = 0;
+    int32_t y = 0;
+    std::array<std::string, 5> texts;
+    int32_t shown = 0;
+    uint32_t clock = 0;
+  };
+  uint8_t SignShown = 0;
+  TSignRecord Sign;
+  uint16_t TextColour = 0xFFFF;
+  // --- end roles
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.
   void StartSegment(int32_t fromX, int32_t fromY, int32_t x, int32_t y);

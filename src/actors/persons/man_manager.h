@@ -199,6 +199,19 @@ class Tqo_ManManager {
   uint8_t LeapMode = 0;
   uint8_t LeapRange = 0;
   uint32_t LastShotKind = 0;
+  // --- roles: what the persons' effects share: the seven status-effect strips (picture, frames side by
+  // side or one below the other, frame size, step period, frame count) and the head-icon strips.
+  struct TStatusEffectKind {
+    std::shared_ptr<Tqo_Mem8bit> strip;
+    bool vertical = false;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t period = 100;
+    int32_t frames = 1;
+  };
+  std::array<TStatusEffectKind, 7> StatusEffectKinds{};
+  std::vector<std::shared_ptr<Tqo_Mem8bit>> HeadIconStrips;
+  // --- end roles
 
  private:
   // Frees the person of a slot (its following child first) and empties the slot.

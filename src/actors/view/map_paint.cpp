@@ -81,9 +81,10 @@ void DrawObject(TSceneObject& object, int32_t viewX, int32_t viewY) {
   if (MapPaintHooks.drawListObject) MapPaintHooks.drawListObject(object, viewX, viewY);
 }
 
+// The lanterns age and expire every frame whether they are shown or not: the companions read the
+// display switch themselves.
 void SkyLanterns(int32_t layer, int32_t viewX, int32_t viewY) {
-  if (CompanionServices != nullptr && Switch(MapPaintHooks.skyLanternsShown, false))
-    CompanionServices->DrawSkyLanterns(layer, viewX, viewY);
+  if (CompanionServices != nullptr) CompanionServices->DrawSkyLanterns(layer, viewX, viewY);
 }
 
 // The number in a scene element's picture name ("0" for an unnamed one); a name that is no number

@@ -17,7 +17,7 @@ using TViewLayer = std::function<void(int32_t viewX, int32_t viewY)>;
 
 struct TMapPaintHooks {
   // --- The display switches of the per-character settings (empty: name plates shown, remains in
-  // their sorted place, no sky lanterns).
+  // their sorted place, sky lanterns shown; the companions' lantern list reads the last one).
   std::function<bool()> namePlatesShown;
   std::function<bool()> remainsOnTop;
   std::function<bool()> skyLanternsShown;

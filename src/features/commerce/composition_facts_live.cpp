@@ -32,16 +32,13 @@ class TLiveCompositionFacts : public TCompositionFacts {
     return Tmav_HighLevelSkill::HasSkillAtLevel(family, grade, level);
   }
   int32_t SkillTableValue(int32_t tier, int32_t kind) override {
-    const int32_t i = SkillTableIndex(tier, kind);
-    return i == kPractisedEntryAbsent ? 0 : qo_Role->PractisedSkills[static_cast<size_t>(i)].value;
+    return qo_Role != nullptr
+               ? qo_Role->SkillTableValue(static_cast<uint8_t>(tier), static_cast<uint8_t>(kind))
+               : 0;
   }
   int32_t SkillTableIndex(int32_t tier, int32_t kind) override {
     if (qo_Role == nullptr) return kPractisedEntryAbsent;
-    for (size_t i = 0; i < qo_Role->PractisedSkills.size(); ++i) {
-      const PractisedSkillEntry& e = qo_Role->PractisedSkills[i];
-      if (e.tier == tier && e.skillKind == kind) return static_cast<int32_t>(i);
-    }
-    return kPractisedEntryAbsent;
+    return qo_Role->SkillTableIndex(static_cast<uint8_t>(tier), static_cast<uint8_t>(kind));
   }
   int32_t OwnMapNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
   bool IsSpecialEquipment(uint16_t item) override;

@@ -128,6 +128,33 @@ class TCompanionLive : public TCompanionServices {
 
   // --- roles: sky lanterns, automatic restoring, own-role rules and queries, person effects and NPC
   // helpers (companion_live_roles.cpp)
+  void AddSkyLantern(const std::string& owner, uint16_t kind, uint16_t map, uint32_t tick, int32_t x,
+                     int32_t y, const std::string& text) override;
+  void DrawSkyLanterns(int32_t layer, int32_t viewX, int32_t viewY) override;
+  void AutoRestoreEnergy() override;
+  bool CanRememberScene(int32_t sceneId) override;
+  void AnswerMemorisePlace(bool ok, int32_t tag) override;
+  void AnswerMemoryTeleport(bool ok, int32_t tag) override;
+  void SendItemUseOnPerson(int32_t personId, uint8_t code, uint8_t grade) override;
+  int32_t NpcIndexOfKind(int32_t kind, int32_t secondKey) override;
+  void SetNpcVisible(int32_t index, bool flag) override;
+  void SetNpcPosition(int32_t index, int32_t x, int32_t y) override;
+  void LoadManAuraPictures(int32_t personId) override;
+  bool PersonInPose(int32_t personId) override;
+  void StartPersonPose(int32_t personId, bool on, int32_t kind) override;
+  void StepCompanionMotion(Tqo_Man& person) override;
+  void AdvanceManFrameRows(Tqo_Man& person) override;
+  void DrawOwnRaceMarker(Tqo_Man& own, int32_t x, int32_t y) override;
+  void DrawRaceMounts(Tqo_Man& person, int32_t x, int32_t y) override;
+  void DrawRankedLook(Tqo_Man& person, int32_t x, int32_t y, int32_t place, int32_t tint,
+                      const std::array<int16_t, 3>& looks, int32_t pose) override;
+  void DrawTransformed(Tqo_Man& person, int32_t x, int32_t y, bool small, int32_t tint,
+                       const std::array<int16_t, 3>& looks, int32_t pose) override;
+  void DrawExtraFigure(Tqo_Man& person, int32_t x, int32_t y, int32_t pose) override;
+  void DrawCompanionFigure(Tqo_Man& person, int32_t x, int32_t y, int32_t type, int32_t pose) override;
+  void DrawCompanionLayer2(Tqo_Man& person, int32_t x, int32_t y, int32_t type, int32_t pose) override;
+  void DrawCompanionIcon(Tqo_Man& person, int32_t x, int32_t y, int32_t index) override;
+  void DrawPersonLayer(Tqo_Man& person, int32_t x, int32_t y) override;
   // --- end roles
 };
 
