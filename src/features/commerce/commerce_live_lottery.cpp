@@ -37,7 +37,9 @@ void TCommerceLive::SetTicketDrawn(bool drawn) {
   OpenNumberLotteryForm().SalesClosed = drawn ? 1 : 0;
 }
 
-bool TCommerceLive::TicketDrawn() { return B_SelectNumForm != nullptr && B_SelectNumForm->SalesClosed != 0; }
+bool TCommerceLive::TicketDrawn() {
+  return B_SelectNumForm != nullptr && B_SelectNumForm->SalesClosed != 0;
+}
 
 void TCommerceLive::CloseNumberTicketWindow() {
   if (B_SelectNumForm != nullptr) B_SelectNumForm->CloseForm();
