@@ -70,12 +70,12 @@ class TicketFrameBench : public DisplayBench {
   }
   void TestBody() override {}
 
-  // One frame of the running preview: the batch taken (waiting for the worker while its queue holds less
-  // than a batch, outside the timing would be fairer, but the worker outruns the frames by far), the
-  // list drawn with its newest rows in view.
-  void Frame() {
+  // One frame of the running preview: the batch taken from the worker (whose queue stays ahead of the
+  // frames) and appended, then the list drawn with its newest rows in view; either part alone.
+  void Frame(bool append, bool draw) {
     TB_SelectNumForm& form = *B_SelectNumForm;
-    form.PumpWorker();
+    if (append) form.PumpWorker();
+    if (!draw) return;
     form.groupList->ScrollTo(static_cast<uint32_t>(std::max<int64_t>(0, form.groupList->Count() - 18)));
     form.groupList->Paint();
   }
@@ -83,15 +83,29 @@ class TicketFrameBench : public DisplayBench {
   ScratchDir root_;
 };
 
-void BM_TicketWindowFrame_BatchAndList(benchmark::State& state) {
+void TicketFrame(benchmark::State& state, bool append, bool draw) {
   TicketFrameBench bench;
   // Let the worker fill its queue first, so that each frame takes a whole batch.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const int64_t before = B_SelectNumForm->groupList->Count();
-  SetFrameCounters(state, TimeEachIteration(state, [&bench] { bench.Frame(); }), FrameTimes{});
+  SetFrameCounters(state, TimeEachIteration(state, [&] { bench.Frame(append, draw); }), FrameTimes{});
   const int64_t rows = B_SelectNumForm->groupList->Count() - before;
   state.counters["rows_per_frame"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
+
+void BM_TicketWindowFrame_BatchAndList(benchmark::State& state) {
+  TicketFrame(state, true, true);
+}
 BENCHMARK(BM_TicketWindowFrame_BatchAndList)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_TicketWindowFrame_BatchOnly(benchmark::State& state) {
+  TicketFrame(state, true, false);
+}
+BENCHMARK(BM_TicketWindowFrame_BatchOnly)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_TicketWindowFrame_ListOnly(benchmark::State& state) {
+  TicketFrame(state, false, true);
+}
+BENCHMARK(BM_TicketWindowFrame_ListOnly)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

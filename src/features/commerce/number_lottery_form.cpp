@@ -79,10 +79,13 @@ std::string LotteryButtonPicture(const char* name) {
 
 // The row of a group: each number with two digits, separated by " ,".
 std::string LotteryGroupRow(const TLotteryGroup& group) {
+  // Built by hand: a running preview appends a whole batch of rows each frame.
   std::string row;
+  row.reserve(group.size() * 4);
   for (size_t i = 0; i < group.size(); ++i) {
     if (i > 0) row += " ,";
-    row += Format("%02d", group[i]);
+    row += static_cast<char>('0' + group[i] / 10 % 10);
+    row += static_cast<char>('0' + group[i] % 10);
   }
   return row;
 }
@@ -513,6 +516,24 @@ uint8_t TB_SelectNumForm::CheckedUseCount() {
   return k;
 }
 
+bool TB_SelectNumForm::DirectWheelChecked() {
+  if (FirstNumbers.size() >= static_cast<size_t>(kOwnSlots)) return true;
+  PostTicker(GB("数字要六个以上"));
+  return false;
+}
+
+bool TB_SelectNumForm::SmartWheelChecked() {
+  if (SecondNumbers.size() > static_cast<size_t>(kMostExcluded)) {
+    PostTicker(GB("可用的数字不足六个"));
+    return false;
+  }
+  if (FirstNumbers.empty()) {
+    PostTicker(GB("至少要选一个优先使用的号码"));
+    return false;
+  }
+  return true;
+}
+
 void TB_SelectNumForm::PreviewClick() {
   switch (Mode) {
     case kLotteryOwnMode: {
@@ -528,22 +549,12 @@ void TB_SelectNumForm::PreviewClick() {
       return;
     }
     case kDirectWheel:
-      if (FirstNumbers.size() < static_cast<size_t>(kOwnSlots)) {
-        PostTicker(GB("数字要六个以上"));
-        return;
-      }
+      if (!DirectWheelChecked()) return;
       groupList->Clear();
       ExpandDirectWheel(FirstNumbers);
       return;
     case kSmartWheel:
-      if (SecondNumbers.size() > static_cast<size_t>(kMostExcluded)) {
-        PostTicker(GB("可用的数字不足六个"));
-        return;
-      }
-      if (FirstNumbers.empty()) {
-        PostTicker(GB("至少要选一个优先使用的号码"));
-        return;
-      }
+      if (!SmartWheelChecked()) return;
       groupList->Clear();
       ExpandSmartWheel(FirstNumbers, SecondNumbers);
       return;
@@ -708,10 +719,7 @@ void TB_SelectNumForm::BuyClick() {
       return;
     }
     case kDirectWheel: {
-      if (FirstNumbers.size() < static_cast<size_t>(kOwnSlots)) {
-        PostTicker(GB("数字要六个以上"));
-        return;
-      }
+      if (!DirectWheelChecked()) return;
       const uint32_t count = CountCombinations(static_cast<uint8_t>(FirstNumbers.size()), kOwnSlots);
       if (!HasMoney(int64_t{count} * kTicketPrice)) return;
       uint8_t places[kNumbers];
@@ -720,14 +728,7 @@ void TB_SelectNumForm::BuyClick() {
       return;
     }
     case kSmartWheel: {
-      if (SecondNumbers.size() > static_cast<size_t>(kMostExcluded)) {
-        PostTicker(GB("可用的数字不足六个"));
-        return;
-      }
-      if (FirstNumbers.empty()) {
-        PostTicker(GB("至少要选一个优先使用的号码"));
-        return;
-      }
+      if (!SmartWheelChecked()) return;
       const TLotteryNumbers available = AvailableNumbers();
       const uint32_t count = CountCombinations(static_cast<uint8_t>(available.size()),
                                                static_cast<uint8_t>(kOwnSlots - FirstNumbers.size()));

@@ -57,7 +57,7 @@ class TB_SelectNumForm : public Tqo_Form {
   static constexpr uint32_t kWorkerThreshold = 1000;
   // The most groups the game thread takes from the worker in one frame, so that a frame's cost stays
   // bounded however large the wheel is.
-  static constexpr size_t kGroupsPerFrame = 2000;
+  static constexpr size_t kGroupsPerFrame = 1000;
   // Cell tags: first-row cells 0..48, second-group cells 50..98, priority cells 100..104.
   static constexpr int32_t kSecondTagBase = 50;
   static constexpr int32_t kPriorityTagBase = 100;
@@ -155,6 +155,9 @@ class TB_SelectNumForm : public Tqo_Form {
   // The second group's label and cells under the first group's next cell (mode 4).
   void PlaceSecondGroup();
   void SetOwnSlot(int32_t tag, uint8_t number);
+  // The checks the preview and the purchase share, each with its refusal notice.
+  bool DirectWheelChecked();
+  bool SmartWheelChecked();
   // Mode 4's use count from the combo box (0 after a refusal notice).
   uint8_t CheckedUseCount();
   // Both totals from the count, the price in 64 bits.
