@@ -10,6 +10,7 @@
 #include "support/font_glyphs.h"
 #include "support/interface_picture_census.h"
 #include "support/login_screen.h"
+#include "support/mall_bulletin_writer.h"
 #include "support/scene_map_writer.h"
 #include "support/test_dirs.h"
 
@@ -75,6 +76,8 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteLoginScreen(resources, root / "rarir/");
   std::string census;
   resources.Write("pic/menu.mrg", MakeMrgArchive(DemoInterfacePictures(&report.standInPictures, &census)));
+  // The mall's bulletin, shown on its first tab.
+  WriteMallBulletin(resources.Path());
   root.Write("interface-pictures.txt", census);
 
   // The block font's Latin letters, with the Chinese characters of the system font beside them.
