@@ -84,6 +84,26 @@ inline bool ShowsColour(const SavedPixel& p, uint16_t colour) {
   return std::abs(p.r - r) <= 8 && std::abs(p.g - g) <= 8 && std::abs(p.b - b) <= 8;
 }
 
+// A 64-bit FNV-1a checksum of the saved picture's map above the control panel's lines (the panel's clock
+// and the chat editor's caret change with the moment a run ends); on a mismatch the picture is written as
+// `name`.bmp into the current folder, for a person to look at.
+inline ::testing::AssertionResult SavedPictureChecksumIs(const std::string& bmp, uint64_t expected,
+                                                         const std::string& name) {
+  constexpr int32_t kCheckedRows = 445;
+  uint64_t sum = 14695981039346656037ull;
+  for (int32_t y = 0; y < kCheckedRows; ++y) {
+    for (int32_t x = 0; x < 800; ++x) {
+      const SavedPixel p = SavedPixelAt(bmp, x, y);
+      for (int c : {p.r, p.g, p.b}) sum = (sum ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    }
+  }
+  if (sum == expected) return ::testing::AssertionSuccess();
+  std::ofstream(name + ".bmp", std::ios::binary) << bmp;
+  return ::testing::AssertionFailure()
+         << name << ": checksum " << Format("0x%llx", static_cast<unsigned long long>(sum))
+         << " (actual picture in " << name << ".bmp)";
+}
+
 // A program run as a child process in `folder`, its standard error in `errorFile` and its standard
 // output in `outputFile`, or in a pipe that ReadLine reads when `outputFile` is empty.
 class ChildProcess {

@@ -98,6 +98,27 @@ class ShownPageShell : public TShellServices {
   int32_t page = 1;
 };
 
+// The per-character settings' pages and the control panel's copies between them and the quick bar.
+class SavedPagesPanel : public THudServices, public TShellServices {
+ public:
+  explicit SavedPagesPanel(Tqo_Role& role) : role_(role) {}
+  int32_t ShortcutPage() override { return page; }
+  void SetShortcutPage(int32_t value) override { page = value; }
+  void LoadShortcutPage() override { role_.QuickBar = pages[static_cast<size_t>(page - 1)]; }
+  void SaveShortcutPage() override { pages[static_cast<size_t>(page - 1)] = role_.QuickBar; }
+  void NextShortcutPage() override {
+    SaveShortcutPage();
+    page = page % kShortcutPages + 1;
+    LoadShortcutPage();
+  }
+
+  TSavedShortcutPages pages{};
+  int32_t page = 1;
+
+ private:
+  Tqo_Role& role_;
+};
+
 // A link and a message sender standing in as qo_Commute and qo_MsgSender while they live; the link's
 // queue collects what the sender queues (check divisor 12, so guarded messages can be built).
 class QueuedMessages {

@@ -14,26 +14,7 @@ constexpr uint16_t kFlag = 45005;     // bag 3, kind 35 but never linked to a sl
 constexpr uint16_t kScroll = 16016;   // bag 1, saved entries match it by variant
 constexpr uint16_t kBankKey = 48036;  // bag 3, linked when set on a cell
 
-// The per-character settings' pages and the control panel's copies between them and the quick bar.
-class PagedPanel : public THudServices, public TShellServices {
- public:
-  explicit PagedPanel(Tqo_Role& role) : role_(role) {}
-  int32_t ShortcutPage() override { return page; }
-  void SetShortcutPage(int32_t value) override { page = value; }
-  void LoadShortcutPage() override { role_.QuickBar = pages[static_cast<size_t>(page - 1)]; }
-  void SaveShortcutPage() override { pages[static_cast<size_t>(page - 1)] = role_.QuickBar; }
-  void NextShortcutPage() override {
-    SaveShortcutPage();
-    page = page % kShortcutPages + 1;
-    LoadShortcutPage();
-  }
-
-  TSavedShortcutPages pages{};
-  int32_t page = 1;
-
- private:
-  Tqo_Role& role_;
-};
+using PagedPanel = SavedPagesPanel;
 
 PagedPanel* shownPanel = nullptr;
 

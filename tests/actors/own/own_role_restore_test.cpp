@@ -15,27 +15,12 @@ constexpr uint16_t kEssenceTea = 28011;   // effect 22 worth +50 in its second p
 constexpr uint16_t kSpiritTea = 28012;    // effect 26 worth +30 in its third pair only
 constexpr uint16_t kTrainingPill = 28203;
 
-// The saved pages, the page the bar shows and the control panel's copies between them.
-class RestorePanel : public THudServices, public TShellServices {
+// The saved pages with the bar on page 50, and the ticker.
+class RestorePanel : public SavedPagesPanel {
  public:
-  explicit RestorePanel(Tqo_Role& role) : role_(role) {}
-  int32_t ShortcutPage() override { return page; }
-  void SetShortcutPage(int32_t value) override { page = value; }
-  void LoadShortcutPage() override { role_.QuickBar = pages[static_cast<size_t>(page - 1)]; }
-  void SaveShortcutPage() override { pages[static_cast<size_t>(page - 1)] = role_.QuickBar; }
-  void NextShortcutPage() override {
-    SaveShortcutPage();
-    page = page % kShortcutPages + 1;
-    LoadShortcutPage();
-  }
+  explicit RestorePanel(Tqo_Role& role) : SavedPagesPanel(role) { page = 50; }
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
-
-  TSavedShortcutPages pages{};
-  int32_t page = 50;
   std::vector<std::string> notices;
-
- private:
-  Tqo_Role& role_;
 };
 
 RestorePanel* restorePanel = nullptr;
