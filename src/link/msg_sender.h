@@ -203,7 +203,7 @@ class Tqo_MsgSender {
   };
 
   // 11: w item, w second, b grade, b count, seq, chk(item, count, seq), d target's person id (0 none).
-  // One piece unless the automatic restoring uses several of a short-cut entry at once.
+  // A count of 1 unless the automatic restoring uses several of a short-cut entry at once.
   void SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId,
                    uint8_t count = 1);
   // 13: one record.

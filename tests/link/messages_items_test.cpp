@@ -43,8 +43,8 @@ TEST_F(ItemMessagesTest, EveryBuilderQueuesItsRow) {
       // chk: 161 + item 10001 + 1 + seq 4 = 10167 -> 3.
       {"11 use item", [](Tqo_MsgSender& s) { s.SendUseItem(10001, 2, 3, 0x01020304); },
        "0B 11 27 02 00 03 01 04 00 00 00 E9 04 03 02 01"},
-      // The count byte and the check follow the count; one piece gives the bytes above.
-      {"11 use three pieces", [](Tqo_MsgSender& s) { s.SendUseItem(10001, 2, 3, 0, 3); },
+      // The count byte and the check follow the count; a count of 1 gives the bytes above.
+      {"11 use three at once", [](Tqo_MsgSender& s) { s.SendUseItem(10001, 2, 3, 0, 3); },
        "0B 11 27 02 00 03 03 04 00 00 00 05 00 00 00 00"},
       {"13 drop item", [](Tqo_MsgSender& s) { s.SendDropItem(10001, 2, 3, 100, 200); },
        "0D 11 27 02 00 03 64 00 C8 00"},

@@ -955,7 +955,7 @@ class Tqo_Role {
   // equal the mark loses the mark; true when one was found.
   bool ClearBagItemMark(uint16_t item, uint16_t valueWord, uint8_t mark, uint8_t uses);
   // Queries: a self-made art (number above 9999) among the 50 records; the apprentice records in use;
-  // seven pieces of set 1 or 2 worn; linked (state 20) slots of an item in its bag; an art's level and
+  // seven items of set 1 or 2 worn; linked (state 20) slots of an item in its bag; an art's level and
   // experience stored.
   std::array<int32_t, 100> Apprentices{};  // the first field of each apprentice record
   bool HasSelfMadeArt() const;

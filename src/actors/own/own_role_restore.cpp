@@ -48,7 +48,7 @@ bool RestoreAmount(uint16_t item, int32_t code, int32_t effects, int64_t& amount
   return false;
 }
 
-// One message of the round: the item with its serial and slot byte, and the pieces used.
+// One message of the round: the item with its serial and slot byte, and how many are used.
 struct TRestoreUse {
   uint16_t item;
   uint16_t valueWord;
@@ -126,7 +126,7 @@ bool RestoreFromPages(Tqo_Role& role, const TRestoreWalk& walk) {
       const bool overMaximum = walk.maximum < total + walk.value;
       const bool overRound = walk.countsPending && role.PendingItemUses + taken > kRestoreRoundLimit;
       if (overMaximum || overRound) {
-        // Even the first entry that passes the maximum is used, one piece of it.
+        // Even the first entry that passes the maximum is used, once.
         if (taken == 0) {
           uses.push_back({saved->item, saved->valueWord, saved->uses, 1});
           role.ConsumeShortcutEntry(page, slot);

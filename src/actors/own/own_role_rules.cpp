@@ -87,11 +87,11 @@ bool Tqo_Role::WearsFullSet(int32_t set) const {
   static constexpr uint16_t kSets[2][7] = {{20056, 22065, 23042, 24039, 25054, 26069, 27133},
                                            {20083, 22092, 23044, 24041, 25081, 26096, 27170}};
   if (set != 1 && set != 2) return false;
-  const uint16_t* pieces = kSets[set - 1];
+  const uint16_t* members = kSets[set - 1];
   int32_t worn = 0;
   for (const EquipSlot& slot : Equipment) {
     const uint16_t item = slot.item;  // a packed field: read by value
-    if (std::find(pieces, pieces + 7, item) != pieces + 7) ++worn;
+    if (std::find(members, members + 7, item) != members + 7) ++worn;
   }
   return worn >= 7;
 }
