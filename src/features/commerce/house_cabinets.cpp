@@ -309,13 +309,7 @@ void ZEB_PlayerBoxItemForm::TabChanged(int32_t tab) {
 }
 
 void ZEB_PlayerBoxItemForm::UpdateBagScrollRange() {
-  for (int32_t b = 1; b <= kBags; ++b) {
-    const int32_t slots = qo_Role != nullptr ? qo_Role->BagLength[static_cast<size_t>(b - 1)] : 0;
-    highestBagRow[static_cast<size_t>(b - 1)] = std::max(0, (slots + kBagColumns - 1) / kBagColumns - 1);
-  }
-  const size_t b = static_cast<size_t>(CurrentTab() - 1);
-  firstBagRow[b] = std::min(firstBagRow[b], highestBagRow[b]);
-  bagBar->SetRange(0, highestBagRow[b], firstBagRow[b]);
+  UpdateBagRows(firstBagRow, highestBagRow, CurrentTab(), *bagBar);
 }
 
 void ZEB_PlayerBoxItemForm::BagScrollChanged() {

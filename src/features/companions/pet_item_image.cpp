@@ -1,6 +1,8 @@
 // The pet windows' item cell: the owner's entry, its tooltip, and the presses each kind answers.
 #include "features/companions/pet_item_image.h"
 
+#include <algorithm>
+
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/timers.h"
@@ -8,6 +10,7 @@
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
 #include "services/item_services.h"
+#include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -79,4 +82,15 @@ bool PetBagCellEntry(int32_t bag, int32_t firstRow, const Tfy_PetItemImage& cell
   const BagSlot& held = qo_Role->BagAt(bag)[static_cast<size_t>(slot)];
   entry = TPetCellEntry{held.item, held.valueWord, held.uses, -1};
   return true;
+}
+
+void UpdateBagRows(std::array<int32_t, 4>& firstRow, std::array<int32_t, 4>& highestRow, int32_t currentBag,
+                   Tqo_ScrollBar& bar) {
+  for (size_t b = 0; b < highestRow.size(); ++b) {
+    const int32_t slots = qo_Role != nullptr ? qo_Role->BagLength[b] : 0;
+    highestRow[b] = std::max(0, (slots + kPetBagCellColumns - 1) / kPetBagCellColumns - 1);
+  }
+  const size_t b = static_cast<size_t>(std::clamp(currentBag, 1, 4) - 1);
+  firstRow[b] = std::min(firstRow[b], highestRow[b]);
+  bar.SetRange(0, highestRow[b], firstRow[b]);
 }

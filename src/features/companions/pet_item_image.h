@@ -4,11 +4,13 @@
 // cell itself knows no window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "ui/image.h"
 
 class Tfy_PetItemImage;
+class Tqo_ScrollBar;
 
 // What a cell shows: the item (0 = nothing), its second value, its grade and the price the tooltip
 // names (-1 = no price).
@@ -68,3 +70,9 @@ class Tfy_PetItemImage : public Tqo_TipImage {
 // The kind-3 entry: slot (firstRow + cell row) x 5 + cell column of bag `bag` (1..4) of the own
 // character, shown only when the auction's listing rule offers the slot.
 bool PetBagCellEntry(int32_t bag, int32_t firstRow, const Tfy_PetItemImage& cell, TPetCellEntry& entry);
+
+// The bag rows of a window with four bag tabs of five cells a row: per bag the highest first row
+// ((slot count + 4) div 5 - 1, at least 0), the current bag's first row kept within it, and that bag's
+// range and position put on its scroll bar.
+void UpdateBagRows(std::array<int32_t, 4>& firstRow, std::array<int32_t, 4>& highestRow, int32_t currentBag,
+                   Tqo_ScrollBar& bar);
