@@ -437,4 +437,26 @@ TEST_F(StallWindowsTest, HawkingSendsOnlyChangedLinesAndKeepsThem) {
   EXPECT_EQ(role.Stall.TalkLineCount, 3);
 }
 
+TEST_F(StallWindowsTest, Scene66ClosesEveryStallWindowOfBothKinds) {
+  Stock(kRope, 2);
+  TB_StallInOutItemForm& first = OpenStock(1);
+  OpenStock(2);
+  first.RunCommand(0);
+  first.RunCommand(1);
+  CommerceLive().ShowStallBuyEntry(2, {kRope, 0, 7, 1, 0, 0, 100});
+  EXPECT_EQ(CommerceLive().StallStockWindow(), K_StallInOutItemForm);
+  ASSERT_NE(B_SetItemPriceForm, nullptr);
+  ASSERT_NE(B_SetHawkString, nullptr);
+  ASSERT_NE(K_StallTradeForm, nullptr);
+  CommerceLive().CloseStallWindows();
+  for (Tqo_GrBasic* window :
+       {static_cast<Tqo_GrBasic*>(B_StallInOutItemForm), static_cast<Tqo_GrBasic*>(K_StallInOutItemForm),
+        static_cast<Tqo_GrBasic*>(B_SetItemPriceForm), static_cast<Tqo_GrBasic*>(B_SetHawkString),
+        static_cast<Tqo_GrBasic*>(K_StallTradeForm)})
+    EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(CommerceLive().StallStockWindow(), nullptr);
+  manager.FlushQueues();
+  EXPECT_EQ(manager.WindowCount(), 0);
+}
+
 }  // namespace
