@@ -199,3 +199,7 @@ std::vector<std::string> JobListLines(const std::vector<int32_t>& rewards) {
   }
   return lines;
 }
+
+int32_t JobWageAt(const std::vector<int32_t>& rewards, int32_t line) {
+  return line >= 0 && static_cast<size_t>(line) < rewards.size() ? rewards[static_cast<size_t>(line)] : 0;
+}

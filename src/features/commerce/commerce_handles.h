@@ -282,6 +282,8 @@ struct TConsignedGoods {
 
 // The job lines of the agency and the post office: "报酬" + (" " below 1001) + reward + " 元的工作".
 std::vector<std::string> JobListLines(const std::vector<int32_t>& rewards);
+// The wage of a job line (0-based); 0 outside the list, as for a line offering nothing.
+int32_t JobWageAt(const std::vector<int32_t>& rewards, int32_t line);
 
 // The first slot of the bags (each from its first slot to its length) whose item passes the test: its item,
 // second value and grade; false when none does.

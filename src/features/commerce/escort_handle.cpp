@@ -234,8 +234,7 @@ void TVO_BodyGaurdHandle::RequestJobs(uint8_t kind) {
 }
 
 void TVO_BodyGaurdHandle::ChooseJob(int32_t line) {
-  if (line < 0 || static_cast<size_t>(line) >= Jobs.size()) return;
-  const int32_t wage = Jobs[static_cast<size_t>(line)];
+  const int32_t wage = JobWageAt(Jobs, line);
   if (wage == 0) return;
   if (qo_MsgSender != nullptr)
     qo_MsgSender->SendPickConsignment(RequestedJobKind, static_cast<uint32_t>(wage));

@@ -97,8 +97,7 @@ void TVO_PostOfficeHandle::DeliverJobItem() {
 }
 
 void TVO_PostOfficeHandle::ChooseJob(int32_t line) {
-  if (line < 0 || static_cast<size_t>(line) >= Jobs.size()) return;
-  const int32_t wage = Jobs[static_cast<size_t>(line)];
+  const int32_t wage = JobWageAt(Jobs, line);
   if (wage == 0) return;
   if (qo_MsgSender != nullptr) qo_MsgSender->SendPickConsignment(kPostJobKind, static_cast<uint32_t>(wage));
   FreePostOfficeHandle();
