@@ -172,7 +172,7 @@ int32_t AuctionPriceLeft(int32_t channel, int32_t price) {
 
 TVO_SellsItemImage::TVO_SellsItemImage(Tqo_GrBasic* owner, uint8_t cellKind, int32_t cellColumn,
                                        int32_t cellRow)
-    : Tqo_Image(owner), kind(cellKind), column(cellColumn), row(cellRow) {
+    : Tqo_TipImage(owner), kind(cellKind), column(cellColumn), row(cellRow) {
   enabled = true;
   visible = true;
 }
@@ -194,19 +194,6 @@ void TVO_SellsItemImage::Paint() {
       ItemServices->ShowItemTooltip(item, secondValue, grade, origin.X + left, origin.Y + top, -1);
     }
   }
-}
-
-void TVO_SellsItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hovering = true;
-  hoverStart = FrameTick;
-}
-
-void TVO_SellsItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void TVO_SellsItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

@@ -19,7 +19,7 @@ class Tqo_CloseButton;
 
 // A 36 x 36 item cell. Kind 0 shows a bag slot of the consignment selection, kind 1 a batch entry, kind
 // 2 the item on sale of a channel (its column is the channel 0..3).
-class TVO_SellsItemImage : public Tqo_Image {
+class TVO_SellsItemImage : public Tqo_TipImage {
  public:
   static constexpr uint8_t kBagCell = 0;
   static constexpr uint8_t kBatchCell = 1;
@@ -37,8 +37,6 @@ class TVO_SellsItemImage : public Tqo_Image {
   // Not drawn while dragged; otherwise made empty, then filled with the item it shows; the item tooltip
   // once after 400 ms of hover.
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   // The drag starts (a filled cell) and the hover ends.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The hover ends; a filled cell with a parent window names its bag slot to the right-click event.
@@ -47,8 +45,6 @@ class TVO_SellsItemImage : public Tqo_Image {
   uint8_t kind;
   int32_t column;
   int32_t row;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
   TShownEvent onShown;
   TRightClickEvent onRightClick;
 };

@@ -204,7 +204,7 @@ void TVO_BodyGaurdListBox::RightMouseDown(TShiftState /*shift*/, int32_t x, int3
 
 TVO_BodyGaurdItemImage::TVO_BodyGaurdItemImage(TVO_BodyGaurdItemForm* owner, int32_t cellColumn,
                                                int32_t cellRow)
-    : Tqo_Image(owner), form(owner), column(cellColumn), row(cellRow) {
+    : Tqo_TipImage(owner), form(owner), column(cellColumn), row(cellRow) {
   SetBounds(kEscortCellStep * cellColumn + 79, kEscortCellStep * cellRow + 162, kEscortCellSize,
             kEscortCellSize);
   enabled = true;
@@ -230,19 +230,6 @@ void TVO_BodyGaurdItemImage::Paint() {
   // The tooltip's point is the cell's place inside the window.
   if (ItemServices != nullptr)
     ItemServices->ShowItemTooltip(held.item, held.valueWord, held.uses, left, top, -1);
-}
-
-void TVO_BodyGaurdItemImage::MouseEnter() {
-  Tqo_Image::MouseEnter();
-  if (hovering) return;
-  hoverStart = FrameTick;
-  hovering = true;
-}
-
-void TVO_BodyGaurdItemImage::MouseLeave() {
-  Tqo_Image::MouseLeave();
-  hovering = false;
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 void TVO_BodyGaurdItemImage::Clicked(uint8_t inputMode) {

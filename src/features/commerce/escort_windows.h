@@ -75,7 +75,7 @@ class TVO_BodyGaurdListBox : public Tqo_GrBasic {
 class TVO_BodyGaurdItemForm;
 
 // One cell of the consignment window: the bag slot of its row and column in the current tab.
-class TVO_BodyGaurdItemImage : public Tqo_Image {
+class TVO_BodyGaurdItemImage : public Tqo_TipImage {
  public:
   static constexpr uint32_t kTooltipDelayMs = 400;
 
@@ -83,8 +83,6 @@ class TVO_BodyGaurdItemImage : public Tqo_Image {
 
   // Empty unless the slot holds an item in a usable state; the icon; the tooltip once after 400 ms.
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   // A filled cell: input mode 1 (right: 2), the click, the hover cleared; no drag starts.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
@@ -92,8 +90,6 @@ class TVO_BodyGaurdItemImage : public Tqo_Image {
   TVO_BodyGaurdItemForm* form;
   int32_t column;
   int32_t row;
-  bool hovering = false;
-  uint32_t hoverStart = 0;
 
  private:
   void Clicked(uint8_t inputMode);
