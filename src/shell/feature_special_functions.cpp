@@ -136,6 +136,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
 
       // --- end organisation and dialog windows
+      // --- main halls: the scripted NPC talk of the scene event
+      // --- end main halls
+      // --- mercenaries: hiring and dismissing at the merchant
+      // --- end mercenaries
+      // --- contests: the faction and NPC-team contest windows
+      // --- end contests
 
       // --- pickers: the scene event's appearance picker (face, figure, mode).
       case TFeatureWindow::FaceOff:

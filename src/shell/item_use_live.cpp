@@ -517,6 +517,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::StallGoodsTrade) OpenStallStockWindow(1);
     if (feature == TItemFeature::StallGoodsOwn) OpenStallStockWindow(2);
     // --- end stalls
+    // --- world map: the world map window takes the focus
+    // --- end world map
+    // --- main halls: the NPC talk window
+    // --- end main halls
     OpenQuestionFeature(feature, argument);
   }
   // --- skillwin: the restoring tool's list with the piece the command window recorded for it.

@@ -1232,7 +1232,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      LotteryPrizeSeeds,
                      EscortSeeds,
                      CabinetSeeds,
-                     RoleServiceSeeds}) {
+                     RoleServiceSeeds,
+                     OrgRankSeeds,
+                     OrgRuleSeeds,
+                     MainHallSeeds,
+                     FactionSeeds,
+                     FactionExtraSeeds,
+                     WorldMapSeeds,
+                     MercenarySeeds,
+                     ContestWindowSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

@@ -33,6 +33,37 @@ class TOrganisationLive : public TOrganisationServices {
   void ShowSmallMapCentredOnOwnPerson() override;
   // --- end small map
 
+  // --- ranks: the rank window, the rank and title dialog, invitations, the members on line and
+  // expulsion (organisation_live_ranks.cpp)
+  // --- end ranks
+
+  // --- rules: the organisation rules and their editor, the war news, the faction rules and punishments
+  // (organisation_live_rules.cpp)
+  // --- end rules
+
+  // --- main halls: bids, ranking, siege schedule and the scripted NPC talks
+  // (organisation_live_mainhalls.cpp)
+  // --- end main halls
+
+  // --- factions: the faction command window and the status and duty window
+  // (organisation_live_factions.cpp)
+  // --- end factions
+
+  // --- faction extras: feature points, notes, the feature guide and the contest sign-up result
+  // (organisation_live_faction_extras.cpp)
+  // --- end faction extras
+
+  // --- world map: the world map window and the team portrait strip (organisation_live_worldmap.cpp)
+  // --- end world map
+
+  // --- mercenaries: the mercenary window and action modes, the jail roster, the game-clock texts
+  // (organisation_live_mercenaries.cpp)
+  // --- end mercenaries
+
+  // --- contests: the contest query windows, the prize choice and the NPC-team contest windows
+  // (organisation_live_contests.cpp)
+  // --- end contests
+
   // The battle start's clean-up hides the own appearance picker.
   void HideFaceOffWindow() override;
 };
