@@ -36,4 +36,32 @@ TEST_F(ClientRunTest, ASkyLanternOverTheOwnSceneIsListedAndDrawnTheSameEveryRun)
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
 
+// On a tile map a lantern lives 50,000 ms of the game clock. A chat line typed at 10 s tells the server
+// to launch it; the client stops by itself at 55 s (the lantern still listed) or at 65 s (gone, where a
+// scene map's lantern would live until 70 s).
+TEST_F(ClientRunTest, ASkyLanternOverATileMapIsFreedAfterFiftyThousandMilliseconds) {
+  constexpr uint16_t kTileScene = 9902;
+  const std::string chatLine = "04 00 00 " + ToHex("go");
+  for (const auto& [runMs, listed] : {std::pair<const char*, const char*>{"55000", "1"}, {"65000", "0"}}) {
+    SCOPED_TRACE(runMs);
+    const TFamilyBody lantern = TFamilyBody(1)
+                                    .Word(40498)
+                                    .Word(kTileScene)
+                                    .Long(7)
+                                    .Long(400)
+                                    .Long(500)
+                                    .Text("goodluck")
+                                    .Text("owner");
+    std::string scenario =
+        LoginScenarioText(values) + "await 72\n" + SceneArrivalText(kTileScene, 400, 300, 0);
+    scenario += "await " + chatLine + "\nsend 184 " + ToHex(lantern.Bytes()) + "\nawait-close\n";
+    RunLoggedIn(scenario, "498 move 300 590; 500 click 300 590; 502 text go; 504 key 13",
+                {"--fake-clock", "--run-ms", runMs, "--save-state", out / "state.txt"});
+    EXPECT_EQ(SavedStateLines(out / "state.txt")["sky-lanterns"], listed) << ReadFile(out / "state.txt");
+    EXPECT_EQ(ErrorLogText().find("message 184"), std::string::npos) << ErrorLogText();
+    EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+    EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
+  }
+}
+
 }  // namespace
