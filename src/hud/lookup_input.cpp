@@ -9,6 +9,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
+#include "common/teleport_places.h"
 #include "common/text_utils.h"
 #include "media/resource_root.h"
 #include "platform/colours16.h"
@@ -54,35 +55,14 @@ constexpr std::array<TPlaceTab, TDox_TextInputForm::kPlaceCategories> kPlaceTabs
     {"(不分类)", 456, 256},
 }};
 
-// The built-in place names of categories 0..4; category 5 holds them all.
-constexpr std::array<const char*, 22> kTowns{"洛阳", "开封", "长安", "扬州", "苏州", "杭州", "成都", "大理",
-                                             "襄阳", "泉州", "福州", "北京", "南京", "武昌", "桂林", "兰州",
-                                             "太原", "济南", "长沙", "广州", "西宁", "拉萨"};
-constexpr std::array<const char*, 21> kSchools{"少林寺", "武当派", "峨眉派", "华山派",   "昆仑派",   "点苍派",
-                                               "丐帮",   "明教",   "天山派", "逍遥派",   "全真教",   "古墓派",
-                                               "唐门",   "五毒教", "星宿派", "大理段氏", "日月神教", "青城派",
-                                               "衡山派", "泰山派", "嵩山派"};
-constexpr std::array<const char*, 8> kHeadquarters{"天地会总坛", "丐帮总坛",   "明教总坛",   "日月神教总坛",
-                                                   "五毒教总坛", "白莲教总坛", "血刀门总坛", "神龙教总坛"};
-constexpr std::array<const char*, 9> kCaves{"蝙蝠洞", "毒蛇洞", "猛虎洞", "冰火洞", "黑风洞",
-                                            "水帘洞", "白骨洞", "蜘蛛洞", "狼牙洞"};
-constexpr std::array<const char*, 15> kFamousPlaces{"光明顶", "侠客岛", "桃花岛", "绝情谷",   "黑木崖",
-                                                    "燕子坞", "万劫谷", "无量山", "雁门关",   "烟雨楼",
-                                                    "终南山", "灵鹫宫", "聚贤庄", "华山之巅", "神龙岛"};
-
-template <size_t N>
-void AddNames(std::vector<std::string>& names, const std::array<const char*, N>& table) {
-  for (const char* name : table) names.push_back(Utf8ToGb(name));
-}
-
+// Categories 0..4 are the teleport places by category; category 5 holds them all.
 std::array<std::vector<std::string>, TDox_TextInputForm::kPlaceCategories> MakePlaceNames() {
   std::array<std::vector<std::string>, TDox_TextInputForm::kPlaceCategories> names;
-  AddNames(names[0], kTowns);
-  AddNames(names[1], kSchools);
-  AddNames(names[2], kHeadquarters);
-  AddNames(names[3], kCaves);
-  AddNames(names[4], kFamousPlaces);
-  for (size_t c = 0; c < 5; ++c) names[5].insert(names[5].end(), names[c].begin(), names[c].end());
+  for (size_t c = 0; c < 5; ++c) {
+    for (int32_t n = kTeleportCategoryFirst[c]; n < kTeleportCategoryFirst[c + 1]; ++n)
+      names[c].push_back(TeleportPlaceNames[n]);
+    names[5].insert(names[5].end(), names[c].begin(), names[c].end());
+  }
   return names;
 }
 

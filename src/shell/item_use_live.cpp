@@ -19,6 +19,7 @@
 #include "features/commerce/composition_kind_chooser.h"
 #include "features/commerce/stall_stock_form.h"
 #include "features/commerce/violet_oil.h"
+#include "features/companions/role_services.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/lifeskills/gold_stove.h"
@@ -469,6 +470,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
+    // --- roles: the transport items' place question
+    if (feature == TItemFeature::TransportChoice) AskTransportPlace(static_cast<uint16_t>(argument));
+    // --- end roles
     // --- pickers: item 40759 (the own picker in mode 1) and items 63026 and 63027 (the stance box).
     if (feature == TItemFeature::FaceOff) OpenOwnFaceOff(1);
     if (feature == TItemFeature::OrgOkBox) AskBattleStance();

@@ -9,6 +9,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/teleport_places.h"
+#include "hud/lookup_input.h"
 #include "items/attribute_weapons.h"
 #include "link/msg_sender.h"
 #include "services/list_window_services.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int32_t kWeaponListKind = 23;
+constexpr uint16_t kTransportItemToPlace = 58117;
 constexpr uint8_t kWeaponListAttribute = 11;
 
 void AnswerTeleportPlaceInMode(bool ok, const std::string& text, uint8_t mode) {
@@ -40,6 +42,18 @@ int32_t FirstSlotOfItem(int32_t bag, uint16_t item) {
 }
 
 }  // namespace
+
+void AskTransportPlace(uint16_t item) {
+  const bool modeOne = item == kTransportItemToPlace;
+  AskLookupText(kLookupPlaces, GB("请选择欲到达之地点"),
+                [modeOne](int32_t, bool ok, const std::string& text) {
+                  if (modeOne) {
+                    AnswerTeleportPlace(ok, text);
+                  } else {
+                    AnswerTeleportPlaceMode3(ok, text);
+                  }
+                });
+}
 
 void AnswerTeleportPlace(bool ok, const std::string& text) {
   AnswerTeleportPlaceInMode(ok, text, 1);

@@ -11,6 +11,9 @@
 // teleport request goes out while the own person stands in the scene.
 void AnswerTeleportPlace(bool ok, const std::string& text);
 void AnswerTeleportPlaceMode3(bool ok, const std::string& text);
+// The use of transport item 58117 or 48022: the look-up input of the places asks "请选择欲到达之地点",
+// answered by the item's place answer.
+void AskTransportPlace(uint16_t item);
 // "您想记忆这个地点吗？" (tag 1) and the teleport to the last memory point (tag 2); cancel drops the
 // pending teleport byte.
 void AnswerMemorisePlace(bool ok, int32_t tag);
