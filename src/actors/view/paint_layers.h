@@ -17,10 +17,9 @@ using TViewLayer = std::function<void(int32_t viewX, int32_t viewY)>;
 
 struct TMapPaintHooks {
   // --- The display switches of the per-character settings (empty: name plates shown, remains in
-  // their sorted place, sky lanterns shown; the companions' lantern list reads the last one).
+  // their sorted place).
   std::function<bool()> namePlatesShown;
   std::function<bool()> remainsOnTop;
-  std::function<bool()> skyLanternsShown;
 
   // --- Step one, onto FrameCanvas (the scene picture that the light map is applied to).
   // The managers' entries of the frame's draw list: the ground items and the remains in view.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "actors/view/ground_items.h"
-#include "actors/view/paint_layers.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "media/figure_drawing.h"
@@ -15,12 +14,15 @@
 #include "media/text_renderer.h"
 #include "platform/clock.h"
 #include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/display_target.h"
 
 std::unique_ptr<Tfy_AirLightManager> fy_AirLightManager;
 
 namespace {
 
+// The per-character setting that shows the lanterns.
+constexpr int32_t kSkyLanternSetting = 72;
 constexpr int32_t kLanternScreenWidth = 800;
 constexpr int32_t kLanternScreenHeight = 600;
 constexpr int32_t kLanternLineHeight = 18;
@@ -60,8 +62,8 @@ TLanternView CurrentLanternView() {
   const TGroundPaintView ground = CurrentGroundPaintView(0, 0);
   view.sceneMode = ground.sceneMode;
   view.ownScene = ground.ownSceneId;
-  // The settings' owner fills the switch; without it lanterns are shown.
-  view.shown = !MapPaintHooks.skyLanternsShown || MapPaintHooks.skyLanternsShown();
+  // The per-character settings' "显示天灯" switch; without the settings lanterns are shown.
+  view.shown = ShellServices == nullptr || ShellServices->Option(kSkyLanternSetting);
   view.now = GetTickCount();
   return view;
 }

@@ -1,12 +1,14 @@
 // Tests of the sky lanterns: the course of one lantern (rise, hover, rise again, lifetime by scene mode),
 // its screen positions and ground figure, and the list's slots (first free of 0..Count, slot 0 reused
-// when all 2000 are taken, freed lanterns' slots used again).
+// when all 2000 are taken, freed lanterns' slots used again) and the settings switch that shows them.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "features/companions/sky_lanterns.h"
 #include "services/scene_services.h"
+#include "services/shell_services.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -111,6 +113,26 @@ TEST(SkyLanternTest, SlotsAreTakenFromZeroToCountAndSlotZeroIsReusedWhenFull) {
   // The last slot (Count itself) is ticked too.
   full.UpdateAll(0, 0, LanternView(smTileMap, 50001));
   EXPECT_EQ(full.LiveCount(), 0);
+}
+
+// The frame's view shows the lanterns while the settings' "显示天灯" switch (setting 72) is on, and
+// always when there are no settings.
+TEST(SkyLanternSwitch, TheSettingsSwitchShowsOrHidesTheLanterns) {
+  struct OptionShell : TShellServices {
+    bool Option(int32_t number) override {
+      asked = number;
+      return on;
+    }
+    bool on = false;
+    int32_t asked = 0;
+  };
+  EXPECT_TRUE(CurrentLanternView().shown);
+  OptionShell shell;
+  ScopedGlobal<TShellServices> shellScope{ShellServices, &shell};
+  EXPECT_FALSE(CurrentLanternView().shown);
+  EXPECT_EQ(shell.asked, 72);
+  shell.on = true;
+  EXPECT_TRUE(CurrentLanternView().shown);
 }
 
 }  // namespace
