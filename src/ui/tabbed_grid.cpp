@@ -102,6 +102,16 @@ void Tqo_TabButton::Paint() {
   DrawCaption();
 }
 
+void PaintTabsSelectedLast(std::span<Tqo_TabButton* const> tabs, size_t current, Tqo_MenuHandler& manager,
+                           bool fromLast) {
+  const size_t count = tabs.size();
+  for (size_t n = 0; n < count; ++n) {
+    const size_t b = fromLast ? count - 1 - n : n;
+    if (b != current) tabs[b]->PaintAndHitTest(manager);
+  }
+  if (current < count) tabs[current]->PaintAndHitTest(manager);
+}
+
 // --- TDox_GridImage --------------------------------------------------------------------------------
 
 TDox_GridImage::TDox_GridImage(TDox_Grid* grid, int32_t cellColumn, int32_t cellRow)

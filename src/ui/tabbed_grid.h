@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ class Tqo_TabButton : public Tqo_Button {
 
   bool selected = false;
 };
+
+// Tabs that overlap painted and hit-tested with the selected one (index `current`) last, on top of the
+// others; the others from the first on, or from the last back when `fromLast`.
+void PaintTabsSelectedLast(std::span<Tqo_TabButton* const> tabs, size_t current, Tqo_MenuHandler& manager,
+                           bool fromLast = false);
 
 #pragma pack(push, 1)
 // One item slot of a grid's tab.

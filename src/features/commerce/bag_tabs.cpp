@@ -49,9 +49,5 @@ void ScrollBagRows(TBagRows& firstRow, const TBagRows& lastFirstRow, int32_t bag
 }
 
 void PaintBagTabs(const TBagTabs& tabs, int32_t bag, Tqo_MenuHandler& manager) {
-  const auto current = static_cast<size_t>(std::clamp(bag, 1, kBagTabCount) - 1);
-  for (size_t b = 0; b < tabs.size(); ++b) {
-    if (b != current) tabs[b]->PaintAndHitTest(manager);
-  }
-  tabs[current]->PaintAndHitTest(manager);
+  PaintTabsSelectedLast(tabs, static_cast<size_t>(std::clamp(bag, 1, kBagTabCount) - 1), manager);
 }

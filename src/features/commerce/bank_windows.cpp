@@ -461,11 +461,7 @@ void TVO_BankItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
   Paint();
   ClaimWindowArea(manager);
   // The current tab is drawn last, so that it lies on top of the others.
-  const size_t current = static_cast<size_t>(CurrentBag() - 1);
-  for (size_t b = 0; b < tabs.size(); ++b) {
-    if (b != current) tabs[b]->PaintAndHitTest(manager);
-  }
-  tabs[current]->PaintAndHitTest(manager);
+  PaintTabsSelectedLast(tabs, static_cast<size_t>(CurrentBag() - 1), manager);
   for (TVO_BankItemImage* cell : cells) cell->PaintAndHitTest(manager);
   scrollBar->PaintAndHitTest(manager);
   closeBox->PaintAndHitTest(manager);

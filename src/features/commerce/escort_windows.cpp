@@ -348,12 +348,8 @@ void TVO_BodyGaurdItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   ClaimWindowArea(manager);
-  // The current tab is drawn last, on top of the others.
-  const auto current = static_cast<size_t>(CurrentBag() - 1);
-  for (size_t b = tabs.size(); b-- > 0;) {
-    if (b != current) tabs[b]->PaintAndHitTest(manager);
-  }
-  tabs[current]->PaintAndHitTest(manager);
+  // The other tabs from the last back, then the current one on top.
+  PaintTabsSelectedLast(tabs, static_cast<size_t>(CurrentBag() - 1), manager, true);
   for (TVO_BodyGaurdItemImage* cell : cells) cell->PaintAndHitTest(manager);
   scrollBar->PaintAndHitTest(manager);
   closeBox->PaintAndHitTest(manager);

@@ -306,11 +306,7 @@ void TSaveStuffFormBase::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   ClaimWindowArea(manager);
-  const size_t current = static_cast<size_t>(CurrentTab() - 1);
-  for (size_t b = tabs.size(); b-- > 0;) {
-    if (b != current) tabs[b]->PaintAndHitTest(manager);
-  }
-  tabs[current]->PaintAndHitTest(manager);
+  PaintTabsSelectedLast(tabs, static_cast<size_t>(CurrentTab() - 1), manager, true);
   for (TStrongBoxItemImage* cell : cells) cell->PaintAndHitTest(manager);
   scrollBar->PaintAndHitTest(manager);
   closeBox->PaintAndHitTest(manager);
