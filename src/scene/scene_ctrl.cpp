@@ -440,7 +440,8 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
 void Tqo_SceneCtrl::FreeSceneObjects() {
   Lir_Event = nullptr;
   eventPackOwner.reset();
-  // The state file takes what the world's actors hold before they go.
+  // The state file takes what the world's actors hold before they go, and the windows still registered.
+  if (qo_MenuHandler != nullptr) NoteStateLine("window-kinds", qo_MenuHandler->WindowKindCounts());
   if (const std::string state = SceneActorsStateText(); !state.empty()) WriteStateFile(state);
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();

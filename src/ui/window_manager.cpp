@@ -1,8 +1,13 @@
 // The window manager: registration, focus, modality, pop-ups, deferred queues and drawing.
 #include "ui/window_manager.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <map>
+#include <typeinfo>
 
 #include "common/timers.h"
 #include "media/item_picture_store.h"
@@ -270,4 +275,23 @@ void Tqo_MenuHandler::ForgetElement(const Tqo_GrBasic* element) {
   if (LastHover() == element) MouseHover.widgetUnderMouseLastFrame = nullptr;
   for (auto* queue : {&showQueue, &hideQueue, &freeQueue, &freePass_}) std::erase(*queue, element);
   while (windows.Remove(const_cast<Tqo_GrBasic*>(element)) >= 0) --windowCount;
+}
+
+std::string Tqo_MenuHandler::WindowKindCounts() const {
+  std::map<std::string, int32_t> counts;
+  for (int32_t i = 0; i < windows.Count(); ++i) {
+    const Tqo_GrBasic* window = windows.Get(i);
+    if (window == nullptr) continue;
+    const char* mangled = typeid(*window).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    ++counts[status == 0 && readable != nullptr ? readable : mangled];
+    std::free(readable);
+  }
+  std::string text;
+  for (const auto& [name, count] : counts) {
+    if (!text.empty()) text += ' ';
+    text += name + ':' + std::to_string(count);
+  }
+  return text;
 }

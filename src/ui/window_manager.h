@@ -124,6 +124,10 @@ class Tqo_MenuHandler {
   // `name` is left unchanged when no line matches. A missing file raises EInOutError.
   static void LookupServerName(const std::string& address, std::string& name);
 
+  // The registered windows by class, "name:count" in name order separated by blanks (the state file's
+  // "window-kinds" line, which shows that a message reopening a window refilled the one instance).
+  std::string WindowKindCounts() const;
+
   // An element that is being destroyed: every reference to it is dropped (focus, modal window, drag
   // source, pop-ups, hover, the queues and the window list).
   void ForgetElement(const Tqo_GrBasic* element);
