@@ -17,9 +17,9 @@ std::vector<ServerMessageSeed> OrgRuleSeeds() {
     factionRules.Byte(1).Long(-condition).Long(250).Byte(static_cast<uint32_t>(condition)).Byte(120);
   }
   return {
-      OneMessageSeed("org_rules", 89, rules.Bytes()),
-      OneMessageSeed("org_rules_short", 89, rules.Cut(1)),
-      OneMessageSeed("org_rules_empty", 89, std::string()),
+      OneMessageSeed("org_rule_records", 89, rules.Bytes()),
+      OneMessageSeed("org_rule_records_short", 89, rules.Cut(1)),
+      OneMessageSeed("org_rule_records_empty", 89, std::string()),
       OneMessageSeed("org_war_news", 173, news.Bytes()),
       OneMessageSeed("org_war_news_short", 173, news.Cut(1)),
       OneMessageSeed("org_war_news_subcode", 173, news.Empty()),
