@@ -6,10 +6,20 @@
 #include "support/second_level_seeds.h"
 
 std::vector<ServerMessageSeed> OrgRuleSeeds() {
-  const TFamilyBody rules =
-      TFamilyBody::Plain().Byte(3).Counted(std::string(60, 'x')).Byte(12).Counted("rule").Byte(16).Counted("z");
+  const TFamilyBody rules = TFamilyBody::Plain()
+                                .Byte(3)
+                                .Counted(std::string(60, 'x'))
+                                .Byte(12)
+                                .Counted("rule")
+                                .Byte(16)
+                                .Counted("z");
   TFamilyBody news(10);
-  news.Short("Ally", 20).Zeros(21 * 28).Short("Over", 20, 200).Short("Own", 22).Short("Foe", 22).Short("Pal", 22, 255);
+  news.Short("Ally", 20)
+      .Zeros(21 * 28)
+      .Short("Over", 20, 200)
+      .Short("Own", 22)
+      .Short("Foe", 22)
+      .Short("Pal", 22, 255);
   news.Long(3000);
   TFamilyBody factionRules(6);
   factionRules.Short(std::string(100, 'r'), 100).Short("two", 100, 200).Zeros(101 * 13);

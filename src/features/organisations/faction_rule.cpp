@@ -52,8 +52,8 @@ constexpr size_t kMorality = 4;
 
 const bool kFactionRuleRegistered =
     RegisterWindowFactory("TDox_FactionRule", []() -> Tqo_GrBasic* { return new TDox_FactionRule(1); });
-const bool kFactionRuleViewRegistered =
-    RegisterWindowFactory("TDox_FactionRule (view)", []() -> Tqo_GrBasic* { return new TDox_FactionRule(2); });
+const bool kFactionRuleViewRegistered = RegisterWindowFactory(
+    "TDox_FactionRule (view)", []() -> Tqo_GrBasic* { return new TDox_FactionRule(2); });
 
 const char* FactionPicture(const char* simplified, const char* plain) {
   return IsSimplifiedChinese(false) ? simplified : plain;
@@ -252,7 +252,8 @@ void TDox_FactionRule::Load(std::string_view body) {
                                ? qo_FactionManager->FindFaction(qo_Role->GetFactionId())
                                : nullptr;
   factionName = own != nullptr ? own->GetName() : std::string();
-  nameLabel->SetLeft(kFactionLabelLeft + (kFactionLabelWidth - 8 * static_cast<int32_t>(factionName.size())) / 2);
+  nameLabel->SetLeft(kFactionLabelLeft +
+                     (kFactionLabelWidth - 8 * static_cast<int32_t>(factionName.size())) / 2);
   nameLabel->SetCaption(factionName);
   punishNames = {GB("2.无法学习武功"), GB("3.无法使用门频")};
   if (qo_MenuHandler != nullptr) {
@@ -323,8 +324,8 @@ void TDox_FactionRule::AskPunishmentMinutes(int32_t row) {
   if (row < 1 || row > kPopRows) return;
   pendingKind = static_cast<uint8_t>(row + 1);
   const std::string& name = punishNames[static_cast<size_t>(row - 1)];
-  const std::string prompt = GB("请输入处罚") + name.substr(std::min<size_t>(name.find('.') + 1, name.size())) +
-                             GB("(最长120分钟)");
+  const std::string prompt =
+      GB("请输入处罚") + name.substr(std::min<size_t>(name.find('.') + 1, name.size())) + GB("(最长120分钟)");
   if (qo_TextInputForm == nullptr) return;
   qo_TextInputForm->AskNumber(prompt, 0, [](bool ok, int32_t value) {
     if (Dox_FactionRule != nullptr) Dox_FactionRule->AnswerPunishmentMinutes(ok, value);
@@ -369,8 +370,10 @@ bool TDox_FactionRule::ValidatePunishments() {
   int32_t lower = 0;
   int32_t upper = 0;
   if (ticked[kMorality]) {
-    if (!MoralityTextValid(lowerEditors[kMorality]->Text())) return fail(lowerEditors[kMorality], "善恶数值不对");
-    if (!MoralityTextValid(upperEditors[kMorality]->Text())) return fail(upperEditors[kMorality], "善恶数值不对");
+    if (!MoralityTextValid(lowerEditors[kMorality]->Text()))
+      return fail(lowerEditors[kMorality], "善恶数值不对");
+    if (!MoralityTextValid(upperEditors[kMorality]->Text()))
+      return fail(upperEditors[kMorality], "善恶数值不对");
   }
   // A bound that is no number passes the limits; the emptiness check below catches it.
   if (ticked[kPk] && BoundValue(upperEditors[kPk], upper) && upper > kMostPkBound)
@@ -498,7 +501,8 @@ void TDox_FactionRule::PaintPunishmentPage() {
     DrawSmallWidgetText(left + 115, y, 1, kColourNearBlack, 0, 100, 20, ConditionName(condition));
     DrawInterfacePicture(kindBoxPicture, left + 410, y - 8, true);
     const uint8_t kind = kinds[condition];
-    if (kind >= kFirstPunishKind && kind <= kLastPunishKind && static_cast<size_t>(kind - kFirstPunishKind) < punishNames.size()) {
+    if (kind >= kFirstPunishKind && kind <= kLastPunishKind &&
+        static_cast<size_t>(kind - kFirstPunishKind) < punishNames.size()) {
       DrawSmallWidgetText(left + 420, y + 1, 1, kColourYellow, 0, 160, 20,
                           punishNames[static_cast<size_t>(kind - kFirstPunishKind)]);
     }
@@ -514,8 +518,8 @@ void TDox_FactionRule::PaintPunishmentPage() {
         DrawInterfacePicturePart(framePicture, left + editor->left - 2, y - 2,
                                  TRect{0, 0, editor->width + 4, 20}, true);
       }
-      DrawSmallWidgetText(left + (lower->left + lower->width + upper->left) / 2 - 4, y, 1, kColourNearBlack, 0, 8,
-                          20, "?");
+      DrawSmallWidgetText(left + (lower->left + lower->width + upper->left) / 2 - 4, y, 1, kColourNearBlack,
+                          0, 8, 20, "?");
       continue;
     }
     const TPunishSetting& setting = block.punishments[condition];
@@ -549,7 +553,8 @@ void TDox_FactionRule::ShowApplicableWidgets() {
     Tqo_Button* button = editButtons[row];
     if (button == nullptr) continue;
     button->visible = mode == 1 && !punishmentPage && rulesEdit;
-    button->pictureId = RuleIsEmpty(firstRule + static_cast<int32_t>(row)) ? emptyRulePicture : ruleTextPicture;
+    button->pictureId =
+        RuleIsEmpty(firstRule + static_cast<int32_t>(row)) ? emptyRulePicture : ruleTextPicture;
   }
   for (size_t condition = 0; condition < kConditions; ++condition) {
     if (choiceButtons[condition] != nullptr) choiceButtons[condition]->visible = mode == 1 && punishmentPage;

@@ -136,7 +136,7 @@ class TDox_FactionRule : public Tqo_Form {
   Tqo_Button* cancelButton = nullptr;
   std::array<Tqo_Button*, kRowsPerPage> editButtons{};
   std::array<Tqo_AddButton*, kConditions> choiceButtons{};
-  TDox_PunishPop* pop = nullptr;       // registered windows of their own, freed with this one
+  TDox_PunishPop* pop = nullptr;  // registered windows of their own, freed with this one
   Tqo_EditOrgRule* editor = nullptr;
 
  private:

@@ -148,7 +148,8 @@ void Tqo_EditOrgRule::CancelClick() {
 
 void Tqo_EditOrgRule::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  if (pictureFlag == 1) DrawInterfacePicturePart(partPicture, left + 172, top + 17, TRect{0, 0, 62, 40}, true);
+  if (pictureFlag == 1)
+    DrawInterfacePicturePart(partPicture, left + 172, top + 17, TRect{0, 0, 62, 40}, true);
 }
 
 void Tqo_EditOrgRule::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
@@ -207,8 +208,9 @@ Tqo_OrgRuleForm::~Tqo_OrgRuleForm() {
 
 void Tqo_OrgRuleForm::ShowRules(const std::string& records, TRuleAnswer newAnswer) {
   const int32_t ownRank = qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1;
-  const Tqo_Organization* own =
-      qo_OrgManager != nullptr && qo_Role != nullptr ? qo_OrgManager->FindOrganization(qo_Role->GetOrgId()) : nullptr;
+  const Tqo_Organization* own = qo_OrgManager != nullptr && qo_Role != nullptr
+                                    ? qo_OrgManager->FindOrganization(qo_Role->GetOrgId())
+                                    : nullptr;
   orgName = own != nullptr ? own->GetName() : std::string();
   const int32_t nameWidth = 8 * static_cast<int32_t>(orgName.size());
   nameLabel->SetLeft(kRuleLabelLeft + std::max(0, (kRuleLabelWidth - nameWidth) / 2));

@@ -141,8 +141,9 @@ void TDox_OrgsNews::BuildRows(const std::string& own) {
 
 void TDox_OrgsNews::ShowNews(std::string_view bytes) {
   record = ReadWarNewsRecord(bytes);
-  const Tqo_Organization* own =
-      qo_OrgManager != nullptr && qo_Role != nullptr ? qo_OrgManager->FindOrganization(qo_Role->GetOrgId()) : nullptr;
+  const Tqo_Organization* own = qo_OrgManager != nullptr && qo_Role != nullptr
+                                    ? qo_OrgManager->FindOrganization(qo_Role->GetOrgId())
+                                    : nullptr;
   BuildRows(own != nullptr ? own->GetName() : std::string());
   if (qo_MenuHandler != nullptr) {
     qo_MenuHandler->UnqueueHide(this);
@@ -201,7 +202,8 @@ int32_t TDox_OrgsNews::VisibleRowAt(int32_t x, int32_t y) const {
 void TDox_OrgsNews::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   DrawInterfacePicture(titlePicture, left + 121, top + 26, true);
-  DrawSmallWidgetText(left + kNewsRowLeft, top + 90, 1, kColourYellow, 0, 300, 20, GB("---------组织名称---------"));
+  DrawSmallWidgetText(left + kNewsRowLeft, top + 90, 1, kColourYellow, 0, 300, 20,
+                      GB("---------组织名称---------"));
   DrawSmallWidgetText(left + kNewsStatusLeft, top + 90, 1, kColourYellow, 0, 300, 20,
                       GB("----------状态----------"));
   const int32_t hovered =

@@ -47,7 +47,8 @@ class TDox_OrgsNews : public Tqo_Form {
   // Empties Dox_OrgsNews when it points here.
   ~TDox_OrgsNews() override;
 
-  // The month, day, double-hour and quarter of a game time ("2月2日卯时0刻"); empty for 0. No padding.
+  // The month, day, double-hour and quarter of a game time in quarters, as "2月2日卯时0刻"; empty for 0.
+  // No padding.
   static std::string GameTimeText(uint32_t quarters);
 
   // The record from the bytes, the rows built from it against the own organisation's name; selection

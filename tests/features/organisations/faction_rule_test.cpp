@@ -127,7 +127,8 @@ TEST_F(FactionRuleTest, ShortBodiesAndOverlongRulesAreReadWithinTheBlock) {
 }
 
 TEST_F(FactionRuleTest, OnlyChangedRulesAreSent) {
-  TDox_FactionRule& window = Open(1, BlockWriter().Rule(1, std::string(100, 'a')).Rule(2, WideRule(40)).Bytes());
+  TDox_FactionRule& window =
+      Open(1, BlockWriter().Rule(1, std::string(100, 'a')).Rule(2, WideRule(40)).Bytes());
   window.ShowRules();
   window.Confirm();
   EXPECT_EQ(SentHex(), "");
@@ -146,7 +147,8 @@ TEST_F(FactionRuleTest, OnlyChangedRulesAreSent) {
   window.AnswerRuleEdit(true, "12." + std::string(60, 'z'));
   EXPECT_EQ(window.lines[11].line1, "12." + std::string(46, 'z'));
   window.Confirm();
-  EXPECT_EQ(Sent(), std::vector<std::string>{HexBytes("A1 02 03 03") + "new" + "\x0C\x3C" + std::string(60, 'z')});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{HexBytes("A1 02 03 03") + "new" + "\x0C\x3C" + std::string(60, 'z')});
   EXPECT_EQ(notices.texts, std::vector<std::string>{GB("修定成功")});
   // Cancel brings the block's rules back.
   window.Revert();
@@ -162,10 +164,10 @@ TEST_F(FactionRuleTest, UntickedConditionsGoFirstThenTheTickedSettings) {
   EXPECT_EQ(window.kinds[1], 0);
   window.lowerEditors[0]->SetText("20");
   window.Confirm();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{
-                        HexBytes("A1 04 02"),
-                        HexBytes("A1 03") + Setting(1, 20, 200, 2, 30) + Setting(3, 0, 0, 2, 6) +
-                            Setting(4, 100, 5000, 3, 7) + Setting(5, -500, 500, 2, 8)}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{HexBytes("A1 04 02"),
+                                              HexBytes("A1 03") + Setting(1, 20, 200, 2, 30) +
+                                                  Setting(3, 0, 0, 2, 6) + Setting(4, 100, 5000, 3, 7) +
+                                                  Setting(5, -500, 500, 2, 8)}));
   EXPECT_EQ(notices.texts, std::vector<std::string>{GB("设定处罚成功")});
 }
 

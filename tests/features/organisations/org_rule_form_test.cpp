@@ -46,7 +46,8 @@ TEST(RuleSplitters, OrgRuleLinesCutAtWholeCharactersAndDropTheTail) {
       {"a pair at bytes 49-50 stays whole", "3." + std::string(46, 'a') + Wide(10), 50, 18},
       {"a pair at bytes 48-49 ends line 1 at 49", "3." + std::string(45, 'a') + Wide(10), 49, 18},
       {"line 2 keeps 50 bytes and drops the rest", "3." + std::string(200, 'a'), 49, 50},
-      {"line 2 stops before the pair that would pass 50", "3." + std::string(47, 'a') + "b" + Wide(30), 49, 49},
+      {"line 2 stops before the pair that would pass 50", "3." + std::string(47, 'a') + "b" + Wide(30), 49,
+       49},
       {"line 2 of two singles and 24 pairs", "3." + std::string(48, 'a') + "b" + Wide(30), 49, 50},
   };
   for (const Case& c : cases) {
@@ -240,7 +241,8 @@ TEST_F(OrgRuleFormTest, OkHonoursTheActionRateButTheCloseBoxSendsAnyway) {
 
 TEST_F(OrgRuleFormTest, EditorAnswersOfUnknownRulesAndTheEditorTextLimit) {
   Tqo_OrgRuleForm& window = Show(std::string());
-  for (const std::string& text : {std::string("16.x"), std::string("0.x"), std::string("x"), std::string("a.b")})
+  for (const std::string& text :
+       {std::string("16.x"), std::string("0.x"), std::string("x"), std::string("a.b")})
     window.RuleEdited(true, text);
   window.RuleEdited(false, "1.x");
   EXPECT_FALSE(window.changed);
@@ -255,9 +257,9 @@ TEST_F(OrgRuleFormTest, EditorAnswersOfUnknownRulesAndTheEditorTextLimit) {
 TEST_F(OrgRuleFormTest, PagingStopsAtTheEnds) {
   Tqo_OrgRuleForm& window = Show(std::string());
   const std::vector<std::pair<void (Tqo_OrgRuleForm::*)(), int32_t>> steps = {
-      {&Tqo_OrgRuleForm::PrevPageClick, 1}, {&Tqo_OrgRuleForm::NextPageClick, 6},
+      {&Tqo_OrgRuleForm::PrevPageClick, 1},  {&Tqo_OrgRuleForm::NextPageClick, 6},
       {&Tqo_OrgRuleForm::NextPageClick, 11}, {&Tqo_OrgRuleForm::NextPageClick, 11},
-      {&Tqo_OrgRuleForm::PrevPageClick, 6}, {&Tqo_OrgRuleForm::PrevPageClick, 1}};
+      {&Tqo_OrgRuleForm::PrevPageClick, 6},  {&Tqo_OrgRuleForm::PrevPageClick, 1}};
   for (const auto& [step, first] : steps) {
     (window.*step)();
     EXPECT_EQ(window.firstRule, first);

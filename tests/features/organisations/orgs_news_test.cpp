@@ -36,7 +36,8 @@ TEST(OrgsNewsTime, MonthDayDoubleHourAndQuarterWithoutPadding) {
       {34560 - 1, text(12, 30, "亥", 7)},
       {4294967295u, text(9, 3, "未", 7)},
   };
-  for (const auto& [quarters, expected] : cases) EXPECT_EQ(TDox_OrgsNews::GameTimeText(quarters), expected) << quarters;
+  for (const auto& [quarters, expected] : cases)
+    EXPECT_EQ(TDox_OrgsNews::GameTimeText(quarters), expected) << quarters;
 }
 
 // A 703-byte news body.
@@ -73,9 +74,7 @@ class OwnNewsLink : public TOwnPersonLink {
 
 class OrgsNewsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    guilds.GetOrganization(guilds.AddOrganization(kNewsGuild))->SetName("Own");
-  }
+  void SetUp() override { guilds.GetOrganization(guilds.AddOrganization(kNewsGuild))->SetName("Own"); }
   void TearDown() override {
     delete Dox_OrgsNews;
     manager.FlushQueues();
@@ -106,15 +105,20 @@ TEST_F(OrgsNewsTest, TheWarRowSeenFromEachSide) {
   };
   const std::string time = TDox_OrgsNews::GameTimeText(3000);
   const std::vector<Case> cases = {
-      {"allies only", NewsBody().Ally(0, "A1").Ally(4, "A2").Ally(29, "A3"), {"A1", "A2", "A3"},
+      {"allies only",
+       NewsBody().Ally(0, "A1").Ally(4, "A2").Ally(29, "A3"),
+       {"A1", "A2", "A3"},
        {GB("结盟"), GB("结盟"), GB("结盟")}},
-      {"own declared, nobody helps", NewsBody().Declaring("Own").DeclaredOn("Foe").End(3000),
+      {"own declared, nobody helps",
+       NewsBody().Declaring("Own").DeclaredOn("Foe").End(3000),
        {"Foe" + GB("(被宣战)"), ""},
        {GB("本组织向") + "Foe" + GB("宣战") + EndText(time), ""}},
-      {"own declared on, asking Pal", NewsBody().Declaring("Foe").DeclaredOn("Own").Helper("Pal"),
+      {"own declared on, asking Pal",
+       NewsBody().Declaring("Foe").DeclaredOn("Own").Helper("Pal"),
        {"Foe" + GB("(宣战)"), ""},
        {"Foe" + GB("向我方宣战_本组织向") + "Pal" + GB("求援") + EndText(""), ""}},
-      {"own asked for help", NewsBody().Declaring("Foe").DeclaredOn("Bad").Helper("Own").Ally(1, "A1"),
+      {"own asked for help",
+       NewsBody().Declaring("Foe").DeclaredOn("Bad").Helper("Own").Ally(1, "A1"),
        {"Foe" + GB("(求援)"), "", "A1"},
        {"Foe" + GB("向") + "Bad" + GB("宣战_") + "Bad" + GB("向我方求援") + EndText(""), "", GB("结盟")}},
       {"a war of others", NewsBody().Declaring("Foe").DeclaredOn("Bad"), {}, {}},
@@ -131,8 +135,8 @@ TEST_F(OrgsNewsTest, TheWarRowSeenFromEachSide) {
 
 TEST_F(OrgsNewsTest, ColumnsKeepTheirLengthsAndLongStatusesGetContinuationRows) {
   // Status = 28 bytes + B: B of 20 bytes gives 48 bytes (384 pixels, one continuation row), 21 bytes two.
-  for (const auto& [foe, rows] : std::vector<std::pair<std::string, size_t>>{{std::string(20, 'f'), 2},
-                                                                            {std::string(21, 'f'), 3}}) {
+  for (const auto& [foe, rows] :
+       std::vector<std::pair<std::string, size_t>>{{std::string(20, 'f'), 2}, {std::string(21, 'f'), 3}}) {
     TDox_OrgsNews& window = Open(NewsBody().Declaring("Own").DeclaredOn(foe).Bytes());
     EXPECT_EQ(window.statusColumn.size(), rows) << foe.size();
   }
