@@ -256,13 +256,7 @@ void TDox_FactionRule::Load(std::string_view body) {
                      (kFactionLabelWidth - 8 * static_cast<int32_t>(factionName.size())) / 2);
   nameLabel->SetCaption(factionName);
   punishNames = {GB("2.无法学习武功"), GB("3.无法使用门频")};
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->UnqueueHide(this);
-    qo_MenuHandler->FocusWidget(this);
-    qo_MenuHandler->SetModal(true, this);
-  } else {
-    SetVisible(true);
-  }
+  ShowRulesWindowModal(*this, *this);
 }
 
 void TDox_FactionRule::ShowRules() {
@@ -455,12 +449,7 @@ void TDox_FactionRule::CloseWindow() {
   delete pop;
   pop = nullptr;
   if (Dox_FactionRule == this) Dox_FactionRule = nullptr;
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->QueueFree(this);
+  FreeRulesWindow(*this);
 }
 
 void TDox_FactionRule::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {

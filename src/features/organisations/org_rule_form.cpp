@@ -105,13 +105,7 @@ Tqo_EditOrgRule::Tqo_EditOrgRule(uint8_t flag) : pictureFlag(flag) {
 }
 
 void Tqo_EditOrgRule::EditRule(const std::string& text, TRuleAnswer newAnswer, Tqo_GrBasic* modal) {
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->UnqueueHide(this);
-    qo_MenuHandler->FocusWidget(memo);
-    qo_MenuHandler->SetModal(true, this);
-  } else {
-    SetVisible(true);
-  }
+  ShowRulesWindowModal(*this, *memo);
   // The server's rules are GB text in either interface: they are shown as they stand.
   const size_t point = text.find('.');
   ruleNumber = text.substr(0, point);
@@ -208,10 +202,7 @@ Tqo_OrgRuleForm::~Tqo_OrgRuleForm() {
 
 void Tqo_OrgRuleForm::ShowRules(const std::string& records, TRuleAnswer newAnswer) {
   const int32_t ownRank = qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1;
-  const Tqo_Organization* own = qo_OrgManager != nullptr && qo_Role != nullptr
-                                    ? qo_OrgManager->FindOrganization(qo_Role->GetOrgId())
-                                    : nullptr;
-  orgName = own != nullptr ? own->GetName() : std::string();
+  orgName = OwnOrganisationName();
   const int32_t nameWidth = 8 * static_cast<int32_t>(orgName.size());
   nameLabel->SetLeft(kRuleLabelLeft + std::max(0, (kRuleLabelWidth - nameWidth) / 2));
   nameLabel->SetCaption(orgName);
@@ -231,12 +222,7 @@ void Tqo_OrgRuleForm::ShowRules(const std::string& records, TRuleAnswer newAnswe
     if (lines.line1.empty()) lines = {std::to_string(rule) + ".", std::string()};
   }
   answer = std::move(newAnswer);
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(this);
-    qo_MenuHandler->SetModal(true, this);
-  } else {
-    SetVisible(true);
-  }
+  ShowRulesWindowModal(*this, *this);
 }
 
 std::string Tqo_OrgRuleForm::JoinedRule(int32_t rule) const {
@@ -281,11 +267,7 @@ void Tqo_OrgRuleForm::CloseWindow(bool answered, bool ok, const std::string& tex
     once(ok, text);
   }
   if (qo_OrgRuleForm == this) qo_OrgRuleForm = nullptr;
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->QueueFree(this);
-  } else {
-    SetVisible(false);
-  }
+  FreeRulesWindow(*this);
   SendRuleWindowClosed();
 }
 
@@ -368,6 +350,31 @@ void Tqo_OrgRuleForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 void Tqo_OrgRuleForm::HitTest(Tqo_MenuHandler& manager) {
   ShowApplicableWidgets();
   Tqo_Form::HitTest(manager);
+}
+
+void ShowRulesWindowModal(Tqo_GrBasic& window, Tqo_GrBasic& focus) {
+  if (qo_MenuHandler == nullptr) {
+    window.SetVisible(true);
+    return;
+  }
+  qo_MenuHandler->UnqueueHide(&window);
+  qo_MenuHandler->FocusWidget(&focus);
+  qo_MenuHandler->SetModal(true, &window);
+}
+
+void FreeRulesWindow(Tqo_GrBasic& window) {
+  if (qo_MenuHandler == nullptr) {
+    window.SetVisible(false);
+    return;
+  }
+  qo_MenuHandler->SetModal(false, &window);
+  qo_MenuHandler->QueueFree(&window);
+}
+
+std::string OwnOrganisationName() {
+  if (qo_OrgManager == nullptr || qo_Role == nullptr) return std::string();
+  const Tqo_Organization* own = qo_OrgManager->FindOrganization(qo_Role->GetOrgId());
+  return own != nullptr ? own->GetName() : std::string();
 }
 
 bool OrgRulesWindowExists() {

@@ -6,11 +6,10 @@
 #include <array>
 #include <cstring>
 
-#include "actors/directories/org_manager.h"
-#include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
+#include "features/organisations/org_rule_form.h"
 #include "features/organisations/pick_list.h"
 #include "hud/dialog_buttons.h"
 #include "platform/colours16.h"
@@ -141,17 +140,8 @@ void TDox_OrgsNews::BuildRows(const std::string& own) {
 
 void TDox_OrgsNews::ShowNews(std::string_view bytes) {
   record = ReadWarNewsRecord(bytes);
-  const Tqo_Organization* own = qo_OrgManager != nullptr && qo_Role != nullptr
-                                    ? qo_OrgManager->FindOrganization(qo_Role->GetOrgId())
-                                    : nullptr;
-  BuildRows(own != nullptr ? own->GetName() : std::string());
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->UnqueueHide(this);
-    qo_MenuHandler->FocusWidget(this);
-    qo_MenuHandler->SetModal(true, this);
-  } else {
-    SetVisible(true);
-  }
+  BuildRows(OwnOrganisationName());
+  ShowRulesWindowModal(*this, *this);
 }
 
 void TDox_OrgsNews::ScrollUp() {
@@ -182,12 +172,7 @@ void TDox_OrgsNews::Close() {
   rowCount = 0;
   visibleRows = 0;
   if (Dox_OrgsNews == this) Dox_OrgsNews = nullptr;
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->QueueFree(this);
+  FreeRulesWindow(*this);
 }
 
 int32_t TDox_OrgsNews::VisibleRowAt(int32_t x, int32_t y) const {
