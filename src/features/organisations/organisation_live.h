@@ -39,6 +39,12 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- rules: the organisation rules and their editor, the war news, the faction rules and punishments
   // (organisation_live_rules.cpp)
+  // 89: the rules window (Tqo_OrgRuleForm) made and shown unless one exists (OrgRulesWindowExists).
+  void ShowOrgRules(const std::string& body) override;
+  // 173/10: the one war news window (TDox_OrgsNews), made on first use and refilled.
+  void OpenOrgsNews(const std::string& text) override;
+  // 191/6: the faction rules and punishments window (TDox_FactionRule) in mode 1 (leader) or 2.
+  void OpenSchoolRules(int32_t mode, const std::string& block) override;
   // --- end rules
 
   // --- main halls: bids, ranking, siege schedule and the scripted NPC talks
