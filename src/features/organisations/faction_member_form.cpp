@@ -263,7 +263,11 @@ void TDox_MyFactionMember::AskDutyHolder(int32_t slot) {
       kLookupOwnEntries,
       GB("请输入指令「") + Utf8ToGb(kFactionDutyNames[slot / 2]) + GB("」的负责人员(清除此栏位请输入空白)"),
       [](int32_t, bool ok, const std::string& name) {
-        if (Dox_MyFactionMember != nullptr) Dox_MyFactionMember->AnswerDutyHolder(ok, name);
+        if (Dox_MyFactionMember == nullptr) return;
+        Dox_MyFactionMember->AnswerDutyHolder(ok, name);
+        // OK closes the input before answering: the window takes the modality back. Cancel answers
+        // first and the closing input then ends the modality.
+        if (ok && LookupInputForm() == nullptr) ShowOpenedWindow(Dox_MyFactionMember);
       });
   std::vector<std::string> formal;
   for (const TFactionMemberEntry& member : reply.members) {

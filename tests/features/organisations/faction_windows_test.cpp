@@ -20,12 +20,15 @@
 #include "features/organisations/faction_member_form.h"
 #include "features/organisations/faction_status.h"
 #include "features/organisations/organisation_live.h"
+#include "hud/lookup_input.h"
 #include "hud/standard_dialogs.h"
+#include "link/game_state_hooks.h"
 #include "support/byte_builder.h"
 #include "support/catalogue_test.h"
 #include "support/faction_bodies.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
+#include "ui/editor.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -77,7 +80,10 @@ class FactionWindowsTest : public CatalogueTest {
     Named(kStrangerId, "stranger").FactionId = 301;
     Named(kNoviceId, "novice").FactionId = kFaction;
     factions.AddSchool(kOwnId, kFaction, "Tigers");
+    // The own person takes the link's own id; the catalogue's messages are built with id 0 again.
+    OwnRoleIdHook = [] { return static_cast<uint32_t>(kOwnId); };
     own = men.EnterScene(100, 100);
+    OwnRoleIdHook = nullptr;
     ASSERT_NE(own, nullptr);
     RememberedFactionTab = 1;
   }
@@ -378,7 +384,7 @@ TEST_F(FactionWindowsTest, TheStatusReplyCutsItsFieldsAndReadsShortBodiesAsZeroe
   // A body of 50 bytes: the rest of the status block and the holders read as zero.
   const TFactionStatusReply cut = ReadFactionStatusReply(body.Bytes().substr(1, 50));
   EXPECT_EQ(FactionFieldText(cut.status.factionName), "Tigers");
-  EXPECT_EQ(cut.status.memberCount, 0);
+  EXPECT_EQ(uint16_t{cut.status.memberCount}, 0);
   EXPECT_EQ(cut.holders[3], "");
   EXPECT_TRUE(cut.members.empty());
   EXPECT_TRUE(ReadFactionStatusReply("").members.empty());
@@ -473,6 +479,26 @@ TEST_F(FactionWindowsTest, DutyHoldersFollowTheirRulesAndSaveSendsTheEightSlots)
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("权责分配设定完成")});
   EXPECT_EQ(record.Officers[4], 0);
   EXPECT_EQ(Dox_MyFactionMember, nullptr);
+}
+
+TEST_F(FactionWindowsTest, ADutyRowAsksItsHolderAmongTheFormalMembers) {
+  FactionStatusFixture fixture;
+  fixture.holders[2] = "mate";
+  fixture.members = {{"mate", "", 1}, {"novice", "", 0}, {"me", "", 1}};
+  OpenFactionMemberWindow(TDox_MyFactionMember::kAssignMode, FactionStatusBody(fixture).Bytes().substr(1));
+  TDox_MyFactionMember& window = *Dox_MyFactionMember;
+  window.MouseDown({}, window.left + 180, window.top + 190 + 2 * 20 + 3);  // the third duty row
+  ASSERT_NE(Dox_TextInputForm, nullptr);
+  EXPECT_EQ(window.selectedSlot, 2);
+  EXPECT_EQ(Dox_TextInputForm->text, GB("请输入指令「门派发信」的负责人员(清除此栏位请输入空白)"));
+  EXPECT_EQ(Dox_TextInputForm->entries, (std::vector<std::string>{"mate", "me"}));
+  EXPECT_EQ(Dox_TextInputForm->editor->Text(), "mate");
+  Dox_TextInputForm->editor->SetText("me");
+  Dox_TextInputForm->OkClick();
+  EXPECT_EQ(window.dutySlots[2], kOwnId);
+  EXPECT_EQ(window.dutyLines[2], GB("门派发信") + "    me");
+  EXPECT_EQ(manager.modalWindow, &window) << "the window takes the modality back";
+  manager.FlushQueues();
 }
 
 }  // namespace
