@@ -196,7 +196,10 @@ void TDox_MyFactionMember::Load(const std::string& body) {
   const std::string payment = GameTimeToText(reply.status.paymentDay).value_or(std::string());
   paymentDayText = mode == kAssignMode ? FactionDayWithoutYear(payment) : payment;
   foundingDayText = GameTimeToText(reply.status.foundingDay).value_or(std::string());
-  for (size_t i = 0; i < signMarks.size(); ++i) signMarks[i] = reply.status.features[i] >= 0 ? "+" : "";
+  for (size_t i = 0; i < signMarks.size(); ++i) {
+    signMarks[i].clear();
+    if (reply.status.features[i] >= 0) signMarks[i].push_back('+');
+  }
   ShowOpenedWindow(this);
 }
 
