@@ -71,6 +71,11 @@ class TOrganisationServices {
   // The command window's remembered school-window mode.
   virtual int32_t CommandSchoolWindowMode() { return 0; }
   // --- end school windows
+  // --- factions: the faction command window (TDox_MyFactionForm) made, registered and shown unless one
+  // exists; filled by the factions area, called by the feature guide's opener (Tqo_CommandForm.
+  // OpenFeatureAfterGuide, the faction command's choice 3).
+  virtual void OpenFactionCommandWindow() {}
+  // --- end factions
   // --- Castle bidding, fight days and rankings of the bidding and service replies.
   // The castle-name table (1..8) and the place and village names of the farm areas (from 0); empty for a
   // name the tables do not hold.

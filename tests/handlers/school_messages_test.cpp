@@ -15,6 +15,9 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/message_fields.h"
+#include "features/organisations/faction_form.h"
+#include "features/organisations/faction_member_form.h"
+#include "features/organisations/organisation_live.h"
 #include "scene/scene_ctrl.h"
 #include "services/companion_services.h"
 #include "services/hud_services.h"
@@ -22,10 +25,12 @@
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/faction_bodies.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -464,6 +469,36 @@ TEST_F(SchoolMessagesTest, TheChildNamePromptKeepsTheNumberAndCannotBeCancelled)
   EXPECT_EQ(h.stage->ChildNamePromptNo, 2);
   EXPECT_EQ(Take(), (std::vector<std::string>{"ask " + GB("请为小孩取名"), "cancel shown 0"}));
   ASSERT_TRUE(rec.textAnswer);
+}
+
+TEST_F(SchoolMessagesTest, TheStatusReplyServesTheFactionWindowsMergeCheckOrOpensTheStatusWindow) {
+  FoundOwnSchool();
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope(qo_MenuHandler, &manager);
+  ScopedGlobal<TOrganisationServices> live(OrganisationServices, &OrganisationLive());
+  RememberedFactionTab = 1;
+  OpenFactionCommandWindow();
+  ASSERT_NE(Dox_MyFactionForm, nullptr);
+  Dox_MyFactionForm->RunCommand(113);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A1 09"});
+  // Fifty bytes read as a block without a merge: the window stays for another try.
+  const std::string reply = FactionStatusBody({.memberCount = 3, .mergeVotes = 2, .mergeState = 1}).Bytes();
+  Send(reply.substr(0, 51));
+  EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("无并派状态")});
+  ASSERT_NE(Dox_MyFactionForm, nullptr);
+  // Two votes of three members are at least half.
+  Send(reply);
+  EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("并派审核中...")});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"9E 3D"});
+  EXPECT_EQ(Dox_MyFactionForm, nullptr);
+  manager.FlushQueues();
+  // Without a merge check the leader, remembered on the leader tab, assigns the commands.
+  Send(reply);
+  ASSERT_NE(Dox_MyFactionMember, nullptr);
+  EXPECT_EQ(Dox_MyFactionMember->mode, TDox_MyFactionMember::kAssignMode);
+  EXPECT_EQ(manager.modalWindow, Dox_MyFactionMember);
+  Dox_MyFactionMember->CloseWindow();
+  manager.FlushQueues();
 }
 
 }  // namespace

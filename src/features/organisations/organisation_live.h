@@ -53,6 +53,16 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- factions: the faction command window and the status and duty window
   // (organisation_live_factions.cpp)
+  bool SchoolWindowShowing() override;
+  void LoadSchoolWindowState(const std::string& block) override;
+  bool SchoolWindowInMerge() override;
+  int32_t SchoolWindowAgreeingVotes() override;
+  int32_t SchoolWindowMembers() override;
+  void CloseSchoolWindow() override;
+  bool SchoolMembersWindowPresent() override;
+  void OpenSchoolMembers(int32_t mode, const std::string& body) override;
+  int32_t CommandSchoolWindowMode() override;
+  void OpenFactionCommandWindow() override;
   // --- end factions
 
   // --- faction extras: feature points, notes, the feature guide and the contest sign-up result
