@@ -20,7 +20,8 @@ int32_t RaceSignUpInk(const std::string& bmp, int32_t left, int32_t top) {
 
 TEST_F(ClientRunTest, TheContestSignUpShowsBothTextsAndThePasswordGoesNowhereElse) {
   // The window's background is solid grey, so that the labels' dark ink stands out.
-  WriteLoginScreen(ScratchDir(root / "share"), ProgramFolder(), {{"add004", MakeSolidStrip16Entry(196, 144, 1)}});
+  WriteLoginScreen(ScratchDir(root / "share"), ProgramFolder(),
+                   {{"add004", MakeSolidStrip16Entry(196, 144, 1)}});
   const std::string account = "RACE4242AC";
   const std::string password = "ZQ9PW7XK3M";
   std::string scenario = LoginScenarioText(values) + "await 72\n";

@@ -56,8 +56,8 @@ TEST_F(RaceFamilyCounterTest, OtherSubCodesAndShortBodiesLeaveThePanelAlone) {
   }
   EXPECT_EQ(panel.counterKind, 0);
   EXPECT_EQ(panel.counterRemaining, 0);
-  for (const std::string& body :
-       {CounterBody({}), CounterBody({1}), CounterBody({100}), CounterBody({100, 4, 1}), CounterBody({102, 7})}) {
+  for (const std::string& body : {CounterBody({}), CounterBody({1}), CounterBody({100}),
+                                  CounterBody({100, 4, 1}), CounterBody({102, 7})}) {
     EXPECT_THROW(Send(body), EReadError) << body.size();
   }
   EXPECT_EQ(panel.counterKind, 0);

@@ -23,7 +23,8 @@ bool BlankTitle(const std::string& content) {
 std::string GuideNodeBytes(const GuideNodeFixture& node) {
   std::string bytes(1799, '\0');
   PutGuideText(bytes, 1, node.question);
-  for (size_t i = 0; i < node.answers.size() && i < 5; ++i) PutGuideText(bytes, 257 + 256 * i, node.answers[i]);
+  for (size_t i = 0; i < node.answers.size() && i < 5; ++i)
+    PutGuideText(bytes, 257 + 256 * i, node.answers[i]);
   for (size_t i = 0; i < node.next.size() && i < 5; ++i) bytes[1537 + i] = static_cast<char>(node.next[i]);
   PutGuideText(bytes, 1543, node.example);
   return bytes;

@@ -24,8 +24,9 @@ constexpr int32_t kFeatureStepSize = 15;
 constexpr TRect kFeatureDisabledFrame{30, 0, 45, 15};
 
 // The starting values of a new faction, by founding kind 1..12.
-constexpr std::array<std::array<int16_t, TDox_MyFactionFeature::kFeatures>, TDox_MyFactionFeature::kFoundingKinds>
-    kFoundingValues{{
+constexpr std::array<std::array<int16_t, TDox_MyFactionFeature::kFeatures>,
+                     TDox_MyFactionFeature::kFoundingKinds>
+    kFeatureFoundingValues{{
         {-50, -50, 0, 0, 0, 0, 0, -30, -30, -30},
         {-50, -50, 0, 0, 0, -30, -30, 0, 0, 0},
         {-50, -50, 0, 0, 0, -30, -30, 0, -30, -30},
@@ -67,7 +68,8 @@ TDox_MyFactionFeature* Dox_MyFactionFeature = nullptr;
 
 const std::string& FactionFeatureName(int32_t feature) {
   static const std::array<std::string, TDox_MyFactionFeature::kFeatures> names = {
-      GB("毒"), GB("医"), GB("刀"), GB("剑"), GB("拳掌"), GB("鞭"), GB("棍"), GB("刺术"), GB("暗器"), GB("枪")};
+      GB("毒"), GB("医"), GB("刀"),   GB("剑"),   GB("拳掌"),
+      GB("鞭"), GB("棍"), GB("刺术"), GB("暗器"), GB("枪")};
   static const std::string none;
   if (feature < 1 || feature > TDox_MyFactionFeature::kFeatures) return none;
   return names[static_cast<size_t>(feature - 1)];
@@ -105,19 +107,20 @@ TDox_MyFactionFeature::~TDox_MyFactionFeature() {
   if (Dox_MyFactionFeature == this) Dox_MyFactionFeature = nullptr;
 }
 
-void TDox_MyFactionFeature::ShowAllPlus(bool shown) {
-  for (Tqo_AddButton* plus : plusButtons) plus->SetVisible(shown);
-}
-
-void TDox_MyFactionFeature::HideAllMinus() {
-  for (Tqo_AddButton* minus : minusButtons) minus->SetVisible(false);
+void TDox_MyFactionFeature::SyncStepButtons() {
+  // The buttons follow the values: plus while points are left, minus while a value stands above its
+  // base. Set again before every paint, since focusing the window shows all of its children.
+  for (size_t k = 0; k < kFeatures; ++k) {
+    plusButtons[k]->visible = pointsLeft > 0;
+    minusButtons[k]->visible = values[k] > baseValues[k];
+  }
 }
 
 void TDox_MyFactionFeature::Load(int32_t foundingKind, std::string_view body) {
   // A founding kind outside the table's rows reads the values from the body, as kind 0 does.
   if (foundingKind >= 1 && foundingKind <= kFoundingKinds) {
     pointsAtLoad = kFoundingPoints;
-    values = kFoundingValues[static_cast<size_t>(foundingKind - 1)];
+    values = kFeatureFoundingValues[static_cast<size_t>(foundingKind - 1)];
   } else {
     std::string block(body.substr(0, 1 + 2 * kFeatures));
     block.resize(1 + 2 * kFeatures, '\0');
@@ -132,8 +135,7 @@ void TDox_MyFactionFeature::Load(int32_t foundingKind, std::string_view body) {
   baseValues = values;
   valueColours.fill(kUnchangedColour);
   ShowOpenedWindow(this);
-  ShowAllPlus(pointsLeft > 0);
-  HideAllMinus();
+  SyncStepButtons();
 }
 
 void TDox_MyFactionFeature::Raise(int32_t feature) {
@@ -143,8 +145,7 @@ void TDox_MyFactionFeature::Raise(int32_t feature) {
   ++values[k];
   --pointsLeft;
   valueColours[k] = kRaisedColour;
-  if (values[k] > baseValues[k]) minusButtons[k]->SetVisible(true);
-  if (pointsLeft == 0) ShowAllPlus(false);
+  SyncStepButtons();
 }
 
 void TDox_MyFactionFeature::Lower(int32_t feature) {
@@ -153,11 +154,8 @@ void TDox_MyFactionFeature::Lower(int32_t feature) {
   if (values[k] <= baseValues[k] || pointsLeft == UINT8_MAX) return;
   --values[k];
   ++pointsLeft;
-  if (values[k] == baseValues[k]) {
-    valueColours[k] = kUnchangedColour;
-    minusButtons[k]->SetVisible(false);
-  }
-  if (pointsLeft > 0) ShowAllPlus(true);
+  if (values[k] == baseValues[k]) valueColours[k] = kUnchangedColour;
+  SyncStepButtons();
 }
 
 void TDox_MyFactionFeature::Confirm() {
@@ -175,10 +173,8 @@ void TDox_MyFactionFeature::Confirm() {
 void TDox_MyFactionFeature::Revert() {
   pointsLeft = pointsAtLoad;
   values = baseValues;
-  if (pointsLeft == 0) return;
-  ShowAllPlus(true);
-  HideAllMinus();
-  valueColours.fill(kUnchangedColour);
+  SyncStepButtons();
+  if (pointsLeft > 0) valueColours.fill(kUnchangedColour);
 }
 
 void TDox_MyFactionFeature::CloseWindow() {
@@ -186,6 +182,7 @@ void TDox_MyFactionFeature::CloseWindow() {
 }
 
 void TDox_MyFactionFeature::Paint() {
+  SyncStepButtons();
   DrawInterfacePicture(pictureId, left, top, true);
   const int32_t box = FindInterfacePictureId("myteam06");
   const auto drawBox = [&](int32_t x, int32_t y) {
@@ -210,8 +207,8 @@ void TDox_MyFactionFeature::Paint() {
   drawBox(65, 167);
   DrawSmallWidgetText(left + 28, top + 172, 1, kColourBlue, 0, 64, 16, GB("点数"));
   const std::string points = std::to_string(pointsLeft);
-  DrawSmallWidgetText(left + 110 - 8 * static_cast<int32_t>(points.size()), top + 172, 1, kColourNearBlack, 0, 64,
-                      16, points);
+  DrawSmallWidgetText(left + 110 - 8 * static_cast<int32_t>(points.size()), top + 172, 1, kColourNearBlack, 0,
+                      64, 16, points);
 }
 
 void OpenFactionFeatureWindow(int32_t foundingKind, std::string_view body) {

@@ -52,8 +52,8 @@ class TDox_MyFactionFeature : public Tqo_Form {
   Tqo_CloseButton* closeBox = nullptr;
 
  private:
-  void ShowAllPlus(bool shown);
-  void HideAllMinus();
+  // Plus shown while points are left, minus i while value i stands above its base.
+  void SyncStepButtons();
 };
 
 // The window while it exists.

@@ -29,7 +29,7 @@ constexpr int32_t kNotesDeleteTag = 105;
 constexpr TRect kNotesEditArea{363, 355, 427, 371};
 constexpr TRect kNotesDeleteArea{457, 355, 521, 371};
 
-const std::string& EmptyNoteTitle() {
+const std::string& NotesEmptyTitle() {
   return GB("新记事");
 }
 
@@ -49,7 +49,7 @@ std::vector<std::string> NotesSplitLines(std::string_view text, size_t oneLineBe
   return lines;
 }
 
-bool OwnPersonLeadsOwnFaction() {
+bool NotesOwnPersonLeads() {
   if (qo_FactionManager == nullptr || qo_Role == nullptr || ActorServices == nullptr) return false;
   return qo_FactionManager->IsLeader(static_cast<uint16_t>(ActorServices->OwnSchoolId()),
                                      static_cast<int32_t>(qo_Role->OwnId));
@@ -193,7 +193,7 @@ TDox_MyFactionRecord::TDox_MyFactionRecord() {
   closeBox->pictureId = FindInterfacePictureId("cls002");
   closeBox->ownerClosesItself = true;
   closeBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
-  titles.fill(EmptyNoteTitle());
+  titles.fill(NotesEmptyTitle());
 }
 
 TDox_MyFactionRecord::~TDox_MyFactionRecord() {
@@ -206,12 +206,12 @@ TDox_MyFactionRecord::~TDox_MyFactionRecord() {
 }
 
 void TDox_MyFactionRecord::Load(std::string_view body) {
-  leader = OwnPersonLeadsOwnFaction();
+  leader = NotesOwnPersonLeads();
   records = ReadFactionNoteRecords(body);
   for (size_t n = 0; n < records.size(); ++n) {
     titles[n] = FactionNoteTitle(records[n]);
     texts[n] = titles[n].empty() ? std::string() : FactionNoteText(records[n]);
-    if (titles[n].empty()) titles[n] = EmptyNoteTitle();
+    if (titles[n].empty()) titles[n] = NotesEmptyTitle();
   }
   scrollBar->SetItemCount(kFactionNotes);
   Select(0);
@@ -254,7 +254,7 @@ void TDox_MyFactionRecord::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y
 }
 
 void TDox_MyFactionRecord::EditNote() {
-  if (titles[static_cast<size_t>(selected)] != EmptyNoteTitle()) {
+  if (titles[static_cast<size_t>(selected)] != NotesEmptyTitle()) {
     if (memoWindow == nullptr) {
       memoWindow = Dox_EditMemo = new TDox_EditMemo;
       if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(memoWindow);
@@ -271,7 +271,7 @@ void TDox_MyFactionRecord::EditNote() {
 void TDox_MyFactionRecord::AnswerTitle(bool ok, const std::string& title) {
   // The title field holds 16 bytes; a title of blanks alone would read back as an empty note.
   const std::string kept = TrimBlanks(CutToWholeCharacters(title, kFactionNoteTitleBytes));
-  if (!ok || kept.empty() || kept == EmptyNoteTitle()) {
+  if (!ok || kept.empty() || kept == NotesEmptyTitle()) {
     MakeModalAgain();
     return;
   }
@@ -282,7 +282,7 @@ void TDox_MyFactionRecord::AnswerTitle(bool ok, const std::string& title) {
 
 void TDox_MyFactionRecord::DeleteNote() {
   const std::string& title = titles[static_cast<size_t>(selected)];
-  if (title == EmptyNoteTitle() || qo_OKCancelForm == nullptr) return;
+  if (title == NotesEmptyTitle() || qo_OKCancelForm == nullptr) return;
   qo_OKCancelForm->AskWithTag(kNotesDeleteTag, GB("确定要删除") + title + GB("标题"), [](bool ok, int32_t) {
     if (Dox_MyFactionRecord != nullptr) Dox_MyFactionRecord->AnswerDelete(ok);
   });
@@ -290,7 +290,7 @@ void TDox_MyFactionRecord::DeleteNote() {
 
 void TDox_MyFactionRecord::AnswerDelete(bool ok) {
   if (ok) {
-    titles[static_cast<size_t>(selected)] = EmptyNoteTitle();
+    titles[static_cast<size_t>(selected)] = NotesEmptyTitle();
     texts[static_cast<size_t>(selected)].clear();
     Select(selected);
   }
@@ -312,11 +312,11 @@ std::string TDox_MyFactionRecord::ChangesPayload() const {
   std::string payload;
   for (size_t n = 0; n < records.size(); ++n) {
     std::string content;
-    if (titles[n] == EmptyNoteTitle()) {
+    if (titles[n] == NotesEmptyTitle()) {
       // A note that arrived with a title and is empty now was deleted: sent as a blank title, which the
       // server stores as an empty note.
       const std::string arrived = FactionNoteTitle(records[n]);
-      if (arrived.empty() || arrived == EmptyNoteTitle()) continue;
+      if (arrived.empty() || arrived == NotesEmptyTitle()) continue;
       content.assign(kFactionNoteTitleBytes, ' ');
     } else {
       content = FactionNoteContent(titles[n], texts[n]);
@@ -334,10 +334,9 @@ void TDox_MyFactionRecord::CloseWindow() {
     const std::string payload = ChangesPayload();
     if (!payload.empty() && qo_MsgSender != nullptr) qo_MsgSender->SendSectCmd(kNotesSendChanges, payload);
   }
+  // Without a window manager the memo window stays with this one and goes in its destructor.
   if (memoWindow != nullptr && qo_MenuHandler != nullptr) {
-    qo_MenuHandler->SetModal(false, memoWindow);
-    qo_MenuHandler->RemoveWindow(memoWindow);
-    qo_MenuHandler->QueueFree(memoWindow);
+    CloseOpenedWindow(memoWindow, Dox_EditMemo);
     memoWindow = nullptr;
   }
   CloseOpenedWindow(this, Dox_MyFactionRecord);
@@ -358,7 +357,8 @@ void TDox_MyFactionRecord::Paint() {
     DrawSmallWidgetText(left + 85, top + 140 + 20 * static_cast<int32_t>(j), 1, kColourNearBlack, 0, 400, 16,
                         shownLines[j]);
   }
-  const int32_t hovered = qo_MenuHandler != nullptr ? NoteAt(qo_MenuHandler->mouseX, qo_MenuHandler->mouseY) : -1;
+  const int32_t hovered =
+      qo_MenuHandler != nullptr ? NoteAt(qo_MenuHandler->mouseX, qo_MenuHandler->mouseY) : -1;
   const int32_t first = FirstVisibleRow();
   for (int32_t row = 0; row < kVisibleRows && first + row < kFactionNotes; ++row) {
     const int32_t index = first + row;
@@ -371,8 +371,8 @@ void TDox_MyFactionRecord::Paint() {
       colour = kColourNearBlack;
       back = kColourWhite;
     }
-    DrawSmallWidgetText(left + kRowLeft, top + kRowTop + kRowPitch * row, back == 0 ? 1 : 0, colour, back, 150,
-                        16, titles[static_cast<size_t>(index)]);
+    DrawSmallWidgetText(left + kRowLeft, top + kRowTop + kRowPitch * row, back == 0 ? 1 : 0, colour, back,
+                        150, 16, titles[static_cast<size_t>(index)]);
   }
   if (!leader) return;
   const int32_t button = FindInterfacePictureId("myteam06");
@@ -380,9 +380,10 @@ void TDox_MyFactionRecord::Paint() {
       {{kNotesEditArea, GB("掌门编辑")}, {kNotesDeleteArea, GB("删除记事")}}};
   for (const auto& [area, caption] : buttons) {
     DrawInterfacePicturePart(button, left + area.Left - 12, top + area.Top - 5, TRect{0, 0, 88, 24}, true);
-    const bool under = qo_MenuHandler != nullptr && area.Contains(qo_MenuHandler->mouseX - left, qo_MenuHandler->mouseY - top);
-    DrawSmallWidgetText(left + area.Left, top + area.Top, under ? 0 : 1, under ? kColourNearBlack : kColourWhite,
-                        under ? kColourWhite : 0, 88, 16, caption);
+    const bool under = qo_MenuHandler != nullptr &&
+                       area.Contains(qo_MenuHandler->mouseX - left, qo_MenuHandler->mouseY - top);
+    DrawSmallWidgetText(left + area.Left, top + area.Top, under ? 0 : 1,
+                        under ? kColourNearBlack : kColourWhite, under ? kColourWhite : 0, 88, 16, caption);
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/exceptions.h"
 #include "common/format.h"
+#include "platform/exceptions.h"
 
 #include "media/resource_root.h"
 #include "platform/colours16.h"
@@ -68,9 +68,9 @@ int32_t GuideChosenFeature = 0;
 std::vector<TGuideNode> ReadGuideNodes(std::span<const uint8_t> bytes) {
   std::vector<TGuideNode> nodes;
   if (bytes.size() < 4) return nodes;
-  const int32_t claimed = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-                                               (static_cast<uint32_t>(bytes[2]) << 16) |
-                                               (static_cast<uint32_t>(bytes[3]) << 24));
+  const int32_t claimed =
+      static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+                           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24));
   const size_t whole = (bytes.size() - 4) / kGuideNodeBytes;
   const size_t count = std::min(static_cast<size_t>(std::max(claimed, 0)), whole);
   nodes.reserve(count);
@@ -97,7 +97,8 @@ std::vector<TGuideNode> LoadGuideFile() {
   }
 }
 
-// --- TDox_SimulatePop ---------------------------------------------------------------------------------------
+// --- TDox_SimulatePop
+// ---------------------------------------------------------------------------------------
 
 TDox_SimulatePop::TDox_SimulatePop() {
   SetUpPictureWindow(this, 330, 130, 254, 300, "add007");
@@ -113,7 +114,8 @@ void TDox_SimulatePop::Paint() {
     const bool last = part == labels.size() - 1;
     const int32_t y = top + tops[part];
     DrawSmallWidgetText(left + 12, y, 1, kColourBlue, 0, 240, 20, labels[part]);
-    DrawSmallWidgetText(left + (last ? 92 : 60), y, 1, kColourNearBlack, 0, last ? 144 : 176, 20, rests[part]);
+    DrawSmallWidgetText(left + (last ? 92 : 60), y, 1, kColourNearBlack, 0, last ? 144 : 176, 20,
+                        rests[part]);
   }
 }
 
@@ -124,11 +126,12 @@ void TDox_SimulatePop::PaintAndHitTest(Tqo_MenuHandler& manager) {
   ClaimWindowArea(manager);
 }
 
-// --- TDox_Simulate --------------------------------------------------------------------------------------------
+// --- TDox_Simulate
+// --------------------------------------------------------------------------------------------
 
 TDox_Simulate::TDox_Simulate(int32_t newKind) : kind(newKind), history{0} {
   SetUpPictureWindow(this, 200, 30, 500, 479, "sghost01");
-  examplePop = new TDox_SimulatePop;
+  examplePop = Dox_SimulatePop = new TDox_SimulatePop;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(examplePop);
 }
 
@@ -208,13 +211,13 @@ void TDox_Simulate::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int32_t dx = x - left;
   const int32_t dy = y - top;
   std::string finalAnswer;
-  bool final = false;
+  bool isFinal = false;
   const int32_t answer = AnswerAt(dx, dy);
   if (answer >= 0) {
     const TGuideNode& node = nodes[static_cast<size_t>(current)];
     const uint8_t next = node.next[static_cast<size_t>(answer)];
     if (next == 0) {
-      final = true;
+      isFinal = true;
       finalAnswer = node.answers[static_cast<size_t>(answer)];
     } else if (next >= 2 && next - 1 < static_cast<int32_t>(nodes.size())) {
       // A next value past the last node leads nowhere: the guide stays on its question.
@@ -234,7 +237,7 @@ void TDox_Simulate::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   } else if (GuideAreaHolds(GuideButtonArea(1), dx, dy)) {
     SplitExample(nodes[static_cast<size_t>(current)].example);
     ShowPopupAt(examplePop, 0, 0);
-  } else if (final) {
+  } else if (isFinal) {
     CloseWindow();
     if (qo_MenuHandler == nullptr) return;
     if (Dox_MessageForm == nullptr) {
@@ -247,10 +250,9 @@ void TDox_Simulate::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 
 void TDox_Simulate::CloseWindow() {
   history.clear();
+  // Without a window manager the pop-up stays with the guide and goes in its destructor.
   if (examplePop != nullptr && qo_MenuHandler != nullptr) {
-    qo_MenuHandler->SetWindowVisible(examplePop, false);
-    qo_MenuHandler->RemoveWindow(examplePop);
-    qo_MenuHandler->QueueFree(examplePop);
+    CloseOpenedWindow(examplePop, Dox_SimulatePop);
     examplePop = nullptr;
   }
   CloseOpenedWindow(this, Dox_Simulate);
@@ -271,8 +273,10 @@ void TDox_Simulate::Paint() {
     const uint8_t mode = under ? 0 : 1;
     const uint16_t colour = under ? kColourRed : kColourWhite;
     const uint16_t back = under ? kColourGreen : 0;
-    DrawSmallWidgetText(left + 17, top + answerTops[i], mode, colour, back, 16, kLineHeight, Format("%zu.", i + 1));
-    DrawSmallWidgetText(left + 33, top + answerTops[i], mode, colour, back, 450, kLineHeight, node.answers[i]);
+    DrawSmallWidgetText(left + 17, top + answerTops[i], mode, colour, back, 16, kLineHeight,
+                        Format("%zu.", i + 1));
+    DrawSmallWidgetText(left + 33, top + answerTops[i], mode, colour, back, 450, kLineHeight,
+                        node.answers[i]);
   }
   const int32_t button = FindInterfacePictureId("myteam06");
   const std::array<std::string, 3> captions{GB("回上页"), GB("举例"), GB("见习生")};
@@ -281,7 +285,8 @@ void TDox_Simulate::Paint() {
     DrawInterfacePicturePart(button, left + kGuideButtonLefts[b], top + kGuideButtonsTop,
                              under ? TRect{88, 0, 176, 24} : TRect{0, 0, 88, 24}, true);
     DrawSmallWidgetText(left + kGuideCaptionLefts[b], top + 435, under ? 0 : 1,
-                        under ? kColourNearBlack : kColourWhite, under ? kColourWhite : 0, 88, 16, captions[b]);
+                        under ? kColourNearBlack : kColourWhite, under ? kColourWhite : 0, 88, 16,
+                        captions[b]);
   }
   if (!GuideAreaHolds(GuideButtonArea(2), mouseX, mouseY)) return;
   const std::array<std::pair<int32_t, const char*>, 5> notes{{
@@ -296,7 +301,8 @@ void TDox_Simulate::Paint() {
   }
 }
 
-// --- TDox_MessageForm -------------------------------------------------------------------------------------------
+// --- TDox_MessageForm
+// -------------------------------------------------------------------------------------------
 
 TDox_MessageForm::TDox_MessageForm() {
   SetUpPictureWindow(this, 300, 100, 254, 240, "add002");

@@ -92,8 +92,10 @@ void Tqo_JoinRaceForm::Paint() {
   const int32_t wrap = textWidth * glyphWidth;
   DrawSmallWidgetText(left + 30, top + 18, 1, kColourNearBlack, 0, wrap - 18, kJoinRaceLineHeight,
                       GB("报名成功！请记好帐号密码"));
-  DrawSmallWidgetText(left + 20, top + 62, 1, kColourNearBlack, 0, wrap, kJoinRaceLineHeight, GB("比赛帐号 "));
-  DrawSmallWidgetText(left + 20, top + 84, 1, kColourNearBlack, 0, wrap, kJoinRaceLineHeight, GB("比赛密码 "));
+  DrawSmallWidgetText(left + 20, top + 62, 1, kColourNearBlack, 0, wrap, kJoinRaceLineHeight,
+                      GB("比赛帐号 "));
+  DrawSmallWidgetText(left + 20, top + 84, 1, kColourNearBlack, 0, wrap, kJoinRaceLineHeight,
+                      GB("比赛密码 "));
 }
 
 void ShowContestAccount(const std::string& account, const std::string& password) {

@@ -118,7 +118,8 @@ TEST_F(FactionFeatureTest, OkSendsThePointsLeftAndTheTenValues) {
   window.Raise(10);
   window.Raise(10);
   window.Confirm();
-  EXPECT_EQ(SentHex(), ToHex(HexBytes("A1 14 07 15 00 CE FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E4 FF")));
+  EXPECT_EQ(SentHex(),
+            ToHex(HexBytes("A1 14 07 15 00 CE FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E4 FF")));
   manager.FlushQueues();
   EXPECT_EQ(Dox_MyFactionFeature, nullptr);
 

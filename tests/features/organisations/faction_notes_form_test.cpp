@@ -99,7 +99,9 @@ class FactionNotesTest : public CatalogueTest {
     EXPECT_NE(Dox_MyFactionRecord, nullptr);
     return *Dox_MyFactionRecord;
   }
-  void ClickAt(TDox_MyFactionRecord& window, int32_t x, int32_t y) { window.MouseDown({}, window.left + x, window.top + y); }
+  void ClickAt(TDox_MyFactionRecord& window, int32_t x, int32_t y) {
+    window.MouseDown({}, window.left + x, window.top + y);
+  }
 
   Tqo_MenuHandler manager;
   Tqo_Role role;
@@ -116,8 +118,8 @@ class FactionNotesTest : public CatalogueTest {
 };
 
 TEST_F(FactionNotesTest, BlankTitlesAreEmptyNotesAndTitleClicksFollowTheTitlesLength) {
-  TDox_MyFactionRecord& window =
-      Open(FactionNotesBody({FactionNoteRecordBytes("", "orphan text"), FactionNoteRecordBytes("AB", "two")}));
+  TDox_MyFactionRecord& window = Open(
+      FactionNotesBody({FactionNoteRecordBytes("", "orphan text"), FactionNoteRecordBytes("AB", "two")}));
   EXPECT_TRUE(window.leader);
   EXPECT_EQ(window.titles[0], GB("新记事"));
   EXPECT_TRUE(window.texts[0].empty());

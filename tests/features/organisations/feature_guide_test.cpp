@@ -66,7 +66,9 @@ class FeatureGuideTest : public ::testing::Test {
     manager.FlushQueues();
     ResourceRoot = savedRoot;
   }
-  void Click(int32_t x, int32_t y) { Dox_Simulate->MouseDown({}, Dox_Simulate->left + x, Dox_Simulate->top + y); }
+  void Click(int32_t x, int32_t y) {
+    Dox_Simulate->MouseDown({}, Dox_Simulate->left + x, Dox_Simulate->top + y);
+  }
 
   ScratchDir dir;
   std::string savedRoot = ResourceRoot;
