@@ -9,11 +9,12 @@
 
 namespace {
 
-// The ink of a label's line: points of the text colour 0x0841 in its 128 x 15 box (screen coordinates).
+// The ink of a label's line: points of the text colour 0x0841 in the first 88 x 15 of its box (screen
+// coordinates), which stays inside the window (its right edge is at 496).
 int32_t RaceSignUpInk(const std::string& bmp, int32_t left, int32_t top) {
   int32_t ink = 0;
   for (int32_t y = top; y < top + 15; ++y) {
-    for (int32_t x = left; x < left + 128; ++x) ink += ShowsColour(SavedPixelAt(bmp, x, y), 0x0841) ? 1 : 0;
+    for (int32_t x = left; x < left + 88; ++x) ink += ShowsColour(SavedPixelAt(bmp, x, y), 0x0841) ? 1 : 0;
   }
   return ink;
 }

@@ -73,9 +73,12 @@ TEST(FactionNoteRecords, ShortBodiesAndLongLengthBytesStayInTheirFields) {
   for (size_t n = 3; n < records.size(); ++n) EXPECT_TRUE(records[n].content.empty()) << n;
 }
 
+// A player-founded school (the built-in ones, 10..41, have no leader).
+constexpr uint16_t kNotesSchool = 500;
+
 class OwnSchool : public TActorServices {
  public:
-  int32_t OwnSchoolId() override { return 40; }
+  int32_t OwnSchoolId() override { return kNotesSchool; }
 };
 
 class FactionNotesTest : public CatalogueTest {
@@ -94,7 +97,7 @@ class FactionNotesTest : public CatalogueTest {
     CatalogueTest::TearDown();
   }
   TDox_MyFactionRecord& Open(const std::string& body, bool leader = true) {
-    factions.AddSchool(leader ? kOwnId : kOwnId + 1, 40, "school");
+    factions.AddSchool(leader ? kOwnId : kOwnId + 1, kNotesSchool, "school");
     OpenFactionNotesWindow(body.substr(1));
     EXPECT_NE(Dox_MyFactionRecord, nullptr);
     return *Dox_MyFactionRecord;
