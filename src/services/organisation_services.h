@@ -126,6 +126,18 @@ class TOrganisationServices {
   virtual bool SmallMapHasPlaceFor(int32_t /*map*/) { return false; }
   virtual void ShowSmallMapCentredOnOwnPerson() {}
   // --- end misc
+  // --- faction extras: the feature guide and the contest sign-up result (filled by TOrganisationLive,
+  // organisation_live_faction_extras.cpp).
+  // The command window's guided commands (1 take apprentices, 2 find a master, 3 the faction command
+  // window): the feature guide shown, the feature opened after its last answer.
+  virtual void OpenFeatureGuide(int32_t /*feature*/) {}
+  // The feature chosen before the guide, opened when the guide ends (Tqo_CommandForm.OpenFeatureAfterGuide):
+  // the faction command window (3) belongs to the factions area, the apprentice list (1) and the master
+  // search (2) to the command window's master-and-apprentice commands; they fill it when built.
+  virtual void OpenGuidedFeature(int32_t /*feature*/) {}
+  // 169/1: the contest account and password shown in the sign-up result window (Tqo_JoinRaceForm).
+  virtual void ShowContestSignUp(const std::string& /*account*/, const std::string& /*password*/) {}
+  // --- end faction extras
   // --- life skills: the NPC talk a server script opens: the talk window (TDox_NpcTalk) made with the
   // talk kind and registered when none exists, then ShowTalk with the talk value.
   virtual void ShowNpcTalk(int32_t /*talkKind*/, int32_t /*talkValue*/) {}

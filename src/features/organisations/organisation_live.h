@@ -67,6 +67,12 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- faction extras: feature points, notes, the feature guide and the contest sign-up result
   // (organisation_live_faction_extras.cpp)
+  // 191/1 (the founding kind) and 191/20 (kind 0 and the body): the feature points window.
+  void OpenSchoolFeature(int32_t mode, const std::string& text) override;
+  // 191/27: the notes window.
+  void OpenSchoolJournal(const std::string& text) override;
+  void OpenFeatureGuide(int32_t feature) override;
+  void ShowContestSignUp(const std::string& account, const std::string& password) override;
   // --- end faction extras
 
   // --- world map: the world map window and the team portrait strip (organisation_live_worldmap.cpp)
