@@ -87,7 +87,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     return Facts().SubjectNpcNumber(subject);
   }
   int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
-  int32_t SubjectJailKind(void* subject) override { return Facts().SubjectJailKind(subject); }
+  // --- mercenaries: the jailer's jail scene follows the school of the NPC.
+  int32_t SubjectJailKind(void* subject) override {
+    if (const Tqo_NPC* npc = SubjectNpc(subject)) return JailSceneOfSchool(npc->School);
+    return Facts().SubjectJailKind(subject);
+  }
+  // --- end mercenaries
   void SubjectPosition(void* subject, int32_t& x, int32_t& y) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) {
       x = npc->X;
