@@ -205,7 +205,8 @@ class TLiveCommandWorld : public TCommandWorld {
       // --- mercenaries: the own current mercenary's window (its action-mode list in a battle).
       case TWindow::MercenaryWindow:
         if (OrganisationServices != nullptr)
-          OrganisationServices->OpenOwnMercenaryWindow(BattleServices != nullptr && BattleServices->InBattle());
+          OrganisationServices->OpenOwnMercenaryWindow(BattleServices != nullptr &&
+                                                       BattleServices->InBattle());
         break;
       // --- end mercenaries
       case TWindow::PorterChoice:

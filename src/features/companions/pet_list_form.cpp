@@ -98,7 +98,8 @@ uint32_t CurrentGameClock() {
   if (SceneServices == nullptr) return 0;
   const TGameDate date = SceneServices->GameDate();
   const int64_t quarters = int64_t{date.year} * kGameQuartersPerYear +
-                           int64_t{date.month} * kGameQuartersPerMonth + int64_t{date.day} * kGameQuartersPerDay +
+                           int64_t{date.month} * kGameQuartersPerMonth +
+                           int64_t{date.day} * kGameQuartersPerDay +
                            int64_t{date.period} * kGameQuartersPerDoubleHour + date.quarter;
   return static_cast<uint32_t>(std::clamp<int64_t>(quarters, 0, UINT32_MAX));
 }

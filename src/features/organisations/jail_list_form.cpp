@@ -204,8 +204,8 @@ void Tfy_PureListForm::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   DrawInterfacePicturePart(trackPicture, left + 270, top + 85, TRect{0, 0, 10, 100}, true);
   DrawInterfacePicturePart(trackPicture, left + 270, top + 125, TRect{0, 150, 10, 300}, true);
-  DrawWidgetText(2, left + (width - 10 * static_cast<int32_t>(title.size())) / 2, top + 15, 1, kJailTitleColour,
-                 0, 224, kJailLineHeight, title);
+  DrawWidgetText(2, left + (width - 10 * static_cast<int32_t>(title.size())) / 2, top + 15, 1,
+                 kJailTitleColour, 0, 224, kJailLineHeight, title);
   if (mode == kRescueMode)
     DrawSmallWidgetText(left + 38, top + 43, 1, kColourGreen, 0, 250, kJailLineHeight,
                         GB("救人请点选下列狱中玩家姓名"));
@@ -215,7 +215,8 @@ void Tfy_PureListForm::Paint() {
   }
 }
 
-void Tfy_PureListForm::DrawRow(int32_t row, uint16_t colour, uint16_t back, uint8_t drawMode, int32_t wrap) const {
+void Tfy_PureListForm::DrawRow(int32_t row, uint16_t colour, uint16_t back, uint8_t drawMode,
+                               int32_t wrap) const {
   const int32_t index = topIndex + row;
   if (index < 0 || index >= ListCount()) return;
   const int32_t y = top + kFirstRowTop + kRowPitch * row;

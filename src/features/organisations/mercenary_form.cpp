@@ -265,10 +265,10 @@ void Tfy_MercenaryForm::RefreshShown() {
     tax = style->tax;
   } else if (mode == kOwnMode) {
     if (qo_Role == nullptr) return;
-    shown = TMercenaryEntry{qo_Role->CurMercenaryId(),   qo_Role->CurMercenaryName(),
-                            qo_Role->CurMercenaryLevel(), qo_Role->CurMercenaryExp(),
-                            qo_Role->CurMercenaryQi(),    qo_Role->CurMercenaryMaxQi(),
-                            qo_Role->CurMercenaryMode()};
+    shown =
+        TMercenaryEntry{qo_Role->CurMercenaryId(),  qo_Role->CurMercenaryName(), qo_Role->CurMercenaryLevel(),
+                        qo_Role->CurMercenaryExp(), qo_Role->CurMercenaryQi(),   qo_Role->CurMercenaryMaxQi(),
+                        qo_Role->CurMercenaryMode()};
   } else if (currentIndex >= 0 && currentIndex < static_cast<int32_t>(entries.size())) {
     shown = entries[static_cast<size_t>(currentIndex)];
   } else {
@@ -308,7 +308,8 @@ void Tfy_MercenaryForm::ConfirmClick() {
     case kHouseMode: {
       int32_t first = 0;
       int32_t last = 0;
-      if (!GroupStyleRange(PlotGroupOf(plotIndex), first, last) || currentIndex < first || currentIndex > last) {
+      if (!GroupStyleRange(PlotGroupOf(plotIndex), first, last) || currentIndex < first ||
+          currentIndex > last) {
         PostTicker(GB("此房屋款式不能在此空地建造 请注意家的种类及家的方向"), 0);
         break;
       }
@@ -353,14 +354,16 @@ void Tfy_MercenaryForm::NextClick() {
 
 void Tfy_MercenaryForm::AnswerHire(bool ok) {
   if (!ok || qo_TextInputForm == nullptr) return;
-  qo_TextInputForm->AskText(GB("请输入佣兵姓名后按下确定(以后不能修改)"), [](bool named, const std::string& name) {
-    if (fy_MercenaryForm != nullptr) fy_MercenaryForm->AnswerHireName(named, name);
-  });
+  qo_TextInputForm->AskText(GB("请输入佣兵姓名后按下确定(以后不能修改)"),
+                            [](bool named, const std::string& name) {
+                              if (fy_MercenaryForm != nullptr) fy_MercenaryForm->AnswerHireName(named, name);
+                            });
 }
 
 void Tfy_MercenaryForm::AnswerHireName(bool ok, const std::string& name) {
   const int32_t kind = MercenaryKindOfId(shown.id);
-  if (ok && kind != 0 && qo_MsgSender != nullptr) qo_MsgSender->SendMercenaryCmd1(static_cast<uint8_t>(kind), name);
+  if (ok && kind != 0 && qo_MsgSender != nullptr)
+    qo_MsgSender->SendMercenaryCmd1(static_cast<uint8_t>(kind), name);
   Close();
 }
 
@@ -372,7 +375,8 @@ void Tfy_MercenaryForm::AnswerCollect(bool ok) {
 
 void Tfy_MercenaryForm::AnswerDismiss(bool ok) {
   if (!ok) return;
-  const int32_t slot = mode == kOwnMode ? (qo_Role != nullptr ? qo_Role->CurrentMercenary : 0) : currentIndex + 1;
+  const int32_t slot =
+      mode == kOwnMode ? (qo_Role != nullptr ? qo_Role->CurrentMercenary : 0) : currentIndex + 1;
   if (qo_MsgSender != nullptr) qo_MsgSender->SendMercenaryCmd5(static_cast<uint8_t>(slot));
   Close();
 }
@@ -421,7 +425,8 @@ void Tfy_MercenaryForm::DrawTexts() const {
       const std::string modeText =
           MercenaryModeName(shown.mode) + "(" + MercenaryModeDescription(shown.mode) + ")";
       int32_t line = 1;
-      for (const std::string& part : LineCut(modeText, kMercenaryModeLine)) value(100, 240 + 20 * line++, part);
+      for (const std::string& part : LineCut(modeText, kMercenaryModeLine))
+        value(100, 240 + 20 * line++, part);
     }
     if (mode == kHireMode) {
       const TMercenaryKind* kind = MercenaryKind(MercenaryKindOfId(shown.id));
@@ -434,8 +439,7 @@ void Tfy_MercenaryForm::DrawTexts() const {
   int32_t line = 1;
   for (const std::string& part : LineCut(note, kMercenaryNoteLine)) value(260, 100 + 20 * line++, part);
   const std::string counter = CounterText();
-  if (!counter.empty())
-    value(kMercenaryCounterRight - 8 * static_cast<int32_t>(counter.size()), 90, counter);
+  if (!counter.empty()) value(kMercenaryCounterRight - 8 * static_cast<int32_t>(counter.size()), 90, counter);
 }
 
 void Tfy_MercenaryForm::DrawFigure() {
@@ -471,8 +475,8 @@ void Tfy_MercenaryForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
     for (const auto& [rect, text] : {std::pair{kMercenaryDismissText, GB("解雇佣兵")},
                                      std::pair{kMercenaryModeText, GB("更改行动模式")}}) {
       const bool hovered = MercenaryRectHolds(rect, x, y);
-      DrawSmallWidgetText(left + rect.Left, top + rect.Top, hovered ? 0 : 1, hovered ? kColourRed : kColourGreen,
-                          0, rect.Width(), kMercenaryLineHeight, text);
+      DrawSmallWidgetText(left + rect.Left, top + rect.Top, hovered ? 0 : 1,
+                          hovered ? kColourRed : kColourGreen, 0, rect.Width(), kMercenaryLineHeight, text);
     }
   }
   confirmButton->SetVisible(!own);

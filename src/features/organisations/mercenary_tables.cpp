@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "common/game_texts.h"
 #include "common/format.h"
+#include "common/game_texts.h"
 
 namespace {
 
@@ -22,13 +22,14 @@ constexpr std::array<TMercenaryKind, kMercenaryKinds> kMercenaryKindRows{{
 }};
 
 constinit const TextTable<0, 10> kMercenaryBackgrounds{
-    "出身少林寺俗家,善使棍法",     "武当山下习武,善使太极剑",     "峨嵋派外门弟子,善使峨嵋刺",
-    "丐帮出身,善使打狗棒法",       "华山派弃徒,善使华山剑法",     "昆仑派出身,善使昆仑刀法",
-    "崆峒派门下,善使七伤拳",       "点苍派高手,善使回风拂柳剑",   "天山派传人,善使天山折梅手",
+    "出身少林寺俗家,善使棍法",  "武当山下习武,善使太极剑",   "峨嵋派外门弟子,善使峨嵋刺",
+    "丐帮出身,善使打狗棒法",    "华山派弃徒,善使华山剑法",   "昆仑派出身,善使昆仑刀法",
+    "崆峒派门下,善使七伤拳",    "点苍派高手,善使回风拂柳剑", "天山派传人,善使天山折梅手",
     "少林罗汉堂出身,善使罗汉拳"};
 
-constinit const TextTable<0, kMercenaryModes> kMercenaryModeNames{
-    "主动攻击型", "弱点攻击型", "台柱攻击型", "回避攻击型", "完全防御型", "保护雇主型", "退后防御型", "走为上策型"};
+constinit const TextTable<0, kMercenaryModes> kMercenaryModeNames{"主动攻击型", "弱点攻击型", "台柱攻击型",
+                                                                  "回避攻击型", "完全防御型", "保护雇主型",
+                                                                  "退后防御型", "走为上策型"};
 constinit const TextTable<0, kMercenaryModes> kMercenaryModeDescriptions{
     "不顾后果的攻击,先攻击最靠近的敌人,完全不管防御",
     "先攻击最弱的敌人,不考虑防御",
@@ -39,21 +40,21 @@ constinit const TextTable<0, kMercenaryModes> kMercenaryModeDescriptions{
     "退到战线最后方战斗,通常是为了逃跑时先采取的战略",
     "逃跑,逃跑,逃跑,三十六计走为上策"};
 
-constexpr THouseStyle kVillageLarge{"村庄大房子", 2, 4000000, 9000000, 20000, 1000000,
-                                    "简单的村庄民房，共有两间厢房，空间大！"};
-constexpr THouseStyle kVillageSmall{"村庄小房子", 1, 3600000, 6000000, 12500, 500000,
-                                    "简陋的村庄小屋，无隔间，空间不大！"};
-constexpr THouseStyle kTownLarge{"城镇大房子", 2, 6000000, 20000000, 40000, 2600000,
-                                 "豪华的楼房，分为两层楼，使用空间大！"};
-constexpr THouseStyle kTownSmall{"城镇小房子", 1, 5000000, 12000000, 25000, 1400000,
-                                 "舒适的城镇平房，无隔间，空间不大！"};
-constexpr THouseStyle kTownLargeTwoStoreys{"城镇大房子", 2, 6000000, 20000000, 40000, 2600000,
-                                           "豪华楼房，分为上、下两层楼，使用空间大！"};
+constexpr THouseStyle kVillageLarge{
+    "村庄大房子", 2, 4000000, 9000000, 20000, 1000000, "简单的村庄民房，共有两间厢房，空间大！"};
+constexpr THouseStyle kVillageSmall{
+    "村庄小房子", 1, 3600000, 6000000, 12500, 500000, "简陋的村庄小屋，无隔间，空间不大！"};
+constexpr THouseStyle kTownLarge{
+    "城镇大房子", 2, 6000000, 20000000, 40000, 2600000, "豪华的楼房，分为两层楼，使用空间大！"};
+constexpr THouseStyle kTownSmall{
+    "城镇小房子", 1, 5000000, 12000000, 25000, 1400000, "舒适的城镇平房，无隔间，空间不大！"};
+constexpr THouseStyle kTownLargeTwoStoreys{
+    "城镇大房子", 2, 6000000, 20000000, 40000, 2600000, "豪华楼房，分为上、下两层楼，使用空间大！"};
 constexpr std::array<const THouseStyle*, kHouseStyles> kHouseStyleRows{
-    &kVillageLarge, &kVillageLarge, &kVillageSmall, &kVillageSmall, &kVillageSmall,
-    &kVillageSmall, &kVillageLarge, &kVillageLarge, &kVillageSmall, &kVillageSmall,
-    &kVillageSmall, &kTownLarge,    &kTownLarge,    &kTownSmall,    &kTownSmall,
-    &kTownSmall,    &kTownLargeTwoStoreys, &kTownLargeTwoStoreys, &kTownSmall, &kTownSmall};
+    &kVillageLarge, &kVillageLarge,        &kVillageSmall,        &kVillageSmall, &kVillageSmall,
+    &kVillageSmall, &kVillageLarge,        &kVillageLarge,        &kVillageSmall, &kVillageSmall,
+    &kVillageSmall, &kTownLarge,           &kTownLarge,           &kTownSmall,    &kTownSmall,
+    &kTownSmall,    &kTownLargeTwoStoreys, &kTownLargeTwoStoreys, &kTownSmall,    &kTownSmall};
 
 constexpr int32_t kHouseCellWidth = 170;
 constexpr int32_t kHouseCellHeight = 113;

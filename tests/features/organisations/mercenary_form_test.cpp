@@ -32,7 +32,8 @@ TEST(MercenaryLineCut, LinesTakeTheCharacterThatCrossesTheMark) {
     size_t n;
     std::vector<size_t> lengths;
   };
-  const std::string modeText = GB("主动攻击型") + "(" + GB("不顾后果的攻击,先攻击最靠近的敌人,完全不管防御") + ")";
+  const std::string modeText =
+      GB("主动攻击型") + "(" + GB("不顾后果的攻击,先攻击最靠近的敌人,完全不管防御") + ")";
   const std::vector<Case> cases = {
       {"the first mode's text", modeText, 30, {32, 26}},
       {"shorter than a line", GB("完全防御型"), 30, {10}},
@@ -68,8 +69,8 @@ TEST(MercenaryTables, IndexesOutsideTheTablesGiveNothing) {
   EXPECT_EQ(Tfy_MercenaryForm::FigureOfId(43009), 10386);
   EXPECT_EQ(Tfy_MercenaryForm::FigureOfId(43011), 0);
   const std::vector<std::pair<int32_t, int32_t>> plots = {
-      {0, 0}, {1, 1}, {18, 1}, {19, 2}, {23, 2}, {24, 1}, {185, 3}, {197, 4}, {296, 1}, {318, 2},
-      {319, 3}, {384, 4}, {385, 0}, {-1, 0},
+      {0, 0},   {1, 1},   {18, 1},  {19, 2},  {23, 2},  {24, 1},  {185, 3},
+      {197, 4}, {296, 1}, {318, 2}, {319, 3}, {384, 4}, {385, 0}, {-1, 0},
   };
   for (const auto& [plot, group] : plots) EXPECT_EQ(PlotGroupOf(plot), group) << plot;
   EXPECT_EQ(HouseStyleCell(7).Left, 6 * 170);
@@ -276,7 +277,8 @@ TEST_F(MercenaryWindowTest, TheHouseListStaysInThePlotsGroupAndThePurchaseNeedsT
   window.OpenMode(Tfy_MercenaryForm::kHouseMode);
   window.currentIndex = 3;
   window.ConfirmClick();
-  EXPECT_EQ(notices.texts, std::vector<std::string>{GB("此房屋款式不能在此空地建造 请注意家的种类及家的方向")});
+  EXPECT_EQ(notices.texts,
+            std::vector<std::string>{GB("此房屋款式不能在此空地建造 请注意家的种类及家的方向")});
   EXPECT_EQ(SentHex(), "");
 
   // The service's house purchase finishes the scene's effect only when the window opens.
