@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/game_clock_texts.h"
+#include "features/organisations/modal_windows.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -137,23 +138,11 @@ void Tfy_PureListForm::ShowInMode(uint8_t newMode) {
   topIndex = std::clamp(topIndex, 0, std::max(0, ListCount() - kMaxVisibleLines));
   if (selected >= ListCount()) selected = -1;
   PlaceThumb();
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(true);
-    return;
-  }
-  qo_MenuHandler->UnqueueHide(this);
-  qo_MenuHandler->FocusWidget(this);
-  qo_MenuHandler->SetModal(true, this);
+  ShowQueuedModal(*this);
 }
 
 void Tfy_PureListForm::Close() {
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  if (qo_MenuHandler->modalWindow == this) qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->UnqueueShow(this);
-  qo_MenuHandler->QueueHide(this);
+  HideQueuedModal(*this);
 }
 
 int32_t Tfy_PureListForm::PrisonerAt(int32_t x, int32_t y) const {

@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "features/organisations/mercenary_tables.h"
+#include "features/organisations/modal_windows.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -87,13 +88,7 @@ void Tfy_ListForm::OpenForMode(uint8_t newPurpose) {
   marked = qo_Role != nullptr ? qo_Role->CurMercenaryMode() : 0;
   names.clear();
   for (int32_t mode = 0; mode < kMercenaryModes; ++mode) names.push_back(MercenaryModeName(mode));
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(true);
-    return;
-  }
-  qo_MenuHandler->UnqueueHide(this);
-  qo_MenuHandler->FocusWidget(this);
-  qo_MenuHandler->SetModal(true, this);
+  ShowQueuedModal(*this);
 }
 
 TRect Tfy_ListForm::EntryRect(int32_t entry) const {
@@ -203,23 +198,11 @@ void Tfy_MercenaryForm::OpenMode(uint8_t newMode) {
   }
   UpdateArrows();
   RefreshShown();
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(true);
-    return;
-  }
-  qo_MenuHandler->UnqueueHide(this);
-  qo_MenuHandler->FocusWidget(this);
-  qo_MenuHandler->SetModal(true, this);
+  ShowQueuedModal(*this);
 }
 
 void Tfy_MercenaryForm::Close() {
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  if (qo_MenuHandler->modalWindow == this) qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->UnqueueShow(this);
-  qo_MenuHandler->QueueHide(this);
+  HideQueuedModal(*this);
 }
 
 void Tfy_MercenaryForm::UpdateArrows() {
