@@ -235,6 +235,12 @@ TEST_F(MercenaryWindowTest, TheOwnMercenaryShowsItsValuesAndPicksAnActionMode) {
   list.MouseDown(0, list.left + 5, list.top + 5);
   EXPECT_EQ(SentHex(), "");
 
+  // A battle's start hides the window.
+  window.OpenMode(Tfy_MercenaryForm::kOwnMode);
+  EXPECT_TRUE(Shown(&window));
+  OrganisationLive().HideMercenaryWindow();
+  EXPECT_FALSE(Shown(&window));
+
   // In a battle only the list opens.
   FreeMercenaryForm();
   OpenOwnMercenary(true);
