@@ -314,19 +314,17 @@ void Tfy_MercenaryForm::ConfirmClick() {
 }
 
 void Tfy_MercenaryForm::PreviousClick() {
-  currentIndex = std::max(currentIndex - 1, firstIndex);
-  UpdateArrows();
-  int32_t first = 0;
-  int32_t last = 0;
-  if (mode == kHouseMode && GroupStyleRange(PlotGroupOf(plotIndex), first, last))
-    currentIndex = std::clamp(currentIndex, first, last);
-  SetPictureCell();
-  RefreshShown();
+  StepTo(std::max(currentIndex - 1, firstIndex));
 }
 
 void Tfy_MercenaryForm::NextClick() {
-  currentIndex = std::min(currentIndex + 1, lastIndex);
+  StepTo(std::min(currentIndex + 1, lastIndex));
+}
+
+void Tfy_MercenaryForm::StepTo(int32_t index) {
+  currentIndex = index;
   UpdateArrows();
+  // The house styles stay within the plot's group; the arrows keep what UpdateArrows gave them.
   int32_t first = 0;
   int32_t last = 0;
   if (mode == kHouseMode && GroupStyleRange(PlotGroupOf(plotIndex), first, last))
@@ -408,8 +406,7 @@ void Tfy_MercenaryForm::DrawTexts() const {
       const std::string modeText =
           MercenaryModeName(shown.mode) + "(" + MercenaryModeDescription(shown.mode) + ")";
       int32_t line = 1;
-      for (const std::string& part : LineCut(modeText, kMercenaryModeLine))
-        value(100, 240 + 20 * line++, part);
+      for (const std::string& cut : LineCut(modeText, kMercenaryModeLine)) value(100, 240 + 20 * line++, cut);
     }
     if (mode == kHireMode) {
       const TMercenaryKind* kind = MercenaryKind(MercenaryKindOfId(shown.id));
@@ -420,7 +417,7 @@ void Tfy_MercenaryForm::DrawTexts() const {
     note = MercenaryBackground(shown.id);
   }
   int32_t line = 1;
-  for (const std::string& part : LineCut(note, kMercenaryNoteLine)) value(260, 100 + 20 * line++, part);
+  for (const std::string& cut : LineCut(note, kMercenaryNoteLine)) value(260, 100 + 20 * line++, cut);
   const std::string counter = CounterText();
   if (!counter.empty()) value(kMercenaryCounterRight - 8 * static_cast<int32_t>(counter.size()), 90, counter);
 }

@@ -130,6 +130,8 @@ class Tfy_MercenaryForm : public Tqo_Form {
   void DrawTexts() const;
   void DrawFigure();
   void SetPictureCell();
+  // The page of an index after an arrow.
+  void StepTo(int32_t index);
   void AskDismiss();
   int32_t housePicture = 0;
 };
