@@ -138,6 +138,11 @@ class TOrganisationServices {
   // 169/1: the contest account and password shown in the sign-up result window (Tqo_JoinRaceForm).
   virtual void ShowContestSignUp(const std::string& /*account*/, const std::string& /*password*/) {}
   // --- end faction extras
+  // --- mercenaries: the house purchase on a land plot (Tfy_MercenaryForm in mode 6): the styles of the
+  // plot's group (index 1..384) from its first; nothing opens for an index of no group. Filled by the
+  // mercenary window; the land-and-house handler's house-purchase choice calls it.
+  virtual void OpenHousePurchase(int32_t /*plotIndex*/, uint16_t /*plotNumber*/) {}
+  // --- end mercenaries
   // --- life skills: the NPC talk a server script opens: the talk window (TDox_NpcTalk) made with the
   // talk kind and registered when none exists, then ShowTalk with the talk value.
   virtual void ShowNpcTalk(int32_t /*talkKind*/, int32_t /*talkValue*/) {}

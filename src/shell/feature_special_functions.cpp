@@ -26,6 +26,7 @@
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
+#include "features/organisations/mercenary_form.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
@@ -87,7 +88,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     return Facts().SubjectNpcNumber(subject);
   }
   int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
-  int32_t SubjectJailKind(void* subject) override { return Facts().SubjectJailKind(subject); }
+  // --- mercenaries: the jailer's jail scene follows the school of the NPC.
+  int32_t SubjectJailKind(void* subject) override {
+    if (const Tqo_NPC* npc = SubjectNpc(subject)) return JailSceneOfSchool(npc->Definition.School);
+    return Facts().SubjectJailKind(subject);
+  }
+  // --- end mercenaries
   void SubjectPosition(void* subject, int32_t& x, int32_t& y) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) {
       x = npc->X;
@@ -139,6 +145,13 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- main halls: the scripted NPC talk of the scene event
       // --- end main halls
       // --- mercenaries: hiring and dismissing at the merchant
+      // The merchant's hire choice lists the ten kinds; the collect choice waits for the owned list.
+      case TFeatureWindow::MercenaryHire:
+        OpenMercenaryHire();
+        break;
+      case TFeatureWindow::MercenaryDismiss:
+        PrepareMercenaryCollect();
+        break;
       // --- end mercenaries
       // --- contests: the faction and NPC-team contest windows
       // --- end contests

@@ -38,10 +38,12 @@
 #include "media/glyph_files.h"
 #include "services/actor_services.h"
 #include "services/automation_services.h"
+#include "services/battle_services.h"
 #include "services/events.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
+#include "services/organisation_services.h"
 #include "services/scene_services.h"
 #include "tools/month_card_form.h"
 #include "tools/special_form.h"
@@ -52,6 +54,9 @@ namespace {
 
 class TLiveCommandWorld : public TCommandWorld {
  public:
+  // --- mercenaries
+  bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
+  // --- end mercenaries
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
   int32_t OwnActionState() override {
@@ -197,6 +202,13 @@ class TLiveCommandWorld : public TCommandWorld {
         OpenAuctionHall();
         break;
       // --- end auction
+      // --- mercenaries: the own current mercenary's window (its action-mode list in a battle).
+      case TWindow::MercenaryWindow:
+        if (OrganisationServices != nullptr)
+          OrganisationServices->OpenOwnMercenaryWindow(BattleServices != nullptr &&
+                                                       BattleServices->InBattle());
+        break;
+      // --- end mercenaries
       case TWindow::PorterChoice:
         ShowPorterList();
         break;

@@ -94,7 +94,7 @@ TEST_F(JailRepliesTest, APrisonerListFillsTheJailWindowAndShowsItModal) {
   ASSERT_EQ(window.prisoners.size(), 2u);
   EXPECT_EQ(window.prisoners[0].id, kPrisonerId);
   EXPECT_EQ(window.nameColumn, (std::vector<std::string>{"robber", ""}));
-  EXPECT_EQ(window.dateColumn[0], "2" + GB("月") + "2" + GB("日") + GB("午") + GB("时") + "5" + GB("刻"));
+  EXPECT_EQ(window.dateColumn[0], " 2" + GB("月") + " 2" + GB("日") + GB("午") + GB("时") + "4" + GB("刻"));
   EXPECT_TRUE(window.visible);
   EXPECT_EQ(manager.modalWindow, &window);
   EXPECT_EQ(window.visibleLines, 2);
@@ -161,7 +161,7 @@ TEST_F(JailRepliesTest, ARescueResultNamesThePrisonerAndAsksTheWindowsJailAgain)
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 
-TEST_F(JailRepliesTest, AClickOnAPrisonerChoosesHimAndAsksForHisRescue) {
+TEST_F(JailRepliesTest, AClickOnAPrisonerSelectsHimAndTheRescueAnswerBuysHimFree) {
   AddPerson(kPrisonerId, "robber");
   OpenJailListWindow(0, 0x0102);
   ASSERT_TRUE(Send(175, PrisonerBody({{kStrangerId, 1}, {kPrisonerId, 2}}).Bytes()));
@@ -169,12 +169,25 @@ TEST_F(JailRepliesTest, AClickOnAPrisonerChoosesHimAndAsksForHisRescue) {
   const int32_t x = window.left + Tfy_PureListForm::kRowLeft + 5;
   const int32_t secondRow = window.top + Tfy_PureListForm::kFirstRowTop + Tfy_PureListForm::kRowPitch + 3;
   window.MouseDown(0, x, secondRow);
+  EXPECT_EQ(window.selected, 1);
+  EXPECT_TRUE(h.TakeQueued().empty()) << "the click only asks";
+  window.AnswerRescue(false);
+  EXPECT_TRUE(h.TakeQueued().empty());
+  window.AnswerRescue(true);
   EXPECT_EQ(window.chosenName, "robber");
   EXPECT_EQ(h.TakeQueued(),
             std::vector<std::string>{"8B 02 02 01 " + ToHex(std::string("\x5A\x1B\x00\x00", 4))});
-  // Below the last line and above the first nothing is chosen.
+  // Below the last line, above the first and in the gap between two rows nothing is selected.
+  window.selected = -1;
   window.MouseDown(0, x, secondRow + 3 * Tfy_PureListForm::kRowPitch);
   window.MouseDown(0, x, window.top + 5);
+  window.MouseDown(0, x, window.top + Tfy_PureListForm::kFirstRowTop + Tfy_PureListForm::kRowHeight + 1);
+  EXPECT_EQ(window.selected, -1);
+  // In the view mode a click selects and the answer buys nobody free.
+  window.mode = Tfy_PureListForm::kViewMode;
+  window.MouseDown(0, x, secondRow);
+  EXPECT_EQ(window.selected, 1);
+  window.AnswerRescue(true);
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 

@@ -53,6 +53,17 @@ class TCompanionLive : public TCompanionServices {
   bool PetErrandWindowPresent() override;
   // --- end pet pack
 
+  // --- mercenaries: the mercenary window as the mercenary messages fill it
+  // (companion_live_mercenaries.cpp)
+  bool MercenaryFormPresent() override;
+  uint8_t MercenaryFormMode() override;
+  void SetMercenaryList(const std::vector<TMercenaryEntry>& entries) override;
+  size_t MercenaryListSize() override;
+  void RefreshFirstMercenary(uint16_t level, int32_t experience, int32_t qi, int32_t maxQi) override;
+  void OpenMercenaryForm() override;
+  void CloseMercenaryForm() override;
+  // --- end mercenaries
+
   // --- pet shop, boarded pets and pet skills (companion_live_petshop.cpp)
   void OpenPetList() override;
   void OpenPetSkillWindow() override;

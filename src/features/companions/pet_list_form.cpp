@@ -7,6 +7,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/game_clock_texts.h"
 #include "common/timers.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
@@ -25,9 +26,6 @@ Tfy_PetListForm* fy_PetListForm = nullptr;
 
 namespace {
 
-constexpr uint32_t kBoardQuartersPerDay = 96;
-constexpr uint32_t kBoardQuartersPerMonth = 30 * kBoardQuartersPerDay;
-constexpr uint32_t kBoardQuartersPerYear = 12 * kBoardQuartersPerMonth;
 constexpr int32_t kBoardSlots = 5;
 constexpr uint16_t kBoardNameColour = 0x07FF;
 constexpr uint16_t kBoardPromptColour = 0xFD55;
@@ -42,10 +40,6 @@ constexpr uint8_t kBoardEmotionHappy = 2;
 
 const bool kPetListRegistered =
     RegisterWindowFactory("Tfy_PetListForm", []() -> Tqo_GrBasic* { return new Tfy_PetListForm; });
-
-std::string BoardTwoCharNumber(uint32_t number) {
-  return number < 10 ? Format(" %u", number) : Format("%u", number);
-}
 
 void BoardText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
   DrawSmallWidgetText(x, y, 1, colour, 0, kBoardWrap, kBoardLineHeight, text);
@@ -77,20 +71,13 @@ void DrawBoardEmotion(int32_t x, int32_t y, uint8_t emotion) {
 
 }  // namespace
 
-TGameDateParts GameDateParts(uint32_t time) {
-  return TGameDateParts{time / kBoardQuartersPerYear,
-                        time % kBoardQuartersPerYear / kBoardQuartersPerMonth + 1,
-                        time % kBoardQuartersPerMonth / kBoardQuartersPerDay + 1};
-}
-
 std::string BoardingDateText(uint32_t time) {
-  const TGameDateParts date = GameDateParts(time);
-  return BoardTwoCharNumber(date.month) + GB("月") + BoardTwoCharNumber(date.day) + GB("日");
+  return GameTimeToTextByMode(time, 1);
 }
 
 int32_t BoardedDays(uint32_t boarded, uint32_t now) {
-  const TGameDateParts from = GameDateParts(boarded);
-  const TGameDateParts to = GameDateParts(now);
+  const TGameClockDate from = GameTimeToDate(boarded);
+  const TGameClockDate to = GameTimeToDate(now);
   int64_t y1 = to.year;
   int64_t m1 = to.month;
   int64_t d1 = to.day;
@@ -110,9 +97,10 @@ int32_t BoardedDays(uint32_t boarded, uint32_t now) {
 uint32_t CurrentGameClock() {
   if (SceneServices == nullptr) return 0;
   const TGameDate date = SceneServices->GameDate();
-  const int64_t quarters = int64_t{date.year} * kBoardQuartersPerYear +
-                           int64_t{date.month} * kBoardQuartersPerMonth +
-                           int64_t{date.day} * kBoardQuartersPerDay + int64_t{date.period} * 8 + date.quarter;
+  const int64_t quarters = int64_t{date.year} * kGameQuartersPerYear +
+                           int64_t{date.month} * kGameQuartersPerMonth +
+                           int64_t{date.day} * kGameQuartersPerDay +
+                           int64_t{date.period} * kGameQuartersPerDoubleHour + date.quarter;
   return static_cast<uint32_t>(std::clamp<int64_t>(quarters, 0, UINT32_MAX));
 }
 

@@ -14,14 +14,6 @@ class Tqo_Button;
 class Tqo_CloseButton;
 struct TPetRecord;
 
-// A point of the game clock (quarters: 96 a day, 30 days a month, 12 months a year) as year, month 1..12
-// and day 1..30.
-struct TGameDateParts {
-  uint32_t year = 0;
-  uint32_t month = 1;
-  uint32_t day = 1;
-};
-TGameDateParts GameDateParts(uint32_t time);
 // The month and day of a game-clock point: month, "月", day, "日", a number below 10 led by a blank.
 std::string BoardingDateText(uint32_t time);
 // Whole game days from `boarded` to `now` counted in months of 30 days; -1 when `now` lies in an earlier

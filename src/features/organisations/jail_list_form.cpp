@@ -1,27 +1,31 @@
-// The jail window: the prisoner list of one jail with its dates, and the rescue asked by a click.
+// The jail window: the prisoner list of one jail with the release dates, its scrolling, and the paid
+// rescue asked by a click.
 #include "features/organisations/jail_list_form.h"
 
 #include <algorithm>
-#include <array>
 
+#include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/game_clock_texts.h"
+#include "features/organisations/modal_windows.h"
 #include "hud/dialog_buttons.h"
+#include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
+#include "ui/buttons.h"
 #include "ui/interface_pictures.h"
+#include "ui/picture_windows.h"
+#include "ui/scroll_bars.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-constexpr int32_t kJailUnitsPerDay = 96;
-constexpr int32_t kJailUnitsPerMonth = 2880;
-constexpr int32_t kJailUnitsPerYear = 34560;
-constexpr int32_t kJailUnitsPerDoubleHour = 8;
-constexpr int32_t kJailDateLeft = 190;
-constexpr int32_t kJailWidth = 400;
+constexpr int32_t kJailWidth = 260;
 constexpr int32_t kJailHeight = 300;
+constexpr int32_t kJailLineHeight = 20;
+constexpr uint16_t kJailTitleColour = 0x07FF;
 
 const bool kJailFormRegistered =
     RegisterWindowFactory("Tfy_PureListForm", []() -> Tqo_GrBasic* { return new Tfy_PureListForm; });
@@ -32,27 +36,88 @@ Tfy_PureListForm* fy_PureListForm = nullptr;
 
 std::string JailTimeText(int32_t units) {
   if (units < 0) return std::string();
-  static const std::array<const char*, 12> kDoubleHours = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                           "午", "未", "申", "酉", "戌", "亥"};
-  const int32_t inYear = units % kJailUnitsPerYear;
-  const int32_t month = inYear / kJailUnitsPerMonth + 1;
-  const int32_t day = inYear % kJailUnitsPerMonth / kJailUnitsPerDay + 1;
-  const int32_t inDay = units % kJailUnitsPerDay;
-  const int32_t doubleHour = inDay / kJailUnitsPerDoubleHour;
-  const int32_t quarter = inDay % kJailUnitsPerDoubleHour + 1;
-  return Format("%d", month) + GB("月") + Format("%d", day) + GB("日") +
-         Utf8ToGb(kDoubleHours[static_cast<size_t>(doubleHour)]) + GB("时") + Format("%d", quarter) +
-         GB("刻");
+  return GameTimeToTextByMode(static_cast<uint32_t>(units), 0);
+}
+
+int32_t JailSceneOfSchool(int32_t school) {
+  switch (school) {
+    case 10:
+      return 2446;
+    case 11:
+      return 2505;
+    case 12:
+      return 4103;
+    case 13:
+      return 1520;
+    case 14:
+      return 6203;
+    case 15:
+      return 2206;
+    case 16:
+      return 4505;
+    case 19:
+      return 2106;
+    case 20:
+      return 3504;
+    case 21:
+      return 10333;
+    case 22:
+      return 6121;
+    case 23:
+      return 4306;
+    case 24:
+      return 3406;
+    case 25:
+      return 4385;
+    case 26:
+      return 5202;
+    case 27:
+      return 6122;
+    case 32:
+      return 3102;
+    case 33:
+      return 1206;
+    case 35:
+      return 3207;
+    case 36:
+      return 5102;
+    case 17:
+    case 18:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 34:
+    case 37:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+      return -1;
+    default:
+      return 0;
+  }
 }
 
 Tfy_PureListForm::Tfy_PureListForm() : title(GB("狱中玩家名单")) {
-  SetBounds(200, 120, kJailWidth, kJailHeight);
-  pictureId = FindInterfacePictureId("cwugon2");
-  visible = false;
+  SetUpPictureWindow(this, 290, 85, kJailWidth, kJailHeight, "add011");
+  SetBorder(8);
+  trackPicture = FindInterfacePictureId("scr004");
   closeBox = new Tqo_CloseButton(this);
-  closeBox->SetBounds(kJailWidth - 30, 12, 16, 16);
+  closeBox->SetBounds(253, 5, 16, 16);
   closeBox->pictureId = FindInterfacePictureId("cls002");
   closeBox->onPress = [this](TObject*, TShiftState, int32_t) { Close(); };
+  upButton = MakePictureButton(this, false, 260, 60, 12, 12, "scr007");
+  upButton->onPress = [this](TObject*, TShiftState, int32_t) { LineUp(); };
+  downButton = MakePictureButton(this, false, 260, kJailHeight - 32, 12, 12, "scr008");
+  downButton->onPress = [this](TObject*, TShiftState, int32_t) { LineDown(); };
+  thumb = new Tqo_ScrollButton(this);
+  thumb->orientation = kVertical;
+  thumb->SetBounds(261, kThumbTop, 10, 10);
+  thumb->pictureId = FindInterfacePictureId("scr005");
+  thumb->SetMinPos(kThumbTop);
+  thumb->SetMaxPos(kThumbBottom);
+  thumb->onChange = [this](TObject*) { ThumbMoved(); };
 }
 
 Tfy_PureListForm::~Tfy_PureListForm() {
@@ -67,60 +132,122 @@ void Tfy_PureListForm::ShowInMode(uint8_t newMode) {
     nameColumn.push_back(entry.name);
     dateColumn.push_back(JailTimeText(entry.jailedUntil));
   }
-  visibleLines = std::min<int32_t>(kMaxVisibleLines, static_cast<int32_t>(prisoners.size()));
-  topIndex = 0;
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(true);
-    return;
-  }
-  qo_MenuHandler->UnqueueHide(this);
-  qo_MenuHandler->FocusWidget(this);
-  qo_MenuHandler->SetModal(true, this);
+  visibleLines = std::min(kMaxVisibleLines, ListCount());
+  // The first visible entry survives a new roster, brought within the new one so that every shown row
+  // has an entry.
+  topIndex = std::clamp(topIndex, 0, std::max(0, ListCount() - kMaxVisibleLines));
+  if (selected >= ListCount()) selected = -1;
+  PlaceThumb();
+  ShowQueuedModal(*this);
 }
 
 void Tfy_PureListForm::Close() {
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  if (qo_MenuHandler->modalWindow == this) qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->UnqueueShow(this);
-  qo_MenuHandler->QueueHide(this);
+  HideQueuedModal(*this);
 }
 
 int32_t Tfy_PureListForm::PrisonerAt(int32_t x, int32_t y) const {
-  if (x < left + kRowLeft || x >= left + width - kRowLeft) return -1;
-  const int32_t offset = y - (top + kFirstRowTop);
-  if (offset < 0) return -1;
-  const int32_t row = offset / kRowPitch;
-  if (row >= visibleLines) return -1;
-  const int32_t index = topIndex + row;
-  return index < static_cast<int32_t>(prisoners.size()) ? index : -1;
+  const int32_t dx = x - left;
+  if (dx < kRowLeft || dx >= kRowRight) return -1;
+  for (int32_t row = 0; row < visibleLines; ++row) {
+    const int32_t rowTop = top + kFirstRowTop + kRowPitch * row;
+    if (y < rowTop || y >= rowTop + kRowHeight) continue;
+    const int32_t index = topIndex + row;
+    return index < static_cast<int32_t>(prisoners.size()) && index < ListCount() ? index : -1;
+  }
+  return -1;
+}
+
+void Tfy_PureListForm::LineUp() {
+  if (topIndex >= 1) --topIndex;
+  PlaceThumb();
+}
+
+void Tfy_PureListForm::LineDown() {
+  if (topIndex < ListCount() - kMaxVisibleLines) ++topIndex;
+  PlaceThumb();
+}
+
+void Tfy_PureListForm::ThumbMoved() {
+  if (ListCount() <= kMaxVisibleLines) return;
+  topIndex = (thumb->Position() - kThumbTop) * (ListCount() - kMaxVisibleLines) / (kThumbBottom - kThumbTop);
+}
+
+void Tfy_PureListForm::PlaceThumb() {
+  if (ListCount() <= kMaxVisibleLines) {
+    thumb->SetTop(kThumbTop);
+    return;
+  }
+  thumb->SetTop(kThumbTop + (kThumbBottom - kThumbTop) * topIndex / (ListCount() - kMaxVisibleLines));
+}
+
+void Tfy_PureListForm::AnswerRescue(bool ok) {
+  if (!ok || mode != kRescueMode) return;
+  if (selected < 0 || selected >= static_cast<int32_t>(prisoners.size())) return;
+  const TPrisonerEntry& prisoner = prisoners[static_cast<size_t>(selected)];
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendJailRescue(static_cast<uint16_t>(jailCode), static_cast<uint32_t>(prisoner.id));
+  chosenName = prisoner.name;
 }
 
 void Tfy_PureListForm::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  DrawSmallWidgetText(left + (width - static_cast<int32_t>(title.size()) * 8) / 2, top + 24, 1, kColourYellow,
-                      0, width, 16, title);
-  for (int32_t row = 0; row < visibleLines; ++row) {
-    const size_t index = static_cast<size_t>(topIndex + row);
-    if (index >= nameColumn.size()) break;
-    const int32_t y = top + kFirstRowTop + kRowPitch * row;
-    DrawSmallWidgetText(left + kRowLeft, y, 1, kColourWhite, 0, kJailDateLeft - kRowLeft, 16,
-                        nameColumn[index]);
-    if (index < dateColumn.size())
-      DrawSmallWidgetText(left + kJailDateLeft, y, 1, kColourWhite, 0, width - kJailDateLeft, 16,
-                          dateColumn[index]);
+  DrawInterfacePicturePart(trackPicture, left + 270, top + 85, TRect{0, 0, 10, 100}, true);
+  DrawInterfacePicturePart(trackPicture, left + 270, top + 125, TRect{0, 150, 10, 300}, true);
+  DrawWidgetText(2, left + (width - 10 * static_cast<int32_t>(title.size())) / 2, top + 15, 1,
+                 kJailTitleColour, 0, 224, kJailLineHeight, title);
+  if (mode == kRescueMode)
+    DrawSmallWidgetText(left + 38, top + 43, 1, kColourGreen, 0, 250, kJailLineHeight,
+                        GB("救人请点选下列狱中玩家姓名"));
+  if (mode == kRescueMode || mode == kViewMode) {
+    DrawSmallWidgetText(left + 42, top + 63, 1, kColourYellow, 0, 80, kJailLineHeight, GB("玩家姓名"));
+    DrawSmallWidgetText(left + 177, top + 63, 1, kColourYellow, 0, 80, kJailLineHeight, GB("出狱时间"));
   }
+}
+
+void Tfy_PureListForm::DrawRow(int32_t row, uint16_t colour, uint16_t back, uint8_t drawMode,
+                               int32_t wrap) const {
+  const int32_t index = topIndex + row;
+  if (index < 0 || index >= ListCount()) return;
+  const int32_t y = top + kFirstRowTop + kRowPitch * row;
+  const size_t at = static_cast<size_t>(index);
+  DrawSmallWidgetText(left + kRowLeft, y, drawMode, colour, back, wrap, kJailLineHeight, nameColumn[at]);
+  if (at < dateColumn.size())
+    DrawSmallWidgetText(left + kTimeLeft, y, drawMode, colour, back, wrap, kJailLineHeight, dateColumn[at]);
+}
+
+void Tfy_PureListForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  Paint();
+  const uint32_t ownId = qo_Role != nullptr ? qo_Role->OwnId : 0;
+  for (int32_t row = 0; row < visibleLines; ++row) {
+    const int32_t index = topIndex + row;
+    const int32_t rowTop = top + kFirstRowTop + kRowPitch * row;
+    const bool hovered = manager.mouseX >= left + kRowLeft && manager.mouseX < left + kRowRight &&
+                         manager.mouseY >= rowTop && manager.mouseY < rowTop + kRowHeight;
+    const bool own = mode == kViewMode && index < static_cast<int32_t>(prisoners.size()) &&
+                     static_cast<uint32_t>(prisoners[static_cast<size_t>(index)].id) == ownId;
+    if (hovered)
+      DrawRow(row, kColourYellow, kColourRed, 1, 144);
+    else if (own)
+      DrawRow(row, kColourWhite, kColourRed, 0, 128);
+    else
+      DrawRow(row, kColourWhite, 0, 1, 128);
+  }
+  if (selected >= topIndex && selected < topIndex + visibleLines)
+    DrawRow(selected - topIndex, kColourYellow, 0, 1, 144);
+  ClaimWindowArea(manager);
+  PaintChildren(manager);
 }
 
 void Tfy_PureListForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int32_t index = PrisonerAt(x, y);
-  if (index < 0 || mode > 2) return;
-  const TPrisonerEntry& prisoner = prisoners[static_cast<size_t>(index)];
-  chosenName = prisoner.name;
-  if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendJailRescue(static_cast<uint16_t>(jailCode), static_cast<uint32_t>(prisoner.id));
+  if (index < 0) return;
+  selected = index;
+  if (mode != kRescueMode || qo_OKCancelForm == nullptr) return;
+  qo_OKCancelForm->AskWithTag(0, GB("是否花费十万银两救出") + prisoners[static_cast<size_t>(index)].name,
+                              [](bool ok, int32_t) {
+                                if (fy_PureListForm != nullptr) fy_PureListForm->AnswerRescue(ok);
+                              });
 }
 
 Tfy_PureListForm& JailListWindow() {

@@ -80,6 +80,9 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- mercenaries: the mercenary window and action modes, the jail roster, the game-clock texts
   // (organisation_live_mercenaries.cpp)
+  void OpenOwnMercenaryWindow(bool inBattle) override;
+  void HideMercenaryWindow() override;
+  void OpenHousePurchase(int32_t plotIndex, uint16_t plotNumber) override;
   // --- end mercenaries
 
   // --- contests: the contest query windows, the prize choice and the NPC-team contest windows

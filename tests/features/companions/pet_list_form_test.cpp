@@ -11,6 +11,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/game_clock_texts.h"
 #include "features/companions/companion_live.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
@@ -30,9 +31,9 @@ uint32_t BoardClock(uint32_t year, uint32_t month, uint32_t day) {
 class BoardScene : public TSceneServices {
  public:
   TGameDate GameDate() override {
-    const TGameDateParts parts = GameDateParts(now);
-    return TGameDate{static_cast<int32_t>(parts.year), static_cast<int32_t>(parts.month - 1),
-                     static_cast<int32_t>(parts.day - 1), static_cast<int32_t>(now % 96 / 8),
+    const TGameClockDate parts = GameTimeToDate(now);
+    return TGameDate{static_cast<int32_t>(parts.year), static_cast<int32_t>(parts.month) - 1,
+                     static_cast<int32_t>(parts.day) - 1, static_cast<int32_t>(now % 96 / 8),
                      static_cast<int32_t>(now % 8)};
   }
   uint32_t now = 0;
