@@ -63,6 +63,9 @@ class TOrganisationLive : public TOrganisationServices {
   void OpenSchoolMembers(int32_t mode, const std::string& body) override;
   int32_t CommandSchoolWindowMode() override;
   void OpenFactionCommandWindow() override;
+  // The feature chosen before the guide: 3 the faction command window. The apprentice list (1) and the
+  // master search (2) wait for the command window's master-and-apprentice commands.
+  void OpenGuidedFeature(int32_t feature) override;
   // --- end factions
 
   // --- faction extras: feature points, notes, the feature guide and the contest sign-up result

@@ -41,6 +41,15 @@ int32_t TOrganisationLive::CommandSchoolWindowMode() {
   return RememberedFactionTab;
 }
 
+namespace {
+// The guide's chosen feature that is the faction command window.
+constexpr int32_t kGuidedFactionWindow = 3;
+}  // namespace
+
 void TOrganisationLive::OpenFactionCommandWindow() {
   ::OpenFactionCommandWindow();
+}
+
+void TOrganisationLive::OpenGuidedFeature(int32_t feature) {
+  if (feature == kGuidedFactionWindow) ::OpenFactionCommandWindow();
 }
