@@ -50,7 +50,8 @@ TEST_F(WorldMapRunTest, CtrlMAsksForThePointsAndTheMapBlinksThem) {
   ASSERT_EQ(shown.substr(0, 2), "BM");
   const std::string hidden = RunMap(801, "", received);
   ASSERT_EQ(hidden.substr(0, 2), "BM");
-  // One of the two frames shows the listed points, the other the piece beneath them.
+  // One of the two frames shows the listed points, the other the piece beneath them (scene 1005 of the
+  // entry has no world position: no own point). Checked by eye once.
   const bool firstShows = ShowsColour(SavedPixelAt(shown, 35 + 6, 48 + 6), kWorldMapListedColour);
   const std::string& on = firstShows ? shown : hidden;
   const std::string& off = firstShows ? hidden : shown;
@@ -59,8 +60,8 @@ TEST_F(WorldMapRunTest, CtrlMAsksForThePointsAndTheMapBlinksThem) {
     EXPECT_TRUE(ShowsColour(SavedPixelAt(off, x, y), kWorldMapPieceColour)) << x << "," << y;
   }
   EXPECT_TRUE(ShowsColour(SavedPixelAt(off, 600, 500), kWorldMapPieceColour));
-  EXPECT_TRUE(SavedPictureChecksumIs(on, 0, "world_map_points_shown"));
-  EXPECT_TRUE(SavedPictureChecksumIs(off, 0, "world_map_points_hidden"));
+  EXPECT_TRUE(SavedPictureChecksumIs(on, 0xd6c4bad35d895579ull, "world_map_points_shown"));
+  EXPECT_TRUE(SavedPictureChecksumIs(off, 0x6c535fa749a49bd9ull, "world_map_points_hidden"));
 }
 
 TEST_F(WorldMapRunTest, AnyKeyHidesTheMap) {

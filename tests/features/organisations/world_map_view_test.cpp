@@ -305,6 +305,8 @@ TEST_F(WorldMapFormTest, AFrameResetsTheChoiceWhileHiddenAndBlinksWhileShown) {
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
   Tqo_SceneCtrl sceneCtrl;
   ScopedGlobal<Tqo_SceneCtrl> sceneCtrlScope{qo_SceneCtrl, &sceneCtrl};
+  // The scene controller installs its own scene service: the test's comes back on top.
+  ScopedGlobal<TSceneServices> fakeSceneSlot{SceneServices, &scene};
   At(smTileMap, 7000);
   TLir_MapForm form;
   form.userMoved = 1;
@@ -410,6 +412,8 @@ TEST_F(WorldMapOnScreenTest, ThePointsBlinkOnAlternateFrames) {
   const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
   Tqo_SceneCtrl sceneCtrl;
   ScopedGlobal<Tqo_SceneCtrl> sceneCtrlScope{qo_SceneCtrl, &sceneCtrl};
+  // The scene controller installs its own scene service: the test's comes back on top.
+  ScopedGlobal<TSceneServices> fakeSceneSlot{SceneServices, &scene};
   At(smTileMap, 6000, 10000, 6000);
   FrameTick = 5000;
   sceneCtrl.TrackScene = 6000;
@@ -420,7 +424,8 @@ TEST_F(WorldMapOnScreenTest, ThePointsBlinkOnAlternateFrames) {
   TLir_MapForm form;
   manager.AddWindow(&form);
   form.SetVisible(true);
-  const std::pair<uint64_t, const char*> frames[] = {{0, "world_map_points_on"}, {0, "world_map_points_off"}};
+  const std::pair<uint64_t, const char*> frames[] = {{0x620b160b011949bb, "world_map_points_on"},
+                                                     {0x609df10b4836151b, "world_map_points_off"}};
   for (const auto& [checksum, name] : frames) {
     display_.Surface().Fill(0);
     manager.StartFrame();
