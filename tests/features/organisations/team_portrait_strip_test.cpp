@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,11 @@
 #include "actors/persons/man_manager.h"
 #include "battle/combatant.h"
 #include "battle/fight_state.h"
+#include "services/scene_services.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
 #include "support/scoped_global.h"
+#include "support/test_dirs.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -148,6 +153,68 @@ TEST(TeamPortraitStrip, TheStripClaimsThePointerWithTheNameOfThePortraitUnderIt)
   strip.HitTest(manager);
   EXPECT_EQ(manager.Hover(), nullptr) << "between the squares";
   teams.Clear();
+}
+
+// In a battle each portrait gets its bar: green above 26 pixels, red below 10, none without a record.
+class TeamStripOnScreenTest : public DisplayBench {
+ protected:
+  struct BattleScene : TSceneServices {
+    int32_t SceneMode() override { return smBattle; }
+  };
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+  }
+  void TearDown() override {
+    teams_.Clear();
+    CloseDisplay();
+  }
+  ScratchDir root_;
+  Tqo_PlayerManager players_;
+  Tqo_ManManager men_;
+  Tqo_GroupManager teams_;
+  BattleScene scene_;
+  ScopedGlobal<Tqo_PlayerManager> playerScope_{qo_PlayerManager, &players_};
+  ScopedGlobal<Tqo_ManManager> menScope_{qo_ManManager, &men_};
+  ScopedGlobal<Tqo_GroupManager> teamScope_{qo_GroupManager, &teams_};
+  ScopedGlobal<TSceneServices> sceneScope_{SceneServices, &scene_};
+};
+
+TEST_F(TeamStripOnScreenTest, TheLifeBarsTakeTheirLengthAndColour) {
+  auto fight = std::make_unique<TQM_Fight>();
+  ScopedGlobal<TQM_Fight> fightSlot{QM_Fight, fight.get()};
+  const struct { int32_t id, life, maxLife; } fighters[] = {{10, 35, 35}, {11, 25, 99}};
+  for (size_t i = 0; i < std::size(fighters); ++i) {
+    Human& h = fight->Fighters[i];
+    h.InUse = 1;
+    h.Id = fighters[i].id;
+    h.Life = fighters[i].life;
+    h.MaxLife = fighters[i].maxLife;
+  }
+  fight->FighterCount = 2;
+  for (int32_t id : {10, 11, 12}) {
+    players_.AddPlayer(id);
+    men_.FindOrAddMan(id);
+  }
+  Tqo_Group* team = teams_.GetGroup(teams_.AddGroup(10, "team"));
+  ASSERT_NE(team, nullptr);
+  team->AddMember(*men_.GetMan(men_.FindOrAddMan(11)));
+  team->AddMember(*men_.GetMan(men_.FindOrAddMan(12)));
+  teams_.OwnTeam = team;
+  TLir_GroupPicForm strip;
+  display_.Surface().Fill(0);
+  strip.PaintAndHitTest(manager_);
+  // The leader: 35 pixels from x 2, rows 40..43.
+  EXPECT_EQ(Pixel(2, 40), 0x07E0);
+  EXPECT_EQ(Pixel(36, 43), 0x07E0);
+  EXPECT_EQ(Pixel(37, 40), 0);
+  EXPECT_EQ(Pixel(2, 44), 0);
+  // The first member: 9 pixels from x 40, red.
+  EXPECT_EQ(Pixel(40, 40), 0xF800);
+  EXPECT_EQ(Pixel(48, 42), 0xF800);
+  EXPECT_EQ(Pixel(49, 40), 0);
+  // The second member has no record: a bar of length 0 shows nothing.
+  EXPECT_EQ(Pixel(78, 40), 0);
 }
 
 }  // namespace
