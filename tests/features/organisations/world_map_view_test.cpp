@@ -28,9 +28,12 @@
 #include "services/scene_services.h"
 #include "services/world_object_services.h"
 #include "support/block_canvas.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
 #include "support/interface_picture_census.h"
 #include "support/scoped_global.h"
 #include "support/surface_pictures.h"
+#include "support/test_dirs.h"
 #include "ui/buttons.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
@@ -367,22 +370,15 @@ TEST_F(WorldMapFormTest, OpeningEmptiesTheListedPointsUntilMessage149Fills) {
 // The map drawn on a display with small pictures: the page's piece, the hall markers and the labels,
 // then on alternate frames the own point (tile scene 6000), a listed point (scene 1150) and the person
 // found (on even milliseconds), checked by eye once.
-class WorldMapOnScreenTest : public WorldMapFormTest {
+class WorldMapOnScreenTest : public DisplayBench {
  protected:
   void SetUp() override {
-    Machine().headless = true;
-    SetClockSource(&clock_);
-    display_.Initialize(800, 600);
-    DXDraw = &display_;
-    MakeTextRenderer(display_.DDraw(), 0);
-    MouseHover = {};
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
   }
   void TearDown() override {
-    FreeTextRenderer();
-    DXDraw = nullptr;
-    display_.Finalize();
-    SetClockSource(nullptr);
-    WorldMapFormTest::TearDown();
+    TLir_MapForm::MarkedPositions.clear();
+    CloseDisplay();
   }
   static std::vector<MrgFixtureEntry> Pictures() {
     Canvas piece(800, 600, Rgb{24, 72, 40});
@@ -401,20 +397,22 @@ class WorldMapOnScreenTest : public WorldMapFormTest {
             {"map014", button.PictureEntry()}};
   }
 
-  FakeClock clock_;
-  TDXDraw display_;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ScratchDir root_;
+  MapViewScene scene;
+  MapViewActors actors;
+  ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
 };
 
 TEST_F(WorldMapOnScreenTest, ThePointsBlinkOnAlternateFrames) {
-  const std::unique_ptr<Tqo_CachePicDB> store = PictureStoreOf(Pictures(), display_.DDraw());
-  const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
+  UsePictures(Pictures());
   Tqo_SceneCtrl sceneCtrl;
   ScopedGlobal<Tqo_SceneCtrl> sceneCtrlScope{qo_SceneCtrl, &sceneCtrl};
   // The scene controller installs its own scene service: the test's comes back on top.
   ScopedGlobal<TSceneServices> fakeSceneSlot{SceneServices, &scene};
-  At(smTileMap, 6000, 10000, 6000);
+  scene.mode = smTileMap;
+  actors.map = 6000;
+  actors.x = 10000;
+  actors.y = 6000;
   FrameTick = 5000;
   sceneCtrl.TrackScene = 6000;
   sceneCtrl.TrackX = 3000;
@@ -422,17 +420,17 @@ TEST_F(WorldMapOnScreenTest, ThePointsBlinkOnAlternateFrames) {
   sceneCtrl.TrackAt = FrameTick;
   TLir_MapForm::MarkedPositions = {{1150, 0, 0}};
   TLir_MapForm form;
-  manager.AddWindow(&form);
+  manager_.AddWindow(&form);
   form.SetVisible(true);
   const std::pair<uint64_t, const char*> frames[] = {{0x620b160b011949bb, "world_map_points_on"},
                                                      {0x609df10b4836151b, "world_map_points_off"}};
   for (const auto& [checksum, name] : frames) {
     display_.Surface().Fill(0);
-    manager.StartFrame();
-    manager.DrawWindows();
+    manager_.StartFrame();
+    manager_.DrawWindows();
     EXPECT_TRUE(SurfaceChecksumIs(display_.Surface(), checksum, name));
   }
-  manager.RemoveWindow(&form);
+  manager_.RemoveWindow(&form);
 }
 
 }  // namespace
