@@ -216,6 +216,10 @@ class TQM_Fight {
   int32_t SceneValue = 0;
   uint8_t WarKind = 0;
   int32_t BattleId = 0;
+  // --- world map: the person ids of the battle's four commander entries (battle kind 14), which the
+  // team portrait strip marks. The battle messages that name the commanders do not fill them yet.
+  std::array<int32_t, 4> CommanderIds{};
+  // --- end world map
   // The rule byte the battle messages carry: byte 17 of a scripted battle's first limit record.
   uint8_t RuleByte = 0;
   // The two special-battle counters of the headquarters battles 9608 and 9612 (kind 5): 99 each from

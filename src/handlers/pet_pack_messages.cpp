@@ -169,7 +169,7 @@ std::string PetSearchPlace(uint16_t map, bool& atSea) {
   int32_t index = 0;
   bool village = false;
   if (atSea || !FarmAreaOfMap(map, index, village)) return {};
-  return village ? FarmVillageNames[index] : FarmPlaceNames[index];
+  return village ? VillageTownNames[index] : WorldRegionNames[index];
 }
 
 // 35: the pack replaced by the records, each into both page sets.

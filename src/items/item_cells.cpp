@@ -226,11 +226,16 @@ void Tqo_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
     QueueHideWindow(form_);
   }
   if (item.item == kWorldMapItem && qo_MenuHandler != nullptr) {
-    qo_MenuHandler->largeMapOpen = true;
-    Tqo_GrBasic* largeMap = EventBattleServices != nullptr ? EventBattleServices->LargeMapForm() : nullptr;
-    if (largeMap != nullptr) qo_MenuHandler->FocusWidget(largeMap);
+    OpenItemMapWindow();
     QueueHideWindow(form_);
   }
+}
+
+void OpenItemMapWindow() {
+  if (qo_MenuHandler == nullptr) return;
+  qo_MenuHandler->largeMapOpen = true;
+  Tqo_GrBasic* largeMap = EventBattleServices != nullptr ? EventBattleServices->LargeMapForm() : nullptr;
+  if (largeMap != nullptr) qo_MenuHandler->FocusWidget(largeMap);
 }
 
 void Tqo_ItemImage::RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {

@@ -86,3 +86,6 @@ bool InsertItemLinkIntoChat(const TBagSlotView& item);
 // The summon request (message 155/53) of a summoning item.
 std::string SummonRequest(const TBagSlotView& item);
 bool IsSummonItem(uint16_t item);
+// The map item (41004): the window manager's large-map flag set and the maze map window focused (shown)
+// while it exists; the next key or a click on it closes it.
+void OpenItemMapWindow();

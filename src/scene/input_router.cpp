@@ -299,7 +299,8 @@ void TSceneInputRouter::MouseDown(Tqo_MenuHandler& m, TMouseButton button, TShif
       OrganisationServices != nullptr ? OrganisationServices->SmallMapForm() : nullptr;
   if (m.mapWindowOpen && hover != nullptr && (hover == mapForm || hover == smallMapForm)) {
     m.mapWindowOpen = false;
-    m.QueueHide(AsElement(hover));
+    // The world map window goes; hidden, it hides the small area map that shows in its place.
+    m.QueueHide(mapForm != nullptr ? mapForm : AsElement(hover));
     return;
   }
   Tqo_GrBasic* largeMap = EventBattleServices != nullptr ? EventBattleServices->LargeMapForm() : nullptr;

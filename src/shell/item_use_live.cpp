@@ -49,6 +49,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
+#include "items/item_cells.h"
 #include "items/item_info_form.h"
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
@@ -522,6 +523,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::StallGoodsOwn) OpenStallStockWindow(2);
     // --- end stalls
     // --- world map: the world map window takes the focus
+    if (feature == TItemFeature::WorldMap) OpenItemMapWindow();
     // --- end world map
     // --- main halls: the NPC talk window
     // --- end main halls

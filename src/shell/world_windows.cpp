@@ -16,6 +16,7 @@
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/organisation_live.h"
 #include "features/organisations/talk_form.h"
+#include "features/organisations/world_map_view.h"
 #include "features/transport/horse_forms.h"
 #include "hud/hud_windows.h"
 #include "hud/note_form.h"
@@ -33,11 +34,13 @@ void CreateWorldWindows() {
   InstallItemUseWorld();
   CreateHudWindows();
   CreateTalkForm();
+  CreateWorldMapWindows();
   CreateRewardBag();
 }
 
 void FreeWorldWindows() {
   FreeTalkForm();
+  FreeWorldMapWindows();
   FreeRewardBag();
   FreeBankHandle();
   FreeBankWindows();

@@ -256,8 +256,8 @@ TEST_F(PetPackMessagesTest, AFoundPlayerIsMarkedOrNamedByTheMap) {
   const Case cases[] = {
       {"on a map", 1001, GB("行踪  位置将显示于地图(用绿点表示)"), 320},
       {"at sea", 10305, GB("行踪  但此人正在海外 位置将不会显示于地图"), -2000},
-      {"farm of a place", 9504, GB("行踪  此人正在") + FarmPlaceNames[5] + GB("的耕种区"), 320},
-      {"farm of a village", 9520, GB("行踪  此人正在") + FarmVillageNames[11] + GB("的耕种区"), 320},
+      {"farm of a place", 9504, GB("行踪  此人正在") + WorldRegionNames[5] + GB("的耕种区"), 320},
+      {"farm of a village", 9520, GB("行踪  此人正在") + VillageTownNames[11] + GB("的耕种区"), 320},
   };
   FrameTick = 4242;
   for (const Case& c : cases) {
@@ -273,8 +273,8 @@ TEST_F(PetPackMessagesTest, AFoundPlayerIsMarkedOrNamedByTheMap) {
   // Maps 9503..9505 name the same place; a negative point ends the message before anything is kept.
   bool atSea = false;
   EXPECT_EQ(PetSearchPlace(9503, atSea), PetSearchPlace(9505, atSea));
-  EXPECT_EQ(PetSearchPlace(9518, atSea), FarmPlaceNames[32]);
-  EXPECT_EQ(PetSearchPlace(9521, atSea), FarmVillageNames[7]);
+  EXPECT_EQ(PetSearchPlace(9518, atSea), WorldRegionNames[32]);
+  EXPECT_EQ(PetSearchPlace(9521, atSea), VillageTownNames[7]);
   EXPECT_TRUE(PetSearchPlace(9522, atSea).empty());
   EXPECT_FALSE(Send183(TFamilyBody(38).Byte(6).Byte(1).Long(kCompanionFriendId).Word(77).Long(-3).Long(40)));
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 9520);
@@ -296,10 +296,10 @@ TEST_F(PetPackMessagesTest, MoneyMovedBetweenRoleAndPet) {
 }
 
 TEST(PlaceNameTablesTest, EveryNameIsAGbTextAndTheFarmMapsPointIntoTheTables) {
-  for (int32_t i = FarmPlaceNames.Low(); i <= FarmPlaceNames.High(); ++i)
-    EXPECT_GE(FarmPlaceNames[i].size(), 4u) << i;
-  for (int32_t i = FarmVillageNames.Low(); i <= FarmVillageNames.High(); ++i)
-    EXPECT_EQ(FarmVillageNames[i].size(), 6u) << i;
+  for (int32_t i = WorldRegionNames.Low(); i <= WorldRegionNames.High(); ++i)
+    EXPECT_GE(WorldRegionNames[i].size(), 4u) << i;
+  for (int32_t i = VillageTownNames.Low(); i <= VillageTownNames.High(); ++i)
+    EXPECT_EQ(VillageTownNames[i].size(), 6u) << i;
   for (int32_t map = 9490; map <= 9530; ++map) {
     int32_t index = -1;
     bool village = false;

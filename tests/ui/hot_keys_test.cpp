@@ -170,7 +170,9 @@ struct KeyBattle : TBattleServices {
 struct Maps : TOrganisationServices {
   Log* log = nullptr;
   Tqo_GrBasic* map = nullptr;
+  Tqo_GrBasic* small = nullptr;
   Tqo_GrBasic* MapForm() override { return map; }
+  Tqo_GrBasic* SmallMapForm() override { return small; }
   void ClearMapState() override { log->push_back("map state cleared"); }
 };
 
@@ -307,6 +309,21 @@ TEST_F(HotKeysTest, MapOpenedByItsKeyIsClosedByTheNextKeyOfAnyKind) {
   EXPECT_EQ(Press({{kM, ssCtrl}}), (Log{"notice " + GB("农场内无法使用地图")}));
   battle_.inBattle = true;
   EXPECT_EQ(Press({{kM, ssCtrl}}), (Log{"battle key 77,0"}));
+}
+
+// The small area map shows in place of the world map: a click on it closes the world map window,
+// whose hidden frame then hides the small map too.
+TEST_F(HotKeysTest, AClickOnTheSmallMapShownInsteadClosesTheWorldMap) {
+  RecordingWindow* small = AddWindow("small map");
+  small->SetBounds(200, 200, 100, 100);
+  maps_.small = small;
+  Press({{kM, ssCtrl}});
+  ASSERT_TRUE(map_->visible);
+  manager_.MouseMove(0, 250, 250);
+  manager_.MouseDown(mbLeft, 0, 250, 250);
+  manager_.FlushQueues();
+  EXPECT_FALSE(manager_.mapWindowOpen);
+  EXPECT_FALSE(map_->visible);
 }
 
 TEST_F(HotKeysTest, EscTogglesTheHeadsUpDisplayAndNeverReachesAnEditor) {

@@ -135,7 +135,9 @@ bool DrawsOnlyWithContent(const std::string& name) {
       // a film's frames, the hint's and the choice box's lines, the social text input's editor
       "TB_JPGAnim", "TMox_ShowHint", "TMox_SelectForm", "Tfy_TextInputForm",
       // the important-message ticker draws only the announcements' text
-      "Tmav_ImportantMes"};
+      "Tmav_ImportantMes",
+      // the team portrait strip draws only while the own person is in a team
+      "TLir_GroupPicForm"};
   return kNames.count(name) != 0;
 }
 

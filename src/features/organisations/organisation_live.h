@@ -79,6 +79,13 @@ class TOrganisationLive : public TOrganisationServices {
   // --- end faction extras
 
   // --- world map: the world map window and the team portrait strip (organisation_live_worldmap.cpp)
+  // The world map window (TLir_MapForm) while the world stage runs.
+  Tqo_GrBasic* MapForm() override;
+  // Ctrl+M opens the map: the listed points are emptied until message 149 answers.
+  void ClearMapState() override;
+  // The region and village names of the farm areas (190/17's found person).
+  std::string PlaceName(int32_t index) override;
+  std::string VillageName(int32_t index) override;
   // --- end world map
 
   // --- mercenaries: the mercenary window and action modes, the jail roster, the game-clock texts
