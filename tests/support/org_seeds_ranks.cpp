@@ -22,16 +22,16 @@ std::vector<ServerMessageSeed> OrgRankSeeds() {
   TFamilyBody nine = TFamilyBody(6).Byte(9);
   for (uint16_t hall = 1; hall <= 9; ++hall) nine.Word(hall);
   return {
-      OneMessageSeed("org_rank_list", 88, OrgRankListBody(3, -2, 4, ranks)),
-      OneMessageSeed("org_rank_list_short", 88, OrgRankListBody(3, -2, 4, ranks, 1)),
-      OneMessageSeed("org_rank_list_figures", 88, OrgRankListBody(3, -2, 4, {})),
-      OneMessageSeed("org_invitation", 84, OrgInviteBody(5001, invite)),
-      OneMessageSeed("org_invitation_short", 84, OrgInviteBody(5001, invite, 1)),
-      OneMessageSeed("org_online", 92, OrgOnlineBody(online)),
-      OneMessageSeed("org_online_short", 92, OrgOnlineBody(online, 1)),
-      OneMessageSeed("org_hall_holders", 157, holders.Bytes()),
-      OneMessageSeed("org_hall_holders_short", 157, holders.Cut(1)),
-      OneMessageSeed("org_hall_holders_subcode", 157, holders.Empty()),
-      OneMessageSeed("org_hall_holders_nine", 157, nine.Bytes()),
+      OneMessageSeed("ranks_rank_list", 88, OrgRankListBody(3, -2, 4, ranks)),
+      OneMessageSeed("ranks_rank_list_short", 88, OrgRankListBody(3, -2, 4, ranks, 1)),
+      OneMessageSeed("ranks_rank_list_figures", 88, OrgRankListBody(3, -2, 4, {})),
+      OneMessageSeed("ranks_invitation", 84, OrgInviteBody(5001, invite)),
+      OneMessageSeed("ranks_invitation_short", 84, OrgInviteBody(5001, invite, 1)),
+      OneMessageSeed("ranks_online", 92, OrgOnlineBody(online)),
+      OneMessageSeed("ranks_online_short", 92, OrgOnlineBody(online, 1)),
+      OneMessageSeed("ranks_hall_holders", 157, holders.Bytes()),
+      OneMessageSeed("ranks_hall_holders_short", 157, holders.Cut(1)),
+      OneMessageSeed("ranks_hall_holders_subcode", 157, holders.Empty()),
+      OneMessageSeed("ranks_hall_holders_nine", 157, nine.Bytes()),
   };
 }

@@ -51,7 +51,7 @@ void InviteFigure(int32_t y, const std::string& text) {
 OrgInviteRecord ReadOrgInviteRecord(std::string_view bytes) {
   OrgInviteRecord record;
   std::memset(&record, 0, sizeof record);
-  std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+  if (!bytes.empty()) std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
   return record;
 }
 

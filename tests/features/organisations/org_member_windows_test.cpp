@@ -34,13 +34,18 @@ TEST(OrgInviteRecord, FieldsKeepToTheirPlacesAndAShortBlockIsZeroFilled) {
   EXPECT_EQ(record.orgName.str(), "Lotus");
   EXPECT_EQ(record.names[0].str(), std::string(16, 'a'));
   EXPECT_EQ(record.names[1].str(), "Bo");
-  EXPECT_EQ(record.firstRowFigure, 4000000000u);
-  EXPECT_EQ(record.thirdRowFigure, 3u);
-  EXPECT_EQ(record.secondRowFigure, -(int64_t{1} << 40));
+  // Packed fields are copied before the comparison takes them by reference.
+  const uint32_t firstRow = record.firstRowFigure;
+  const uint32_t thirdRow = record.thirdRowFigure;
+  const int64_t secondRow = record.secondRowFigure;
+  EXPECT_EQ(firstRow, 4000000000u);
+  EXPECT_EQ(thirdRow, 3u);
+  EXPECT_EQ(secondRow, -(int64_t{1} << 40));
   EXPECT_EQ(record.rules[2].str(), std::string(100, 'r'));
   const OrgInviteRecord cut = ReadOrgInviteRecord(std::string_view(body).substr(0, 300));
   EXPECT_EQ(cut.names[1].str(), "Bo");
-  EXPECT_EQ(cut.secondRowFigure, -(int64_t{1} << 40));
+  const int64_t cutSecondRow = cut.secondRowFigure;
+  EXPECT_EQ(cutSecondRow, -(int64_t{1} << 40));
   EXPECT_EQ(cut.rules[0].str(), "") << "past the block: zeros";
   EXPECT_EQ(ReadOrgInviteRecord({}).orgName.str(), "");
 }
