@@ -42,7 +42,7 @@ TEST(OrgInviteRecord, FieldsKeepToTheirPlacesAndAShortBlockIsZeroFilled) {
   EXPECT_EQ(thirdRow, 3u);
   EXPECT_EQ(secondRow, -(int64_t{1} << 40));
   EXPECT_EQ(record.rules[2].str(), std::string(100, 'r'));
-  const OrgInviteRecord cut = ReadOrgInviteRecord(std::string_view(body).substr(0, 300));
+  const OrgInviteRecord cut = ReadOrgInviteRecord(std::string_view(body).substr(0, 292));
   EXPECT_EQ(cut.names[1].str(), "Bo");
   const int64_t cutSecondRow = cut.secondRowFigure;
   EXPECT_EQ(cutSecondRow, -(int64_t{1} << 40));
