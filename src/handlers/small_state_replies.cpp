@@ -139,14 +139,10 @@ void HandleMonthFee(THandlerContext& ctx, std::string& body) {
     case 5:
       PostTicker(GB("你已服用过千年灵蛇胆"));
       break;
-    case 6: {
-      const uint8_t count = reader.Named("count").Byte();
-      std::vector<uint16_t> ids;
-      ids.reserve(CheckedCount(reader, count, 2));
-      ReadCountedRecords(reader, count, [&ids](TBodyReader& r) { ids.push_back(r.Word()); });
-      if (qo_OrgManager != nullptr) qo_OrgManager->SetIdList(std::move(ids));
+    case 6:
+      // The organisations holding main halls 1..n; a count past eight or past the body stops there.
+      if (qo_OrgManager != nullptr) qo_OrgManager->ReadHeadquartersHolders(body);
       break;
-    }
     default:
       break;
   }

@@ -177,6 +177,10 @@ void Tqo_MsgSender::SendOrgJoinAccept(uint32_t askerId) {
   SendOrgInviteAnswer(1, askerId);
 }
 
+void Tqo_MsgSender::SendOrgJoinRefuse(uint32_t inviterId) {
+  SendOrgInviteAnswer(0, inviterId);
+}
+
 void Tqo_MsgSender::SendOrgInviteAnswer(uint8_t answer, uint32_t inviterId) {
   Queue(CodeBytes({79, answer}) + DWordToBytes(inviterId));
 }

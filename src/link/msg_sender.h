@@ -327,8 +327,9 @@ class Tqo_MsgSender {
   void SendOrgDonate(uint32_t amount);                                            // 73/2
   // 77; under the traditional interface the title is converted from Big5 to the simplified encoding.
   void SendOrgSetTitle(uint32_t personId, const std::string& title);
-  void SendOrgRecruit(uint32_t personId);    // 78
-  void SendOrgJoinAccept(uint32_t askerId);  // 79/1
+  void SendOrgRecruit(uint32_t personId);      // 78
+  void SendOrgJoinAccept(uint32_t askerId);    // 79/1
+  void SendOrgJoinRefuse(uint32_t inviterId);  // 79/0
   // 79: 1 accepts, 0 refuses the inviting player's guild invitation.
   void SendOrgInviteAnswer(uint8_t answer, uint32_t inviterId);
   // 80; the name follows only when the id is 0 (a name the player directory does not know).

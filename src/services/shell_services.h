@@ -194,6 +194,12 @@ class TShellServices {
   // shows its challenge.
   virtual bool GmDisplayOn() { return false; }
   // --- end scenery
+  // --- ranks: the stage controller's hall feeding value (-1 until message 194/4 sets it) and the holy
+  // beast's feeding amount per unit (169/53 and 54), which the organisation rank window reads; filled by
+  // the stage controller.
+  virtual int32_t HallFeedingValue() { return -1; }
+  virtual int32_t FeedingPerUnit() { return 0; }
+  // --- end ranks
   // --- spirits: per-character settings: whether the zodiac draw band is drawn (on unless the player
   // turned it off).
   virtual bool ZodiacBandSwitchOn() { return true; }

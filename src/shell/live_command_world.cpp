@@ -28,6 +28,7 @@
 #include "features/minigames/quiz_windows.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/map_actions.h"
+#include "features/organisations/org_member_windows.h"
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
 #include "hud/choice_forms.h"
@@ -247,6 +248,10 @@ class TLiveCommandWorld : public TCommandWorld {
     // --- scenery: the leader's feeding amount box of the holy beast.
     if (window == TFamilyWindow::PurchaseAmount) OpenHolyBeastAmountBox();
     // --- end scenery
+    // --- ranks: the leader's rank (mode 2) and title (mode 1) dialog, and the expel window.
+    if (window == TFamilyWindow::OrgRank) OpenOrgRankOrTitleDialog(argument);
+    if (window == TFamilyWindow::ExpelGang) OpenExpelGang();
+    // --- end ranks
     if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
     if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
     if (window == TFamilyWindow::Practice) OpenPracticeWindow(0);  // practice
@@ -279,6 +284,12 @@ class TLiveCommandWorld : public TCommandWorld {
     // --- scenery
     if (window == TFamilyWindow::PurchaseAmount) return InputEditForm != nullptr;
     // --- end scenery
+    // --- ranks: the organisation windows that the server's lists open.
+    if (window == TFamilyWindow::OrgOnline || window == TFamilyWindow::OrgRankView ||
+        window == TFamilyWindow::OrgRules)
+      return OrganisationServices != nullptr &&
+             OrganisationServices->OrgWindowExists(OrgWindowOfFamily(window));
+    // --- end ranks
     // --- force: a window hidden for its patient pick is shown again by the next command.
     if (window == TFamilyWindow::UseForce) return Dox_UseForce != nullptr && Dox_UseForce->visible;
     return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
@@ -301,6 +312,23 @@ class TLiveCommandWorld : public TCommandWorld {
   // --- end learning
 
  private:
+  // --- ranks
+  static void OpenOrgRankOrTitleDialog(int32_t mode) {
+    if (OrganisationServices == nullptr) return;
+    OrganisationServices->OpenOrgRankWindow(mode, [mode](bool ok, const std::string& answer) {
+      if (qo_OrgManager == nullptr) return;
+      if (mode == 2) {
+        qo_OrgManager->OnSetRank(ok, answer);
+      } else {
+        qo_OrgManager->OnGiveTitle(ok, answer);
+      }
+    });
+  }
+  static TOrgWindow OrgWindowOfFamily(TFamilyWindow window) {
+    if (window == TFamilyWindow::OrgOnline) return TOrgWindow::OnlineMembers;
+    return window == TFamilyWindow::OrgRankView ? TOrgWindow::Ranking : TOrgWindow::Rules;
+  }
+  // --- end ranks
   // The merge command's name input, its drop-down listing the organisations.
   static void AskOrgMergeName(TNameListKind kind) {
     if (fy_TextInputForm == nullptr) return;

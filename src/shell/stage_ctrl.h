@@ -532,7 +532,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // --- sea zone: the holy beast's kind and feeding total of the headquarters' last feeding message
   // (message 194/4 while the feeding window is closed).
   uint8_t FeedBeastKind = 0;
-  int32_t FeedTotal = 0;
+  // -1 until 194/4 sets it (the organisation rank window asks for it while so).
+  int32_t FeedTotal = -1;
   // --- end sea zone
 
   // --- looks: the figure the own person takes when the guessing cursor's timed action ends (the
@@ -542,6 +543,15 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // --- spirits: the settings' zodiac band switch.
   bool ZodiacBandSwitchOn() override;
   // --- end spirits
+  // --- ranks: the hall feeding value (FeedTotal) and the feeding amount per unit (ContestTables) that
+  // the organisation rank window reads.
+  int32_t HallFeedingValue() override {
+    return FeedTotal;
+  }
+  int32_t FeedingPerUnit() override {
+    return ContestTables.LastFeeding;
+  }
+  // --- end ranks
  private:
   void EnterStartStage();
   void EnterLoginStage();

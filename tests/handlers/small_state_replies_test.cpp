@@ -146,11 +146,15 @@ TEST_F(SmallStateRepliesTest, MonthFeeAsksFromItsDateOnAndKeepsItsFlagAndTheOrga
 
   Tqo_OrgManager orgs;
   ScopedGlobal<Tqo_OrgManager> orgGlobal{qo_OrgManager, &orgs};
+  // 157/6 fills the one main-hall table that the name plates and the rank window read.
   ASSERT_TRUE(Send(157, HexBytes("06 02 05 00 07 01")));
-  EXPECT_EQ(orgs.IdList, (std::vector<uint16_t>{5, 263}));
-  // A count past the body ends the message before the list is replaced.
+  EXPECT_EQ(orgs.HeadquartersEntry(1), 5);
+  EXPECT_EQ(orgs.HeadquartersEntry(2), 263);
+  EXPECT_EQ(orgs.HeadquartersEntry(3), 0);
+  // A count past the body ends the message at the first missing id.
   EXPECT_FALSE(Send(157, HexBytes("06 03 01 00")));
-  EXPECT_EQ(orgs.IdList, (std::vector<uint16_t>{5, 263}));
+  EXPECT_EQ(orgs.HeadquartersEntry(1), 1);
+  EXPECT_EQ(orgs.HeadquartersEntry(2), 263);
 }
 
 TEST_F(SmallStateRepliesTest, MapPointsTakeAtMostTenWholePoints) {

@@ -53,6 +53,7 @@ TEST_F(PartyMessagesTest, UnguardedRows) {
       {"77", [&](Tqo_MsgSender& s) { s.SendOrgSetTitle(5, name); }, "4D 05 00 00 00 41 62"},
       {"78", [](Tqo_MsgSender& s) { s.SendOrgRecruit(6); }, "4E 06 00 00 00"},
       {"79/1", [](Tqo_MsgSender& s) { s.SendOrgJoinAccept(7); }, "4F 01 07 00 00 00"},
+      {"79/0", [](Tqo_MsgSender& s) { s.SendOrgJoinRefuse(0x01020304); }, "4F 00 04 03 02 01"},
       {"80 known member: no name", [&](Tqo_MsgSender& s) { s.SendExpelFromGang(8, name); }, "50 08 00 00 00"},
       {"80 unknown member: name", [&](Tqo_MsgSender& s) { s.SendExpelFromGang(0, name); },
        "50 00 00 00 00 41 62"},

@@ -127,8 +127,12 @@ void Tqo_OrgManager::OnRecruitName(bool ok, const std::string& name) {
 void Tqo_OrgManager::OnInviteAnswer(bool accept, const std::string& name) {
   // An inviter who is no longer known leaves no id to answer to: nothing is sent.
   const Tqo_Player* inviter = PlayerNamed(name, false);
-  if (inviter != nullptr && qo_MsgSender != nullptr) {
-    qo_MsgSender->SendOrgInviteAnswer(accept ? 1 : 0, static_cast<uint32_t>(inviter->Id));
+  if (inviter == nullptr || qo_MsgSender == nullptr) return;
+  const auto id = static_cast<uint32_t>(inviter->Id);
+  if (accept) {
+    qo_MsgSender->SendOrgJoinAccept(id);
+  } else {
+    qo_MsgSender->SendOrgJoinRefuse(id);
   }
 }
 

@@ -93,9 +93,6 @@ class Tqo_OrgManager {
   void OnBidAmount(bool ok, int64_t amount);
 
   uint16_t TopGuildId = 0;
-  // The organisation-id list the server sends with the month-fee message (SetIdList).
-  std::vector<uint16_t> IdList;
-  void SetIdList(std::vector<uint16_t> ids) { IdList = std::move(ids); }
 
  private:
   TDirectorySlots<Tqo_Organization, kCapacity> slots_;

@@ -33,7 +33,7 @@ constexpr size_t kFactionRuleSplitFrom = 50;
 constexpr size_t kFactionLineOneStarts = 49;
 constexpr int32_t kFactionRuleLeft = 135;
 constexpr int32_t kFactionRuleTop = 128;
-constexpr int32_t kFactionRowPitch = 50;
+constexpr int32_t kRulePageRowPitch = 50;
 constexpr int32_t kFactionLabelLeft = 277;
 constexpr int32_t kFactionLabelWidth = 144;
 constexpr int32_t kConditionTop = 150;
@@ -74,7 +74,7 @@ bool HasBounds(size_t condition) {
 }
 
 int32_t ConditionTop(size_t condition) {
-  return kConditionTop + kFactionRowPitch * static_cast<int32_t>(condition);
+  return kConditionTop + kRulePageRowPitch * static_cast<int32_t>(condition);
 }
 
 // A bound's value when its text is a number.
@@ -184,13 +184,13 @@ TDox_FactionRule::TDox_FactionRule(int32_t windowMode) : mode(windowMode) {
   cancelButton = MakePictureButton(this, false, 362, 398, 48, 20, "yes002");
   cancelButton->onPress = [this](TObject*, TShiftState, int32_t) { Revert(); };
   for (int32_t row = 0; row < kRowsPerPage; ++row) {
-    Tqo_Button* button = MakePictureButton(this, false, 68, 125 + kFactionRowPitch * row, 48, 20, "org014");
+    Tqo_Button* button = MakePictureButton(this, false, 68, 125 + kRulePageRowPitch * row, 48, 20, "org014");
     button->onPress = [this, row](TObject*, TShiftState, int32_t) { EditRule(row + 1); };
     editButtons[static_cast<size_t>(row)] = button;
   }
   for (size_t condition = 0; condition < kConditions; ++condition) {
     auto* button = new Tqo_AddButton(this);
-    button->SetBounds(545, 148 + kFactionRowPitch * static_cast<int32_t>(condition), 17, 20);
+    button->SetBounds(545, 148 + kRulePageRowPitch * static_cast<int32_t>(condition), 17, 20);
     button->pictureId = FindInterfacePictureId("ivt005");
     button->tag = static_cast<int32_t>(condition) + 1;
     button->onTagPress = [this](int32_t tag) { ChoosePunishment(tag); };
@@ -311,7 +311,7 @@ void TDox_FactionRule::ChoosePunishment(int32_t condition) {
     return;
   }
   pendingCondition = condition;
-  ShowPopupAt(pop, left + 417, top + 168 + kFactionRowPitch * (condition - 1));
+  ShowPopupAt(pop, left + 417, top + 168 + kRulePageRowPitch * (condition - 1));
 }
 
 void TDox_FactionRule::AskPunishmentMinutes(int32_t row) {
@@ -471,7 +471,7 @@ void TDox_FactionRule::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 void TDox_FactionRule::PaintRulesPage() {
   for (int32_t rule = firstRule; rule <= lastRule; ++rule) {
     const TRuleLines& ruleLines = lines[static_cast<size_t>(rule - 1)];
-    const int32_t y = top + kFactionRuleTop + kFactionRowPitch * (rule - firstRule);
+    const int32_t y = top + kFactionRuleTop + kRulePageRowPitch * (rule - firstRule);
     DrawSmallWidgetText(left + kFactionRuleLeft, y, 1, kColourNearBlack, 0, 600, 20, ruleLines.line1);
     if (ruleLines.line2.empty()) continue;
     const std::string indent(rule < 10 ? 2 : 3, ' ');

@@ -35,6 +35,14 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- ranks: the rank window, the rank and title dialog, invitations, the members on line and
   // expulsion (organisation_live_ranks.cpp)
+  // The invitation, rank and members windows exist (Tqo_AskJoinOrgForm, Tqo_ViewOrgRankForm,
+  // Tqo_OrgManOnLine); the rules window is the rules section's.
+  bool OrgWindowExists(TOrgWindow window) override;
+  void ShowOrgJoinRequest(const std::string& text) override;
+  void ShowOrgRanking(uint16_t first, int64_t money, uint16_t second,
+                      const std::vector<TOrgListLine>& lines) override;
+  void ShowOrgOnlineMembers(const std::vector<TOrgListLine>& lines) override;
+  void OpenOrgRankWindow(int32_t mode, std::function<void(bool, const std::string&)> answer) override;
   // --- end ranks
 
   // --- rules: the organisation rules and their editor, the war news, the faction rules and punishments
