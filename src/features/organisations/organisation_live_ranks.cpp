@@ -6,6 +6,7 @@
 #include "features/organisations/org_member_windows.h"
 #include "features/organisations/org_rank_dialog.h"
 #include "features/organisations/org_rank_window.h"
+#include "features/organisations/org_rule_form.h"
 #include "features/organisations/organisation_live.h"
 
 bool TOrganisationLive::OrgWindowExists(TOrgWindow window) {
@@ -16,9 +17,8 @@ bool TOrganisationLive::OrgWindowExists(TOrgWindow window) {
       return qo_ViewOrgRankForm != nullptr;
     case TOrgWindow::OnlineMembers:
       return qo_OrgManOnLine != nullptr;
-    // The rules window answers for itself (the rules section).
     case TOrgWindow::Rules:
-      break;
+      return OrgRulesWindowExists();
   }
   return false;
 }
