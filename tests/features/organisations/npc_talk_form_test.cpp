@@ -148,6 +148,7 @@ TEST_F(NpcTalkTest, RoadEncountersOutsideTheirRangeAndTimeOutsCloseSilently) {
   OrganisationLive().ShowNpcTalk(16, 9);  // an outcome outside 1..4 reads as an empty text
   Answer(0);
   EXPECT_EQ(Dox_NpcTalk->answers[0], "");
+  EXPECT_EQ(SentHex(), "9E 36 01");
   Dox_NpcTalk->OnNext();
   EXPECT_TRUE(Closed());
   OrganisationLive().ShowNpcTalk(7, 1);
