@@ -37,30 +37,6 @@ const bool kHallBidRegistered =
 const bool kHallRankRegistered = RegisterWindowFactory(
     "TDox_IntegrationRankOrg", []() -> Tqo_GrBasic* { return new TDox_IntegrationRankOrg; });
 
-// The frame, size and place both lists share, hidden until filled.
-void HallListFrame(Tqo_Form& window) {
-  window.SetBounds(kHallListLeft, kHallListTop, kHallListWidth, kHallListHeight);
-  window.pictureId = FindInterfacePictureId("alf001");
-  window.visible = false;
-}
-
-Tqo_CloseButton* HallListCloseBox(Tqo_Form& window) {
-  auto* box = new Tqo_CloseButton(&window);
-  box->SetBounds(555, 27, 16, 16);
-  box->pictureId = FindInterfacePictureId("cls002");
-  return box;
-}
-
-Tqo_ScrollButton* HallListThumb(Tqo_Form& window) {
-  auto* thumb = new Tqo_ScrollButton(&window);
-  thumb->orientation = kVertical;
-  thumb->SetBounds(520, TDox_OrgCompetePrice::kThumbTop, 10, 10);
-  thumb->pictureId = FindInterfacePictureId("scr005");
-  thumb->SetMinPos(TDox_OrgCompetePrice::kThumbTop);
-  thumb->SetMaxPos(TDox_OrgCompetePrice::kThumbBottom);
-  return thumb;
-}
-
 Tqo_Button* HallListArrow(Tqo_Form& window, const char* picture, int32_t y) {
   auto* arrow = new Tqo_Button(&window);
   arrow->SetBounds(519, y, 12, 12);
@@ -91,6 +67,21 @@ bool DirectoryOrgName(int32_t orgId, std::string& name) {
 
 }  // namespace
 
+void MakeHallListFrame(Tqo_Form& window, Tqo_CloseButton*& closeBox, Tqo_ScrollButton*& thumb) {
+  window.SetBounds(kHallListLeft, kHallListTop, kHallListWidth, kHallListHeight);
+  window.pictureId = FindInterfacePictureId("alf001");
+  window.visible = false;
+  closeBox = new Tqo_CloseButton(&window);
+  closeBox->SetBounds(555, 27, 16, 16);
+  closeBox->pictureId = FindInterfacePictureId("cls002");
+  thumb = new Tqo_ScrollButton(&window);
+  thumb->orientation = kVertical;
+  thumb->SetBounds(520, TDox_OrgCompetePrice::kThumbTop, 10, 10);
+  thumb->pictureId = FindInterfacePictureId("scr005");
+  thumb->SetMinPos(TDox_OrgCompetePrice::kThumbTop);
+  thumb->SetMaxPos(TDox_OrgCompetePrice::kThumbBottom);
+}
+
 std::vector<THallBid> ReadHallBids(const std::string& records) {
   std::vector<THallBid> bids;
   size_t at = 0;
@@ -111,15 +102,13 @@ std::vector<THallBid> ReadHallBids(const std::string& records) {
 // --- TDox_OrgCompetePrice ---------------------------------------------------------------------------
 
 TDox_OrgCompetePrice::TDox_OrgCompetePrice() {
-  HallListFrame(*this);
-  closeBox = HallListCloseBox(*this);
+  MakeHallListFrame(*this, closeBox, thumb);
   closeBox->ownerClosesItself = true;
   closeBox->onPress = [this](TObject*, TShiftState, int32_t) { Close(); };
   upArrow = HallListArrow(*this, "scr007", 87);
   upArrow->onPress = [this](TObject*, TShiftState, int32_t) { LineUp(); };
   downArrow = HallListArrow(*this, "scr008", 316);
   downArrow->onPress = [this](TObject*, TShiftState, int32_t) { LineDown(); };
-  thumb = HallListThumb(*this);
   thumb->onChange = [this](TObject*) { ThumbMoved(); };
   thumb->onRelease = [this](TObject*, TShiftState, int32_t) { PlaceThumb(); };
 }
@@ -225,14 +214,12 @@ void TDox_OrgCompetePrice::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y
 // --- TDox_IntegrationRankOrg ------------------------------------------------------------------------
 
 TDox_IntegrationRankOrg::TDox_IntegrationRankOrg() {
-  HallListFrame(*this);
-  closeBox = HallListCloseBox(*this);
+  MakeHallListFrame(*this, closeBox, thumb);
   // The shared close box hides the window; its modality ends with it.
   closeBox->onPress = [this](TObject*, TShiftState, int32_t) {
     if (qo_MenuHandler != nullptr && qo_MenuHandler->modalWindow == this)
       qo_MenuHandler->SetModal(false, this);
   };
-  thumb = HallListThumb(*this);
 }
 
 TDox_IntegrationRankOrg::~TDox_IntegrationRankOrg() {

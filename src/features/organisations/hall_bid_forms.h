@@ -95,3 +95,6 @@ void OpenHallBidList(int32_t hall, const std::string& records);
 void OpenOrgIntegrationRanking(const std::string& pairs);
 // Frees both (the end of the program and tests).
 void FreeHallBidForms();
+// The frame the main halls' lists share (the bid list, the ranking, the siege schedule view): 599 x 422
+// at (105, 65) with "alf001", hidden, its close box (555, 27) and its thumb (520, 100..305).
+void MakeHallListFrame(Tqo_Form& window, Tqo_CloseButton*& closeBox, Tqo_ScrollButton*& thumb);

@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/main_hall_texts.h"
+#include "features/organisations/hall_bid_forms.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
@@ -178,20 +179,19 @@ void TDox_SetOrgFightDay::RefreshSlotTexts() {
 }
 
 void TDox_SetOrgFightDay::OpenSlotsForDate1() {
-  RefreshSlotTexts();
-  firstChosen.clear();
-  secondChosen.clear();
-  pop->tag = -1;
-  ShowPopupAt(pop, 402, TDox_OrgFightTimePop::kFirstDateTop);
-  if (qo_MenuHandler == nullptr) pop->SetVisible(true);
+  OpenSlotsAt(TDox_OrgFightTimePop::kFirstDateTop);
 }
 
 void TDox_SetOrgFightDay::OpenSlotsForDate2() {
+  OpenSlotsAt(TDox_OrgFightTimePop::kSecondDateTop);
+}
+
+void TDox_SetOrgFightDay::OpenSlotsAt(int32_t popTop) {
   RefreshSlotTexts();
   firstChosen.clear();
   secondChosen.clear();
   pop->tag = -1;
-  ShowPopupAt(pop, 402, TDox_OrgFightTimePop::kSecondDateTop);
+  ShowPopupAt(pop, 402, popTop);
   if (qo_MenuHandler == nullptr) pop->SetVisible(true);
 }
 
@@ -275,20 +275,9 @@ void TDox_SetOrgFightDay::Paint() {
 // --- TDox_ViewOrgFightDay --------------------------------------------------------------------------
 
 TDox_ViewOrgFightDay::TDox_ViewOrgFightDay() {
-  SetBounds(105, 65, 599, 422);
-  pictureId = FindInterfacePictureId("alf001");
-  visible = false;
-  closeBox = new Tqo_CloseButton(this);
-  closeBox->SetBounds(555, 27, 16, 16);
-  closeBox->pictureId = FindInterfacePictureId("cls002");
+  MakeHallListFrame(*this, closeBox, thumb);
   closeBox->ownerClosesItself = true;
   closeBox->onPress = [this](TObject*, TShiftState, int32_t) { Close(); };
-  thumb = new Tqo_ScrollButton(this);
-  thumb->orientation = kVertical;
-  thumb->SetBounds(520, 100, 10, 10);
-  thumb->pictureId = FindInterfacePictureId("scr005");
-  thumb->SetMinPos(100);
-  thumb->SetMaxPos(305);
 }
 
 TDox_ViewOrgFightDay::~TDox_ViewOrgFightDay() {

@@ -53,6 +53,8 @@ class TDox_SetOrgFightDay : public Tqo_Form {
   std::string BookingText(int32_t number) const;
   void OpenSlotsForDate1();
   void OpenSlotsForDate2();
+  // The pop-up's lines refreshed, the chosen slots cleared, no line selected, opened at (402, popTop).
+  void OpenSlotsAt(int32_t popTop);
   void RefreshSlotTexts();
   // Line 0..4 of the pop-up is booked by one of the eight bookings (first or second date by the pop-up's
   // place); the hint names the (last) hall that booked it.
