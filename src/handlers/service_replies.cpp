@@ -11,6 +11,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "common/main_hall_texts.h"
 #include "features/growth/martial/practice_rules.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
@@ -37,11 +38,6 @@ constexpr uint16_t kLastPoisonCode = 52767;
 constexpr int16_t kFestiveShowCounter = 70;
 constexpr int32_t kAuctionNameChars = 22;
 constexpr int32_t kAuctionLists = 4;
-
-// The reservation periods of the fight days (index 1..5), start and end on either side of the degree
-// sign that the period texts put between them.
-constexpr const char* kPeriodStarts[] = {"00:00", "16:00", "18:00", "20:00", "22:00"};
-constexpr const char* kPeriodEnds[] = {"01:30", "17:30", "19:30", "21:30", "23:30"};
 
 constinit const TextTable<1, 10> kChannelNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
@@ -119,13 +115,12 @@ void EndOvernightRest(uint8_t result) {
 }
 
 void TellReservation(TBodyReader& reader) {
-  const uint8_t day = reader.Byte();
+  const uint8_t booking = reader.Byte();
   const uint8_t result = reader.Byte();
-  const int32_t period = day < 6 ? day : day - 5;
-  if (period < 1 || period > 5) throw ERangeError("reservation period " + std::to_string(period));
-  const auto i = static_cast<size_t>(period - 1);
-  PostTicker(std::string(kPeriodStarts[i]) + GB("°") + kPeriodEnds[i] + "  " +
-             (result == 1 ? GB("预定成功") : GB("不能预定")));
+  // The siege slot table's text of the booking number (1..10; number - 5 above 5).
+  const std::string slot = BookingSlotText(booking);
+  if (slot.empty()) throw ERangeError("reservation period " + std::to_string(booking));
+  PostTicker(slot + "  " + (result == 1 ? GB("预定成功") : GB("不能预定")));
 }
 
 // Sub-code 16: the quiz of a mini-game answered; the game ends either way.

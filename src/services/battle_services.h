@@ -27,6 +27,10 @@ struct TBattleRequest {
 constexpr size_t kBattleLimitRecordBytes = 26;
 using TBattleLimits = std::array<uint8_t, 2 * kBattleLimitRecordBytes>;
 
+// --- main halls: the side the scripted siege talk joins a main-hall siege on.
+enum class TSiegeSide : uint8_t { Attack = 1, Defend = 2, Watch = 3 };
+// --- end main halls
+
 // One side's set-up record, by what the map event's battle settings and options fill in.
 struct TBattleSideSetUp {
   bool Present = false;
@@ -176,6 +180,15 @@ class TBattleServices {
   // TQM.LoadCreaturePictures: the nine creature pictures of the sea battles made where they are missing;
   // the ship controller calls it when a voyage begins.
   virtual void LoadCreaturePictures() {}
+  // --- main halls: the battle joins of the scripted NPC talks (TDox_NpcTalk). Least stand-ins doing
+  // nothing until "Games and team battles 2" fills them in the battle director: join the siege of a main
+  // hall on its siege map (hall + 9605) on a side, watch the summit battle, and the road fight of kind 3
+  // against an opponent group with its side values (the limit records are set before it through
+  // SetBattleLimits); each refuses silently while a battle runs.
+  virtual void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) {}
+  virtual void WatchSummitBattle() {}
+  virtual void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) {}
+  // --- end main halls
 };
 
 // Set by the battle director's creation; null before.

@@ -27,6 +27,7 @@
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "features/organisations/mercenary_form.h"
+#include "features/organisations/npc_talk_form.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
@@ -80,6 +81,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       return mav_MovingArrow != nullptr ? 1 : 0;
     if (fact == TOwnFact::MovingMechanism) return mav_MovinGjiguan != nullptr ? 1 : 0;
     // --- end scenery
+    // --- main halls: the scripted talk window exists.
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
+      return Dox_NpcTalk != nullptr ? 1 : 0;
+    // --- end main halls
     return Facts().OwnFact(fact, arg);
   }
   // --- scenery: an NPC subject's number and map point (the trap of effect 47 reads both).
@@ -143,6 +148,13 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
 
       // --- end organisation and dialog windows
       // --- main halls: the scripted NPC talk of the scene event
+      // The summit talk (kind 3) or the banner warning (4), after the talked-to NPC was recorded.
+      case TFeatureWindow::NpcTalk:
+        if (!args.empty()) OpenScriptedTalk(args[0], std::string());
+        break;
+      case TFeatureWindow::SetCommandNpc:
+        if (!args.empty()) NpcTalkCommandNpc = args[0];
+        break;
       // --- end main halls
       // --- mercenaries: hiring and dismissing at the merchant
       // The merchant's hire choice lists the ten kinds; the collect choice waits for the owned list.

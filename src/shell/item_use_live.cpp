@@ -41,6 +41,7 @@
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/map_actions.h"
+#include "features/organisations/npc_talk_form.h"
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
@@ -526,6 +527,11 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::WorldMap) OpenItemMapWindow();
     // --- end world map
     // --- main halls: the NPC talk window
+    // The travel attendant (kind 5); the argument is the bag slot of the item that called it.
+    if (feature == TItemFeature::NpcTalk) {
+      NpcTalkItemSlot = argument;
+      OpenScriptedTalk(5, std::string());
+    }
     // --- end main halls
     OpenQuestionFeature(feature, argument);
   }

@@ -32,6 +32,10 @@ class Tzeb_Pop_5 : public Tqo_Form {
   int32_t Value = 0;
   uint8_t Purpose = 0;
   bool LargeLayout = false;
+  // The scripted story talk hands on its start tick and the seconds it had left before opening the
+  // pop-up for purpose 2.
+  uint32_t StartTick = 0;
+  int32_t RemainingSeconds = 0;
 };
 
 // The pop-up while it exists.

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
+#include "features/organisations/org_rank_window.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
@@ -369,12 +370,6 @@ void FreeRulesWindow(Tqo_GrBasic& window) {
   }
   qo_MenuHandler->SetModal(false, &window);
   qo_MenuHandler->QueueFree(&window);
-}
-
-std::string OwnOrganisationName() {
-  if (qo_OrgManager == nullptr || qo_Role == nullptr) return std::string();
-  const Tqo_Organization* own = qo_OrgManager->FindOrganization(qo_Role->GetOrgId());
-  return own != nullptr ? own->GetName() : std::string();
 }
 
 bool OrgRulesWindowExists() {

@@ -139,10 +139,10 @@ class Tqo_OrgRuleForm : public Tqo_Form {
 
 // Shared by the rules windows: the window shown (taken out of the hide queue), `focus` focused in it and
 // the window made modal (without a window manager only shown); modality off and the window queued for
-// freeing (without a window manager only hidden); the own organisation's name, empty when unknown.
+// freeing (without a window manager only hidden). The own organisation's name is OwnOrganisationName
+// (org_rank_window.h).
 void ShowRulesWindowModal(Tqo_GrBasic& window, Tqo_GrBasic& focus);
 void FreeRulesWindow(Tqo_GrBasic& window);
-std::string OwnOrganisationName();
 
 // The rules window while it exists.
 extern Tqo_OrgRuleForm* qo_OrgRuleForm;

@@ -57,6 +57,14 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- main halls: bids, ranking, siege schedule and the scripted NPC talks
   // (organisation_live_mainhalls.cpp)
+  std::string CastleName(int32_t castle) override;
+  void OpenCastleBid(int32_t castle, const std::string& text) override;
+  void OpenNpcTalk(int32_t talkKind, const std::string& text) override;
+  void ShowNpcTalk(int32_t talkKind, int32_t talkValue) override;
+  void OpenFightDayView(const std::string& text) override;
+  void OpenFightDaySetting(const std::string& text) override;
+  // 181/34 refills the one ranking window (a new one each time would leave the old one registered).
+  void OpenOrgRanking(const std::string& text) override;
   // --- end main halls
 
   // --- factions: the faction command window and the status and duty window

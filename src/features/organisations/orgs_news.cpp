@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
+#include "features/organisations/org_rank_window.h"
 #include "features/organisations/org_rule_form.h"
 #include "features/organisations/pick_list.h"
 #include "hud/dialog_buttons.h"
