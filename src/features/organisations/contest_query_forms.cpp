@@ -116,6 +116,84 @@ void AddContestNames(std::vector<std::string>& lines, TContestPayload& payload, 
   while (payload.Name(name)) lines.push_back(prefix + name);
 }
 
+// A heading and every name with the prefix.
+void FillContestNameList(std::vector<std::string>& lines, const std::string& heading, std::string_view bytes,
+                         const std::string& prefix) {
+  lines.clear();
+  lines.push_back(heading);
+  TContestPayload payload(bytes);
+  AddContestNames(lines, payload, prefix);
+}
+
+// "比赛成绩" and the player or team line; false when the name is cut short.
+bool StartContestResults(std::vector<std::string>& lines, TContestPayload& payload,
+                         const std::string& label) {
+  lines.clear();
+  lines.push_back(GB("比赛成绩"));
+  std::string name;
+  if (!payload.Name(name)) return false;
+  lines.push_back(label + name);
+  return true;
+}
+
+// The preliminary round's wins and losses, and the final's when exactly four bytes follow the name.
+void FillContestRounds(std::vector<std::string>& lines, std::string_view bytes, const std::string& label) {
+  TContestPayload payload(bytes);
+  if (!StartContestResults(lines, payload, label) || payload.Left() < 2) return;
+  lines.push_back(GB("初赛"));
+  lines.push_back(ContestScoreLine(payload.ByteAt(0), payload.ByteAt(1)));
+  if (payload.Left() != 4) return;
+  lines.push_back(GB("决赛"));
+  lines.push_back(ContestScoreLine(payload.ByteAt(2), payload.ByteAt(3)));
+}
+
+// Whether a schedule's date is shown: the personal contest shows every date but 0, the school contest
+// only dates above 0.
+bool ContestDateShown(double moment, bool aboveZeroOnly) {
+  return aboveZeroOnly ? moment > 0 : moment != 0;
+}
+
+// The own schedule: the opponent and each date to the end, or the text of no schedule.
+void FillContestOwnSchedule(std::vector<std::string>& lines, std::string_view bytes, bool aboveZeroOnly,
+                            const std::string& none) {
+  lines.clear();
+  TContestPayload payload(bytes);
+  std::string opponent;
+  lines.push_back(GB("个人预定赛程"));
+  if (!payload.Name(opponent)) return;
+  lines.push_back(GB("对手 ") + opponent);
+  double moment = 0;
+  while (payload.Date(moment)) {
+    if (ContestDateShown(moment, aboveZeroOnly)) {
+      lines.push_back(GB("预计比赛时间"));
+      lines.push_back("  " + ContestDisplayDate(moment));
+    } else {
+      lines.push_back(none);
+    }
+  }
+}
+
+// A player's schedule: the player, one date and, when it is shown, the opponent (the rest of the
+// payload) and the date.
+void FillContestPlayerSchedule(std::vector<std::string>& lines, std::string_view bytes, bool aboveZeroOnly,
+                               const std::string& none) {
+  lines.clear();
+  TContestPayload payload(bytes);
+  std::string player;
+  lines.push_back(GB("玩家赛程"));
+  if (!payload.Name(player)) return;
+  lines.push_back(GB("选手 ") + player);
+  double moment = 0;
+  if (!payload.Date(moment)) return;
+  if (ContestDateShown(moment, aboveZeroOnly)) {
+    lines.push_back(GB("对手 ") + payload.Rest());
+    lines.push_back(GB("预计比赛时间"));
+    lines.push_back("  " + ContestDisplayDate(moment));
+  } else {
+    lines.push_back(none);
+  }
+}
+
 const bool kWugonRaceRegistered =
     RegisterWindowFactory("Tqo_WugonRaceForm", []() -> Tqo_GrBasic* { return new Tqo_WugonRaceForm; });
 const bool kWugonHistoryRegistered =
@@ -155,7 +233,8 @@ std::string ContestDisplayDate(double moment) {
 
 // --- The family -------------------------------------------------------------------------------------
 
-TContestQueryForm::TContestQueryForm() {
+TContestQueryForm::TContestQueryForm(int32_t menuTopY, int32_t firstResultY, int32_t titleX)
+    : menuTop(menuTopY), firstResultTop(firstResultY), titleLeft(titleX) {
   SetBounds(kContestFormLeft, kContestFormTop, kWidth, kHeight);
   backgroundPicture = FindInterfacePictureId("ash004");
   visible = false;
@@ -169,7 +248,7 @@ int32_t TContestQueryForm::MenuLineAt(int32_t x, int32_t y) const {
   const int32_t my = y - top;
   const std::vector<std::string>& menu = MenuLines();
   for (size_t i = 0; i < menu.size(); ++i) {
-    const int32_t lineTop = MenuTop() + kMenuPitch * static_cast<int32_t>(i);
+    const int32_t lineTop = menuTop + kMenuPitch * static_cast<int32_t>(i);
     const int32_t right = kMenuLeft + 2 + 8 * static_cast<int32_t>(menu[i].size());
     if (mx >= kMenuLeft && mx <= right && my >= lineTop && my <= lineTop + kContestHoverHeight)
       return static_cast<int32_t>(i);
@@ -186,13 +265,13 @@ void TContestQueryForm::Paint() {
   const std::vector<std::string> titles = TitleLines();
   const int32_t titleTops[] = {kContestTitleTop, kContestSecondTitleTop};
   for (size_t i = 0; i < titles.size() && i < std::size(titleTops); ++i)
-    DrawWidgetText(2, left + TitleLeft(), top + titleTops[i], 1, kContestTitleColour, 0, kContestTitleWrap,
+    DrawWidgetText(2, left + titleLeft, top + titleTops[i], 1, kContestTitleColour, 0, kContestTitleWrap,
                    kLineHeight, titles[i]);
   const int32_t hovered =
       qo_MenuHandler != nullptr ? MenuLineAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
   const std::vector<std::string>& menu = MenuLines();
   for (size_t i = 0; i < menu.size(); ++i) {
-    const int32_t lineTop = top + MenuTop() + kMenuPitch * static_cast<int32_t>(i);
+    const int32_t lineTop = top + menuTop + kMenuPitch * static_cast<int32_t>(i);
     const int32_t wrap = 8 * static_cast<int32_t>(menu[i].size()) + 2;
     if (static_cast<int32_t>(i) == hovered) {
       DrawSmallWidgetText(left + kMenuLeft, lineTop, 0, kContestHoverText, kContestHoverBack, wrap,
@@ -201,7 +280,7 @@ void TContestQueryForm::Paint() {
       DrawSmallWidgetText(left + kMenuLeft, lineTop, 1, kContestMenuColour, 0, wrap, kLineHeight, menu[i]);
     }
   }
-  int32_t y = top + FirstResultTop();
+  int32_t y = top + firstResultTop;
   for (const std::string& line : lines) {
     DrawSmallWidgetText(left + kMenuLeft, y, 1, kContestLineColour, 0, kContestResultWrap, kLineHeight, line);
     y += ResultLineAdvance(line);
@@ -244,7 +323,7 @@ void TContestQueryForm::AskContestNumber(std::function<void(uint16_t number)> se
 
 // --- The personal contest -------------------------------------------------------------------------
 
-Tqo_WugonRaceForm::Tqo_WugonRaceForm() = default;
+Tqo_WugonRaceForm::Tqo_WugonRaceForm() : TContestQueryForm(80, 170) {}
 
 Tqo_WugonRaceForm::~Tqo_WugonRaceForm() {
   if (qo_WugonRaceForm == this) qo_WugonRaceForm = nullptr;
@@ -294,66 +373,24 @@ void Tqo_WugonRaceForm::MenuLineChosen(int32_t line) {
 }
 
 void Tqo_WugonRaceForm::ShowOwnSchedule(std::string_view bytes) {
-  lines.clear();
-  TContestPayload payload(bytes);
-  std::string opponent;
-  lines.push_back(GB("个人预定赛程"));
-  if (!payload.Name(opponent)) return;
-  lines.push_back(GB("对手 ") + opponent);
-  double moment = 0;
-  while (payload.Date(moment)) {
-    if (moment != 0) {
-      lines.push_back(GB("预计比赛时间"));
-      lines.push_back("  " + ContestDisplayDate(moment));
-    } else {
-      lines.push_back(GB("已无赛程"));
-    }
-  }
+  FillContestOwnSchedule(lines, bytes, false, GB("已无赛程"));
 }
 
 void Tqo_WugonRaceForm::ShowPlayerSchedule(std::string_view bytes) {
-  lines.clear();
-  TContestPayload payload(bytes);
-  std::string player;
-  lines.push_back(GB("玩家赛程"));
-  if (!payload.Name(player)) return;
-  lines.push_back(GB("选手 ") + player);
-  double moment = 0;
-  if (!payload.Date(moment)) return;
-  if (moment != 0) {
-    lines.push_back(GB("对手 ") + payload.Rest());
-    lines.push_back(GB("预计比赛时间"));
-    lines.push_back("  " + ContestDisplayDate(moment));
-  } else {
-    lines.push_back(GB("已无赛程"));
-  }
+  FillContestPlayerSchedule(lines, bytes, false, GB("已无赛程"));
 }
 
 void Tqo_WugonRaceForm::ShowResults(std::string_view bytes) {
-  lines.clear();
-  TContestPayload payload(bytes);
-  std::string player;
-  lines.push_back(GB("比赛成绩"));
-  if (!payload.Name(player)) return;
-  lines.push_back(GB("选手 ") + player);
-  if (payload.Left() < 2) return;
-  lines.push_back(GB("初赛"));
-  lines.push_back(ContestScoreLine(payload.ByteAt(0), payload.ByteAt(1)));
-  if (payload.Left() != 4) return;
-  lines.push_back(GB("决赛"));
-  lines.push_back(ContestScoreLine(payload.ByteAt(2), payload.ByteAt(3)));
+  FillContestRounds(lines, bytes, GB("选手 "));
 }
 
 void Tqo_WugonRaceForm::ShowTopEight(std::string_view bytes) {
-  lines.clear();
-  lines.push_back(GB("前八强名单"));
-  TContestPayload payload(bytes);
-  AddContestNames(lines, payload, "  ");
+  FillContestNameList(lines, GB("前八强名单"), bytes, "  ");
 }
 
 // --- The personal contest's history ----------------------------------------------------------------
 
-Tqo_WugonHistoryForm::Tqo_WugonHistoryForm() = default;
+Tqo_WugonHistoryForm::Tqo_WugonHistoryForm() : TContestQueryForm(80, 170) {}
 
 Tqo_WugonHistoryForm::~Tqo_WugonHistoryForm() {
   if (qo_WugonHistoryForm == this) qo_WugonHistoryForm = nullptr;
@@ -384,7 +421,7 @@ void Tqo_WugonHistoryForm::ShowHistory(uint16_t held, uint16_t number, std::stri
 
 // --- The school contest ---------------------------------------------------------------------------
 
-Tqo_FactionRaceForm::Tqo_FactionRaceForm() = default;
+Tqo_FactionRaceForm::Tqo_FactionRaceForm() : TContestQueryForm(110, 200) {}
 
 Tqo_FactionRaceForm::~Tqo_FactionRaceForm() {
   if (qo_FactionRaceForm == this) qo_FactionRaceForm = nullptr;
@@ -438,48 +475,16 @@ void Tqo_FactionRaceForm::MenuLineChosen(int32_t line) {
 }
 
 void Tqo_FactionRaceForm::ShowOwnSchedule(std::string_view bytes) {
-  lines.clear();
-  TContestPayload payload(bytes);
-  std::string opponent;
-  lines.push_back(GB("个人预定赛程"));
-  if (!payload.Name(opponent)) return;
-  lines.push_back(GB("对手 ") + opponent);
-  double moment = 0;
-  while (payload.Date(moment)) {
-    if (moment > 0) {
-      lines.push_back(GB("预计比赛时间"));
-      lines.push_back("  " + ContestDisplayDate(moment));
-    } else {
-      lines.push_back(GB("比赛正在进行或已无赛程"));
-    }
-  }
+  FillContestOwnSchedule(lines, bytes, true, GB("比赛正在进行或已无赛程"));
 }
 
 void Tqo_FactionRaceForm::ShowPlayerSchedule(std::string_view bytes) {
-  lines.clear();
-  TContestPayload payload(bytes);
-  std::string player;
-  lines.push_back(GB("玩家赛程"));
-  if (!payload.Name(player)) return;
-  lines.push_back(GB("选手 ") + player);
-  double moment = 0;
-  if (!payload.Date(moment)) return;
-  if (moment > 0) {
-    lines.push_back(GB("对手 ") + payload.Rest());
-    lines.push_back(GB("预计比赛时间"));
-    lines.push_back("  " + ContestDisplayDate(moment));
-  } else {
-    lines.push_back(GB("比赛正在进行或已无赛程"));
-  }
+  FillContestPlayerSchedule(lines, bytes, true, GB("比赛正在进行或已无赛程"));
 }
 
 void Tqo_FactionRaceForm::ShowResults(std::string_view bytes) {
-  lines.clear();
   TContestPayload payload(bytes);
-  std::string player;
-  lines.push_back(GB("比赛成绩"));
-  if (!payload.Name(player)) return;
-  lines.push_back(GB("选手 ") + player);
+  if (!StartContestResults(lines, payload, GB("选手 "))) return;
   // Two bytes are the wins and losses; otherwise both rounds are added (bytes missing at the end count
   // as 0), in a width the sums cannot leave.
   if (payload.Left() == 2) {
@@ -492,7 +497,7 @@ void Tqo_FactionRaceForm::ShowResults(std::string_view bytes) {
 
 // --- The school hall of fame ----------------------------------------------------------------------
 
-Tqo_FactionHistoryForm::Tqo_FactionHistoryForm() = default;
+Tqo_FactionHistoryForm::Tqo_FactionHistoryForm() : TContestQueryForm(110, 200) {}
 
 Tqo_FactionHistoryForm::~Tqo_FactionHistoryForm() {
   if (qo_FactionHistoryForm == this) qo_FactionHistoryForm = nullptr;
@@ -525,7 +530,7 @@ void Tqo_FactionHistoryForm::ShowHistory(uint16_t school, uint16_t held, std::st
 
 // --- The NPC-team contest ---------------------------------------------------------------------------
 
-Tzeb_NpcRaceForm::Tzeb_NpcRaceForm() = default;
+Tzeb_NpcRaceForm::Tzeb_NpcRaceForm() : TContestQueryForm(80, 170, 50) {}
 
 Tzeb_NpcRaceForm::~Tzeb_NpcRaceForm() {
   if (zeb_NpcRaceForm == this) zeb_NpcRaceForm = nullptr;
@@ -607,64 +612,28 @@ void Tzeb_NpcRaceForm::ShowOtherTeamSchedule(std::string_view payload) {
 }
 
 void Tzeb_NpcRaceForm::ShowTopEight(std::string_view bytes) {
-  lines.clear();
-  lines.push_back(GB("前八强名单"));
-  TContestPayload payload(bytes);
-  AddContestNames(lines, payload, "  ");
+  FillContestNameList(lines, GB("前八强名单"), bytes, "  ");
 }
 
 void Tzeb_NpcRaceForm::ShowTeamResults(std::string_view bytes) {
-  lines.clear();
-  TContestPayload payload(bytes);
-  std::string team;
-  lines.push_back(GB("比赛成绩"));
-  if (!payload.Name(team)) return;
-  lines.push_back(GB("队伍名称") + team);
-  if (payload.Left() < 2) return;
-  lines.push_back(GB("初赛"));
-  lines.push_back(ContestScoreLine(payload.ByteAt(0), payload.ByteAt(1)));
-  if (payload.Left() != 4) return;
-  lines.push_back(GB("决赛"));
-  lines.push_back(ContestScoreLine(payload.ByteAt(2), payload.ByteAt(3)));
+  FillContestRounds(lines, bytes, GB("队伍名称"));
 }
 
 void Tzeb_NpcRaceForm::ShowMembers(std::string_view bytes) {
-  lines.clear();
-  lines.push_back(GB("团队的成员"));
-  TContestPayload payload(bytes);
-  AddContestNames(lines, payload, GB("队员: "));
+  FillContestNameList(lines, GB("团队的成员"), bytes, GB("队员: "));
 }
 
 void Tzeb_NpcRaceForm::ShowTeamRoster(std::string_view bytes) {
-  lines.clear();
-  lines.push_back(GB("队伍名称"));
-  TContestPayload payload(bytes);
-  AddContestNames(lines, payload, GB("队员: "));
+  FillContestNameList(lines, GB("队伍名称"), bytes, GB("队员: "));
 }
 
 void Tzeb_NpcRaceForm::ShowPage(uint8_t page, std::string_view payload) {
-  switch (page) {
-    case 1:
-      ShowOwnTeamSchedule(payload);
-      break;
-    case 2:
-      ShowOtherTeamSchedule(payload);
-      break;
-    case 3:
-      ShowTopEight(payload);
-      break;
-    case 4:
-      ShowTeamResults(payload);
-      break;
-    case 5:
-      ShowMembers(payload);
-      break;
-    case 6:
-      ShowTeamRoster(payload);
-      break;
-    default:
-      break;
-  }
+  using Fill = void (Tzeb_NpcRaceForm::*)(std::string_view);
+  static constexpr Fill kFills[] = {
+      &Tzeb_NpcRaceForm::ShowOwnTeamSchedule, &Tzeb_NpcRaceForm::ShowOtherTeamSchedule,
+      &Tzeb_NpcRaceForm::ShowTopEight,        &Tzeb_NpcRaceForm::ShowTeamResults,
+      &Tzeb_NpcRaceForm::ShowMembers,         &Tzeb_NpcRaceForm::ShowTeamRoster};
+  if (page >= 1 && page <= std::size(kFills)) (this->*kFills[page - 1])(payload);
 }
 
 // --- The windows ------------------------------------------------------------------------------------

@@ -30,8 +30,9 @@ class TContestQueryForm : public Tqo_Form {
   // Every started 26 bytes of a result line take one line height.
   static constexpr int32_t kBytesPerRow = 26;
 
-  // Hidden at (250, 80) with the background "ash004" and the close box "cls002".
-  TContestQueryForm();
+  // Hidden at (250, 80) with the background "ash004" and the close box "cls002"; the top of menu line 0,
+  // the y of the first result line and the titles' left, from the window's corner.
+  TContestQueryForm(int32_t menuTop, int32_t firstResultTop, int32_t titleLeft = 40);
 
   // The menu line (0-based) whose hover rectangle holds the screen point; -1 for none.
   int32_t MenuLineAt(int32_t x, int32_t y) const;
@@ -51,10 +52,6 @@ class TContestQueryForm : public Tqo_Form {
   // The title lines at (title left, 40) and (title left, 70), large glyphs.
   virtual std::vector<std::string> TitleLines() const = 0;
   virtual const std::vector<std::string>& MenuLines() const = 0;
-  // The top of menu line 0 and the y of the first result line, from the window's corner.
-  virtual int32_t MenuTop() const = 0;
-  virtual int32_t FirstResultTop() const = 0;
-  virtual int32_t TitleLeft() const { return 40; }
   virtual void MenuLineChosen(int32_t line) = 0;
   // Shows the window and brings it to the front.
   void FocusForm();
@@ -65,6 +62,9 @@ class TContestQueryForm : public Tqo_Form {
 
  private:
   int32_t backgroundPicture = -1;
+  int32_t menuTop;
+  int32_t firstResultTop;
+  int32_t titleLeft;
 };
 
 // The personal contest's query window.
@@ -86,8 +86,6 @@ class Tqo_WugonRaceForm : public TContestQueryForm {
  protected:
   std::vector<std::string> TitleLines() const override;
   const std::vector<std::string>& MenuLines() const override;
-  int32_t MenuTop() const override { return 80; }
-  int32_t FirstResultTop() const override { return 170; }
   void MenuLineChosen(int32_t line) override;
 };
 
@@ -103,8 +101,6 @@ class Tqo_WugonHistoryForm : public TContestQueryForm {
  protected:
   std::vector<std::string> TitleLines() const override;
   const std::vector<std::string>& MenuLines() const override;
-  int32_t MenuTop() const override { return 80; }
-  int32_t FirstResultTop() const override { return 170; }
   void MenuLineChosen(int32_t line) override;
 };
 
@@ -128,8 +124,6 @@ class Tqo_FactionRaceForm : public TContestQueryForm {
  protected:
   std::vector<std::string> TitleLines() const override;
   const std::vector<std::string>& MenuLines() const override;
-  int32_t MenuTop() const override { return 110; }
-  int32_t FirstResultTop() const override { return 200; }
   void MenuLineChosen(int32_t line) override;
 };
 
@@ -151,8 +145,6 @@ class Tqo_FactionHistoryForm : public TContestQueryForm {
  protected:
   std::vector<std::string> TitleLines() const override;
   const std::vector<std::string>& MenuLines() const override;
-  int32_t MenuTop() const override { return 110; }
-  int32_t FirstResultTop() const override { return 200; }
   void MenuLineChosen(int32_t line) override;
 };
 
@@ -177,9 +169,6 @@ class Tzeb_NpcRaceForm : public TContestQueryForm {
  protected:
   std::vector<std::string> TitleLines() const override;
   const std::vector<std::string>& MenuLines() const override;
-  int32_t MenuTop() const override { return 80; }
-  int32_t FirstResultTop() const override { return 170; }
-  int32_t TitleLeft() const override { return 50; }
   void MenuLineChosen(int32_t line) override;
 };
 

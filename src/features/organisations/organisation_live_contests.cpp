@@ -26,25 +26,23 @@ void TOrganisationLive::OpenPersonalContestWindow(uint8_t kind) {
 // A reply for a query window that was never made is ignored; the history and prize windows are made on
 // their first reply.
 
+namespace {
+
+// Page 1..N of a query window's fills; nothing while the window does not exist or for another page.
+template <typename Form, size_t N>
+void ShowContestQueryPage(Form* form, void (Form::*const (&fills)[N])(std::string_view), uint8_t page,
+                          const std::string& data) {
+  if (form != nullptr && page >= 1 && page <= N) (form->*fills[page - 1])(data);
+}
+
+}  // namespace
+
 void TEventBattleLive::ShowPersonalContestPage(uint8_t page, const std::string& data) {
-  Tqo_WugonRaceForm* form = qo_WugonRaceForm;
-  if (form == nullptr) return;
-  switch (page) {
-    case 1:
-      form->ShowOwnSchedule(data);
-      break;
-    case 2:
-      form->ShowPlayerSchedule(data);
-      break;
-    case 3:
-      form->ShowTopEight(data);
-      break;
-    case 4:
-      form->ShowResults(data);
-      break;
-    default:
-      break;
-  }
+  // Pages 1 own schedule, 2 a player's schedule, 3 the last eight, 4 the results.
+  static constexpr void (Tqo_WugonRaceForm::*kFills[])(std::string_view) = {
+      &Tqo_WugonRaceForm::ShowOwnSchedule, &Tqo_WugonRaceForm::ShowPlayerSchedule,
+      &Tqo_WugonRaceForm::ShowTopEight, &Tqo_WugonRaceForm::ShowResults};
+  ShowContestQueryPage(qo_WugonRaceForm, kFills, page, data);
 }
 
 void TEventBattleLive::ShowPersonalContestHistory(uint16_t held, uint16_t asked, const std::string& data) {
@@ -58,21 +56,10 @@ bool TEventBattleLive::FactionContestQueryNumber(uint16_t& number) {
 }
 
 void TEventBattleLive::ShowFactionContestPage(uint8_t page, const std::string& data) {
-  Tqo_FactionRaceForm* form = qo_FactionRaceForm;
-  if (form == nullptr) return;
-  switch (page) {
-    case 1:
-      form->ShowOwnSchedule(data);
-      break;
-    case 2:
-      form->ShowPlayerSchedule(data);
-      break;
-    case 3:
-      form->ShowResults(data);
-      break;
-    default:
-      break;
-  }
+  static constexpr void (Tqo_FactionRaceForm::*kFills[])(std::string_view) = {
+      &Tqo_FactionRaceForm::ShowOwnSchedule, &Tqo_FactionRaceForm::ShowPlayerSchedule,
+      &Tqo_FactionRaceForm::ShowResults};
+  ShowContestQueryPage(qo_FactionRaceForm, kFills, page, data);
 }
 
 void TEventBattleLive::ShowFactionContestHistory(uint16_t contest, uint16_t held, const std::string& data,
