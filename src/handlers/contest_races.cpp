@@ -27,8 +27,10 @@ constexpr size_t kRaceFieldRecords = 7;
 // What one field message of a race takes from the stamina.
 constexpr int32_t kRaceStaminaCost = 300;
 constexpr size_t kRaceLeaders = 3;
+// The contest team table's slots.
+constexpr size_t kHeroDuelSlots = 10;
 
-std::array<TRaceTeamPick, 10>* HeroDuelSlots() {
+std::array<TRaceTeamPick, kHeroDuelSlots>* HeroDuelSlots() {
   return qo_SceneCtrl != nullptr ? &qo_SceneCtrl->RaceTeamPicks : nullptr;
 }
 
@@ -38,8 +40,8 @@ Tqo_Man* RacerInScene(int32_t id) {
   return qo_ManManager->FindMan(id);
 }
 
-// Fills slots 1, 2, … with the participant records to the end: a negative id or an eleventh record ends
-// the message. Returns the participants with a non-zero id.
+// Fills slots 1, 2, … with the participant records to the end: a negative id ends the message, records
+// past the tenth are read and passed over. Returns the participants with a non-zero id.
 int32_t FillHeroDuelSlots(TBodyReader& reader) {
   std::array<TRaceTeamPick, 10>* slots = HeroDuelSlots();
   size_t slot = 0;
@@ -47,8 +49,8 @@ int32_t FillHeroDuelSlots(TBodyReader& reader) {
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
     const int32_t id = r.Named("participant").Long();
     const uint8_t hero = r.Named("hero").Byte();
+    if (slot == kHeroDuelSlots) return;
     if (id < 0) throw ERangeError("negative participant id");
-    if (slot == 10) throw ERangeError("an eleventh participant");
     if (slots != nullptr) (*slots)[slot] = TRaceTeamPick{id, hero};
     ++slot;
     if (id != 0) ++participants;
@@ -82,7 +84,9 @@ void ReceiveHeroChanges(TBodyReader& reader) {
 
 void ReceiveHeroTaken(TBodyReader& reader) {
   const uint8_t hero = reader.Named("hero").Byte();
-  PostTicker(GB("选择 ") + HeroTable[hero].name.Gb() + GB("失败,已有人使用"), 2);
+  // A role outside the table has no name.
+  const bool known = hero >= HeroTable.Low() && hero <= HeroTable.High();
+  PostTicker(GB("选择 ") + (known ? HeroTable[hero].name.Gb() : std::string()) + GB("失败,已有人使用"), 2);
 }
 
 void ReceiveHeroDuelReset(TBodyReader& reader) {

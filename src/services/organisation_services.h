@@ -147,5 +147,10 @@ class TOrganisationServices {
   // talk kind and registered when none exists, then ShowTalk with the talk value.
   virtual void ShowNpcTalk(int32_t /*talkKind*/, int32_t /*talkValue*/) {}
   // --- end life skills
+  // --- contests: the personal contest's query window (Tqo_WugonRaceForm), made and registered on first use
+  // and opened with the contest kind 1..3 (the contest menu's window choice). Filled by TOrganisationLive
+  // (organisation_live_contests.cpp).
+  virtual void OpenPersonalContestWindow(uint8_t /*kind*/) {}
+  // --- end contests
 };
 extern TOrganisationServices* OrganisationServices;

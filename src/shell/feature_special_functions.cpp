@@ -24,6 +24,7 @@
 #include "features/growth/upgrades/inlay_window.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
+#include "features/organisations/contest_query_forms.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "features/organisations/mercenary_form.h"
@@ -166,6 +167,14 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
       // --- end mercenaries
       // --- contests: the faction and NPC-team contest windows
+      // The school contest's query window for the school the scene action carries.
+      case TFeatureWindow::FactionRace:
+        FactionRaceForm().Open(static_cast<uint16_t>(args.empty() ? 0 : args[0]));
+        break;
+      // The NPC-team contest's query window, modal.
+      case TFeatureWindow::NpcRace:
+        NpcRaceForm().Open();
+        break;
       // --- end contests
 
       // --- pickers: the scene event's appearance picker (face, figure, mode).

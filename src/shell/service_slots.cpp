@@ -83,7 +83,6 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
       {"HousingServices", "the headquarters, house and work-area drawers (features/housing/)"},
       {"SeaServices", "the boat manager and ship windows (features/sea/)"},
       {"WorldObjectServices", "the public vehicles and placed objects (features/transport/)"},
-      {"EventBattleServices", "the event-battle, ranking and cross-server windows (features/games/)"},
       {"TableGameServices", "the game table and its lobby (features/games/)"},
       {"AmusementServices",
        "the treasure chest, slot machine, quiz and lantern riddle (features/minigames/)"},

@@ -8,6 +8,7 @@
 #include "features/commerce/number_lottery_form.h"
 #include "features/commerce/reward_bag.h"
 #include "features/companions/companion_live.h"
+#include "features/games/event_battle_live.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/growth_live.h"
 #include "features/lists/list_window_live.h"
@@ -61,6 +62,7 @@ void InstallWorldWindows() {
     return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(false, item);
   };
   InstallOrganisationServices();
+  InstallEventBattleServices();
   InstallGrowthServices();
   InstallCompanionServices();
   ItemTransferRefusesStorage = [](uint16_t item) {

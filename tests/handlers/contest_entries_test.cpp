@@ -519,7 +519,11 @@ TEST_F(ContestEntriesTest, HeroDuelSlotsFillFromTheParticipantsAndTheChoiceWindo
   Deliver(TFamilyBody(23).Byte(36));
   EXPECT_EQ(hud.TakeNotices(),
             Ticker(GB("选择 ") + HeroTable[36].name.Gb() + GB("失败,已有人使用"), 2) + "|");
-  for (uint8_t hero : {0, 37}) EXPECT_THROW(Deliver(TFamilyBody(23).Byte(hero)), ERangeError);
+  // A role outside the table has no name.
+  for (uint8_t hero : {0, 37}) {
+    Deliver(TFamilyBody(23).Byte(hero));
+    EXPECT_EQ(hud.TakeNotices(), Ticker(GB("选择 失败,已有人使用"), 2) + "|") << int{hero};
+  }
 
   // The reset empties every slot before it fills them again.
   Deliver(TFamilyBody(24).Byte(0).Long(9).Byte(2));
@@ -528,14 +532,22 @@ TEST_F(ContestEntriesTest, HeroDuelSlotsFillFromTheParticipantsAndTheChoiceWindo
   Deliver(TFamilyBody(24).Byte(0));
   EXPECT_EQ(slots[0].personId, 0);
 
-  // A negative id and an eleventh record end the message; the slots before them stay filled.
-  TFamilyBody crowd(21);
-  for (int n = 1; n <= 11; ++n) crowd.Long(n).Byte(1);
-  EXPECT_THROW(Deliver(crowd), ERangeError);
+  // Records past the tenth are passed over: the ten slots fill and the window still opens. A negative id
+  // ends the message; the slots before it stay filled.
+  windows.heroWindow = false;
+  TFamilyBody crowd(24);
+  crowd.Byte(0);
+  for (int n = 1; n <= 12; ++n) crowd.Long(n).Byte(1);
+  Deliver(crowd);
   EXPECT_EQ(slots[9].personId, 10);
+  TFamilyBody team(21);
+  for (int n = 21; n <= 32; ++n) team.Long(n).Byte(1);
+  Deliver(team);
+  EXPECT_EQ(slots[9].personId, 30);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"hero choice single 0"});
   EXPECT_THROW(Deliver(TFamilyBody(21).Long(40).Byte(1).Long(-1).Byte(1)), ERangeError);
   EXPECT_EQ(slots[0].personId, 40);
-  EXPECT_EQ(slots[1].personId, 2);
+  EXPECT_EQ(slots[1].personId, 22);
 }
 
 TEST_F(ContestEntriesTest, TheRaceFieldPlacesRacersInTheSceneAndNpcHorsesAndTakesStaminaOnce) {

@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_use_hooks.h"
 #include "common/common_data.h"
+#include "common/contest_tables.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "items/item_id_ranges.h"
@@ -30,13 +31,6 @@ constexpr int32_t kSchoolItemRows = 17;
 constexpr uint16_t kSchoolItems[] = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
                                      22055, 23032, 24026, 25045, 26062, 27123};
 constexpr size_t kSchoolWeapons = 6;
-
-// The prize items of the contests (empty places of the three rows of 30 left out).
-constexpr uint16_t kPrizeItems[] = {
-    12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137,
-    12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135,
-    12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
-    14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847};
 
 struct IdRange {
   uint16_t first;
@@ -111,7 +105,7 @@ bool Tqo_Role::IsSchoolItem(uint16_t item) {
 
 bool Tqo_Role::IsContestRestrictedItem(uint16_t item) {
   if (item == 0) return false;
-  if (std::find(std::begin(kPrizeItems), std::end(kPrizeItems), item) != std::end(kPrizeItems)) return true;
+  if (IsContestPrizeItem(item)) return true;
   for (int32_t row = 1; row <= kSchoolItemRows; ++row) {
     const std::vector<int32_t>& ids = HeadquartersEquipmentOfRow(row).itemIds;
     if (std::find(ids.begin(), ids.end(), static_cast<int32_t>(item)) != ids.end()) return true;

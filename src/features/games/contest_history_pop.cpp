@@ -1,7 +1,11 @@
 // The event battles' small pop-up: made on first use, opened with a value and a purpose.
 #include "features/games/contest_history_pop.h"
 
+#include "actors/own/contest_choice.h"
+#include "common/message_fields.h"
+#include "link/msg_sender.h"
 #include "platform/colours16.h"
+#include "services/organisation_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -64,6 +68,28 @@ void Tzeb_Pop_5::OpenAs(int32_t value, uint8_t purpose) {
   qo_MenuHandler->UnqueueHide(this);
   qo_MenuHandler->SetWindowVisible(this, true);
   qo_MenuHandler->FocusWidget(this);
+}
+
+void Tzeb_Pop_5::ChooseContestKind(uint8_t kind) {
+  OwnChosenContestKind = kind;
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendContestCmd(4, Int16ToLeBytes(0) + std::string(1, static_cast<char>(kind)));
+  CloseAndFree();
+}
+
+void Tzeb_Pop_5::ChooseQueryWindow(uint8_t kind) {
+  if (OrganisationServices != nullptr) OrganisationServices->OpenPersonalContestWindow(kind);
+  CloseAndFree();
+}
+
+void Tzeb_Pop_5::CloseAndFree() {
+  if (zeb_Pop_5 == this) zeb_Pop_5 = nullptr;
+  if (qo_MenuHandler == nullptr) {
+    delete this;
+    return;
+  }
+  qo_MenuHandler->SetWindowVisible(this, false);
+  qo_MenuHandler->QueueFree(this);
 }
 
 Tzeb_Pop_5& ContestHistoryPop() {

@@ -24,6 +24,14 @@ class Tzeb_Pop_5 : public Tqo_Form {
   void OpenAs(int32_t value, uint8_t purpose);
   // The frame, and in the large layout the caption and the lines.
   void Paint() override;
+  // The contest menu's two choices (a stand-in until the pop-up's own layout and clicks are built): the
+  // contest kind 1..3, kept as the own character's chosen kind and sent as 155/4 with the contest
+  // number 0; and the query window of that kind, opened through the organisation service. Both close
+  // the pop-up and free it.
+  void ChooseContestKind(uint8_t kind);
+  void ChooseQueryWindow(uint8_t kind);
+  // Hidden, forgotten as the global and queued for freeing.
+  void CloseAndFree();
 
   std::string Caption;
   std::vector<std::string> Lines;

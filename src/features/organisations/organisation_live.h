@@ -113,6 +113,9 @@ class TOrganisationLive : public TOrganisationServices {
 
   // --- contests: the contest query windows, the prize choice and the NPC-team contest windows
   // (organisation_live_contests.cpp)
+  // The query and history windows of the personal and school contests that exist.
+  std::vector<Tqo_GrBasic*> CompetitionWindows() override;
+  void OpenPersonalContestWindow(uint8_t kind) override;
   // --- end contests
 
   // The battle start's clean-up hides the own appearance picker.

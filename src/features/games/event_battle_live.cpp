@@ -1,0 +1,11 @@
+// The running client's event-battle service: the one instance and its installation.
+#include "features/games/event_battle_live.h"
+
+TEventBattleLive& EventBattleLive() {
+  static TEventBattleLive live;
+  return live;
+}
+
+void InstallEventBattleServices() {
+  EventBattleServices = &EventBattleLive();
+}

@@ -1,0 +1,28 @@
+// The running client's event-battle service (TEventBattleServices): each area that builds windows the
+// event-battle, contest and ranking messages reach overrides its members in a marked block and defines
+// them in its own file; members no area overrides answer the defaults.
+#pragma once
+
+#include "services/event_battle_services.h"
+
+class TEventBattleLive : public TEventBattleServices {
+ public:
+  // --- contests: the contest query, history and prize windows and the role choice window
+  // (features/organisations/organisation_live_contests.cpp)
+  void ShowPersonalContestPage(uint8_t page, const std::string& data) override;
+  void ShowPersonalContestHistory(uint16_t held, uint16_t asked, const std::string& data) override;
+  bool FactionContestQueryNumber(uint16_t& number) override;
+  void ShowFactionContestPage(uint8_t page, const std::string& data) override;
+  void ShowFactionContestHistory(uint16_t contest, uint16_t held, const std::string& data,
+                                 uint16_t asked) override;
+  void ShowNpcTeamContestPage(uint8_t page, const std::string& data) override;
+  void SetNpcTeamContestLines(const std::vector<std::string>& lines) override;
+  void ShowPrizeChoice(const std::vector<uint16_t>& items, uint8_t rank, uint8_t column) override;
+  bool HeroChoiceWindowExists() override;
+  void OpenHeroChoiceWindow(bool single) override;
+  // --- end contests
+};
+
+// The one instance; InstallEventBattleServices sets EventBattleServices to it.
+TEventBattleLive& EventBattleLive();
+void InstallEventBattleServices();
