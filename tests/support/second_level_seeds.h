@@ -76,12 +76,15 @@ std::vector<ServerMessageSeed> CabinetSeeds();        // the house cabinets and 
 std::vector<ServerMessageSeed> RoleServiceSeeds();  // sky lanterns and the own-role, person and NPC services
 
 // The organisation and faction windows' seeds, one function per area (org_seeds_<area>.cpp).
-std::vector<ServerMessageSeed> OrgRankSeeds();  // the rank window, rank and title dialog, invitations, members on line, expulsion
+std::vector<ServerMessageSeed>
+OrgRankSeeds();  // the rank window, rank and title dialog, invitations, members on line, expulsion
 std::vector<ServerMessageSeed> OrgRuleSeeds();  // organisation rules, war news, faction rules and punishments
-std::vector<ServerMessageSeed> MainHallSeeds();  // main-hall bids and ranking, siege schedule, scripted NPC talks
+std::vector<ServerMessageSeed>
+MainHallSeeds();  // main-hall bids and ranking, siege schedule, scripted NPC talks
 std::vector<ServerMessageSeed> FactionSeeds();  // the faction command window, status and duties
-std::vector<ServerMessageSeed> FactionExtraSeeds();  // feature points, notes, the feature guide, contest sign-up result
-std::vector<ServerMessageSeed> WorldMapSeeds();  // the world map points and the person found, the team strip
+std::vector<ServerMessageSeed>
+FactionExtraSeeds();  // feature points, notes, the feature guide, contest sign-up result
+std::vector<ServerMessageSeed> WorldMapSeeds();   // the world map points and the person found, the team strip
 std::vector<ServerMessageSeed> MercenarySeeds();  // the mercenary window and action modes, the jail roster
 std::vector<ServerMessageSeed> ContestWindowSeeds();  // contest queries, prize choice, NPC-team contests
 
