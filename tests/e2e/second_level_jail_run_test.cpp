@@ -1,7 +1,7 @@
 // The jail family and the organisation merges in the real client against the scripted server: a merge
 // request asks the shared OK/Cancel question, whose Cancel (clicked) refuses the asking leader; an empty
 // jail message is survived; the prisoner list shows the jail window with both prisoners, and a click on
-// the second asks for his rescue.
+// the second, answered OK to the paid rescue's question, asks for his rescue.
 #include "e2e/client_run_fixture.h"
 
 #include "support/family_body.h"
@@ -18,10 +18,11 @@ std::string JailRunLine(uint8_t type, const std::string& body) {
 }
 
 TEST_F(ClientRunTest, AMergeQuestionIsRefusedAndTheJailWindowListsBothPrisoners) {
-  // The question's Cancel button (a button takes the mouse only over opaque pixels).
+  // The question's Cancel and OK buttons (a button takes the mouse only over opaque pixels).
   constexpr uint16_t kSolid = 0x7BEF;
   WriteLoginScreen(ScratchDir(root / "share"), ProgramFolder(),
-                   {{"yes002", MakeHalvesPicture16Entry(48 * 2, 20, kSolid, kSolid)}});
+                   {{"yes001", MakeHalvesPicture16Entry(48 * 2, 20, kSolid, kSolid)},
+                    {"yes002", MakeHalvesPicture16Entry(48 * 2, 20, kSolid, kSolid)}});
   const std::string refusal = "4F 06 " + ToHex(Le32(kJailRunLeader));
   const std::string rescue = "8B 02 00 00 " + ToHex(Le32(kJailRunSecond));
   std::string scenario = LoginScenarioText(values) + "await 72\n";
@@ -33,10 +34,13 @@ TEST_F(ClientRunTest, AMergeQuestionIsRefusedAndTheJailWindowListsBothPrisoners)
   scenario += "await " + rescue + "\n";
   scenario += "wait 200\n" + EndOfLogin();
   // Cancel at (112, 89) inside the box at (300, 200) with its border of 8; then the jail window's
-  // second line: the window at (200, 120), its lines from 60 below its top, 20 apart.
-  const std::vector<std::string> received =
-      RunLoggedIn(scenario, "600 move 444 307; 602 click 444 307; 1200 move 230 205; 1202 click 230 205",
-                  {"--fake-clock", "--run-ms", "120000"});
+  // second line: the window at (290, 85), its lines from 80 below its top, 21 apart; then the question's
+  // OK at (30, 89).
+  const std::vector<std::string> received = RunLoggedIn(
+      scenario,
+      "600 move 444 307; 602 click 444 307; 1200 move 320 192; 1202 click 320 192; 1300 move 362 307; "
+      "1302 click 362 307",
+      {"--fake-clock", "--run-ms", "120000"});
   for (const std::string& expected : {refusal, rescue})
     EXPECT_NE(std::find(received.begin(), received.end(), expected), received.end())
         << expected << "\n"

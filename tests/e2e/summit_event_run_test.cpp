@@ -1,5 +1,5 @@
 // The summit battle joined from a map event end to end: the own person stands on a plain map object whose
-// event runs the summit's special function; once the server has given the summit token, the function
+// event runs the summit's special function; with the summit token in the bags, the function
 // joins the summit battle: the client asks for the scene change to the summit's map at a random point of
 // its entry area (kind 7), then for the battle (message 48).
 #include "e2e/client_run_fixture.h"
@@ -32,11 +32,16 @@ TEST_F(ClientRunTest, AMapEventJoinsTheSummitBattleOnceTheTokenIsHeld) {
   script.effects.push_back(TLir_Effect{.Kind = kSpecialFunctionEffect, .Code = kSummitRunFunction});
   WritePackedArchive(share, "pic/EvtMrg3.mrg", {{entry, script.Bytes()}});
 
-  // Message 36: nine bytes the handler passes over, then the token (item, second value, uses).
-  const std::string given = std::string(9, '\0') + Le16(kSummitRunToken) + Le16(0) + std::string(1, '\x01');
+  // The world entry lists the token in the bags, so the event finds it held when the own person arrives
+  // on the object (without it the summit's warning talk opens and waits for the player).
+  std::string entryBody = WorldEntryBody(values.clockValue);
+  entryBody.replace(4, 2, Le16(4));
+  entryBody.insert(4 + 2 + 3 * 5, Le16(kSummitRunToken) + Le16(0) + std::string(1, '\x01'));
+  std::string login = LoginScenarioText(values);
+  const std::string plainEntry = ToHex(WorldEntryBody(values.clockValue));
+  login.replace(login.find(plainEntry), plainEntry.size(), ToHex(entryBody));
   const std::vector<std::string> received =
-      RunLoggedIn(LoginScenarioText(values) + "await 72\nsend 36 " + ToHex(given) +
-                  "\nawait-type 8\nawait-type 48\n" + EndOfLogin());
+      RunLoggedIn(login + "await 72\nawait-type 8\nawait-type 48\n" + EndOfLogin());
   ASSERT_FALSE(received.empty());
 
   // The first scene change and the first battle request, in that order.

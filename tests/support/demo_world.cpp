@@ -16,6 +16,7 @@
 #include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
+#include "support/org_rank_bodies.h"
 #include "support/person_records.h"
 #include "support/pet_bodies.h"
 #include "support/picture_entries.h"
@@ -526,6 +527,15 @@ std::vector<MrgFixtureEntry> DemoMallPictures() {
   frame.Frame(300, 70, 480, 500, 2, kGold);
   frame.Frame(16, 410, 240, 176, 2, kGold);
   return {{"MoxF001", frame.PictureEntry()}};
+}
+
+std::string DemoOrgRankText() {
+  const std::vector<OrgListEntryFixture> entries = {
+      {"  Lotus", 1, GB("帮主")},     {" Willow", 2, GB("左护法")},  {"  Pine", 2, GB("右护法")},
+      {" Bamboo", 3, GB("青龙堂主")}, {"  Plum", 3, GB("白虎堂主")}, {" Orchid", 3, GB("朱雀堂主")},
+      {"  Reed", 3, GB("玄武堂主")}};
+  return "wait 8000\n# The organisation rank window: three figures and the rank pyramid.\nsend 88 " +
+         Hex(OrgRankListBody(42, 1250000, 7, entries)) + "\n";
 }
 
 std::string DemoShopText() {

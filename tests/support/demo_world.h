@@ -107,6 +107,9 @@ std::vector<MrgFixtureEntry> DemoRadarPictures();
 std::string DemoMallText();
 // The mall's full-screen frame, which it draws by its id.
 std::vector<MrgFixtureEntry> DemoMallPictures();
+// Eight seconds after the mall: the organisation rank window (88) with its three figures and a pyramid of
+// seven names, each with its hint.
+std::string DemoOrgRankText();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

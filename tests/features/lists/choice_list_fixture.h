@@ -11,6 +11,7 @@
 #include "features/lists/server_choice_lists.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"
+#include "hud/lookup_input.h"
 #include "hud/standard_dialogs.h"
 #include "services/item_services.h"
 #include "services/organisation_services.h"
@@ -49,6 +50,8 @@ class ChoiceListTest : public WorldHandlerTest {
   }
   void TearDown() override {
     if (form.Showing) form.CloseList();
+    // A look-up input a list asked for goes with the world, not into the next test.
+    if (Dox_TextInputForm != nullptr) Dox_TextInputForm->CloseAndFree();
     WorldHandlerTest::TearDown();
   }
   void Show(int32_t kind, int32_t value, const std::string& payload) {

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
       scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
                  DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
                  DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + DemoMallText() +
-                 "await-close\n";
+                 DemoOrgRankText() + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
