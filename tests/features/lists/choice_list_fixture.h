@@ -22,6 +22,7 @@
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/editor.h"
+#include "ui/window_manager.h"
 
 class ChoiceListHud : public NoticeRecordingHud {
  public:
@@ -50,8 +51,16 @@ class ChoiceListTest : public WorldHandlerTest {
   }
   void TearDown() override {
     if (form.Showing) form.CloseList();
-    // A look-up input a list asked for goes with the world, not into the next test.
-    if (Dox_TextInputForm != nullptr) Dox_TextInputForm->CloseAndFree();
+    // A look-up input a list asked for goes with the world, not into the next test; without a window
+    // manager the test owns it.
+    if (TDox_TextInputForm* input = Dox_TextInputForm) {
+      input->CloseAndFree();
+      if (qo_MenuHandler != nullptr) {
+        qo_MenuHandler->FlushQueues();
+      } else {
+        delete input;
+      }
+    }
     WorldHandlerTest::TearDown();
   }
   void Show(int32_t kind, int32_t value, const std::string& payload) {
