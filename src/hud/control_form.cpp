@@ -7,6 +7,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
+#include "common/game_clock_texts.h"
 #include "common/game_texts.h"
 #include "common/timers.h"
 #include "hud/bird_button.h"
@@ -47,8 +48,6 @@ constexpr int32_t kLobbyRowsTop = 114;
 
 constinit const TextTable<1, 4> kCounterKindNames{"盗贼", "妖物", "黄金猪", "鬼怪"};
 constinit const TextTable<0, 4> kGaugeNames{"精 ", "气 ", "神 ", "内力 "};
-constinit const TextTable<0, 12> kPeriodNames{"子", "丑", "寅", "卯", "辰", "巳",
-                                              "午", "未", "申", "酉", "戌", "亥"};
 // The own character's states 1..27 by name (the named poisons 11, 12, 16, 17, 18 and 20 included).
 constexpr int32_t kLastState = 27;
 constinit const TextTable<0, 28> kStateNames{
@@ -104,7 +103,7 @@ std::string GameDateText(const TGameDate& date) {
   const int32_t day = date.day >= 0 && date.day < 30 ? date.day + 1 : 1;
   const int32_t period = date.period >= 0 && date.period < 12 ? date.period : 0;
   return Format("%2d", month) + GB("月") + (day < 10 ? "  " : " ") + Format("%d", day) + GB("日") + " " +
-         kPeriodNames[period] + GB("时") + " " + Format("%d", date.quarter) + GB("刻");
+         EarthlyBranchNames[period] + GB("时") + " " + Format("%d", date.quarter) + GB("刻");
 }
 
 Tqo_ControlForm::Tqo_ControlForm() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/format.h"
+#include "common/game_clock_texts.h"
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "common/timers.h"
@@ -91,8 +92,6 @@ constinit const TextTable<1, 5> kSuitStatNames{"攻加", "防加", "闪避加", 
 constinit const TextTable<1, 10> kSelfStudyPercents{"4%",  "8%",  "12%", "16%", "20%",
                                                     "24%", "28%", "36%", "44%", "60%"};
 constinit const TextTable<0, 7> kWoundStates{"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
-constinit const TextTable<0, 12> kEarthlyBranches{"子", "丑", "寅", "卯", "辰", "巳",
-                                                  "午", "未", "申", "酉", "戌", "亥"};
 constinit const TextTable<0, 6> kHouseSizes{"", "", "村庄小房子", "村庄大房子", "城镇小房子", "城镇大房子"};
 constinit const TextTable<0, 15> kLifeSkillNames{"基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
                                                  "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
@@ -691,8 +690,8 @@ void TTipBuilder::DescriptionText() {
     text = GB("第") + Num(facts_.LotteryPeriod()) + GB("期") + text + "       " + GB("号码:") +
            Num((word_ >> 10) & 63) + " " + Num((word_ >> 5) & 31) + " " + Num(word_ & 31);
   } else if (id_ == 40916) {
-    text += GB("          场次：") + Num(word_ / 100) + GB("日 ") + TableText(kEarthlyBranches, word_ % 100) +
-            GB("时");
+    text += GB("          场次：") + Num(word_ / 100) + GB("日 ") +
+            TableText(EarthlyBranchNames, word_ % 100) + GB("时");
   } else if (id_ == 41014 || id_ == 37180) {
     text += " (" + Num(word_ & 255) + GB(" 级宝藏)");
   }

@@ -65,6 +65,14 @@ inline std::map<std::string, std::string> SavedStateLines(const fs::path& file) 
   return lines;
 }
 
+// The state file's line of the windows still registered at the end, by class ("name:count" ...); empty
+// when the file holds none.
+inline std::string SavedWindowKinds(const fs::path& file) {
+  const std::map<std::string, std::string> lines = SavedStateLines(file);
+  const auto found = lines.find("window-kinds");
+  return found != lines.end() ? found->second : std::string();
+}
+
 // A point of the 800 x 600 24-bit picture the client saved (--save-picture): red, green and blue, or
 // -1 each when the file is too short to hold it.
 struct SavedPixel {

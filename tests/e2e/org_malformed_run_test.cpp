@@ -8,12 +8,6 @@
 
 namespace {
 
-// The state file's line of the windows registered at the end, by class.
-std::string MalformedRunWindows(const std::map<std::string, std::string>& lines) {
-  const auto found = lines.find("window-kinds");
-  return found != lines.end() ? found->second : std::string();
-}
-
 TEST_F(ClientRunTest, MalformedOrganisationBodiesLeaveOneWindowOfEachKind) {
   const std::string nanDate = ToHex(std::string("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8));
   std::string scenario = LoginScenarioText(values) + "await 72\n";
@@ -27,7 +21,7 @@ TEST_F(ClientRunTest, MalformedOrganisationBodiesLeaveOneWindowOfEachKind) {
   scenario += "wait 1500\n" + EndOfLogin();
   RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
 
-  const std::string windows = MalformedRunWindows(SavedStateLines(out / "state.txt"));
+  const std::string windows = SavedWindowKinds(out / "state.txt");
   EXPECT_NE(windows.find("TDox_OrgsNews:1"), std::string::npos) << windows;
   EXPECT_NE(windows.find("TDox_ViewOrgFightDay:1"), std::string::npos) << windows;
   EXPECT_EQ(windows.find("TDox_NpcTalk"), std::string::npos) << windows;

@@ -54,12 +54,6 @@ std::vector<std::string> StallRunRequests(const std::vector<std::string>& receiv
   return requests;
 }
 
-// The state file's line of the windows registered at the end, by class.
-std::string WindowKinds(const std::map<std::string, std::string>& lines) {
-  const auto found = lines.find("window-kinds");
-  return found != lines.end() ? found->second : std::string();
-}
-
 TEST_F(ClientRunTest, TheStockWindowStocksAndPricesARopeAndTheBuyingWindowOffersWhatTheMoneyPays) {
   const ScratchDir share(root / "share");
   WriteLoginScreen(share, ProgramFolder(),
@@ -124,8 +118,9 @@ TEST_F(ClientRunTest, TheStockWindowStocksAndPricesARopeAndTheBuyingWindowOffers
   ASSERT_EQ(lines.count("bag-filled"), 1u) << ReadFile(out / "state.txt");
   EXPECT_EQ(lines.at("bag-filled").substr(0, 2), "0 ") << ReadFile(out / "state.txt");
   // One stock window and one price list, whatever reopened them.
+  const std::string windows = SavedWindowKinds(out / "state.txt");
   for (const char* window : {"TB_StallInOutItemForm:1", "TB_SetItemPriceForm:1"})
-    EXPECT_NE(WindowKinds(lines).find(window), std::string::npos) << WindowKinds(lines);
+    EXPECT_NE(windows.find(window), std::string::npos) << windows;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }

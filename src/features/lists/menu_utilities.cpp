@@ -1,10 +1,9 @@
 // The menus' shared routines.
 #include "features/lists/menu_utilities.h"
 
-#include <array>
-
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/game_clock_texts.h"
 #include "common/message_fields.h"
 
 int32_t ByteStringToLongIntAt(std::string_view text, int32_t position) {
@@ -14,22 +13,6 @@ int32_t ByteStringToLongIntAt(std::string_view text, int32_t position) {
 
 namespace {
 
-constexpr uint32_t kQuartersPerDoubleHour = 8;
-constexpr uint32_t kQuartersPerDay = 96;
-constexpr uint32_t kQuartersPerMonth = 2880;
-constexpr uint32_t kQuartersPerYear = 34560;
-
-const std::string& DoubleHourName(uint32_t n) {
-  static const std::array<const char*, 12> kNames = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                     "午", "未", "申", "酉", "戌", "亥"};
-  static const std::array<std::string, 12> kGb = [] {
-    std::array<std::string, 12> gb;
-    for (size_t i = 0; i < gb.size(); ++i) gb[i] = Utf8ToGb(kNames[i]);
-    return gb;
-  }();
-  return kGb[n];
-}
-
 int32_t Sign(double value) {
   return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
@@ -37,14 +20,14 @@ int32_t Sign(double value) {
 }  // namespace
 
 std::optional<std::string> GameTimeToText(uint32_t time) {
-  const uint32_t yearIndex = time / kQuartersPerYear;
+  const uint32_t yearIndex = time / kGameQuartersPerYear;
   if (yearIndex > 255) return std::nullopt;
-  const uint32_t month = time % kQuartersPerYear / kQuartersPerMonth + 1;
-  const uint32_t day = time % kQuartersPerMonth / kQuartersPerDay + 1;
-  const uint32_t doubleHour = time % kQuartersPerDay / kQuartersPerDoubleHour;
-  const uint32_t quarter = time % kQuartersPerDoubleHour;
+  const uint32_t month = time % kGameQuartersPerYear / kGameQuartersPerMonth + 1;
+  const uint32_t day = time % kGameQuartersPerMonth / kGameQuartersPerDay + 1;
+  const uint32_t doubleHour = time % kGameQuartersPerDay / kGameQuartersPerDoubleHour;
+  const uint32_t quarter = time % kGameQuartersPerDoubleHour;
   return GB("霁川") + Format("%u", yearIndex + 1) + GB("年") + Format("%u", month) + GB("月") +
-         Format("%u", day) + GB("日") + DoubleHourName(doubleHour) + GB("时") + Format("%u", quarter) +
+         Format("%u", day) + GB("日") + EarthlyBranchNames[doubleHour] + GB("时") + Format("%u", quarter) +
          GB("刻");
 }
 

@@ -12,6 +12,7 @@
 #include "common/language.h"
 #include "common/text_utils.h"
 #include "features/lists/scroll_form.h"
+#include "features/organisations/modal_windows.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -256,7 +257,7 @@ void TDox_FactionRule::Load(std::string_view body) {
                      (kFactionLabelWidth - 8 * static_cast<int32_t>(factionName.size())) / 2);
   nameLabel->SetCaption(factionName);
   punishNames = {GB("2.无法学习武功"), GB("3.无法使用门频")};
-  ShowRulesWindowModal(*this, *this);
+  ShowQueuedModal(*this);
 }
 
 void TDox_FactionRule::ShowRules() {

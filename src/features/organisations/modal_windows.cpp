@@ -4,13 +4,13 @@
 #include "ui/element.h"
 #include "ui/window_manager.h"
 
-void ShowQueuedModal(Tqo_GrBasic& window) {
+void ShowQueuedModal(Tqo_GrBasic& window, Tqo_GrBasic* focus) {
   if (qo_MenuHandler == nullptr) {
     window.SetVisible(true);
     return;
   }
   qo_MenuHandler->UnqueueHide(&window);
-  qo_MenuHandler->FocusWidget(&window);
+  qo_MenuHandler->FocusWidget(focus != nullptr ? focus : &window);
   qo_MenuHandler->SetModal(true, &window);
 }
 

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
+#include "features/organisations/modal_windows.h"
 #include "features/organisations/org_rank_window.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
@@ -106,7 +107,7 @@ Tqo_EditOrgRule::Tqo_EditOrgRule(uint8_t flag) : pictureFlag(flag) {
 }
 
 void Tqo_EditOrgRule::EditRule(const std::string& text, TRuleAnswer newAnswer, Tqo_GrBasic* modal) {
-  ShowRulesWindowModal(*this, *memo);
+  ShowQueuedModal(*this, memo);
   // The server's rules are GB text in either interface: they are shown as they stand.
   const size_t point = text.find('.');
   ruleNumber = text.substr(0, point);
@@ -223,7 +224,7 @@ void Tqo_OrgRuleForm::ShowRules(const std::string& records, TRuleAnswer newAnswe
     if (lines.line1.empty()) lines = {std::to_string(rule) + ".", std::string()};
   }
   answer = std::move(newAnswer);
-  ShowRulesWindowModal(*this, *this);
+  ShowQueuedModal(*this);
 }
 
 std::string Tqo_OrgRuleForm::JoinedRule(int32_t rule) const {
@@ -351,16 +352,6 @@ void Tqo_OrgRuleForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 void Tqo_OrgRuleForm::HitTest(Tqo_MenuHandler& manager) {
   ShowApplicableWidgets();
   Tqo_Form::HitTest(manager);
-}
-
-void ShowRulesWindowModal(Tqo_GrBasic& window, Tqo_GrBasic& focus) {
-  if (qo_MenuHandler == nullptr) {
-    window.SetVisible(true);
-    return;
-  }
-  qo_MenuHandler->UnqueueHide(&window);
-  qo_MenuHandler->FocusWidget(&focus);
-  qo_MenuHandler->SetModal(true, &window);
 }
 
 void FreeRulesWindow(Tqo_GrBasic& window) {

@@ -137,11 +137,9 @@ class Tqo_OrgRuleForm : public Tqo_Form {
   int32_t ruleTextPicture = -1;
 };
 
-// Shared by the rules windows: the window shown (taken out of the hide queue), `focus` focused in it and
-// the window made modal (without a window manager only shown); modality off and the window queued for
-// freeing (without a window manager only hidden). The own organisation's name is OwnOrganisationName
-// (org_rank_window.h).
-void ShowRulesWindowModal(Tqo_GrBasic& window, Tqo_GrBasic& focus);
+// Shared by the rules windows (shown through ShowQueuedModal, modal_windows.h): modality off and the
+// window queued for freeing (without a window manager only hidden). The own organisation's name is
+// OwnOrganisationName (org_rank_window.h).
 void FreeRulesWindow(Tqo_GrBasic& window);
 
 // The rules window while it exists.

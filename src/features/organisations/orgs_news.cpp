@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "common/format.h"
+#include "common/game_clock_texts.h"
 #include "common/language.h"
 #include "common/text_utils.h"
+#include "features/organisations/modal_windows.h"
 #include "features/organisations/org_rank_window.h"
 #include "features/organisations/org_rule_form.h"
 #include "features/organisations/pick_list.h"
@@ -24,10 +26,6 @@
 
 namespace {
 
-constexpr uint32_t kNewsQuartersPerYear = 34560;
-constexpr uint32_t kNewsQuartersPerMonth = 2880;
-constexpr uint32_t kNewsQuartersPerDay = 96;
-constexpr uint32_t kNewsQuartersPerDoubleHour = 8;
 constexpr int32_t kNewsRowLeft = 80;
 constexpr int32_t kNewsRowRight = 504;
 constexpr int32_t kNewsStatusLeft = 312;
@@ -59,15 +57,13 @@ WarNewsRecord ReadWarNewsRecord(std::string_view bytes) {
 
 std::string TDox_OrgsNews::GameTimeText(uint32_t quarters) {
   if (quarters == 0) return std::string();
-  static const std::array<const char*, 12> kDoubleHours = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                           "午", "未", "申", "酉", "戌", "亥"};
-  const uint32_t inYear = quarters % kNewsQuartersPerYear;
-  const uint32_t month = inYear / kNewsQuartersPerMonth + 1;
-  const uint32_t day = inYear % kNewsQuartersPerMonth / kNewsQuartersPerDay + 1;
-  const uint32_t inDay = inYear % kNewsQuartersPerDay;
+  const uint32_t inYear = quarters % kGameQuartersPerYear;
+  const uint32_t month = inYear / kGameQuartersPerMonth + 1;
+  const uint32_t day = inYear % kGameQuartersPerMonth / kGameQuartersPerDay + 1;
+  const uint32_t inDay = inYear % kGameQuartersPerDay;
   return Format("%u", month) + GB("月") + Format("%u", day) + GB("日") +
-         Utf8ToGb(kDoubleHours[inDay / kNewsQuartersPerDoubleHour]) + GB("时") +
-         Format("%u", inDay % kNewsQuartersPerDoubleHour) + GB("刻");
+         EarthlyBranchNames[inDay / kGameQuartersPerDoubleHour] + GB("时") +
+         Format("%u", inDay % kGameQuartersPerDoubleHour) + GB("刻");
 }
 
 TDox_OrgsNews::TDox_OrgsNews() {
@@ -142,7 +138,7 @@ void TDox_OrgsNews::BuildRows(const std::string& own) {
 void TDox_OrgsNews::ShowNews(std::string_view bytes) {
   record = ReadWarNewsRecord(bytes);
   BuildRows(OwnOrganisationName());
-  ShowRulesWindowModal(*this, *this);
+  ShowQueuedModal(*this);
 }
 
 void TDox_OrgsNews::ScrollUp() {
