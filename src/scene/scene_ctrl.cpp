@@ -84,6 +84,8 @@ class TSceneCtrlServices : public TSceneServices {
     return NpcMainTable.Records[record].name.str();
   }
   int32_t SceneId() override { return scene_.SceneId; }
+  // --- housing interior: the house and headquarters drawers' ground and pieces
+  // --- end housing interior
   // The own child's work: the tile-map drawer picks a work spot, none picked yet.
   void StartWorkSpotPicking() override {
     if (Lir_Draw == nullptr) return;

@@ -45,6 +45,8 @@ class TEffectServicesLive : public TEffectServices {
   bool StudyWindowExists() override;
   void OpenStudyWindow(const TStudyArtList& list) override;
   // --- end learning window
+  // --- housing directory: whether a house scene's house is built
+  // --- end housing directory
 };
 
 // The one instance; InstallEffectServices sets EffectServices to it.

@@ -111,9 +111,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
   // --- end scenery
   std::string OwnName() override { return Facts().OwnName(); }
   std::string ControlCommandText() override { return Facts().ControlCommandText(); }
+  // --- housing directory: the street door of a house scene.
   bool HouseDoorOf(int32_t scene, int32_t& street, int32_t& x, int32_t& y, int32_t& facing) override {
     return Facts().HouseDoorOf(scene, street, x, y, facing);
   }
+  // --- end housing directory
   std::string ItemName(uint16_t item) override { return Facts().ItemName(item); }
   void ShowList(const TSpecialList& list) override { Facts().ShowList(list); }
 
@@ -148,6 +150,8 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
 
       // --- end organisation and dialog windows
+      // --- housing shops: the mini-game chooser board of the house
+      // --- end housing shops
       // --- main halls: the scripted NPC talk of the scene event
       // The summit talk (kind 3) or the banner warning (4), after the talked-to NPC was recorded.
       case TFeatureWindow::NpcTalk:

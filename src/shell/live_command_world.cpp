@@ -58,6 +58,8 @@ class TLiveCommandWorld : public TCommandWorld {
   // --- mercenaries
   bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
   // --- end mercenaries
+  // --- housing directory: the house commands' access and tax request
+  // --- end housing directory
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
   int32_t OwnActionState() override {
@@ -210,6 +212,8 @@ class TLiveCommandWorld : public TCommandWorld {
                                                        BattleServices->InBattle());
         break;
       // --- end mercenaries
+      // --- housing directory: the house attribute window
+      // --- end housing directory
       case TWindow::PorterChoice:
         ShowPorterList();
         break;

@@ -11,6 +11,7 @@
 #include "features/games/event_battle_live.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/growth_live.h"
+#include "features/housing/housing_live.h"
 #include "features/lists/list_window_live.h"
 #include "features/lists/other_choice_answers.h"
 #include "features/lists/scene_effect_lists.h"
@@ -62,6 +63,7 @@ void InstallWorldWindows() {
     return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(false, item);
   };
   InstallOrganisationServices();
+  InstallHousingServices();
   InstallEventBattleServices();
   InstallGrowthServices();
   InstallCompanionServices();

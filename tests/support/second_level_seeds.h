@@ -88,6 +88,19 @@ std::vector<ServerMessageSeed> WorldMapSeeds();   // the world map points and th
 std::vector<ServerMessageSeed> MercenarySeeds();  // the mercenary window and action modes, the jail roster
 std::vector<ServerMessageSeed> ContestWindowSeeds();  // contest queries, prize choice, NPC-team contests
 
+// The housing windows' seeds, one function per area (housing_seeds_<area>.cpp).
+std::vector<ServerMessageSeed> HousingDirectorySeeds();  // the land and house directory: 188/10, 16, 31, 34
+std::vector<ServerMessageSeed> HousingInteriorSeeds();   // the house interior scene and its pictures
+std::vector<ServerMessageSeed>
+HousingArrangementSeeds();  // the house furniture: 187/1-4 and 9, 188/38, 39, 43
+std::vector<ServerMessageSeed> HeadquartersSceneSeeds();   // the headquarters scene, pieces and walk grid
+std::vector<ServerMessageSeed> HeadquartersWindowSeeds();  // the headquarters windows and templates: 234/5-9
+std::vector<ServerMessageSeed>
+HousingCommerceSeeds();  // the land and house command window, dialogs and offers
+std::vector<ServerMessageSeed>
+HousingShopSeeds();  // the buy stall, house shop, permission list and chooser board
+std::vector<ServerMessageSeed> WorkAreaSeeds();  // the city work areas: 100-109
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

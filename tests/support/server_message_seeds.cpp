@@ -1240,7 +1240,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      FactionExtraSeeds,
                      WorldMapSeeds,
                      MercenarySeeds,
-                     ContestWindowSeeds}) {
+                     ContestWindowSeeds,
+                     HousingDirectorySeeds,
+                     HousingInteriorSeeds,
+                     HousingArrangementSeeds,
+                     HeadquartersSceneSeeds,
+                     HeadquartersWindowSeeds,
+                     HousingCommerceSeeds,
+                     HousingShopSeeds,
+                     WorkAreaSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;
