@@ -299,7 +299,10 @@ void Tmav_homeAttForm::DrawTexts() {
   const std::string own = qo_Role != nullptr ? qo_Role->GetOwnName() : std::string();
   const std::string title = own + GB("的家");
   const int32_t length = static_cast<int32_t>(title.size());
-  DrawSmallWidgetText(x + 79 + (168 - 14 * length) / 2, y + 194, 1, 0x07FF, 0, 24 * length, 24, title);
+  // Centred over 168 pixels, halves rounded down (a long name starts left of the box).
+  const int32_t spare = 168 - 14 * length;
+  const int32_t offset = spare >= 0 ? spare / 2 : -((1 - spare) / 2);
+  DrawWidgetText(0, x + 79 + offset, y + 194, 1, 0x07FF, 0, 24 * length, 24, title, 1);
   const auto pair = [&](int32_t ty, const std::string& label, int32_t labelWrap, int32_t vx, int32_t vy,
                         const std::string& value) {
     line(x + 280, y + ty, labelWrap, kAttributeLabel, label);
