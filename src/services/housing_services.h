@@ -254,5 +254,17 @@ class THousingServices {
   virtual void ShowPickUpWindow() {}
   virtual void ClearHouseCommandFlag() {}
   // --- end furniture and land
+  // --- shops: what the buy stall and the house shop ask of their neighbours. The house input dialog
+  // (Tmav_InPutForm) and confirmation dialog (Tmav_OkCancelForm) made when absent and shown in the home
+  // handle's InputMode / ConfirmMode (the commerce area fills them); the twelve item cells
+  // (Tmav_FurnitureItemImage, 2 columns x 6 rows at (left, top) of `window`, 40 pixels apart) that show
+  // the stall's orders or the customer's cart by ItemCellMode (the directory area fills it); the buy
+  // stall closed as by its close box (CloseStall: the server is told; the shops area fills it, the
+  // confirmation dialog's sale calls it).
+  virtual void ShowHouseInputDialog() {}
+  virtual void ShowHouseConfirmDialog() {}
+  virtual void MakeHouseItemCells(Tqo_GrBasic* /*window*/, int32_t /*left*/, int32_t /*top*/) {}
+  virtual void ClosePurchaseOrderWindow() {}
+  // --- end shops
 };
 extern THousingServices* HousingServices;

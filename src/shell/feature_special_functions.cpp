@@ -22,6 +22,7 @@
 #include "features/growth/selfmade/zodiac_forms.h"
 #include "features/growth/storage/scene_decorations.h"
 #include "features/growth/upgrades/inlay_window.h"
+#include "features/housing/house_game_board.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/contest_query_forms.h"
@@ -151,6 +152,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
 
       // --- end organisation and dialog windows
       // --- housing shops: the mini-game chooser board of the house
+      case TFeatureWindow::GameBoard:
+        OpenHouseGameBoard();
+        break;
       // --- end housing shops
       // --- main halls: the scripted NPC talk of the scene event
       // The summit talk (kind 3) or the banner warning (4), after the talked-to NPC was recorded.
