@@ -65,7 +65,8 @@ void EstatePurchaseOrders(TBodyReader& reader) {
   });
   std::erase_if(received,
                 [](const TPurchaseOrder& o) { return o.slot < 1 || o.slot > TPurchaseOrderBook::kOrders; });
-  TPurchaseOrderBook* book = HousingServices != nullptr ? HousingServices->OpenPurchaseOrderWindow() : nullptr;
+  TPurchaseOrderBook* book =
+      HousingServices != nullptr ? HousingServices->OpenPurchaseOrderWindow() : nullptr;
   if (book == nullptr) return;
   book->orders = {};
   book->slotMarks = {};

@@ -461,7 +461,20 @@ TEST_F(EstateTradeTest, PurchaseOrderListFillsTheWindow) {
     EXPECT_FALSE(rec.ordersOpen);
     EXPECT_EQ(rec.book.orderCount, 2);
   }
-  EXPECT_EQ(Run(TFamilyBody(17).Byte(13).Word(1).Word(1).Long(1).Byte(0).Word(2).Word(1).Long(1).Byte(4).Word(999).Word(1).Long(1).Bytes()),
+  EXPECT_EQ(Run(TFamilyBody(17)
+                    .Byte(13)
+                    .Word(1)
+                    .Word(1)
+                    .Long(1)
+                    .Byte(0)
+                    .Word(2)
+                    .Word(1)
+                    .Long(1)
+                    .Byte(4)
+                    .Word(999)
+                    .Word(1)
+                    .Long(1)
+                    .Bytes()),
             (std::vector<std::string>{"open orders", "show orders"}));
   ASSERT_EQ(rec.book.orderCount, 1);
   EXPECT_EQ(rec.book.orders[0].slot, 4);

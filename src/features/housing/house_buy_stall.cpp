@@ -45,7 +45,8 @@ Tmav_RegraterForm::Tmav_RegraterForm() {
   auto* close = MakePictureButton<Tqo_CloseButton>(this, 463, 36, 16, 16, "cls002");
   close->ownerClosesItself = true;
   close->onClick = [this](TObject*, int32_t) { CloseStall(); };
-  list = MakeHouseListParts(this, book.scroll, {356, 83, 356, 329, 16, 20, "pad002", "pad003", 351, "scr003"});
+  list =
+      MakeHouseListParts(this, book.scroll, {356, 83, 356, 329, 16, 20, "pad002", "pad003", 351, "scr003"});
   Tmav_homeHandle& handle = HomeHandle();
   handle.ItemCellMode = 2;
   handle.ItemCellsEnabled = 1;
@@ -188,7 +189,8 @@ void Tmav_InPutQForm::Confirm() {
     PostTicker(GB("你已经超过收购数量"));
     return;
   }
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd17(slot, item, static_cast<uint16_t>(count), amount);
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendServiceCmd17(slot, item, static_cast<uint16_t>(count), amount);
 }
 
 void Tmav_InPutQForm::CloseForm() {

@@ -9,8 +9,8 @@
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
-#include "ui/window_factory.h"
 #include "ui/widget_text.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 Tmav_Game_BoardForm* mav_Game_BoardForm = nullptr;
@@ -27,36 +27,12 @@ const bool kGameBoardRegistered =
 const std::array<std::string, Tmav_Game_BoardForm::kGames>& Tmav_Game_BoardForm::GameNames() {
   // Rows 8, 9 and 20 name a riding, a carving and a search game.
   static const std::array<std::string, kGames> kNames = {
-      GB("1. 喝酒"),
-      GB("2. 点穴"),
-      GB("3. 闪身"),
-      GB("4. 下楼梯"),
-      GB("5. 抓麻雀"),
-      GB("6. 切纸"),
-      GB("7. 抓毒物"),
-      GB("8. 骑马"),
-      GB("9. 雕刻"),
-      GB("11. 气功打鱼"),
-      GB("12. 采水果"),
-      GB("13. 捉蜜蜂"),
-      GB("14. 接人"),
-      GB("15. 游标逃跑"),
-      GB("16. 医病人"),
-      GB("18. 打穴"),
-      GB("19. 电流急急棒"),
-      GB("20. 对战方块"),
-      GB("21. 賭單雙"),
-      GB("22. 寻宝"),
-      GB("23. 找小泥偶"),
-      GB("24. 拼图"),
-      GB("25. 抓麻雀2代"),
-      GB("26. 切纸2代"),
-      GB("27. 刺苍蝇"),
-      GB("28. 比快刀"),
-      GB("29. 比内力"),
-      GB("30. 杀刺客"),
-      GB("31. 过河"),
-      GB("32. 找错误"),
+      GB("1. 喝酒"),      GB("2. 点穴"),        GB("3. 闪身"),       GB("4. 下楼梯"),    GB("5. 抓麻雀"),
+      GB("6. 切纸"),      GB("7. 抓毒物"),      GB("8. 骑马"),       GB("9. 雕刻"),      GB("11. 气功打鱼"),
+      GB("12. 采水果"),   GB("13. 捉蜜蜂"),     GB("14. 接人"),      GB("15. 游标逃跑"), GB("16. 医病人"),
+      GB("18. 打穴"),     GB("19. 电流急急棒"), GB("20. 对战方块"),  GB("21. 賭單雙"),   GB("22. 寻宝"),
+      GB("23. 找小泥偶"), GB("24. 拼图"),       GB("25. 抓麻雀2代"), GB("26. 切纸2代"),  GB("27. 刺苍蝇"),
+      GB("28. 比快刀"),   GB("29. 比内力"),     GB("30. 杀刺客"),    GB("31. 过河"),     GB("32. 找错误"),
   };
   return kNames;
 }
@@ -108,7 +84,8 @@ int32_t Tmav_Game_BoardForm::RowAt(int32_t x, int32_t y) const {
 void Tmav_Game_BoardForm::Paint() {
   DrawInterfacePicture(background_, left, top, true);
   DrawHouseListTrack(track_, left, top);
-  DrawSmallWidgetText(left + 50, top + 30, 1, kColourBlue, 0, kBoardHeadingWrap, 16, GB("请 点 选 想 要 玩 的 游 戏"));
+  DrawSmallWidgetText(left + 50, top + 30, 1, kColourBlue, 0, kBoardHeadingWrap, 16,
+                      GB("请 点 选 想 要 玩 的 游 戏"));
 }
 
 void Tmav_Game_BoardForm::PaintAndHitTest(Tqo_MenuHandler& manager) {

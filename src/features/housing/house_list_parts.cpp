@@ -27,7 +27,8 @@ Tqo_Button* HouseListButton(Tqo_Form* form, int32_t x, int32_t y, int32_t w, int
 THouseListParts MakeHouseListParts(Tqo_Form* form, THouseListScroll& scroll, const THouseListLayout& layout) {
   THouseListParts parts;
   parts.up = HouseListButton(form, layout.upX, layout.upY, layout.width, layout.height, layout.upPicture);
-  parts.down = HouseListButton(form, layout.downX, layout.downY, layout.width, layout.height, layout.downPicture);
+  parts.down =
+      HouseListButton(form, layout.downX, layout.downY, layout.width, layout.height, layout.downPicture);
   parts.thumb = new Tqo_ScrollButton(form);
   parts.thumb->orientation = kVertical;
   parts.thumb->SetBounds(layout.thumbX, scroll.thumbFirst, kHouseThumbSize, kHouseThumbSize);
@@ -43,7 +44,9 @@ THouseListParts MakeHouseListParts(Tqo_Form* form, THouseListScroll& scroll, con
     PlaceHouseListThumb(parts, scroll);
   };
   parts.thumb->onChange = [parts, &scroll](TObject*) { scroll.FollowThumb(parts.thumb->Position()); };
-  parts.thumb->onRelease = [parts, &scroll](TObject*, uint8_t, int32_t) { PlaceHouseListThumb(parts, scroll); };
+  parts.thumb->onRelease = [parts, &scroll](TObject*, uint8_t, int32_t) {
+    PlaceHouseListThumb(parts, scroll);
+  };
   return parts;
 }
 

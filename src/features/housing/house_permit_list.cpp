@@ -14,8 +14,8 @@ Tmav_PermitFriListForm* mav_PermitFriListForm = nullptr;
 
 namespace {
 
-const bool kPermitListRegistered =
-    RegisterWindowFactory("Tmav_PermitFriListForm", []() -> Tqo_GrBasic* { return new Tmav_PermitFriListForm; });
+const bool kPermitListRegistered = RegisterWindowFactory(
+    "Tmav_PermitFriListForm", []() -> Tqo_GrBasic* { return new Tmav_PermitFriListForm; });
 
 }  // namespace
 

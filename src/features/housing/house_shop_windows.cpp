@@ -104,7 +104,8 @@ void Tmav_ItemImage::Paint() {
     hovering = false;
     if (ItemServices != nullptr) {
       const TPoint origin = ImageOrigin();
-      ItemServices->ShowItemTooltip(held.item, held.valueWord, held.uses, origin.X + left, origin.Y + top, -1);
+      ItemServices->ShowItemTooltip(held.item, held.valueWord, held.uses, origin.X + left, origin.Y + top,
+                                    -1);
     }
   }
 }
@@ -144,11 +145,14 @@ Tmav_ChandleryForm::Tmav_ChandleryForm() {
   bagBar->UseClientLayout();
   bagBar->SetBounds(285, 101, 26, 166);
   bagBar->SetVisible(true);
-  bagBar->onChange = [this](TObject*) { ScrollBagRows(firstRow, lastFirstRow, CurrentBag(), bagBar->position); };
+  bagBar->onChange = [this](TObject*) {
+    ScrollBagRows(firstRow, lastFirstRow, CurrentBag(), bagBar->position);
+  };
   auto* close = MakePictureButton<Tqo_CloseButton>(this, 573, 43, 16, 16, "cls002");
   close->ownerClosesItself = true;
   close->onClick = [this](TObject*, int32_t) { CloseShop(); };
-  list = MakeHouseListParts(this, shop.scroll, {569, 85, 569, 333, 16, 20, "pad002", "pad003", 564, "scr003"});
+  list =
+      MakeHouseListParts(this, shop.scroll, {569, 85, 569, 333, 16, 20, "pad002", "pad003", 564, "scr003"});
   RefreshBagRows(firstRow, lastFirstRow, CurrentBag(), *bagBar);
 }
 
@@ -237,7 +241,8 @@ Tmav_Chandlery_BuyerForm::Tmav_Chandlery_BuyerForm() {
   buy->onClick = [this](TObject*, int32_t) { Buy(); };
   auto* cancel = MakePictureButton<Tqo_Button>(this, 451, 359, 76, 30, "pad016");
   cancel->onClick = [this](TObject*, int32_t) { Cancel(); };
-  list = MakeHouseListParts(this, shop.scroll, {318, 71, 318, 317, 16, 20, "pad002", "pad003", 312, "scr003"});
+  list =
+      MakeHouseListParts(this, shop.scroll, {318, 71, 318, 317, 16, 20, "pad002", "pad003", 312, "scr003"});
   Tmav_homeHandle& handle = HomeHandle();
   handle.ItemCellMode = 3;
   handle.ItemCellsEnabled = 1;

@@ -149,7 +149,8 @@ void TPurchaseOrderBook::RebuildSlotMarks() {
 }
 
 int32_t TPurchaseOrderBook::OrderedCount() const {
-  return static_cast<int32_t>(std::count_if(catalogue.begin(), catalogue.end(), [](const auto& e) { return e.ordered; }));
+  return static_cast<int32_t>(
+      std::count_if(catalogue.begin(), catalogue.end(), [](const auto& e) { return e.ordered; }));
 }
 
 uint8_t TPurchaseOrderBook::TakeFreeSlot() {

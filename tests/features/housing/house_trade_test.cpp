@@ -220,7 +220,8 @@ TEST(GameBoard, RowsStartTheirGames) {
   struct Case {
     int32_t row, game;
   };
-  for (const Case& c : {Case{1, 1}, Case{9, 9}, Case{10, 11}, Case{15, 16}, Case{16, 18}, Case{19, 21}, Case{30, 32}})
+  for (const Case& c :
+       {Case{1, 1}, Case{9, 9}, Case{10, 11}, Case{15, 16}, Case{16, 18}, Case{19, 21}, Case{30, 32}})
     EXPECT_EQ(Tmav_Game_BoardForm::GameOfRow(c.row), c.game) << c.row;
   const auto& names = Tmav_Game_BoardForm::GameNames();
   // Each row's text starts with the number of the game it starts.

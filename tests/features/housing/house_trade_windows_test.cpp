@@ -43,9 +43,9 @@ class HouseTradeWindowsTest : public CatalogueTest {
     role.Money = 1000;
   }
   void TearDown() override {
-    for (Tqo_GrBasic* window : std::vector<Tqo_GrBasic*>{mav_RegraterForm, mav_InPutQForm, mav_ChandleryForm,
-                                                         mav_Chandlery_BuyerForm, mav_PermitFriListForm,
-                                                         mav_Game_BoardForm}) {
+    for (Tqo_GrBasic* window :
+         std::vector<Tqo_GrBasic*>{mav_RegraterForm, mav_InPutQForm, mav_ChandleryForm,
+                                   mav_Chandlery_BuyerForm, mav_PermitFriListForm, mav_Game_BoardForm}) {
       if (window != nullptr) manager.RemoveWindow(window);
       delete window;
     }
@@ -67,7 +67,9 @@ class HouseTradeWindowsTest : public CatalogueTest {
     stall->ShowStall();
     return *stall;
   }
-  void ClickRow(Tqo_Form& form, int32_t x, int32_t y) { form.MouseDown(TShiftState{}, form.left + x, form.top + y); }
+  void ClickRow(Tqo_Form& form, int32_t x, int32_t y) {
+    form.MouseDown(TShiftState{}, form.left + x, form.top + y);
+  }
 
   Tqo_Role role;
   Tqo_MenuHandler manager;
@@ -111,7 +113,8 @@ TEST_F(HouseTradeWindowsTest, TwelveOrdersRefuseTheNextAndAnOrderedEntryTellsHow
   HomeHandle().currentOwner = kTradeOwnId;
   Tmav_RegraterForm& stall = Stall(14, 11);
   ClickRow(stall, 140, 87);
-  EXPECT_EQ(notices.texts, std::vector<std::string>{GB("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选")});
+  EXPECT_EQ(notices.texts,
+            std::vector<std::string>{GB("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选")});
   EXPECT_EQ(mav_InPutQForm, nullptr);
   // With eleven orders a twelfth may still be posted.
   ClickRow(stall, 140, 87 + 27 * 12 - 27 * 1);
