@@ -202,18 +202,9 @@ void Tmav_InPutQForm::Paint() {
 }
 
 Tmav_RegraterForm* OpenRegraterForm() {
-  if (mav_RegraterForm != nullptr) return mav_RegraterForm;
-  if (qo_MenuHandler == nullptr) return nullptr;
-  mav_RegraterForm = new Tmav_RegraterForm;
-  qo_MenuHandler->AddWindow(mav_RegraterForm);
-  return mav_RegraterForm;
+  return OpenedOrMadeWindow(mav_RegraterForm);
 }
 
 void OpenInPutQForm() {
-  if (mav_InPutQForm == nullptr) {
-    if (qo_MenuHandler == nullptr) return;
-    mav_InPutQForm = new Tmav_InPutQForm;
-    qo_MenuHandler->AddWindow(mav_InPutQForm);
-  }
-  mav_InPutQForm->ShowForm();
+  if (Tmav_InPutQForm* dialog = OpenedOrMadeWindow(mav_InPutQForm)) dialog->ShowForm();
 }

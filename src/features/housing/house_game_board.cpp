@@ -111,11 +111,7 @@ void Tmav_Game_BoardForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y)
 }
 
 Tmav_Game_BoardForm* CreateGameBoardForm() {
-  if (mav_Game_BoardForm != nullptr) return mav_Game_BoardForm;
-  if (qo_MenuHandler == nullptr) return nullptr;
-  mav_Game_BoardForm = new Tmav_Game_BoardForm;
-  qo_MenuHandler->AddWindow(mav_Game_BoardForm);
-  return mav_Game_BoardForm;
+  return OpenedOrMadeWindow(mav_Game_BoardForm);
 }
 
 void OpenHouseGameBoard() {

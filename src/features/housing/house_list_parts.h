@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/window_manager.h"
+
 class Tqo_Button;
 class Tqo_Form;
 class Tqo_ScrollButton;
@@ -41,3 +43,13 @@ void DrawHouseTitle(int32_t x, int32_t y, uint16_t colour, const std::string& te
 // The scroll track "scr004" of the permission list and the chooser board: its part (0, 0)-(10, 40) at
 // (239, 85) and its part (0, 100)-(10, 296) at (239, 125) of the window at (left, top).
 void DrawHouseListTrack(int32_t picture, int32_t left, int32_t top);
+// The window in `global`, made and registered with the window manager when absent; null without a
+// window manager (which alone can free it again).
+template <typename TWindow>
+TWindow* OpenedOrMadeWindow(TWindow*& global) {
+  if (global != nullptr) return global;
+  if (qo_MenuHandler == nullptr) return nullptr;
+  global = new TWindow;
+  qo_MenuHandler->AddWindow(global);
+  return global;
+}

@@ -71,9 +71,5 @@ void Tmav_PermitFriListForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 Tmav_PermitFriListForm* OpenPermitFriList() {
-  if (mav_PermitFriListForm != nullptr) return mav_PermitFriListForm;
-  if (qo_MenuHandler == nullptr) return nullptr;
-  mav_PermitFriListForm = new Tmav_PermitFriListForm;
-  qo_MenuHandler->AddWindow(mav_PermitFriListForm);
-  return mav_PermitFriListForm;
+  return OpenedOrMadeWindow(mav_PermitFriListForm);
 }

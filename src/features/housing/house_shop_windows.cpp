@@ -205,7 +205,6 @@ void Tmav_ChandleryForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
                  [](int32_t, const THouseShopGood&) { return false; });
   }
   ClaimWindowArea(manager);
-  PaintBagTabs(tabs, CurrentBag(), manager);
   PaintChildren(manager);
 }
 
@@ -339,17 +338,9 @@ void Tmav_Chandlery_BuyerForm::MouseDown(TShiftState /*shift*/, int32_t x, int32
 }
 
 Tmav_ChandleryForm* OpenChandleryForm() {
-  if (mav_ChandleryForm != nullptr) return mav_ChandleryForm;
-  if (qo_MenuHandler == nullptr) return nullptr;
-  mav_ChandleryForm = new Tmav_ChandleryForm;
-  qo_MenuHandler->AddWindow(mav_ChandleryForm);
-  return mav_ChandleryForm;
+  return OpenedOrMadeWindow(mav_ChandleryForm);
 }
 
 Tmav_Chandlery_BuyerForm* OpenChandleryBuyerForm() {
-  if (mav_Chandlery_BuyerForm != nullptr) return mav_Chandlery_BuyerForm;
-  if (qo_MenuHandler == nullptr) return nullptr;
-  mav_Chandlery_BuyerForm = new Tmav_Chandlery_BuyerForm;
-  qo_MenuHandler->AddWindow(mav_Chandlery_BuyerForm);
-  return mav_Chandlery_BuyerForm;
+  return OpenedOrMadeWindow(mav_Chandlery_BuyerForm);
 }
