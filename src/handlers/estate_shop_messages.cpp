@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
@@ -29,13 +30,6 @@ uint8_t ReadOrderSlot(TBodyReader& reader) {
   return slot;
 }
 
-// A shop entry number, 1-30.
-uint8_t ReadGoodNumber(TBodyReader& reader) {
-  const uint8_t number = reader.Named("entry number").Byte();
-  if (number < 1 || static_cast<size_t>(number) > THouseShopGoods::kGoods) throw ERangeError();
-  return number;
-}
-
 TPurchaseOrderBook* OpenOrderBook() {
   return HousingServices != nullptr ? HousingServices->PurchaseOrderWindow() : nullptr;
 }
@@ -55,28 +49,35 @@ std::string ShopGoodName(uint16_t item) {
 }  // namespace
 
 // 17: the house's purchase orders replace the window's, each marking its slot; the catalogue is rebuilt
-// and linked to them.
+// and linked to them. The whole list is read before the window is made: a cut record, a negative
+// amount or more than twelve orders make no window (the next whole list opens it); an order whose slot
+// lies outside 1-12 is dropped.
 void EstatePurchaseOrders(TBodyReader& reader) {
+  std::vector<TPurchaseOrder> received;
+  ReadRecordsUntilEmpty(reader, [&received](TBodyReader& r) {
+    TPurchaseOrder order;
+    order.slot = r.Named("slot").Byte();
+    order.item = r.Word();
+    order.count = r.Word();
+    order.amount = ReadEstateAmount(r);
+    if (received.size() == TPurchaseOrderBook::kOrders) throw ERangeError();
+    received.push_back(order);
+  });
+  std::erase_if(received,
+                [](const TPurchaseOrder& o) { return o.slot < 1 || o.slot > TPurchaseOrderBook::kOrders; });
   TPurchaseOrderBook* book =
       HousingServices != nullptr ? HousingServices->OpenPurchaseOrderWindow() : nullptr;
-  TPurchaseOrderBook unseen;
-  TPurchaseOrderBook& orders = book != nullptr ? *book : unseen;
-  orders.orders = {};
-  orders.slotMarks = {};
-  orders.orderCount = 0;
-  ReadRecordsUntilEmpty(reader, [&orders](TBodyReader& r) {
-    if (static_cast<size_t>(orders.orderCount) == TPurchaseOrderBook::kOrders) throw ERangeError();
-    TPurchaseOrder order;
-    order.slot = ReadOrderSlot(r);
-    order.item = r.Word();
-    order.unitPrice = r.Word();
-    order.total = ReadEstateAmount(r);
-    orders.slotMarks[order.slot - 1u] = order.slot;
-    orders.orders[static_cast<size_t>(orders.orderCount++)] = order;
-  });
   if (book == nullptr) return;
+  book->orders = {};
+  book->slotMarks = {};
+  book->orderCount = 0;
+  for (const TPurchaseOrder& order : received) {
+    book->slotMarks[order.slot - 1u] = order.slot;
+    book->orders[static_cast<size_t>(book->orderCount++)] = order;
+  }
   HousingServices->RebuildPurchaseCatalogue();
   book->LinkOrdersToCatalogue();
+  book->RebuildSlotMarks();
   HousingServices->ShowPurchaseOrders();
 }
 
@@ -87,7 +88,7 @@ void EstateOrderPosted(TBodyReader& reader) {
   const uint8_t result = reader.Byte();
   const uint8_t slot = ReadOrderSlot(reader);
   const uint16_t item = reader.Word();
-  const uint16_t unitPrice = reader.Word();
+  const uint16_t count = reader.Word();
   const uint32_t money = ReadEstateAmount(reader);
   if (TPurchaseOrderBook* book = OpenOrderBook()) {
     if (result != 1) {
@@ -98,15 +99,16 @@ void EstateOrderPosted(TBodyReader& reader) {
       order = TPurchaseOrder{};
       order.slot = slot;
       order.item = item;
-      order.unitPrice = unitPrice;
+      order.count = count;
       for (const TPurchaseCatalogueEntry& entry : book->catalogue) {
         if (entry.item != item) continue;
         order.name = CutToWholeCharacters(entry.name, TPurchaseOrderBook::kOrderNameBytes);
         order.values = entry.values;
+        break;
       }
       if (TPurchaseCatalogueEntry* selected = book->SelectedEntry()) {
-        selected->unitPrice = unitPrice;
-        selected->total = static_cast<uint32_t>(std::max<int64_t>(int64_t{EstateMoney()} - money, 0));
+        selected->count = count;
+        selected->amount = static_cast<uint32_t>(std::max<int64_t>(int64_t{EstateMoney()} - money, 0));
         selected->ordered = true;
       }
     }
@@ -128,8 +130,8 @@ void EstateOrderCancelled(TBodyReader& reader) {
     const auto entry = std::find_if(book->catalogue.begin(), book->catalogue.end(),
                                     [cancelled](const auto& e) { return e.item == cancelled; });
     if (entry != book->catalogue.end()) {
-      entry->unitPrice = 0;
-      entry->total = 0;
+      entry->count = 0;
+      entry->amount = 0;
       entry->ordered = false;
     }
     const auto empty = std::find_if(orders.begin(), orders.end(), [](const auto& o) { return o.item == 0; });
@@ -171,36 +173,36 @@ void EstateOrderFilled(TBodyReader& reader) {
              EstateItemName(item) + GB("已成功向") + PlayerNameOf(sellerId) + GB("收购"));
 }
 
-// 24: the goods of the house shop, shown in the own window to its owner (while it is not rented out)
-// and to its tenant, in the customer's window to everybody else.
+// 24: the goods of the house shop, shown in the own window to the occupant of the house (its tenant
+// while it is rented, else its owner), in the customer's window to everybody else. The whole list is
+// read before the window is made: a cut record or more than thirty goods make no window.
 void EstateShopGoods(TBodyReader& reader) {
+  std::vector<THouseShopGood> received;
+  ReadRecordsUntilEmpty(reader, [&received](TBodyReader& r) {
+    THouseShopGood good;
+    good.item = r.Word();
+    good.valueWord = r.Word();
+    good.valueByte = r.Byte();
+    good.salePrice = ReadEstateAmount(r);
+    if (received.size() == THouseShopGoods::kGoods) throw ERangeError();
+    received.push_back(good);
+  });
   Tmav_homeHandle& handle = HomeHandle();
   const uint32_t ownId = qo_Role != nullptr ? qo_Role->OwnId : 0;
-  const bool ownView =
-      (handle.currentOwner == ownId && handle.currentTenant == 0) || handle.currentTenant == ownId;
-  THouseShopGoods* window = nullptr;
+  const bool ownView = IsCurrentHouseOccupant(handle, ownId);
+  THouseShopGoods* shop = nullptr;
   if (HousingServices != nullptr)
-    window = ownView ? HousingServices->OpenOwnShopWindow() : HousingServices->OpenCustomerShopWindow();
-  THouseShopGoods unseen;
-  THouseShopGoods& shop = window != nullptr ? *window : unseen;
-  shop.Clear();
+    shop = ownView ? HousingServices->OpenOwnShopWindow() : HousingServices->OpenCustomerShopWindow();
   handle.goodsCount = 0;
-  ReadRecordsUntilEmpty(reader, [&shop, &handle](TBodyReader& r) {
-    if (static_cast<size_t>(handle.goodsCount) == THouseShopGoods::kGoods) throw ERangeError();
-    const uint16_t item = r.Word();
-    const uint16_t valueWord = r.Word();
-    const uint8_t valueByte = r.Byte();
-    const uint32_t price = ReadEstateAmount(r);
-    THouseShopGood& good = shop.goods[static_cast<size_t>(handle.goodsCount)];
-    good.name = ShopGoodName(item);
-    good.item = item;
-    good.valueWord = valueWord;
-    good.valueByte = valueByte;
-    good.salePrice = price;
+  if (shop == nullptr) return;
+  shop->Clear();
+  for (THouseShopGood& good : received) {
+    good.name = ShopGoodName(good.item);
     good.present = true;
-    handle.goodsCount += 1;
-  });
-  if (window == nullptr) return;
+    good.number = static_cast<uint8_t>(handle.goodsCount + 1);
+    shop->goods[static_cast<size_t>(handle.goodsCount++)] = good;
+  }
+  shop->SetCount(handle.goodsCount);
   if (ownView) {
     HousingServices->ShowOwnShopGoods();
   } else {
@@ -208,67 +210,36 @@ void EstateShopGoods(TBodyReader& reader) {
   }
 }
 
-// 26: a good put on sale takes the first free entry of the own shop window (AddGoods), with the item's
-// standard price; the list's scrolling follows the new count.
+// 26: a good put on sale takes the first free entry of the own shop window (AddEntry), with the item's
+// standard price; a full window takes nothing.
 void EstateGoodOnSale(TBodyReader& reader) {
   const uint8_t result = reader.Byte();
   reader.Skip(1);
-  const uint16_t item = reader.Word();
-  const uint16_t valueWord = reader.Word();
-  const uint8_t valueByte = reader.Byte();
-  const uint32_t price = ReadEstateAmount(reader);
+  THouseShopGood good;
+  good.item = reader.Word();
+  good.valueWord = reader.Word();
+  good.valueByte = reader.Byte();
+  good.salePrice = ReadEstateAmount(reader);
   if (result != 1) {
     PostTicker(GB("设置贩卖物品失败"));
     return;
   }
   THouseShopGoods* shop = OwnShopGoods();
   if (shop == nullptr) return;
-  const auto free =
-      std::find_if(shop->goods.begin(), shop->goods.end(), [](const auto& g) { return !g.present; });
-  if (free == shop->goods.end()) throw ERangeError();
-  Tmav_homeHandle& handle = HomeHandle();
-  handle.goodsCount += 1;
-  *free = THouseShopGood{};
-  free->name = ShopGoodName(item);
-  free->item = item;
-  free->valueWord = valueWord;
-  free->valueByte = valueByte;
-  const int32_t standardPrice = ItemDefinitionOfId(item).Price;
-  free->standardPrice = static_cast<uint32_t>(std::max(standardPrice, 0));
-  free->salePrice = price;
-  free->present = true;
-  free->number =
-      static_cast<uint8_t>(std::clamp(handle.goodsCount, 1, static_cast<int32_t>(THouseShopGoods::kGoods)));
-  shop->count = handle.goodsCount;
-  shop->thumbStep = THouseShopGoods::ThumbStep(shop->count);
-  shop->visibleRows = shop->count < shop->topRow + THouseShopGoods::kVisibleRows
-                          ? shop->count
-                          : THouseShopGoods::kVisibleRows;
+  good.name = ShopGoodName(good.item);
+  const int32_t standardPrice = ItemDefinitionOfId(good.item).Price;
+  good.standardPrice = static_cast<uint32_t>(std::max(standardPrice, 0));
+  shop->AddEntry(good);
+  HomeHandle().goodsCount = shop->count;
 }
 
-// 27: the good the player asked to withdraw leaves the own shop window; the goods after it move up, each
-// taking the number of its new place.
+// 27: the good the player asked to withdraw (ShopEntryNo, 1-30; another number changes nothing) leaves
+// the own shop window; the goods after it move up, each taking the number of its new place.
 void EstateGoodWithdrawn(TBodyReader& reader) {
   reader.Skip(6);
   THouseShopGoods* shop = OwnShopGoods();
   if (shop == nullptr) return;
-  Tmav_homeHandle& handle = HomeHandle();
-  if (handle.withdrawnGood < 1 || static_cast<size_t>(handle.withdrawnGood) > THouseShopGoods::kGoods)
-    throw ERangeError();
-  auto& goods = shop->goods;
-  for (size_t i = static_cast<size_t>(handle.withdrawnGood); i < goods.size(); ++i) {
-    goods[i - 1] = goods[i];
-    goods[i - 1].number = static_cast<uint8_t>(i);
-  }
-  goods.back() = THouseShopGood{};
-  goods.back().number = static_cast<uint8_t>(THouseShopGoods::kGoods);
-  handle.goodsCount = std::max(handle.goodsCount - 1, 0);
-  if (shop->topRow > 0) shop->topRow -= 1;
-  shop->count = handle.goodsCount;
-  shop->thumbStep = THouseShopGoods::ThumbStep(shop->count);
-  shop->visibleRows = shop->count < shop->topRow + THouseShopGoods::kVisibleRows - 1
-                          ? shop->count
-                          : THouseShopGoods::kVisibleRows;
+  if (shop->Withdraw(HomeHandle().withdrawnGood)) HomeHandle().goodsCount = shop->count;
 }
 
 // 28: the customer's purchase went through: the customer's window closes.
@@ -278,19 +249,23 @@ void EstatePurchaseDone(TBodyReader& /*reader*/) {
   PostTicker(GB("你已成功买入点选物品"));
 }
 
-// 29: the customer's purchase failed: the listed entries are no longer chosen, and no quantity is.
+// 29: the customer's purchase failed: the named goods are no longer chosen (listing numbers outside
+// 1-30 are passed over) and the cart is emptied; the running total stays.
 void EstatePurchaseFailed(TBodyReader& reader) {
   const uint8_t reason = reader.Byte();
-  THouseShopGoods* shop = CustomerShopGoods();
-  ReadRecordsUntilEmpty(reader, [shop](TBodyReader& r) {
-    const uint8_t number = ReadGoodNumber(r);
+  std::vector<uint8_t> numbers;
+  ReadRecordsUntilEmpty(reader, [&numbers](TBodyReader& r) {
+    numbers.push_back(r.Named("listing number").Byte());
     r.Skip(5);
-    if (shop != nullptr) shop->goods[number - 1u].chosen = false;
   });
+  if (THouseShopGoods* shop = CustomerShopGoods()) {
+    for (const uint8_t number : numbers) {
+      if (number >= 1 && number <= THouseShopGoods::kGoods) shop->goods[number - 1u].chosen = false;
+    }
+    shop->ClearCartEntries();
+  }
   if (reason == 1) PostTicker(GB("你的金钱不足, 购买失败"));
   if (reason == 2) PostTicker(GB("你的物品太多放不下 交易失败"));
-  if (shop == nullptr) return;
-  for (THouseShopGood& good : shop->goods) good.chosenQuantity = 0;
 }
 
 // 30: somebody bought goods from the player's shop (at most 12 items named).

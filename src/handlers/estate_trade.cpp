@@ -41,6 +41,12 @@ std::string EstateItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
+std::vector<std::string> ReadPermitNames(TBodyReader& reader) {
+  std::vector<std::string> names;
+  ReadRecordsUntilEmpty(reader, [&names](TBodyReader& r) { names.push_back(r.Named("name").ShortText()); });
+  return names;
+}
+
 namespace {
 
 bool EstateInBattle() {
@@ -130,20 +136,18 @@ void AllAuthorisationsTaken(TBodyReader& reader) {
   PostTicker(GB("你已经取消授权给所有人"));
 }
 
-// 7: the authorised persons of the house, with the organisation's mark.
+// 7: the authorised persons of the house, with the organisation's mark; the names are read whole before
+// the list window is made.
 void AuthorisedList(TBodyReader& reader) {
   reader.Skip(2);
   const bool organisation = reader.Named("organisation mark").Byte() == 1;
+  const std::vector<std::string> names = ReadPermitNames(reader);
   THousingServices* windows = HousingServices;
-  if (windows != nullptr) {
-    windows->OpenPermitList();
-    if (organisation) windows->SetPermitOrganisationMark();
-  }
-  ReadRecordsUntilEmpty(reader, [windows](TBodyReader& r) {
-    const std::string name = r.Named("name").ShortText();
-    if (windows != nullptr) windows->AddPermitName(name);
-  });
-  if (windows != nullptr) windows->ShowPermitList();
+  if (windows == nullptr) return;
+  windows->OpenPermitList();
+  if (organisation) windows->SetPermitOrganisationMark();
+  for (const std::string& name : names) windows->AddPermitName(name);
+  windows->ShowPermitList();
 }
 
 // 8: the organisation's authorisation given or taken back.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "handlers/body_reader.h"
 #include "handlers/handler_context.h"
@@ -16,6 +17,8 @@ uint32_t EstateMoney();
 void SetEstateMoney(uint32_t money);
 // The name of the item's definition.
 std::string EstateItemName(uint16_t item);
+// A permit list's names: length-byte texts up to the end of the body (188/7 and 187/9).
+std::vector<std::string> ReadPermitNames(TBodyReader& reader);
 
 // House shops and purchase orders (estate_shop_messages.cpp).
 void EstatePurchaseOrders(TBodyReader& reader);     // 17

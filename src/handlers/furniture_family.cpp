@@ -15,6 +15,7 @@
 #include "features/housing/home_handle.h"
 #include "features/housing/house_furniture.h"
 #include "handlers/body_reader.h"
+#include "handlers/estate_trade_routines.h"
 #include "handlers/message_table.h"
 #include "handlers/receive_dispatcher.h"
 #include "link/message_packer.h"
@@ -238,19 +239,18 @@ void ItemTaken(TBodyReader& reader) {
   PostItemNotice(GB("您已经成功提出"), item);
 }
 
+// 9: the authorised persons of one piece (its number checked, 1-120); the names are read whole before
+// the list window is made, which shows only for a piece of kind 1-24.
 void PermitList(TBodyReader& reader) {
   const uint8_t kind = KindOfPieceNumber(reader.Named("piece").Byte());
   const uint8_t organisation = reader.Named("organisation").Byte();
+  const std::vector<std::string> names = ReadPermitNames(reader);
   THousingServices* windows = HousingServices;
-  if (windows != nullptr) {
-    windows->OpenPermitList();
-    if (organisation == 1) windows->SetPermitOrganisationMark();
-  }
-  ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
-    const std::string name = r.Named("name").ShortText();
-    if (windows != nullptr) windows->AddPermitName(name);
-  });
-  if (windows != nullptr && kind >= 1 && kind <= 24) windows->ShowPermitList();
+  if (windows == nullptr) return;
+  windows->OpenPermitList();
+  if (organisation == 1) windows->SetPermitOrganisationMark();
+  for (const std::string& name : names) windows->AddPermitName(name);
+  if (kind >= 1 && kind <= 24) windows->ShowPermitList();
 }
 
 // Sub-codes 10 and 11: the names that were given or lost the use of a piece.

@@ -267,5 +267,14 @@ class THousingServices {
   // filled by the arrangement area (housing_live_arrangement.cpp).
   virtual void RequestArrangement(int32_t /*group*/) {}
   // --- end directory
+  // --- shops: what the buy stall and the house shop ask of their neighbours. The house input and
+  // confirmation dialogs are the directory block's ShowHouseInput and ShowHouseConfirmation; the twelve item cells
+  // (Tmav_FurnitureItemImage, 2 columns x 6 rows at (left, top) of `window`, 40 pixels apart) that show
+  // the stall's orders or the customer's cart by ItemCellMode (the directory area fills it); the buy
+  // stall closed as by its close box (CloseStall: the server is told; the shops area fills it, the
+  // confirmation dialog's sale calls it).
+  virtual void MakeHouseItemCells(Tqo_GrBasic* /*window*/, int32_t /*left*/, int32_t /*top*/) {}
+  virtual void ClosePurchaseOrderWindow() {}
+  // --- end shops
 };
 extern THousingServices* HousingServices;

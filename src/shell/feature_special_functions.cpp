@@ -23,6 +23,7 @@
 #include "features/growth/storage/scene_decorations.h"
 #include "features/growth/upgrades/inlay_window.h"
 #include "features/housing/home_handle.h"
+#include "features/housing/house_game_board.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/contest_query_forms.h"
@@ -152,6 +153,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
 
       // --- end organisation and dialog windows
       // --- housing shops: the mini-game chooser board of the house
+      case TFeatureWindow::GameBoard:
+        OpenHouseGameBoard();
+        break;
       // --- end housing shops
       // --- main halls: the scripted NPC talk of the scene event
       // The summit talk (kind 3) or the banner warning (4), after the talked-to NPC was recorded.

@@ -431,35 +431,54 @@ TEST_F(EstateTradeTest, PurchaseOrderListFillsTheWindow) {
   const TPurchaseOrderBook& book = rec.book;
   ASSERT_EQ(book.orderCount, 2);
   EXPECT_EQ(book.orders[0].slot, 3);
-  EXPECT_EQ(book.orders[0].unitPrice, 15u);
-  EXPECT_EQ(book.orders[0].total, 300u);
+  EXPECT_EQ(book.orders[0].count, 15u);
+  EXPECT_EQ(book.orders[0].amount, 300u);
   // The name is cut to ten bytes at a whole character.
   EXPECT_EQ(book.orders[0].name, EstateGb("上等好茶叶"));
   EXPECT_EQ(book.orders[0].values.value, 9);
   EXPECT_EQ(book.orders[1].item, 999);
   EXPECT_EQ(book.orders[1].name, "");
-  EXPECT_EQ(book.catalogue[1].unitPrice, 15u);
-  EXPECT_EQ(book.catalogue[1].total, 300u);
+  EXPECT_EQ(book.catalogue[1].count, 15u);
+  EXPECT_EQ(book.catalogue[1].amount, 300u);
   EXPECT_TRUE(book.catalogue[1].ordered);
   EXPECT_FALSE(book.catalogue[0].ordered);
   EXPECT_EQ(book.slotMarks, (std::array<uint32_t, 12>{1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
-  // A slot out of 1-12, a thirteenth order and a cut record end the message with what came before kept.
+  // The list is read whole before the window is made: a thirteenth order, a cut record or a negative
+  // amount make no window and leave the orders as they were; an order whose slot lies outside 1-12 is
+  // dropped.
+  rec.ordersOpen = false;
   TFamilyBody thirteen(17);
   for (uint32_t i = 0; i < 13; ++i) thirteen.Byte(i % 12 + 1).Word(1).Word(1).Long(1);
   struct Case {
     const char* name;
     std::string body;
-    int32_t orders;
   };
-  for (const Case& c :
-       {Case{"slot 13", TFamilyBody(17).Byte(2).Word(1).Word(1).Long(1).Byte(13).Bytes(), 1},
-        Case{"thirteen orders", thirteen.Bytes(), 12}, Case{"cut", list.Cut(1), 1},
-        Case{"negative total", TFamilyBody(17).Byte(2).Word(1).Word(1).Long(-1).Bytes(), 0}}) {
+  for (const Case& c : {Case{"thirteen orders", thirteen.Bytes()}, Case{"cut", list.Cut(1)},
+                        Case{"negative amount", TFamilyBody(17).Byte(2).Word(1).Word(1).Long(-1).Bytes()}}) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Run(c.body), (std::vector<std::string>{"open orders", "stopped"}));
-    EXPECT_EQ(rec.book.orderCount, c.orders);
+    EXPECT_EQ(Run(c.body), (std::vector<std::string>{"stopped"}));
+    EXPECT_FALSE(rec.ordersOpen);
+    EXPECT_EQ(rec.book.orderCount, 2);
   }
+  EXPECT_EQ(Run(TFamilyBody(17)
+                    .Byte(13)
+                    .Word(1)
+                    .Word(1)
+                    .Long(1)
+                    .Byte(0)
+                    .Word(2)
+                    .Word(1)
+                    .Long(1)
+                    .Byte(4)
+                    .Word(999)
+                    .Word(1)
+                    .Long(1)
+                    .Bytes()),
+            (std::vector<std::string>{"open orders", "show orders"}));
+  ASSERT_EQ(rec.book.orderCount, 1);
+  EXPECT_EQ(rec.book.orders[0].slot, 4);
+  EXPECT_EQ(rec.book.slotMarks, (std::array<uint32_t, 12>{0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(EstateTradeTest, PostingAnOrder) {
@@ -477,13 +496,13 @@ TEST_F(EstateTradeTest, PostingAnOrder) {
   EXPECT_EQ(rec.book.orders[0].slot, 5);
   EXPECT_EQ(rec.book.orders[0].name, "tea");
   EXPECT_EQ(rec.book.orders[0].values.word, 1);
-  EXPECT_EQ(rec.book.catalogue[1].unitPrice, 12u);
-  EXPECT_EQ(rec.book.catalogue[1].total, 360u);
+  EXPECT_EQ(rec.book.catalogue[1].count, 12u);
+  EXPECT_EQ(rec.book.catalogue[1].amount, 360u);
   EXPECT_TRUE(rec.book.catalogue[1].ordered);
   EXPECT_EQ(qo_Role->Money, 140u);
   // Money after above money before: the cost is 0, not a wrapped amount.
   Run(TFamilyBody(18).Byte(1).Byte(6).Word(kEstateTea).Word(12).Long(900).Bytes());
-  EXPECT_EQ(rec.book.catalogue[1].total, 0u);
+  EXPECT_EQ(rec.book.catalogue[1].amount, 0u);
   EXPECT_EQ(rec.book.orderCount, 2);
   // Refused: no order changes, the slot is free again, the money still follows.
   EXPECT_TRUE(Run(TFamilyBody(18).Byte(2).Byte(5).Word(kEstateTea).Word(12).Long(50).Bytes()).empty());
@@ -508,8 +527,8 @@ TEST_F(EstateTradeTest, CancellingAnOrderClosesUpTheList) {
   rec.ordersOpen = true;
   TPurchaseCatalogueEntry tea;
   tea.item = kEstateTea;
-  tea.unitPrice = 12;
-  tea.total = 360;
+  tea.count = 12;
+  tea.amount = 360;
   tea.ordered = true;
   rec.book.catalogue = {tea};
   for (uint8_t slot : {2, 5, 9}) {
@@ -526,7 +545,7 @@ TEST_F(EstateTradeTest, CancellingAnOrderClosesUpTheList) {
   EXPECT_EQ(rec.book.orders[2].slot, 0);
   EXPECT_EQ(rec.book.slotMarks[4], 0u);
   EXPECT_EQ(rec.book.slotMarks[8], 9u);
-  EXPECT_EQ(rec.book.catalogue[0].total, 0u);
+  EXPECT_EQ(rec.book.catalogue[0].amount, 0u);
   EXPECT_FALSE(rec.book.catalogue[0].ordered);
   EXPECT_EQ(qo_Role->Money, 860u);
   // A slot without an order still lowers the count at the first empty place and frees the mark.
@@ -572,15 +591,16 @@ TEST_F(EstateTradeTest, GoodsListChoosesTheWindowByOwnerAndTenant) {
     EXPECT_EQ(shop.goods[1].number, 2);
     EXPECT_FALSE(shop.goods[2].present);
   }
-  // Thirty-one goods or a cut record end the list after the goods before.
+  // The listing is read whole before a window is made: thirty-one goods or a cut record make none.
   TFamilyBody many(24);
   for (int i = 0; i < 31; ++i) many.Word(kEstateTea).Word(0).Byte(0).Long(1);
   HomeHandle().currentTenant = 0;
   HomeHandle().currentOwner = kEstateOwnId;
-  EXPECT_EQ(Run(many.Bytes()), (std::vector<std::string>{"open own shop", "stopped"}));
-  EXPECT_EQ(HomeHandle().goodsCount, 30);
-  EXPECT_EQ(Run(goods.Cut(1)), (std::vector<std::string>{"open own shop", "stopped"}));
-  EXPECT_EQ(HomeHandle().goodsCount, 1);
+  rec.ownOpen = false;
+  EXPECT_EQ(Run(many.Bytes()), (std::vector<std::string>{"stopped"}));
+  EXPECT_EQ(Run(goods.Cut(1)), (std::vector<std::string>{"stopped"}));
+  EXPECT_FALSE(rec.ownOpen);
+  EXPECT_EQ(HomeHandle().goodsCount, 2);
 }
 
 TEST_F(EstateTradeTest, GoodsPutOnSaleAndWithdrawn) {
@@ -592,38 +612,40 @@ TEST_F(EstateTradeTest, GoodsPutOnSaleAndWithdrawn) {
   for (int i = 0; i < 11; ++i) EXPECT_TRUE(Run(onSale(static_cast<uint16_t>(kEstateTea), 40 + i)).empty());
   EXPECT_EQ(HomeHandle().goodsCount, 11);
   EXPECT_EQ(rec.own.count, 11);
-  EXPECT_EQ(rec.own.thumbStep, 222);
-  EXPECT_EQ(rec.own.visibleRows, 10);
+  EXPECT_EQ(rec.own.scroll.drawnRows, 10);
   EXPECT_EQ(rec.own.goods[10].number, 11);
   EXPECT_EQ(rec.own.goods[10].salePrice, 50u);
+  EXPECT_EQ(rec.own.goods[10].valueWord, 6);
   EXPECT_EQ(rec.own.goods[10].name, "tea");
-  // Scrolled down three rows, the twelve goods all show below the top row.
-  rec.own.topRow = 3;
+  // Scrolled down three rows: the drawn rows are the count less the top row, at most ten.
+  rec.own.scroll.top = 3;
   Run(onSale(kEstateOil, 60));
-  EXPECT_EQ(rec.own.thumbStep, 111);
-  EXPECT_EQ(rec.own.visibleRows, 12);
-  // Withdrawing good 2: the goods after it move up and take the numbers of their new places.
+  EXPECT_EQ(rec.own.scroll.drawnRows, 9);
+  // Withdrawing good 2: the goods after it move up and take the numbers of their new places; the top
+  // row drops by one.
   HomeHandle().withdrawnGood = 2;
   EXPECT_TRUE(Run(TFamilyBody(27).Zeros(6).Bytes()).empty());
   EXPECT_EQ(HomeHandle().goodsCount, 11);
   EXPECT_EQ(rec.own.count, 11);
-  EXPECT_EQ(rec.own.topRow, 2);
-  EXPECT_EQ(rec.own.thumbStep, 222);
-  // After a withdrawal the rows show in full only while the count stays below the top row + 9.
-  EXPECT_EQ(rec.own.visibleRows, 10);
+  EXPECT_EQ(rec.own.scroll.top, 2);
+  EXPECT_EQ(rec.own.scroll.drawnRows, 9);
   EXPECT_EQ(rec.own.goods[1].salePrice, 42u);
   EXPECT_EQ(rec.own.goods[1].number, 2);
   EXPECT_EQ(rec.own.goods[10].item, kEstateOil);
   EXPECT_EQ(rec.own.goods[10].number, 11);
   EXPECT_FALSE(rec.own.goods[29].present);
   EXPECT_EQ(rec.own.goods[29].number, 30);
-  // A failed sale tells; a good number out of 1-30 or a full window ends the message.
+  // A failed sale tells; an entry number out of 1-30 and a full window change nothing.
   EXPECT_EQ(Run(TFamilyBody(26).Byte(2).Byte(0).Word(kEstateTea).Word(0).Byte(0).Long(5).Bytes()),
             std::vector<std::string>{EstateTicker("设置贩卖物品失败")});
-  HomeHandle().withdrawnGood = 31;
-  EXPECT_EQ(Run(TFamilyBody(27).Zeros(6).Bytes()), std::vector<std::string>{"stopped"});
+  for (int32_t number : {0, 31}) {
+    HomeHandle().withdrawnGood = number;
+    EXPECT_TRUE(Run(TFamilyBody(27).Zeros(6).Bytes()).empty());
+    EXPECT_EQ(rec.own.count, 11);
+  }
   for (THouseShopGood& good : rec.own.goods) good.present = true;
-  EXPECT_EQ(Run(onSale(kEstateTea, 5)), std::vector<std::string>{"stopped"});
+  EXPECT_TRUE(Run(onSale(kEstateTea, 5)).empty());
+  EXPECT_EQ(rec.own.count, 11);
   // Without the own window both change nothing.
   rec.ownOpen = false;
   HomeHandle().withdrawnGood = 1;
@@ -638,16 +660,21 @@ TEST_F(EstateTradeTest, CustomerPurchaseDoneAndFailed) {
   rec.customer.Clear();
   for (THouseShopGood& good : rec.customer.goods) {
     good.chosen = true;
-    good.chosenQuantity = 2;
+    good.present = true;
   }
-  const TFamilyBody failed = TFamilyBody(29).Byte(1).Byte(2).Zeros(5).Byte(30).Zeros(5);
+  rec.customer.RebuildCart();
+  rec.customer.total = 99;
+  // The named goods lose their marks (a number outside 1-30 is passed over), the cart's entries are
+  // emptied, the total stays.
+  const TFamilyBody failed = TFamilyBody(29).Byte(1).Byte(2).Zeros(5).Byte(31).Zeros(5).Byte(30).Zeros(5);
   EXPECT_EQ(Run(failed.Bytes()), std::vector<std::string>{EstateTicker("你的金钱不足, 购买失败")});
   EXPECT_FALSE(rec.customer.goods[1].chosen);
   EXPECT_FALSE(rec.customer.goods[29].chosen);
   EXPECT_TRUE(rec.customer.goods[0].chosen);
-  EXPECT_EQ(rec.customer.goods[0].chosenQuantity, 0);
-  EXPECT_EQ(Run(TFamilyBody(29).Byte(2).Byte(31).Zeros(5).Bytes()), std::vector<std::string>{"stopped"});
+  EXPECT_EQ(rec.customer.cart[0].number, 0);
+  EXPECT_EQ(rec.customer.total, 99);
   EXPECT_EQ(Run(failed.Cut(1)), std::vector<std::string>{"stopped"});
+  EXPECT_TRUE(rec.customer.goods[0].chosen);
   EXPECT_EQ(Run(TFamilyBody(28).Bytes()),
             (std::vector<std::string>{"close customer shop", EstateTicker("你已成功买入点选物品")}));
   EXPECT_EQ(Run(TFamilyBody(29).Byte(2).Byte(1).Zeros(5).Bytes()),

@@ -164,6 +164,12 @@ TEST_F(FurnitureFamilyTest, EachSubCodeTellsAndOpensWhatItSays) {
        TFamilyBody(9).Byte(9).Byte(0).Counted("ann").Bytes(),
        {},
        {"permit list", "permit ann"}},
+      // The names are read whole before the window is made; a piece number outside 1-120 makes none.
+      {"permit list, name cut",
+       TFamilyBody(9).Byte(1).Byte(1).Counted("ann").Byte(9).Text("bo").Bytes(),
+       {},
+       {}},
+      {"permit list of piece 121", TFamilyBody(9).Byte(121).Byte(1).Counted("ann").Bytes(), {}, {}},
       {"granted", names(10).Bytes(), {GB("授权给") + "annbo" + GB("成功")}, {}},
       {"taken back", names(11).Bytes(), {GB("取消授权给") + "annbo" + GB("成功")}, {}},
       {"names cut short", names(10).Cut(1), {}, {}},

@@ -189,6 +189,21 @@ class Tmav_homeHandle {
   bool HoverHouseDoor = false;
   uint16_t HoverHouseMapId = 0;
   // --- end directory
+  // --- shops: the state the buy stall and the house shop share with the house dialogs: the dialogs'
+  // modes (input 5 asks a shop price; confirmation 3 sells to a stall order, 4 withdraws a stall order,
+  // 5 withdraws a listed good), which list the item cells show (1 furniture, 2 stall orders, 3 the
+  // customer's cart) and whether they draw and react, the own shop window shown, the good chosen in a
+  // bag cell, the listed good chosen for withdrawal, and the stall order chosen in an item cell.
+  bool ShopOpen = false;
+  uint16_t ShopItemId = 0;
+  uint16_t ShopItemWord = 0;
+  uint8_t ShopItemUses = 0;
+  std::string ShopItemName;
+  uint8_t StallSlotNo = 0;
+  int32_t StallCount = 0;
+  uint32_t StallMoney = 0;
+  std::string StallItemName;
+  // --- end shops
 };
 
 // The client's one home handle (made at start-up, never null while the world runs).

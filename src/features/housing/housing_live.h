@@ -41,6 +41,25 @@ class THousingLive : public THousingServices {
 
   // --- shops: the buy stall, the house shop, the permission list, the mini-game chooser board
   // (housing_live_shops.cpp)
+  TPurchaseOrderBook* PurchaseOrderWindow() override;
+  TPurchaseOrderBook* OpenPurchaseOrderWindow() override;
+  void RebuildPurchaseCatalogue() override;
+  void ShowPurchaseOrders() override;
+  void ClosePurchaseOrderWindow() override;
+  THouseShopGoods* OwnShopWindow() override;
+  THouseShopGoods* OpenOwnShopWindow() override;
+  void ShowOwnShopGoods() override;
+  THouseShopGoods* CustomerShopWindow() override;
+  THouseShopGoods* OpenCustomerShopWindow() override;
+  void ShowCustomerShopGoods() override;
+  void CloseCustomerShop() override;
+  bool GameBoardExists() override;
+  void CreateGameBoard() override;
+  void FillAndShowGameBoard() override;
+  void OpenPermitList() override;
+  void SetPermitOrganisationMark() override;
+  void AddPermitName(const std::string& name) override;
+  void ShowPermitList() override;
   // --- end shops
 
   // --- work: the city work areas (housing_live_work.cpp)
