@@ -42,10 +42,10 @@ void Tqo_MsgSender::SendWorkCmd(uint8_t areaIndex, uint16_t seedItemNumber) {
   Queue(CodeBytes({91, areaIndex}) + WordToBytes(seedItemNumber));
 }
 
-void Tqo_MsgSender::SendWorkArea(uint8_t areaIndex, const ItemTriple& tool) {
+void Tqo_MsgSender::SendWorkArea(uint8_t areaIndex, uint8_t action, const ItemTriple& tool) {
   const uint32_t seq = NextSequence();
-  const uint8_t check = ChooseCheckByte(CheckChoiceConstant(92), {areaIndex, 1, seq});
-  Queue(CodeBytes({92}) + DWordToBytes(seq) + CodeBytes({areaIndex, 1}) + ItemTripleBytes(tool) +
+  const uint8_t check = ChooseCheckByte(CheckChoiceConstant(92), {areaIndex, action, seq});
+  Queue(CodeBytes({92}) + DWordToBytes(seq) + CodeBytes({areaIndex, action}) + ItemTripleBytes(tool) +
         CodeBytes({check}));
 }
 

@@ -341,8 +341,9 @@ class Tqo_MsgSender {
   // 90; a stop (action 3) sends every field after the action as 0.
   void SendWork(uint8_t action, uint8_t workKind, uint8_t toolGrade, uint16_t toolSecondValue,
                 uint16_t toolItemNumber, uint8_t areaIndex);
-  void SendWorkCmd(uint8_t areaIndex, uint16_t seedItemNumber);                                  // 91
-  void SendWorkArea(uint8_t areaIndex, const ItemTriple& tool);                                  // 92
+  void SendWorkCmd(uint8_t areaIndex, uint16_t seedItemNumber);  // 91
+  // 92: the farm plot, the action (1 tilling starts, 2 tilling finished) and the hoe.
+  void SendWorkArea(uint8_t areaIndex, uint8_t action, const ItemTriple& tool);
   void SendBillboardRequest(uint8_t page);                                                       // 86
   void SendBillboardFirst();                                                                     // 86/1
   void SendMailRowPick(const std::vector<uint8_t>& rows);                                        // 58

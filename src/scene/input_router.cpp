@@ -9,6 +9,7 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "items/work_tools.h"
 #include "link/client_requests.h"
 #include "platform/clipboard.h"
 #include "services/actor_services.h"
@@ -51,31 +52,9 @@ bool Visible(const Tqo_GrBasic* window) {
   return window != nullptr && window->visible;
 }
 
-// Tools that keep life-skill work of each kind (1 to 4) running.
-constexpr std::array<int32_t, 6> kWorkTools1 = {45010, 45023, 45035, 45039, 45403, 45423};
-constexpr std::array<int32_t, 7> kWorkTools2 = {45001, 45002, 45018, 45033, 45037, 45405, 45425};
-constexpr std::array<int32_t, 6> kWorkTools3 = {45007, 45021, 45034, 45038, 45401, 45421};
-constexpr std::array<int32_t, 9> kWorkTools4 = {45014, 45026, 45036, 45040, 45214,
-                                                45269, 45321, 45408, 45428};
-
-template <size_t N>
-bool Holds(const std::array<int32_t, N>& tools, int32_t tool) {
-  return std::find(tools.begin(), tools.end(), tool) != tools.end();
-}
-
+// The held tool keeps the work going when it fits the kind of the object under the pointer.
 bool ToolKeepsWork(int32_t workKind, int32_t tool) {
-  switch (workKind) {
-    case 1:
-      return Holds(kWorkTools1, tool);
-    case 2:
-      return Holds(kWorkTools2, tool);
-    case 3:
-      return Holds(kWorkTools3, tool);
-    case 4:
-      return Holds(kWorkTools4, tool);
-    default:
-      return false;
-  }
+  return tool >= 0 && tool <= 0xFFFF && WorkItemFitsObject(static_cast<uint16_t>(tool), workKind);
 }
 
 bool IsHouseScene(int32_t scene) {

@@ -345,11 +345,6 @@ struct TWorkDurationInputs {
 uint32_t WorkDurationMs(const TWorkDurationInputs& in);
 // Scene maps with day and night (tile maps always have them).
 bool IsDaylightScene(int32_t scene);
-// The seeds and farm tools that work the plots of work class 5 (besides the listed tools).
-bool IsWorkToolOfClass5(uint16_t item);
-// Whether the own character's work item fits the hovered work class 2..5 (fishing spot, mine, code
-// 3544, farm plot); false for every other class.
-bool WorkItemFitsClass(uint16_t item, int32_t workClass);
 
 // The single scene controller while the world stage runs; null otherwise.
 extern Tqo_SceneCtrl* qo_SceneCtrl;

@@ -12,6 +12,7 @@
 #include "common/random_numbers.h"
 #include "common/ranges.h"
 #include "common/timers.h"
+#include "items/work_tools.h"
 #include "link/msg_sender.h"
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
@@ -311,34 +312,7 @@ void Tqo_SceneCtrl::StepWorkPointer() {
     return;
   }
   const uint16_t item = qo_Role != nullptr ? qo_Role->ToolItem : 0;
-  if (qo_Cursor->cursorKind == 20 && WorkItemFitsClass(item, workClass)) qo_Cursor->SetKind(21);
-}
-
-bool IsWorkToolOfClass5(uint16_t item) {
-  static constexpr TSceneRange kTools[] = {{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222},
-                                           {44226, 44229}, {44231, 44231}, {55001, 55003}, {55028, 55048},
-                                           {59601, 59630}, {59634, 59663}, {59667, 59696}};
-  return std::any_of(std::begin(kTools), std::end(kTools),
-                     [item](const TSceneRange& r) { return Within(item, r.first, r.last); });
-}
-
-bool WorkItemFitsClass(uint16_t item, int32_t workClass) {
-  auto listed = [item](std::initializer_list<uint16_t> tools) {
-    return std::find(tools.begin(), tools.end(), item) != tools.end();
-  };
-  switch (workClass) {
-    case 2:
-      return listed({45010, 45023, 45035, 45039, 45403, 45423});
-    case 3:
-      return listed({45001, 45002, 45018, 45033, 45037, 45405, 45425});
-    case 4:
-      return listed({45007, 45021, 45034, 45038, 45401, 45421});
-    case 5:
-      return listed({45014, 45026, 45214, 45269, 45321, 45036, 45040, 45408, 45428}) ||
-             IsWorkToolOfClass5(item);
-    default:
-      return false;
-  }
+  if (qo_Cursor->cursorKind == 20 && WorkItemFitsObject(item, workClass)) qo_Cursor->SetKind(21);
 }
 
 // --- Game clock.

@@ -204,6 +204,11 @@ class TShellServices {
   // turned it off).
   virtual bool ZodiacBandSwitchOn() { return true; }
   // --- end spirits
+  // --- work: per-character settings: whether a work gain of this item goes to the automatic store
+  // (automatic storing on and the item in the stored list) rather than the bags; no settings keep that
+  // list yet, so every gain goes to the bags until the settings fill it.
+  virtual bool AutoStoresWorkGain(uint16_t /*item*/) { return false; }
+  // --- end work
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -1,7 +1,8 @@
 // The work areas' messages through the dispatch: one work result by area kind (100), progress values
 // whose 0 ends the own work (101), sowing (102), slot flags (103), field states up to slot 20 (108),
 // area values (109) and a broken or worn tool (105), with the work model, the advanced-skill model and
-// the automation panel recorded in the harness's journal; bodies cut short and values out of range.
+// the automation panel recorded in the harness's journal; the work model is the running client's, so
+// its plots, areas and gains are checked too; bodies cut short and values out of range.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,9 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/message_fields.h"
+#include "features/housing/city_work.h"
+#include "features/housing/housing_live.h"
+#include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/automation_services.h"
 #include "services/growth_services.h"
@@ -39,31 +43,47 @@ std::string Tool(uint16_t tool, uint16_t second, uint8_t grade, uint8_t newGrade
   return Int16ToLeBytes(tool) + Int16ToLeBytes(second) + Le8(grade) + Le8(newGrade);
 }
 
-class WorkModelRecorder : public THousingServices {
+// The running client's work model, each call also written to the journal.
+class WorkModelRecorder : public THousingLive {
  public:
   explicit WorkModelRecorder(std::vector<std::string>& journal) : journal_(journal) {}
-  int32_t CurrentWorkAreaKind() override { return areaKind; }
   void ApplyWorkResult(uint16_t item, uint8_t count, int32_t experience, uint8_t level,
                        uint8_t skill) override {
     journal_.push_back(Format("result %u %u %d %u %u", item, count, experience, level, skill));
+    THousingLive::ApplyWorkResult(item, count, experience, level, skill);
   }
   void SetWorkAreaValue(int32_t kind, int32_t index, int32_t value) override {
     journal_.push_back(Format("area %d %d %d", kind, index, value));
+    THousingLive::SetWorkAreaValue(kind, index, value);
   }
-  void StopWork() override { journal_.push_back("stop work"); }
+  void StopWork() override {
+    journal_.push_back("stop work");
+    THousingLive::StopWork();
+  }
   void OccupyWorkSlot(int32_t worker, int32_t slot, uint16_t item) override {
     journal_.push_back(Format("occupy %d %d %u", worker, slot, item));
+    THousingLive::OccupyWorkSlot(worker, slot, item);
   }
-  void MarkWorkSlotSown(int32_t slot) override { journal_.push_back(Format("sown %d", slot)); }
+  void MarkWorkSlotSown(int32_t slot) override {
+    journal_.push_back(Format("sown %d", slot));
+    THousingLive::MarkWorkSlotSown(slot);
+  }
   void SetWorkSlotOccupied(int32_t slot, uint8_t flag) override {
     journal_.push_back(Format("slot %d %u", slot, flag));
+    THousingLive::SetWorkSlotOccupied(slot, flag);
   }
   void SetFieldState(int32_t slot, uint8_t crop, uint16_t seed, uint8_t seconds) override {
     journal_.push_back(Format("field %d %u %u %u", slot, crop, seed, seconds));
+    THousingLive::SetFieldState(slot, crop, seed, seconds);
   }
-  void ClearWork() override { journal_.push_back("clear work"); }
-  void ClearDrawerWorkFlag() override { journal_.push_back("drawer flag cleared"); }
-  int32_t areaKind = 1;
+  void ClearWork() override {
+    journal_.push_back("clear work");
+    THousingLive::ClearWork();
+  }
+  void ClearDrawerWorkFlag() override {
+    journal_.push_back("drawer flag cleared");
+    THousingLive::ClearDrawerWorkFlag();
+  }
 
  private:
   std::vector<std::string>& journal_;
@@ -117,9 +137,13 @@ class WorkRepliesTest : public ::testing::Test {
     CreateSceneController();
     ASSERT_NE(qo_Role, nullptr);
     qo_Role->SetOwnId(kWorkOwnId);
+    FreeCityWork();
     h.TakeJournal();
   }
-  void TearDown() override { FreeSceneController(); }
+  void TearDown() override {
+    FreeCityWork();
+    FreeSceneController();
+  }
   std::vector<std::string> Send(uint8_t type, const std::string& body) {
     h.stage->Dispatch(type, body);
     return h.TakeJournal();
@@ -137,6 +161,8 @@ class WorkRepliesTest : public ::testing::Test {
   StageHarness h;
   Tqo_Cursor cursor;
   ScopedGlobal<Tqo_Cursor> cursorSet{qo_Cursor, &cursor};
+  Tqo_MsgSender sender;
+  ScopedGlobal<Tqo_MsgSender> senderSet{qo_MsgSender, &sender};
   WorkModelRecorder work{h.journal};
   WorkSkillRecorder skill{h.journal};
   WorkPanelRecorder panel{h.journal};
@@ -201,16 +227,19 @@ TEST_F(WorkRepliesTest, AWorkResultTellsItsItemOrTheAreasFailureAndStoresTheSkil
        {"ticker " + GB("工作失败"), "lbl11 " + GbToDisplayText(GB("失败：")) + "1", "result 0 0 9 1 5"}},
   };
   for (const Case& c : cases) {
-    work.areaKind = c.areaKind;
+    CityWork().WorkingKind = static_cast<uint8_t>(c.areaKind);
     cursor.workKind = c.cursorWorkKind;
     panel.recipe = c.recipe;
     panel.failures = 0;
     EXPECT_EQ(Send(100, c.body), c.journal) << c.name;
   }
+  // The one success put its two logs in the bags; the last result stored skill 5's level (code 200).
+  EXPECT_EQ(qo_Role->CountItemSlots(kWorkLog), 2);
+  EXPECT_TRUE(qo_Role->TestAttribute(200, 2, 1));
 }
 
 TEST_F(WorkRepliesTest, AFailedFieldStopsOrRestartsAutomaticWork) {
-  work.areaKind = 4;
+  CityWork().WorkingKind = 4;
   qo_Role->AutoWorkMode = 1;
   // 44201 goes on with the next cycle: without materials automatic work ends quietly.
   EXPECT_EQ(Send(100, WorkResult(44201, 0, 4, 1, 9)),
@@ -240,6 +269,13 @@ TEST_F(WorkRepliesTest, ProgressValueZeroEndsTheOwnWork) {
             (std::vector<std::string>{"area 1 2 300", "area 2 4 0", "drawer flag cleared", "stop work"}));
   EXPECT_EQ(qo_Role->WorkState, 0);
   EXPECT_EQ(cursor.cursorKind, 0);
+  EXPECT_EQ(CityWork().AreaState(1, 2), 1);
+  EXPECT_EQ(CityWork().AreaState(2, 4), 0);
+  const std::vector<std::string> sent = h.TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  // The stop message: type 90, a sequence number, action 3 and zeros, a check byte.
+  EXPECT_EQ(sent[0].substr(0, 3), "5A ");
+  EXPECT_EQ(sent[0].substr(15, 24), "03 00 00 00 00 00 00 00 ");
   // A value beyond 65535 ends the message after the records before it.
   EXPECT_THROW(
       h.stage->Dispatch(101, Le8(1) + Le8(1) + Int32ToLeBytes(7) + Le8(1) + Le8(2) + Int32ToLeBytes(65536)),
@@ -286,6 +322,16 @@ TEST_F(WorkRepliesTest, SowingSlotFlagsFieldsAndAreaValues) {
        {"area 1 3 7", "area 1 4 0", "drawer flag cleared"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Send(c.type, c.body), c.journal) << c.name;
+  const TLir_Work& model = CityWork();
+  EXPECT_EQ(model.Plot(3)->WorkerId, kWorkOwnId);
+  EXPECT_EQ(model.WorkTarget, 3) << "the own seed's plot";
+  EXPECT_EQ(model.Plot(4)->GrowthTime, 1u) << "growth started";
+  EXPECT_EQ(model.Plot(20)->SeedItem, 0) << "stage 0 empties the plot";
+  EXPECT_EQ(model.Plot(1)->Stage, 2);
+  EXPECT_EQ(model.Plot(1)->SeedItem, 10000);
+  EXPECT_EQ(model.Plot(1)->GrowthTime, 5000u);
+  EXPECT_EQ(model.AreaState(1, 3), 1);
+  EXPECT_EQ(model.AreaState(1, 4), 0);
 }
 
 TEST_F(WorkRepliesTest, TwentyFieldsAtMostAndCutAreaListsKeepWhatCameBefore) {

@@ -74,12 +74,17 @@ TEST_F(ServiceMessagesTest, GuardedWorkRows) {
       // A stop sends every field after the action as 0, and the check follows what is sent.
       {"90 stop", [](Tqo_MsgSender& s) { s.SendWork(3, 2, 3, 500, 30001, 4); },
        "5A E9 03 00 00 03 00 00 00 00 00 00 00 2B"},
-      // chk(area, 1, seq) -> calculator 0.
-      {"92",
+      // chk(area, action, seq) -> calculator 0 with action 1, calculator 1 with action 2.
+      {"92 tilling starts",
        [](Tqo_MsgSender& s) {
-         s.SendWorkArea(4, {30001, 500, 3});
+         s.SendWorkArea(4, 1, {30001, 500, 3});
        },
        "5C E9 03 00 00 04 01 31 75 F4 01 03 11"},
+      {"92 tilling finished",
+       [](Tqo_MsgSender& s) {
+         s.SendWorkArea(4, 2, {30001, 500, 3});
+       },
+       "5C E9 03 00 00 04 02 31 75 F4 01 03 65"},
   };
   ExpectRows(rows, 1001);
 }

@@ -373,17 +373,19 @@ TEST_F(SceneRestTest, WorkPointerFollowsTheHoveredWorkClassAndTheToolInHand) {
   };
   const Case cases[] = {
       {smTileMap, -1, 45010, 21, 20},  // nothing hovered: back to the plain work pointer
-      {smTileMap, 2, 45010, 20, 21},   // fishing spot, fishing rod
-      {smTileMap, 2, 45001, 20, 20},   // fishing spot, pick
-      {smTileMap, 3, 45425, 20, 21},   // mine, pick
-      {smTileMap, 4, 45421, 20, 21},   // code 3544
-      {smTileMap, 5, 45428, 20, 21},   // farm plot, listed tool
-      {smTileMap, 5, 59650, 20, 21},   // farm plot, seed
-      {smTileMap, 5, 59633, 20, 20},   // between the seed runs
-      {smTileMap, 1, 45010, 20, 20},   // trees never switch
-      {smTileMap, 2, 45010, 7, 7},     // other kinds stay
-      {smMiniGame, 3, 45001, 20, 21},  // the mini-game mode has the work pointer too
-      {smBattle, 3, 45001, 20, 20},    // the battle has not
+      {smTileMap, 1, 45010, 20, 21},   // tree, axe
+      {smTileMap, 1, 45001, 20, 20},   // tree, rod
+      {smTileMap, 2, 45425, 20, 21},   // water, rod
+      {smTileMap, 3, 45421, 20, 21},   // ore, pick
+      {smTileMap, 3, 45010, 20, 20},   // ore, axe
+      {smTileMap, 4, 45428, 20, 21},   // farm plot, hoe
+      {smTileMap, 4, 59650, 20, 21},   // farm plot, seed
+      {smTileMap, 4, 59633, 20, 20},   // farm plot, between the seed runs
+      {smTileMap, 4, 45010, 20, 20},   // farm plot, axe
+      {smTileMap, 5, 45428, 20, 20},   // no object kind 5
+      {smTileMap, 1, 45010, 7, 7},     // other pointer kinds stay
+      {smMiniGame, 2, 45001, 20, 21},  // the mini-game mode has the work pointer too
+      {smBattle, 2, 45001, 20, 20},    // the battle has not
   };
   Tqo_Cursor cursor;
   qo_Cursor = &cursor;
@@ -396,16 +398,6 @@ TEST_F(SceneRestTest, WorkPointerFollowsTheHoveredWorkClassAndTheToolInHand) {
     EXPECT_EQ(cursor.cursorKind, c.kindAfter) << c.mode << " class " << c.hoveredClass << " tool " << c.tool;
   }
   qo_Cursor = nullptr;
-}
-
-TEST(WorkTools, ClassFiveTakesTheSeedsAndFarmToolsOfItsRuns) {
-  for (const uint16_t item : {16121, 16125, 44201, 44211, 44218, 44229, 44231, 55001, 55048, 59601, 59696}) {
-    EXPECT_TRUE(IsWorkToolOfClass5(item)) << item;
-  }
-  for (const uint16_t item :
-       {16120, 16126, 44206, 44210, 44212, 44225, 44230, 55004, 55027, 59631, 59664, 59697}) {
-    EXPECT_FALSE(IsWorkToolOfClass5(item)) << item;
-  }
 }
 
 // --- The steps of the other scene modes.

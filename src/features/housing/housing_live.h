@@ -22,6 +22,30 @@ class THousingLive : public THousingServices {
 
   // --- interior: the house interior scene, its pictures and piece definitions, the drawers' shared
   // cell grid (housing_live_interior.cpp)
+  void CreateHouseInterior() override;
+  void FreeHouseInterior() override;
+  void DrawInteriorGround(int32_t mode, int32_t viewX, int32_t viewY,
+                          std::vector<TMapPiece>& pieces) override;
+  void DrawInteriorPiece(int32_t mode, int32_t viewX, int32_t viewY, int32_t entry) override;
+  void DrawInteriorEdit(int32_t mode, int32_t& viewX, int32_t& viewY) override;
+  void SetupHouseScene(int32_t scene) override;
+  void SetHouseLayoutState(int32_t state) override;
+  MapCell DrawerPointToCell(int32_t mode, int32_t x, int32_t y) override;
+  IntPoint DrawerCellToPoint(int32_t mode, MapCell cell) override;
+  bool DrawerCellBlocked(int32_t mode, MapCell cell) override;
+  IntPoint DrawerSnapPointToCell(int32_t mode, IntPoint point) override;
+  bool DrawerBlockedAtPoint(int32_t mode, IntPoint point) override;
+  void DrawerFreePoint(int32_t mode, int32_t& x, int32_t& y) override;
+  void DrawerMapSize(int32_t mode, int32_t& width, int32_t& height) override;
+  void DrawerMouseMove(int32_t mode, int32_t x, int32_t y) override;
+  void MoveDrawerSelection(int32_t mode, int32_t direction) override;
+  bool DragEnabled(int32_t mode) override;
+  void BeginPieceDrag(int32_t mode) override;
+  void EndPieceDrag(int32_t mode) override;
+  bool EditorEnabled(int32_t mode) override;
+  bool PieceButtonHeld(int32_t mode) override;
+  bool PieceReleaseMark(int32_t mode) override;
+  void ClearPieceReleaseMark(int32_t mode) override;
   // --- end interior
 
   // --- arrangement: the house's floor pieces, placement, walk grid, arrangement and store windows
@@ -63,6 +87,31 @@ class THousingLive : public THousingServices {
   // --- end shops
 
   // --- work: the city work areas (housing_live_work.cpp)
+  int32_t LifeSkillWorkKind() override;
+  int32_t WorkSlotAt(int32_t mapX, int32_t mapY) override;
+  bool WorkSlotTaken(int32_t slot) override;
+  bool StartWorkAt(int32_t mapX, int32_t mapY, uint8_t uses, uint16_t valueWord, uint16_t item) override;
+  int32_t DrawerWorkAreaIndex() override;
+  void SetDrawerWorkAreaIndex(int32_t index) override;
+  int32_t DrawerWorkAreaValue() override;
+  void ClearDrawerWorkFlag() override;
+  void CancelWork() override;
+  void SetDrawerWorkFlag() override;
+  void ClearDrawerWorkFlags() override;
+  void StepWorkArea(uint16_t workItem, int32_t place, uint8_t facing) override;
+  void StepWorkAreaScene() override;
+  bool FarmPlot(int32_t plot, uint8_t& state, int32_t& seedItem) override;
+  int32_t FindWorkAreaAt(int32_t x, int32_t y, int32_t kind, bool& flag) override;
+  int32_t CurrentWorkAreaKind() override;
+  void ApplyWorkResult(uint16_t item, uint8_t count, int32_t experience, uint8_t level,
+                       uint8_t skillIndex) override;
+  void SetWorkAreaValue(int32_t kind, int32_t index, int32_t value) override;
+  void StopWork() override;
+  void OccupyWorkSlot(int32_t workerId, int32_t slot, uint16_t item) override;
+  void MarkWorkSlotSown(int32_t slot) override;
+  void SetWorkSlotOccupied(int32_t slot, uint8_t flag) override;
+  void SetFieldState(int32_t slot, uint8_t crop, uint16_t seed, uint8_t seconds) override;
+  void ClearWork() override;
   // --- end work
 };
 
