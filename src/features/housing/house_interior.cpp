@@ -317,7 +317,12 @@ uint8_t TZEB_KDraw::EditTool() const {
 
 void CreateHouseInterior() {
   houseInteriorOwner = std::make_unique<TZEB_KDraw>();
-  houseInteriorOwner->LoadFiles();
+  try {
+    houseInteriorOwner->LoadFiles();
+  } catch (const std::exception& e) {
+    // An unreadable archive leaves the house without pictures; the world is still entered.
+    WriteErrorLog(Format("house interior files: %s", e.what()));
+  }
   ZEB_KDraw = houseInteriorOwner.get();
   RegisterInterior(8, ZEB_KDraw);
 }

@@ -10,6 +10,9 @@
 
 #include "common/errors.h"
 #include "features/housing/housing_live.h"
+#include "media/mem_pictures.h"
+#include "media/mrg_file.h"
+#include "support/house_piece_files.h"
 
 namespace {
 
@@ -19,8 +22,12 @@ class TTestInterior : public TInteriorScene {
   TTestInterior() : TInteriorScene(120, 200) {}
   std::vector<std::string> drawn;
   TPictureSortInfo info;
+  uint8_t tool = 0;
+  bool placeable = false;
 
  protected:
+  uint8_t EditTool() const override { return tool; }
+  bool CanPlaceAt(int32_t /*i*/, int32_t /*j*/) override { return placeable; }
   TPictureSortInfo SortInfoOf(uint16_t /*picture*/) override { return info; }
   void DrawScenePicture(uint16_t picture, int32_t i, int32_t j, int16_t slot, int32_t layer,
                         uint8_t tint) override {
@@ -180,6 +187,60 @@ TEST(InteriorSceneTest, PlayListsUprightEntriesAndEditingDrawsAllLayersPlain) {
   scene.DrawEditScene(10, 20);
   EXPECT_EQ(scene.drawn, (std::vector<std::string>{"ground 10,20", "70@20,20 s0 l0 t0", "26@17,20 s0 l1 t0",
                                                    "25@18,22 s0 l1 t0"}));
+}
+
+TEST(InteriorSceneTest, TheArmedEditorShowsToolMarkersThePreviewAndTheBlockedCells) {
+  TTestInterior scene;
+  scene.Ox = 1920;
+  scene.Oy = 960;
+  const std::vector<MrgFixtureEntry> entries = HousePieceArchiveEntries();
+  const std::string archiveBytes = MakeMrgArchive(entries);
+  Tqo_MrgFile archive("pic\\HomeObj.mrg", std::vector<uint8_t>(archiveBytes.begin(), archiveBytes.end()));
+  archive.SeekEntry(archive.IndexOfName("Mark12"), 0);
+  scene.Mark12.LoadFromArchive(archive, archive.IndexOfName("Mark12"));
+  scene.Mark12.SetUseKey(true);
+  Tqo_PlainPic canvas;
+  canvas.SetSize(800, 600);
+  scene.CanvasOverride = &canvas;
+  scene.EditArmed = 1;
+  scene.SelectedKind = 25;
+  scene.Definition.CellCount = 2;
+  scene.Definition.Cells[0] = {113, 0, 0};
+  scene.Definition.Cells[1] = {101, -1, -2};
+  // The pointer at (400, 100) with view (560, 0) is the map point (960, 100): cell (17, 18).
+  scene.SetPointerPosition(400, 100);
+  scene.DrawEditScene(560, 0);
+  EXPECT_EQ(scene.drawn,
+            (std::vector<std::string>{"ground 560,0", "113@17,18 s0 l1 t1", "101@16,16 s0 l1 t1"}));
+  EXPECT_FALSE(scene.LastPlaceable);
+  scene.placeable = true;
+  scene.tool = 3;
+  scene.drawn.clear();
+  scene.DrawEditScene(560, 0);
+  EXPECT_EQ(scene.drawn.at(1), "113@17,18 s0 l1 t0");
+  EXPECT_TRUE(scene.LastPlaceable);
+
+  // The delete and move markers stand at the pointer's cell less (48, 16): rows 66.. and 99.. of Mark12.
+  for (const auto& [tool, colour] : {std::pair<uint8_t, uint16_t>{1, 0x07E0}, {2, 0x001F}}) {
+    canvas.SetSize(800, 600);
+    scene.tool = tool;
+    scene.drawn.clear();
+    scene.DrawEditScene(560, 0);
+    EXPECT_EQ(canvas.Row(80)[352], colour) << int{tool};
+    EXPECT_EQ(canvas.Row(112)[447], colour);
+    EXPECT_EQ(scene.drawn.size(), 1u) << "no preview with a tool";
+  }
+  // The overlay marks the blocked cells on screen and leaves the free ones.
+  canvas.SetSize(800, 600);
+  scene.EditArmed = 0;
+  scene.GridOverlay = 1;
+  scene.Walk.FreeAll();
+  scene.SetWalkCell(18, 19, true);
+  scene.DrawEditScene(560, 0);
+  EXPECT_EQ(canvas.Row(128)[400], 0xF800) << "the blocked cell's centre";
+  EXPECT_EQ(canvas.Row(112)[352], 0xF800) << "its marker's top-left corner, 48 and 16 off";
+  EXPECT_EQ(canvas.Row(111)[400], 0) << "no marker on the free cells";
+  EXPECT_EQ(canvas.Row(300)[100], 0);
 }
 
 TEST(InteriorSceneTest, ABlockedPointMovesToTheNearestFreeCell) {
