@@ -46,6 +46,23 @@ class THousingLive : public THousingServices {
 
   // --- headquarters scene: the headquarters interior, its pieces, fixed pieces and walk grid
   // (housing_live_hqscene.cpp)
+  void LoadHeadquarters(int32_t scene) override;
+  bool HeadquartersDrawerOpen() override;
+  bool HeadquartersSelectionSet() override;
+  int32_t HeadquartersPieceCount() override;
+  THeadquartersPiece HeadquartersPieceAt(int32_t index) override;
+  void LoadFloorPieces(int32_t floor) override;
+  void SetPieceState(int32_t index, uint8_t state) override;
+  void SetDrawerPhase(uint8_t phase) override;
+  void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) override;
+  void DrawHeadquartersCellMark(int32_t object, int32_t column, int32_t row, int32_t viewX,
+                                int32_t viewY) override;
+  std::vector<int32_t> ListPiecesAtCell(int32_t row, int32_t column) override;
+  void PrepareHeadquartersFloor(int32_t group) override;
+  void PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) override;
+  void PutFixedPieces() override;
+  void RebuildWalkGrid() override;
+  void ClearHeadquartersFloor() override;
   // --- end headquarters scene
 
   // --- headquarters windows: the arrangement windows, templates, piece use and pictures
