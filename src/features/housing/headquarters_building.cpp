@@ -91,6 +91,8 @@ void TLir_KBuildingNPC::RebuildFromFloor() {
   for (THqPieceTable& table : Floors) table.Count = 0;
   THqPieceTable* floor = ShownFloor();
   if (floor != nullptr) {
+    // Table 0 mirrors the floor on show (a siege may have left another floor's copy there).
+    if (floor != &Floors[0]) Floors[0].Records = floor->Records;
     const int32_t kept = Scene.SelectedKind;
     for (int32_t s = 0; s < kSlots; ++s) {
       const HqPieceRecord& record = floor->Records[static_cast<size_t>(s)];

@@ -5,9 +5,14 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "common/logs.h"
 #include "common/random_numbers.h"
 #include "features/housing/hq_catalogues.h"
+#include "media/mrg_file.h"
+#include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/files.h"
+#include "platform/streams.h"
 #include "scene/scene_map.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
@@ -42,6 +47,39 @@ TLir_KDraw::TLir_KDraw() : TInteriorScene(kHitListSize, kOverlayRadius) {
 TLir_KDraw::~TLir_KDraw() {
   if (InteriorOfMode(smHall) == this) RegisterInterior(smHall, nullptr);
   if (Lir_KDraw == this) Lir_KDraw = nullptr;
+}
+
+void TLir_KDraw::LoadFiles() {
+  if (FileExists(ResourceRoot + "Pic\\Lir_Kbjs.pkb")) {
+    // The headquarters raises no picture's height.
+    const struct {
+      const char* name;
+      bool attributes;
+    } files[] = {{"Pic\\Lir_Kbjs.pkb", true}, {"pic\\lir_Kcbs.pkb", false}};
+    for (const auto& file : files) {
+      try {
+        if (!FileExists(ResourceRoot + file.name)) continue;
+        std::vector<uint8_t> bytes = ReadWholeFile(ResourceRoot + file.name);
+        if (file.attributes)
+          PieceFiles.LoadAttributes(bytes, {}, file.name);
+        else
+          PieceFiles.LoadDefinitions(std::move(bytes), file.name);
+      } catch (const std::exception& e) {
+        WriteErrorLog(Format("%s: %s", file.name, e.what()));
+      }
+    }
+  }
+  if (!FileExists(ResourceRoot + "pic\\KComMrg.Mrg")) return;
+  try {
+    Tqo_MrgFile archive("pic\\KComMrg.Mrg");
+    const int32_t entry = archive.IndexOfName("Mark12");
+    if (entry >= 0) archive.SeekEntry(entry, 0);
+    Mark12.LoadFromArchive(archive, entry);
+    Mark12.SetUseKey(true);
+    Mark12.SetKeyColor(0);
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("pic\\KComMrg.Mrg: %s", e.what()));
+  }
 }
 
 int32_t TLir_KDraw::BaseKindOf(int32_t kind) const {

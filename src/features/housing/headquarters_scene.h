@@ -39,6 +39,10 @@ class TLir_KDraw : public TInteriorScene {
   // the released flag 1. Registered as the interior of scene modes 6 and 7.
   TLir_KDraw();
   ~TLir_KDraw() override;
+  // The piece files (Pic\Lir_Kbjs.pkb, pic\lir_Kcbs.pkb; only when the attribute file exists: without it
+  // no piece has pictures) and the marker picture "Mark12" of pic\KComMrg.Mrg, read under the resource
+  // root. Damaged files are logged and leave the tables empty.
+  void LoadFiles();
 
   // --- catalogues and the selected piece
   // Makes the kind the selected one, its catalogue entry's base kind (in the shown map's catalogue) the

@@ -35,6 +35,7 @@ TLir_KDraw& HqScene() {
   static std::unique_ptr<TLir_KDraw> scene;
   if (!scene) {
     scene = std::make_unique<TLir_KDraw>();
+    scene->LoadFiles();
     scene->TakeStock = HqTakeStockOfWindow;
     scene->ReturnStock = HqReturnStockOfWindow;
     scene->ToolCarrying = HqToolCarryingOfWindow;
