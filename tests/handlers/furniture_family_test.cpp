@@ -90,7 +90,7 @@ class FurnitureFamilyTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     HouseBuilding() = TZEB_KBuildingNPC{};
-    HouseDrawer() = TZEB_KDraw{};
+    ResetHouseDrawer();
     HomeHandle() = Tmav_homeHandle{};
     StartWorld(hud, kFurnitureOwn, kOwnRoom);
     AddPerson(kFurnitureGuest, "guest");
@@ -106,7 +106,7 @@ class FurnitureFamilyTest : public WorldHandlerTest {
   }
   void TearDown() override {
     HouseBuilding() = TZEB_KBuildingNPC{};
-    HouseDrawer() = TZEB_KDraw{};
+    ResetHouseDrawer();
     HomeHandle() = Tmav_homeHandle{};
     WorldHandlerTest::TearDown();
   }

@@ -76,7 +76,7 @@ void TZEB_KBuildingNPC::ClearFloor() {
 
 void TZEB_KBuildingNPC::PutPiece(uint8_t kind, uint8_t x, uint8_t y) {
   TZEB_KDraw& drawer = HouseDrawer();
-  if (drawer.selectedKind != kind) drawer.SelectPieceKind(kind);
+  if (drawer.SelectedKind != kind) drawer.SelectPieceKind(kind);
   THouseFloor* room = CurrentRoom();
   if (room == nullptr) return;
   for (THousePiece& piece : room->pieces) {
@@ -100,21 +100,7 @@ void TZEB_KBuildingNPC::KeepFloorModule() {
     roomModules[static_cast<size_t>(floorIndex)] = currentModule;
 }
 
-int32_t TZEB_KDraw::GroupOfKind(uint8_t kind) const {
-  for (size_t i = 0; i < groups.size(); ++i) {
-    const TFurnitureGroup& group = groups[i];
-    if (group.variants != 0 && kind >= group.firstKind && kind < group.firstKind + group.variants)
-      return static_cast<int32_t>(i) + 1;
-  }
-  return 0;
-}
-
 TZEB_KBuildingNPC& HouseBuilding() {
   static TZEB_KBuildingNPC building;
   return building;
-}
-
-TZEB_KDraw& HouseDrawer() {
-  static TZEB_KDraw drawer;
-  return drawer;
 }

@@ -12,7 +12,7 @@ class HouseFurnitureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     HouseBuilding() = TZEB_KBuildingNPC{};
-    HouseDrawer() = TZEB_KDraw{};
+    ResetHouseDrawer();
   }
   void TearDown() override { SetUp(); }
 };
@@ -47,11 +47,11 @@ TEST_F(HouseFurnitureTest, TheWorkTableGathersTheRoomAndGoesBackPlaceByPlace) {
   building.ClearFloor();
   for (int i = 0; i < 121; ++i) building.PutPiece(i % 2 == 0 ? 30 : 40, 1, 1);
   EXPECT_EQ(building.CurrentRoom()->count, 120);
-  EXPECT_EQ(HouseDrawer().selectedKind, 30);
+  EXPECT_EQ(HouseDrawer().SelectedKind, 30);
   HouseDrawer().groups[2] = {29, 3, 77};  // kinds 29-31
   building.CountPiecesByGroup();
   EXPECT_EQ(HouseDrawer().groups[2].count, 60);
-  EXPECT_EQ(HouseDrawer().GroupOfKind(40), 0);
+  EXPECT_EQ(HouseDrawer().GroupOfKind(78), 0);
 }
 
 }  // namespace
