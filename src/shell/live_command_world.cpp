@@ -42,6 +42,7 @@
 #include "services/battle_services.h"
 #include "services/events.h"
 #include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
@@ -60,6 +61,11 @@ class TLiveCommandWorld : public TCommandWorld {
   // --- end mercenaries
   // --- housing directory: the house commands' access and tax request
   // --- end housing directory
+  // --- headquarters windows: the arrange command
+  void RequestHqArrangeMode() override {
+    if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
+  }
+  // --- end headquarters windows
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
   int32_t OwnActionState() override {
