@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
+#include "handlers/headquarters_routines.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
 #include "media/item_table_view.h"
@@ -25,104 +26,14 @@
 namespace {
 
 constexpr int32_t kLastCastle = 8;
-constexpr int32_t kStorePieceLimit = 71;
 constexpr size_t kCabinetEntryLimit = 1001;
 // The pending item's name is shown with at most this many characters.
 constexpr size_t kStoredNameChars = 78;
-
-uint16_t OwnMapId() {
-  const Tqo_Man* own = OwnPersonOrNull();
-  return own != nullptr ? own->SceneId : 0;
-}
-
-// The headquarters maps, where the arrangement window hides its buttons and the store leaves out the
-// fixed pieces.
-bool IsHeadquartersMap(uint16_t map) {
-  return map >= 9606 && map <= 9613;
-}
-
-bool IsExcludedStorePiece(uint8_t kind) {
-  if (kind > 95) return false;
-  return kind == 2 || kind == 12 || kind == 13 || kind == 42 || kind == 75 || kind == 76 || kind == 79 ||
-         (kind >= 81 && kind <= 90);
-}
 
 std::string CastleNameOf(TBodyReader& reader) {
   const uint8_t castle = reader.Byte();
   if (castle < 1 || castle > kLastCastle) throw ERangeError("castle number " + std::to_string(castle));
   return OrganisationServices != nullptr ? OrganisationServices->CastleName(castle) : std::string();
-}
-
-void SetSceneMode(uint8_t mode) {
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = mode;
-}
-
-// Sub-code 5: mode 1 hands the arrangement to the own character with the piece catalogue's amounts;
-// mode 2 tells that another member arranges.
-void StartArrangement(TBodyReader& reader) {
-  const uint8_t mode = reader.Byte();
-  if (mode == 1) {
-    if (HousingServices != nullptr) {
-      if (!HousingServices->ArrangementWindowExists(TArrangementWindow::Headquarters)) {
-        HousingServices->MakeHeadquartersWorkWindow();
-      }
-      if (IsHeadquartersMap(OwnMapId())) HousingServices->HideHeadquartersWorkButtons();
-    }
-    ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
-      const uint8_t kind = record.Byte();
-      const uint16_t amount = record.Word();
-      if (HousingServices != nullptr) HousingServices->SetHeadquartersPieceAmount(kind, amount);
-    });
-    if (HousingServices != nullptr) HousingServices->SelectHeadquartersMapPage();
-    if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == 6) qo_SceneCtrl->SceneMode = 7;
-    if (HousingServices != nullptr)
-      HousingServices->SetSelectedPieceKind(TArrangementWindow::Headquarters, 0);
-    if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
-  } else if (mode == 2) {
-    const int32_t player = reader.Long();
-    if (player < 0) throw ERangeError("negative player id");
-    Tqo_Player* record = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(player) : nullptr;
-    if (record == nullptr) return;
-    PostTicker(record->GetName() + GB("正在布置总坛"));
-    SetSceneMode(6);
-  }
-}
-
-// Sub-code 7: the headquarters store of the own map, filled once when the window is made.
-void FillZoneStore(TBodyReader& reader) {
-  const uint16_t map = reader.Word();
-  reader.Skip(4);
-  if (map != OwnMapId() || HousingServices == nullptr) return;
-  if (!HousingServices->ZoneStoreExists()) {
-    HousingServices->MakeZoneStore();
-    int32_t added = 0;
-    ReadRecordsUntilEmpty(reader, [&added, map](TBodyReader& record) {
-      const uint8_t kind = record.Byte();
-      const uint16_t a = record.Word();
-      const uint16_t b = record.Word();
-      if (IsHeadquartersMap(map) && IsExcludedStorePiece(kind)) return;
-      if (added >= kStorePieceLimit) return;
-      HousingServices->AddZoneStorePiece(kind, a, b);
-      ++added;
-    });
-    HousingServices->RegisterZoneStore();
-  }
-  HousingServices->RefreshZoneStore();
-}
-
-// Sub-code 8: the headquarters floor laid out anew.
-void LayOutFloor(TBodyReader& reader) {
-  if (HousingServices != nullptr) HousingServices->ClearHeadquartersFloor();
-  ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
-    const uint8_t a = record.Byte();
-    const uint8_t b = record.Byte();
-    const uint8_t c = record.Byte();
-    if (HousingServices != nullptr) HousingServices->PutArenaPiece(a, b, c);
-  });
-  if (HousingServices != nullptr) {
-    HousingServices->PutFixedPieces();
-    HousingServices->RebuildWalkGrid();
-  }
 }
 
 // Sub-code 10: the cabinet's entries, and the expanded list that stands each entry once per piece. An
@@ -217,25 +128,10 @@ void MaterialAmounts(TBodyReader& reader) {
   }
 }
 
-// 6: byte result of arranging the headquarters.
-void ArrangementResult(TBodyReader& reader) {
-  const uint8_t result = reader.Byte();
-  if (result == 1) {
-    PostTicker(GB("布置总坛成功"));
-  } else if (result == 2) {
-    PostTicker(GB("布置总坛失败"));
-    if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
-  }
-}
-
 // 9: one byte passed over, byte 1 when the cabinet is not the own character's.
 void CabinetAccess(TBodyReader& reader) {
   reader.Skip(1);
-  if (reader.Byte() == 1) {
-    PostTicker(GB("你无权使用此柜"));
-  } else if (HousingServices != nullptr) {
-    HousingServices->OpenBoxSelectMenu();
-  }
+  AnswerHeadquartersCabinet(reader.Byte());
 }
 
 // 11: the stored items are confirmed.
@@ -253,10 +149,10 @@ constexpr TSubCodeRow kBiddingRows[] = {
     {2, "CastleBidResult", 0, AfterSubCode<CastleBidResult>},
     {3, "CastleBidReplaced", 0, AfterSubCode<CastleBidReplaced>},
     {4, "MaterialAmounts", 0, AfterSubCode<MaterialAmounts>},
-    {5, "StartArrangement", 0, AfterSubCode<StartArrangement>},
-    {6, "ArrangementResult", 0, AfterSubCode<ArrangementResult>},
-    {7, "FillZoneStore", 0, AfterSubCode<FillZoneStore>},
-    {8, "LayOutFloor", 0, AfterSubCode<LayOutFloor>},
+    {5, "GrantHeadquartersArrangement", 0, AfterSubCode<GrantHeadquartersArrangement>},
+    {6, "HeadquartersArrangementResult", 0, AfterSubCode<HeadquartersArrangementResult>},
+    {7, "FillHeadquartersStore", 0, AfterSubCode<FillHeadquartersStore>},
+    {8, "LayOutHeadquartersFloor", 0, AfterSubCode<LayOutHeadquartersFloor>},
     {9, "CabinetAccess", 0, AfterSubCode<CabinetAccess>},
     {10, "ShowCabinet", 0, AfterSubCode<ShowCabinet>},
     {11, "StoredConfirmed", 0, AfterSubCode<StoredConfirmed>},

@@ -32,6 +32,8 @@ void RelayBattleMessage(THandlerContext& ctx, uint8_t type, std::string& body);
 
 // --- bidding_replies.cpp
 void HandleBiddingMessage(THandlerContext& ctx, std::string& body);
+// Message 234 outside a battle: the headquarters arrangement (sub-codes 5-9).
+void HandleHeadquartersMessage(THandlerContext& ctx, std::string& body);
 
 // --- board_and_list_replies.cpp
 void HandleTenBoard(THandlerContext& ctx, std::string& body);

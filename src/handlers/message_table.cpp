@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
@@ -19,6 +20,8 @@ void (*RewardBagMessageHook)(std::string& body) = nullptr;
 void (*TeamBattleMessageHook)(std::string& body) = nullptr;
 
 namespace {
+
+constexpr uint8_t kHeadquartersFamily = 234;
 
 bool IsBattleType(uint8_t type) {
   return type == 198 || type == 253 || (type >= 210 && type <= 251);
@@ -316,6 +319,13 @@ void ForgetLoggedUnknownMessages() {
 }
 
 void DispatchMessage(THandlerContext& ctx, uint8_t type, std::string& body) {
+  // --- headquarters windows: 234 is also the battle's escort join; without a battle state it is the
+  // headquarters arrangement's.
+  if (type == kHeadquartersFamily && QM_Fight == nullptr) {
+    HandleHeadquartersMessage(ctx, body);
+    return;
+  }
+  // --- end headquarters windows
   if (IsBattleType(type)) {
     RelayBattleMessage(ctx, type, body);
     return;

@@ -30,6 +30,15 @@ struct THeadquartersPiece {
   int32_t Rows = 0, Columns = 0;
 };
 
+// One slot of the headquarters working table as the arrangement window reads and writes it: kind (0
+// empty) and cell.
+struct THqWorkingPiece {
+  int32_t Kind = 0;
+  int32_t I = 0;
+  int32_t J = 0;
+  bool operator==(const THqWorkingPiece&) const = default;
+};
+
 // Housing and guild buildings: the scene drawer's life-skill work (TLir_Draw, TLir_Work), the
 // headquarters and house drawers (TLir_KDraw, TZEB_KDraw) with their editors, and the house handler
 // (Tmav_homeHandle). `mode` is the scene mode of the drawer (6 or 7 headquarters, 8 or 9 house).
@@ -174,6 +183,24 @@ class THousingServices {
   virtual void OpenBoxSelectMenu() {}
   // Asks the server again for the headquarters arrangement (RequestHqArrangeMode).
   virtual void RequestHqArrangeMode() {}
+  // --- headquarters windows: what the arrangement window and the piece modules ask of the headquarters
+  // scene (TLir_KDraw, TLir_KBuildingNPC); filled by the headquarters scene area. The working table's
+  // pieces in slot order (every slot, empty ones as kind 0), and the table replaced by such a list; the
+  // kind chosen for placing (its definition read, 0 deselects); editing armed or disarmed; the edit walk
+  // grid rebuilt (RebuildEditWalkGrid); the grid overlay switched; the last step undone
+  // (UndoArrangeStep); the shown floor copied into the working table (LoadWorkingTable); the floor shown
+  // again (RebuildFromFloor); the locked-cabinet flag that HeadquartersDrawerOpen answers.
+  virtual std::vector<THqWorkingPiece> HeadquartersWorkingPieces() { return {}; }
+  virtual void ReplaceHeadquartersWorkingPieces(const std::vector<THqWorkingPiece>& /*pieces*/) {}
+  virtual void HeadquartersKindChosen(int32_t /*kind*/) {}
+  virtual void SetHeadquartersEditingArmed(bool /*armed*/) {}
+  virtual void RebuildHeadquartersEditWalkGrid() {}
+  virtual void SwitchHeadquartersGridOverlay() {}
+  virtual void UndoHeadquartersArrangeStep() {}
+  virtual void LoadHeadquartersWorkingTable() {}
+  virtual void RebuildHeadquartersFromFloor() {}
+  virtual void SetHeadquartersCabinetLocked(bool /*locked*/) {}
+  // --- end headquarters windows
   // --- siege battles on a headquarters floor: the piece list of the current floor (TLir_KBuildingNPC)
   // with its count and piece `index`, a floor (0, 2, ...) copied into the list, a piece's state byte
   // stored for the base and the current floor, and the animation phase of the drawer (TLir_KDraw).
@@ -191,6 +218,15 @@ class THousingServices {
   // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
   virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
   // --- end siege battles
+  // --- headquarters scene: what the headquarters scene (TLir_KDraw) asks of its arrangement window
+  // (TLir_ZoneWorkForm); filled by the headquarters windows area. One piece of a catalogue entry's stock
+  // taken by its base kind (false when none is left: nothing is placed), one given back, the window's tool
+  // switched to carrying after a pick-up, and the tool in use (0 place, 1 remove, 2 move, 3 carrying).
+  virtual bool HeadquartersTakeStock(int32_t /*baseKind*/) { return false; }
+  virtual void HeadquartersReturnStock(int32_t /*baseKind*/) {}
+  virtual void HeadquartersToolCarrying() {}
+  virtual uint8_t HeadquartersEditTool() { return 0; }
+  // --- end headquarters scene
   // --- house trade and services: the windows of the land and house transactions, the house shops and
   // the house services, each made and registered with the window manager on first use.
   // The authorised persons' list (Tmav_PermitFriListForm): the furniture block's permit-list members.

@@ -44,6 +44,7 @@
 #include "services/battle_services.h"
 #include "services/events.h"
 #include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
@@ -74,6 +75,11 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   void SetHouseTaxRequested() override { HomeHandle().houseCommandAsked = true; }
   // --- end housing directory
+  // --- headquarters windows: the arrange command
+  void RequestHqArrangeMode() override {
+    if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
+  }
+  // --- end headquarters windows
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
   int32_t OwnActionState() override {

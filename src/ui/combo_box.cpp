@@ -371,12 +371,17 @@ void TB_ChooseForm::AddName(const std::string& text) {
   comboBox->AddItem(text);
 }
 
-void TB_ChooseForm::ShowHoldChoice(int32_t kind, TChooseEvent chosen) {
+void TB_ChooseForm::ShowHoldChoice(int32_t kind, TChooseEvent chosen,
+                                   const std::vector<std::string>& entries) {
   onChosen = std::move(chosen);
   TB_SelectForm* list = comboBox->list;
   list->onChoice = [this](TObject*) { EntryChosen(); };
-  for (const std::string* hold : {&GB("材1舱"), &GB("材2舱"), &GB("材3舱"), &GB("材4舱"), &GB("材5舱")}) {
-    comboBox->AddItem(*hold);
+  if (!entries.empty()) {
+    for (const std::string& entry : entries) comboBox->AddItem(entry);
+  } else {
+    for (const std::string* hold : {&GB("材1舱"), &GB("材2舱"), &GB("材3舱"), &GB("材4舱"), &GB("材5舱")}) {
+      comboBox->AddItem(*hold);
+    }
   }
   titleLabel->SetTop(5);
   captionLabel->SetCaption(GB("纪录名称"));

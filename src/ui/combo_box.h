@@ -144,8 +144,8 @@ class TB_ChooseForm : public Tqo_Form {
   void Open(const std::string& title, TChooseAnswerEvent answer);
   void AddName(const std::string& text);
   // The material-hold layout (kind 1 with a name editor, kind 2 with a note); the first hold is chosen
-  // at once.
-  void ShowHoldChoice(int32_t kind, TChooseEvent chosen);
+  // at once. `entries` replaces the five holds when given (the headquarters templates' slots).
+  void ShowHoldChoice(int32_t kind, TChooseEvent chosen, const std::vector<std::string>& entries = {});
   // OK and Cancel: the answer with the index of the editor's text, then the chooser closes.
   void Confirm();
   void Cancel();

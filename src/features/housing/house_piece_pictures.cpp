@@ -9,13 +9,14 @@
 namespace {
 
 constexpr int32_t kHousePieceSlots = 120;  // piece slots 0..119 name the modules
-constexpr int32_t kHouseEditMode = 9;
-constexpr int32_t kHouseBattleMode = 2;
 
 }  // namespace
 
-TKZEB_CachePic::TKZEB_CachePic(const std::string& archiveName)
-    : archive_(std::make_unique<Tqo_MrgFile>(archiveName)) {}
+TKZEB_CachePic::TKZEB_CachePic(const std::string& archiveName) : TKZEB_CachePic(std::vector{archiveName}) {}
+
+TKZEB_CachePic::TKZEB_CachePic(const std::vector<std::string>& archiveNames) {
+  for (const std::string& name : archiveNames) archives_.push_back(std::make_unique<Tqo_MrgFile>(name));
+}
 
 TKZEB_CachePic::~TKZEB_CachePic() = default;
 
@@ -30,10 +31,19 @@ int32_t TKZEB_CachePic::GetPicture(uint16_t picture) {
   const int32_t slot = cursor_;
   numbers_[static_cast<size_t>(slot)] = picture;
   Tqo_Mem8bit& target = pictures_[static_cast<size_t>(slot)];
-  const int32_t entry = archive_->IndexOfName(PictureName(picture));
-  if (entry >= 0) archive_->SeekEntry(entry, 0);
+  const std::string name = PictureName(picture);
+  size_t from = archives_.size() - 1;
+  for (size_t a = 0; a + 1 < archives_.size(); ++a) {
+    if (archives_[a]->IndexOfName(name) >= 0) {
+      from = a;
+      break;
+    }
+  }
+  Tqo_MrgFile& archive = *archives_[from];
+  const int32_t entry = archive.IndexOfName(name);
+  if (entry >= 0) archive.SeekEntry(entry, 0);
   // A missing entry (-1) leaves the picture empty.
-  target.LoadFromArchive(*archive_, entry);
+  target.LoadFromArchive(archive, entry);
   target.SetUseKey(true);
   target.SetKeyColor(0);
   cursor_ = (cursor_ + 1) % kSlots;
@@ -59,10 +69,10 @@ int32_t TKZEB_CachePic::DrawPiecePicture(TInteriorScene& scene, int32_t viewX, i
   const int32_t half = w >= 97 ? w / 2 : 0;
   if (attribute.Anchor == 0) x -= half + 48;
   if (attribute.Anchor == 1) x -= half;
-  const TPieceNudge nudge = PieceNudgeOf(picture);
+  const TPieceNudge nudge = NudgeOf(picture);
   x += nudge.x;
   y += nudge.y;
-  if (sceneMode == kHouseEditMode || sceneMode == kHouseBattleMode) {
+  if (TintsIn(sceneMode)) {
     TPieceTint tint;
     if (!PieceTintOf(tintSelector + 10 * tintGroup, tint)) return -1;
     if (tint.checkerboard) {
@@ -78,9 +88,13 @@ int32_t TKZEB_CachePic::DrawPiecePicture(TInteriorScene& scene, int32_t viewX, i
     }
     return -1;
   }
+  if (PlainCheckerboardAt(cellI, cellJ)) {
+    canvas->PasteHalf(x, y, pic);
+    return -1;
+  }
   const bool modulePiece = pieceSlot >= 0 && pieceSlot < kHousePieceSlots;
-  bool seeThrough = modulePiece && pieceSlot == LastSeeThroughSlot && SeeThrough;
-  if (!seeThrough && layer > 0) {
+  bool seeThrough = modulePiece && pieceSlot == LastSeeThroughSlot && SeeThrough && MaySeeThrough(picture);
+  if (!seeThrough && layer > 0 && MaySeeThrough(picture)) {
     // The box (x, y) .. (x + w, y + h - d - 10), left and top inclusive, around the own person's feet.
     const int64_t bottom = int64_t{y} + h - attribute.HeightAdjust - 10;
     seeThrough = ownX >= x && ownX < int64_t{x} + w && ownY >= y && ownY < bottom;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/mem8bit.h"
 
@@ -35,7 +36,11 @@ class TKZEB_CachePic {
 
   // Opens the archive (the resource root goes in front; a missing archive reads as empty).
   explicit TKZEB_CachePic(const std::string& archiveName);
-  ~TKZEB_CachePic();
+  // --- headquarters windows: several archives in look-up order: a name is taken from the first that
+  // holds it, otherwise from the last whether it holds it or not.
+  explicit TKZEB_CachePic(const std::vector<std::string>& archiveNames);
+  // --- end headquarters windows
+  virtual ~TKZEB_CachePic();
   TKZEB_CachePic(const TKZEB_CachePic&) = delete;
   TKZEB_CachePic& operator=(const TKZEB_CachePic&) = delete;
 
@@ -61,8 +66,18 @@ class TKZEB_CachePic {
   int32_t LastSeeThroughSlot = -1;
   bool SeeThrough = false;
 
+ protected:
+  // --- headquarters windows: what the headquarters' store draws otherwise: the fine placement, the
+  // modes that tint, whether a picture at a cell may be see-through and whether it is pasted as a plain
+  // checkerboard without hit test.
+  virtual TPieceNudge NudgeOf(int32_t picture) const { return PieceNudgeOf(picture); }
+  virtual bool TintsIn(int32_t sceneMode) const { return sceneMode == 9 || sceneMode == 2; }
+  virtual bool MaySeeThrough(int32_t /*picture*/) const { return true; }
+  virtual bool PlainCheckerboardAt(int32_t /*cellI*/, int32_t /*cellJ*/) const { return false; }
+  // --- end headquarters windows
+
  private:
-  std::unique_ptr<Tqo_MrgFile> archive_;
+  std::vector<std::unique_ptr<Tqo_MrgFile>> archives_;
   std::array<Tqo_Mem8bit, kSlots> pictures_{};
   std::array<uint16_t, kSlots> numbers_{};
   int32_t cursor_ = 0;

@@ -54,10 +54,59 @@ class THousingLive : public THousingServices {
 
   // --- headquarters scene: the headquarters interior, its pieces, fixed pieces and walk grid
   // (housing_live_hqscene.cpp)
+  void LoadHeadquarters(int32_t scene) override;
+  bool HeadquartersDrawerOpen() override;
+  bool HeadquartersSelectionSet() override;
+  int32_t HeadquartersPieceCount() override;
+  THeadquartersPiece HeadquartersPieceAt(int32_t index) override;
+  void LoadFloorPieces(int32_t floor) override;
+  void SetPieceState(int32_t index, uint8_t state) override;
+  void SetDrawerPhase(uint8_t phase) override;
+  void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) override;
+  void DrawHeadquartersCellMark(int32_t object, int32_t column, int32_t row, int32_t viewX,
+                                int32_t viewY) override;
+  std::vector<int32_t> ListPiecesAtCell(int32_t row, int32_t column) override;
+  void PrepareHeadquartersFloor(int32_t group) override;
+  void PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) override;
+  void PutFixedPieces() override;
+  void RebuildWalkGrid() override;
+  void ClearHeadquartersFloor() override;
+  std::vector<THqWorkingPiece> HeadquartersWorkingPieces() override;
+  void ReplaceHeadquartersWorkingPieces(const std::vector<THqWorkingPiece>& pieces) override;
+  void HeadquartersKindChosen(int32_t kind) override;
+  void SetHeadquartersEditingArmed(bool armed) override;
+  void RebuildHeadquartersEditWalkGrid() override;
+  void SwitchHeadquartersGridOverlay() override;
+  void UndoHeadquartersArrangeStep() override;
+  void LoadHeadquartersWorkingTable() override;
+  void RebuildHeadquartersFromFloor() override;
+  void SetHeadquartersCabinetLocked(bool locked) override;
   // --- end headquarters scene
 
   // --- headquarters windows: the arrangement windows, templates, piece use and pictures
   // (housing_live_hqwindows.cpp)
+  void MakeHeadquartersWorkWindow() override;
+  void HideHeadquartersWorkButtons() override;
+  void SetHeadquartersPieceAmount(int32_t kind, int32_t amount) override;
+  void SelectHeadquartersMapPage() override;
+  bool ZoneStoreExists() override;
+  void MakeZoneStore() override;
+  void AddZoneStorePiece(int32_t kind, int32_t total, int32_t used) override;
+  void RegisterZoneStore() override;
+  void RefreshZoneStore() override;
+  void OpenBoxSelectMenu() override;
+  Tqo_GrBasic* TakeBoxSelectMenu() override;
+  void RequestHqArrangeMode() override;
+  // The members of both arrangement windows: the headquarters' answers here; the house's window answers
+  // the defaults until the arrangement area's answers join these bodies.
+  int32_t CataloguePage(TArrangementWindow window) override;
+  uint8_t PlacementMode(TArrangementWindow window) override;
+  void SetPlacementMode(TArrangementWindow window, uint8_t mode) override;
+  void PickCatalogueEntry(TArrangementWindow window, int32_t entry) override;
+  int32_t StorePage(TArrangementWindow window) override;
+  bool ArrangementWindowExists(TArrangementWindow window) override;
+  int32_t SelectedPieceKind(TArrangementWindow window) override;
+  void SetSelectedPieceKind(TArrangementWindow window, int32_t kind) override;
   // --- end headquarters windows
 
   // --- commerce: the land and house command window, the dialogs, the offers (housing_live_commerce.cpp)

@@ -12,6 +12,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {

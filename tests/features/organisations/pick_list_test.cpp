@@ -12,6 +12,7 @@
 #include "features/organisations/organisation_live.h"
 #include "support/org_member_bodies.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
 

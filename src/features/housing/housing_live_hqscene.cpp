@@ -1,0 +1,288 @@
+// The housing service's headquarters scene members: the scene of a headquarters map, the pieces a siege
+// battle reads and damages, the floor laid out by the server or a siege, and the walk grid.
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "common/format.h"
+#include "common/logs.h"
+#include "features/housing/headquarters_scene.h"
+#include "features/housing/housing_live.h"
+#include "features/housing/hq_catalogues.h"
+#include "features/housing/hq_piece_pictures.h"
+#include "features/housing/hq_piece_use.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/scene_services.h"
+
+namespace {
+
+// A siege prepared before the battle state exists: its situation holds until the next scene change.
+bool gHqSiegePrepared = false;
+THqSituation gHqPreparedSiege;
+
+bool HqTakeStockOfWindow(int32_t baseKind) {
+  return HousingServices != nullptr && HousingServices->HeadquartersTakeStock(baseKind);
+}
+void HqReturnStockOfWindow(int32_t baseKind) {
+  if (HousingServices != nullptr) HousingServices->HeadquartersReturnStock(baseKind);
+}
+void HqToolCarryingOfWindow() {
+  if (HousingServices != nullptr) HousingServices->HeadquartersToolCarrying();
+}
+uint8_t HqToolOfWindow() {
+  return HousingServices != nullptr ? HousingServices->HeadquartersEditTool() : 0;
+}
+
+// The module of a piece kind (beds, cabinets, altars), the hit-test owner of its pictures in play.
+const TLir_NPCModule* HqModuleOfKind(int32_t kind) {
+  static const TLir_NPCModule modules[] = {
+      TLir_NPCModule(3),  TLir_NPCModule(33),  TLir_NPCModule(34),  TLir_NPCModule(35),
+      TLir_NPCModule(72), TLir_NPCModule(73),  TLir_NPCModule(74),  TLir_NPCModule(80),
+      TLir_NPCModule(93), TLir_NPCModule(94),  TLir_NPCModule(95),  TLir_NPCModule(96),
+      TLir_NPCModule(97), TLir_NPCModule(160), TLir_NPCModule(161), TLir_NPCModule(162)};
+  for (const TLir_NPCModule& module : modules)
+    if (module.kind == kind) return &module;
+  return nullptr;
+}
+
+// The headquarters picture store (TKLir_CachePic) as the scene draws through it: the sort data from the
+// piece files and the store's pictures, the figure's cell and screen point noted for the see-through
+// rule and the altar labels.
+class THqCachePicStore : public THqPictureStore {
+ public:
+  explicit THqCachePicStore(TLir_KDraw& scene) : scene_(scene) {}
+  TPictureSortInfo SortInfoOf(uint16_t picture) override {
+    const TPictureAttribute& attribute = scene_.PieceFiles.AttributeOf(picture);
+    return {.Width = store_.Picture(store_.GetPicture(picture)).width,
+            .Anchor = attribute.Anchor,
+            .HeightAdjust = attribute.HeightAdjust};
+  }
+  void DrawPiecePicture(TLir_KDraw& scene, int32_t viewX, int32_t viewY, uint8_t /*state*/, int32_t pieceSlot,
+                        int32_t tintGroup, int32_t tintSelector, uint16_t picture, int32_t layer,
+                        int32_t cellJ, int32_t cellI) override {
+    const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : 0;
+    const int32_t ownX = (ActorServices != nullptr ? ActorServices->OwnX() : 0) - viewX;
+    const int32_t ownY = (ActorServices != nullptr ? ActorServices->OwnY() : 0) - viewY;
+    const HqPieceRecord* record = scene.RecordOfSlot(pieceSlot);
+    const int32_t kind = record != nullptr ? record->Kind : 0;
+    const void* owner = mode != smHallEditing && mode != smBattle ? HqModuleOfKind(kind) : nullptr;
+    if (owner != nullptr) scene.Building->HoveredKind = kind;
+    store_.DrawPiecePicture(scene, viewX, viewY, pieceSlot, tintGroup, tintSelector, picture, layer, cellJ,
+                            cellI, mode, ownX, ownY, owner);
+    if (store_.FigureDrawn) {
+      scene.FigureI = store_.FigureI;
+      scene.FigureJ = store_.FigureJ;
+      scene.Building->LabelAnchorX = store_.FigureX;
+      scene.Building->LabelAnchorY = store_.FigureY;
+    }
+  }
+
+ private:
+  TLir_KDraw& scene_;
+  TKLir_CachePic store_;
+};
+
+// The scene, made on first use with its hooks to the arrangement window, its situation brought up to
+// date (the own map and the running battle).
+TLir_KDraw& HqScene() {
+  static std::unique_ptr<TLir_KDraw> scene;
+  if (!scene) {
+    scene = std::make_unique<TLir_KDraw>();
+    scene->LoadFiles();
+    // Without its archives the store cannot be made: the pieces then draw no pictures.
+    static std::unique_ptr<THqCachePicStore> pictures;
+    try {
+      pictures = std::make_unique<THqCachePicStore>(*scene);
+      scene->Pictures = pictures.get();
+    } catch (const std::exception& e) {
+      WriteErrorLog(Format("headquarters pictures: %s", e.what()));
+    }
+    scene->TakeStock = HqTakeStockOfWindow;
+    scene->ReturnStock = HqReturnStockOfWindow;
+    scene->ToolCarrying = HqToolCarryingOfWindow;
+    scene->ToolInUse = HqToolOfWindow;
+  }
+  THqSituation& s = scene->Situation;
+  s.OwnMap = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
+  if (BattleServices != nullptr && BattleServices->InBattle()) {
+    s.InBattle = true;
+    s.BattleKind = BattleServices->BattleKind();
+    s.BattleMap = static_cast<int32_t>(BattleServices->BattleNumber() % 100000u);
+  } else if (gHqSiegePrepared) {
+    s.InBattle = true;
+    s.BattleKind = gHqPreparedSiege.BattleKind;
+    s.BattleMap = gHqPreparedSiege.BattleMap;
+  } else {
+    s.InBattle = false;
+    s.BattleKind = s.BattleMap = 0;
+  }
+  return *scene;
+}
+
+// The walk grid and floor members serve the headquarters on its maps, in its scene modes and in sieges.
+bool HqServes(const TLir_KDraw& scene) {
+  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  return mode == smHall || mode == smHallEditing || IsHqSiege(scene.Situation) ||
+         IsHqMap(scene.Situation.OwnMap);
+}
+
+}  // namespace
+
+void THousingLive::LoadHeadquarters(int32_t scene) {
+  gHqSiegePrepared = false;
+  HqScene().SetupHqScene(scene);
+}
+
+bool THousingLive::HeadquartersDrawerOpen() {
+  return HqScene().LockedCabinet != 0;
+}
+
+bool THousingLive::HeadquartersSelectionSet() {
+  const TLir_KDraw& scene = HqScene();
+  return scene.FigureI != 0 || scene.FigureJ != 0;
+}
+
+int32_t THousingLive::HeadquartersPieceCount() {
+  return HqScene().Building->Floors[0].Count;
+}
+
+THeadquartersPiece THousingLive::HeadquartersPieceAt(int32_t index) {
+  if (index < 0 || index >= TLir_KBuildingNPC::kSlots) return {};
+  const HqPieceRecord& r = HqScene().Building->Floors[0].Records[static_cast<size_t>(index)];
+  if (r.Empty()) return {};
+  return {.Kind = r.Serial,
+          .Serial = static_cast<uint16_t>(r.Kind),
+          .State = r.State,
+          .AnchorRow = r.CellI,
+          .AnchorColumn = r.CellJ,
+          .Shape = r.Blocks,
+          .Rows = r.ExtentI,
+          .Columns = r.ExtentJ};
+}
+
+void THousingLive::LoadFloorPieces(int32_t floor) {
+  // A battle on a headquarters map beyond xx13 names no floor: nothing is copied.
+  if (floor < 0 || floor >= TLir_KBuildingNPC::kFloors) return;
+  HqScene().Building->CopyFloorForBattle(floor);
+}
+
+void THousingLive::SetPieceState(int32_t index, uint8_t state) {
+  HqScene().Building->SetPieceState(index, state);
+}
+
+void THousingLive::SetDrawerPhase(uint8_t phase) {
+  HqScene().FrameCounter = static_cast<uint8_t>(phase % TInteriorScene::kFrameCycle);
+}
+
+void THousingLive::DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) {
+  TLir_KDraw& scene = HqScene();
+  // The battle hands its grid origin, the negated view.
+  const int32_t x = -viewX, y = -viewY;
+  for (int32_t e = 0; e < TPictureLayer::kEntries; ++e) {
+    if (scene.Layers[1].Entries[static_cast<size_t>(e)].Picture != 0 &&
+        scene.Layers[1].Entries[static_cast<size_t>(e)].Slot == index)
+      scene.DrawUprightEntry(x, y, 0, 0, e);
+    if (scene.Layers[2].Entries[static_cast<size_t>(e)].Picture != 0 &&
+        scene.Layers[2].Entries[static_cast<size_t>(e)].Slot == index)
+      scene.DrawTopEntry(x, y, 0, 0, e);
+  }
+}
+
+void THousingLive::DrawHeadquartersCellMark(int32_t /*object*/, int32_t column, int32_t row, int32_t viewX,
+                                            int32_t viewY) {
+  TLir_KDraw& scene = HqScene();
+  const int32_t keptX = scene.ViewX, keptY = scene.ViewY;
+  scene.ViewX = -viewX;
+  scene.ViewY = -viewY;
+  scene.DrawCellMarker(TCellMarker::Blocked, row, column);
+  scene.ViewX = keptX;
+  scene.ViewY = keptY;
+}
+
+std::vector<int32_t> THousingLive::ListPiecesAtCell(int32_t row, int32_t column) {
+  TLir_KDraw& scene = HqScene();
+  scene.CollectBattlePiecesAt(row, column);
+  return {scene.HitList.begin(), scene.HitList.begin() + scene.HitCount};
+}
+
+void THousingLive::PrepareHeadquartersFloor(int32_t group) {
+  if (!IsHqMap(group)) return;
+  // The battle state comes later: the siege on the group's map holds until the next scene change.
+  gHqSiegePrepared = true;
+  gHqPreparedSiege = {0, true, 11, group};
+  HqScene().SetupHqScene(group);
+}
+
+void THousingLive::PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) {
+  // Kinds beyond the kind tables are left out.
+  if (kind == 0 || kind > 162) return;
+  HqScene().Building->PutPiece(kind, x, y);
+}
+
+void THousingLive::PutFixedPieces() {
+  HqScene().Building->PutFixedPieces();
+}
+
+void THousingLive::RebuildWalkGrid() {
+  TLir_KDraw& scene = HqScene();
+  if (HqServes(scene)) scene.RebuildWalkGrid();
+}
+
+void THousingLive::ClearHeadquartersFloor() {
+  HqScene().Building->ClearFloor();
+}
+
+std::vector<THqWorkingPiece> THousingLive::HeadquartersWorkingPieces() {
+  std::vector<THqWorkingPiece> pieces;
+  for (const HqPieceRecord& r : HqScene().Building->Working.Records)
+    pieces.push_back({r.Kind, r.CellI, r.CellJ});
+  return pieces;
+}
+
+void THousingLive::ReplaceHeadquartersWorkingPieces(const std::vector<THqWorkingPiece>& pieces) {
+  TLir_KDraw& scene = HqScene();
+  scene.Building->Working = {};
+  const int32_t kept = scene.SelectedKind;
+  for (const THqWorkingPiece& p : pieces) {
+    // Kinds outside the kind tables and cells outside the grid are left out.
+    if (p.Kind < 1 || p.Kind > 162 || p.I < 0 || p.I > 299 || p.J < 0 || p.J > 299) continue;
+    if (p.Kind != scene.SelectedKind) scene.SelectPieceKind(p.Kind);
+    scene.PutWorkingPiece(p.I, p.J);
+  }
+  if (scene.SelectedKind != kept) scene.SelectPieceKind(kept);
+  scene.Building->RebuildFromWorking();
+}
+
+void THousingLive::HeadquartersKindChosen(int32_t kind) {
+  HqScene().SelectPieceKind(kind >= 0 && kind <= 162 ? kind : 0);
+}
+
+void THousingLive::SetHeadquartersEditingArmed(bool armed) {
+  HqScene().EditArmed = armed ? 1 : 0;
+}
+
+void THousingLive::RebuildHeadquartersEditWalkGrid() {
+  HqScene().RebuildEditWalkGrid();
+}
+
+void THousingLive::SwitchHeadquartersGridOverlay() {
+  TLir_KDraw& scene = HqScene();
+  scene.GridOverlay = scene.GridOverlay != 0 ? 0 : 1;
+}
+
+void THousingLive::UndoHeadquartersArrangeStep() {
+  HqScene().UndoArrangeStep();
+}
+
+void THousingLive::LoadHeadquartersWorkingTable() {
+  HqScene().Building->LoadWorkingTable();
+}
+
+void THousingLive::RebuildHeadquartersFromFloor() {
+  HqScene().Building->RebuildFromFloor();
+}
+
+void THousingLive::SetHeadquartersCabinetLocked(bool locked) {
+  HqScene().LockedCabinet = locked ? 1 : 0;
+}
