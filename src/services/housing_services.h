@@ -218,6 +218,15 @@ class THousingServices {
   // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
   virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
   // --- end siege battles
+  // --- headquarters scene: what the headquarters scene (TLir_KDraw) asks of its arrangement window
+  // (TLir_ZoneWorkForm); filled by the headquarters windows area. One piece of a catalogue entry's stock
+  // taken by its base kind (false when none is left: nothing is placed), one given back, the window's tool
+  // switched to carrying after a pick-up, and the tool in use (0 place, 1 remove, 2 move, 3 carrying).
+  virtual bool HeadquartersTakeStock(int32_t /*baseKind*/) { return false; }
+  virtual void HeadquartersReturnStock(int32_t /*baseKind*/) {}
+  virtual void HeadquartersToolCarrying() {}
+  virtual uint8_t HeadquartersEditTool() { return 0; }
+  // --- end headquarters scene
   // --- house trade and services: the windows of the land and house transactions, the house shops and
   // the house services, each made and registered with the window manager on first use.
   // The authorised persons' list (Tmav_PermitFriListForm): the furniture block's permit-list members.
