@@ -1,9 +1,12 @@
 // Message 180 against the real persons, directory, scene controller and own character, with the windows
 // of the organisations, the headquarters and the bank recorded: the bidding notices, the arrangement and
 // its scene modes, the store of the headquarters maps, the floor, the cabinets and their expanded list,
-// and bodies cut short or out of range.
+// and bodies cut short or out of range. Message 234 with the same windows: without a battle state its
+// sub-codes 5-9 reach the headquarters (a grant read whole before the window is made, an unknown
+// sub-code logged once); while a battle state exists it stays the battle's.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,12 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/commerce/commerce_handles.h"
+#include "handlers/message_table.h"
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
 #include "services/housing_services.h"
@@ -22,6 +27,7 @@
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/error_log_capture.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -52,7 +58,10 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
   }
   // Headquarters.
   bool ArrangementWindowExists(TArrangementWindow /*window*/) override { return workWindowMade; }
-  void MakeHeadquartersWorkWindow() override { calls.push_back("work window"); }
+  void MakeHeadquartersWorkWindow() override {
+    calls.push_back("work window");
+    workWindowMade = true;
+  }
   void HideHeadquartersWorkButtons() override { calls.push_back("hide buttons"); }
   void SetHeadquartersPieceAmount(int32_t kind, int32_t amount) override {
     calls.push_back(Format("amount %d %d", kind, amount));
@@ -266,6 +275,87 @@ TEST_F(BiddingRepliesTest, AStoredPendingItemLeavesTheBagsWithItsName) {
   Deliver(Le8(11));
   EXPECT_EQ(hud.notices.size(), 1u);
   EXPECT_EQ(qo_Role->CountItemVariant(40009, 3, 4), 1);
+}
+
+// Message 234 through the same dispatch, the own person on the fixed-layout map 9607 in scene mode 6.
+class HeadquartersFamilyTest : public BiddingRepliesTest {
+ public:
+  void SetUp() override {
+    BiddingRepliesTest::SetUp();
+    qo_SceneCtrl->SceneMode = 6;
+  }
+  void Deliver(const std::string& body) { WorldHandlerTest::Deliver(234, body); }
+};
+
+TEST_F(HeadquartersFamilyTest, WithoutABattleEachSubCodeReachesTheHeadquarters) {
+  const HandlerCase cases[] = {
+      {"result ok", Le8(6) + Le8(1), {GB("布置总坛成功")}, {}},
+      {"result failed", Le8(6) + Le8(2), {GB("布置总坛失败")}, {"arrange again"}},
+      {"store of a fixed-layout map",
+       Le8(7) + Le16(9607) + Le32(0) + Le8(42) + Le16(1) + Le16(0) + Le8(98) + Le16(20) + Le16(3),
+       {},
+       {"store", "store piece 98 20 3", "store registered", "store refreshed"}},
+      {"floor",
+       Le8(8) + Le8(98) + Le8(60) + Le8(70),
+       {},
+       {"floor cleared", "put 98 60 70", "fixed pieces", "walk grid"}},
+      {"cabinet refused", Le8(9) + Le8(1), {GB("你无权使用此柜")}, {}},
+      {"cabinet menu", Le8(9) + Le8(0), {}, {"box menu"}},
+      {"other sub-code", Le8(3) + Le8(1), {}, {}},
+  };
+  for (const HandlerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    hud.notices.clear();
+    windows.calls.clear();
+    Deliver(c.body);
+    EXPECT_EQ(hud.notices, c.notices);
+    EXPECT_EQ(windows.calls, c.calls);
+  }
+}
+
+TEST_F(HeadquartersFamilyTest, AGrantIsReadWholeBeforeTheWindowIsMade) {
+  const std::string pairs = Le8(98) + Le16(12) + Le8(75) + Le16(2);
+  const std::vector<std::string> granted{"work window", "hide buttons", "amount 98 12",
+                                         "amount 75 2", "map page",     "piece kind 0"};
+  Deliver(Le8(5) + Le8(1) + pairs);
+  EXPECT_EQ(windows.calls, granted);
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, 7);
+  // A cut pair at the end is dropped: the window is made and every whole pair taken, nothing raised.
+  ErrorLogCapture log;
+  windows.calls.clear();
+  windows.workWindowMade = false;
+  qo_SceneCtrl->SceneMode = 6;
+  EXPECT_NO_THROW(Deliver(Le8(5) + Le8(1) + pairs + Le8(99) + Le8(1)));
+  EXPECT_EQ(windows.calls, granted);
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, 7);
+  EXPECT_NE(log.Text().find("cut pair"), std::string::npos);
+  // A grant without its status makes nothing.
+  windows.calls.clear();
+  windows.workWindowMade = false;
+  EXPECT_FALSE(Send(234, Le8(5)));
+  EXPECT_TRUE(windows.calls.empty());
+}
+
+TEST_F(HeadquartersFamilyTest, AnUnknownSubCodeIsLoggedOnce) {
+  ForgetLoggedUnknownMessages();
+  ErrorLogCapture log;
+  Deliver(Le8(12) + Le8(1));
+  Deliver(Le8(12) + Le8(2));
+  const std::string text = log.Text();
+  const size_t first = text.find("message 234 sub-code 12");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(text.find("message 234 sub-code 12", first + 1), std::string::npos);
+  EXPECT_TRUE(windows.calls.empty());
+}
+
+TEST_F(HeadquartersFamilyTest, DuringABattleTheMessageStaysTheBattles) {
+  auto fight = std::make_unique<TQM_Fight>();
+  ScopedGlobal<TQM_Fight> battle(QM_Fight, fight.get());
+  Send(234, Le8(9) + Le8(0));
+  Send(234, Le8(5) + Le8(1) + Le8(98) + Le16(12));
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_TRUE(hud.notices.empty());
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, 6);
 }
 
 }  // namespace

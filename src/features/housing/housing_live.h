@@ -107,6 +107,11 @@ class THousingLive : public THousingServices {
   bool ArrangementWindowExists(TArrangementWindow window) override;
   int32_t SelectedPieceKind(TArrangementWindow window) override;
   void SetSelectedPieceKind(TArrangementWindow window, int32_t kind) override;
+  // What the headquarters scene asks of the arrangement window: its stock and tool.
+  bool HeadquartersTakeStock(int32_t baseKind) override;
+  void HeadquartersReturnStock(int32_t baseKind) override;
+  void HeadquartersToolCarrying() override;
+  uint8_t HeadquartersEditTool() override;
   // --- end headquarters windows
 
   // --- commerce: the land and house command window, the dialogs, the offers (housing_live_commerce.cpp)

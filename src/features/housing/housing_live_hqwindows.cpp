@@ -96,3 +96,19 @@ void THousingLive::SetSelectedPieceKind(TArrangementWindow window, int32_t kind)
   if (window != TArrangementWindow::Headquarters) return THousingServices::SetSelectedPieceKind(window, kind);
   if (Lir_ZoneWorkForm != nullptr) Lir_ZoneWorkForm->SelectKind(kind);
 }
+
+bool THousingLive::HeadquartersTakeStock(int32_t baseKind) {
+  return Lir_ZoneWorkForm != nullptr && Lir_ZoneWorkForm->TakeFromStock(baseKind);
+}
+
+void THousingLive::HeadquartersReturnStock(int32_t baseKind) {
+  if (Lir_ZoneWorkForm != nullptr) Lir_ZoneWorkForm->ReturnToStock(baseKind);
+}
+
+void THousingLive::HeadquartersToolCarrying() {
+  if (Lir_ZoneWorkForm != nullptr) Lir_ZoneWorkForm->tool = TLir_ZoneWorkForm::kCarry;
+}
+
+uint8_t THousingLive::HeadquartersEditTool() {
+  return Lir_ZoneWorkForm != nullptr ? Lir_ZoneWorkForm->tool : 0;
+}

@@ -241,6 +241,12 @@ TEST_F(HqWindowsTest, StockIsSetTakenAndReturnedByBaseKind) {
   EXPECT_FALSE(form.TakeFromStock(98));  // not in catalogue A
   form.ReturnToStock(36);
   EXPECT_EQ(form.catalogueList->lines[7], GB("武器架") + "      1");
+  // The scene takes and gives back through the service, and switches the tool to carrying.
+  EXPECT_TRUE(world.HeadquartersTakeStock(36));
+  EXPECT_FALSE(world.HeadquartersTakeStock(36));
+  world.HeadquartersReturnStock(36);
+  world.HeadquartersToolCarrying();
+  EXPECT_EQ(world.HeadquartersEditTool(), TLir_ZoneWorkForm::kCarry);
   // Stock near the top of the server's amounts does not wrap.
   form.SetStock(1, 65535);
   form.ReturnToStock(1);
