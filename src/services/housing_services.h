@@ -254,5 +254,13 @@ class THousingServices {
   virtual void ShowPickUpWindow() {}
   virtual void ClearHouseCommandFlag() {}
   // --- end furniture and land
+  // --- commerce: the house confirmation dialog (Tmav_OkCancelForm) and input dialog (Tmav_InPutForm)
+  // made and registered when absent and shown in the mode the home handle holds (ConfirmMode, InputMode;
+  // filled by the commerce area); the buy stall (Tmav_RegraterForm) closed as by its close box after a
+  // sale to it (CloseStall, which tells the server; filled by the shops area).
+  virtual void ShowHouseConfirmDialog() {}
+  virtual void ShowHouseInputDialog() {}
+  virtual void ClosePurchaseOrderWindow() {}
+  // --- end commerce
 };
 extern THousingServices* HousingServices;

@@ -2,8 +2,13 @@
 // positions, and the place names of the villages and towns.
 #include "features/housing/home_handle.h"
 
+#include <algorithm>
+
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "common/errors.h"
 #include "common/game_texts.h"
+#include "services/organisation_services.h"
 
 namespace {
 
@@ -65,4 +70,28 @@ std::string PlaceNameOfMap(int32_t map) {
   if (IsVillageMap(map)) return kVillageNames[map - 21000];
   if (IsTownMap(map)) return kTownNames[map - 22000];
   return {};
+}
+
+bool Tmav_homeHandle::LocateHouseMap(int32_t floorMap) {
+  if (floorMap < 0) return false;
+  const int32_t kind = (floorMap % 20000) / 1000;
+  if (kind != 3 && kind != 4) return false;
+  currentMap = static_cast<uint16_t>((kind == 3 ? 21000 : 22000) + (floorMap % 1000) / 100);
+  currentPlot = static_cast<uint8_t>((floorMap % 100 + 1) / 2);
+  return true;
+}
+
+bool Tmav_homeHandle::OwnPlotsFull() const {
+  return std::count_if(ownHouses.begin(), ownHouses.end(),
+                       [](const Rmav_EmptySpace& house) { return house.plot != 0; }) >= 3;
+}
+
+int32_t Tmav_homeHandle::OwnId() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr ? own->Id() : 0;
+}
+
+void Tmav_homeHandle::OpenHouseStyleList() {
+  if (OrganisationServices != nullptr)
+    OrganisationServices->OpenHousePurchase(ClickedPlaceIndex, static_cast<uint16_t>(ClickedPlotNo));
 }

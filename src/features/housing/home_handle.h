@@ -37,6 +37,13 @@ struct Rmav_EmptySpace {
   std::string name;  // at most 16 bytes
   std::array<int32_t, 2> places{};
   std::array<int32_t, 2> positions{};
+  // --- directory: the plot table's own fields (address, land price, land tax) and the loan instalments
+  // left kept with the house.
+  std::string address;  // at most 30 bytes
+  int32_t landPrice = 0;
+  int32_t landTax = 0;
+  uint8_t loanLeft = 0;
+  // --- end directory
 };
 
 // One entry of the plot table (FillPlotPlaces): the two place values of a plot of a village or town.
@@ -105,6 +112,60 @@ class Tmav_homeHandle {
   std::vector<TPlotPlace> plotPlaces;
   std::vector<TPlotPoint> plotPositions;  // kTownPlots town points, then kVillagePlots village points
   // --- end furniture and land
+
+  // --- directory: the land-map click and the current house's loan, what the dialogs read of them.
+  // Sets HouseLandMapId (currentMap) and HousePlotNo (currentPlot) from a house floor number (23xxx
+  // village, 24xxx town; both floors give the same); false, nothing changed, for any other number.
+  bool LocateHouseMap(int32_t floorMap);
+  // At least 3 of the 6 own plots are taken (the limit of three plots per character).
+  bool OwnPlotsFull() const;
+  // The own person's id (0 without one), and whether an id is it.
+  static int32_t OwnId();
+  static bool IsOwnId(int32_t id) { return id != 0 && id == OwnId(); }
+  // The house purchase list of the clicked plot (the mercenary window's house-purchase page).
+  void OpenHouseStyleList();
+  int16_t ClickedMapId = 0;
+  int32_t ClickedPlaceIndex = 0;
+  int16_t ClickedPlotNo = 0;
+  int32_t HouseLoanInstalment = 0;
+  uint8_t InputMode = 0;
+  uint8_t ConfirmMode = 0;
+  uint8_t SelectedPieceNo = 0;
+  int32_t FurnitureClass = 0;
+  static constexpr uint8_t kPermissionMode = 3;
+  // --- end directory
+
+  // --- commerce: what the house confirmation and input dialogs read and keep besides their modes
+  // (InputMode, ConfirmMode: the caller sets the mode, then shows the dialog). `commandMode` above is the
+  // command window's mode, `offerKind` the offer window's, `goodsCount` the house shop's item count and
+  // `withdrawnGood` its entry that the confirmation dialog sends.
+  static constexpr uint8_t kGrantHouseMode = 0;
+  static constexpr uint8_t kRevokeHouseMode = 1;
+  static constexpr uint8_t kSignboardMode = 2;
+  uint8_t GrantEditAction = 0;  // the furniture grant names: 1 add, 2 remove
+  // The signboard chosen in the command window (0-5 a kind - 1, 6 none); the signboard name dialog
+  // sends it.
+  uint8_t SignboardChoice = 0;
+  // The tenant and rent, the buyer and price typed in the rent-out and land-sale dialogs.
+  int32_t RenterId = 0;
+  int32_t RentPrice = 0;
+  int32_t BuyerId = 0;
+  int32_t SalePrice = 0;
+  // The buyer-stall order chosen in an item cell: slot 1-12, pieces wanted, money offered, item name.
+  uint8_t StallSlotNo = 0;
+  int32_t StallCount = 0;
+  uint32_t StallMoney = 0;
+  std::string StallItemName;
+  // The item chosen in the house shop (id, attribute word, uses) and the name of the listed item chosen
+  // for withdrawal.
+  uint16_t ShopItemId = 0;
+  uint16_t ShopItemWord = 0;
+  uint8_t ShopItemUses = 0;
+  std::string ShopItemName;
+  // The command menu's tax-voucher mode: set by using the voucher (item 63063), cleared when the command
+  // window closes; the house-tax list then pays with the voucher.
+  bool TaxVoucherMode = false;
+  // --- end commerce
 };
 
 // The client's one home handle (made at start-up, never null while the world runs).
