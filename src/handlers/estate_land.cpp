@@ -162,13 +162,14 @@ void FullLandList(THandlerContext& ctx, TBodyReader& body) {
     const uint16_t map = reader.Named("map").Word();
     const size_t n = reader.Remaining() / LandRecord::kBytes;
     if (n > kMostLandRecords) throw ERangeError();
-    home.landList.assign(n, LandRecord{});
-    home.houses.assign(n, Rmav_EmptySpace{});
-    for (size_t i = 0; i < n; ++i) {
-      home.landList[i] = ReadLandRecord(reader, false);
-      TakeLandRecord(home.houses[i], map, home.landList[i]);
-    }
-    if (n != 0) FillPlotPlacesAndPositions(home);
+    // The whole list is read before the registry changes; a plot the map does not have is dropped.
+    std::vector<LandRecord> records(n);
+    for (LandRecord& record : records) record = ReadLandRecord(reader, false);
+    home.landList = records;
+    home.houses.clear();
+    for (const LandRecord& record : records)
+      if (IsPlotOfMap(map, record.plot)) home.houses.push_back(HouseOfLandRecord(map, record));
+    FillPlotPlacesAndPositions(home);
   }
   TBodyReader reader(rest);
   const uint16_t map = reader.Named("map").Word();
@@ -185,16 +186,17 @@ void FullLandList(THandlerContext& ctx, TBodyReader& body) {
     VO_SceneHandle->ApplyElementStates(values, static_cast<int32_t>(values.size()) - 1);
 }
 
-// Sub-code 34, registry update: the land list becomes the one record, and the house list follows it.
+// Sub-code 34, registry update: the land list becomes the one record, and the house list follows it. A
+// plot the map does not have changes nothing; an owner-0 entry never creates a record (it would stand
+// for a sold plot nobody owns and block the purchase question).
 void UpdateHouseRegistry(uint16_t map, const LandRecord& record) {
   Tmav_homeHandle& home = HomeHandle();
+  if (!IsPlotOfMap(map, record.plot)) return;
   home.landList.assign(1, record);
   std::vector<Rmav_EmptySpace>& houses = home.houses;
   const auto ofPlot = [&](const Rmav_EmptySpace& house) { return house.plot == record.plot; };
   const bool found = std::any_of(houses.begin(), houses.end(), ofPlot);
-  if (houses.empty()) {
-    houses.push_back(HouseOfLandRecord(map, record));
-  } else if (record.owner != 0 && !found) {
+  if (record.owner != 0 && !found) {
     houses.push_back(HouseOfLandRecord(map, record));
   } else if (record.owner != 0) {
     for (Rmav_EmptySpace& house : houses) {
@@ -244,7 +246,7 @@ void OwnHouses(TBodyReader& reader) {
     const uint16_t map = r.Named("own house map").Word();
     const uint8_t plot = r.Named("own house plot").Byte();
     const uint8_t style = r.Named("own house style").Byte();
-    if (i >= home.ownHouses.size()) throw ERangeError();
+    if (i >= home.ownHouses.size()) return;  // more than six own plots: the rest are left out
     Rmav_EmptySpace& house = home.ownHouses[i++];
     house.map = map;
     house.plot = plot;

@@ -801,4 +801,7 @@ void Tqo_SceneCtrl::DrawSceneTop() {
   // --- scenery: the flying arrows and the trap of the scene's events.
   if (GrowthServices != nullptr) GrowthServices->DrawSceneDecorations(left, top);
   // --- end scenery
+  // --- housing directory: the land-map labels of the plots and of the house door under the pointer.
+  if (HousingServices != nullptr) HousingServices->DrawLandLabels(left, top);
+  // --- end housing directory
 }

@@ -254,10 +254,24 @@ class THousingServices {
   virtual void ShowPickUpWindow() {}
   virtual void ClearHouseCommandFlag() {}
   // --- end furniture and land
+  // --- directory: the house dialogs the land and house directory opens, filled by the commerce area
+  // (housing_live_commerce.cpp): the house confirmation dialog (Tmav_OkCancelForm) and the house input
+  // dialog (Tmav_InPutForm) in the mode the home handle holds (ConfirmMode, InputMode), each made and
+  // registered on first use and shown modally.
+  virtual void ShowHouseConfirmation() {}
+  virtual void ShowHouseInput() {}
+  // The land-map labels (sold plots and signboards while on a land map, the hover label of a house door)
+  // drawn over the scene at the view origin; filled by the directory.
+  virtual void DrawLandLabels(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
+  // The house interior asked to place a piece of a furniture group 1..22 (TZEB_KDraw.RequestArrangement);
+  // filled by the arrangement area (housing_live_arrangement.cpp).
+  virtual void RequestArrangement(int32_t /*group*/) {}
+  // --- end directory
   // --- commerce: the house confirmation dialog (Tmav_OkCancelForm) and input dialog (Tmav_InPutForm)
   // made and registered when absent and shown in the mode the home handle holds (ConfirmMode, InputMode;
-  // filled by the commerce area); the buy stall (Tmav_RegraterForm) closed as by its close box after a
-  // sale to it (CloseStall, which tells the server; filled by the shops area).
+  // filled by the commerce area, as ShowHouseConfirmation and ShowHouseInput are); the buy stall
+  // (Tmav_RegraterForm) closed as by its close box after a sale to it (CloseStall, which tells the server;
+  // filled by the shops area).
   virtual void ShowHouseConfirmDialog() {}
   virtual void ShowHouseInputDialog() {}
   virtual void ClosePurchaseOrderWindow() {}

@@ -5,6 +5,7 @@
 
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "services/effect_services.h"
+#include "services/housing_services.h"
 
 class TEffectServicesLive : public TEffectServices {
  public:
@@ -45,7 +46,10 @@ class TEffectServicesLive : public TEffectServices {
   bool StudyWindowExists() override;
   void OpenStudyWindow(const TStudyArtList& list) override;
   // --- end learning window
-  // --- housing directory: whether a house scene's house is built
+  // --- housing directory: whether a house scene's house is built (the housing service's one answer)
+  bool IsHouseBuilt(int32_t scene) override {
+    return HousingServices != nullptr && HousingServices->IsHouseBuilt(scene);
+  }
   // --- end housing directory
 };
 

@@ -22,6 +22,7 @@
 #include "features/growth/selfmade/zodiac_forms.h"
 #include "features/growth/storage/scene_decorations.h"
 #include "features/growth/upgrades/inlay_window.h"
+#include "features/housing/home_handle.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/contest_query_forms.h"
@@ -113,7 +114,7 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
   std::string ControlCommandText() override { return Facts().ControlCommandText(); }
   // --- housing directory: the street door of a house scene.
   bool HouseDoorOf(int32_t scene, int32_t& street, int32_t& x, int32_t& y, int32_t& facing) override {
-    return Facts().HouseDoorOf(scene, street, x, y, facing);
+    return HomeHandle().HouseDoorOf(scene, street, x, y, facing);
   }
   // --- end housing directory
   std::string ItemName(uint16_t item) override { return Facts().ItemName(item); }

@@ -23,6 +23,8 @@
 #include "features/growth/martial/practice_window.h"
 #include "features/growth/points/auto_practice.h"
 #include "features/growth/upgrades/holy_beasts.h"
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_handle.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
 #include "features/minigames/quiz_windows.h"
@@ -59,6 +61,18 @@ class TLiveCommandWorld : public TCommandWorld {
   bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
   // --- end mercenaries
   // --- housing directory: the house commands' access and tax request
+  // The own person must stand on a house floor; a rented house is the tenant's, any other the owner's.
+  THouseAccess HouseAccess() override {
+    const int32_t scene = OwnMap();
+    if (!((scene > 23000 && scene < 23947) || (scene > 24000 && scene < 24645))) return THouseAccess::NotHome;
+    const Tmav_homeHandle& home = HomeHandle();
+    const int32_t own = Tmav_homeHandle::OwnId();
+    if (home.currentTenant != 0)
+      return own == static_cast<int32_t>(home.currentTenant) ? THouseAccess::Allowed
+                                                             : THouseAccess::NotTenant;
+    return own == static_cast<int32_t>(home.currentOwner) ? THouseAccess::Allowed : THouseAccess::NotOwner;
+  }
+  void SetHouseTaxRequested() override { HomeHandle().houseCommandAsked = true; }
   // --- end housing directory
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
@@ -213,6 +227,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       // --- end mercenaries
       // --- housing directory: the house attribute window
+      case TWindow::HouseAttributes:
+        OpenHouseAttributes();
+        break;
       // --- end housing directory
       case TWindow::PorterChoice:
         ShowPorterList();

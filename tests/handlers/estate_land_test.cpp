@@ -118,7 +118,7 @@ TEST_F(EstateLandTest, AFullListFillsTheRegistryAndDressesTheVillage) {
 
   const Tmav_homeHandle& home = HomeHandle();
   ASSERT_EQ(home.landList.size(), 2u);
-  ASSERT_EQ(home.houses.size(), 2u);
+  ASSERT_EQ(home.houses.size(), 1u) << "plot 30 is no plot of the village";
   ASSERT_EQ(home.sceneLandList.size(), 2u);
   const Rmav_EmptySpace& house = home.houses[0];
   EXPECT_EQ(house.map, kVillage);
@@ -223,7 +223,16 @@ TEST_F(EstateLandTest, OnePlotsChangeKeepsTheHouseListInStep) {
   qo_SceneCtrl->SceneMode = smTileMap;  // the registry alone
   Deliver(LandList(kVillage, {}));
   Deliver(OnePlot(kVillage, {.owner = 0, .plot = 4}));
-  EXPECT_EQ(HousePlots(), (std::vector<uint8_t>{4})) << "an empty list takes the plot whatever its owner";
+  EXPECT_TRUE(HousePlots().empty()) << "an owner-0 entry creates no record, not even in an empty list";
+  Deliver(OnePlot(kVillage, {.owner = 8, .plot = 4, .name = "ab"}));
+  EXPECT_EQ(HousePlots(), (std::vector<uint8_t>{4}));
+  EXPECT_EQ(HomeHandle().houses[0].name, "ab") << "the single record of an empty list keeps the name whole";
+  // Plots the map does not have change nothing, the raw entry included.
+  Deliver(OnePlot(kVillage, {.owner = 8, .plot = 24}));
+  Deliver(OnePlot(kTown, {.owner = 8, .plot = 23}));
+  Deliver(OnePlot(kVillage, {.owner = 8, .plot = 0}));
+  EXPECT_EQ(HousePlots(), (std::vector<uint8_t>{4}));
+  EXPECT_EQ(HomeHandle().landList[0].plot, 4);
 
   Deliver(LandList(kVillage, {{.plot = 3}, {.plot = 5}, {.plot = 7}}));
   Deliver(OnePlot(kVillage, {.owner = 0, .plot = 9}));
@@ -332,12 +341,15 @@ TEST_F(EstateLandTest, TheOwnHousesOpenTheCommandWindowOnlyWhenAsked) {
   }
   EXPECT_EQ(home.ownHouses[0].plot, 0) << "cleared by the last list";
 
-  // A seventh record, or a cut one, ends the message before the window.
+  // Records beyond the sixth are left out; a cut record ends the message before the window.
   windows.calls.clear();
   TFamilyBody seven = TFamilyBody(31);
-  for (int i = 0; i < 7; ++i) seven.Word(kVillage).Byte(1).Byte(1);
-  EXPECT_FALSE(Send(seven.Bytes()));
-  EXPECT_EQ(home.ownHouses[5].plot, 1);
+  for (int i = 1; i <= 7; ++i) seven.Word(kVillage).Byte(static_cast<uint8_t>(i)).Byte(1);
+  EXPECT_TRUE(Send(seven.Bytes()));
+  EXPECT_EQ(home.ownHouses[5].plot, 6);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"pick-up made", "counts 6 6"}));
+  EXPECT_TRUE(home.OwnPlotsFull());
+  windows.calls.clear();
   EXPECT_FALSE(Send(TFamilyBody(31).Word(kVillage).Byte(1).Bytes()));
   EXPECT_TRUE(windows.calls.empty());
 }
@@ -354,19 +366,23 @@ TEST_F(EstateLandTest, HouseScenesOfPlotsFollowTheirVillageOrTown) {
   EXPECT_THROW(Tmav_homeHandle::HouseSceneOfPlot(21999, 1), ERangeError);
 }
 
-TEST_F(EstateLandTest, PlotPlacesAndPositionsComeFromTheHousingTables) {
+TEST_F(EstateLandTest, LabelAndSignboardPositionsComeFromThePlotTables) {
   Tmav_homeHandle& home = HomeHandle();
-  home.plotPlaces = {{kVillage, 5, {11, 12}}, {kTown, 5, {21, 22}}};
-  home.plotPositions.assign(Tmav_homeHandle::kTownPlots + Tmav_homeHandle::kVillagePlots, TPlotPoint{});
-  home.plotPositions[4] = {100, 300};                                // town plot 5
-  home.plotPositions[Tmav_homeHandle::kTownPlots + 4] = {500, 700};  // village plot 5
-  Deliver(LandList(kVillage, {{.plot = 5}, {.plot = 6}}));
-  EXPECT_EQ(home.houses[0].places, (std::array<int32_t, 2>{11, 12}));
-  EXPECT_EQ(home.houses[0].positions, (std::array<int32_t, 2>{525, 482}));
-  EXPECT_EQ(home.houses[1].places, (std::array<int32_t, 2>{0, 0}));
+  // Plots 0 and 24 of a village and 23 of a town are not the map's: the list drops them.
+  Deliver(LandList(kVillage, {{.plot = 5}, {.plot = 0}, {.plot = 24}, {.plot = 23}}));
+  EXPECT_EQ(HousePlots(), (std::vector<uint8_t>{5, 23}));
+  EXPECT_EQ(home.landList.size(), 4u) << "the raw entries stay as received";
+  EXPECT_EQ(home.houses[0].places, (std::array<int32_t, 2>{2180, 545}));
+  EXPECT_EQ(home.houses[0].positions, (std::array<int32_t, 2>{2305, 513}));
+  EXPECT_EQ(home.houses[1].places, (std::array<int32_t, 2>{140, 1250}));
+  EXPECT_EQ(home.houses[1].positions, (std::array<int32_t, 2>{521, 1107}));
+  Deliver(LandList(kTown, {{.plot = 22}, {.plot = 23}}));
+  EXPECT_EQ(HousePlots(), (std::vector<uint8_t>{22}));
+  // The town's plot 5 taken over in place: the town's geometry.
+  Deliver(LandList(kVillage, {{.plot = 5}}));
   Deliver(OnePlot(kTown, {.owner = 3, .plot = 5}));
-  EXPECT_EQ(home.houses[0].positions, (std::array<int32_t, 2>{125, 82}));
-  EXPECT_EQ(home.houses[0].places, (std::array<int32_t, 2>{21, 22}));
+  EXPECT_EQ(home.houses[0].places, (std::array<int32_t, 2>{2000, 860}));
+  EXPECT_EQ(home.houses[0].positions, (std::array<int32_t, 2>{2201, 807}));
 }
 
 }  // namespace

@@ -213,8 +213,8 @@ TEST_F(FurnitureFamilyTest, EachSubCodeTellsAndOpensWhatItSays) {
 }
 
 TEST_F(FurnitureFamilyTest, PlaceNamesAreTheVillagesAndTownsOnly) {
-  EXPECT_EQ(PlaceNameOfMap(21003), GB("白云村"));
-  EXPECT_EQ(PlaceNameOfMap(22003), GB("丰乐小镇"));
+  EXPECT_EQ(PlaceNameOfMap(21003), GB("剑芫村"));
+  EXPECT_EQ(PlaceNameOfMap(22003), GB("扬州小镇"));
   for (int32_t map : {20999, 21010, 21999, 22007, 0}) EXPECT_EQ(PlaceNameOfMap(map), "") << map;
 }
 

@@ -95,7 +95,8 @@ TEST_F(EffectFactsLiveTest, TheOwnCharactersValuesAreRead) {
   // The members whose owners are not there answer as before.
   EXPECT_FALSE(facts.PorterHired());
   EXPECT_FALSE(facts.OwnShipExists());
-  EXPECT_TRUE(facts.IsHouseBuilt(23001));
+  // Whether a house stands behind a door is the housing service's one answer: none without it.
+  EXPECT_FALSE(facts.IsHouseBuilt(23001));
 }
 
 TEST_F(EffectFactsLiveTest, TheTickerHoldsOnlyTheExactTextsItQueued) {

@@ -178,7 +178,7 @@ void WriteSceneGrounds(const ScratchDir& dir, const std::vector<SceneGroundFixtu
   dir.Write(archive, MakeMrgArchive(entries));
 }
 
-void WriteArrivalSceneMaps(const ScratchDir& resources) {
+void WriteArrivalSceneMaps(const ScratchDir& resources, const std::vector<ExtraSceneMap>& extra) {
   // Scene number, size in pixels and the blocked cells (row, column) of 20-pixel cells.
   struct Arrival {
     uint16_t scene;
@@ -186,9 +186,10 @@ void WriteArrivalSceneMaps(const ScratchDir& resources) {
     uint16_t height;
     std::vector<std::pair<int32_t, int32_t>> blocked;
   };
-  const Arrival arrivals[] = {{kArrivalScene, 200, 100, {{0, 0}}},
-                              {kSecondArrivalScene, 200, 100, {{0, 0}, {1, 2}}},
-                              {kWorldEntryScene, 800, 600, {{15, 20}}}};
+  std::vector<Arrival> arrivals = {{kArrivalScene, 200, 100, {{0, 0}}},
+                                   {kSecondArrivalScene, 200, 100, {{0, 0}, {1, 2}}},
+                                   {kWorldEntryScene, 800, 600, {{15, 20}}}};
+  for (const ExtraSceneMap& map : extra) arrivals.push_back({map.scene, map.width, map.height, {}});
   std::vector<MrgFixtureEntry> entries;
   for (const Arrival& arrival : arrivals) {
     SceneMapFixture map;

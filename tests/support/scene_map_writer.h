@@ -88,7 +88,13 @@ constexpr uint16_t kSecondArrivalScene = 1004;
 // The scene of the built-in world entry: 800 x 600 (30 rows of 40 cells), the own person's entry point
 // (400, 300) on its one blocked cell (row 15, column 20).
 constexpr uint16_t kWorldEntryScene = 1005;
-void WriteArrivalSceneMaps(const ScratchDir& resources);
+// A further free scene map of the arrival archive: scene number and size in pixels.
+struct ExtraSceneMap {
+  uint16_t scene;
+  uint16_t width;
+  uint16_t height;
+};
+void WriteArrivalSceneMaps(const ScratchDir& resources, const std::vector<ExtraSceneMap>& extra = {});
 
 // A scratch folder that is the resource root for as long as the object lives (the root before comes
 // back afterwards), holding the folders "dat" and "pic" where the scene handle opens its archives: a

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
+
 // One plot as the land messages carry it (30 bytes: owner, tenant, plot, style, two door states, signboard,
 // a house name of a length byte and 16 bytes of room).
 struct LandRecord {
@@ -34,29 +36,18 @@ struct Rmav_EmptySpace {
   uint8_t firstDoor = 0;
   uint8_t secondDoor = 0;
   uint8_t signboard = 0;
-  std::string name;  // at most 16 bytes
-  std::array<int32_t, 2> places{};
-  std::array<int32_t, 2> positions{};
-  // --- directory: the plot table's own fields (address, land price, land tax) and the loan instalments
-  // left kept with the house.
+  std::string name;                    // at most 16 bytes
+  std::array<int32_t, 2> places{};     // the label position (the plot's click-area corner)
+  std::array<int32_t, 2> positions{};  // the signboard position (the house anchor moved by (+25, -218))
+  // --- directory: the plot table's own fields (address, land price, click area, land tax), the loan
+  // instalments left kept with the current house, and the owner label of the hover label.
   std::string address;  // at most 30 bytes
   int32_t landPrice = 0;
+  TRect clickArea;
   int32_t landTax = 0;
   uint8_t loanLeft = 0;
+  std::string ownerLabel;
   // --- end directory
-};
-
-// One entry of the plot table (FillPlotPlaces): the two place values of a plot of a village or town.
-struct TPlotPlace {
-  uint16_t map = 0;
-  uint8_t plot = 0;
-  std::array<int32_t, 2> places{};
-};
-
-// A point of the per-plot position table (FillPlotPositions).
-struct TPlotPoint {
-  int32_t x = 0;
-  int32_t y = 0;
 };
 
 class Tmav_homeHandle {
@@ -65,6 +56,7 @@ class Tmav_homeHandle {
   static constexpr int kTownPlots = 22;
   static constexpr int kVillagePlots = 23;
   // The command modes of the land-and-house window.
+  static constexpr uint8_t kPermissionMode = 3;
   static constexpr uint8_t kOwnHousesMode = 4;
   static constexpr uint8_t kOwnPlotMode = 5;
 
@@ -72,11 +64,11 @@ class Tmav_homeHandle {
   // towns 22000-22999 from 24000, any other map from 0; a plot outside 1-23 counts as 1. ERangeError
   // when the number does not fit 16 bits.
   static uint16_t HouseSceneOfPlot(uint16_t map, uint8_t plot);
-  // Every house record takes the two place values of the plot table's entry with its map and plot (none
-  // found: they stay).
+  // Every house record takes the label position (click-area left and top) of the plot table's row with
+  // its map and plot (none found: it stays).
   void FillPlotPlaces();
-  // Every house record of a known plot takes the position of its plot from the position table (town
-  // plots first, then village plots), moved by (+25, -218).
+  // Every house record of a known plot takes its signboard position: the house anchor of its plot
+  // (town when the map is 22000 or above, else village) moved by (+25, -218); other plots keep theirs.
   void FillPlotPositions();
 
   std::vector<LandRecord> landList;       // the last land message's records, as received
@@ -107,32 +99,95 @@ class Tmav_homeHandle {
   uint8_t remainingInstalments = 0;
   uint8_t commandMode = 0;
   bool houseCommandAsked = false;
-  // The plot table and the position table of the housing data (empty until they are loaded: the plot
-  // places and positions then stay as they are).
-  std::vector<TPlotPlace> plotPlaces;
-  std::vector<TPlotPoint> plotPositions;  // kTownPlots town points, then kVillagePlots village points
   // --- end furniture and land
 
-  // --- directory: the land-map click and the current house's loan, what the dialogs read of them.
+  // --- directory: the land-map click, the current house's kind data, the house exit, the hover door
+  // and the small state of the house attribute window.
   // Sets HouseLandMapId (currentMap) and HousePlotNo (currentPlot) from a house floor number (23xxx
   // village, 24xxx town; both floors give the same); false, nothing changed, for any other number.
   bool LocateHouseMap(int32_t floorMap);
+  // For a ground floor (odd): the land map and plot as LocateHouseMap finds them, the layout class and
+  // facing of the listed house's kind (kind 0 leaves both) and the exit point, the house anchor of the
+  // plot. An even floor changes nothing and gives false; a plot outside its place's plots raises
+  // ERangeError.
+  bool PrepareHouseExit(int32_t floorMap);
+  // The street door of a ground floor for the event effect that leaves the house: the land map, the
+  // exit point and the facing PrepareHouseExit finds; false for anything else, a range error included,
+  // so that the effect still finishes.
+  bool HouseDoorOf(int32_t floorMap, int32_t& street, int32_t& x, int32_t& y, int32_t& facing);
+  // The upstairs door state of the first listed house with this ground floor (0 when none), and whether
+  // one with a house kind stands there.
+  uint8_t UpstairsDoorOfHouseMap(int32_t map) const;
+  bool HasHouseOnMap(int32_t map) const;
   // At least 3 of the 6 own plots are taken (the limit of three plots per character).
   bool OwnPlotsFull() const;
   // The own person's id (0 without one), and whether an id is it.
   static int32_t OwnId();
   static bool IsOwnId(int32_t id) { return id != 0 && id == OwnId(); }
+  // The occupant rule: the tenant when the house is rented, else the owner.
+  bool IsOccupant(int32_t id) const {
+    return id != 0 && (currentTenant != 0 ? id == static_cast<int32_t>(currentTenant)
+                                          : id == static_cast<int32_t>(currentOwner));
+  }
+
+  void Reset();
+  // A left click on land map `scene` at a map point: the plot under it (the first row of the plot table
+  // of that map whose click area holds the point) is remembered and what it offers opened; true when a
+  // plot was hit (the character then does not walk).
+  bool ClickLandMap(int32_t scene, int32_t x, int32_t y);
+  // The listed house of the clicked plot: its owner and whether a house stands there; false when the
+  // plot is not listed (it is for sale).
+  bool FindClickedPlot();
+  // After a hit: a plot for sale asks for the own plots and offers the plot; an own empty plot opens the
+  // land command window (mode 5); another player's empty plot is refused; a built plot does nothing.
+  void OpenPlotCommand();
+  void AskBuyPlot();
+  // The land-and-house command window (Tmav_PickUpForm) in a command mode: made when absent, registered
+  // and shown.
+  void ShowCommandWindow(uint8_t mode);
   // The house purchase list of the clicked plot (the mercenary window's house-purchase page).
   void OpenHouseStyleList();
+  // The occupant's use of the placed piece of `kind` in floor slot `slot` (0..119): the permission menu
+  // for pieces 1..16, the price input for beds (25..32) and the game board (77).
+  void UseFurniturePiece(int32_t slot, int32_t kind);
+
+  // The land-map labels of the listed plots for a view origin: "此空地已售出" over each empty plot, the
+  // signboard names, and the hover label of the house door under the pointer.
+  struct TLandLabel {
+    std::string text;
+    int32_t x = 0, y = 0;
+    int32_t lineHeight = 0, wrapWidth = 0;
+    uint16_t colour = 0;
+    bool large = false;
+  };
+  std::vector<TLandLabel> SoldPlotLabels(int32_t viewLeft, int32_t viewTop) const;
+  std::vector<TLandLabel> SignboardLabels(int32_t viewLeft, int32_t viewTop) const;
+  std::vector<TLandLabel> HoveredHouseLabels(int32_t viewLeft, int32_t viewTop);
+
+  int32_t ClickedOwnerId = 0;
   int16_t ClickedMapId = 0;
   int32_t ClickedPlaceIndex = 0;
   int16_t ClickedPlotNo = 0;
+  bool ClickedPlotBuilt = false;
+  bool PlotClickConsumed = false;
+  int32_t HouseTotalPrice = 0;
+  int32_t HouseTax = 0;
   int32_t HouseLoanInstalment = 0;
+  std::string HouseKindName;
+  std::string HouseAddress;
+  uint8_t HouseLayoutClass = 0;
+  uint8_t HouseFacing = 0;
+  int32_t HouseExitX = 0;
+  int32_t HouseExitY = 0;
   uint8_t InputMode = 0;
   uint8_t ConfirmMode = 0;
+  uint8_t ItemCellMode = 0;
+  uint8_t ItemCellsEnabled = 0;
   uint8_t SelectedPieceNo = 0;
   int32_t FurnitureClass = 0;
-  static constexpr uint8_t kPermissionMode = 3;
+  bool OnLandMap = false;
+  bool HoverHouseDoor = false;
+  uint16_t HoverHouseMapId = 0;
   // --- end directory
 
   // --- commerce: what the house confirmation and input dialogs read and keep besides their modes
@@ -177,6 +232,11 @@ inline bool IsVillageMap(int32_t map) {
 }
 inline bool IsTownMap(int32_t map) {
   return map >= 22000 && map <= 22006;
+}
+
+// Whether a plot number exists on a land map: 1..22 on a town, 1..23 on any other map.
+inline bool IsPlotOfMap(int32_t map, int32_t plot) {
+  return plot >= 1 && plot <= (IsTownMap(map) ? Tmav_homeHandle::kTownPlots : Tmav_homeHandle::kVillagePlots);
 }
 
 // The place name of a village (21000-21009) or a town (22000-22006); an empty text for any other map.

@@ -1,7 +1,10 @@
 #include "features/housing/house_trade.h"
 
+#include "common/format.h"
 #include "common/text_utils.h"
 #include "features/housing/home_handle.h"
+#include "features/housing/house_plot_tables.h"
+#include "features/organisations/mercenary_tables.h"
 
 void TPurchaseOrderBook::LinkOrdersToCatalogue() {
   for (TPurchaseOrder& order : orders) {
@@ -35,20 +38,31 @@ int32_t THouseShopGoods::ThumbStep(int32_t count) {
 }
 
 bool SelectHouseOfCurrentMap(Tmav_homeHandle& handle, uint16_t scene) {
-  for (size_t i = 0; i < handle.houses.size(); ++i) {
-    const Rmav_EmptySpace& house = handle.houses[i];
+  bool found = false;
+  for (size_t i = 0; i < handle.houses.size() && !found; ++i) {
+    Rmav_EmptySpace& house = handle.houses[i];
     if (house.scenes[0] != scene && house.scenes[1] != scene) continue;
+    found = true;
     handle.currentHouse = static_cast<int32_t>(i);
     handle.currentMap = house.map;
     handle.currentPlot = house.plot;
     handle.currentOwner = house.owner;
     handle.currentTenant = house.tenant;
     handle.currentStyle = house.style;
+    house.loanLeft = handle.remainingInstalments;
     handle.currentFirstDoor = house.firstDoor;
     handle.currentSecondDoor = house.secondDoor;
     handle.currentSignboard = house.signboard;
     handle.currentName = house.name;
-    return true;
   }
-  return false;
+  // The kind's name and amounts, and the plot's address, follow the current house (kept when none).
+  if (const THouseStyle* style = HouseStyle(handle.currentStyle)) {
+    handle.HouseKindName = Utf8ToGb(style->name);
+    handle.HouseTotalPrice = static_cast<int32_t>(style->totalPrice);
+    handle.HouseTax = static_cast<int32_t>(style->tax);
+    handle.HouseLoanInstalment = static_cast<int32_t>(style->furtherAmount);
+  }
+  if (const Rmav_EmptySpace* row = LandPlotTable(PlaceIndexOf(handle.currentMap, handle.currentPlot)))
+    handle.HouseAddress = row->address;
+  return found;
 }

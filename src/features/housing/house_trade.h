@@ -91,7 +91,8 @@ struct THouseShopGoods {
 };
 
 // Makes the house record that lists `scene` among its two scene numbers the current house and copies
-// its map, plot, owner, tenant, style, door states, signboard and name into the handle; false (the
-// handle left as it was) when no record lists the scene. The style table's name, tax and limits and the
-// plot's address are left to the housing windows.
+// its map, plot, owner, tenant, style, door states, signboard and name into the handle (the record takes
+// the loan instalments left); false (those fields left as they were) when no record lists the scene.
+// Then the current kind gives the kind name, total price, tax and loan instalment, and the current plot
+// the address (each kept when there is none).
 bool SelectHouseOfCurrentMap(Tmav_homeHandle& handle, uint16_t scene);

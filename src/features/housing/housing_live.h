@@ -10,6 +10,14 @@ class THousingLive : public THousingServices {
  public:
   // --- directory: the land and house directory, the land-map click, the labels, the attribute window
   // (housing_live_directory.cpp)
+  bool HouseClickAt(TShiftState shift, int32_t mapX, int32_t mapY) override;
+  void SetLandScene(bool on) override;
+  int32_t SelectHouseOfCurrentMap() override;
+  void SetPointedDoor(int32_t scene) override;
+  bool IsHouseBuilt(int32_t scene) override;
+  void ClearHoverFlag() override;
+  void DiscardHouseAttributes() override;
+  void DrawLandLabels(int32_t viewLeft, int32_t viewTop) override;
   // --- end directory
 
   // --- interior: the house interior scene, its pictures and piece definitions, the drawers' shared
@@ -36,6 +44,8 @@ class THousingLive : public THousingServices {
   void ShowPickUpWindow() override;
   void ClearHouseCommandFlag() override;
   void ShowTradeOffer(int32_t sceneOrMap, int32_t personId, int32_t price, uint8_t plot) override;
+  void ShowHouseConfirmation() override;
+  void ShowHouseInput() override;
   void ShowHouseConfirmDialog() override;
   void ShowHouseInputDialog() override;
   // --- end commerce

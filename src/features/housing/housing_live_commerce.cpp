@@ -47,6 +47,14 @@ void THousingLive::ShowTradeOffer(int32_t sceneOrMap, int32_t personId, int32_t 
   ShowHouseTradeOffer(sceneOrMap, personId, price, plot);
 }
 
+void THousingLive::ShowHouseConfirmation() {
+  ShowHouseConfirmForm();
+}
+
+void THousingLive::ShowHouseInput() {
+  ShowHouseInputForm();
+}
+
 void THousingLive::ShowHouseConfirmDialog() {
   ShowHouseConfirmForm();
 }

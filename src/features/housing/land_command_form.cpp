@@ -11,6 +11,7 @@
 #include "features/housing/home_handle.h"
 #include "features/housing/house_dialogs.h"
 #include "features/housing/house_plot_tables.h"
+#include "features/organisations/mercenary_tables.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
@@ -337,9 +338,8 @@ void Tmav_PickUpForm::HouseTaxLine(int32_t line) {
   if (line < 0 || line >= kLandMenuOwnPlots) return;
   Tmav_homeHandle& home = HomeHandle();
   const Rmav_EmptySpace plot = home.ownHouses[static_cast<size_t>(line)];
-  int64_t tax = 0;
-  const Rmav_HomeStyle* style = HomeStyleTable(plot.style);
-  if (style != nullptr) tax = style->tax;
+  const THouseStyle* style = HouseStyle(plot.style);
+  const int64_t tax = style != nullptr ? int64_t{style->tax} : 0;
   const bool voucherMode = home.TaxVoucherMode;
   if (voucherMode && style != nullptr) CheckDeedForPlot(plot.map, plot.plot);
   const uint16_t groundFloor = plot.scenes[0];

@@ -14,6 +14,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
+#include "common/format.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/housing_live.h"
 #include "hud/standard_dialogs.h"

@@ -1,0 +1,74 @@
+// The housing service's directory members: the land-map click, the land-scene flag, the selection of
+// the current house, the house door under the pointer, whether a house stands behind a door, the
+// attribute window's discard and the land-map labels.
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_handle.h"
+#include "features/housing/house_trade.h"
+#include "features/housing/housing_live.h"
+#include "services/scene_services.h"
+#include "ui/widget_text.h"
+
+namespace {
+
+int32_t DirectorySceneId() {
+  return SceneServices != nullptr ? SceneServices->SceneId() : 0;
+}
+
+bool IsHouseFloorNumber(int32_t scene) {
+  return scene % 100 != 0 && scene >= 23000 && scene <= 24999;
+}
+
+void DrawDirectoryLabels(const std::vector<Tmav_homeHandle::TLandLabel>& labels) {
+  for (const Tmav_homeHandle::TLandLabel& label : labels)
+    DrawWidgetText(label.large ? 2 : 0, label.x, label.y, 1, label.colour, 0, label.wrapWidth,
+                   label.lineHeight, label.text);
+}
+
+}  // namespace
+
+bool THousingLive::HouseClickAt(TShiftState /*shift*/, int32_t mapX, int32_t mapY) {
+  Tmav_homeHandle& home = HomeHandle();
+  home.ClickLandMap(DirectorySceneId(), mapX, mapY);
+  if (!home.PlotClickConsumed) return false;
+  home.PlotClickConsumed = false;
+  return true;
+}
+
+void THousingLive::SetLandScene(bool on) {
+  HomeHandle().OnLandMap = on;
+  if (on) CloseHouseAttributes();
+}
+
+int32_t THousingLive::SelectHouseOfCurrentMap() {
+  Tmav_homeHandle& home = HomeHandle();
+  ::SelectHouseOfCurrentMap(home, static_cast<uint16_t>(DirectorySceneId()));
+  return home.currentStyle;
+}
+
+void THousingLive::SetPointedDoor(int32_t scene) {
+  if (!IsHouseFloorNumber(scene)) return;
+  Tmav_homeHandle& home = HomeHandle();
+  home.HoverHouseDoor = true;
+  home.HoverHouseMapId = static_cast<uint16_t>(scene);
+}
+
+bool THousingLive::IsHouseBuilt(int32_t scene) {
+  return HomeHandle().HasHouseOnMap(scene);
+}
+
+void THousingLive::ClearHoverFlag() {
+  HomeHandle().HoverHouseDoor = false;
+}
+
+void THousingLive::DiscardHouseAttributes() {
+  CloseHouseAttributes();
+}
+
+void THousingLive::DrawLandLabels(int32_t viewLeft, int32_t viewTop) {
+  Tmav_homeHandle& home = HomeHandle();
+  if (home.OnLandMap) {
+    DrawDirectoryLabels(home.SoldPlotLabels(viewLeft, viewTop));
+    DrawDirectoryLabels(home.SignboardLabels(viewLeft, viewTop));
+  }
+  if (home.HoverHouseDoor) DrawDirectoryLabels(home.HoveredHouseLabels(viewLeft, viewTop));
+}
