@@ -99,8 +99,9 @@ void Tqo_MsgSender::SendServiceCmd11(uint32_t firstAmount, uint32_t secondAmount
   Queue(CodeBytes({kServiceType, 11}) + DWordToBytes(firstAmount) + DWordToBytes(secondAmount));
 }
 
-void Tqo_MsgSender::SendServiceCmd12(uint16_t tradeItem, uint32_t amount, uint8_t answer) {
-  Queue(CodeBytes({kServiceType, 12}) + WordToBytes(tradeItem) + DWordToBytes(amount) + CodeBytes({answer}));
+void Tqo_MsgSender::SendServiceCmd12(uint16_t houseMap, uint32_t ownerId, uint32_t rent, uint8_t answer) {
+  Queue(CodeBytes({kServiceType, 12}) + WordToBytes(houseMap) + DWordToBytes(ownerId) + DWordToBytes(rent) +
+        CodeBytes({answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd13() {

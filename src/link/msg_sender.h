@@ -556,7 +556,9 @@ class Tqo_MsgSender {
   void SendServiceCmd9(uint8_t setting, const std::string& name);
   void SendServiceCmd10(uint8_t answer);
   void SendServiceCmd11(uint32_t firstAmount, uint32_t secondAmount);
-  void SendServiceCmd12(uint16_t tradeItem, uint32_t amount, uint8_t answer);
+  // 158/12, the answer to a rent offer: the offered house floor, the owner, the rent (echoing 188/11)
+  // and 1 accept or 2 refuse.
+  void SendServiceCmd12(uint16_t houseMap, uint32_t ownerId, uint32_t rent, uint8_t answer);
   void SendServiceCmd13();
   // 158/15: the fixed word 40840, the house number and the tax class of the house kind.
   void SendServiceCmd15(uint16_t houseNumber, uint8_t houseKind);

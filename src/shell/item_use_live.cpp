@@ -34,6 +34,7 @@
 #include "features/growth/storage/remote_service_menus.h"
 #include "features/growth/upgrades/normal_form.h"
 #include "features/growth/upgrades/repair_box.h"
+#include "features/housing/home_handle.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
@@ -457,6 +458,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return qo_Role == nullptr || qo_Role->MayUseTransportItem();
   }
   // --- end roles
+  // --- commerce: the tax voucher (item 63063) turns on the command menu's tax-voucher mode, and the
+  // own-plots reply its request brings opens the house-tax list.
+  void SetHomeRequestFlags() override {
+    HomeHandle().TaxVoucherMode = true;
+    HomeHandle().houseCommandAsked = true;
+  }
+  // --- end commerce
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());

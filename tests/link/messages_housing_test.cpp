@@ -46,7 +46,8 @@ TEST_F(HousingMessagesTest, EveryBuilderLaysItsFieldsOutInWireOrder) {
       {"10", [](auto& s) { s.SendServiceCmd10(2); }, "9E 0A 02"},
       {"11 full 32-bit amounts", [](auto& s) { s.SendServiceCmd11(0x01020304, 0x80000000); },
        "9E 0B 04 03 02 01 00 00 00 80"},
-      {"12", [](auto& s) { s.SendServiceCmd12(0x1234, 1000, 2); }, "9E 0C 34 12 E8 03 00 00 02"},
+      {"12 rent answer", [](auto& s) { s.SendServiceCmd12(23105, 0x01020304, 1000, 2); },
+       "9E 0C 41 5A 04 03 02 01 E8 03 00 00 02"},
       {"13", [](auto& s) { s.SendServiceCmd13(); }, "9E 0D"},
       // 40840 = 0x9F88; house kind 4 pays class 2.
       {"15 house tax", [](auto& s) { s.SendServiceCmd15(0x0102, 4); }, "9E 0F 88 9F 02 01 02"},

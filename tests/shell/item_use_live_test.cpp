@@ -19,6 +19,7 @@
 #include "features/growth/points/guardian_gods.h"
 #include "features/growth/storage/remote_service_menus.h"
 #include "features/growth/upgrades/normal_form.h"
+#include "features/housing/home_handle.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -73,6 +74,15 @@ TEST_F(LiveItemUseTest, AMartialConferenceRefusesTheBarItemAndSendsNothing) {
   EXPECT_EQ(hud.notices, std::vector<std::string>{GB("武林大会,无法使用")});
   EXPECT_TRUE(h.TakeQueued().empty());
   EXPECT_EQ(int{qo_Role->QuickBar[0].item}, kAuraPill) << "the entry stays";
+}
+
+// The tax voucher (63063) asks for the own plots with the house-tax list to follow, paid with a voucher.
+TEST_F(LiveItemUseTest, TheTaxVoucherTurnsOnTheVoucherModeAndTheHouseTaxList) {
+  HomeHandle() = Tmav_homeHandle{};
+  ItemUseWorld()->SetHomeRequestFlags();
+  EXPECT_TRUE(HomeHandle().TaxVoucherMode);
+  EXPECT_TRUE(HomeHandle().houseCommandAsked);
+  HomeHandle() = Tmav_homeHandle{};
 }
 
 TEST_F(LiveItemUseTest, TheItemLeavesItsFirstSavedShortcutEntryOnly) {

@@ -199,11 +199,35 @@ class Tmav_homeHandle {
   uint16_t ShopItemWord = 0;
   uint8_t ShopItemUses = 0;
   std::string ShopItemName;
+
+  // --- commerce: what the house confirmation and input dialogs read and keep besides their modes
+  // (InputMode, ConfirmMode: the caller sets the mode, then shows the dialog). `commandMode` above is the
+  // command window's mode, `offerKind` the offer window's, `goodsCount` the house shop's item count and
+  // `withdrawnGood` its entry that the confirmation dialog sends.
+  static constexpr uint8_t kGrantHouseMode = 0;
+  static constexpr uint8_t kRevokeHouseMode = 1;
+  static constexpr uint8_t kSignboardMode = 2;
+  uint8_t GrantEditAction = 0;  // the furniture grant names: 1 add, 2 remove
+  // The signboard chosen in the command window (0-5 a kind - 1, 6 none); the signboard name dialog
+  // sends it.
+  uint8_t SignboardChoice = 0;
+  // The tenant and rent, the buyer and price typed in the rent-out and land-sale dialogs.
+  int32_t RenterId = 0;
+  int32_t RentPrice = 0;
+  int32_t BuyerId = 0;
+  int32_t SalePrice = 0;
+  // The buyer-stall order chosen in an item cell: slot 1-12, pieces wanted, money offered, item name.
   uint8_t StallSlotNo = 0;
   int32_t StallCount = 0;
   uint32_t StallMoney = 0;
   std::string StallItemName;
   // --- end shops
+  // The item chosen in the house shop (id, attribute word, uses) and the name of the listed item chosen
+  // for withdrawal.
+  // The command menu's tax-voucher mode: set by using the voucher (item 63063), cleared when the command
+  // window closes; the house-tax list then pays with the voucher.
+  bool TaxVoucherMode = false;
+  // --- end commerce
 };
 
 // The client's one home handle (made at start-up, never null while the world runs).

@@ -115,6 +115,15 @@ class THousingLive : public THousingServices {
   // --- end headquarters windows
 
   // --- commerce: the land and house command window, the dialogs, the offers (housing_live_commerce.cpp)
+  void MakePickUpWindow() override;
+  void SetPickUpCounts(int32_t listed, int32_t styled) override;
+  void FreePickUpWindow() override;
+  void RegisterPickUpWindow() override;
+  void ShowPickUpWindow() override;
+  void ClearHouseCommandFlag() override;
+  void ShowTradeOffer(int32_t sceneOrMap, int32_t personId, int32_t price, uint8_t plot) override;
+  void ShowHouseConfirmation() override;
+  void ShowHouseInput() override;
   // --- end commerce
 
   // --- shops: the buy stall, the house shop, the permission list, the mini-game chooser board
