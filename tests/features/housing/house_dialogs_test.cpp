@@ -5,6 +5,7 @@
 
 #include "features/housing/house_commerce_fixture.h"
 #include "features/housing/house_plot_tables.h"
+#include "ui/buttons.h"
 #include "ui/editor.h"
 
 namespace {
