@@ -407,9 +407,12 @@ void TLir_Work::ApplyWorkGain(uint16_t item, uint8_t count, uint8_t skillKind, u
   if (count > 0) {
     if (WorkGainStored(item)) {
       const uint8_t maxUses = ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
-      if (qo_MsgSender != nullptr)
-        qo_MsgSender->SendCartCmd("#" + Int16ToLeBytes(item) + Int16ToLeBytes(0) +
-                                  std::string(1, static_cast<char>(maxUses)) + Int16ToLeBytes(count));
+      std::string body(1, '#');
+      body += Int16ToLeBytes(item);
+      body += Int16ToLeBytes(0);
+      body += static_cast<char>(maxUses);
+      body += Int16ToLeBytes(count);
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendCartCmd(body);
     } else if (qo_Role != nullptr) {
       qo_Role->ChangeItemCount(item, count, 0);
     }
