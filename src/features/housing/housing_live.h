@@ -18,6 +18,35 @@ class THousingLive : public THousingServices {
 
   // --- arrangement: the house's floor pieces, placement, walk grid, arrangement and store windows
   // (housing_live_arrangement.cpp)
+  void OpenHomeWorkWindow() override;
+  void RefreshHomeWorkWindow() override;
+  void ClearListedPieces() override;
+  void AddListedPiece(uint8_t kind, uint8_t i, uint8_t j) override;
+  bool HomeStoreExists() override;
+  void MakeHomeStore() override;
+  void AddHomeStoreEntry(uint8_t firstKind, uint16_t total) override;
+  void RegisterHomeStore() override;
+  void RefreshHomeStore() override;
+  int32_t CataloguePage(TArrangementWindow window) override;
+  uint8_t PlacementMode(TArrangementWindow window) override;
+  void SetPlacementMode(TArrangementWindow window, uint8_t mode) override;
+  void PickCatalogueEntry(TArrangementWindow window, int32_t entry) override;
+  int32_t StorePage(TArrangementWindow window) override;
+  bool ArrangementWindowExists(TArrangementWindow window) override;
+  bool DragEnabled(int32_t mode) override;
+  void BeginPieceDrag(int32_t mode) override;
+  void EndPieceDrag(int32_t mode) override;
+  bool EditorEnabled(int32_t mode) override;
+  void RightClickInEditor(int32_t mode) override;
+  bool PieceButtonHeld(int32_t mode) override;
+  bool PieceReleaseMark(int32_t mode) override;
+  void ClearPieceReleaseMark(int32_t mode) override;
+  int32_t SelectedPieceKind(TArrangementWindow window) override;
+  void SetSelectedPieceKind(TArrangementWindow window, int32_t kind) override;
+  void PlacePiece(int32_t mode, MapCell cell, int32_t kind) override;
+  int32_t RemovePiece(int32_t mode, MapCell cell) override;
+  void RebuildHouseFloor(int32_t floorIndex) override;
+  void RequestArrangement(int32_t cellNumber) override;
   // --- end arrangement
 
   // --- headquarters scene: the headquarters interior, its pieces, fixed pieces and walk grid

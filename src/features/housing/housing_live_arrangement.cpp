@@ -1,0 +1,158 @@
+// The housing service's members of the house arrangement: the arrangement and store windows, the
+// editing input of scene mode 9 and the floor put back on entering a house. The headquarters' editor
+// (modes 6 and 7, TArrangementWindow::Headquarters) answers in its own block.
+#include "features/housing/house_arrange_forms.h"
+#include "features/housing/house_furniture.h"
+#include "features/housing/housing_live.h"
+#include "services/scene_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+bool ArrangeHouseWindow(TArrangementWindow window) {
+  return window == TArrangementWindow::House;
+}
+
+bool ArrangeHouseEditing(int32_t mode) {
+  return mode == smHouseEditing;
+}
+
+}  // namespace
+
+void THousingLive::OpenHomeWorkWindow() {
+  OpenHomeWorkForm();
+}
+
+void THousingLive::RefreshHomeWorkWindow() {
+  if (ZEB_HomeWorkForm != nullptr) ZEB_HomeWorkForm->FillList();
+}
+
+void THousingLive::ClearListedPieces() {
+  if (ZEB_HomeWorkForm != nullptr) ZEB_HomeWorkForm->ClearContents();
+}
+
+void THousingLive::AddListedPiece(uint8_t kind, uint8_t i, uint8_t j) {
+  if (ZEB_HomeWorkForm != nullptr) ZEB_HomeWorkForm->AddContentsEntry(kind, i, j);
+}
+
+bool THousingLive::HomeStoreExists() {
+  return ZEB_HomeStoreForm != nullptr;
+}
+
+void THousingLive::MakeHomeStore() {
+  MakeHomeStoreForm();
+}
+
+void THousingLive::AddHomeStoreEntry(uint8_t firstKind, uint16_t total) {
+  if (ZEB_HomeStoreForm != nullptr) ZEB_HomeStoreForm->AddEntry(firstKind, total);
+}
+
+void THousingLive::RegisterHomeStore() {
+  if (ZEB_HomeStoreForm != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(ZEB_HomeStoreForm);
+}
+
+void THousingLive::RefreshHomeStore() {
+  if (ZEB_HomeStoreForm != nullptr) ZEB_HomeStoreForm->FillList();
+}
+
+int32_t THousingLive::CataloguePage(TArrangementWindow window) {
+  if (!ArrangeHouseWindow(window)) return 0;
+  return ZEB_HomeWorkForm != nullptr ? ZEB_HomeWorkForm->page : 0;
+}
+
+uint8_t THousingLive::PlacementMode(TArrangementWindow window) {
+  if (!ArrangeHouseWindow(window)) return 0;
+  return ZEB_HomeWorkForm != nullptr ? ZEB_HomeWorkForm->tool : 0;
+}
+
+// Carrying (3) needs a piece picked up: the editing tick asks for it after every move press, and a
+// press that found nothing to pick up keeps the move tool.
+void THousingLive::SetPlacementMode(TArrangementWindow window, uint8_t mode) {
+  if (!ArrangeHouseWindow(window) || ZEB_HomeWorkForm == nullptr) return;
+  if (mode == TZEB_HomeWorkForm::kCarryingTool && HouseDrawer().SelectedKind == 0) return;
+  ZEB_HomeWorkForm->tool = mode;
+}
+
+void THousingLive::PickCatalogueEntry(TArrangementWindow window, int32_t entry) {
+  if (ArrangeHouseWindow(window) && ZEB_HomeWorkForm != nullptr) ZEB_HomeWorkForm->SelectGroup(entry);
+}
+
+int32_t THousingLive::StorePage(TArrangementWindow window) {
+  if (!ArrangeHouseWindow(window)) return 0;
+  return ZEB_HomeStoreForm != nullptr ? ZEB_HomeStoreForm->page : 0;
+}
+
+bool THousingLive::ArrangementWindowExists(TArrangementWindow window) {
+  return ArrangeHouseWindow(window) && ZEB_HomeWorkForm != nullptr;
+}
+
+bool THousingLive::DragEnabled(int32_t mode) {
+  return ArrangeHouseEditing(mode) && HouseDrawer().EditArmed != 0;
+}
+
+void THousingLive::BeginPieceDrag(int32_t mode) {
+  if (!ArrangeHouseEditing(mode)) return;
+  TZEB_KDraw& drawer = HouseDrawer();
+  drawer.SnapshotWorkingTable();
+  drawer.PressPointer();
+}
+
+void THousingLive::EndPieceDrag(int32_t mode) {
+  if (ArrangeHouseEditing(mode)) HouseDrawer().ReleasePointer();
+}
+
+bool THousingLive::EditorEnabled(int32_t mode) {
+  return DragEnabled(mode);
+}
+
+void THousingLive::RightClickInEditor(int32_t mode) {
+  if (ArrangeHouseEditing(mode) && ZEB_HomeWorkForm != nullptr) ZEB_HomeWorkForm->NextVariant();
+}
+
+bool THousingLive::PieceButtonHeld(int32_t mode) {
+  return ArrangeHouseEditing(mode) && HouseDrawer().PressPending != 0;
+}
+
+bool THousingLive::PieceReleaseMark(int32_t mode) {
+  return ArrangeHouseEditing(mode) && HouseDrawer().Released != 0;
+}
+
+void THousingLive::ClearPieceReleaseMark(int32_t mode) {
+  if (ArrangeHouseEditing(mode)) HouseDrawer().Released = 0;
+}
+
+int32_t THousingLive::SelectedPieceKind(TArrangementWindow window) {
+  return ArrangeHouseWindow(window) ? HouseDrawer().SelectedKind : 0;
+}
+
+void THousingLive::SetSelectedPieceKind(TArrangementWindow window, int32_t kind) {
+  if (ArrangeHouseWindow(window)) HouseDrawer().SelectPieceKind(kind);
+}
+
+void THousingLive::PlacePiece(int32_t mode, MapCell cell, int32_t /*kind*/) {
+  if (ArrangeHouseEditing(mode)) HouseDrawer().PlacePieceAt(cell.column, cell.row);
+}
+
+int32_t THousingLive::RemovePiece(int32_t mode, MapCell cell) {
+  if (!ArrangeHouseEditing(mode)) return 0;
+  TZEB_KDraw& drawer = HouseDrawer();
+  const uint8_t tool = ZEB_HomeWorkForm != nullptr ? ZEB_HomeWorkForm->tool : TZEB_HomeWorkForm::kPlaceTool;
+  if (tool == TZEB_HomeWorkForm::kMoveTool) return drawer.PickUpPieceAt(cell.column, cell.row);
+  drawer.DeletePieceAt(cell.column, cell.row);
+  return 0;
+}
+
+// The house entry: the floor slot set, its pieces snapshotted, cleared and put back, the modules
+// refreshed (the scene is set up next).
+void THousingLive::RebuildHouseFloor(int32_t floorIndex) {
+  TZEB_KBuildingNPC& building = HouseBuilding();
+  building.floorIndex = floorIndex >= 0 && floorIndex < TZEB_KBuildingNPC::kRoomSlots ? floorIndex : -1;
+  building.SnapshotFloorForReentry();
+  building.ClearFloor();
+  building.PutBackReentry();
+  building.RefreshPieceModules();
+}
+
+void THousingLive::RequestArrangement(int32_t cellNumber) {
+  HouseDrawer().RequestArrangement(cellNumber);
+}
