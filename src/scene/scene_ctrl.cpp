@@ -85,6 +85,14 @@ class TSceneCtrlServices : public TSceneServices {
   }
   int32_t SceneId() override { return scene_.SceneId; }
   // --- housing interior: the house and headquarters drawers' ground and pieces
+  void DrawRoomGround(int32_t viewX, int32_t viewY, std::vector<TMapPiece>& pieces) override {
+    pieces.clear();
+    if (HousingServices != nullptr)
+      HousingServices->DrawInteriorGround(scene_.SceneMode, viewX, viewY, pieces);
+  }
+  void DrawRoomPiece(int32_t viewX, int32_t viewY, int32_t index) override {
+    if (HousingServices != nullptr) HousingServices->DrawInteriorPiece(scene_.SceneMode, viewX, viewY, index);
+  }
   // --- end housing interior
   // The own child's work: the tile-map drawer picks a work spot, none picked yet.
   void StartWorkSpotPicking() override {
@@ -437,9 +445,15 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
   Lir_Event = eventPackOwner.get();
+  // --- housing interior: the house interior is made with the other managers
+  if (HousingServices != nullptr) HousingServices->CreateHouseInterior();
+  // --- end housing interior
 }
 
 void Tqo_SceneCtrl::FreeSceneObjects() {
+  // --- housing interior
+  if (HousingServices != nullptr) HousingServices->FreeHouseInterior();
+  // --- end housing interior
   Lir_Event = nullptr;
   eventPackOwner.reset();
   // The state file takes what the world's actors hold before they go, and the windows still registered.
@@ -773,6 +787,13 @@ void Tqo_SceneCtrl::DrawScene() {
   }
   if (qo_MapCtrl != nullptr && (IsWalkedMapMode() || SceneMode == smSeaZoneEditing)) qo_MapCtrl->PaintMap();
   if (IsWalkedMapMode()) DrawSceneTop();
+  // --- housing interior: the editors of the headquarters and the house draw their own frame, whose
+  // edge scrolling moves the map view
+  if ((SceneMode == smHallEditing || SceneMode == smHouseEditing) && HousingServices != nullptr &&
+      qo_MapCtrl != nullptr) {
+    HousingServices->DrawInteriorEdit(SceneMode, qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
+  }
+  // --- end housing interior
   if (SceneMode == smMiniGame) DrawMiniGame();
   if (SceneMode == smDice) DrawDice();
   // The battle screen is the director's, then the combined-skill light, before the weather goes over it.

@@ -12,6 +12,7 @@
 class Tqo_GrBasic;
 struct TPurchaseOrderBook;
 struct THouseShopGoods;
+struct TMapPiece;
 
 // The two arrangement windows and their store windows: the headquarters' (TLir_ZoneWorkForm,
 // TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
@@ -254,6 +255,21 @@ class THousingServices {
   virtual void ShowPickUpWindow() {}
   virtual void ClearHouseCommandFlag() {}
   // --- end furniture and land
+  // --- interior: the house interior (TZEB_KDraw) and the drawing of both interiors by scene mode; filled
+  // by the housing feature (features/housing/housing_live_interior.cpp).
+  // The house interior made with its files at the world stage's start (the scene controller's creation
+  // step), and freed with the scene controller's other managers.
+  virtual void CreateHouseInterior() {}
+  virtual void FreeHouseInterior() {}
+  // The play frame of the interior of `mode` (6 or 8): ground and flat pieces drawn, and the upright
+  // pictures listed in `pieces` (entry number, sort x, sort y) for the map view's depth sort; one listed
+  // picture drawn (DrawUprightEntry). The caller empties `pieces` first.
+  virtual void DrawInteriorGround(int32_t /*mode*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                  std::vector<TMapPiece>& /*pieces*/) {}
+  virtual void DrawInteriorPiece(int32_t /*mode*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*entry*/) {}
+  // The editing frame of the interior of `mode` (7 or 9); the view comes back scrolled at the screen edge.
+  virtual void DrawInteriorEdit(int32_t /*mode*/, int32_t& /*viewX*/, int32_t& /*viewY*/) {}
+  // --- end interior
   // --- arrangement: what the house pieces' use asks of the house directory, filled by the directory
   // area: the occupant's command for the piece in floor slot 0..119 of that kind
   // (Tmav_homeHandle.UseFurniturePiece), and the mode of the house input dialog (InputMode).

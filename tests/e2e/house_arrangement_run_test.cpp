@@ -27,7 +27,7 @@ class HouseArrangementRunTest : public ClientRunTest {
     ClientRunTest::SetUp();
     constexpr uint16_t kSolid = 0x7BEF;
     const ScratchDir share(root / "share");
-    WriteHousePieceFiles(share.Path().string());
+    WriteHousePieceFiles(share.Path());
     WriteLoginScreen(share, ProgramFolder(),
                      {{"yes001", MakeHalvesPicture16Entry(48 * 2, 20, kSolid, kSolid)},
                       {"Mav002", MakeSolidStrip16Entry(57, 20, 2)},
@@ -38,10 +38,13 @@ class HouseArrangementRunTest : public ClientRunTest {
   // far corner on (20, 22).
   std::string HouseScenario() const {
     return LoginScenarioText(values) + "await 72\n" + SceneArrivalText(kArrangeRunHouse, 400, 300, 0) +
-           "wait 300\n" + ArrangeRunSend(TFamilyBody(3).Byte(1).Byte(0).Byte(25).Byte(20).Byte(22)) + "wait 300\n";
+           "wait 300\n" + ArrangeRunSend(TFamilyBody(3).Byte(1).Byte(0).Byte(25).Byte(20).Byte(22)) +
+           "wait 300\n";
   }
   // The grant: group 7 (the carved beds) with one more in stock, no piece holding goods.
-  static std::string Grant() { return ArrangeRunSend(TFamilyBody(1).Word(kArrangeRunHouse).Byte(1).Byte(1).Byte(7).Word(1)); }
+  static std::string Grant() {
+    return ArrangeRunSend(TFamilyBody(1).Word(kArrangeRunHouse).Byte(1).Byte(1).Byte(7).Word(1));
+  }
 
   void ExpectCleanRun() {
     EXPECT_EQ(ErrorLogText().find("message 187/"), std::string::npos) << ErrorLogText();
@@ -57,11 +60,13 @@ TEST_F(HouseArrangementRunTest, TheBedBlocksItsCellsAndOnlyAValidGrantOpensTheWi
   scenario += "wait 300\n" + Grant() + "wait 500\n" + EndOfLogin();
   RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
   const std::string state = ReadFile(out / "state.txt");
-  EXPECT_EQ(SavedStateLines(out / "state.txt")["house-blocked"], "19,20 19,21 19,22 20,20 20,21 20,22") << state;
+  EXPECT_EQ(SavedStateLines(out / "state.txt")["house-blocked"], "19,20 19,21 19,22 20,20 20,21 20,22")
+      << state;
   const std::string kinds = SavedWindowKinds(out / "state.txt");
   EXPECT_NE(kinds.find("TZEB_HomeWorkForm:1"), std::string::npos) << kinds;
   const std::string chat = ReadFile(out / "chat.txt");
-  EXPECT_NE(chat.find("ticker 0 " + GB("警告!重新布置或搬移,家俱授权使用名单需重新设定")), std::string::npos) << chat;
+  EXPECT_NE(chat.find("ticker 0 " + GB("警告!重新布置或搬移,家俱授权使用名单需重新设定")), std::string::npos)
+      << chat;
   EXPECT_NE(ErrorLogText().find("message 187"), std::string::npos) << "the malformed grants are logged";
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
@@ -72,9 +77,9 @@ TEST_F(HouseArrangementRunTest, FinishingSendsTheArrangementAndTheConfirmationIs
   // The bed of the floor is the working table's one piece: kind 25 at (20, 22).
   scenario += "await 9D 02 19 14 16\n" + ArrangeRunSend(TFamilyBody(2).Byte(1)) + "wait 300\n" + EndOfLogin();
   // The finish button at (5, 200) of the window at (660, 70); the question's OK at (362, 307).
-  const std::string input = ArrangeRunStep(900, "move", 690, 280) + "; " + ArrangeRunStep(902, "click", 690, 280) +
-                            "; " + ArrangeRunStep(1000, "move", 362, 307) + "; " +
-                            ArrangeRunStep(1002, "click", 362, 307);
+  const std::string input =
+      ArrangeRunStep(900, "move", 690, 280) + "; " + ArrangeRunStep(902, "click", 690, 280) + "; " +
+      ArrangeRunStep(1000, "move", 362, 307) + "; " + ArrangeRunStep(1002, "click", 362, 307);
   RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
   const std::string chat = ReadFile(out / "chat.txt");
   EXPECT_NE(chat.find("ticker 0 " + GB("布置玩家的家成功")), std::string::npos) << chat;

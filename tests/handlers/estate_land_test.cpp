@@ -78,13 +78,13 @@ class EstateLandTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     HomeHandle() = Tmav_homeHandle{};
-    HouseDrawer() = TZEB_KDraw{};
+    ResetHouseDrawer();
     StartWorld(hud, kLandOwn, kVillage);
     qo_SceneCtrl->SceneMode = smSceneMap;
   }
   void TearDown() override {
     HomeHandle() = Tmav_homeHandle{};
-    HouseDrawer() = TZEB_KDraw{};
+    ResetHouseDrawer();
     WorldHandlerTest::TearDown();
   }
   void Deliver(const std::string& body) { WorldHandlerTest::Deliver(188, body); }

@@ -33,6 +33,11 @@ bool PointInCell(int32_t i, int32_t j, int32_t x, int32_t y, int32_t originX, in
 // indexes past the grid's last one (GridSizeFor(height), at most 250) become that last one.
 BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t originY, int32_t width,
                            int32_t height);
+// --- housing interior: the same conversion with the last index given (the house and headquarters
+// grids hold 300 cells and do not limit large indexes: they pass INT32_MAX).
+BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t originY, int32_t width,
+                           int32_t height, int32_t lastIndex);
+// --- end housing interior
 
 // True when the box of cell (i, j) lies in the drawn area: its left edge W div 2 + originX + 48(j - i) - 96
 // in -296 .. 999 and its top edge originY - H div 2 + 16(i + j) in -32 .. 600 x screens + 32 x extraRows - 1.

@@ -61,7 +61,6 @@ void ArrangeQueueFree(Tqo_Form* window) {
   qo_MenuHandler->QueueFree(window);
 }
 
-
 }  // namespace
 
 std::string PadHouseColumn(std::string text, size_t width) {
@@ -79,15 +78,20 @@ TZEB_HomeWorkForm::TZEB_HomeWorkForm() {
   catalogue = new TZEB_ListBox5(this);
   catalogue->SetAutoSize(false);
   catalogue->SetBounds(10, 0, 250, 180);
-  pageUpButton = ArrangeButton(this, 119, 200, 17, 20, FindInterfacePictureId("Scr001"), &TZEB_HomeWorkForm::PageUp);
+  pageUpButton =
+      ArrangeButton(this, 119, 200, 17, 20, FindInterfacePictureId("Scr001"), &TZEB_HomeWorkForm::PageUp);
   pageDownButton =
       ArrangeButton(this, 119, 220, 17, 20, FindInterfacePictureId("Scr002"), &TZEB_HomeWorkForm::PageDown);
-  finishButton = ArrangeButton(this, 5, 200, 57, 20, ArrangeWrittenPicture("Mav002"), &TZEB_HomeWorkForm::AskFinish);
-  undoButton = ArrangeButton(this, 62, 200, 57, 20, ArrangeWrittenPicture("Mav003"), &TZEB_HomeWorkForm::Undo);
-  deleteButton = ArrangeButton(this, 5, 220, 57, 20, ArrangeWrittenPicture("Mav004"), &TZEB_HomeWorkForm::DeleteTool);
-  moveButton = ArrangeButton(this, 62, 220, 57, 20, ArrangeWrittenPicture("Mav005"), &TZEB_HomeWorkForm::MoveTool);
-  gridButton =
-      ArrangeButton(this, 5, 240, 130, 20, ArrangeWrittenPicture("Mav006"), &TZEB_HomeWorkForm::ToggleGridOverlay);
+  finishButton =
+      ArrangeButton(this, 5, 200, 57, 20, ArrangeWrittenPicture("Mav002"), &TZEB_HomeWorkForm::AskFinish);
+  undoButton =
+      ArrangeButton(this, 62, 200, 57, 20, ArrangeWrittenPicture("Mav003"), &TZEB_HomeWorkForm::Undo);
+  deleteButton =
+      ArrangeButton(this, 5, 220, 57, 20, ArrangeWrittenPicture("Mav004"), &TZEB_HomeWorkForm::DeleteTool);
+  moveButton =
+      ArrangeButton(this, 62, 220, 57, 20, ArrangeWrittenPicture("Mav005"), &TZEB_HomeWorkForm::MoveTool);
+  gridButton = ArrangeButton(this, 5, 240, 130, 20, ArrangeWrittenPicture("Mav006"),
+                             &TZEB_HomeWorkForm::ToggleGridOverlay);
   auto* close = new Tqo_CloseButton(this);
   close->SetBounds(123, 0, 17, 17);
   close->pictureId = FindInterfacePictureId("cls002");
@@ -247,7 +251,8 @@ TZEB_HomeStoreForm::TZEB_HomeStoreForm() {
   list = new TZEB_ListBox6(this);
   list->SetAutoSize(false);
   list->SetBounds(120, 100, 350, 100);
-  pageUpButton = ArrangeButton(this, 516, 85, 17, 20, FindInterfacePictureId("Scr001"), &TZEB_HomeStoreForm::PageUp);
+  pageUpButton =
+      ArrangeButton(this, 516, 85, 17, 20, FindInterfacePictureId("Scr001"), &TZEB_HomeStoreForm::PageUp);
   pageDownButton =
       ArrangeButton(this, 516, 305, 17, 20, FindInterfacePictureId("Scr002"), &TZEB_HomeStoreForm::PageDown);
   auto* close = new Tqo_CloseButton(this);
@@ -279,7 +284,8 @@ void TZEB_HomeStoreForm::FillList() {
     for (int32_t g = 0; g < TZEB_KDraw::kGroups; ++g) {
       if (drawer.groups[static_cast<size_t>(g)].firstKind != entry.firstKind) continue;
       const int64_t left = int64_t{entry.total} - entry.used;
-      list->AddItem(PadHouseColumn(TZEB_KDraw::GroupName(g), 20) + PadHouseColumn(Format("%d", entry.total), 14) +
+      list->AddItem(PadHouseColumn(TZEB_KDraw::GroupName(g), 20) +
+                    PadHouseColumn(Format("%d", entry.total), 14) +
                     PadHouseColumn(Format("%lld", static_cast<long long>(left)), 14));
       break;
     }

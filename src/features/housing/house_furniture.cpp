@@ -1,5 +1,4 @@
-// The house piece store and the house drawer's plain state: room slots, the arrangement work table,
-// the group counts and the pieces' behaviour modules.
+// The house piece store: floor slots, loading, the arrangement's working table and its commit.
 #include "features/housing/house_furniture.h"
 
 #include <algorithm>
@@ -220,21 +219,7 @@ void TZEB_KBuildingNPC::CommitArrangement() {
   }
 }
 
-int32_t TZEB_KDraw::GroupOfKind(uint8_t kind) const {
-  for (size_t i = 0; i < groups.size(); ++i) {
-    const TFurnitureGroup& group = groups[i];
-    if (group.variants != 0 && kind >= group.firstKind && kind < group.firstKind + group.variants)
-      return static_cast<int32_t>(i) + 1;
-  }
-  return 0;
-}
-
 TZEB_KBuildingNPC& HouseBuilding() {
   static TZEB_KBuildingNPC building;
   return building;
-}
-
-TZEB_KDraw& HouseDrawer() {
-  static TZEB_KDraw drawer;
-  return drawer;
 }

@@ -1,12 +1,12 @@
-// The furniture of the player houses: the piece store TZEB_KBuildingNPC (120 room slots of 120 pieces,
-// the arrangement work table with its backup copy) and the plain state of the house drawer TZEB_KDraw
-// (its 22 furniture group counters, layout byte, door byte and the piece kind being placed). Plain data:
-// the drawing of the house scene and its walk grid are reached through the housing services.
+// The furniture of the player houses: the piece store TZEB_KBuildingNPC (120 floor slots of 120 placed
+// pieces, slot 0 the mirror of the floor on show, the arrangement's working table with its undo copy and
+// the re-entry list). The house drawer TZEB_KDraw is in house_interior.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "features/housing/house_interior.h"
 #include "features/housing/house_piece_record.h"
 
 // One floor: 120 placed-piece slots.
@@ -98,29 +98,5 @@ inline bool IsSellStallKind(int32_t kind) {
   return kind >= 21 && kind <= 24;
 }
 
-// A furniture group of the house drawer: the piece kinds firstKind..firstKind + variants - 1 (set when
-// the piece definitions are read) and the group's count.
-struct TFurnitureGroup {
-  uint8_t firstKind = 0;
-  uint8_t variants = 0;
-  int32_t count = 0;
-};
-
-class TZEB_KDraw {
- public:
-  static constexpr int kGroups = 22;
-
-  // The group (1-22) whose kinds hold `kind`, 0 for none.
-  int32_t GroupOfKind(uint8_t kind) const;
-  // Makes the kind the one being placed (0: none).
-  void SelectPieceKind(uint8_t kind) { selectedKind = kind; }
-
-  std::array<TFurnitureGroup, kGroups> groups{};  // groups 1-22 at 0-21
-  uint8_t selectedKind = 0;
-  uint8_t layout = 0;  // the room layout of the house style (1, 4, 5, 7; 0 none)
-  uint8_t door = 0;    // the second door state of the current house, shown in odd-numbered rooms
-};
-
-// The single piece store and house drawer of the world (made on first use).
+// The single piece store of the world (made on first use).
 TZEB_KBuildingNPC& HouseBuilding();
-TZEB_KDraw& HouseDrawer();

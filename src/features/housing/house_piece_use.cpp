@@ -15,11 +15,12 @@
 namespace {
 
 std::array<TZEB_NPCModule, TZEB_KBuildingNPC::kRoomSlots>& PieceModules() {
-  static std::array<TZEB_NPCModule, TZEB_KBuildingNPC::kRoomSlots> modules = [] {
-    std::array<TZEB_NPCModule, TZEB_KBuildingNPC::kRoomSlots> made;
-    for (size_t k = 0; k < made.size(); ++k) made[k].slot = static_cast<int16_t>(k);
-    return made;
+  static std::array<TZEB_NPCModule, TZEB_KBuildingNPC::kRoomSlots> modules;
+  static const bool numbered = [] {
+    for (size_t k = 0; k < modules.size(); ++k) modules[k].slot = static_cast<int16_t>(k);
+    return true;
   }();
+  (void)numbered;
   return modules;
 }
 
@@ -47,6 +48,11 @@ TZEB_NPCModule* HousePieceModule(int32_t slot) {
   return &PieceModules()[static_cast<size_t>(slot)];
 }
 
+const void* HousePieceHoverOwner(int32_t slot) {
+  const TZEB_NPCModule* module = HousePieceModule(slot);
+  return module != nullptr && module->Active() ? AsHoverOwner(module) : nullptr;
+}
+
 bool OwnIsHouseOccupant() {
   const Tmav_homeHandle& home = HomeHandle();
   const uint32_t occupant = home.currentTenant != 0 ? home.currentTenant : home.currentOwner;
@@ -54,7 +60,8 @@ bool OwnIsHouseOccupant() {
 }
 
 bool TZEB_NPCModule::Active() const {
-  return slot >= 0 && slot < TZEB_KBuildingNPC::kRoomSlots && HouseBuilding().moduleActive[static_cast<size_t>(slot)];
+  return slot >= 0 && slot < TZEB_KBuildingNPC::kRoomSlots &&
+         HouseBuilding().moduleActive[static_cast<size_t>(slot)];
 }
 
 void TZEB_NPCModule::UsePiece() {
@@ -88,7 +95,8 @@ void TZEB_NPCModule::UsePiece() {
 }
 
 void TZEB_NPCModule::OpenPieceCommands() {
-  if (OwnIsHouseOccupant() && HousingServices != nullptr) HousingServices->UseFurniturePiece(slot, HouseBuilding().SlotKind(slot));
+  if (OwnIsHouseOccupant() && HousingServices != nullptr)
+    HousingServices->UseFurniturePiece(slot, HouseBuilding().SlotKind(slot));
 }
 
 void TZEB_NPCModule::ConfirmRest(bool ok) {

@@ -29,6 +29,9 @@ class TZEB_NPCModule : public TSceneObject {
 
 // Module k of the piece store (0..119), serving slot k of the floor on show; null outside.
 TZEB_NPCModule* HousePieceModule(int32_t slot);
+// The object a piece picture's hit test makes the one under the pointer: the slot's module while it is
+// active, else none.
+const void* HousePieceHoverOwner(int32_t slot);
 // Whether the own character is the occupant of the current house: its tenant when rented, else its
 // owner.
 bool OwnIsHouseOccupant();

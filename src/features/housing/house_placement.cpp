@@ -41,14 +41,16 @@ bool ArrangeUpperFloor() {
 // The footprint of extents (ei, ej) with its far corner on (i, j): [i - ei + 1, i] x [j - ej + 1, j].
 bool ArrangeFootprintsMeet(int32_t i, int32_t j, int32_t ei, int32_t ej, const HousePieceRecord& other) {
   const int64_t aiLow = int64_t{i} - ei + 1, ajLow = int64_t{j} - ej + 1;
-  const int64_t biLow = int64_t{other.CellI} - other.ExtentI + 1, bjLow = int64_t{other.CellJ} - other.ExtentJ + 1;
+  const int64_t biLow = int64_t{other.CellI} - other.ExtentI + 1,
+                bjLow = int64_t{other.CellJ} - other.ExtentJ + 1;
   return aiLow <= other.CellI && biLow <= i && ajLow <= other.CellJ && bjLow <= j && ei > 0 && ej > 0 &&
          other.ExtentI > 0 && other.ExtentJ > 0;
 }
 
 // The stock after a change, held within 0..int32 max (64-bit sum).
 int32_t ArrangeStockAfter(int32_t stock, int64_t change) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{stock} + change, 0, std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{stock} + change, 0, std::numeric_limits<int32_t>::max()));
 }
 
 void ArrangeListChanged() {
@@ -57,8 +59,8 @@ void ArrangeListChanged() {
 
 void ArrangeBlockFootprint(FloorWalkBitmap& walk, const HousePieceRecord& record) {
   if (record.Empty() || record.Blocks != 1 || record.ExtentI <= 0 || record.ExtentJ <= 0) return;
-  walk.SetRect(record.CellI - record.ExtentI + 1, record.CellI, record.CellJ - record.ExtentJ + 1, record.CellJ,
-               true);
+  walk.SetRect(record.CellI - record.ExtentI + 1, record.CellI, record.CellJ - record.ExtentJ + 1,
+               record.CellJ, true);
 }
 
 THouseRoomFacts ArrangeRoomFacts(const TZEB_KDraw& drawer) {
@@ -156,8 +158,8 @@ void TZEB_KDraw::AddPieceCells(int32_t i, int32_t j, int16_t slot) {
     const TPieceCell& cell = Definition.Cells[static_cast<size_t>(c)];
     const int64_t ci = int64_t{i} + cell.OffsetI, cj = int64_t{j} + cell.OffsetJ;
     if (ci < 0 || ci >= kArrangeGridCells || cj < 0 || cj >= kArrangeGridCells) continue;
-    AddLayerPicture(static_cast<uint16_t>(cell.Picture), static_cast<int32_t>(ci), static_cast<int32_t>(cj), slot,
-                    layer);
+    AddLayerPicture(static_cast<uint16_t>(cell.Picture), static_cast<int32_t>(ci), static_cast<int32_t>(cj),
+                    slot, layer);
   }
 }
 
@@ -178,8 +180,8 @@ int32_t TZEB_KDraw::TakeOutPieceAt(int32_t i, int32_t j, const std::string& refu
   for (int32_t h = 0; h < HitCount; ++h) {
     const int32_t slot = HitList[static_cast<size_t>(h)];
     const HousePieceRecord record = building.working[static_cast<size_t>(slot)];
-    const bool empty =
-        ZEB_HomeWorkForm == nullptr || ZEB_HomeWorkForm->IsPieceEmpty(record.Kind, record.CellI, record.CellJ);
+    const bool empty = ZEB_HomeWorkForm == nullptr ||
+                       ZEB_HomeWorkForm->IsPieceEmpty(record.Kind, record.CellI, record.CellJ);
     if (!empty) {
       PostTicker(refusal);
       continue;
@@ -242,7 +244,8 @@ void TZEB_KDraw::UndoArrangeStep() {
   // stall counts are those of the table now shown.
   std::array<int64_t, kGroups> change{};
   for (const HousePieceRecord& record : building.working) {
-    if (const int32_t group = record.Empty() ? 0 : GroupOfKind(record.Kind)) ++change[static_cast<size_t>(group - 1)];
+    if (const int32_t group = record.Empty() ? 0 : GroupOfKind(record.Kind))
+      ++change[static_cast<size_t>(group - 1)];
   }
   std::swap(building.working, building.undo);
   std::swap(building.workingCount, building.undoCount);

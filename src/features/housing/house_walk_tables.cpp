@@ -39,7 +39,8 @@ void ArrangeStairs(std::vector<THouseFixedCell>& cells, const THouseRoomFacts& r
   for (size_t k = 0; k < open; ++k) cells.push_back({path[k], false});
 }
 
-void ArrangeRect(std::vector<THouseCell>& cells, int32_t iFirst, int32_t iLast, int32_t jFirst, int32_t jLast) {
+void ArrangeRect(std::vector<THouseCell>& cells, int32_t iFirst, int32_t iLast, int32_t jFirst,
+                 int32_t jLast) {
   for (int32_t i = iFirst; i <= iLast; ++i) {
     for (int32_t j = jFirst; j <= jLast; ++j) cells.push_back({i, j});
   }

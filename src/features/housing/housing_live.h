@@ -14,6 +14,30 @@ class THousingLive : public THousingServices {
 
   // --- interior: the house interior scene, its pictures and piece definitions, the drawers' shared
   // cell grid (housing_live_interior.cpp)
+  void CreateHouseInterior() override;
+  void FreeHouseInterior() override;
+  void DrawInteriorGround(int32_t mode, int32_t viewX, int32_t viewY,
+                          std::vector<TMapPiece>& pieces) override;
+  void DrawInteriorPiece(int32_t mode, int32_t viewX, int32_t viewY, int32_t entry) override;
+  void DrawInteriorEdit(int32_t mode, int32_t& viewX, int32_t& viewY) override;
+  void SetupHouseScene(int32_t scene) override;
+  void SetHouseLayoutState(int32_t state) override;
+  MapCell DrawerPointToCell(int32_t mode, int32_t x, int32_t y) override;
+  IntPoint DrawerCellToPoint(int32_t mode, MapCell cell) override;
+  bool DrawerCellBlocked(int32_t mode, MapCell cell) override;
+  IntPoint DrawerSnapPointToCell(int32_t mode, IntPoint point) override;
+  bool DrawerBlockedAtPoint(int32_t mode, IntPoint point) override;
+  void DrawerFreePoint(int32_t mode, int32_t& x, int32_t& y) override;
+  void DrawerMapSize(int32_t mode, int32_t& width, int32_t& height) override;
+  void DrawerMouseMove(int32_t mode, int32_t x, int32_t y) override;
+  void MoveDrawerSelection(int32_t mode, int32_t direction) override;
+  bool DragEnabled(int32_t mode) override;
+  void BeginPieceDrag(int32_t mode) override;
+  void EndPieceDrag(int32_t mode) override;
+  bool EditorEnabled(int32_t mode) override;
+  bool PieceButtonHeld(int32_t mode) override;
+  bool PieceReleaseMark(int32_t mode) override;
+  void ClearPieceReleaseMark(int32_t mode) override;
   // --- end interior
 
   // --- arrangement: the house's floor pieces, placement, walk grid, arrangement and store windows
@@ -33,14 +57,7 @@ class THousingLive : public THousingServices {
   void PickCatalogueEntry(TArrangementWindow window, int32_t entry) override;
   int32_t StorePage(TArrangementWindow window) override;
   bool ArrangementWindowExists(TArrangementWindow window) override;
-  bool DragEnabled(int32_t mode) override;
-  void BeginPieceDrag(int32_t mode) override;
-  void EndPieceDrag(int32_t mode) override;
-  bool EditorEnabled(int32_t mode) override;
   void RightClickInEditor(int32_t mode) override;
-  bool PieceButtonHeld(int32_t mode) override;
-  bool PieceReleaseMark(int32_t mode) override;
-  void ClearPieceReleaseMark(int32_t mode) override;
   int32_t SelectedPieceKind(TArrangementWindow window) override;
   void SetSelectedPieceKind(TArrangementWindow window, int32_t kind) override;
   void PlacePiece(int32_t mode, MapCell cell, int32_t kind) override;

@@ -17,6 +17,12 @@ bool ArrangeHouseEditing(int32_t mode) {
   return mode == smHouseEditing;
 }
 
+// The undo copy of a press: the editing tick acts first on a press with the release mark still set
+// (every action clears it), and nothing changes the working table between the press and that tick.
+void ArrangeSnapshotOnPress(TZEB_KDraw& drawer) {
+  if (drawer.Released != 0) drawer.SnapshotWorkingTable();
+}
+
 }  // namespace
 
 void THousingLive::OpenHomeWorkWindow() {
@@ -86,39 +92,8 @@ bool THousingLive::ArrangementWindowExists(TArrangementWindow window) {
   return ArrangeHouseWindow(window) && ZEB_HomeWorkForm != nullptr;
 }
 
-bool THousingLive::DragEnabled(int32_t mode) {
-  return ArrangeHouseEditing(mode) && HouseDrawer().EditArmed != 0;
-}
-
-void THousingLive::BeginPieceDrag(int32_t mode) {
-  if (!ArrangeHouseEditing(mode)) return;
-  TZEB_KDraw& drawer = HouseDrawer();
-  drawer.SnapshotWorkingTable();
-  drawer.PressPointer();
-}
-
-void THousingLive::EndPieceDrag(int32_t mode) {
-  if (ArrangeHouseEditing(mode)) HouseDrawer().ReleasePointer();
-}
-
-bool THousingLive::EditorEnabled(int32_t mode) {
-  return DragEnabled(mode);
-}
-
 void THousingLive::RightClickInEditor(int32_t mode) {
   if (ArrangeHouseEditing(mode) && ZEB_HomeWorkForm != nullptr) ZEB_HomeWorkForm->NextVariant();
-}
-
-bool THousingLive::PieceButtonHeld(int32_t mode) {
-  return ArrangeHouseEditing(mode) && HouseDrawer().PressPending != 0;
-}
-
-bool THousingLive::PieceReleaseMark(int32_t mode) {
-  return ArrangeHouseEditing(mode) && HouseDrawer().Released != 0;
-}
-
-void THousingLive::ClearPieceReleaseMark(int32_t mode) {
-  if (ArrangeHouseEditing(mode)) HouseDrawer().Released = 0;
 }
 
 int32_t THousingLive::SelectedPieceKind(TArrangementWindow window) {
@@ -130,12 +105,16 @@ void THousingLive::SetSelectedPieceKind(TArrangementWindow window, int32_t kind)
 }
 
 void THousingLive::PlacePiece(int32_t mode, MapCell cell, int32_t /*kind*/) {
-  if (ArrangeHouseEditing(mode)) HouseDrawer().PlacePieceAt(cell.column, cell.row);
+  if (!ArrangeHouseEditing(mode)) return;
+  TZEB_KDraw& drawer = HouseDrawer();
+  ArrangeSnapshotOnPress(drawer);
+  drawer.PlacePieceAt(cell.column, cell.row);
 }
 
 int32_t THousingLive::RemovePiece(int32_t mode, MapCell cell) {
   if (!ArrangeHouseEditing(mode)) return 0;
   TZEB_KDraw& drawer = HouseDrawer();
+  ArrangeSnapshotOnPress(drawer);
   const uint8_t tool = ZEB_HomeWorkForm != nullptr ? ZEB_HomeWorkForm->tool : TZEB_HomeWorkForm::kPlaceTool;
   if (tool == TZEB_HomeWorkForm::kMoveTool) return drawer.PickUpPieceAt(cell.column, cell.row);
   drawer.DeletePieceAt(cell.column, cell.row);

@@ -16,18 +16,19 @@
 #include "support/catalogue_test.h"
 #include "support/house_piece_files.h"
 #include "support/scoped_global.h"
+#include "ui/list_box_variants.h"
 
 namespace {
 
 constexpr int32_t kLowerFloor = 23005;  // first series, room 5, lower floor: room 17..23 x 18..25
 constexpr int32_t kUpperFloor = 23006;
-constexpr int32_t kBed = 25;            // 2 x 3, upright
-constexpr int32_t kCarpet = 70;         // 2 x 2, class 7, flat
-constexpr int32_t kTable = 49;          // 2 x 2, upright
-constexpr int32_t kBuyStall = 17;       // 1 x 1
-constexpr int32_t kSellStall = 21;      // 1 x 1
-constexpr int32_t kCabinet = 1;         // 1 x 1
-constexpr int32_t kSkippedVariant = 42; // class 2: the editor moves on to 43
+constexpr int32_t kBed = 25;             // 2 x 3, upright
+constexpr int32_t kCarpet = 70;          // 2 x 2, class 7, flat
+constexpr int32_t kTable = 49;           // 2 x 2, upright
+constexpr int32_t kBuyStall = 17;        // 1 x 1
+constexpr int32_t kSellStall = 21;       // 1 x 1
+constexpr int32_t kCabinet = 1;          // 1 x 1
+constexpr int32_t kSkippedVariant = 42;  // class 2: the editor moves on to 43
 
 // The definitions 0..77: every kind 1 x 1 of picture 101, with the bed, carpet, table and skipped
 // variant above.
@@ -44,7 +45,8 @@ std::string ArrangementDefinitions() {
 // A HUD that records the ticker and answers every question with `answer`.
 class ArrangementHud : public TickerNotices {
  public:
-  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> reply) override {
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> reply) override {
     questions.push_back(question);
     reply(answer, tag);
   }
@@ -84,7 +86,9 @@ class HouseArrangementTest : public CatalogueTest {
     Building().floorIndex = TZEB_KBuildingNPC::RoomSlotOfMap(map);
   }
   void Stock(int32_t kind, int32_t amount) { Drawer().AddGroupStock(Drawer().GroupOfKind(kind), amount); }
-  int32_t StockOf(int32_t kind) { return Drawer().groups[static_cast<size_t>(Drawer().GroupOfKind(kind) - 1)].count; }
+  int32_t StockOf(int32_t kind) {
+    return Drawer().groups[static_cast<size_t>(Drawer().GroupOfKind(kind) - 1)].count;
+  }
   bool Place(int32_t kind, int32_t i, int32_t j) {
     const int32_t before = Building().workingCount;
     Drawer().SelectPieceKind(kind);
@@ -150,7 +154,8 @@ TEST_F(HouseArrangementTest, StallLimitsAndTheHundredTwentyPieceLimitLeaveStockA
   EXPECT_EQ(StockOf(kSellStall), 3);
 
   // A full table: the 121st piece is refused with its notice and the stock stays.
-  for (size_t s = 0; s < Building().working.size(); ++s) Building().working[s] = {0, kCabinet, 0, 0, 1, 0, 1, 1};
+  for (size_t s = 0; s < Building().working.size(); ++s)
+    Building().working[s] = {0, kCabinet, 0, 0, 1, 0, 1, 1};
   Building().workingCount = 120;
   Stock(kCabinet, 1);
   EXPECT_FALSE(Place(kCabinet, 20, 20));
@@ -226,7 +231,7 @@ TEST_F(HouseArrangementTest, AConfirmedArrangementKeepsItsBlockingAndTheWalkRule
   // The editing rule blocks the stairs of a class-1 house.
   Drawer().RebuildEditWalkGrid();
   EXPECT_TRUE(Drawer().IsCellBlocked(17, 24));
-  EXPECT_FALSE(Drawer().IsCellBlocked(24, 22));
+  EXPECT_TRUE(Drawer().IsCellBlocked(24, 22)) << "the editing rule frees nothing outside the room";
 
   // A second-series lower floor of class 5 with the door closed frees the stairs up to (12, 21).
   Building().floorIndex = TZEB_KBuildingNPC::RoomSlotOfMap(24011);

@@ -15,6 +15,7 @@
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/memo_editors.h"
 #include "ui/window_manager.h"

@@ -17,6 +17,7 @@
 #include "common/timers.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/memo_editors.h"
 #include "ui/window_manager.h"
 
