@@ -78,8 +78,8 @@ TEST_F(HouseArrangementRunTest, FinishingSendsTheArrangementAndTheConfirmationIs
   scenario += "await 9D 02 19 14 16\n" + ArrangeRunSend(TFamilyBody(2).Byte(1)) + "wait 300\n" + EndOfLogin();
   // The finish button at (5, 200) of the window at (660, 70); the question's OK at (362, 307).
   const std::string input =
-      ArrangeRunStep(900, "move", 690, 280) + "; " + ArrangeRunStep(902, "click", 690, 280) + "; " +
-      ArrangeRunStep(1000, "move", 362, 307) + "; " + ArrangeRunStep(1002, "click", 362, 307);
+      ArrangeRunStep(1500, "move", 690, 280) + "; " + ArrangeRunStep(1502, "click", 690, 280) + "; " +
+      ArrangeRunStep(1600, "move", 362, 307) + "; " + ArrangeRunStep(1602, "click", 362, 307);
   RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
   const std::string chat = ReadFile(out / "chat.txt");
   EXPECT_NE(chat.find("ticker 0 " + GB("布置玩家的家成功")), std::string::npos) << chat;

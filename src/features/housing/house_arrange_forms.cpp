@@ -98,7 +98,7 @@ TZEB_HomeWorkForm::TZEB_HomeWorkForm() {
   close->ownerClosesItself = true;
   close->onClick = [this](TObject*, int32_t) { Cancel(); };
   closeBox = close;
-  visible = true;
+  visible = false;
   FillList();
 }
 
@@ -236,7 +236,11 @@ void TZEB_HomeWorkForm::Paint() {
 TZEB_HomeWorkForm* OpenHomeWorkForm() {
   if (ZEB_HomeWorkForm == nullptr) {
     ZEB_HomeWorkForm = new TZEB_HomeWorkForm;
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(ZEB_HomeWorkForm);
+    ZEB_HomeWorkForm->SetVisible(qo_MenuHandler == nullptr);
+    if (qo_MenuHandler != nullptr) {
+      qo_MenuHandler->AddWindow(ZEB_HomeWorkForm);
+      qo_MenuHandler->QueueShow(ZEB_HomeWorkForm);
+    }
   }
   return ZEB_HomeWorkForm;
 }

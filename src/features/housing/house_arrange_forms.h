@@ -30,7 +30,7 @@ class TZEB_HomeWorkForm : public Tqo_Form {
   static constexpr int32_t kMostContents = 120;
   static constexpr size_t kNameColumn = 12;
 
-  // At screen (660, 70), visible, with its list and buttons; the list filled.
+  // At screen (660, 70), hidden until shown (OpenHomeWorkForm), with its list and buttons; the list filled.
   TZEB_HomeWorkForm();
   ~TZEB_HomeWorkForm() override;
 
