@@ -76,6 +76,64 @@ uint8_t StockGroup(TBodyReader& reader) {
   return group;
 }
 
+// The grant of an arrangement, read whole before anything changes: the stock amounts (group 1-22) and
+// the pieces that hold goods (piece 1-120, at most 120 of them). A group, piece or count out of range
+// raises ERangeError and nothing is opened.
+struct TArrangementGrant {
+  struct Stock {
+    uint8_t group;
+    uint16_t amount;
+  };
+  struct Listed {
+    uint8_t number, i, j;
+  };
+  std::vector<Stock> stock;
+  std::vector<Listed> listed;
+};
+
+TArrangementGrant ReadArrangementGrant(TBodyReader& reader) {
+  TArrangementGrant grant;
+  const uint8_t stockCount = reader.Named("stock count").Byte();
+  for (uint8_t k = 0; k < stockCount; ++k) {
+    const uint8_t group = StockGroup(reader);
+    grant.stock.push_back({group, reader.Named("stock").Word()});
+  }
+  ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
+    const uint8_t number = r.Named("listed piece").Byte();
+    const uint8_t i = r.Named("listed i").Byte();
+    const uint8_t j = r.Named("listed j").Byte();
+    CheckRange(number, 1, static_cast<int32_t>(kMostListedPieces));
+    if (grant.listed.size() >= kMostListedPieces) throw ERangeError();
+    grant.listed.push_back({number, i, j});
+  });
+  return grant;
+}
+
+// The own arrangement opens: the window, the stock (the floor's pieces plus the granted amounts), the
+// pieces that hold goods, the working table placed from the floor (its pieces leave the stock again),
+// then the editing mode with the undo copy taken.
+void OpenArrangement(const TArrangementGrant& grant) {
+  THousingServices* windows = HousingServices;
+  if (windows != nullptr) windows->OpenHomeWorkWindow();
+  TZEB_KBuildingNPC& building = HouseBuilding();
+  TZEB_KDraw& drawer = HouseDrawer();
+  building.CountGroupStock();
+  for (const TArrangementGrant::Stock& stock : grant.stock) {
+    drawer.AddGroupStock(stock.group, stock.amount);
+    if (windows != nullptr) windows->RefreshHomeWorkWindow();
+  }
+  if (windows != nullptr) windows->ClearListedPieces();
+  for (const TArrangementGrant::Listed& listed : grant.listed) {
+    if (windows != nullptr) windows->AddListedPiece(KindOfPieceNumber(listed.number), listed.i, listed.j);
+  }
+  building.LoadWorkingTable();
+  if (FurnitureSceneMode() == smHouse) SetFurnitureSceneMode(smHouseEditing);
+  drawer.SelectPieceKind(0);
+  if (windows != nullptr) windows->SetSelectedPieceKind(TArrangementWindow::House, 0);
+  drawer.SnapshotWorkingTable();
+  PostTicker(GB("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
+}
+
 // 1: the player's arrangement starts (the stock and the listed pieces follow); 2: someone else arranges;
 // 3: refused. Only for the room the own person is in.
 void ArrangementStarts(THandlerContext& /*ctx*/, TBodyReader& reader) {
@@ -83,32 +141,7 @@ void ArrangementStarts(THandlerContext& /*ctx*/, TBodyReader& reader) {
   if (reader.Named("house scene").Word() != ownMap) return;
   const uint8_t kind = reader.Named("case").Byte();
   if (kind == 1) {
-    THousingServices* windows = HousingServices;
-    if (windows != nullptr) windows->OpenHomeWorkWindow();
-    TZEB_KBuildingNPC& building = HouseBuilding();
-    building.CountPiecesByGroup();
-    const uint8_t stockCount = reader.Named("stock count").Byte();
-    for (uint8_t i = 0; i < stockCount; ++i) {
-      const uint8_t group = StockGroup(reader);
-      const uint16_t count = reader.Named("stock").Word();
-      HouseDrawer().groups[group - 1u].count += count;
-      if (windows != nullptr) windows->RefreshHomeWorkWindow();
-    }
-    if (windows != nullptr) windows->ClearListedPieces();
-    size_t listed = 0;
-    ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
-      const uint8_t number = r.Named("listed piece").Byte();
-      const uint8_t x = r.Named("listed x").Byte();
-      const uint8_t y = r.Named("listed y").Byte();
-      if (++listed > kMostListedPieces) throw ERangeError();
-      if (windows != nullptr) windows->AddListedPiece(KindOfPieceNumber(number), x, y);
-    });
-    building.BuildWorkFloor(ownMap);
-    if (FurnitureSceneMode() == smHouse) SetFurnitureSceneMode(smHouseEditing);
-    HouseDrawer().SelectPieceKind(0);
-    if (windows != nullptr) windows->SetSelectedPieceKind(TArrangementWindow::House, 0);
-    building.BackupWorkFloor();
-    PostTicker(GB("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
+    OpenArrangement(ReadArrangementGrant(reader));
   } else if (kind == 2) {
     bool known = false;
     const std::string name = PlayerNameOf(reader.Named("arranger").Long(), &known);
@@ -123,7 +156,7 @@ void ArrangementResult(TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
   if (result == 1) {
     PostTicker(GB("布置玩家的家成功"));
-    HouseBuilding().CommitWorkFloor();
+    HouseBuilding().CommitArrangement();
   } else if (result == 2) {
     PostTicker(GB("布置玩家的家失败"));
   }
@@ -149,7 +182,7 @@ void RoomPieces(THandlerContext& ctx, TBodyReader& reader) {
     ctx.stage.HouseSceneLayout = objects;
   if (Lir_objArray != nullptr) Lir_objArray->LoadMapObjects(ctx.stage.HouseSceneLayout);
   if (HousingServices != nullptr) HousingServices->SetupHouseScene(ownMap);
-  building.KeepFloorModule();
+  building.KeepFloorCount();
   HouseDrawer().layout = static_cast<uint8_t>(layout);
   if (HousingServices != nullptr) {
     HousingServices->SetHouseLayoutState(layout);
@@ -166,10 +199,10 @@ void StockWindow(TBodyReader& reader) {
     windows->MakeHomeStore();
     size_t entries = 0;
     ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
-      const uint8_t group = StockGroup(r);
+      const uint8_t firstKind = r.Named("first kind").Byte();
       const uint16_t count = r.Named("count").Word();
       if (++entries > kMostStockEntries) throw ERangeError();
-      windows->AddHomeStoreEntry(group, count);
+      windows->AddHomeStoreEntry(firstKind, count);
     });
     windows->RegisterHomeStore();
   }

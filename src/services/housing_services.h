@@ -328,5 +328,15 @@ class THousingServices {
   // The editing frame of the interior of `mode` (7 or 9); the view comes back scrolled at the screen edge.
   virtual void DrawInteriorEdit(int32_t /*mode*/, int32_t& /*viewX*/, int32_t& /*viewY*/) {}
   // --- end interior
+  // --- arrangement: what the house pieces' use asks of the house directory, filled by the directory
+  // area: the occupant's command for the piece in floor slot 0..119 of that kind
+  // (Tmav_homeHandle.UseFurniturePiece), and the mode of the house input dialog (InputMode).
+  virtual void UseFurniturePiece(int32_t /*slot*/, int32_t /*kind*/) {}
+  virtual void SetHouseInputMode(uint8_t /*mode*/) {}
+  // The furniture cell of the house attribute window asks to arrange the house
+  // (TZEB_KDraw.RequestArrangement: 157/1 for cell numbers below 23 while on a house map); filled by the
+  // arrangement area for the directory's window.
+  virtual void RequestArrangement(int32_t /*cellNumber*/) {}
+  // --- end arrangement
 };
 extern THousingServices* HousingServices;

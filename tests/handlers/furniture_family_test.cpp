@@ -50,7 +50,6 @@ class FurnitureWindows : public THousingServices {
   void ShowPermitList() override { calls.push_back("permit shown"); }
   void SetupHouseScene(int32_t scene) override { calls.push_back(Format("setup %d", scene)); }
   void SetHouseLayoutState(int32_t state) override { calls.push_back(Format("layout %d", state)); }
-  void RebuildWalkGrid() override { calls.push_back("walk grid"); }
 
   std::vector<std::string> calls;
   bool storeMade = false;
@@ -98,11 +97,12 @@ class FurnitureFamilyTest : public WorldHandlerTest {
     // The own room holds a cabinet (kind 2) at piece 1, a bookcase (kind 13) at 2, a table (kind 30) at 3.
     TZEB_KBuildingNPC& building = HouseBuilding();
     building.floorIndex = TZEB_KBuildingNPC::RoomSlotOfMap(kOwnRoom);
-    THouseFloor& room = *building.CurrentRoom();
-    room.pieces[0] = {2, 10, 11};
-    room.pieces[1] = {13, 12, 13};
-    room.pieces[2] = {30, 14, 15};
-    room.count = 3;
+    for (const HousePieceRecord& piece : {HousePieceRecord{.Kind = 2, .CellI = 10, .CellJ = 11},
+                                          HousePieceRecord{.Kind = 13, .CellI = 12, .CellJ = 13},
+                                          HousePieceRecord{.Kind = 30, .CellI = 14, .CellJ = 15}}) {
+      (*building.CurrentFloor())[static_cast<size_t>(building.CurrentCount())] = piece;
+      ++building.counts[static_cast<size_t>(building.floorIndex)];
+    }
   }
   void TearDown() override {
     HouseBuilding() = TZEB_KBuildingNPC{};
@@ -236,9 +236,7 @@ TEST_F(FurnitureFamilyTest, TheGrantedPieceBecomesCurrentAndReplacesOnlyItsOwnKi
   EXPECT_EQ(h.stage->CurrentFurniturePiece, 2);
 }
 
-TEST_F(FurnitureFamilyTest, TheOwnArrangementCountsListsAndCopiesTheRoom) {
-  HouseDrawer().groups[0] = {2, 1, 0};   // group 1: the cabinet kind 2
-  HouseDrawer().groups[4] = {28, 4, 9};  // group 5: kinds 28-31
+TEST_F(FurnitureFamilyTest, TheOwnArrangementCountsListsAndOpensOnlyWhenReadWhole) {
   qo_SceneCtrl->SceneMode = smHouse;
   const TFamilyBody body = TFamilyBody(1)
                                .Word(kOwnRoom)
@@ -250,30 +248,46 @@ TEST_F(FurnitureFamilyTest, TheOwnArrangementCountsListsAndCopiesTheRoom) {
                                .Word(1)  // group 22
                                .Byte(3)
                                .Byte(40)
-                               .Byte(41)  // piece 3 (a table) listed
+                               .Byte(41)  // piece 3 (kind 30) holds goods
                                .Byte(9)
                                .Byte(1)
                                .Byte(2);  // an empty place listed
   Deliver(body.Bytes());
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"work window", "listed cleared", "listed 30 40 41", "listed 0 1 2"}));
-  EXPECT_EQ(HouseDrawer().groups[0].count, 5);  // one placed, four in stock
-  EXPECT_EQ(HouseDrawer().groups[4].count, 1);  // recounted from the room: the table
+  // The floor's pieces counted by group (kind 2 group 1, 13 group 4, 30 group 8) plus the amounts; the
+  // blank drawer has no definitions, so none goes back onto the working table.
+  EXPECT_EQ(HouseDrawer().groups[0].count, 5);
+  EXPECT_EQ(HouseDrawer().groups[3].count, 1);
+  EXPECT_EQ(HouseDrawer().groups[7].count, 1);
   EXPECT_EQ(HouseDrawer().groups[21].count, 1);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smHouseEditing);
-  const TZEB_KBuildingNPC& building = HouseBuilding();
-  EXPECT_EQ(building.workFloor.count, 3);
-  EXPECT_EQ(building.workFloor.pieces[2].kind, 30);
-  EXPECT_EQ(building.backupFloor.count, 3);
   EXPECT_EQ(hud.notices, (std::vector<std::string>{GB("警告!重新布置或搬移,家俱授权使用名单需重新设定")}));
 
-  // In another mode the mode stays; a group outside 1-22 ends the message after the window opened.
+  // In another mode the mode stays.
   qo_SceneCtrl->SceneMode = smSceneMap;
   Deliver(TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(0).Bytes());
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smSceneMap);
-  windows.calls.clear();
-  EXPECT_FALSE(Send(TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(1).Byte(23).Word(1).Bytes()));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"work window"}));
+
+  // A group outside 1..22, a piece outside 1..120, 121 listed pieces or a cut record: nothing opens and
+  // nothing changes.
+  TFamilyBody tooMany = TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(0);
+  for (int k = 0; k < 121; ++k) tooMany.Byte(1).Byte(2).Byte(3);
+  const std::string malformed[] = {
+      TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(1).Byte(23).Word(1).Bytes(),
+      TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(1).Byte(0).Word(1).Bytes(),
+      TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(0).Byte(121).Byte(1).Byte(1).Bytes(),
+      TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(0).Byte(0).Byte(1).Byte(1).Bytes(),
+      tooMany.Bytes(),
+      TFamilyBody(1).Word(kOwnRoom).Byte(1).Byte(0).Byte(3).Byte(1).Bytes(),
+  };
+  const int32_t stock = HouseDrawer().groups[0].count;
+  for (const std::string& bad : malformed) {
+    windows.calls.clear();
+    EXPECT_FALSE(Send(bad));
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_EQ(HouseDrawer().groups[0].count, stock);
+  }
 
   // Someone else arranging sets the house mode, known or not.
   qo_SceneCtrl->SceneMode = smHouseEditing;
@@ -281,17 +295,21 @@ TEST_F(FurnitureFamilyTest, TheOwnArrangementCountsListsAndCopiesTheRoom) {
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smHouse);
 }
 
-TEST_F(FurnitureFamilyTest, AConfirmedArrangementBecomesTheRoom) {
+TEST_F(FurnitureFamilyTest, AConfirmedArrangementBecomesTheFloorWithItsBlocking) {
   TZEB_KBuildingNPC& building = HouseBuilding();
-  building.workFloor.pieces[5] = {44, 1, 2};
-  building.workFloor.count = 1;
+  building.working[5] = {.Kind = 44, .CellI = 1, .CellJ = 2, .Blocks = 1, .ExtentI = 2, .ExtentJ = 3};
+  building.workingCount = 1;
   Deliver(TFamilyBody(2).Byte(2).Bytes());
-  EXPECT_EQ(building.CurrentRoom()->count, 3) << "a failure keeps the room";
+  EXPECT_EQ(building.CurrentCount(), 3) << "a failure keeps the floor";
   Deliver(TFamilyBody(2).Byte(1).Bytes());
   EXPECT_EQ(hud.notices.back(), GB("布置玩家的家成功"));
-  EXPECT_EQ(building.CurrentRoom()->count, 1);
+  EXPECT_EQ(building.CurrentCount(), 1);
   EXPECT_EQ(building.PieceKind(6), 44);
   EXPECT_EQ(building.PieceKind(1), 0);
+  const HousePieceRecord& committed = (*building.CurrentFloor())[5];
+  EXPECT_EQ(committed.Blocks, 1);
+  EXPECT_EQ(committed.ExtentI, 2);
+  EXPECT_EQ(committed.ExtentJ, 3);
 }
 
 TEST_F(FurnitureFamilyTest, TheRoomEnteredIsRefilledAndLaidOutByItsStyle) {
@@ -299,7 +317,7 @@ TEST_F(FurnitureFamilyTest, TheRoomEnteredIsRefilledAndLaidOutByItsStyle) {
   Deliver(TFamilyBody(3).Byte(8).Byte(5).Byte(70).Byte(3).Byte(4).Byte(12).Byte(5).Byte(6).Bytes());
   const TZEB_KBuildingNPC& building = HouseBuilding();
   EXPECT_EQ(building.floorIndex, 14);
-  EXPECT_EQ(building.CurrentRoom()->count, 2);
+  EXPECT_EQ(building.CurrentCount(), 2);
   EXPECT_EQ(building.PieceKind(1), 70);
   EXPECT_EQ(building.PieceKind(2), 12);
   EXPECT_FALSE(building.moduleActive[0]) << "kinds 69-74 have no module";
@@ -308,13 +326,13 @@ TEST_F(FurnitureFamilyTest, TheRoomEnteredIsRefilledAndLaidOutByItsStyle) {
   EXPECT_EQ(HouseDrawer().layout, 1);
   EXPECT_EQ(h.stage->HouseSceneLayout, 23037) << "style 8, odd room, layout 1";
   EXPECT_EQ(Lir_objArray->LoadedSet, 23037);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"setup 23007", "layout 1", "walk grid"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"setup 23007", "layout 1"}));
 
   // Style 0 keeps the previous scene layout and clears the layout byte; a cut record ends the message
   // with the records before it placed.
   windows.calls.clear();
   EXPECT_FALSE(Send(TFamilyBody(3).Byte(0).Byte(0).Byte(9).Byte(1).Byte(1).Byte(9).Bytes()));
-  EXPECT_EQ(building.CurrentRoom()->count, 1);
+  EXPECT_EQ(building.CurrentCount(), 1);
   Deliver(TFamilyBody(3).Byte(0).Byte(0).Bytes());
   EXPECT_EQ(h.stage->HouseSceneLayout, 23037);
   EXPECT_EQ(HouseDrawer().layout, 0);
@@ -325,7 +343,7 @@ TEST_F(FurnitureFamilyTest, RoomsPastTheStoreHaveNoSlotAndTakeNoPieces) {
   own->SetSceneId(24060);
   Deliver(TFamilyBody(3).Byte(14).Byte(0).Byte(40).Byte(1).Byte(1).Bytes());
   EXPECT_EQ(HouseBuilding().floorIndex, -1);
-  EXPECT_EQ(HouseBuilding().CurrentRoom(), nullptr);
+  EXPECT_EQ(HouseBuilding().CurrentFloor(), nullptr);
   EXPECT_EQ(h.stage->HouseSceneLayout, 24002);
   // Its pieces read as empty: a grant opens nothing, an arrangement copies nothing.
   windows.calls.clear();

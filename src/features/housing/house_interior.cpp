@@ -9,6 +9,7 @@
 #include "common/logs.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/house_furniture.h"
+#include "features/housing/house_piece_use.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
@@ -226,7 +227,11 @@ void TZEB_KDraw::SetupHouseScene(int32_t map) {
     RoomRect = chosen.room;
     WalkRect = chosen.room;
   }
-  if (RebuildScene) RebuildScene();
+  if (RebuildScene) {
+    RebuildScene();
+  } else {
+    HouseBuilding().RebuildFromFloor();
+  }
 }
 
 void TZEB_KDraw::DrawPlayScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& upright) {
@@ -263,7 +268,7 @@ int32_t TZEB_KDraw::DrawPiecePicture(int32_t viewX, int32_t viewY, int32_t piece
   const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : 0;
   const int32_t ownX = (ActorServices != nullptr ? ActorServices->OwnX() : 0) - viewX;
   const int32_t ownY = (ActorServices != nullptr ? ActorServices->OwnY() : 0) - viewY;
-  const void* owner = PieceModuleOf ? PieceModuleOf(pieceSlot) : nullptr;
+  const void* owner = PieceModuleOf ? PieceModuleOf(pieceSlot) : HousePieceHoverOwner(pieceSlot);
   return PictureStore->DrawPiecePicture(*this, viewX, viewY, pieceSlot, tintGroup, tintSelector, picture,
                                         layer, cellJ, cellI, mode, ownX, ownY, owner);
 }
@@ -271,10 +276,8 @@ int32_t TZEB_KDraw::DrawPiecePicture(int32_t viewX, int32_t viewY, int32_t piece
 HousePieceRecord TZEB_KDraw::FloorPieceOf(int32_t slot) const {
   if (slot < 0 || slot >= kPieceSlots) return {};
   if (FloorPiece) return FloorPiece(slot);
-  const THouseFloor* room = HouseBuilding().CurrentRoom();
-  if (room == nullptr) return {};
-  const THousePiece& piece = room->pieces[static_cast<size_t>(slot)];
-  return {.Kind = piece.kind, .CellI = piece.x, .CellJ = piece.y};
+  const THouseFloorTable* floor = HouseBuilding().CurrentFloor();
+  return floor != nullptr ? (*floor)[static_cast<size_t>(slot)] : HousePieceRecord{};
 }
 
 void TZEB_KDraw::DrawPieceLabel(int32_t slot, int32_t mapViewX, int32_t mapViewY) {

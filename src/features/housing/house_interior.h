@@ -100,7 +100,51 @@ class TZEB_KDraw : public TInteriorScene {
   // The piece of slot 0..119 of the floor on show.
   HousePieceRecord FloorPieceOf(int32_t slot) const;
   // --- arrangement: the floor pieces, placement rules and walk grid of the house (declared here,
-  // defined with the floor piece store)
+  // defined with the floor piece store in house_placement.cpp)
+  // Whether the selected definition may stand with its far corner on the cell: a class-2 or -3 variant
+  // moves on to the next variant (refused when that is one too), the footprint inside the room, no
+  // overlap (OverlapsPiece), and on a lower floor clear of the house kind's stair area.
+  bool CanPlaceAt(int32_t i, int32_t j) override;
+  // Class 7 meets a working piece that does not block walking, any other class one that does.
+  bool OverlapsPiece(int32_t i, int32_t j) const;
+  // The selected kind placed on the working table under every rule: cells in 0..299, CanPlaceAt, the
+  // stall limits, 120 pieces, one piece of stock (none: deselected), the record and its pictures.
+  void PlacePieceAt(int32_t i, int32_t j);
+  // Loading without rules: recorded on the floor (RecordPiece) and its pictures added.
+  void PutSelectedPiece(int32_t i, int32_t j);
+  // The selected definition's pictures at (i + offset i, j + offset j) inside the grid, in layer 0 for
+  // the carpets and 1 for the rest, with the piece slot.
+  void AddPieceCells(int32_t i, int32_t j, int16_t slot);
+  // The hit list: every working slot whose footprint holds the cell, in slot order.
+  void CollectPiecesAt(int32_t i, int32_t j);
+  // The delete and move tools: the first hit that holds no goods is removed ("...不能删除" or "...不能编辑"
+  // for each one that does); the move tool carries the removed kind (its kind, 0 when none).
+  void DeletePieceAt(int32_t i, int32_t j);
+  int32_t PickUpPieceAt(int32_t i, int32_t j);
+  // The stock of group 1..22 changed in a 64-bit sum held within 0..int32 max; one piece of a kind's
+  // group taken (false without a group or stock); one given back (house maps only).
+  void AddGroupStock(int32_t group, int64_t amount);
+  bool TakeGroupStock(int32_t kind);
+  void ReturnGroupStock(int32_t kind);
+  // The working table copied into the undo copy; the two exchanged (a second undo redoes), the stock
+  // and the stall counts recounted for the table now shown.
+  void SnapshotWorkingTable();
+  void UndoArrangeStep();
+  // 157/1 from the house attribute window's furniture cell (cell numbers below 23, on a house map).
+  void RequestArrangement(int32_t cellNumber);
+  // The edit walk grid, each positive stall count lowered by one, and 157/2 with the working table.
+  void SendArrangement();
+  // The play rule (room, play fixed cells, the floor's blocking footprints) and the editing rule (room,
+  // edit fixed cells, the working table's blocking footprints).
+  void RebuildWalkGrid();
+  void RebuildEditWalkGrid();
+  // The blocked cells of the room as the state line "house-blocked".
+  void NoteBlockedRoomCells() const;
+
+ private:
+  int32_t TakeOutPieceAt(int32_t i, int32_t j, const std::string& refusal);
+
+ public:
   // --- end arrangement
 
  protected:

@@ -50,6 +50,28 @@ class THousingLive : public THousingServices {
 
   // --- arrangement: the house's floor pieces, placement, walk grid, arrangement and store windows
   // (housing_live_arrangement.cpp)
+  void OpenHomeWorkWindow() override;
+  void RefreshHomeWorkWindow() override;
+  void ClearListedPieces() override;
+  void AddListedPiece(uint8_t kind, uint8_t i, uint8_t j) override;
+  bool HomeStoreExists() override;
+  void MakeHomeStore() override;
+  void AddHomeStoreEntry(uint8_t firstKind, uint16_t total) override;
+  void RegisterHomeStore() override;
+  void RefreshHomeStore() override;
+  int32_t HouseCataloguePage(TArrangementWindow window);
+  uint8_t HousePlacementMode(TArrangementWindow window);
+  void HouseSetPlacementMode(TArrangementWindow window, uint8_t mode);
+  void HousePickCatalogueEntry(TArrangementWindow window, int32_t entry);
+  int32_t HouseStorePage(TArrangementWindow window);
+  bool HouseArrangementWindowExists(TArrangementWindow window);
+  void RightClickInEditor(int32_t mode) override;
+  int32_t HouseSelectedPieceKind(TArrangementWindow window);
+  void HouseSetSelectedPieceKind(TArrangementWindow window, int32_t kind);
+  void PlacePiece(int32_t mode, MapCell cell, int32_t kind) override;
+  int32_t RemovePiece(int32_t mode, MapCell cell) override;
+  void RebuildHouseFloor(int32_t floorIndex) override;
+  void RequestArrangement(int32_t cellNumber) override;
   // --- end arrangement
 
   // --- headquarters scene: the headquarters interior, its pieces, fixed pieces and walk grid
@@ -97,8 +119,8 @@ class THousingLive : public THousingServices {
   void OpenBoxSelectMenu() override;
   Tqo_GrBasic* TakeBoxSelectMenu() override;
   void RequestHqArrangeMode() override;
-  // The members of both arrangement windows: the headquarters' answers here; the house's window answers
-  // the defaults until the arrangement area's answers join these bodies.
+  // The members of both arrangement windows: the headquarters' answers here, the house's through the
+  // arrangement block's House* members.
   int32_t CataloguePage(TArrangementWindow window) override;
   uint8_t PlacementMode(TArrangementWindow window) override;
   void SetPlacementMode(TArrangementWindow window, uint8_t mode) override;

@@ -58,42 +58,42 @@ void THousingLive::RequestHqArrangeMode() {
 }
 
 int32_t THousingLive::CataloguePage(TArrangementWindow window) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::CataloguePage(window);
+  if (window != TArrangementWindow::Headquarters) return HouseCataloguePage(window);
   return Lir_ZoneWorkForm != nullptr ? Lir_ZoneWorkForm->page : 0;
 }
 
 uint8_t THousingLive::PlacementMode(TArrangementWindow window) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::PlacementMode(window);
+  if (window != TArrangementWindow::Headquarters) return HousePlacementMode(window);
   return Lir_ZoneWorkForm != nullptr ? Lir_ZoneWorkForm->tool : 0;
 }
 
 void THousingLive::SetPlacementMode(TArrangementWindow window, uint8_t mode) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::SetPlacementMode(window, mode);
+  if (window != TArrangementWindow::Headquarters) return HouseSetPlacementMode(window, mode);
   if (Lir_ZoneWorkForm != nullptr) Lir_ZoneWorkForm->tool = mode;
 }
 
 void THousingLive::PickCatalogueEntry(TArrangementWindow window, int32_t entry) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::PickCatalogueEntry(window, entry);
+  if (window != TArrangementWindow::Headquarters) return HousePickCatalogueEntry(window, entry);
   if (Lir_ZoneWorkForm != nullptr) Lir_ZoneWorkForm->SelectEntry(entry);
 }
 
 int32_t THousingLive::StorePage(TArrangementWindow window) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::StorePage(window);
+  if (window != TArrangementWindow::Headquarters) return HouseStorePage(window);
   return Lir_ZoneStoreForm != nullptr ? Lir_ZoneStoreForm->page : 0;
 }
 
 bool THousingLive::ArrangementWindowExists(TArrangementWindow window) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::ArrangementWindowExists(window);
+  if (window != TArrangementWindow::Headquarters) return HouseArrangementWindowExists(window);
   return Lir_ZoneWorkForm != nullptr;
 }
 
 int32_t THousingLive::SelectedPieceKind(TArrangementWindow window) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::SelectedPieceKind(window);
+  if (window != TArrangementWindow::Headquarters) return HouseSelectedPieceKind(window);
   return Lir_ZoneWorkForm != nullptr ? Lir_ZoneWorkForm->selectedKind : 0;
 }
 
 void THousingLive::SetSelectedPieceKind(TArrangementWindow window, int32_t kind) {
-  if (window != TArrangementWindow::Headquarters) return THousingServices::SetSelectedPieceKind(window, kind);
+  if (window != TArrangementWindow::Headquarters) return HouseSetSelectedPieceKind(window, kind);
   if (Lir_ZoneWorkForm != nullptr) Lir_ZoneWorkForm->SelectKind(kind);
 }
 

@@ -41,11 +41,11 @@ class HouseCabinetsTest : public WorldHandlerTest {
     items.Add({.id = kCabinetBound, .transferClass = 4});
     TZEB_KBuildingNPC& building = HouseBuilding();
     building.floorIndex = TZEB_KBuildingNPC::RoomSlotOfMap(kCabinetRoom);
-    THouseFloor& room = *building.CurrentRoom();
-    room.pieces[0] = {2, 10, 11};
-    room.pieces[1] = {13, 12, 13};
-    room.pieces[2] = {6, 14, 15};
-    room.count = 3;
+    THouseFloorTable& floor = *building.CurrentFloor();
+    floor[0] = {.Kind = 2, .CellI = 10, .CellJ = 11};
+    floor[1] = {.Kind = 13, .CellI = 12, .CellJ = 13};
+    floor[2] = {.Kind = 6, .CellI = 14, .CellJ = 15};
+    building.counts[static_cast<size_t>(building.floorIndex)] = 3;
     for (int32_t bag = 1; bag <= 4; ++bag) qo_Role->BagLength[static_cast<size_t>(bag - 1)] = 10;
     h.TakeQueued();
   }

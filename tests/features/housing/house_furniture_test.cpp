@@ -26,32 +26,38 @@ TEST_F(HouseFurnitureTest, HouseMapsHaveTheirRoomSlotsWithinTheStore) {
   for (const auto& c : cases) EXPECT_EQ(TZEB_KBuildingNPC::RoomSlotOfMap(c.map), c.slot) << c.map;
 }
 
-TEST_F(HouseFurnitureTest, TheWorkTableGathersTheRoomAndGoesBackPlaceByPlace) {
+TEST_F(HouseFurnitureTest, RecordsFillTheFloorAndItsMirrorAndAFullFloorTakesNoMore) {
   TZEB_KBuildingNPC& building = HouseBuilding();
   building.floorIndex = TZEB_KBuildingNPC::RoomSlotOfMap(24003);
-  building.rooms[7].pieces[4] = {30, 1, 2};
-  building.rooms[7].pieces[9] = {31, 3, 4};
-  building.BuildWorkFloor(24003);
-  EXPECT_EQ(building.workFloor.count, 2);
-  EXPECT_EQ(building.workFloor.pieces[1].kind, 31) << "gathered at the front";
-  building.workFloor.pieces[50] = {5, 6, 7};
-  building.workFloor.count = 3;
-  building.CommitWorkFloor();
-  EXPECT_EQ(building.CurrentRoom()->count, 3);
-  EXPECT_EQ(building.PieceKind(2), 31);
-  EXPECT_EQ(building.PieceKind(51), 5);
-  EXPECT_EQ(building.PieceKind(10), 0);
+  EXPECT_EQ(building.RecordPiece(30, 1, 2, 2, 3, 1), 0);
+  EXPECT_EQ(building.RecordPiece(70, 3, 4, 1, 1, 0), 1);
+  EXPECT_EQ(building.CurrentCount(), 2);
+  EXPECT_EQ(building.counts[0], 2);
+  EXPECT_EQ(building.floors[0][1].Kind, 70) << "slot 0 mirrors the floor on show";
+  EXPECT_EQ(building.PieceKind(1), 30);
+  EXPECT_EQ(building.PieceKind(3), 0);
   EXPECT_THROW(building.PieceKind(121), ERangeError);
+  for (int k = 2; k < 120; ++k) EXPECT_EQ(building.RecordPiece(30, 1, 1, 1, 1, 1), k);
+  EXPECT_EQ(building.RecordPiece(30, 1, 1, 1, 1, 1), -1) << "a full floor: -1, 0 being a valid slot";
+  building.RefreshPieceModules();
+  EXPECT_TRUE(building.moduleActive[0]);
+  EXPECT_FALSE(building.moduleActive[1]) << "carpets have no module";
 
-  // A full room takes no 121st piece; the group counts follow the kinds' groups.
+  // The group stock counts the floor's pieces; kinds above 77 are left out.
+  (*building.CurrentFloor())[5].Kind = 78;
+  building.CountGroupStock();
+  EXPECT_EQ(HouseDrawer().groups[7].count, 118);  // kinds 29..32
+  EXPECT_EQ(HouseDrawer().groups[17].count, 1);   // the carpet, kinds 69..72
+
+  // Re-entering: the floor comes back in its slots, the mirror with it; a map past the store has none.
+  building.SnapshotFloorForReentry();
+  EXPECT_EQ(building.reentryCount, 120);
   building.ClearFloor();
-  for (int i = 0; i < 121; ++i) building.PutPiece(i % 2 == 0 ? 30 : 40, 1, 1);
-  EXPECT_EQ(building.CurrentRoom()->count, 120);
-  EXPECT_EQ(HouseDrawer().SelectedKind, 30);
-  HouseDrawer().groups[2] = {29, 3, 77};  // kinds 29-31
-  building.CountPiecesByGroup();
-  EXPECT_EQ(HouseDrawer().groups[2].count, 60);
-  EXPECT_EQ(HouseDrawer().GroupOfKind(78), 0);
+  EXPECT_EQ(building.CurrentCount(), 0);
+  EXPECT_EQ(building.counts[0], 0);
+  building.floorIndex = -1;
+  EXPECT_EQ(building.CurrentFloor(), nullptr);
+  EXPECT_EQ(building.RecordPiece(30, 1, 1, 1, 1, 1), -1);
 }
 
 }  // namespace
