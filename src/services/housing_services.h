@@ -300,14 +300,14 @@ class THousingServices {
   // The land-map labels (sold plots and signboards while on a land map, the hover label of a house door)
   // drawn over the scene at the view origin; filled by the directory.
   virtual void DrawLandLabels(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
-  // The house interior asked to place a piece of a furniture group 1..22 (TZEB_KDraw.RequestArrangement);
-  // filled by the arrangement area (housing_live_arrangement.cpp).
+  // The house interior asked to place a piece of a furniture group 1..22 (TZEB_KDraw.RequestArrangement:
+  // 157/1 while on a house map); filled by the arrangement area (housing_live_arrangement.cpp).
   virtual void RequestArrangement(int32_t /*group*/) {}
   // --- end directory
   // --- shops: what the buy stall and the house shop ask of their neighbours. The house input and
   // confirmation dialogs are the directory block's ShowHouseInput and ShowHouseConfirmation; the twelve item cells
   // (Tmav_FurnitureItemImage, 2 columns x 6 rows at (left, top) of `window`, 40 pixels apart) that show
-  // the stall's orders or the customer's cart by ItemCellMode (the directory area fills it); the buy
+  // the stall's orders or the customer's cart by ItemCellMode (the directory block fills it: housing_live_directory.cpp); the buy
   // stall closed as by its close box (CloseStall: the server is told; the shops area fills it, the
   // confirmation dialog's sale calls it).
   virtual void MakeHouseItemCells(Tqo_GrBasic* /*window*/, int32_t /*left*/, int32_t /*top*/) {}
@@ -329,14 +329,10 @@ class THousingServices {
   virtual void DrawInteriorEdit(int32_t /*mode*/, int32_t& /*viewX*/, int32_t& /*viewY*/) {}
   // --- end interior
   // --- arrangement: what the house pieces' use asks of the house directory, filled by the directory
-  // area: the occupant's command for the piece in floor slot 0..119 of that kind
+  // block (housing_live_directory.cpp): the occupant's command for the piece in floor slot 0..119 of that kind
   // (Tmav_homeHandle.UseFurniturePiece), and the mode of the house input dialog (InputMode).
   virtual void UseFurniturePiece(int32_t /*slot*/, int32_t /*kind*/) {}
   virtual void SetHouseInputMode(uint8_t /*mode*/) {}
-  // The furniture cell of the house attribute window asks to arrange the house
-  // (TZEB_KDraw.RequestArrangement: 157/1 for cell numbers below 23 while on a house map); filled by the
-  // arrangement area for the directory's window.
-  virtual void RequestArrangement(int32_t /*cellNumber*/) {}
   // --- end arrangement
 };
 extern THousingServices* HousingServices;

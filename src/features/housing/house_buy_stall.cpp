@@ -208,3 +208,42 @@ Tmav_RegraterForm* OpenRegraterForm() {
 void OpenInPutQForm() {
   if (Tmav_InPutQForm* dialog = OpenedOrMadeWindow(mav_InPutQForm)) dialog->ShowForm();
 }
+
+namespace {
+
+// The stall order a furniture cell shows: two columns of six rows; null outside the twelve.
+const TPurchaseOrder* StallCellOrder(const TPurchaseOrderBook& book, const Tmav_FurnitureItemImage& cell) {
+  if (cell.column < 0 || cell.column > 1 || cell.row < 0) return nullptr;
+  const size_t index = static_cast<size_t>(cell.row * 2 + cell.column);
+  return index < book.orders.size() ? &book.orders[index] : nullptr;
+}
+
+}  // namespace
+
+bool Tmav_RegraterForm::FurnitureCellEntry(const Tmav_FurnitureItemImage& cell, TFurnitureCellEntry& entry) {
+  const TPurchaseOrder* order = StallCellOrder(book, cell);
+  if (order == nullptr) return false;
+  entry = {order->item, order->values.word, order->values.byte, order->values.value};
+  return true;
+}
+
+void Tmav_RegraterForm::FurnitureCellPressed(const Tmav_FurnitureItemImage& cell, bool right) {
+  const TPurchaseOrder* order = StallCellOrder(book, cell);
+  if (order == nullptr) return;
+  Tmav_homeHandle& home = HomeHandle();
+  const bool keeper = IsCurrentHouseOccupant(home, StallOwnId());
+  if (!right && keeper) {
+    PostTicker(GB("你是收购摊主人 无法点选此栏位左键"));
+    return;
+  }
+  if (right && !keeper) {
+    PostTicker(GB("你不是收购摊主人 无法点选此栏位右键"));
+    return;
+  }
+  home.ConfirmMode = right ? 4 : 3;
+  home.StallSlotNo = order->slot;
+  home.StallItemName = order->name;
+  home.StallCount = static_cast<int32_t>(order->count);
+  home.StallMoney = order->amount;
+  if (order->item != 0 && HousingServices != nullptr) HousingServices->ShowHouseConfirmation();
+}

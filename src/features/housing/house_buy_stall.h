@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/housing/home_att_form.h"
 #include "features/housing/house_list_parts.h"
 #include "features/housing/house_trade.h"
 #include "ui/form.h"
@@ -14,8 +15,12 @@
 class Tqo_Button;
 class Tqo_Editor;
 
-class Tmav_RegraterForm : public Tqo_Form {
+class Tmav_RegraterForm : public Tqo_Form, public TFurnitureCellOwner {
  public:
+  // The twelve item cells show the orders (row x 2 + column); a left press sells to the order (not for
+  // the keeper), a right press withdraws it (the keeper only), each through the confirmation dialog.
+  bool FurnitureCellEntry(const Tmav_FurnitureItemImage& cell, TFurnitureCellEntry& entry) override;
+  void FurnitureCellPressed(const Tmav_FurnitureItemImage& cell, bool right) override;
   static constexpr int32_t kRowLeft = 134;
   static constexpr int32_t kRowRight = 224;
   static constexpr int32_t kRowTop = 87;

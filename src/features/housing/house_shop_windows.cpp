@@ -344,3 +344,13 @@ Tmav_ChandleryForm* OpenChandleryForm() {
 Tmav_Chandlery_BuyerForm* OpenChandleryBuyerForm() {
   return OpenedOrMadeWindow(mav_Chandlery_BuyerForm);
 }
+
+bool Tmav_Chandlery_BuyerForm::FurnitureCellEntry(const Tmav_FurnitureItemImage& cell,
+                                                  TFurnitureCellEntry& entry) {
+  if (cell.column < 0 || cell.column > 1 || cell.row < 0) return false;
+  const size_t index = static_cast<size_t>(cell.row * 2 + cell.column);
+  if (index >= shop.cart.size()) return false;
+  const THouseShopCartEntry& good = shop.cart[index];
+  entry = {good.item, good.valueWord, good.valueByte, static_cast<int32_t>(good.standardPrice)};
+  return true;
+}

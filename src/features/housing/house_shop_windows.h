@@ -8,6 +8,7 @@
 #include <string>
 
 #include "features/commerce/bag_tabs.h"
+#include "features/housing/home_att_form.h"
 #include "features/housing/house_list_parts.h"
 #include "features/housing/house_trade.h"
 #include "ui/form.h"
@@ -81,8 +82,10 @@ class Tmav_ChandleryForm : public Tqo_Form {
   int32_t panel_ = -1;
 };
 
-class Tmav_Chandlery_BuyerForm : public Tqo_Form {
+class Tmav_Chandlery_BuyerForm : public Tqo_Form, public TFurnitureCellOwner {
  public:
+  // The twelve item cells show the cart (row x 2 + column); pressing them does nothing.
+  bool FurnitureCellEntry(const Tmav_FurnitureItemImage& cell, TFurnitureCellEntry& entry) override;
   static constexpr int32_t kRowTop = 79;
   static constexpr int32_t kRowStep = 27;
   static constexpr int32_t kRowHeight = 16;

@@ -270,5 +270,5 @@ bool SelectHouseOfCurrentMap(Tmav_homeHandle& handle, uint16_t scene) {
 }
 
 bool IsCurrentHouseOccupant(const Tmav_homeHandle& handle, uint32_t id) {
-  return handle.currentTenant != 0 ? handle.currentTenant == id : handle.currentOwner == id;
+  return handle.IsOccupant(static_cast<int32_t>(id));
 }

@@ -18,6 +18,11 @@ class THousingLive : public THousingServices {
   void ClearHoverFlag() override;
   void DiscardHouseAttributes() override;
   void DrawLandLabels(int32_t viewLeft, int32_t viewTop) override;
+  // The occupant's use of a placed piece and the house input dialog's mode, asked by the piece modules.
+  void UseFurniturePiece(int32_t slot, int32_t kind) override;
+  void SetHouseInputMode(uint8_t mode) override;
+  // The buy stall's and the shop visitor's twelve item cells, 2 columns x 6 rows, 40 pixels apart.
+  void MakeHouseItemCells(Tqo_GrBasic* window, int32_t left, int32_t top) override;
   // --- end directory
 
   // --- interior: the house interior scene, its pictures and piece definitions, the drawers' shared

@@ -54,4 +54,3 @@ void THousingLive::ShowHouseConfirmation() {
 void THousingLive::ShowHouseInput() {
   ShowHouseInputForm();
 }
-

@@ -72,3 +72,19 @@ void THousingLive::DrawLandLabels(int32_t viewLeft, int32_t viewTop) {
   }
   if (home.HoverHouseDoor) DrawDirectoryLabels(home.HoveredHouseLabels(viewLeft, viewTop));
 }
+
+void THousingLive::UseFurniturePiece(int32_t slot, int32_t kind) {
+  HomeHandle().UseFurniturePiece(slot, kind);
+}
+
+void THousingLive::SetHouseInputMode(uint8_t mode) {
+  HomeHandle().InputMode = mode;
+}
+
+void THousingLive::MakeHouseItemCells(Tqo_GrBasic* window, int32_t left, int32_t top) {
+  if (window == nullptr) return;
+  for (int32_t row = 0; row < 6; ++row) {
+    for (int32_t column = 0; column < 2; ++column)
+      new Tmav_FurnitureItemImage(window, left + 40 * column, top + 40 * row, column, row);
+  }
+}

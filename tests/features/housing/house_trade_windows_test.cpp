@@ -9,6 +9,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "features/housing/home_att_form.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/house_buy_stall.h"
 #include "features/housing/house_game_board.h"
@@ -105,6 +106,62 @@ TEST_F(HouseTradeWindowsTest, OnlyTheOccupantOrdersAtTheStall) {
     stall.CloseStall();
     EXPECT_EQ(SentHex(), "9E 1D");
     EXPECT_EQ(HomeHandle().ItemCellMode, 1);
+    manager.FlushQueues();
+  }
+}
+
+// The stall's twelve item cells show its orders (row x 2 + column): a visitor's left press sells to an
+// order, the keeper's right press withdraws it, each through the confirmation dialog; the wrong person is
+// told and nothing is asked.
+TEST_F(HouseTradeWindowsTest, StallCellsShowTheOrdersAndAskBeforeSellingOrWithdrawing) {
+  struct Case {
+    const char* name;
+    uint32_t owner;
+    bool right;
+    std::string notice;  // empty: the dialog asks
+    uint8_t confirmMode;
+  };
+  for (const Case& c :
+       {Case{"visitor sells", kTradeOtherId, false, "", 3},
+        Case{"keeper withdraws", kTradeOwnId, true, "", 4},
+        Case{"keeper cannot sell", kTradeOwnId, false, GB("你是收购摊主人 无法点选此栏位左键"), 0},
+        Case{"visitor cannot withdraw", kTradeOtherId, true, GB("你不是收购摊主人 无法点选此栏位右键"), 0}}) {
+    SCOPED_TRACE(c.name);
+    HomeHandle().currentOwner = c.owner;
+    notices.texts.clear();
+    dialogs.shown.clear();
+    Tmav_RegraterForm& stall = Stall(2, 0);
+    TPurchaseOrder& order = stall.book.orders[3];
+    order = {4, 11002, "item1", {7, 2, 55}, 5, 200};
+    std::vector<Tmav_FurnitureItemImage*> cells;
+    for (int32_t i = 0; i < stall.children.Count(); ++i) {
+      if (auto* cell = dynamic_cast<Tmav_FurnitureItemImage*>(stall.children.Get(i))) cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 12u);
+    Tmav_FurnitureItemImage* shown = nullptr;
+    for (Tmav_FurnitureItemImage* cell : cells) {
+      if (cell->column == 1 && cell->row == 1) shown = cell;
+    }
+    ASSERT_NE(shown, nullptr);
+    TFurnitureCellEntry entry;
+    ASSERT_TRUE(stall.FurnitureCellEntry(*shown, entry));
+    EXPECT_EQ(entry.item, 11002);
+    EXPECT_EQ(entry.value, 55) << "the tooltip names the definition price";
+    if (c.right)
+      shown->RightMouseDown(TShiftState{}, 0, 0);
+    else
+      shown->MouseDown(TShiftState{}, 0, 0);
+    if (!c.notice.empty()) {
+      EXPECT_EQ(notices.texts, std::vector<std::string>{c.notice});
+      EXPECT_TRUE(dialogs.shown.empty());
+    } else {
+      EXPECT_EQ(dialogs.shown, std::vector<std::string>{Format("confirm %u", c.confirmMode)});
+      EXPECT_EQ(HomeHandle().StallSlotNo, 4);
+      EXPECT_EQ(HomeHandle().StallCount, 5);
+      EXPECT_EQ(HomeHandle().StallMoney, 200u);
+    }
+    stall.CloseStall();
+    SentHex();
     manager.FlushQueues();
   }
 }
