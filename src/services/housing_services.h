@@ -305,11 +305,11 @@ class THousingServices {
   virtual void RequestArrangement(int32_t /*group*/) {}
   // --- end directory
   // --- shops: what the buy stall and the house shop ask of their neighbours. The house input and
-  // confirmation dialogs are the directory block's ShowHouseInput and ShowHouseConfirmation; the twelve item cells
-  // (Tmav_FurnitureItemImage, 2 columns x 6 rows at (left, top) of `window`, 40 pixels apart) that show
-  // the stall's orders or the customer's cart by ItemCellMode (the directory block fills it: housing_live_directory.cpp); the buy
-  // stall closed as by its close box (CloseStall: the server is told; the shops area fills it, the
-  // confirmation dialog's sale calls it).
+  // confirmation dialogs are the directory block's ShowHouseInput and ShowHouseConfirmation; the twelve item
+  // cells (Tmav_FurnitureItemImage, 2 columns x 6 rows at (left, top) of `window`, 40 pixels apart) that show
+  // the stall's orders or the customer's cart by ItemCellMode (the directory block fills it:
+  // housing_live_directory.cpp); the buy stall closed as by its close box (CloseStall: the server is told;
+  // the shops area fills it, the confirmation dialog's sale calls it).
   virtual void MakeHouseItemCells(Tqo_GrBasic* /*window*/, int32_t /*left*/, int32_t /*top*/) {}
   virtual void ClosePurchaseOrderWindow() {}
   // --- end shops
@@ -329,8 +329,8 @@ class THousingServices {
   virtual void DrawInteriorEdit(int32_t /*mode*/, int32_t& /*viewX*/, int32_t& /*viewY*/) {}
   // --- end interior
   // --- arrangement: what the house pieces' use asks of the house directory, filled by the directory
-  // block (housing_live_directory.cpp): the occupant's command for the piece in floor slot 0..119 of that kind
-  // (Tmav_homeHandle.UseFurniturePiece), and the mode of the house input dialog (InputMode).
+  // block (housing_live_directory.cpp): the occupant's command for the piece in floor slot 0..119 of that
+  // kind (Tmav_homeHandle.UseFurniturePiece), and the mode of the house input dialog (InputMode).
   virtual void UseFurniturePiece(int32_t /*slot*/, int32_t /*kind*/) {}
   virtual void SetHouseInputMode(uint8_t /*mode*/) {}
   // --- end arrangement
