@@ -37,23 +37,6 @@ bool InCellSets(std::span<const CellSet> sets, int32_t key, int32_t y, int32_t x
   return false;
 }
 
-// The first safe row of the siege maps 9606..9613 in war kind 5; the buffer begins two rows earlier.
-int32_t SiegeMapSafeRow(int32_t battleId) {
-  switch (battleId) {
-    case 9606:
-      return 149;
-    case 9607:
-      return 153;
-    case 9608:
-    case 9612:
-      return 151;
-    case 9609:
-    case 9613:
-      return 152;
-    default:
-      return 147;  // 9610, 9611
-  }
-}
 constexpr int32_t kCommonSafeRow = 90;
 constexpr int32_t kNoZoneRow = -1;
 
@@ -343,6 +326,24 @@ constexpr GateKeeper kKeeperWest17003{87, 60331}, kKeeperEast17003{88, 60332};
 constexpr int32_t kGateRow = 71;
 
 }  // namespace
+
+// The first safe row of the siege maps 9606..9613 (their piece limit in the headquarters editor too).
+int32_t SiegeMapSafeRow(int32_t map) {
+  switch (map) {
+    case 9606:
+      return 149;
+    case 9607:
+      return 153;
+    case 9608:
+    case 9612:
+      return 151;
+    case 9609:
+    case 9613:
+      return 152;
+    default:
+      return 147;  // 9610, 9611
+  }
+}
 
 // -- zone rows
 

@@ -7,6 +7,10 @@
 
 class TQM_Fight;
 
+// The first safe row of a siege map 9606..9613 in war kind 5 (147 for 9610, 9611 and any other); the
+// buffer begins two rows earlier.
+int32_t SiegeMapSafeRow(int32_t map);
+
 // The safe rows of the zone battles, and the move marks a safe row clears.
 bool IsSafeRow(const TQM_Fight& fight, int32_t y);
 void ClearZoneMoveMarks(TQM_Fight& fight, int32_t y, int32_t x);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/zone_rules.h"
 #include "common/errors.h"
 #include "features/housing/hq_catalogues.h"
 
@@ -322,23 +323,7 @@ const THqKindLimit* HqKindLimitOf(int32_t kind) {
 }
 
 int32_t HqMapILimit(int32_t map) {
-  switch (map) {
-    case 9606:
-      return 149;
-    case 9607:
-      return 153;
-    case 9608:
-    case 9612:
-      return 151;
-    case 9609:
-    case 9613:
-      return 152;
-    case 9610:
-    case 9611:
-      return 147;
-    default:
-      return 0;
-  }
+  return map >= 9606 && map <= 9613 ? SiegeMapSafeRow(map) : 0;
 }
 
 const std::vector<THqCellRect>& HqPassagesOf(int32_t map) {
