@@ -16,7 +16,7 @@
 #include "common/language.h"
 #include "common/state_file.h"
 #include "features/organisations/social_text_input.h"
-#include "features/social/mail_windows.h"
+#include "features/social/social_live.h"
 #include "handlers/message_table.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   InstallStandardDialogs();
   InstallSocialTextInput();
   InstallWorldWindows();
-  InstallMailWindows();
+  InstallSocialServices();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();
   // The stage controller's small services reach the persons, the battle and the rank union's creation.

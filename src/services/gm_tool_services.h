@@ -1,5 +1,5 @@
-// Family, friends, mail and GM tools' service (TGmToolServices); filled in the running client by the mail
-// windows (features/social/mail_windows.cpp, InstallMailWindows, called by main).
+// Family, friends, mail and GM tools' service (TGmToolServices); filled in the running client by
+// TSocialLive (features/social/social_live.h, InstallSocialServices, called by main).
 #pragma once
 
 #include <cstdint>

@@ -61,6 +61,8 @@ class TLiveCommandWorld : public TCommandWorld {
   // --- mercenaries
   bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
   // --- end mercenaries
+  // --- notices: the coin exchange's catalogue (command 8022)
+  // --- end notices
   // --- housing directory: the house commands' access and tax request
   // The own person must stand on a house floor; a rented house is the tenant's, any other the owner's.
   THouseAccess HouseAccess() override {
@@ -256,6 +258,12 @@ class TLiveCommandWorld : public TCommandWorld {
         OpenPetForm();
         break;
       // --- end pet window
+      // --- lists: the friend and ignore lists (commands 1007, 1008)
+      // --- end lists
+      // --- mail: the customer-service letter (command 8019)
+      // --- end mail
+      // --- gm: the channel hot keys (1011) and the music chooser (8020)
+      // --- end gm
       // --- mall
       case TWindow::Mall:
         OpenMallWindow();

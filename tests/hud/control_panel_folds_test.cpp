@@ -10,6 +10,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/social/mail_windows.h"
+#include "features/social/social_live.h"
 #include "hud/bird_button.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
@@ -101,7 +102,7 @@ TEST_F(FoldHudTest, ThePigeonIsThePanelsChildAndTheMailSwitchAlternatesItsAnimat
 
 TEST_F(FoldHudTest, ThePigeonWithoutMailOpensABlankWriteMailWindowOnce) {
   ScopedGlobal<TGmToolServices> noServices(GmToolServices, nullptr);
-  InstallMailWindows();
+  InstallSocialServices();
   ASSERT_NE(GmToolServices, nullptr);
   Tqo_BirdButton& bird = *qo_ControlForm->mailButton;
   bird.MouseDown(0, 0, 0);

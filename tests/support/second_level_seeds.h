@@ -101,6 +101,16 @@ std::vector<ServerMessageSeed>
 HousingShopSeeds();  // the buy stall, house shop, permission list and chooser board
 std::vector<ServerMessageSeed> WorkAreaSeeds();  // the city work areas: 100-109
 
+// The family and friends windows' seeds, one function per area (social_seeds_<area>.cpp).
+std::vector<ServerMessageSeed>
+ChildWindowSeeds();  // the own child window and its item windows: 164 answers, 191 child codes
+std::vector<ServerMessageSeed> ChildMenuSeeds();  // the child function menu, visit view and selection lists
+std::vector<ServerMessageSeed> NameListSeeds();   // the friend, ignore and refuse lists: 190/4, 190/5
+std::vector<ServerMessageSeed> NoticeFamilySeeds();  // the server notice family: 93 per sub-code
+std::vector<ServerMessageSeed> MailSeeds();          // mail: 62, 63, 70, 152
+std::vector<ServerMessageSeed> MarriageSeeds();      // marriage: 174
+std::vector<ServerMessageSeed> GameMasterSeeds();    // the game-master windows: 156, 154/4, 140, 172/1
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

@@ -1248,7 +1248,14 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      HeadquartersWindowSeeds,
                      HousingCommerceSeeds,
                      HousingShopSeeds,
-                     WorkAreaSeeds}) {
+                     WorkAreaSeeds,
+                     ChildWindowSeeds,
+                     ChildMenuSeeds,
+                     NameListSeeds,
+                     NoticeFamilySeeds,
+                     MailSeeds,
+                     MarriageSeeds,
+                     GameMasterSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

@@ -167,6 +167,14 @@ class TCompanionLive : public TCompanionServices {
   void DrawCompanionIcon(Tqo_Man& person, int32_t x, int32_t y, int32_t index) override;
   void DrawPersonLayer(Tqo_Man& person, int32_t x, int32_t y) override;
   // --- end roles
+
+  // --- own child window: the own child window's members, defined with that window in
+  // features/social/social_live_child.cpp
+  // --- end own child window
+
+  // --- child visit view: the visit view's members, defined with that window in
+  // features/social/social_live_kids.cpp
+  // --- end child visit view
 };
 
 // The one instance; InstallCompanionServices sets CompanionServices to it.

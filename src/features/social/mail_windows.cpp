@@ -2,7 +2,6 @@
 #include "features/social/mail_windows.h"
 
 #include "common/format.h"
-#include "services/gm_tool_services.h"
 #include "ui/editor.h"
 #include "ui/memo_editors.h"
 #include "ui/window_factory.h"
@@ -18,15 +17,6 @@ constexpr int32_t kEditorHeight = 20;
 
 const bool kRegistered =
     RegisterWindowFactory("TLir_EditMailForm", []() -> Tqo_GrBasic* { return new TLir_EditMailForm; });
-
-class TMailServices : public TGmToolServices {
- public:
-  void OpenWriteMailWindow() override { ::OpenWriteMailWindow(); }
-  void OpenSectMailWindow() override { OpenSectWriteMailWindow(); }
-  void OpenOrgMailWindow() override { OpenOrgWriteMailWindow(); }
-};
-
-TMailServices mailServices;
 
 Tqo_Editor* MakeEditor(TLir_EditMailForm* form, int32_t top) {
   auto* editor = new Tqo_Editor(form);
@@ -100,8 +90,4 @@ void OpenSectWriteMailWindow() {
 
 void OpenOrgWriteMailWindow() {
   EditMailForm().OpenForAllMembers(GB("全组织人员"));
-}
-
-void InstallMailWindows() {
-  if (GmToolServices == nullptr) GmToolServices = &mailServices;
 }

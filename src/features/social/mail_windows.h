@@ -1,6 +1,5 @@
 // The write-mail window TLir_EditMailForm as far as the mail pigeon and the sect's letter need it (its
-// recipient and title editors and its body box), and the mail side of the GM-tool services through
-// which the HUD and the handlers open it.
+// recipient and title editors and its body box).
 #pragma once
 
 #include <string>
@@ -42,6 +41,3 @@ void OpenWriteMailWindow();
 // The same window opened for the whole sect, or for the whole organisation.
 void OpenSectWriteMailWindow();
 void OpenOrgWriteMailWindow();
-
-// Points GmToolServices at the mail windows when nothing else fills it; called once at program start.
-void InstallMailWindows();

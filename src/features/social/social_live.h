@@ -1,0 +1,42 @@
+// The running client's family and friends service (TGmToolServices): the own child's windows, the
+// name lists, the server notices, mail, marriage and the game-master windows with the music chooser,
+// channel hot keys and chat colours. Each area defines its members in its own file
+// (social_live_<area>.cpp); members no area overrides answer the defaults.
+#pragma once
+
+#include "services/gm_tool_services.h"
+
+class TSocialLive : public TGmToolServices {
+ public:
+  // --- child: the own child window and its item windows (social_live_child.cpp)
+  // --- end child
+
+  // --- kids: the child function menu, the visit view, the resource and pick-up lists
+  // (social_live_kids.cpp)
+  // --- end kids
+
+  // --- lists: the friend, ignore and refuse lists (social_live_lists.cpp)
+  // --- end lists
+
+  // --- notices: the server notice family and its numbered notices (social_live_notices.cpp)
+  // --- end notices
+
+  // --- mail: the mail store, archive, write-mail, mailbox, read and friend-picker windows
+  // (social_live_mail.cpp)
+  void OpenWriteMailWindow() override;
+  void OpenSectMailWindow() override;
+  void OpenOrgMailWindow() override;
+  // --- end mail
+
+  // --- marriage: wedding booking, prizes, the proposal answer and invitations
+  // (social_live_marriage.cpp)
+  // --- end marriage
+
+  // --- gm: the game-master windows and monitor, the music chooser, channel hot keys and chat colours
+  // (social_live_gm.cpp)
+  // --- end gm
+};
+
+// The one instance; InstallSocialServices sets GmToolServices to it.
+TSocialLive& SocialLive();
+void InstallSocialServices();
