@@ -4,6 +4,7 @@
 #include "support/list_body_writers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "common/format.h"
@@ -13,6 +14,7 @@
 #include "support/block_canvas.h"
 #include "support/event_archive_writer.h"
 #include "support/hex_bytes.h"
+#include "support/house_piece_files.h"
 #include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
@@ -213,6 +215,235 @@ std::string DemoRingPicture() {
   return MakePlainPicture16Entry(36, 36, pixels);
 }
 
+// The looks of a person of body model `model` standing at (x, y).
+PersonLooks DemoPersonLooks(const std::string& name, uint8_t model, uint16_t x, uint16_t y, uint8_t facing) {
+  PersonLooks l;
+  l.x = x;
+  l.y = y;
+  l.facing = facing;
+  l.name = name;
+  l.secondRank = model;
+  return l;
+}
+
+// The own person's looks (body model 1, facing 4) in the scene at (x, y), as a scenario line.
+std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y) {
+  return "# The own person's looks.\nsend 48 " +
+         Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), scene) +
+             AppearanceRecordBytes(DemoPersonLooks(values.characterName, 1, x, y, 4))) +
+         "\n";
+}
+
+// --- The demo house: the room of house kind 1's ground floor ("23001", cells i 17..23 and j 18..25, the
+// stairs on i 17..18, j 24..25) on a floor map of 960 x 640, where cell (i, j) has its centre at
+// (432 + 48 (j - i), -304 + 16 (i + j)).
+constexpr int32_t kDemoHouseFloorWidth = 960;
+constexpr int32_t kDemoHouseFloorHeight = 640;
+constexpr const char* kDemoHouseFloorMap = "23001";
+constexpr double kDemoRoomI0 = 16.5, kDemoRoomI1 = 23.5, kDemoRoomJ0 = 17.5, kDemoRoomJ1 = 25.5;
+constexpr double kDemoStairsI1 = 18.5, kDemoStairsJ0 = 23.5;
+constexpr int32_t kDemoHouseWallHeight = 150;
+// The own character's place in the room: cell (22, 23).
+constexpr uint16_t kDemoHouseOwnX = 432 + 48 * (23 - 22);
+constexpr uint16_t kDemoHouseOwnY = -304 + 16 * (22 + 23);
+// The furniture: kind, picture and the far corner (i, j) of each piece.
+struct DemoHousePiece {
+  uint8_t kind;
+  uint16_t picture;
+  uint8_t i, j;
+};
+constexpr DemoHousePiece kDemoHouseBed{25, 501, 20, 23};     // a carved bed, 2 x 3 cells
+constexpr DemoHousePiece kDemoHouseCarpet{70, 502, 22, 20};  // a carpet, 2 x 2, on the floor layer
+constexpr DemoHousePiece kDemoHouseStall{17, 503, 17, 22};   // a buy stall, 1 x 1, by the window
+
+// The cell coordinates of a point relative to a cell's centre (48 pixels a cell across, 16 down).
+struct DemoHouseCellOffset {
+  double i, j;
+};
+DemoHouseCellOffset DemoHouseOffsetAt(double dx, double dy) {
+  const double u = dx / 48.0, v = dy / 16.0;
+  return {(v - u) / 2, (v + u) / 2};
+}
+
+std::array<uint8_t, 3> DemoHouseFloorColour(int32_t x, int32_t y) {
+  const DemoHouseCellOffset c = DemoHouseOffsetAt(x - 432.0, y + 304.0);
+  const auto within = [](double value, double low, double high) { return value >= low && value < high; };
+  if (within(c.i, kDemoRoomI0, kDemoRoomI1) && within(c.j, kDemoRoomJ0, kDemoRoomJ1)) {
+    if (c.i < kDemoStairsI1 && c.j >= kDemoStairsJ0) {
+      // The stairs: steps across j, darker the further up.
+      const int32_t step = static_cast<int32_t>((c.j - kDemoStairsJ0) * 4);
+      const uint8_t shade = static_cast<uint8_t>(70 + 12 * step);
+      return {shade, static_cast<uint8_t>(shade * 3 / 4), static_cast<uint8_t>(shade / 2)};
+    }
+    // Boards along j, half a cell wide, each a little lighter or darker, with a seam between.
+    const double board = c.i * 2;
+    const int32_t n = static_cast<int32_t>(board);
+    if (board - n < 0.06) return {95, 62, 34};
+    const int32_t shade = (n * 37) % 5 * 6;
+    return {static_cast<uint8_t>(168 + shade), static_cast<uint8_t>(118 + shade),
+            static_cast<uint8_t>(68 + shade)};
+  }
+  // The walls stand on the room's two back edges: the right one on i = 16.5, the left one on j = 17.5.
+  const double u = (x - 432.0) / 48.0;
+  const double rightBase = 16 * (2 * kDemoRoomI0 + u) - 304, leftBase = 16 * (2 * kDemoRoomJ0 - u) - 304;
+  const double rightJ = kDemoRoomI0 + u, leftI = kDemoRoomJ0 - u;
+  const double rightUp = rightBase - y, leftUp = leftBase - y;
+  const bool right = within(rightUp, 0, kDemoHouseWallHeight) && within(rightJ, kDemoRoomJ0, kDemoRoomJ1);
+  const bool left = within(leftUp, 0, kDemoHouseWallHeight) && within(leftI, kDemoRoomI0, kDemoRoomI1);
+  if (right) {
+    if (rightUp < 12) return {110, 70, 40};
+    // A window of three panes.
+    if (within(rightJ, 20, 22.5) && within(rightUp, 60, 115)) {
+      const bool bar =
+          rightUp < 64 || rightUp >= 111 || std::abs(rightJ - 20.8) < 0.05 || std::abs(rightJ - 21.7) < 0.05;
+      return bar ? std::array<uint8_t, 3>{100, 65, 35} : std::array<uint8_t, 3>{150, 190, 225};
+    }
+    return {228, 218, 196};
+  }
+  if (left) {
+    if (leftUp < 12) return {100, 62, 36};
+    // A hanging scroll.
+    if (within(leftI, 19.6, 20.6) && within(leftUp, 45, 125)) {
+      const bool edge = leftUp < 50 || leftUp >= 120 || leftI < 19.7 || leftI >= 20.5;
+      return edge ? std::array<uint8_t, 3>{60, 40, 30} : std::array<uint8_t, 3>{236, 230, 208};
+    }
+    return {204, 192, 166};
+  }
+  return {34, 26, 22};
+}
+
+std::string DemoHouseFloorJpeg() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kDemoHouseFloorWidth) * kDemoHouseFloorHeight * 3);
+  for (int32_t y = 0; y < kDemoHouseFloorHeight; ++y) {
+    for (int32_t x = 0; x < kDemoHouseFloorWidth; ++x) {
+      const std::array<uint8_t, 3> colour = DemoHouseFloorColour(x, y);
+      std::copy(colour.begin(), colour.end(),
+                pixels.begin() + (static_cast<ptrdiff_t>(y) * kDemoHouseFloorWidth + x) * 3);
+    }
+  }
+  const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, kDemoHouseFloorWidth, kDemoHouseFloorHeight, 3, 90);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
+std::string DemoHouseFloorBytes() {
+  SceneMapFixture map;
+  map.groundName = kDemoHouseFloorMap;
+  map.mapWidth = kDemoHouseFloorWidth;
+  map.mapHeight = kDemoHouseFloorHeight;
+  map.rows = kDemoHouseFloorHeight / 20;
+  map.columns = kDemoHouseFloorWidth / 20;
+  return map.Bytes();
+}
+
+// A block of a piece: its cells relative to the far corner (i and j from .. to), its height in pixels
+// (from .. to), and the legend characters of its top and its left and right sides.
+struct DemoHouseBox {
+  double i0, i1, j0, j1;
+  int32_t z0, z1;
+  char top, left, right;
+};
+
+// A piece picture of w x h pixels whose left edge lies `left` pixels from the far corner's centre and
+// whose bottom is the corner's lowest point; the blocks drawn back to front, each pixel showing the
+// highest point of a block over it.
+std::string DemoHousePiecePicture(int32_t w, int32_t h, int32_t left, const std::vector<DemoHouseBox>& boxes,
+                                  const std::vector<std::pair<char, uint16_t>>& legend) {
+  std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
+  for (const DemoHouseBox& box : boxes) {
+    for (int32_t py = 0; py < h; ++py) {
+      for (int32_t px = 0; px < w; ++px) {
+        const double dx = left + px, dy = 16 - h + py;
+        for (int32_t z = box.z1; z >= box.z0; --z) {
+          const DemoHouseCellOffset c = DemoHouseOffsetAt(dx, dy + z);
+          if (c.i < box.i0 || c.i >= box.i1 || c.j < box.j0 || c.j >= box.j1) continue;
+          const char side = dx < 48 * (box.j1 - box.i1) ? box.left : box.right;
+          rows[static_cast<size_t>(py)][static_cast<size_t>(px)] = z == box.z1 ? box.top : side;
+          break;
+        }
+      }
+    }
+  }
+  return DemoPicture(rows, legend);
+}
+
+// The carved bed (anchor 1, centred): a dark headboard at the back, the frame, the mattress, a pillow
+// and a red blanket.
+std::string DemoHouseBedPicture() {
+  return DemoHousePiecePicture(288, 164, -144,
+                               {{-1.5, 0.5, -2.5, -2.3, 0, 80, 'H', 'h', 'k'},
+                                {-1.45, 0.45, -2.3, 0.45, 0, 22, 'W', 'w', 'd'},
+                                {-1.4, 0.4, -2.3, 0.4, 22, 32, 'M', 'm', 'n'},
+                                {-1.2, 0.2, -2.2, -1.7, 32, 40, 'P', 'p', 'p'},
+                                {-1.42, 0.42, -1.4, 0.42, 22, 35, 'R', 'r', 's'}},
+                               {{'H', DemoRgb565(90, 45, 25)},
+                                {'h', DemoRgb565(70, 35, 20)},
+                                {'k', DemoRgb565(55, 28, 15)},
+                                {'W', DemoRgb565(140, 80, 40)},
+                                {'w', DemoRgb565(115, 65, 32)},
+                                {'d', DemoRgb565(95, 52, 26)},
+                                {'M', DemoRgb565(240, 232, 210)},
+                                {'m', DemoRgb565(210, 200, 178)},
+                                {'n', DemoRgb565(190, 180, 160)},
+                                {'P', DemoRgb565(250, 250, 245)},
+                                {'p', DemoRgb565(215, 215, 210)},
+                                {'R', DemoRgb565(190, 40, 45)},
+                                {'r', DemoRgb565(150, 28, 35)},
+                                {'s', DemoRgb565(125, 22, 30)}});
+}
+
+// The carpet (anchor 1, centred, flat): a gold border round a red field with a gold centre.
+std::string DemoHouseCarpetPicture() {
+  return DemoHousePiecePicture(192, 66, -96,
+                               {{-1.45, 0.45, -1.45, 0.45, 0, 1, 'G', 'g', 'g'},
+                                {-1.25, 0.25, -1.25, 0.25, 0, 2, 'R', 'r', 'r'},
+                                {-0.75, -0.25, -0.75, -0.25, 0, 3, 'G', 'g', 'g'}},
+                               {{'G', DemoRgb565(215, 175, 60)},
+                                {'g', DemoRgb565(170, 135, 40)},
+                                {'R', DemoRgb565(150, 30, 40)},
+                                {'r', DemoRgb565(120, 22, 30)}});
+}
+
+// The buy stall (anchor 0, one cell): a counter with two crates and a banner on a pole at the back.
+std::string DemoHouseStallPicture() {
+  return DemoHousePiecePicture(96, 124, -48,
+                               {{-0.5, -0.4, -0.5, -0.4, 0, 92, 'O', 'o', 'o'},
+                                {-0.5, -0.42, -0.4, 0.3, 68, 92, 'B', 'B', 'b'},
+                                {-0.45, 0.45, -0.45, 0.45, 0, 38, 'C', 'c', 'e'},
+                                {-0.35, 0.0, -0.35, 0.0, 38, 52, 'X', 'x', 'y'},
+                                {0.05, 0.4, -0.2, 0.3, 38, 48, 'X', 'x', 'y'}},
+                               {{'O', DemoRgb565(80, 50, 30)},
+                                {'o', DemoRgb565(60, 38, 22)},
+                                {'B', DemoRgb565(40, 120, 70)},
+                                {'b', DemoRgb565(30, 90, 52)},
+                                {'C', DemoRgb565(176, 120, 62)},
+                                {'c', DemoRgb565(140, 92, 48)},
+                                {'e', DemoRgb565(118, 76, 40)},
+                                {'X', DemoRgb565(220, 190, 110)},
+                                {'x', DemoRgb565(180, 150, 80)},
+                                {'y', DemoRgb565(150, 122, 64)}});
+}
+
+// The house piece files with the demo's three pieces (each one picture on its far corner) and their
+// pictures beside the fixture set.
+void WriteDemoHousePieces(const ScratchDir& resources) {
+  std::vector<PieceAttributeFixture> attributes = HousePieceAttributes();
+  attributes.push_back({kDemoHouseBed.picture, 1, 1, 0});
+  attributes.push_back({kDemoHouseCarpet.picture, 1, 1, 0});
+  attributes.push_back({kDemoHouseStall.picture, 0, 1, 0});
+  std::vector<PieceDefinitionFixture> kinds = HousePieceDefinitions();
+  for (const DemoHousePiece& piece : {kDemoHouseBed, kDemoHouseCarpet, kDemoHouseStall})
+    kinds[piece.kind].cells = {{static_cast<int16_t>(piece.picture), 0, 0}};
+  std::vector<MrgFixtureEntry> pictures = HousePieceArchiveEntries();
+  pictures.push_back({Format("t%05u", static_cast<unsigned>(kDemoHouseBed.picture)), DemoHouseBedPicture()});
+  pictures.push_back(
+      {Format("t%05u", static_cast<unsigned>(kDemoHouseCarpet.picture)), DemoHouseCarpetPicture()});
+  pictures.push_back(
+      {Format("t%05u", static_cast<unsigned>(kDemoHouseStall.picture)), DemoHouseStallPicture()});
+  resources.Write("pic/Zeb_Kbjs.pkb", MakePieceAttributeFile(attributes));
+  resources.Write("pic/Zeb_Kcbs.pkb", MakePieceDefinitionFile(kinds));
+  resources.Write("pic/HomeObj.mrg", MakeMrgArchive(pictures));
+}
+
 }  // namespace
 
 std::string DemoWorldSceneBytes() {
@@ -263,9 +494,13 @@ std::vector<MrgFixtureEntry> DemoPanelPictures() {
 }
 
 void WriteDemoWorld(const ScratchDir& resources) {
-  resources.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kDemoWorldScene), DemoWorldSceneBytes()}}));
+  // The demo scene and the room of the own house, each with its ground.
+  resources.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kDemoWorldScene), DemoWorldSceneBytes()},
+                                                  {kDemoHouseFloorMap, DemoHouseFloorBytes()}}));
   resources.Write("pic/Scene2.mrg", MakeMrgArchive(DemoWorldPictures()));
-  resources.Write("pic/SceneBG.mrg", MakeMrgArchive({{"demo", DemoGroundJpeg()}}));
+  resources.Write("pic/SceneBG.mrg",
+                  MakeMrgArchive({{"demo", DemoGroundJpeg()}, {kDemoHouseFloorMap, DemoHouseFloorJpeg()}}));
+  WriteDemoHousePieces(resources);
   resources.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
   resources.Write("role/boy03.mrg", MakeMrgArchive(DemoBodyEntries(3)));
   // The item lying on the ground: its definition in the second item file, its picture in the item archive.
@@ -339,23 +574,11 @@ const std::vector<DemoPerson>& DemoPersons() {
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
   std::string text = SceneArrivalText(kDemoWorldScene, kDemoOwnX, kDemoOwnY, 4);
   // The own person's looks (body model 1) and the persons entering the scene.
-  const auto looks = [](const std::string& name, uint8_t model, uint16_t x, uint16_t y, uint8_t facing) {
-    PersonLooks l;
-    l.x = x;
-    l.y = y;
-    l.facing = facing;
-    l.name = name;
-    l.secondRank = model;
-    return l;
-  };
-  text += "# The own person's looks.\nsend 48 " +
-          Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), kDemoWorldScene) +
-              AppearanceRecordBytes(looks(values.characterName, 1, kDemoOwnX, kDemoOwnY, 4))) +
-          "\n";
+  text += DemoOwnLooksText(values, kDemoWorldScene, kDemoOwnX, kDemoOwnY);
   std::string entering;
   for (const DemoPerson& p : DemoPersons())
-    entering +=
-        PersonHeaderBytes(p.id, kDemoWorldScene) + AppearanceRecordBytes(looks(p.name, p.model, p.x, p.y, 4));
+    entering += PersonHeaderBytes(p.id, kDemoWorldScene) +
+                AppearanceRecordBytes(DemoPersonLooks(p.name, p.model, p.x, p.y, 4));
   text += "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
   // Channel 1, the sender, no item links, the text.
   // An item on the ground beside the own character: item, value word, uses, x, y.
@@ -536,6 +759,19 @@ std::string DemoOrgRankText() {
       {"  Reed", 3, GB("玄武堂主")}};
   return "wait 8000\n# The organisation rank window: three figures and the rank pyramid.\nsend 88 " +
          Hex(OrgRankListBody(42, 1250000, 7, entries)) + "\n";
+}
+
+std::string DemoHouseText(int32_t waitMs, const LoginScenarioValues& values) {
+  const auto piece = [](const DemoHousePiece& p) {
+    return std::string{static_cast<char>(p.kind), static_cast<char>(p.i), static_cast<char>(p.j)};
+  };
+  // 187/3: house kind 1, no loan instalments left, then the pieces.
+  const std::string contents = std::string("\x03\x01\x00", 3) + piece(kDemoHouseBed) +
+                               piece(kDemoHouseCarpet) + piece(kDemoHouseStall);
+  return "wait " + std::to_string(waitMs) + "\n# The own house: the room is entered, then furnished.\n" +
+         SceneArrivalText(kDemoHouse, kDemoHouseOwnX, kDemoHouseOwnY, 4) +
+         DemoOwnLooksText(values, kDemoHouse, kDemoHouseOwnX, kDemoHouseOwnY) + "wait 500\nsend 187 " +
+         Hex(contents) + "\n";
 }
 
 std::string DemoShopText() {

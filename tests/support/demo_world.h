@@ -44,7 +44,9 @@ std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model);
 std::vector<MrgFixtureEntry> DemoPanelPictures();
 
 // Writes the demo scene into "dat/WSG4.dat", its pictures and ground, the two body archives and the
-// ground item's definition and picture below the resource folder (after WriteClientInstallation).
+// ground item's definition and picture below the resource folder (after WriteClientInstallation); and the
+// house: the floor map of its room beside the demo scene, with its ground, the house piece files and
+// pictures of the bed, the carpet and the stall.
 void WriteDemoWorld(const ScratchDir& resources);
 
 class Tmainrole;
@@ -110,6 +112,13 @@ std::vector<MrgFixtureEntry> DemoMallPictures();
 // Eight seconds after the mall: the organisation rank window (88) with its three figures and a pyramid of
 // seven names, each with its hint.
 std::string DemoOrgRankText();
+
+// Eight seconds after the rank window: the own character is placed in its house (the ground floor of
+// village 21001's plot 3, house kind 1), whose contents message furnishes the room with a carved bed, a
+// carpet and a buy stall; the own person keeps its looks there. `waitMs` is the pause before (the
+// headless house run enters at once).
+constexpr uint16_t kDemoHouse = 23105;
+std::string DemoHouseText(int32_t waitMs = 8000, const LoginScenarioValues& values = {});
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

@@ -1,11 +1,13 @@
 // jichuan_scripted_server: the scripted server as a program, for the end-to-end test and the demo.
 // Listens on loopback, prints "port N", plays a scenario file (or the built-in login that reaches the
 // world, moves the own character into the demo world where a ring lies on the ground, a few persons walk,
-// one says hello and another whispers, and then waits for the client to quit) and writes the client's
-// messages, one per line in hex. With --demo-battle the built-in scenario starts a battle three seconds
-// after the character has entered the demo world (a scripted battle on the demo's arena scene) and keeps
-// it until the client quits.
-//   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N] [--demo-battle]
+// one says hello and another whispers, the demo's windows follow one another, the character is placed in
+// its furnished house, and then waits for the client to quit) and writes the client's messages, one per
+// line in hex. With --demo-battle the built-in scenario starts a battle three seconds after the character
+// has entered the demo world (a scripted battle on the demo's arena scene) and keeps it until the client
+// quits; with --demo-house the character goes straight from the login into its furnished house.
+//   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
+//                           [--demo-battle | --demo-house]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -34,6 +36,7 @@ struct Options {
   std::string recordFile;
   uint64_t timeoutMs = 0;  // 0: none
   bool demoBattle = false;
+  bool demoHouse = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -42,6 +45,10 @@ Options ReadOptions(int argc, char** argv) {
     const std::string name = argv[i];
     if (name == "--demo-battle") {
       options.demoBattle = true;
+      continue;
+    }
+    if (name == "--demo-house") {
+      options.demoHouse = true;
       continue;
     }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
@@ -86,11 +93,13 @@ int main(int argc, char** argv) {
       scenario = ReadFile(options.scenarioFile);
     } else if (options.demoBattle) {
       scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
+    } else if (options.demoHouse) {
+      scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else {
       scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
                  DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
                  DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + DemoMallText() +
-                 DemoOrgRankText() + "await-close\n";
+                 DemoOrgRankText() + DemoHouseText() + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
