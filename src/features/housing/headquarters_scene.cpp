@@ -77,11 +77,7 @@ void TLir_KDraw::LoadFiles() {
   if (!FileExists(ResourceRoot + "pic\\KComMrg.Mrg")) return;
   try {
     Tqo_MrgFile archive("pic\\KComMrg.Mrg");
-    const int32_t entry = archive.IndexOfName("Mark12");
-    if (entry >= 0) archive.SeekEntry(entry, 0);
-    Mark12.LoadFromArchive(archive, entry);
-    Mark12.SetUseKey(true);
-    Mark12.SetKeyColor(0);
+    LoadNamedPicture(archive, "Mark12", Mark12);
   } catch (const std::exception& e) {
     WriteErrorLog(Format("pic\\KComMrg.Mrg: %s", e.what()));
   }
@@ -91,15 +87,8 @@ void TLir_KDraw::LoadOverlays() {
   if (!FileExists(ResourceRoot + "pic\\Tenth.mrg")) return;
   try {
     Tqo_MrgFile archive("pic\\Tenth.mrg");
-    for (int32_t n = 0; n < kOverlays; ++n) {
-      Tqo_Mem8bit& overlay = Overlays[static_cast<size_t>(n)];
-      const int32_t entry = archive.IndexOfName(std::to_string(kFirstOverlay + n));
-      // A missing entry leaves the picture empty.
-      if (entry >= 0) archive.SeekEntry(entry, 0);
-      overlay.LoadFromArchive(archive, entry);
-      overlay.SetUseKey(true);
-      overlay.SetKeyColor(0);
-    }
+    for (int32_t n = 0; n < kOverlays; ++n)
+      LoadNamedPicture(archive, std::to_string(kFirstOverlay + n), Overlays[static_cast<size_t>(n)]);
   } catch (const std::exception& e) {
     WriteErrorLog(Format("pic\\Tenth.mrg: %s", e.what()));
   }
