@@ -513,8 +513,7 @@ void TLir_KDraw::DrawPieceLabel(int32_t moduleKind, TDirectDrawSurface& target) 
 
 void TLir_KDraw::DrawEffectOverlay(int32_t picture, int32_t x, int32_t y, uint8_t state) {
   if (!Situation.InBattle || Situation.BattleKind != kHqEffectBattleKind) return;
-  const std::vector<THqEffectStrip> strips = HqEffectStrips(picture, state, EffectCounters);
-  if (strips.empty()) return;
+  if (HqEffectStrips(picture, state, EffectCounters).empty()) return;
   const uint32_t now = FrameTick;
   for (int32_t c = 0; c < kHqEffectCounters; ++c) {
     const auto k = static_cast<size_t>(c);
@@ -524,7 +523,7 @@ void TLir_KDraw::DrawEffectOverlay(int32_t picture, int32_t x, int32_t y, uint8_
   }
   Tqo_PlainPic* canvas = Canvas();
   if (canvas == nullptr || canvas->pixels == nullptr) return;
-  for (const THqEffectStrip& strip : strips) {
+  for (const THqEffectStrip& strip : HqEffectStrips(picture, state, EffectCounters)) {
     const Tqo_Mem8bit& overlay = Overlays[static_cast<size_t>(strip.Overlay - kFirstOverlay)];
     // The frames the overlay picture holds; a later frame wraps to them.
     const int32_t frames = strip.Width > 0 ? (overlay.width - strip.FrameLeft) / strip.Width : 0;
