@@ -69,7 +69,7 @@ void RelinkCarriedTool() {
 // The own work ends: the arrow pointer, the own character idle, the tile drawer's work flag cleared.
 void EndOwnWork() {
   if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
-  if (qo_Role != nullptr) qo_Role->WorkState = 0;
+  if (qo_Role != nullptr) qo_Role->EndSpotWork();
   if (HousingServices != nullptr) HousingServices->ClearDrawerWorkFlag();
 }
 
@@ -242,7 +242,7 @@ void HandleToolBroken(THandlerContext& /*ctx*/, std::string& body) {
         !role->RemoveItem(tool, secondValue, grade, kSlotNormal)) {
       role->RemoveItem(tool, secondValue, grade, kSlotLinked);
     }
-    role->WorkState = 0;
+    role->EndSpotWork();
   }
   if (ItemKindOfRecord(ItemRecordOfNumber(tool)) == kToolKindByte && tool != kToolKeptOnPointer &&
       !CursorTargeting())

@@ -448,9 +448,15 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   // --- housing interior: the house interior is made with the other managers
   if (HousingServices != nullptr) HousingServices->CreateHouseInterior();
   // --- end housing interior
+  // --- housing work: the city work areas live as long as the other scene managers
+  if (HousingServices != nullptr) HousingServices->CreateWorkAreas();
+  // --- end housing work
 }
 
 void Tqo_SceneCtrl::FreeSceneObjects() {
+  // --- housing work
+  if (HousingServices != nullptr) HousingServices->FreeWorkAreas();
+  // --- end housing work
   // --- housing interior
   if (HousingServices != nullptr) HousingServices->FreeHouseInterior();
   // --- end housing interior

@@ -13,6 +13,7 @@ class Tqo_GrBasic;
 struct TPurchaseOrderBook;
 struct THouseShopGoods;
 struct TMapPiece;
+class TSceneObject;
 
 // The two arrangement windows and their store windows: the headquarters' (TLir_ZoneWorkForm,
 // TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
@@ -162,6 +163,11 @@ class THousingServices {
   virtual void SetWorkSlotOccupied(int32_t /*slot*/, uint8_t /*flag*/) {}
   virtual void SetFieldState(int32_t /*slot*/, uint8_t /*crop*/, uint16_t /*seed*/, uint8_t /*seconds*/) {}
   virtual void ClearWork() {}
+  // The work model made fresh at the world stage's start (the scene controller's creation step) and
+  // freed with the scene controller's other managers; while there is none the work members above do
+  // nothing.
+  virtual void CreateWorkAreas() {}
+  virtual void FreeWorkAreas() {}
   // --- end work-area results
   // --- Headquarters arrangement, store and cabinets of the bidding replies.
   // The arrangement window (TLir_ZoneWorkForm) made and registered, its two buttons hidden, a piece
@@ -328,6 +334,11 @@ class THousingServices {
   // The editing frame of the interior of `mode` (7 or 9); the view comes back scrolled at the screen edge.
   virtual void DrawInteriorEdit(int32_t /*mode*/, int32_t& /*viewX*/, int32_t& /*viewY*/) {}
   // --- end interior
+  // --- hqscene: the hover label of the piece module under the pointer (a house piece's group name,
+  // TZEB_KDraw.DrawPieceLabel; a guardian altar's name, TLir_KDraw.DrawPieceLabel), drawn over the scene
+  // with the map view's pointer layers (scene modes 0, 1, 6 and 8); filled by housing_live_hqscene.cpp.
+  virtual void DrawPieceLabel(const TSceneObject& /*module*/) {}
+  // --- end hqscene
   // --- arrangement: what the house pieces' use asks of the house directory, filled by the directory
   // block (housing_live_directory.cpp): the occupant's command for the piece in floor slot 0..119 of that
   // kind (Tmav_homeHandle.UseFurniturePiece), and the mode of the house input dialog (InputMode).

@@ -204,6 +204,10 @@ class TShellServices {
   // turned it off).
   virtual bool ZodiacBandSwitchOn() { return true; }
   // --- end spirits
+  // --- hqscene: per-character settings: whether the headquarters battle effect is drawn (on unless the
+  // player turned it off).
+  virtual bool HqBattleEffectOn() { return true; }
+  // --- end hqscene
   // --- work: per-character settings: whether a work gain of this item goes to the automatic store
   // (automatic storing on and the item in the stored list) rather than the bags; no settings keep that
   // list yet, so every gain goes to the bags until the settings fill it.

@@ -123,6 +123,11 @@ class Tqo_GameSet {
   // on unless the player turns it off. Not kept in the character's files.
   uint8_t ZodiacBandSwitch = 1;
   // --- end spirits
+  // --- hqscene: the headquarters battle effect: the overlay drawn around some headquarters pieces
+  // during a battle of kind 5 while it is on. No numbered setting holds it, so it stays on unless the
+  // player turns it off. Not kept in the character's files.
+  uint8_t HqBattleEffectSwitch = 1;
+  // --- end hqscene
 
   // --- Files: the main file's name is given; the others follow from the character's id. `prlFolder` is
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and

@@ -543,6 +543,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // --- spirits: the settings' zodiac band switch.
   bool ZodiacBandSwitchOn() override;
   // --- end spirits
+  // --- hqscene: the settings' headquarters battle effect switch.
+  bool HqBattleEffectOn() override;
+  // --- end hqscene
   // --- ranks: the hall feeding value (FeedTotal) and the feeding amount per unit (ContestTables) that
   // the organisation rank window reads.
   int32_t HallFeedingValue() override {

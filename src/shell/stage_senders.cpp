@@ -293,6 +293,12 @@ bool Tqo_StageCtrl::ZodiacBandSwitchOn() {
 }
 // --- end spirits
 
+// --- hqscene
+bool Tqo_StageCtrl::HqBattleEffectOn() {
+  return qo_GameSet == nullptr || qo_GameSet->HqBattleEffectSwitch != 0;
+}
+// --- end hqscene
+
 bool Tqo_StageCtrl::ShowDamageNumbersOn() {
   return qo_GameSet == nullptr || qo_GameSet->ShowDamageNumbers != 0;
 }

@@ -137,12 +137,13 @@ class WorkRepliesTest : public ::testing::Test {
     CreateSceneController();
     ASSERT_NE(qo_Role, nullptr);
     qo_Role->SetOwnId(kWorkOwnId);
-    FreeCityWork();
+    // The scene controller made a fresh work model through the housing service.
+    ASSERT_NE(Lir_Work, nullptr);
     h.TakeJournal();
   }
   void TearDown() override {
-    FreeCityWork();
     FreeSceneController();
+    EXPECT_EQ(Lir_Work, nullptr);
   }
   std::vector<std::string> Send(uint8_t type, const std::string& body) {
     h.stage->Dispatch(type, body);
@@ -227,7 +228,7 @@ TEST_F(WorkRepliesTest, AWorkResultTellsItsItemOrTheAreasFailureAndStoresTheSkil
        {"ticker " + GB("工作失败"), "lbl11 " + GbToDisplayText(GB("失败：")) + "1", "result 0 0 9 1 5"}},
   };
   for (const Case& c : cases) {
-    CityWork().WorkingKind = static_cast<uint8_t>(c.areaKind);
+    Lir_Work->WorkingKind = static_cast<uint8_t>(c.areaKind);
     cursor.workKind = c.cursorWorkKind;
     panel.recipe = c.recipe;
     panel.failures = 0;
@@ -239,7 +240,7 @@ TEST_F(WorkRepliesTest, AWorkResultTellsItsItemOrTheAreasFailureAndStoresTheSkil
 }
 
 TEST_F(WorkRepliesTest, AFailedFieldStopsOrRestartsAutomaticWork) {
-  CityWork().WorkingKind = 4;
+  Lir_Work->WorkingKind = 4;
   qo_Role->AutoWorkMode = 1;
   // 44201 goes on with the next cycle: without materials automatic work ends quietly.
   EXPECT_EQ(Send(100, WorkResult(44201, 0, 4, 1, 9)),
@@ -269,8 +270,8 @@ TEST_F(WorkRepliesTest, ProgressValueZeroEndsTheOwnWork) {
             (std::vector<std::string>{"area 1 2 300", "area 2 4 0", "drawer flag cleared", "stop work"}));
   EXPECT_EQ(qo_Role->WorkState, 0);
   EXPECT_EQ(cursor.cursorKind, 0);
-  EXPECT_EQ(CityWork().AreaState(1, 2), 1);
-  EXPECT_EQ(CityWork().AreaState(2, 4), 0);
+  EXPECT_EQ(Lir_Work->AreaState(1, 2), 1);
+  EXPECT_EQ(Lir_Work->AreaState(2, 4), 0);
   const std::vector<std::string> sent = h.TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
   // The stop message: type 90, a sequence number, action 3 and zeros, a check byte.
@@ -322,7 +323,7 @@ TEST_F(WorkRepliesTest, SowingSlotFlagsFieldsAndAreaValues) {
        {"area 1 3 7", "area 1 4 0", "drawer flag cleared"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Send(c.type, c.body), c.journal) << c.name;
-  const TLir_Work& model = CityWork();
+  const TLir_Work& model = *Lir_Work;
   EXPECT_EQ(model.Plot(3)->WorkerId, kWorkOwnId);
   EXPECT_EQ(model.WorkTarget, 3) << "the own seed's plot";
   EXPECT_EQ(model.Plot(4)->GrowthTime, 1u) << "growth started";

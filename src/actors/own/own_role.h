@@ -368,6 +368,12 @@ class Tqo_Role {
   // same tool or material at the same spot until they run out or the player cancels.
   static constexpr uint8_t kWorkCursorShown = 5;
   void OnWorkTargetClick();
+  // The work at the spot ends: work state and work pointer state 0 (the scene tick no longer steps the
+  // work areas for it).
+  void EndSpotWork() {
+    WorkState = 0;
+    WorkCursorState = 0;
+  }
   // Start kind 1 (material work) or 2 (tool work): true when a cycle was started.
   bool StartAutoWork(int32_t startKind);
   void RepeatWork();

@@ -71,5 +71,9 @@ bool TOwnRoleServices::StartAutoWork(int32_t startKind) {
 }
 
 int32_t TOwnRoleServices::WorkState() const {
-  return qo_Role != nullptr ? qo_Role->WorkState : 0;
+  if (qo_Role == nullptr) return 0;
+  // The tool work at a spot is working an area (5) from its start, when the work pointer state becomes
+  // 5, to its end; the work state byte itself holds 2 meanwhile.
+  if (qo_Role->WorkCursorState == Tqo_Role::kWorkCursorShown) return Tqo_Role::kWorkCursorShown;
+  return qo_Role->WorkState;
 }

@@ -6,6 +6,7 @@
 #include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
+#include "services/housing_services.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
 
@@ -44,13 +45,18 @@ void TMapViewServices::CentreViewOnOwnPerson() {
 }
 
 void TMapViewServices::DrawPointerLayers() {
-  if (qo_MenuHandler == nullptr || !MapPaintHooks.drawHoverLabel) return;
+  if (qo_MenuHandler == nullptr) return;
   TSceneObject* hovered = AsSceneObject(qo_MenuHandler->Hover());
   if (hovered == nullptr) return;
   const TSceneObjectKind kind = hovered->SceneKind();
-  if (kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
-      kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern)
+  if ((kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
+       kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern) &&
+      MapPaintHooks.drawHoverLabel)
     MapPaintHooks.drawHoverLabel(*hovered);
+  // A house or headquarters piece names itself through the housing service.
+  if ((kind == TSceneObjectKind::HousePiece || kind == TSceneObjectKind::HallPiece) &&
+      HousingServices != nullptr)
+    HousingServices->DrawPieceLabel(*hovered);
 }
 
 void TMapViewServices::SetTopGuildId(uint16_t guildId) {

@@ -56,7 +56,7 @@ int32_t WorkOwnMap() {
 // The own work ends on this side: the normal pointer, the character idle, the drawer's working flag off.
 void WorkEndsLocally() {
   if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
-  if (qo_Role != nullptr) qo_Role->WorkState = 0;
+  if (qo_Role != nullptr) qo_Role->EndSpotWork();
   if (Lir_Draw != nullptr) Lir_Draw->WorkTargeting = false;
 }
 
@@ -89,13 +89,11 @@ bool WorkGainStored(uint16_t item) {
 
 }  // namespace
 
-TLir_Work& CityWork() {
+void CreateCityWork() {
   std::unique_ptr<TLir_Work>& owner = CityWorkOwner();
-  if (owner == nullptr) {
-    owner = std::make_unique<TLir_Work>();
-    Lir_Work = owner.get();
-  }
-  return *owner;
+  Lir_Work = nullptr;
+  owner = std::make_unique<TLir_Work>();
+  Lir_Work = owner.get();
 }
 
 void FreeCityWork() {
@@ -239,8 +237,7 @@ bool TLir_Work::StartAreaWork(int32_t x, int32_t y, int32_t itemKind, uint8_t to
 
 void TLir_Work::WorkTick(uint16_t toolItem, uint16_t toolWord, uint8_t toolGrade) {
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind != kWorkingPointer) {
-    if (qo_Role != nullptr) qo_Role->WorkState = 0;
-    if (Lir_Draw != nullptr) Lir_Draw->WorkTargeting = false;
+    // StopWork also leaves the character idle and the drawer's working flag off.
     StopWork();
     if (qo_Role != nullptr) qo_Role->ContinueAutoWork(true);
     return;

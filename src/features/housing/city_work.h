@@ -98,8 +98,9 @@ class TLir_Work {
 // The verbatim rectangle table (city_work_areas.cpp).
 extern const std::array<TWorkAreaRect, TLir_Work::kWorkAreas> kCityWorkAreaRects;
 
-// The single work model (made on first use by the housing service, which answers for it); null before.
+// The single work model, made fresh by CreateCityWork at the world stage's start (the scene
+// controller's creation step, through the housing service) and freed by FreeCityWork with the other
+// scene managers; null outside the world stage.
 extern TLir_Work* Lir_Work;
-// Lir_Work, made when absent; FreeCityWork frees it (the next use makes a fresh one).
-TLir_Work& CityWork();
+void CreateCityWork();
 void FreeCityWork();

@@ -7,7 +7,9 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/random_numbers.h"
+#include "common/timers.h"
 #include "features/housing/hq_catalogues.h"
+#include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
@@ -22,6 +24,8 @@ TLir_KDraw* Lir_KDraw = nullptr;
 namespace {
 
 constexpr int32_t kHqLastCell = FloorWalkBitmap::kCells - 1;
+// The battle kind whose battles show the effect around the columns.
+constexpr int32_t kHqEffectBattleKind = 5;
 
 bool HqInGrid(int32_t i, int32_t j) {
   return i >= 0 && i <= kHqLastCell && j >= 0 && j <= kHqLastCell;
@@ -69,16 +73,24 @@ void TLir_KDraw::LoadFiles() {
       }
     }
   }
+  LoadOverlays();
   if (!FileExists(ResourceRoot + "pic\\KComMrg.Mrg")) return;
   try {
     Tqo_MrgFile archive("pic\\KComMrg.Mrg");
-    const int32_t entry = archive.IndexOfName("Mark12");
-    if (entry >= 0) archive.SeekEntry(entry, 0);
-    Mark12.LoadFromArchive(archive, entry);
-    Mark12.SetUseKey(true);
-    Mark12.SetKeyColor(0);
+    LoadNamedPicture(archive, "Mark12", Mark12);
   } catch (const std::exception& e) {
     WriteErrorLog(Format("pic\\KComMrg.Mrg: %s", e.what()));
+  }
+}
+
+void TLir_KDraw::LoadOverlays() {
+  if (!FileExists(ResourceRoot + "pic\\Tenth.mrg")) return;
+  try {
+    Tqo_MrgFile archive("pic\\Tenth.mrg");
+    for (int32_t n = 0; n < kOverlays; ++n)
+      LoadNamedPicture(archive, std::to_string(kFirstOverlay + n), Overlays[static_cast<size_t>(n)]);
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("pic\\Tenth.mrg: %s", e.what()));
   }
 }
 
@@ -497,6 +509,29 @@ void TLir_KDraw::DrawPieceLabel(int32_t moduleKind, TDirectDrawSurface& target) 
     qo_Chinese->DrawLargeText(x, y, 0, label->Colour, 0, 200, 15, text, target, true);
   else
     qo_Chinese->DrawText(x, y, 0, label->Colour, 0, 200, 15, text, target, true);
+}
+
+void TLir_KDraw::DrawEffectOverlay(int32_t picture, int32_t x, int32_t y, uint8_t state) {
+  if (!Situation.InBattle || Situation.BattleKind != kHqEffectBattleKind) return;
+  if (HqEffectStrips(picture, state, EffectCounters).empty()) return;
+  const uint32_t now = FrameTick;
+  for (int32_t c = 0; c < kHqEffectCounters; ++c) {
+    const auto k = static_cast<size_t>(c);
+    if (now - EffectSteppedAt[k] <= static_cast<uint32_t>(kHqEffectStepMs)) continue;
+    EffectCounters[k] = (EffectCounters[k] + 1) % HqEffectCounterPeriod(c);
+    EffectSteppedAt[k] = now;
+  }
+  Tqo_PlainPic* canvas = Canvas();
+  if (canvas == nullptr || canvas->pixels == nullptr) return;
+  for (const THqEffectStrip& strip : HqEffectStrips(picture, state, EffectCounters)) {
+    const Tqo_Mem8bit& overlay = Overlays[static_cast<size_t>(strip.Overlay - kFirstOverlay)];
+    // The frames the overlay picture holds; a later frame wraps to them.
+    const int32_t frames = strip.Width > 0 ? (overlay.width - strip.FrameLeft) / strip.Width : 0;
+    if (overlay.pixels == nullptr || frames <= 0) continue;
+    const int32_t left = strip.FrameLeft + strip.Frame % frames * strip.Width;
+    const TRect part{left, 0, left + strip.Width, strip.Height};
+    canvas->PasteAdditivePart(x + strip.Dx, y + strip.Dy, overlay, part, true);
+  }
 }
 
 void HqEditorPlace(MapCell cell) {

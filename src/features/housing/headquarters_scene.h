@@ -43,6 +43,8 @@ class TLir_KDraw : public TInteriorScene {
   // no piece has pictures) and the marker picture "Mark12" of pic\KComMrg.Mrg, read under the resource
   // root. Damaged files are logged and leave the tables empty.
   void LoadFiles();
+  // The overlay pictures of pic\Tenth.mrg (part of LoadFiles).
+  void LoadOverlays();
 
   // --- catalogues and the selected piece
   // Makes the kind the selected one, its catalogue entry's base kind (in the shown map's catalogue) the
@@ -110,6 +112,18 @@ class TLir_KDraw : public TInteriorScene {
   void DrawPieceLabel(int32_t moduleKind, TDirectDrawSurface& target);
   // The piece record behind a layer entry's slot: the shown floor's, in a siege table 0's (null: none).
   const HqPieceRecord* RecordOfSlot(int32_t slot) const;
+  // The battle effect around a piece picture pasted at (x, y) on the canvas, during a battle of kind 5
+  // only: the frame counters step, then the picture's strips of the overlay pictures are added to the
+  // canvas (a frame beyond its overlay picture's width wraps to the frames it holds).
+  void DrawEffectOverlay(int32_t picture, int32_t x, int32_t y, uint8_t state);
+
+  // The overlay pictures "7" .. "39" of pic\Tenth.mrg, read by LoadFiles (a missing entry: empty).
+  static constexpr int32_t kFirstOverlay = 7;
+  static constexpr int32_t kOverlays = 33;
+  std::array<Tqo_Mem8bit, kOverlays> Overlays{};
+  // The battle effect's frame counters and the tick of each one's last step.
+  std::array<int32_t, kHqEffectCounters> EffectCounters{};
+  std::array<uint32_t, kHqEffectCounters> EffectSteppedAt{};
 
   // The rules' situation: the own person's map and the running battle (set before each use).
   THqSituation Situation;

@@ -517,3 +517,81 @@ std::vector<THqPicture> HqJoinWall(int32_t picture, bool stoneRight, bool stoneD
   }
   return {{picture, 0, 0}};
 }
+
+// --- the battle effect
+
+int32_t HqEffectCounterPeriod(int32_t counter) {
+  return counter == 0 ? 17 : 54;
+}
+
+namespace {
+
+// One side of an effect: the overlay picture, its frame size and the first frame's x.
+struct HqEffectSide {
+  int32_t Overlay, Width, Height, FrameLeft;
+};
+
+// The effects of the poison column's pictures 356 (the 0..16 counter) and 357, 360, 363 (the first
+// 0..53 counter): four strips down each side, overlay pictures 39 / 36 and 38 / 37.
+struct HqColumnEffect {
+  HqEffectSide Left, Right;
+  int32_t Counter;
+  std::array<std::array<int32_t, 2>, 4> LeftAt, RightAt;
+};
+constexpr HqColumnEffect kHqGasEffect{{39, 192, 130, 7},
+                                      {36, 192, 130, 7},
+                                      0,
+                                      {{{-116, 6}, {-118, 66}, {-122, 132}, {-127, 201}}},
+                                      {{{116, 6}, {118, 66}, {122, 132}, {127, 201}}}};
+// From (x - 201, y + 101) down to (x - 212, y + 295) and from (x + 71, y + 96) down to (x + 82, y + 291)
+// in four even steps.
+constexpr HqColumnEffect kHqCloudEffect{{38, 231, 143, 0},
+                                        {37, 231, 143, 0},
+                                        1,
+                                        {{{-201, 101}, {-205, 166}, {-208, 230}, {-212, 295}}},
+                                        {{{71, 96}, {75, 161}, {78, 226}, {82, 291}}}};
+
+// The fire column's pictures 365 and 366, 369, 372 (the second 0..53 counter): one pair of strips whose
+// overlay pictures change with the counter's range 0..13, 14..33, 34..53.
+struct HqFireEffect {
+  std::array<HqEffectSide, 3> Left, Right;
+  std::array<int32_t, 2> LeftAt, RightAt;
+};
+constexpr HqFireEffect kHqFlameEffect{{{{30, 147, 92, 0}, {30, 147, 92, 0}, {32, 147, 92, 0}}},
+                                      {{{33, 147, 92, 0}, {34, 147, 92, 0}, {35, 147, 92, 0}}},
+                                      {-120, 20},
+                                      {60, 20}};
+constexpr HqFireEffect kHqBlazeEffect{{{{24, 185, 151, 0}, {25, 185, 151, 0}, {26, 185, 151, 0}}},
+                                      {{{27, 185, 143, 0}, {28, 185, 143, 0}, {29, 185, 143, 0}}},
+                                      {-160, 30},
+                                      {70, 30}};
+
+THqEffectStrip HqStripOf(const HqEffectSide& side, int32_t frame, const std::array<int32_t, 2>& at) {
+  return {side.Overlay, side.Width, side.Height, side.FrameLeft, frame, at[0], at[1]};
+}
+
+}  // namespace
+
+std::vector<THqEffectStrip> HqEffectStrips(int32_t picture, uint8_t state,
+                                           const std::array<int32_t, kHqEffectCounters>& counters) {
+  std::vector<THqEffectStrip> strips;
+  if (picture == 356 || picture == 357 || picture == 360 || picture == 363) {
+    const HqColumnEffect& e = picture == 356 ? kHqGasEffect : kHqCloudEffect;
+    const int32_t frame = counters[static_cast<size_t>(e.Counter)];
+    // A badly damaged gas column keeps only its lowest pair.
+    const size_t first = picture == 356 && state > 3 ? 3 : 0;
+    for (size_t k = first; k < e.LeftAt.size(); ++k) {
+      strips.push_back(HqStripOf(e.Left, frame, e.LeftAt[k]));
+      strips.push_back(HqStripOf(e.Right, frame, e.RightAt[k]));
+    }
+  } else if (picture == 365 || picture == 366 || picture == 369 || picture == 372) {
+    const HqFireEffect& e = picture == 365 ? kHqFlameEffect : kHqBlazeEffect;
+    const int32_t counter = counters[2];
+    const size_t range = counter <= 13 ? 0 : counter <= 33 ? 1 : 2;
+    static constexpr std::array<int32_t, 3> kRangeStart = {0, 14, 34};
+    const int32_t frame = counter - kRangeStart[range];
+    strips.push_back(HqStripOf(e.Left[range], frame, e.LeftAt));
+    strips.push_back(HqStripOf(e.Right[range], frame, e.RightAt));
+  }
+  return strips;
+}

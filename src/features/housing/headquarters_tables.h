@@ -132,3 +132,21 @@ inline bool IsHqStonePicture(int32_t p) {
 inline bool IsHqWoodPicture(int32_t p) {
   return p >= 4 && p <= 6;
 }
+
+// --- the battle effect: frame strips of the Tenth overlay pictures ("7" .. "39") pasted around some
+// pictures of the poison and fire columns during a battle of kind 5
+// Its three frame counters: one runs 0..16, two 0..53; each steps once more than 80 ms have passed.
+constexpr int32_t kHqEffectCounters = 3;
+constexpr int32_t kHqEffectStepMs = 80;
+int32_t HqEffectCounterPeriod(int32_t counter);  // 17, 54, 54
+// One strip: frame `Frame` (frame n lies at x FrameLeft + n x Width of the overlay picture, rows from
+// 0) pasted with its top-left corner at (Dx, Dy) from the piece picture's point.
+struct THqEffectStrip {
+  int32_t Overlay;  // 7..39
+  int32_t Width, Height, FrameLeft;
+  int32_t Frame;
+  int32_t Dx, Dy;
+};
+// The strips of a piece picture in its state with the counters' values; none for other pictures.
+std::vector<THqEffectStrip> HqEffectStrips(int32_t picture, uint8_t state,
+                                           const std::array<int32_t, kHqEffectCounters>& counters);

@@ -116,14 +116,6 @@ uint8_t HouseUpstairsDoorOf(int32_t map) {
   return 0;
 }
 
-void HouseLoadNamedPicture(Tqo_MrgFile& archive, const char* name, Tqo_Mem8bit& picture) {
-  const int32_t entry = archive.IndexOfName(name);
-  if (entry >= 0) archive.SeekEntry(entry, 0);
-  picture.LoadFromArchive(archive, entry);
-  picture.SetUseKey(true);
-  picture.SetKeyColor(0);
-}
-
 }  // namespace
 
 TZEB_KDraw::TZEB_KDraw() : TInteriorScene(kPieceSlots, kOverlayRadius) {
@@ -137,11 +129,11 @@ void TZEB_KDraw::LoadFiles() {
   PictureStore = std::make_unique<TKZEB_CachePic>("pic\\HomeObj.mrg");
   {
     Tqo_MrgFile archive("pic\\HomeObj.mrg");
-    HouseLoadNamedPicture(archive, "Mark12", Mark12);
+    LoadNamedPicture(archive, "Mark12", Mark12);
   }
   Tqo_MrgFile doors("pic\\Scene6.mrg");
   for (size_t d = 0; d < DoorPictures.size(); ++d)
-    HouseLoadNamedPicture(doors, kHouseDoorNames[d], DoorPictures[d]);
+    LoadNamedPicture(doors, kHouseDoorNames[d], DoorPictures[d]);
 }
 
 const std::string& TZEB_KDraw::GroupName(int32_t group) {

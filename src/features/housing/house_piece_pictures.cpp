@@ -55,6 +55,7 @@ int32_t TKZEB_CachePic::DrawPiecePicture(TInteriorScene& scene, int32_t viewX, i
                                          uint16_t picture, int32_t layer, int32_t cellJ, int32_t cellI,
                                          int32_t sceneMode, int32_t ownX, int32_t ownY, const void* owner) {
   if (pieceSlot != LastSeeThroughSlot) SeeThrough = false;
+  Pasted = false;
   const TPictureAttribute& attribute = scene.PieceFiles.AttributeOf(picture);
   uint16_t shown = picture;
   if (attribute.Frames >= 2)
@@ -72,6 +73,9 @@ int32_t TKZEB_CachePic::DrawPiecePicture(TInteriorScene& scene, int32_t viewX, i
   const TPieceNudge nudge = NudgeOf(picture);
   x += nudge.x;
   y += nudge.y;
+  Pasted = true;
+  PastedX = x;
+  PastedY = y;
   if (TintsIn(sceneMode)) {
     TPieceTint tint;
     if (!PieceTintOf(tintSelector + 10 * tintGroup, tint)) return -1;

@@ -65,6 +65,12 @@ class TKZEB_CachePic {
 
   int32_t LastSeeThroughSlot = -1;
   bool SeeThrough = false;
+  // --- hqscene: where the last DrawPiecePicture pasted its picture (its top-left corner on the canvas);
+  // Pasted is false when that call drew nothing from the store (no canvas or an empty picture).
+  bool Pasted = false;
+  int32_t PastedX = 0;
+  int32_t PastedY = 0;
+  // --- end hqscene
 
  protected:
   // --- headquarters windows: what the headquarters' store draws otherwise: the fine placement, the

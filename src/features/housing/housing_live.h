@@ -108,6 +108,9 @@ class THousingLive : public THousingServices {
   void LoadHeadquartersWorkingTable() override;
   void RebuildHeadquartersFromFloor() override;
   void SetHeadquartersCabinetLocked(bool locked) override;
+  // The hover label of a house piece (its group name) or of a guardian altar (its name), drawn on the
+  // back surface at the map view.
+  void DrawPieceLabel(const TSceneObject& module) override;
   // --- end headquarters scene
 
   // --- headquarters windows: the arrangement windows, templates, piece use and pictures
@@ -177,6 +180,8 @@ class THousingLive : public THousingServices {
   // --- end shops
 
   // --- work: the city work areas (housing_live_work.cpp)
+  void CreateWorkAreas() override;
+  void FreeWorkAreas() override;
   int32_t LifeSkillWorkKind() override;
   int32_t WorkSlotAt(int32_t mapX, int32_t mapY) override;
   bool WorkSlotTaken(int32_t slot) override;

@@ -7,6 +7,8 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "features/housing/headquarters_scene.h"
+#include "features/housing/house_interior.h"
+#include "features/housing/house_piece_use.h"
 #include "features/housing/housing_live.h"
 #include "features/housing/hq_catalogues.h"
 #include "features/housing/hq_piece_pictures.h"
@@ -14,6 +16,8 @@
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/scene_services.h"
+#include "services/shell_services.h"
+#include "ui/display_target.h"
 
 namespace {
 
@@ -58,7 +62,7 @@ class THqCachePicStore : public THqPictureStore {
             .Anchor = attribute.Anchor,
             .HeightAdjust = attribute.HeightAdjust};
   }
-  void DrawPiecePicture(TLir_KDraw& scene, int32_t viewX, int32_t viewY, uint8_t /*state*/, int32_t pieceSlot,
+  void DrawPiecePicture(TLir_KDraw& scene, int32_t viewX, int32_t viewY, uint8_t state, int32_t pieceSlot,
                         int32_t tintGroup, int32_t tintSelector, uint16_t picture, int32_t layer,
                         int32_t cellJ, int32_t cellI) override {
     const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : 0;
@@ -70,6 +74,9 @@ class THqCachePicStore : public THqPictureStore {
     if (owner != nullptr) scene.Building->HoveredKind = kind;
     store_.DrawPiecePicture(scene, viewX, viewY, pieceSlot, tintGroup, tintSelector, picture, layer, cellJ,
                             cellI, mode, ownX, ownY, owner);
+    // The settings may switch the battle effect around the pasted picture off.
+    if (store_.Pasted && (ShellServices == nullptr || ShellServices->HqBattleEffectOn()))
+      scene.DrawEffectOverlay(picture, store_.PastedX, store_.PastedY, state);
     if (store_.FigureDrawn) {
       scene.FigureI = store_.FigureI;
       scene.FigureJ = store_.FigureJ;
@@ -285,4 +292,17 @@ void THousingLive::RebuildHeadquartersFromFloor() {
 
 void THousingLive::SetHeadquartersCabinetLocked(bool locked) {
   HqScene().LockedCabinet = locked ? 1 : 0;
+}
+
+void THousingLive::DrawPieceLabel(const TSceneObject& module) {
+  TDirectDrawSurface* back = BackSurface();
+  if (back == nullptr) return;
+  if (const auto* house = dynamic_cast<const TZEB_NPCModule*>(&module)) {
+    if (ZEB_KDraw == nullptr) return;
+    const int32_t viewX = ActorServices != nullptr ? ActorServices->ViewLeft() : 0;
+    const int32_t viewY = ActorServices != nullptr ? ActorServices->ViewTop() : 0;
+    ZEB_KDraw->DrawPieceLabel(house->slot, viewX, viewY);
+  } else if (const auto* hall = dynamic_cast<const TLir_NPCModule*>(&module)) {
+    HqScene().DrawPieceLabel(hall->kind, *back);
+  }
 }

@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "common/ranges.h"
+#include "features/housing/headquarters_tables.h"
 #include "features/housing/interior_scene.h"
+#include "media/figure_drawing.h"
+#include "media/mem_pictures.h"
+
+// The figure renderer (media/role_appearance.h).
+class Tmainrole;
+extern Tmainrole* mainrole;
 
 namespace {
 
@@ -31,6 +38,8 @@ constexpr std::array<THqNudgeRow, 36> kHqNudges{{
 }};
 
 constexpr int32_t kHqBattleMode = 2;
+// The guardian figures stand still: the renderer's standing action, first direction and frame.
+constexpr int32_t kGuardianStanding = 2;
 
 }  // namespace
 
@@ -54,6 +63,21 @@ bool HqNeverSeeThrough(int32_t picture) {
 
 bool IsGuardianFigurePicture(int32_t picture) {
   return Within(picture, 1001, 1008);
+}
+
+int32_t GuardianOfFigurePicture(int32_t picture) {
+  // 1001 玄武, 1002 青龙, 1003 朱雀, 1004 白虎, 1005 麒麟, 1006 圣鼎, 1007 战狼, 1008 灵蛇, against
+  // the guardians' order 玄武, 朱雀, 白虎, 麒麟, 青龙, 圣鼎, 战狼, 灵蛇.
+  static constexpr std::array<int32_t, 8> kGuardians = {0, 4, 1, 2, 3, 5, 6, 7};
+  return IsGuardianFigurePicture(picture) ? kGuardians[static_cast<size_t>(picture - 1001)] : -1;
+}
+
+void TKLir_CachePic::DrawGuardianFigure(TInteriorScene& scene, int32_t appearance, int32_t x, int32_t y,
+                                        const void* owner) {
+  Tqo_PlainPic* canvas = scene.Canvas();
+  if (mainrole == nullptr || canvas == nullptr || canvas->pixels == nullptr || appearance <= 0) return;
+  DrawFigure(*mainrole, x, y, owner, appearance, kGuardianStanding, 0, 0, *canvas, 0, false, true, true, 0,
+             0);
 }
 
 TKLir_CachePic::TKLir_CachePic()
@@ -81,8 +105,11 @@ int32_t TKLir_CachePic::DrawPiecePicture(TInteriorScene& scene, int32_t viewX, i
                                          int32_t sceneMode, int32_t ownX, int32_t ownY, const void* owner) {
   picture = HqBattlePicture(picture, sceneMode);
   if (IsGuardianFigurePicture(picture)) {
+    Pasted = false;
     const IntPoint at = scene.CellToScreen(cellI, cellJ, viewX, viewY);
     NoteFigure(cellI, cellJ, at.x, at.y);
+    const THqGuardian& guardian = HqGuardians[static_cast<size_t>(GuardianOfFigurePicture(picture))];
+    DrawGuardianFigure(scene, guardian.Appearance, at.x, at.y, owner);
     return -1;
   }
   return TKZEB_CachePic::DrawPiecePicture(scene, viewX, viewY, pieceSlot, tintGroup, tintSelector, picture,

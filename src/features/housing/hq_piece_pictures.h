@@ -18,6 +18,8 @@ uint16_t HqBattlePicture(uint16_t picture, int32_t sceneMode);
 bool HqNeverSeeThrough(int32_t picture);
 // Pictures 1001-1008 are guardian figures, drawn by the character renderer, not from an archive.
 bool IsGuardianFigurePicture(int32_t picture);
+// The guardian (0..7, the stage controller's order) whose figure a picture 1001-1008 is; -1 otherwise.
+int32_t GuardianOfFigurePicture(int32_t picture);
 
 class TKLir_CachePic : public TKZEB_CachePic {
  public:
@@ -25,7 +27,9 @@ class TKLir_CachePic : public TKZEB_CachePic {
   TKLir_CachePic();
 
   // As the house's, with the headquarters' rules: the battle replacements first; a guardian figure
-  // draws no archive picture but notes its cell and screen point (the label anchor) and answers -1.
+  // draws no archive picture: it notes its cell and screen point (the label anchor), the character
+  // renderer draws the guardian standing there with its appearance (`owner` its hit-test owner), and
+  // it answers -1.
   int32_t DrawPiecePicture(TInteriorScene& scene, int32_t viewX, int32_t viewY, int32_t pieceSlot,
                            int32_t tintGroup, int32_t tintSelector, uint16_t picture, int32_t layer,
                            int32_t cellJ, int32_t cellI, int32_t sceneMode, int32_t ownX, int32_t ownY,
@@ -44,6 +48,9 @@ class TKLir_CachePic : public TKZEB_CachePic {
   bool FigureDrawn = false;
 
  protected:
+  // The guardian's figure standing at the screen point on the scene's canvas (the character renderer).
+  virtual void DrawGuardianFigure(TInteriorScene& scene, int32_t appearance, int32_t x, int32_t y,
+                                  const void* owner);
   TPieceNudge NudgeOf(int32_t picture) const override { return HqPieceNudgeOf(picture); }
   bool TintsIn(int32_t sceneMode) const override { return sceneMode == 7 || sceneMode == 2; }
   bool MaySeeThrough(int32_t picture) const override { return !HqNeverSeeThrough(picture); }

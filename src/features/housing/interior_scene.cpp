@@ -10,6 +10,7 @@
 #include "battle/presentation/battle_grid_geometry.h"
 #include "common/random_numbers.h"
 #include "media/mem_pictures.h"
+#include "media/mrg_file.h"
 
 namespace {
 
@@ -290,4 +291,12 @@ TInteriorScene* InteriorOfMode(int32_t mode) {
 void RegisterInterior(int32_t playMode, TInteriorScene* scene) {
   if (playMode == 8) interiorHouse = scene;
   if (playMode == 6) interiorHeadquarters = scene;
+}
+
+void LoadNamedPicture(Tqo_MrgFile& archive, const std::string& name, Tqo_Mem8bit& picture) {
+  const int32_t entry = archive.IndexOfName(name);
+  if (entry >= 0) archive.SeekEntry(entry, 0);
+  picture.LoadFromArchive(archive, entry);
+  picture.SetUseKey(true);
+  picture.SetKeyColor(0);
 }

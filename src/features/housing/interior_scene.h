@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "features/housing/floor_walk_bitmap.h"
@@ -16,6 +17,7 @@
 #include "media/mem8bit.h"
 
 class Tqo_PlainPic;
+class Tqo_MrgFile;
 
 // Cells i Left..Right and j Top..Bottom, inclusive.
 struct TCellRect {
@@ -217,5 +219,8 @@ class TInteriorScene {
 // The interiors of the scene modes: the house's for 8 and 9, the headquarters' for 6 and 7 (each
 // registered by its creator and taken back when freed). Null for other modes and while none exists.
 TInteriorScene* InteriorOfMode(int32_t mode);
+// A named picture entry of an open archive with key colour 0 (the markers, doors and overlays of both
+// interiors); a missing entry leaves the picture empty.
+void LoadNamedPicture(Tqo_MrgFile& archive, const std::string& name, Tqo_Mem8bit& picture);
 // `playMode` is 6 or 8 (its editing mode is one more); a null scene forgets it.
 void RegisterInterior(int32_t playMode, TInteriorScene* scene);

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_services.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
 #include "features/housing/city_work.h"
+#include "features/housing/housing_live.h"
 #include "items/work_tools.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
@@ -389,6 +391,74 @@ TEST_F(CityWorkTest, GainsFillTheBagsOrTheAutomaticStoreAndTheSkill) {
   work.ApplyWorkGain(0, 0, 3, 2, 9);
   EXPECT_TRUE(qo_Role->TestAttribute(196, 2, 2));
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(CityWorkTest, EachWorldStageMakesAFreshWorkModelAndFreesIt) {
+  FreeSceneController();
+  ScopedGlobal<THousingServices> housingSet{HousingServices, &HousingLive()};
+  ASSERT_EQ(Lir_Work, nullptr);
+  // Without the model the work members answer nothing and send nothing.
+  bool flag = true;
+  EXPECT_EQ(HousingLive().FindWorkAreaAt(7600, 2800, 1, flag), -1);
+  EXPECT_FALSE(flag);
+  HousingLive().SetWorkAreaValue(1, 1, 1);
+  HousingLive().StopWork();
+  EXPECT_TRUE(Sent().empty());
+
+  CreateSceneController();
+  ASSERT_NE(Lir_Work, nullptr);
+  HousingLive().SetWorkAreaValue(1, 1, 1);
+  EXPECT_EQ(Lir_Work->AreaState(1, 1), 1);
+  FreeSceneController();
+  EXPECT_EQ(Lir_Work, nullptr);
+  CreateSceneController();
+  ASSERT_NE(Lir_Work, nullptr);
+  EXPECT_EQ(Lir_Work->AreaState(1, 1), 0) << "the next world stage starts with every area exhausted";
+  FreeSceneController();
+}
+
+// The own character as the actor services answer for it: the pointer (no window manager) points at the
+// map view's origin, which is the own person's point; the work state is the own role's.
+class CityWorker : public SceneFakeActors {
+ public:
+  int32_t ViewLeft() override { return x; }
+  int32_t ViewTop() override { return y; }
+  int32_t WorkState() override { return role.WorkState(); }
+  TOwnRoleServices role;
+};
+
+TEST_F(CityWorkTest, AToolClickStartsWorkThatTheSceneTickStepsUntilThePointerLeavesIt) {
+  CityWorker worker;
+  worker.scene = 3001;
+  worker.x = 8000;
+  worker.y = 2200;
+  ScopedGlobal<TActorServices> workerSet{ActorServices, &worker};
+  ScopedGlobal<THousingServices> housingSet{HousingServices, &HousingLive()};
+  HousingLive().CreateWorkAreas();
+  Hover(1);
+  qo_Role->BeginWorkTargeting(kAxe, 9, 3);
+  cursor.SetKind(21);
+  qo_Role->OnWorkTargetClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"5A 01 01 03 09 00 D2 AF 0B"});
+  EXPECT_EQ(cursor.cursorKind, 22);
+  EXPECT_EQ(qo_Role->WorkState, 2);
+  EXPECT_EQ(worker.WorkState(), 5) << "working an area";
+
+  qo_SceneCtrl->Tick();
+  FrameTick += 8001;
+  qo_SceneCtrl->Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"5A 02 01 03 09 00 D2 AF 0B"}) << "the tick steps the work";
+
+  // The pointer leaves the working kind: the work stops once, and the tick steps it no more.
+  cursor.SetKind(20);
+  qo_SceneCtrl->Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"5A 03 00 00 00 00 00 00 00"});
+  EXPECT_EQ(worker.WorkState(), 0);
+  EXPECT_EQ(qo_Role->WorkCursorState, 0);
+  FrameTick += 9000;
+  qo_SceneCtrl->Tick();
+  EXPECT_TRUE(Sent().empty());
+  HousingLive().FreeWorkAreas();
 }
 
 }  // namespace
