@@ -213,3 +213,7 @@ class THousingLive : public THousingServices {
 // The one instance; InstallHousingServices sets HousingServices to it.
 THousingLive& HousingLive();
 void InstallHousingServices();
+// The headquarters interior (TLir_KDraw with its picture store), made and freed with the house interior
+// (housing_live_hqscene.cpp).
+void CreateHeadquartersInterior();
+void FreeHeadquartersInterior();

@@ -90,26 +90,32 @@ class THqCachePicStore : public THqPictureStore {
   TKLir_CachePic store_;
 };
 
-// The scene, made on first use with its hooks to the arrangement window, its situation brought up to
-// date (the own map and the running battle).
-TLir_KDraw& HqScene() {
-  static std::unique_ptr<TLir_KDraw> scene;
-  if (!scene) {
-    scene = std::make_unique<TLir_KDraw>();
-    scene->LoadFiles();
-    // Without its archives the store cannot be made: the pieces then draw no pictures.
-    static std::unique_ptr<THqCachePicStore> pictures;
-    try {
-      pictures = std::make_unique<THqCachePicStore>(*scene);
-      scene->Pictures = pictures.get();
-    } catch (const std::exception& e) {
-      WriteErrorLog(Format("headquarters pictures: %s", e.what()));
-    }
-    scene->TakeStock = HqTakeStockOfWindow;
-    scene->ReturnStock = HqReturnStockOfWindow;
-    scene->ToolCarrying = HqToolCarryingOfWindow;
-    scene->ToolInUse = HqToolOfWindow;
+std::unique_ptr<TLir_KDraw> hqSceneOwner;
+std::unique_ptr<THqCachePicStore> hqPicturesOwner;
+
+// The scene with its files, its picture store and its hooks to the arrangement window.
+void MakeHqScene() {
+  hqSceneOwner = std::make_unique<TLir_KDraw>();
+  TLir_KDraw& scene = *hqSceneOwner;
+  scene.LoadFiles();
+  // Without its archives the store cannot be made: the pieces then draw no pictures.
+  try {
+    hqPicturesOwner = std::make_unique<THqCachePicStore>(scene);
+    scene.Pictures = hqPicturesOwner.get();
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("headquarters pictures: %s", e.what()));
   }
+  scene.TakeStock = HqTakeStockOfWindow;
+  scene.ReturnStock = HqReturnStockOfWindow;
+  scene.ToolCarrying = HqToolCarryingOfWindow;
+  scene.ToolInUse = HqToolOfWindow;
+}
+
+// The scene made with the world's managers (outside the world stage, on first use), its situation
+// brought up to date (the own map and the running battle).
+TLir_KDraw& HqScene() {
+  if (!hqSceneOwner) MakeHqScene();
+  TLir_KDraw* scene = hqSceneOwner.get();
   THqSituation& s = scene->Situation;
   s.OwnMap = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
   if (BattleServices != nullptr && BattleServices->InBattle()) {
@@ -135,6 +141,15 @@ bool HqServes(const TLir_KDraw& scene) {
 }
 
 }  // namespace
+
+void CreateHeadquartersInterior() {
+  MakeHqScene();
+}
+
+void FreeHeadquartersInterior() {
+  hqPicturesOwner.reset();
+  hqSceneOwner.reset();
+}
 
 void THousingLive::LoadHeadquarters(int32_t scene) {
   gHqSiegePrepared = false;

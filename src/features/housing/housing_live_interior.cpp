@@ -7,11 +7,14 @@
 #include "features/housing/housing_live.h"
 #include "services/scene_services.h"
 
+// The house and the headquarters interiors are made and freed together with the scene's managers.
 void THousingLive::CreateHouseInterior() {
   ::CreateHouseInterior();
+  CreateHeadquartersInterior();
 }
 
 void THousingLive::FreeHouseInterior() {
+  FreeHeadquartersInterior();
   ::FreeHouseInterior();
 }
 
