@@ -9,8 +9,6 @@
 #include "actors/persons/man.h"
 #include "common/format.h"
 #include "common/text_utils.h"
-#include "hud/account_window_parts.h"
-#include "hud/dialog_buttons.h"
 #include "hud/name_list_files.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
@@ -87,15 +85,10 @@ const std::string& TDox_StopListen::PartnerMark() {
 }
 
 TDox_StopListen::TDox_StopListen() {
-  SetBounds(290, 85, 260, 350);
-  SetBorder(8);
-  UseFrameStyle2();
-  background_ = FindInterfacePictureId("add010");
-  track_ = FindInterfacePictureId("scr004");
-  auto* close = MakePictureButton<Tqo_CloseButton>(this, 223, 5, 16, 16, "cls002");
-  close->ownerClosesItself = true;
-  close->onClick = [this](TObject*, int32_t) { CloseList(); };
-  list = MakeHouseListParts(this, scroll, {230, 60, 230, 318, 12, 12, "scr007", "scr008", 231, "scr005"});
+  const TNameListFrame frame = MakeNameListFrame(this, scroll, [this] { CloseList(); });
+  background_ = frame.background;
+  track_ = frame.track;
+  list = frame.parts;
 }
 
 TDox_StopListen::~TDox_StopListen() {
