@@ -5,9 +5,11 @@
 
 #include "common/format.h"
 #include "common/le_bytes.h"
+#include "common/logs.h"
 #include "common/text_utils.h"
 #include "hud/note_form.h"
 #include "media/resource_root.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -43,9 +45,14 @@ size_t EntriesPresent(const std::vector<uint8_t>& bytes, size_t entryBytes, bool
 
 }  // namespace
 
+std::optional<int32_t> FriendIdToList(std::optional<int32_t> known) {
+  if (!known) return 0;
+  if (*known > kLastReservedFriendId) return known;
+  return std::nullopt;
+}
+
 std::string NameListFolder() {
-  const std::string folder = ResourceRoot + "prlfile\\";
-  return DirectoryExists(folder) ? folder : std::string();
+  return ResourceRoot + "prlfile\\";
 }
 
 std::string IgnoreListFileName(const std::string& folder, uint32_t characterId) {
@@ -77,11 +84,12 @@ TIgnoreListRead ParseIgnoreListFile(const std::vector<uint8_t>& bytes) {
 
 TIgnoreListRead ParseIgnoreListText(std::string_view text) {
   TIgnoreListRead read;
-  for (const std::string& line : SplitTextLines(text)) {
-    if (line.empty()) continue;
+  for (const std::string& raw : SplitTextLines(text)) {
+    const std::string line = TrimBlanks(raw);
     const size_t star = line.find('*');
+    if (star == std::string::npos) continue;
     int32_t id = 0;
-    if (star == std::string::npos || !TryTextToInt(std::string_view(line).substr(0, star), id)) {
+    if (!TryTextToInt(std::string_view(line).substr(0, star), id)) {
       read.complete = false;
       break;
     }
@@ -103,17 +111,27 @@ std::vector<uint8_t> IgnoreListFileBytes(const std::vector<TIgnoreEntry>& entrie
   return b;
 }
 
-std::vector<TFriendEntry> ParseFriendListFile(const std::vector<uint8_t>& bytes) {
-  bool complete = true;
-  const size_t count = EntriesPresent(bytes, kFriendEntryBytes, complete);
-  std::vector<TFriendEntry> entries;
-  entries.reserve(count);
+TFriendListRead ParseFriendListFile(const std::vector<uint8_t>& bytes) {
+  TFriendListRead read;
+  const size_t count = EntriesPresent(bytes, kFriendEntryBytes, read.complete);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = 2 + i * kFriendEntryBytes;
-    entries.push_back({FieldText(bytes, at, kMarkerFieldBytes), FieldText(bytes, at + 3, kNameFieldBytes),
-                       LeLongAt(bytes, at + 20)});
+    if (bytes[at + 3] > kNameFieldBytes) continue;
+    std::string name = FieldText(bytes, at + 3, kNameFieldBytes);
+    if (TrimBlanks(name).empty()) continue;
+    read.entries.push_back(
+        {FieldText(bytes, at, kMarkerFieldBytes), std::move(name), LeLongAt(bytes, at + 20)});
   }
-  return entries;
+  return read;
+}
+
+std::vector<std::string> ParseFriendListText(std::string_view text) {
+  std::vector<std::string> names;
+  for (const std::string& line : SplitTextLines(text)) {
+    std::string name = TrimBlanks(line);
+    if (!name.empty() && name.size() <= kNameFieldBytes) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 std::vector<uint8_t> FriendListFileBytes(const std::vector<TFriendEntry>& entries) {
@@ -128,4 +146,71 @@ std::vector<uint8_t> FriendListFileBytes(const std::vector<TFriendEntry>& entrie
     b.insert(b.end(), 21, 0);
   }
   return b;
+}
+
+namespace {
+
+// The whole file, or nothing when it does not exist; a file that exists but cannot be read throws.
+std::optional<std::vector<uint8_t>> ListFileBytes(const std::string& name) {
+  if (!FileExists(name)) return std::nullopt;
+  return ReadWholeFile(name);
+}
+
+std::string_view ListFileText(const std::vector<uint8_t>& bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+TIgnoreListRead ReadIgnoreListFiles(const std::string& folder, uint32_t characterId) {
+  try {
+    if (auto bytes = ListFileBytes(IgnoreListFileName(folder, characterId)))
+      return ParseIgnoreListFile(*bytes);
+    if (auto bytes = ListFileBytes(IgnoreListTextFileName(folder, characterId))) {
+      return ParseIgnoreListText(ListFileText(*bytes));
+    }
+  } catch (const Exception&) {
+    return TIgnoreListRead{{}, false};
+  }
+  return {};
+}
+
+TFriendListRead ReadFriendListFiles(const std::string& folder, uint32_t characterId,
+                                    const TPlayerIdOfName& directory) {
+  const auto known = [&](const std::string& name) {
+    return directory ? directory(name) : std::optional<int32_t>();
+  };
+  TFriendListRead read;
+  try {
+    if (auto bytes = ListFileBytes(FriendListFileName(folder, characterId))) {
+      const TFriendListRead file = ParseFriendListFile(*bytes);
+      read.complete = file.complete;
+      for (const TFriendEntry& entry : file.entries) {
+        if (FriendIdToList(known(entry.name))) read.entries.push_back(entry);
+      }
+    } else if (auto text = ListFileBytes(FriendListTextFileName(folder, characterId))) {
+      for (const std::string& name : ParseFriendListText(ListFileText(*text))) {
+        if (const std::optional<int32_t> id = FriendIdToList(known(name)))
+          read.entries.push_back({"__", name, *id});
+      }
+    }
+  } catch (const Exception&) {
+    read.complete = false;
+  }
+  return read;
+}
+
+bool SaveNameListFile(const std::string& fileName, const std::vector<uint8_t>& bytes,
+                      const std::string& olderTextName) {
+  if (FileExists(olderTextName)) DeleteFileNamed(olderTextName);
+  try {
+    const size_t separator = fileName.find_last_of("\\/");
+    if (separator != std::string::npos) ForceDirectories(std::string_view(fileName).substr(0, separator));
+    TMemoryStream stream{std::vector<uint8_t>(bytes)};
+    stream.SaveToFile(fileName);
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("prlfile %s: %s", fileName.c_str(), e.what()));
+    return false;
+  }
 }

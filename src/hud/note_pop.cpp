@@ -15,7 +15,6 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/language.h"
-#include "common/logs.h"
 #include "common/text_utils.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
@@ -23,8 +22,6 @@
 #include "hud/note_form.h"
 #include "link/game_state_hooks.h"
 #include "platform/clipboard.h"
-#include "platform/files.h"
-#include "platform/streams.h"
 #include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
@@ -63,19 +60,6 @@ const Tqo_Player* DirectoryPlayer(int32_t id) {
 
 bool Listed(std::span<const int32_t> list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void WriteListFile(const char* what, const std::string& name, const std::vector<uint8_t>& bytes) {
-  try {
-    TMemoryStream stream{std::vector<uint8_t>(bytes)};
-    stream.SaveToFile(name);
-  } catch (const std::exception& e) {
-    WriteErrorLog(Format("prlfile %s: %s", what, e.what()));
-  }
-}
-
-void DeleteIfPresent(const std::string& name) {
-  if (FileExists(name)) DeleteFileNamed(name);
 }
 
 }  // namespace
@@ -165,20 +149,7 @@ void FreeNotePop() {
 void Tqo_NoteForm::AddToIgnoreList() {
   const std::string folder = NameListFolder();
   const uint32_t ownId = OwnRoleId();
-  const std::string binaryName = IgnoreListFileName(folder, ownId);
-  const std::string textName = IgnoreListTextFileName(folder, ownId);
-
-  TIgnoreListRead read;
-  try {
-    if (FileExists(binaryName)) {
-      read = ParseIgnoreListFile(ReadWholeFile(binaryName));
-    } else if (FileExists(textName)) {
-      const std::vector<uint8_t> bytes = ReadWholeFile(textName);
-      read = ParseIgnoreListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    }
-  } catch (const Exception&) {
-    read.complete = false;
-  }
+  TIgnoreListRead read = ReadIgnoreListFiles(folder, ownId);
   if (!read.complete) PostTickerNotice(GB("读档不完整"), 0);
 
   const Tqo_Player* player = DirectoryPlayer(selectedPlayer);
@@ -190,12 +161,12 @@ void Tqo_NoteForm::AddToIgnoreList() {
     return;
   }
   read.entries.push_back({player->Id, player->GetName()});
-  DeleteIfPresent(textName);
   std::vector<std::string> ids;
   ids.reserve(read.entries.size());
   for (const TIgnoreEntry& entry : read.entries) ids.push_back(Format("%d", entry.id));
   if (ShellServices != nullptr) ShellServices->SetBlockList(ids);
-  WriteListFile("ignore list", binaryName, IgnoreListFileBytes(read.entries));
+  SaveNameListFile(IgnoreListFileName(folder, ownId), IgnoreListFileBytes(read.entries),
+                   IgnoreListTextFileName(folder, ownId));
 }
 
 void Tqo_NoteForm::AddToFriendList() {
@@ -210,7 +181,6 @@ void Tqo_NoteForm::AddToFriendList() {
     return;
   }
   ShellServices->AppendFriend(name, "__", Format("%d", player->Id));
-  DeleteIfPresent(FriendListTextFileName(folder, ownId));
 
   const std::vector<std::string> allNames = ShellServices->FriendNames();
   const std::vector<std::string> markers = ShellServices->FriendMarks();
@@ -222,7 +192,8 @@ void Tqo_NoteForm::AddToFriendList() {
     if (i < values.size()) id = TextToIntOrZero(values[i]);
     entries.push_back({i < markers.size() ? markers[i] : std::string(), allNames[i], id});
   }
-  WriteListFile("friend list", FriendListFileName(folder, ownId), FriendListFileBytes(entries));
+  SaveNameListFile(FriendListFileName(folder, ownId), FriendListFileBytes(entries),
+                   FriendListTextFileName(folder, ownId));
 }
 
 void Tqo_NoteForm::FriendOnlineNotice(int32_t playerId, int32_t state) {

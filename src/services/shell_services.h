@@ -151,6 +151,12 @@ class TShellServices {
   virtual void AppendFriend(const std::string& /*name*/, const std::string& /*marker*/,
                             const std::string& /*value*/) {}
   virtual void SetBlockList(const std::vector<std::string>& /*ids*/) {}
+  // The name-list window's changes (features/social): a player id (text form) added to the ignore list
+  // at once, and the friend list replaced as a whole (names, markers and ids, entry k of each together).
+  virtual void AppendBlockedId(const std::string& /*id*/) {}
+  virtual void ReplaceFriendList(const std::vector<std::string>& /*names*/,
+                                 const std::vector<std::string>& /*markers*/,
+                                 const std::vector<std::string>& /*values*/) {}
   virtual void SetWaitingForFight() {}
   // The waiting-for-fight flag (a spar request waits for its answer in the countdown box), and its end
   // when a battle starts without that answer.

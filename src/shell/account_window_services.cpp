@@ -45,6 +45,19 @@ void Tqo_StageCtrl::SetBlockList(const std::vector<std::string>& ids) {
   if (qo_GameSet != nullptr) qo_GameSet->BlockList = ids;
 }
 
+void Tqo_StageCtrl::AppendBlockedId(const std::string& id) {
+  if (qo_GameSet != nullptr) qo_GameSet->BlockList.push_back(id);
+}
+
+void Tqo_StageCtrl::ReplaceFriendList(const std::vector<std::string>& names,
+                                      const std::vector<std::string>& markers,
+                                      const std::vector<std::string>& values) {
+  if (qo_GameSet == nullptr) return;
+  qo_GameSet->FriendNames = names;
+  qo_GameSet->FriendTags = markers;
+  qo_GameSet->FriendValues = values;
+}
+
 uint8_t Tqo_StageCtrl::SettingByte(int32_t number) {
   return qo_GameSet != nullptr && IsSettingNumber(number) ? qo_GameSet->Setting(number) : 0;
 }

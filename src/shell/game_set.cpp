@@ -10,6 +10,7 @@
 #include "common/le_bytes.h"
 #include "common/logs.h"
 #include "common/short_string.h"
+#include "hud/name_list_files.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
@@ -412,19 +413,8 @@ bool Tqo_GameSet::Save(const std::string& mainFile) {
 
 void Tqo_GameSet::LoadBlockList(const std::string& prlFolder, uint32_t characterId) {
   BlockList.clear();
-  const std::string folder = DirectoryExists(prlFolder) ? prlFolder : std::string();
-  constexpr size_t kRecord = 21;
-  if (auto bytes = ReadIfExists(folder + "tov" + Id10(characterId) + ".stp")) {
-    if (bytes->size() < 2) return;
-    const size_t count = std::min<size_t>(LeWordAt(*bytes, 0), (bytes->size() - 2) / kRecord);
-    for (size_t i = 0; i < count; ++i) BlockList.push_back(Format("%d", LeLongAt(*bytes, 2 + i * kRecord)));
-    return;
-  }
-  if (auto bytes = ReadIfExists(folder + "tov" + Id10(characterId) + ".txt")) {
-    for (const std::string& line :
-         SplitTextLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
-      if (!line.empty()) BlockList.push_back(line.substr(0, line.find('*')));
-    }
+  for (const TIgnoreEntry& entry : ReadIgnoreListFiles(prlFolder, characterId).entries) {
+    BlockList.push_back(Format("%d", entry.id));
   }
 }
 
@@ -432,39 +422,11 @@ void Tqo_GameSet::LoadFriendList(const std::string& prlFolder, uint32_t characte
   FriendTags.clear();
   FriendNames.clear();
   FriendValues.clear();
-  const std::string folder = DirectoryExists(prlFolder) ? prlFolder : std::string();
-  const auto known = [](const std::string& name) {
-    return GameSetHooks.knownPlayerValue ? GameSetHooks.knownPlayerValue(name) : std::nullopt;
-  };
-  const auto add = [&](const std::string& tag, const std::string& name, int32_t value) {
-    FriendTags.push_back(tag);
-    FriendNames.push_back(SanitizeChatText(name));
-    FriendValues.push_back(Format("%d", value));
-  };
-  constexpr size_t kRecord = 45;
-  if (auto bytes = ReadIfExists(folder + "tov" + Format("%.11u", characterId) + ".frd")) {
-    if (bytes->size() < 2) return;
-    const size_t count = std::min<size_t>(LeWordAt(*bytes, 0), (bytes->size() - 2) / kRecord);
-    for (size_t i = 0; i < count; ++i) {
-      const size_t at = 2 + i * kRecord;
-      // The name's own length byte: a name longer than 16 characters is not taken.
-      if ((*bytes)[at + 3] > 16) continue;
-      const std::string name = ShortStringAt(*bytes, at + 3, 16);
-      if (name.find_first_not_of(' ') == std::string::npos) continue;
-      const std::optional<int32_t> player = known(name);
-      if (player && *player <= 300) continue;
-      add(ShortStringAt(*bytes, at, 2), name, LeLongAt(*bytes, at + 20));
-    }
-    return;
-  }
-  if (auto bytes = ReadIfExists(folder + "tov" + Id10(characterId) + ".txt")) {
-    for (const std::string& name :
-         SplitTextLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
-      if (name.find_first_not_of(' ') == std::string::npos || name.size() > 16) continue;
-      const std::optional<int32_t> player = known(name);
-      if (player && *player <= 300) continue;
-      add("__", name, player.value_or(0));
-    }
+  for (const TFriendEntry& entry :
+       ReadFriendListFiles(prlFolder, characterId, GameSetHooks.knownPlayerValue).entries) {
+    FriendTags.push_back(entry.marker);
+    FriendNames.push_back(SanitizeChatText(entry.name));
+    FriendValues.push_back(Format("%d", entry.id));
   }
 }
 

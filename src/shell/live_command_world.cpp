@@ -43,6 +43,7 @@
 #include "services/automation_services.h"
 #include "services/battle_services.h"
 #include "services/events.h"
+#include "services/gm_tool_services.h"
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
@@ -259,6 +260,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       // --- end pet window
       // --- lists: the friend and ignore lists (commands 1007, 1008)
+      case TWindow::NameList:
+        if (GmToolServices != nullptr) GmToolServices->OpenNameList(argument, std::string());
+        break;
       // --- end lists
       // --- mail: the customer-service letter (command 8019)
       // --- end mail

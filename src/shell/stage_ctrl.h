@@ -271,6 +271,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::vector<std::string> FriendValues() override;
   void AppendFriend(const std::string& name, const std::string& marker, const std::string& value) override;
   void SetBlockList(const std::vector<std::string>& ids) override;
+  void AppendBlockedId(const std::string& id) override;
+  void ReplaceFriendList(const std::vector<std::string>& names, const std::vector<std::string>& markers,
+                         const std::vector<std::string>& values) override;
   void SetWaitingForFight() override { WaitingForFightFlag = true; }
   bool WaitingForFight() override { return WaitingForFightFlag; }
   void ClearWaitingForFight() override { WaitingForFightFlag = false; }

@@ -1,13 +1,17 @@
 // The name-list files: reading good, short and over-counted ignore and friend lists, names longer than
-// their field, the older text form, the writers' layout, and the file names.
+// their field, both older text forms, the writers' layout, the file names, and the files of a folder:
+// which file is read, the directory's rule for friends, and saving into a missing folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/format.h"
 #include "hud/name_list_files.h"
 #include "support/name_list_writer.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -44,11 +48,14 @@ TEST(NameListFiles, IgnoreListReadsOnlyTheEntriesTheFileHolds) {
   }
 }
 
-TEST(NameListFiles, OlderTextFormSkipsBlankLinesAndStopsAtABadLine) {
+TEST(NameListFiles, OlderTextFormTakesTheLinesHoldingAStarAndStopsAtABadId) {
   const NameListReadCase cases[] = {
-      {"lines", "12*ann\r\n\r\n34*" + GB("李四") + "\n", {{12, "ann"}, {34, GB("李四")}}, true},
-      {"no star", "12*ann\r\n34\r\n56*cat\r\n", {{12, "ann"}}, false},
-      {"id no number", "x1*ann\r\n", {}, false},
+      {"lines",
+       IgnoreListTextFixture({{12, "ann"}, {34, GB("李四")}}),
+       {{12, "ann"}, {34, GB("李四")}},
+       true},
+      {"lines without a star skipped", "12*ann\r\n\r\n34\r\n  56*cat  \n", {{12, "ann"}, {56, "cat"}}, true},
+      {"id no number", "12*ann\r\nx1*bob\r\n34*cat\r\n", {{12, "ann"}}, false},
       {"long name cut on a character",
        "9*" + std::string(15, 'a') + GB("张") + "\r\n",
        {{9, std::string(15, 'a')}},
@@ -72,12 +79,68 @@ TEST(NameListFiles, WritersLayTheEntriesOutAsTheFixturesDo) {
   for (size_t at = 2 + 26; at < 2 + kFriendEntryBytes; ++at) EXPECT_EQ(friends[at], 0) << at;
 }
 
-TEST(NameListFiles, FriendListReadsWholeEntriesOnly) {
-  const std::string file = FriendListFixture(9, {{"__", GB("李四"), 5001}, {"ab", "Good One", 777}});
-  EXPECT_EQ(ParseFriendListFile(NameListBytes(file)),
-            (std::vector<TFriendEntry>{{"__", GB("李四"), 5001}, {"ab", "Good One", 777}}));
-  EXPECT_EQ(ParseFriendListFile(NameListBytes(file.substr(0, file.size() - 1))),
+TEST(NameListFiles, FriendListReadsWholeEntriesWithNamesOfAtMostSixteenBytes) {
+  const std::string file = FriendListFixture(9, {{"__", GB("李四"), 5001},
+                                                 {"__", std::string(17, 'x'), 6, 17},
+                                                 {"__", "   ", 7},
+                                                 {"ab", "Good One", 777}});
+  const TFriendListRead read = ParseFriendListFile(NameListBytes(file));
+  EXPECT_EQ(read.entries, (std::vector<TFriendEntry>{{"__", GB("李四"), 5001}, {"ab", "Good One", 777}}));
+  EXPECT_FALSE(read.complete);
+  EXPECT_EQ(ParseFriendListFile(NameListBytes(file.substr(0, file.size() - 1))).entries,
             (std::vector<TFriendEntry>{{"__", GB("李四"), 5001}}));
+  EXPECT_EQ(ParseFriendListText(FriendListTextFixture({"  Ann ", std::string(17, 'x'), "", " ", "Bo"})),
+            (std::vector<std::string>{"Ann", "Bo"}));
+}
+
+// The list files of character 42 in a scratch folder, and a directory that knows three players.
+class NameListFolderTest : public ::testing::Test {
+ protected:
+  static constexpr uint32_t kOwn = 42;
+  std::string Folder() const { return dir / "prlfile/"; }
+  static std::optional<int32_t> Directory(const std::string& name) {
+    if (name == "Master") return 300;
+    if (name == "Known") return 301;
+    if (name == "Zed") return 9000;
+    return std::nullopt;
+  }
+  ScratchDir dir;
+};
+
+TEST_F(NameListFolderTest, TheCurrentFileComesBeforeTheOlderText) {
+  dir.Write("prlfile/tov0000000042.txt", IgnoreListTextFixture({{7, "old"}}));
+  EXPECT_EQ(ReadIgnoreListFiles(Folder(), kOwn).entries, (std::vector<TIgnoreEntry>{{7, "old"}}));
+  dir.Write("prlfile/tov0000000042.stp", IgnoreListFixture(1, {{8, "new"}}));
+  EXPECT_EQ(ReadIgnoreListFiles(Folder(), kOwn).entries, (std::vector<TIgnoreEntry>{{8, "new"}}));
+  EXPECT_TRUE(ReadFriendListFiles(Folder(), kOwn, Directory).entries.empty())
+      << "the ignore list's ten-digit text is not the friend list's";
+}
+
+TEST_F(NameListFolderTest, FriendsKnownWithAReservedIdAreLeftOut) {
+  dir.Write("prlfile/tov00000000042.txt", FriendListTextFixture({"Stranger", "Master", "Known"}));
+  EXPECT_EQ(ReadFriendListFiles(Folder(), kOwn, Directory).entries,
+            (std::vector<TFriendEntry>{{"__", "Stranger", 0}, {"__", "Known", 301}}));
+  // The .frd keeps its own marks and ids.
+  dir.Write("prlfile/tov00000000042.frd",
+            FriendListFixture(3, {{"__", "Master", 5}, {GB("“"), "Known", 6}, {"__", "Zed", 0}}));
+  EXPECT_EQ(ReadFriendListFiles(Folder(), kOwn, Directory).entries,
+            (std::vector<TFriendEntry>{{GB("“"), "Known", 6}, {"__", "Zed", 0}}));
+}
+
+TEST_F(NameListFolderTest, SavingMakesTheFolderAndRemovesTheOlderText) {
+  const std::string folder = dir / "fresh/prlfile/";
+  ASSERT_FALSE(std::filesystem::exists(folder));
+  const std::vector<uint8_t> bytes = IgnoreListFileBytes({{3, "c"}});
+  EXPECT_TRUE(
+      SaveNameListFile(IgnoreListFileName(folder, kOwn), bytes, IgnoreListTextFileName(folder, kOwn)));
+  EXPECT_EQ(ReadIgnoreListFiles(folder, kOwn).entries, (std::vector<TIgnoreEntry>{{3, "c"}}));
+
+  dir.Write("prlfile/tov00000000042.txt", "Ann\r\n");
+  EXPECT_TRUE(SaveNameListFile(FriendListFileName(Folder(), kOwn), FriendListFileBytes({{"__", "Bo", 0}}),
+                               FriendListTextFileName(Folder(), kOwn)));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prlfile/tov00000000042.txt"));
+  EXPECT_EQ(ReadFriendListFiles(Folder(), kOwn, nullptr).entries,
+            (std::vector<TFriendEntry>{{"__", "Bo", 0}}));
 }
 
 TEST(NameListFiles, FileNamesComeFromTheNumberAlone) {

@@ -246,7 +246,7 @@ TEST_F(PlayerMenuTest, AnUnreadableListIsReportedAndWhatWasReadStays) {
   };
   const Case cases[] = {
       {"binary count beyond the file", kMenuStp, IgnoreListFixture(300, {{12, "ann"}}), {{12, "ann"}}},
-      {"text line without its star", kMenuTxt, "12*ann\r\n34\r\n56*cat\r\n", {{12, "ann"}}},
+      {"text line whose id is no number", kMenuTxt, "12*ann\r\n34\r\nx6*cat\r\n", {{12, "ann"}}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir_ / kMenuStp);

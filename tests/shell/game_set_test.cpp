@@ -164,9 +164,23 @@ TEST_F(GameSetTest, FriendRecordsAreFilteredByNameLengthAndKnownPlayers) {
   EXPECT_EQ(set.FriendNames, (std::vector<std::string>{"Good$One", "Strong"}));
   EXPECT_EQ(set.FriendTags, (std::vector<std::string>{"ab", "gh"}));
   EXPECT_EQ(set.FriendValues, (std::vector<std::string>{"5", "8"}));
+}
 
-  dir.Write(Format("prlfile/tov%.10u.txt", kId), "12*blocked\r\n\r\n34\r\n");
-  EXPECT_EQ(Loaded().BlockList, (std::vector<std::string>{"12", "34"}));
+TEST_F(GameSetTest, EachListReadsItsOwnOlderTextFile) {
+  // The ignore list's text (ten digits) holds "id*name" lines; the friend list's (eleven digits) names.
+  dir.Write(Format("prlfile/tov%.10u.txt", kId), "12*blocked\r\n\r\n34\r\nnot*a number\r\n56*late\r\n");
+  dir.Write(Format("prlfile/tov%.11u.txt", kId),
+            "  Ann \r\n" + std::string(17, 'x') + "\r\nWeak\r\nStrong\r\n   \r\n");
+  GameSetHooks.knownPlayerValue = [](const std::string& name) -> std::optional<int32_t> {
+    if (name == "Weak") return 300;
+    if (name == "Strong") return 301;
+    return std::nullopt;
+  };
+  const Tqo_GameSet set = Loaded();
+  EXPECT_EQ(set.BlockList, (std::vector<std::string>{"12"}));
+  EXPECT_EQ(set.FriendNames, (std::vector<std::string>{"Ann", "Strong"}));
+  EXPECT_EQ(set.FriendTags, (std::vector<std::string>{"__", "__"}));
+  EXPECT_EQ(set.FriendValues, (std::vector<std::string>{"0", "301"}));
 }
 
 TEST_F(GameSetTest, TheDefaultsAreReportedAsChannelAndSpecialSwitches) {

@@ -2,6 +2,7 @@
 #include "support/name_list_writer.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -38,4 +39,29 @@ std::string FriendListFixture(uint16_t count, const std::vector<FriendFixtureEnt
     out.append(21, '\0');
   }
   return out;
+}
+
+std::string IgnoreListTextFixture(const std::vector<IgnoreFixtureEntry>& entries) {
+  std::string out;
+  for (const IgnoreFixtureEntry& entry : entries) out += std::to_string(entry.id) + "*" + entry.name + "\r\n";
+  return out;
+}
+
+std::string FriendListTextFixture(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += name + "\r\n";
+  return out;
+}
+
+std::string RefuseListBody(const std::vector<std::string>& names) {
+  std::string out(1, '\x04');
+  for (const std::string& name : names) {
+    out.push_back(static_cast<char>(name.size()));
+    out += name;
+  }
+  return out;
+}
+
+std::string RefuseListAnswerBody(uint8_t operation, uint8_t result) {
+  return std::string{'\x05', static_cast<char>(operation), static_cast<char>(result)};
 }

@@ -3,6 +3,8 @@
 
 #include "common/language.h"
 #include "features/housing/house_trade.h"
+#include "hud/account_window_parts.h"
+#include "hud/dialog_buttons.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
@@ -48,6 +50,21 @@ THouseListParts MakeHouseListParts(Tqo_Form* form, THouseListScroll& scroll, con
     PlaceHouseListThumb(parts, scroll);
   };
   return parts;
+}
+
+TNameListFrame MakeNameListFrame(Tqo_Form* form, THouseListScroll& scroll, std::function<void()> close) {
+  form->SetBounds(290, 85, 260, 350);
+  form->SetBorder(8);
+  form->UseFrameStyle2();
+  TNameListFrame frame;
+  frame.background = FindInterfacePictureId("add010");
+  frame.track = FindInterfacePictureId("scr004");
+  auto* closeBox = MakePictureButton<Tqo_CloseButton>(form, 223, 5, 16, 16, "cls002");
+  closeBox->ownerClosesItself = true;
+  closeBox->onClick = [close = std::move(close)](TObject*, int32_t) { close(); };
+  frame.parts =
+      MakeHouseListParts(form, scroll, {230, 60, 230, 318, 12, 12, "scr007", "scr008", 231, "scr005"});
+  return frame;
 }
 
 void PlaceHouseListThumb(const THouseListParts& parts, const THouseListScroll& scroll) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,16 @@ struct THouseListParts {
 // The parts made on `form`: the buttons step the scroll and put the thumb back in place, the dragged
 // thumb moves the top row and is put back when released. The scroll must live as long as the form.
 THouseListParts MakeHouseListParts(Tqo_Form* form, THouseListScroll& scroll, const THouseListLayout& layout);
+// The frame the twelve-row name windows share (the house permission list, the name lists): `form` at
+// (290, 85), 260 x 350, border 8, the second frame set, its close box "cls002" at (223, 5) running
+// `close`, and the scroll parts on the right edge; the ids of its background "add010" and track
+// "scr004" are returned with the parts.
+struct TNameListFrame {
+  int32_t background = -1;
+  int32_t track = -1;
+  THouseListParts parts;
+};
+TNameListFrame MakeNameListFrame(Tqo_Form* form, THouseListScroll& scroll, std::function<void()> close);
 // The thumb put at the scroll's place.
 void PlaceHouseListThumb(const THouseListParts& parts, const THouseListScroll& scroll);
 // `simplified` in the simplified interface, otherwise `traditional`.

@@ -20,15 +20,10 @@ const bool kPermitListRegistered = RegisterWindowFactory(
 }  // namespace
 
 Tmav_PermitFriListForm::Tmav_PermitFriListForm() {
-  SetBounds(290, 85, 260, 350);
-  SetBorder(8);
-  UseFrameStyle2();
-  background_ = FindInterfacePictureId("add010");
-  track_ = FindInterfacePictureId("scr004");
-  auto* close = MakePictureButton<Tqo_CloseButton>(this, 223, 5, 16, 16, "cls002");
-  close->ownerClosesItself = true;
-  close->onClick = [this](TObject*, int32_t) { CloseList(); };
-  list = MakeHouseListParts(this, scroll, {230, 60, 230, 318, 12, 12, "scr007", "scr008", 231, "scr005"});
+  const TNameListFrame frame = MakeNameListFrame(this, scroll, [this] { CloseList(); });
+  background_ = frame.background;
+  track_ = frame.track;
+  list = frame.parts;
 }
 
 Tmav_PermitFriListForm::~Tmav_PermitFriListForm() {

@@ -16,10 +16,10 @@ struct TFriendNames {
 
 // The .frd bytes: a 16-bit count, then 45-byte records with the name's length byte at byte 3 and the
 // name after it. Only whole records are read; a count beyond them reads those and is incomplete. A name
-// whose length byte is 0 or above 16 is skipped.
+// that is blank or whose length byte is above 16 is skipped.
 TFriendNames ReadFriendNamesFile(std::span<const uint8_t> bytes);
-// The older text form, one name per line: empty lines and lines longer than 16 bytes are skipped, the
-// others trimmed (a line of blanks alone is skipped too).
+// The older text form, one name per line, trimmed: blank lines and lines longer than 16 bytes after
+// trimming are skipped.
 TFriendNames ReadFriendNamesText(std::string_view text);
 // The friends of the character from its files under the name-list folder: the .frd file, else the .txt
 // file; neither gives no names. A file that cannot be read gives no names and is incomplete.

@@ -16,6 +16,9 @@ class TSocialLive : public TGmToolServices {
   // --- end kids
 
   // --- lists: the friend, ignore and refuse lists (social_live_lists.cpp)
+  bool NameListWindowExists() override;
+  void OpenNameList(int32_t list, const std::string& text) override;
+  void UpdateNameList(const std::string& text) override;
   // --- end lists
 
   // --- notices: the server notice family and its numbered notices (social_live_notices.cpp)
