@@ -6,29 +6,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/random_numbers.h"
 #include "common/role_sync.h"
 #include "features/minigames/effect_manager.h"
 #include "features/social/server_notices.h"
 #include "fuzz_check.h"
 #include "platform/exceptions.h"
-#include "platform/machine_facts.h"
-#include "platform/message_box.h"
+#include "seed_world.h"
 #include "shell/stage_ctrl.h"
-#include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Machine().headless = true;
-  MessageBoxCapture = [](const std::string&) {};
-  RandSeed = 1;
+  PrepareSeedClient();
   StageHarness client;
   Tqo_StageCtrl& stage = *client.stage;
-  stage.LeaveStage();
-  stage.LoginId = kSeedLoginId;
-  stage.LeaveStage();
-  stage.LeaveStage();
-  Check(stage.Stage() == Tqo_StageCtrl::kWorldStage);
+  EnterSeedWorld(stage);
   CoinExchangeList.clear();
   MallCatalogue.clear();
 
