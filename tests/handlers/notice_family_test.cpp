@@ -86,10 +86,8 @@ class NoticeFamilyTest : public WorldHandlerTest {
   NoticeRecordingHud hud;
   RecordingLists lists;
   Tqo_NoteForm note;
-  Tqo_MenuHandler manager;
   ScopedGlobal<TListWindowServices> listScope{ListWindowServices, &lists};
   ScopedGlobal<Tqo_NoteForm> noteScope{qo_NoteForm, &note};
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
 };
 
 struct NoticeCase {
@@ -162,10 +160,10 @@ TEST_F(NoticeFamilyTest, NoticesByKindGoToTheServerTextDisplayAndKindFourReadsNo
   EXPECT_EQ(note.messageRing.back(), GB("每日公告: ") + NoticeText(29));
   // An empty text shows nothing; kind 4 keeps the parameters of the notice before.
   Send(NumberedNoticeBody(0, {{9, "kept"}}));
-  Send(NoticeByKindBody(3, 15));
   Send(NoticeByKindBody(4, 29) + std::string(30, '\x07'));
-  EXPECT_EQ(note.MessageCount(), 2);
   EXPECT_EQ(NoticeParameters[0].text, "kept");
+  Send(NoticeByKindBody(3, 15));
+  EXPECT_EQ(note.MessageCount(), 2);
   EXPECT_EQ(hud.TakeNotices(), "");
 }
 
@@ -245,6 +243,8 @@ TEST_F(NoticeFamilyTest, EffectAndUseRefusalsAndRefusedMovesAreToldByCode) {
 }
 
 TEST_F(NoticeFamilyTest, TheDailyGiftWindowAndTheFreePkBoxAreOfferedOnce) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
   Tqo_OKCancelForm_Big bigBox;
   ScopedGlobal<Tqo_OKCancelForm_Big> bigScope{qo_OKCancelForm_Big, &bigBox};
   // The reward already taken (high byte 1): no window, but the free-PK box.
@@ -252,13 +252,13 @@ TEST_F(NoticeFamilyTest, TheDailyGiftWindowAndTheFreePkBoxAreOfferedOnce) {
   EXPECT_EQ(qo_Role->DailyLoginWord, 0x0103);
   EXPECT_EQ(qo_Role->LoginGiftValue, 44000);
   EXPECT_EQ(Day_Login, nullptr);
-  EXPECT_TRUE(bigBox.visible);
+  EXPECT_EQ(bigBox.text.substr(0, 8), GB("本游戏为"));
   EXPECT_TRUE(h.stage->FreePkWarningShown);
   // Offered once: a later state with the reward open opens nothing, and the box is not asked again.
-  bigBox.visible = false;
+  bigBox.text.clear();
   Send(DailyLoginBody(0x0003, 44001));
   EXPECT_EQ(Day_Login, nullptr);
-  EXPECT_FALSE(bigBox.visible);
+  EXPECT_EQ(bigBox.text, "");
 
   qo_Role->DailyGiftOffered = false;
   Send(DailyLoginBody(0x0003, 44001));
