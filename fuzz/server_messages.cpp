@@ -10,12 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/random_numbers.h"
 #include "fuzz_check.h"
 #include "link/server_link.h"
-#include "platform/machine_facts.h"
-#include "platform/message_box.h"
 #include "scene/event_pack.h"
+#include "seed_world.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_test_director.h"
 #include "support/server_message_seeds.h"
@@ -30,20 +28,13 @@ constexpr int kTicks = 6;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Machine().headless = true;
-  MessageBoxCapture = [](const std::string&) {};
-  RandSeed = 1;
+  PrepareSeedClient();
   StageHarness client;
   // The battle director, as the main window makes it, so that a battle the input starts takes the
   // battle's own messages.
   ScopedBattleDirector director;
   Tqo_StageCtrl& stage = *client.stage;
-  // Start picture, login, character choice: the world.
-  stage.LeaveStage();
-  stage.LoginId = kSeedLoginId;
-  stage.LeaveStage();
-  stage.LeaveStage();
-  Check(stage.Stage() == Tqo_StageCtrl::kWorldStage);
+  EnterSeedWorld(stage);
   client.TakeQueued();
   // One map event waits for the server's confirmation, so that the event answers (125) are read.
   if (Lir_Event != nullptr) Lir_Event->AnswersAwaited = 1;

@@ -378,6 +378,11 @@ void HandleCardRechargeReply(THandlerContext& ctx, std::string& body) {
     RechargeServices->TakeBatchRechargeResult(cardNumber, code);
     return;
   }
+  ShowCardRechargeResult(ctx, code, points, cardNumber);
+}
+
+void ShowCardRechargeResult(THandlerContext& ctx, uint8_t code, int32_t points,
+                            const std::string& cardNumber) {
   if (code == 0) {
     // "卡片<%s>充值完成！共充值了%d点", filled without using the server's text as a format.
     ctx.stage.ShowMessage(

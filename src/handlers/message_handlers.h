@@ -150,6 +150,10 @@ void HandleNameCheckReply(THandlerContext& ctx, std::string& body);
 void HandleRoleDeleteReply(THandlerContext& ctx, std::string& body);
 void HandleEnterWorld(THandlerContext& ctx, std::string& body);
 void HandleCardRechargeReply(THandlerContext& ctx, std::string& body);
+// The point card's recharge result in the message box: 0 the card and its points, 1..8 the refusals, other
+// results nothing (messages 146 and 93/12).
+void ShowCardRechargeResult(THandlerContext& ctx, uint8_t code, int32_t points,
+                            const std::string& cardNumber);
 void HandleReferrerPrompt(THandlerContext& ctx, std::string& body);
 void HandleDebugLength(THandlerContext& ctx, std::string& body);
 

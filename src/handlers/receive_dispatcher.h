@@ -25,8 +25,9 @@ void HandleFamily188(THandlerContext& ctx, std::string& body);
 void HandleFamily189(THandlerContext& ctx, std::string& body);
 void HandleFamily194(THandlerContext& ctx, std::string& body);
 void HandleFamily199(THandlerContext& ctx, std::string& body);
-// Message 93, the notice family: sub-family 1 to the reward bag; the daily login state (4/1) offers the
-// free-PK warning, once per run. Its other sub-families are not handled yet.
+// Message 93, the notice family (notice_family.cpp): sub-family 1 to the reward bag; item effects, moves,
+// the daily login state (4/1 also offers the free-PK warning, once per run), numbered notices, rankings,
+// the two catalogues, sparring and recharge results.
 void HandleNoticeFamilyMessage(THandlerContext& ctx, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
 void HandleRaceFamily(THandlerContext& ctx, std::string& body);

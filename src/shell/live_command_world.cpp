@@ -63,6 +63,9 @@ class TLiveCommandWorld : public TCommandWorld {
   bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
   // --- end mercenaries
   // --- notices: the coin exchange's catalogue (command 8022)
+  bool ExchangeCatalogueArrived() override {
+    return qo_Role != nullptr && qo_Role->SyncInfo->ExchangeListReceived;
+  }
   // --- end notices
   // --- housing directory: the house commands' access and tax request
   // The own person must stand on a house floor; a rented house is the tenant's, any other the owner's.

@@ -445,6 +445,17 @@ class Tqo_Role {
   };
   std::array<TitledValue, 5> TitledValues{};
   // --- end contest notices
+  // --- notices: the notice family (message 93) writes the kill tally into PersonKillValue and the
+  // person ranking into TitledValues (entries 1..5: name, value), as the contest notices do; beside them
+  // the sect ranking (entries 1..5: sect code, value) and whether the daily login gift window has been
+  // offered (once while the character plays).
+  struct SectRankEntry {
+    uint8_t sectCode = 0;
+    uint16_t value = 0;
+  };
+  std::array<SectRankEntry, 5> SectRanking{};
+  bool DailyGiftOffered = false;
+  // --- end notices
 
   // --- Own person and player record --------------------------------------------------------------
   void SetOwnId(uint32_t id) { OwnId = id; }
