@@ -94,6 +94,10 @@ int32_t ChildEquipCellOfSlot(uint8_t slotLessOne) {
   return cell < TDox_ChildMenu::kEquipCells ? cell : -1;
 }
 
+std::string ChildPortraitName(uint8_t looks) {
+  return looks > 127 ? Format("hgd10%d", looks - 127) : Format("hbd10%d", looks);
+}
+
 int32_t ChildCarryCapacity() {
   if (Dox_ChildManager == nullptr) return 50;
   if (Dox_ChildManager->CountCarriedItem(kLargeCarryItem, kCarryItemFlag) > 0) return 300;
@@ -207,10 +211,8 @@ void TDox_ChildMenu::ShowChildInfo() {
   const TDox_ChildMan* child = MenuOwnChild();
   std::string portrait;
   if (child != nullptr) {
-    const uint8_t looks = child->Model;
-    const bool girl = looks > 127;
-    portrait = girl ? Format("hgd10%d", looks - 127) : Format("hbd10%d", looks);
-    sexWord = girl ? GB("女") : GB("男");
+    portrait = ChildPortraitName(child->Model);
+    sexWord = child->Model > 127 ? GB("女") : GB("男");
   }
   const TDox_ChildManager* manager = Dox_ChildManager;
   if (kind == kChildMenuStatus && manager != nullptr) {
@@ -336,7 +338,12 @@ void TDox_ChildMenu::EquipDone(uint16_t item, uint16_t secondValue, uint8_t slot
   TDox_Grid& cell = *equipCells[static_cast<size_t>(c)];
   leftGrid->RemoveSlot(item, secondValue, flag, equipTab, equipSlotIndex);
   const GridSlot shown = CellSlot(cell);
-  if (shown.itemId != 0) leftGrid->AppendSlot(equipTab, shown.itemId, shown.secondValue, shown.grade, 1);
+  if (shown.itemId != 0 && equipTab != 0) {
+    leftGrid->AppendSlot(equipTab, shown.itemId, shown.secondValue, shown.grade, 1);
+  } else if (shown.itemId != 0) {
+    // No request of this window is waiting (the result of another's): the piece goes by its kind.
+    leftGrid->AddItemByKind(shown.itemId, shown.secondValue, shown.grade, 0, 1);
+  }
   cell.PutSlotAt(item, secondValue, flag, 0, 1, 0, true);
   equipTab = 0;
   equipSlotIndex = 0;

@@ -52,6 +52,10 @@ int32_t ChildEquipCellOfSlot(uint8_t slotLessOne);
 // Kind 8's 90 battle pick-ups, in list order (three ids stand in it twice).
 std::span<const uint16_t> ChildPickupTable();
 
+// The portrait picture of a child by its appearance byte: above 127 a girl ("hgd10" and the byte less
+// 127), else a boy ("hbd10" and the byte).
+std::string ChildPortraitName(uint8_t looks);
+
 // The child's carrying capacity by its capacity items (300, 200 or 50); its space limit is 8 more.
 int32_t ChildCarryCapacity();
 

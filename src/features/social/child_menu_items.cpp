@@ -19,7 +19,7 @@
 #include "items/item_definition.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
-#include "scene/scene_ctrl.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -240,22 +240,21 @@ void TDox_ChildMenu::StartSellingTrip() {
   }
   int32_t count = 0;
   const std::string entries = ListedEntries(*rightGrid, kMostTripEntries, count);
-  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->ChildHomeScene == 0 && manager != nullptr)
-    manager->ChooseHomeScene();
-  uint16_t city = qo_SceneCtrl != nullptr ? static_cast<uint16_t>(qo_SceneCtrl->ChildHomeScene) : 0;
-  if (city == kTripHarbourCity) city = kTripDefaultCity;
-  uint16_t second = 0;
-  uint16_t third = 0;
-  TChild_Route::GetCityRouteCodes(city, second, third);
-  if (manager != nullptr) {
-    manager->LegCodes = {city, second, third};
-    manager->LegIndex = 0;
+  uint16_t first = 0;
+  if (TCompanionServices* companions = CompanionServices) {
+    if (companions->ChildHomeCity() == 0) companions->ChooseHomeScene();
+    first = companions->ChildHomeCity();
+    if (first == kTripHarbourCity) first = kTripDefaultCity;
+    uint16_t second = 0;
+    uint16_t third = 0;
+    TChild_Route::GetCityRouteCodes(first, second, third);
+    const ChildRoute route = Child_Route != nullptr ? Child_Route->GetRoute(first) : ChildRoute{};
+    companions->SetOwnChildRoute(first, second, third,
+                                 std::string(reinterpret_cast<const char*>(&route), sizeof route));
   }
   if (count > 0 && qo_MsgSender != nullptr)
     qo_MsgSender->SendChildCmd(kSellingTripCode,
-                               Int16ToLeBytes(city) + std::string(1, static_cast<char>(count)) + entries);
-  if (manager != nullptr && manager->OwnChild != nullptr && Child_Route != nullptr)
-    manager->OwnChild->Route = Child_Route->GetRoute(city);
+                               Int16ToLeBytes(first) + std::string(1, static_cast<char>(count)) + entries);
   Close();
 }
 
