@@ -370,7 +370,7 @@ void TDox_ChildMenu::Paint() {
   } else if (kind <= kChildMenuTakeOff) {
     PaintItemWindow();
   } else {
-    PaintSelectionList();
+    PaintTexts();
   }
 }
 

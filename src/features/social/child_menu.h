@@ -181,7 +181,7 @@ class TDox_ChildMenu : public Tqo_Form {
   void BuildSelectionList();
   void PaintStatus();
   void PaintItemWindow();
-  void PaintSelectionList();
+  void PaintTexts();
   void PaintListHover(Tqo_MenuHandler& manager);
   // Kinds 5 and 6: the starting load and count at opening.
   void TakeStartingValues();

@@ -419,7 +419,7 @@ void TDox_ChildMenu::ListMouseDown(int32_t x, int32_t y) {
   }
 }
 
-void TDox_ChildMenu::PaintSelectionList() {
+void TDox_ChildMenu::PaintTexts() {
   const auto text = [this](int32_t x, int32_t y, uint16_t colour, const std::string& shown) {
     DrawSmallWidgetText(left + x, top + y, 1, colour, 0, 300, 16, shown);
   };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,6 +96,7 @@ class ChildMenuTest : public ServerListTest {
   ~ChildMenuTest() override {
     if (Dox_ChildMenu != nullptr) Dox_ChildMenu->Close();
     manager.FlushQueues();
+    FrameTick = savedTick_;
   }
   void LoadChild(OwnChildRecordFixture record) {
     record.childId = 30000000;
@@ -129,6 +131,7 @@ class ChildMenuTest : public ServerListTest {
   ChildBagView bagView;
   FilterSettings settings;
   TripCompanions companions;
+  uint32_t savedTick_ = FrameTick;
   ScopedGlobal<TChild_Route> routeSlot{Child_Route, &routes};
   ScopedGlobal<TDox_ChildManager> childSlot{Dox_ChildManager, &children};
   ScopedGlobal<TCompanionServices> companionSlot{CompanionServices, &companions};
