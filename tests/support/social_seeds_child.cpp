@@ -19,7 +19,7 @@ std::vector<ServerMessageSeed> ChildWindowSeeds() {
   const std::string children = ChildViewMessage(
       {{.number = 3, .guardian = 1, .sex = 2, .stage = 5, .name = "kid", .fatherIntimacy = 16},
        {.number = 4, .sex = 1, .stage = 2, .name = "long name here!!", .nameLength = 200}});
-  const std::string visits = ChildVisitMessage({{.number = 3, .fatherVisit = 45000.5}, {.number = 4}});
+  const std::string visits = VisitTimesMessage({{.number = 3, .father = 45000.5}, {.number = 4}});
   const std::string equip = ChildEquipMessage(71, kWindowSeedChild, 27001, 0, 1, 6);
   return {
       OneMessageSeed("child-view-records", 191, children),

@@ -425,7 +425,7 @@ TEST(ChildViewRecords, OnlyWholeRecordsAreReadAndNamesStayInTheirField) {
   EXPECT_EQ(ReadChildViewRecords(ChildViewPayload({{.number = 3}}, 255)).size(), 1u);
   EXPECT_TRUE(ReadChildViewRecords("").empty());
 
-  const std::string visits = ChildVisitPayload({{.number = 3, .fatherVisit = 45000.5}, {.number = 4}}, 9);
+  const std::string visits = VisitTimesPayload({{.number = 3, .father = 45000.5}, {.number = 4}}, 9);
   const std::vector<TChildVisitTimes> times = ReadChildVisitTimes(visits);
   ASSERT_EQ(times.size(), 2u);
   EXPECT_EQ(times[0].fatherVisit, 45000.5);
