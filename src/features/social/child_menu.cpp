@@ -17,9 +17,8 @@
 #include "features/lists/menu_utilities.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
-#include "items/item_definition.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -92,6 +91,18 @@ GridSlot& CellSlot(TDox_Grid& cell) {
 int32_t ChildEquipCellOfSlot(uint8_t slotLessOne) {
   const int32_t cell = slotLessOne <= 4 ? slotLessOne : slotLessOne - 1;
   return cell < TDox_ChildMenu::kEquipCells ? cell : -1;
+}
+
+std::string ChildMenuItemName(uint16_t item) {
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
+}
+
+uint8_t ChildMenuItemWeight(uint16_t item) {
+  return ItemWeightOfRecord(ItemRecordOfNumber(item));
+}
+
+uint8_t ChildMenuItemEquipPosition(uint16_t item) {
+  return ItemEquipSlotOfRecord(ItemRecordOfNumber(item));
 }
 
 std::string ChildPortraitName(uint8_t looks) {
@@ -229,7 +240,7 @@ void TDox_ChildMenu::ShowChildInfo() {
   if (kind == kChildMenuStatusPages && manager != nullptr) {
     const auto nameEach = [](const auto& list, std::vector<std::string>& into) {
       for (uint16_t item : list) {
-        if (item != 0) into.push_back(ItemDefinitionOfId(item).Name.str());
+        if (item != 0) into.push_back(ChildMenuItemName(item));
       }
     };
     nameEach(manager->OwnRecord.FirstSettings, keptNames);
@@ -278,12 +289,12 @@ bool TDox_ChildMenu::EquipPaused() const {
 }
 
 bool TDox_ChildMenu::CanEquipInCell(uint16_t item, int32_t cellNumber) {
-  return !EquipPaused() && ItemDefinitionOfId(item).EquipPosition == cellNumber;
+  return !EquipPaused() && ChildMenuItemEquipPosition(item) == cellNumber;
 }
 
 void TDox_ChildMenu::EquipByRightClick(uint16_t item, uint16_t secondValue, int32_t slotIndex, uint8_t flag) {
   if (EquipPaused()) return;
-  const uint8_t position = ItemDefinitionOfId(item).EquipPosition;
+  const uint8_t position = ChildMenuItemEquipPosition(item);
   if (item == kChildFaceItem) {
     if (const TDox_ChildMan* child = MenuOwnChild()) OpenChildFaceOff(child->Model, child->Sex);
     Close();
@@ -319,14 +330,14 @@ bool TDox_ChildMenu::EquipByDrop(uint16_t item, uint16_t secondValue, const std:
 
 void TDox_ChildMenu::UnequipFromCell(uint16_t item, uint16_t secondValue, uint8_t flag) {
   if (EquipPaused() || Dox_ChildManager == nullptr) return;
-  const ItemDefinition& definition = ItemDefinitionOfId(item);
+  const uint8_t position = ChildMenuItemEquipPosition(item);
   const int32_t capacity = ChildCarryCapacity();
-  if (Dox_ChildManager->CarriedWeight() + definition.Weight > capacity) {
+  if (Dox_ChildManager->CarriedWeight() + ChildMenuItemWeight(item) > capacity) {
     PostTicker(GB("负重不足"));
   } else if (Dox_ChildManager->CountCarriedItems() + 1 > capacity + 8) {
     PostTicker(GB("空间不足"));
-  } else if (definition.EquipPosition >= 1 && definition.EquipPosition <= 9) {
-    SendEquipRequest(kUnequipCode, item, secondValue, flag, definition.EquipPosition);
+  } else if (position >= 1 && position <= 9) {
+    SendEquipRequest(kUnequipCode, item, secondValue, flag, position);
     lastActionTime = FrameTick;
     equipRequested = true;
   }

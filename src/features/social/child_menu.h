@@ -56,6 +56,12 @@ std::span<const uint16_t> ChildPickupTable();
 // 127), else a boy ("hbd10" and the byte).
 std::string ChildPortraitName(uint8_t looks);
 
+// What the window reads of an item's definition: its name, weight byte and equip position (1 to 9, 0
+// none).
+std::string ChildMenuItemName(uint16_t item);
+uint8_t ChildMenuItemWeight(uint16_t item);
+uint8_t ChildMenuItemEquipPosition(uint16_t item);
+
 // The child's carrying capacity by its capacity items (300, 200 or 50); its space limit is 8 more.
 int32_t ChildCarryCapacity();
 

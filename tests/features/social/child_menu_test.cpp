@@ -116,7 +116,7 @@ class ChildMenuTest : public ServerListTest {
   static std::vector<uint16_t> Listed(const TDox_Grid& grid) {
     std::vector<uint16_t> listed;
     for (const GridSlot& slot : grid.tabs.at(0).slots)
-      if (slot.itemId != 0) listed.push_back(slot.itemId);
+      if (slot.itemId != 0) listed.push_back(uint16_t{slot.itemId});
     return listed;
   }
   void Carry(uint16_t item, int32_t count, uint8_t grade = 0) {
@@ -192,7 +192,7 @@ TEST_F(ChildMenuTest, EquipmentRequestsWaitHalfASecondAndTheServersResultsFillTh
   TDox_ChildMenu& menu = Open(kChildMenuEquipment);
   RightClick(*menu.leftGrid, 0);
   EXPECT_EQ(SentHex(), "A4 0A F9 2A 00 00 00 03");
-  EXPECT_EQ(children.CarriedPages[0][0].state, 18) << "waiting to be worn";
+  EXPECT_EQ(int{children.CarriedPages[0][0].state}, 18) << "waiting to be worn";
   RightClick(*menu.leftGrid, 1);
   FrameTick += 499;
   RightClick(*menu.leftGrid, 1);
@@ -205,16 +205,16 @@ TEST_F(ChildMenuTest, EquipmentRequestsWaitHalfASecondAndTheServersResultsFillTh
   companions.ChildMenuShowEquipped(5, kSword, 0, 0);
   TDox_Grid& cell = *menu.equipCells[4];
   EXPECT_EQ(cell.caption, "6");
-  EXPECT_EQ(cell.tabs[0].slots[0].itemId, kSword);
+  EXPECT_EQ(int{cell.tabs[0].slots[0].itemId}, kSword);
   companions.ChildMenuShowEquipped(4, 11002, 0, 0);
-  EXPECT_EQ(cell.tabs[0].slots[0].itemId, 11002);
+  EXPECT_EQ(int{cell.tabs[0].slots[0].itemId}, 11002);
   EXPECT_EQ(Listed(*menu.leftGrid).size(), 2u) << "the sword came back";
   companions.ChildMenuShowUnequipped(4);
-  EXPECT_EQ(cell.tabs[0].slots[0].itemId, 0);
+  EXPECT_EQ(int{cell.tabs[0].slots[0].itemId}, 0);
   // Slot numbers beyond 9 name no cell.
   companions.ChildMenuShowEquipped(9, kSword, 0, 0);
   companions.ChildMenuShowUnequipped(9);
-  for (TDox_Grid* each : menu.equipCells) EXPECT_EQ(each->tabs[0].slots[0].itemId, 0);
+  for (TDox_Grid* each : menu.equipCells) EXPECT_EQ(int{each->tabs[0].slots[0].itemId}, 0);
 }
 
 TEST_F(ChildMenuTest, UnequippingAsksForRoomAndLoadOnTheChild) {
@@ -327,7 +327,7 @@ TEST_F(ChildMenuTest, ASellingTripGoesOutWithTheFirstRouteCodeOfTheHomeCity) {
   menu.OfferForSale(kHerb, 0, 0, 0);
   menu.okButton->onClick(menu.okButton, 0);
   EXPECT_EQ(SentHex(), "A4 0F DB 02 01 77 AC 00 00 00");
-  EXPECT_EQ(children.CarriedPages[2][0].state, 16) << "offered for sale";
+  EXPECT_EQ(int{children.CarriedPages[2][0].state}, 16) << "offered for sale";
   EXPECT_EQ(children.LegCodes, (std::array<uint16_t, 3>{731, 811, 861}));
   EXPECT_EQ(children.OwnChild->Route.record.routeNumber, 3);
   EXPECT_EQ(Dox_ChildMenu, nullptr);
