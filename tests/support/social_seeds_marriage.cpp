@@ -27,7 +27,7 @@ std::vector<ServerMessageSeed> MarriageSeeds() {
   };
   std::vector<ServerMessageSeed> seeds;
   for (const auto& [name, body] : bodies) {
-    const std::string prefix = std::string("marriage_") + name;
+    const std::string prefix = std::string("wedding_") + name;
     seeds.push_back(OneMessageSeed(prefix, kMarriageType, body.Bytes()));
     seeds.push_back(OneMessageSeed(prefix + "_cut", kMarriageType, body.Cut(1)));
     seeds.push_back(OneMessageSeed(prefix + "_subcode", kMarriageType, body.Empty()));

@@ -109,7 +109,8 @@ void TDox_AskMarry::Paint() {
 
 void TDox_AskMarry::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
-  if (FrameTick - shownAt > kAnswerTimeMs) {
+  // Only the window of an open question answers by itself.
+  if (Dox_AskMarry == this && FrameTick - shownAt > kAnswerTimeMs) {
     Refuse();
     return;
   }
