@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "features/growth/bonus_form.h"
+#include "features/social/wedding_booking.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
@@ -20,7 +21,6 @@
 #include "services/companion_services.h"
 #include "services/gm_tool_services.h"
 #include "services/hud_services.h"
-#include "services/mini_game_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
@@ -70,8 +70,8 @@ void WeddingBooked(TBodyReader& reader) {
     return;
   }
   PostTicker(GB("预约成功"));
-  const bool commandFlag = MiniGameServices != nullptr && MiniGameServices->CommandGameFlag();
-  if (WindowExists(TWeddingWindow::Gifts) || commandFlag) return;
+  const bool booked = WeddingBookedFlag == 1;
+  if (WindowExists(TWeddingWindow::Gifts) || booked) return;
   // Taken as the server already did; never below nothing.
   if (qo_Role != nullptr)
     qo_Role->Money = qo_Role->Money > kWeddingGiftFee ? qo_Role->Money - kWeddingGiftFee : 0;

@@ -33,6 +33,7 @@
 #include "features/organisations/org_member_windows.h"
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
+#include "features/social/wedding_invitations.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -271,6 +272,11 @@ class TLiveCommandWorld : public TCommandWorld {
       // --- end mail
       // --- gm: the channel hot keys (1011) and the music chooser (8020)
       // --- end gm
+      // --- marriage: the invitation cards' send window (command 8014)
+      case TWindow::Invitation:
+        OpenSendInvitationWindow();
+        break;
+      // --- end marriage
       // --- mall
       case TWindow::Mall:
         OpenMallWindow();

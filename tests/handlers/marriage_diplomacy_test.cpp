@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/growth/bonus_form.h"
+#include "features/social/wedding_booking.h"
 #include "hud/bird_button.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
@@ -86,12 +87,10 @@ class WedRecordingWindows : public TGmToolServices,
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("feature list %d %d '%s'", skip, kind, payload.c_str()));
   }
-  bool CommandGameFlag() override { return commandFlag; }
   int32_t PetKind(Tqo_Man& person) override { return person.PersonId == companionOwner ? 52016 : 0; }
 
   std::vector<TWeddingWindow> existing;
   std::vector<std::string> calls;
-  bool commandFlag = false;
   int32_t companionOwner = 0;
 };
 
@@ -186,18 +185,19 @@ TEST_F(MarriageDiplomacyTest, ABookingAsksForTheGiftsOnceAndTakesTheirFee) {
             GB("预约成功") + "|" + GB("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)") + "|");
   EXPECT_EQ(windows.calls, std::vector<std::string>{"gifts 1 ''"});
   EXPECT_EQ(qo_Role->Money, 3000u);
-  // With the gift window open, or the command window's flag set, only the success is told.
+  // With the gift window open, or the own booking found at the grid's last opening, only the success is
+  // told.
   windows.calls.clear();
   windows.existing = {TWeddingWindow::Gifts};
   Marriage(Le8(2) + Le16(1));
   windows.existing.clear();
-  windows.commandFlag = true;
+  WeddingBookedFlag = 1;
   Marriage(Le8(2) + Le16(1));
   EXPECT_EQ(hud.TakeNotices(), GB("预约成功") + "|" + GB("预约成功") + "|");
   EXPECT_TRUE(windows.calls.empty());
   EXPECT_EQ(qo_Role->Money, 3000u);
   // Less money than the fee leaves nothing, never a wrapped sum.
-  windows.commandFlag = false;
+  WeddingBookedFlag = 0;
   qo_Role->Money = 500;
   Marriage(Le8(2) + Le16(1));
   EXPECT_EQ(qo_Role->Money, 0u);

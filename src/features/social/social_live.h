@@ -34,6 +34,13 @@ class TSocialLive : public TGmToolServices {
 
   // --- marriage: wedding booking, prizes, the proposal answer and invitations
   // (social_live_marriage.cpp)
+  bool WeddingWindowExists(TWeddingWindow window) override;
+  void OpenWeddingBooking(int32_t mode, const std::string& text) override;
+  void OpenWeddingGifts(int32_t mode, const std::string& text) override;
+  void FillInvitationCards(const std::string& text) override;
+  void AddInvitationCards(const std::string& text) override;
+  void OpenInvitationCard(const std::string& text) override;
+  void AskMarriage(int32_t proposerId, const std::string& question) override;
   // --- end marriage
 
   // --- gm: the game-master windows and monitor, the music chooser, channel hot keys and chat colours
