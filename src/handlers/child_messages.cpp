@@ -111,7 +111,8 @@ void ChildEquipment(TBodyReader& reader, bool equip) {
   const TItemVariant item = ReadItemVariant(reader);
   const uint8_t slot = reader.Byte();
   TCompanionServices* children = CompanionServices;
-  if (children == nullptr) return;
+  // Equipment slots are 1 to 9; any other number names no slot.
+  if (children == nullptr || slot < 1 || slot > 9) return;
   if (IsOwnChild(childId)) {
     if (equip) {
       children->EquipOwnChild(item.item, item.valueWord, item.uses, slot);

@@ -123,6 +123,12 @@ class TShellServices {
   // --- What the HUD's account windows need of the shell.
   // The per-character friend names (empty without settings).
   virtual std::vector<std::string> FriendNames() { return {}; }
+  // The own resource filter of the life skills (the own child window, kind 9): switch n of the settings'
+  // two switch blocks counted on from the first (1 keeps the item, 0 discards it; 0 without settings),
+  // its change, and the discard list rebuilt from them.
+  virtual uint8_t ResourceFilterSwitch(int32_t /*index*/) { return 0; }
+  virtual void SetResourceFilterSwitch(int32_t /*index*/, uint8_t /*value*/) {}
+  virtual void RebuildDiscardList() {}
   // Their marks, one per name ("“": a friend to talk to on the friends channel).
   virtual std::vector<std::string> FriendMarks() { return {}; }
   // Per-character setting byte n (4..96): 0 outside that range or without settings; writes outside it

@@ -25,6 +25,30 @@ std::vector<std::string> Tqo_StageCtrl::FriendNames() {
   return qo_GameSet != nullptr ? qo_GameSet->FriendNames : std::vector<std::string>{};
 }
 
+// The resource filter's switches run through the first block and on into the second.
+uint8_t Tqo_StageCtrl::ResourceFilterSwitch(int32_t index) {
+  if (qo_GameSet == nullptr || index < 0) return 0;
+  const size_t i = static_cast<size_t>(index);
+  const size_t first = qo_GameSet->ProductSwitchesA.size();
+  if (i < first) return qo_GameSet->ProductSwitchesA[i];
+  return i - first < qo_GameSet->ProductSwitchesB.size() ? qo_GameSet->ProductSwitchesB[i - first] : 0;
+}
+
+void Tqo_StageCtrl::SetResourceFilterSwitch(int32_t index, uint8_t value) {
+  if (qo_GameSet == nullptr || index < 0) return;
+  const size_t i = static_cast<size_t>(index);
+  const size_t first = qo_GameSet->ProductSwitchesA.size();
+  if (i < first) {
+    qo_GameSet->ProductSwitchesA[i] = value;
+  } else if (i - first < qo_GameSet->ProductSwitchesB.size()) {
+    qo_GameSet->ProductSwitchesB[i - first] = value;
+  }
+}
+
+void Tqo_StageCtrl::RebuildDiscardList() {
+  if (qo_GameSet != nullptr) qo_GameSet->BuildDiscardList();
+}
+
 std::vector<std::string> Tqo_StageCtrl::FriendMarks() {
   return qo_GameSet != nullptr ? qo_GameSet->FriendTags : std::vector<std::string>{};
 }

@@ -253,6 +253,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void ToggleGmDisplay() override;
   // What the HUD's account windows need (shell/account_window_services.cpp).
   std::vector<std::string> FriendNames() override;
+  uint8_t ResourceFilterSwitch(int32_t index) override;
+  void SetResourceFilterSwitch(int32_t index, uint8_t value) override;
+  void RebuildDiscardList() override;
   std::vector<std::string> FriendMarks() override;
   uint8_t SettingByte(int32_t number) override;
   void SetSettingByte(int32_t number, uint8_t value) override;

@@ -524,6 +524,8 @@ class Tqo_Role {
   // --- Bag counts, load and compaction -------------------------------------------------------------
   int32_t CountItemSlots(uint16_t item) const;
   int32_t CountFreeItem(uint16_t item) const;
+  // The bag slots holding the item with that grade byte in a free state.
+  int32_t CountFreeItemWithFlag(uint16_t item, uint8_t grade) const;
   int32_t CountItemVariant(uint16_t item, uint16_t valueWord, uint8_t uses) const;
   int32_t CountItemUses(uint16_t item, uint8_t uses) const;
   bool CountUsableItems(uint16_t item, int32_t comparison, int64_t number, bool fullOnly) const;

@@ -81,6 +81,16 @@ int32_t Tqo_Role::CountFreeItem(uint16_t item) const {
                     [&](const BagSlot& slot) { return slot.item == item && IsFreeState(bag, slot); }));
 }
 
+int32_t Tqo_Role::CountFreeItemWithFlag(uint16_t item, uint8_t grade) const {
+  const int32_t bag = BagOfItem(item);
+  if (bag == 0 || bag == 5) return 0;
+  const Bag& slots = BagAt(bag);
+  return static_cast<int32_t>(std::count_if(
+      slots.begin(), slots.begin() + BagLength[static_cast<size_t>(bag - 1)], [&](const BagSlot& slot) {
+        return slot.item == item && slot.uses == grade && IsFreeState(bag, slot);
+      }));
+}
+
 int32_t Tqo_Role::CountItemVariant(uint16_t item, uint16_t valueWord, uint8_t uses) const {
   const int32_t bag = BagOfItem(item);
   if (bag == 0 || bag == 5) return 0;

@@ -170,6 +170,12 @@ class TCompanionLive : public TCompanionServices {
 
   // --- own child window: the own child window's members, defined with that window in
   // features/social/social_live_child.cpp
+  bool ChildMenuPresent() override;
+  int32_t ChildMenuPage() override;
+  void ChildMenuShowEquipped(int32_t cell, uint16_t item, uint16_t secondValue, uint8_t grade) override;
+  void ChildMenuShowUnequipped(int32_t cell) override;
+  void OpenChildMenuInfo(int32_t mode) override;
+  void SetCareSettings(const std::string& settings) override;
   // --- end own child window
 
   // --- child visit view: the visit view's members, defined with that window in

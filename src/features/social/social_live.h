@@ -9,6 +9,7 @@
 class TSocialLive : public TGmToolServices {
  public:
   // --- child: the own child window and its item windows (social_live_child.cpp)
+  void OpenOwnChildInfo() override;
   // --- end child
 
   // --- kids: the child function menu, the visit view, the resource and pick-up lists
