@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "features/companions/companion_live.h"
 #include "features/lists/birth_lists.h"
 #include "features/lists/list_window_live.h"
