@@ -33,8 +33,6 @@ namespace {
 
 const bool kKidsMenuRegistered =
     RegisterWindowFactory("TDox_KidsMenu", []() -> Tqo_GrBasic* { return new TDox_KidsMenu; });
-// The click on the own child reaches the menu through the own child window's opener.
-const bool kKidsMenuOpenerSet = (ChildFunctionMenuOpener = OpenKidsMenu, true);
 
 constexpr uint16_t kKidsTitleColour = 0xFFE0;
 constexpr uint16_t kKidsLabelColour = 0x07FF;
@@ -177,12 +175,15 @@ void TDox_KidsMenu::ChooseEntry(int32_t entry) {
       OpenChildMenu(kChildMenuPutOn);
       break;
     case 6:
-      SetVisible(false);
-      if (qo_TextInputForm != nullptr) {
-        qo_TextInputForm->AskText(GB("请输入小孩的名字"), [](bool ok, const std::string& text) {
-          if (Dox_KidsMenu != nullptr) Dox_KidsMenu->AnswerName(ok, text);
-        });
+      // Hidden but kept until the answer closes it; with no prompt to ask, it closes at once.
+      if (qo_TextInputForm == nullptr) {
+        Close();
+        break;
       }
+      SetVisible(false);
+      qo_TextInputForm->AskText(GB("请输入小孩的名字"), [](bool ok, const std::string& text) {
+        if (Dox_KidsMenu != nullptr) Dox_KidsMenu->AnswerName(ok, text);
+      });
       break;
     case 7:
       KidsSendChildCmd(kAskChildStatus, {});

@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "features/companions/child_actor_fixture.h"
+#include "features/companions/companion_live.h"
 #include "features/social/child_menu.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
@@ -121,6 +122,25 @@ TEST_F(KidsMenuTest, EachButtonOfAnIdleChildDoesItsCommandAndClosesTheMenu) {
   Dox_KidsMenu->MouseDown({}, Dox_KidsMenu->left + 150, Dox_KidsMenu->top + 100);
   Dox_KidsMenu->MouseDown({}, Dox_KidsMenu->left + 60, Dox_KidsMenu->top + 125);
   EXPECT_EQ(Outcome(), "menu stays;");
+}
+
+TEST_F(KidsMenuTest, AClickOnTheOwnChildOpensTheMenuOnce) {
+  ScopedGlobal<TCompanionServices> live{CompanionServices, &CompanionLive()};
+  child->State = kChildStoppedWork;
+  child->RightClick({}, 0, 0);
+  ASSERT_NE(Dox_KidsMenu, nullptr);
+  TDox_KidsMenu* menu = Dox_KidsMenu;
+  EXPECT_TRUE(menu->visible);
+  EXPECT_EQ(windows.modalWindow, menu);
+  EXPECT_EQ(menu->labels.size(), 12u);
+  windows.SetModal(false, menu);
+  child->RightClick({}, 0, 0);
+  EXPECT_EQ(Dox_KidsMenu, menu);
+  EXPECT_EQ(Outcome(), GB("请先停止小孩做技能状态") + ";" + GB("请先停止小孩做技能状态") + ";menu stays;");
+  // Another player's child opens nothing.
+  TDox_ChildMan& other = MakeChild(kOwnChildId + 1);
+  other.RightClick({}, 0, 0);
+  EXPECT_EQ(Dox_KidsMenu, nullptr);
 }
 
 TEST_F(KidsMenuTest, TheItemWindowsFindTheChildsItemsAtTheFrontOfTheirPages) {
