@@ -16,6 +16,7 @@
 #include "support/child_view_bodies.h"
 #include "support/hex_bytes.h"
 #include "support/world_handler_test.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -25,22 +26,29 @@ class ChildViewMessagesTest : public WorldHandlerTest {
     live_.emplace(CompanionServices, &CompanionLive());
     lists_.emplace(ListWindowServices, &ListWindowLive());
     WorldHandlerTest::SetUp();
+    windowsSlot_.emplace(qo_MenuHandler, &windows_);
   }
   void TearDown() override {
     if (Dox_ViewChild != nullptr) Dox_ViewChild->Close();
+    if (Dox_Form != nullptr) windows_.RemoveWindow(Dox_Form);
+    delete Dox_Form;
+    windows_.FlushQueues();
+    windowsSlot_.reset();
     WorldHandlerTest::TearDown();
     lists_.reset();
     live_.reset();
   }
   std::string QueuedHex() {
     std::string hex;
-    for (const std::string& message : h.TakeQueued()) hex += ToHex(message) + ";";
+    for (const std::string& message : h.TakeQueued()) hex += message + ";";
     return hex;
   }
 
   const std::vector<ChildViewFixture> children = {
       {.number = 5, .sex = 1, .stage = 2, .name = "young", .motherName = "ma"},
       {.number = 6, .sex = 2, .stage = 5, .name = "grown", .fatherIntimacy = 16, .motherIntimacy = 16}};
+  Tqo_MenuHandler windows_;
+  std::optional<ScopedGlobal<Tqo_MenuHandler>> windowsSlot_;
   std::optional<ScopedGlobal<TCompanionServices>> live_;
   std::optional<ScopedGlobal<TListWindowServices>> lists_;
 };

@@ -11,6 +11,7 @@
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "features/lists/menu_utilities.h"
+#include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "media/figure_drawing.h"
 #include "media/role_appearance.h"
@@ -101,9 +102,7 @@ TDox_ViewChild::TDox_ViewChild() {
   SetUpPictureWindow(this, 180, 70, 500, 399, "clrball3");
   framePicture = FindInterfacePictureId("lote02");
   floorPicture = FindInterfacePictureId("clrball4");
-  closeBox = new Tqo_CloseButton(this);
-  closeBox->SetBounds(474, 9, 16, 16);
-  closeBox->pictureId = FindInterfacePictureId("cls002");
+  closeBox = MakePictureButton<Tqo_CloseButton>(this, 474, 9, 16, 16, "cls002");
   closeBox->ownerClosesItself = true;
   closeBox->onClick = [this](TObject*, int32_t) { Close(); };
   previousButton = MakePictureButton(this, false, 50, 320, 25, 25, "map011");

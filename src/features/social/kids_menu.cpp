@@ -12,6 +12,7 @@
 #include "features/companions/child_world.h"
 #include "features/social/child_menu.h"
 #include "hud/command_menu.h"
+#include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -102,9 +103,7 @@ TDox_KidsMenu::TDox_KidsMenu() {
   SetUpPictureWindow(this, 280, 65, 317, 449, "lote04");
   titlePicture = FindInterfacePictureId("Life01");
   buttonPicture = FindInterfacePictureId("Child01");
-  closeBox = new Tqo_CloseButton(this);
-  closeBox->SetBounds(289, 12, 16, 16);
-  closeBox->pictureId = FindInterfacePictureId("cls002");
+  closeBox = MakePictureButton<Tqo_CloseButton>(this, 289, 12, 16, 16, "cls002");
   closeBox->ownerClosesItself = true;
   closeBox->onClick = [this](TObject*, int32_t) { Close(); };
 }

@@ -205,6 +205,14 @@ TEST_F(ChildViewTest, TheBabyPlaysLeavesInADashAndComesBack) {
   };
   bool dashedToTheLastPoint = false;
   Run(*view, 600000, [&] {
+    if (!view->away && !events.empty() && events.back() == "away") {
+      note("back");
+      EXPECT_EQ(view->posX, 120) << "it comes back where it started";
+      EXPECT_EQ(view->speech, GB("好好玩..."));
+      EXPECT_TRUE(view->speechOn);
+      EXPECT_EQ(view->speed, TDox_ViewChild::kWalkSpeed);
+      EXPECT_EQ(view->freeMoves, 1);
+    }
     if (view->behaviour == TDox_ViewChild::kWalking && view->spotMoves < TDox_ViewChild::kSpotMoves)
       note("spots");
     if (view->behaviour == TDox_ViewChild::kWalking && view->spotMoves == TDox_ViewChild::kSpotMoves &&
@@ -214,13 +222,6 @@ TEST_F(ChildViewTest, TheBabyPlaysLeavesInADashAndComesBack) {
     if (view->leaving && view->wayOutStep == 3)
       dashedToTheLastPoint = view->targetX == view->points[9].x && view->targetY == view->points[9].y + 50;
     if (view->away) note("away");
-    if (!view->away && !events.empty() && events.back() == "away") {
-      note("back");
-      EXPECT_EQ(view->speech, GB("好好玩..."));
-      EXPECT_TRUE(view->speechOn);
-      EXPECT_EQ(view->speed, TDox_ViewChild::kWalkSpeed);
-      EXPECT_EQ(view->freeMoves, 1);
-    }
   });
   const std::vector<std::string> expected = {"spots",
                                              "free",

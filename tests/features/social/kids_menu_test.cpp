@@ -202,15 +202,15 @@ TEST_F(KidsMenuTest, TheChildGoesToTheSpouseWithin150Pixels) {
   ASSERT_NE(persons.EnterScene(1000, 1000), nullptr);
   qo_Role->Spouse = kSpouseId;
   Press(12);
-  ASSERT_TRUE(cursor.armed);
-  ASSERT_EQ(Dox_KidsMenu, nullptr);
+  ASSERT_EQ(Outcome(), "cursor 6;");
   const struct {
     int32_t x, y;
     std::string outcome;
   } rows[] = {
       {1000 + 90, 1000 + 120, "sent A4 16 3D 22 00 00;"},  // 150 exactly
       {1000 - 150, 1000, "sent A4 16 3D 22 00 00;"},
-      {1000 + 91, 1000 + 120, GB("距离太远") + ";"},  // 150.6
+      {1000 + 91, 1000 + 120, "sent A4 16 3D 22 00 00;"},  // 150.6, truncated to 150
+      {1000 + 107, 1000 - 107, GB("距离太远") + ";"},      // 151.3
       {1000 + 151, 1000, GB("距离太远") + ";"},
       {INT_MIN, INT_MAX, GB("距离太远") + ";"},
   };
