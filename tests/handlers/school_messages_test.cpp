@@ -432,6 +432,12 @@ TEST_F(SchoolMessagesTest, TheOwnChildsEquipmentIsDrawnOnTheEquipmentPageOnly) {
   rec.childPage = 3;
   Send(body);
   EXPECT_EQ(Take(), (std::vector<std::string>{"equip own 7 4", "menu equipped 3 7"}));
+  // Slots outside 1..9 name no equipment slot: the message changes nothing.
+  for (uint8_t slot : {0, 10, 255}) {
+    Send(body.substr(0, body.size() - 1) + Le8(slot));
+    Send(Le8(72) + Le32(kSchoolOwnChild) + Le16(7) + Le16(0) + Le8(0) + Le8(slot));
+    EXPECT_EQ(Take(), std::vector<std::string>{}) << "slot " << int{slot};
+  }
 }
 
 TEST_F(SchoolMessagesTest, AChildsWorkEndsAndItReturnsToItsParent) {

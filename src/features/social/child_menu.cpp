@@ -17,9 +17,8 @@
 #include "features/lists/menu_utilities.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
-#include "items/item_definition.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -92,6 +91,22 @@ GridSlot& CellSlot(TDox_Grid& cell) {
 int32_t ChildEquipCellOfSlot(uint8_t slotLessOne) {
   const int32_t cell = slotLessOne <= 4 ? slotLessOne : slotLessOne - 1;
   return cell < TDox_ChildMenu::kEquipCells ? cell : -1;
+}
+
+std::string ChildMenuItemName(uint16_t item) {
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
+}
+
+uint8_t ChildMenuItemWeight(uint16_t item) {
+  return ItemWeightOfRecord(ItemRecordOfNumber(item));
+}
+
+uint8_t ChildMenuItemEquipPosition(uint16_t item) {
+  return ItemEquipSlotOfRecord(ItemRecordOfNumber(item));
+}
+
+std::string ChildPortraitName(uint8_t looks) {
+  return looks > 127 ? Format("hgd10%d", looks - 127) : Format("hbd10%d", looks);
 }
 
 int32_t ChildCarryCapacity() {
@@ -207,10 +222,8 @@ void TDox_ChildMenu::ShowChildInfo() {
   const TDox_ChildMan* child = MenuOwnChild();
   std::string portrait;
   if (child != nullptr) {
-    const uint8_t looks = child->Model;
-    const bool girl = looks > 127;
-    portrait = girl ? Format("hgd10%d", looks - 127) : Format("hbd10%d", looks);
-    sexWord = girl ? GB("女") : GB("男");
+    portrait = ChildPortraitName(child->Model);
+    sexWord = child->Model > 127 ? GB("女") : GB("男");
   }
   const TDox_ChildManager* manager = Dox_ChildManager;
   if (kind == kChildMenuStatus && manager != nullptr) {
@@ -227,7 +240,7 @@ void TDox_ChildMenu::ShowChildInfo() {
   if (kind == kChildMenuStatusPages && manager != nullptr) {
     const auto nameEach = [](const auto& list, std::vector<std::string>& into) {
       for (uint16_t item : list) {
-        if (item != 0) into.push_back(ItemDefinitionOfId(item).Name.str());
+        if (item != 0) into.push_back(ChildMenuItemName(item));
       }
     };
     nameEach(manager->OwnRecord.FirstSettings, keptNames);
@@ -276,12 +289,12 @@ bool TDox_ChildMenu::EquipPaused() const {
 }
 
 bool TDox_ChildMenu::CanEquipInCell(uint16_t item, int32_t cellNumber) {
-  return !EquipPaused() && ItemDefinitionOfId(item).EquipPosition == cellNumber;
+  return !EquipPaused() && ChildMenuItemEquipPosition(item) == cellNumber;
 }
 
 void TDox_ChildMenu::EquipByRightClick(uint16_t item, uint16_t secondValue, int32_t slotIndex, uint8_t flag) {
   if (EquipPaused()) return;
-  const uint8_t position = ItemDefinitionOfId(item).EquipPosition;
+  const uint8_t position = ChildMenuItemEquipPosition(item);
   if (item == kChildFaceItem) {
     if (const TDox_ChildMan* child = MenuOwnChild()) OpenChildFaceOff(child->Model, child->Sex);
     Close();
@@ -317,14 +330,14 @@ bool TDox_ChildMenu::EquipByDrop(uint16_t item, uint16_t secondValue, const std:
 
 void TDox_ChildMenu::UnequipFromCell(uint16_t item, uint16_t secondValue, uint8_t flag) {
   if (EquipPaused() || Dox_ChildManager == nullptr) return;
-  const ItemDefinition& definition = ItemDefinitionOfId(item);
+  const uint8_t position = ChildMenuItemEquipPosition(item);
   const int32_t capacity = ChildCarryCapacity();
-  if (Dox_ChildManager->CarriedWeight() + definition.Weight > capacity) {
+  if (Dox_ChildManager->CarriedWeight() + ChildMenuItemWeight(item) > capacity) {
     PostTicker(GB("负重不足"));
   } else if (Dox_ChildManager->CountCarriedItems() + 1 > capacity + 8) {
     PostTicker(GB("空间不足"));
-  } else if (definition.EquipPosition >= 1 && definition.EquipPosition <= 9) {
-    SendEquipRequest(kUnequipCode, item, secondValue, flag, definition.EquipPosition);
+  } else if (position >= 1 && position <= 9) {
+    SendEquipRequest(kUnequipCode, item, secondValue, flag, position);
     lastActionTime = FrameTick;
     equipRequested = true;
   }
@@ -336,7 +349,12 @@ void TDox_ChildMenu::EquipDone(uint16_t item, uint16_t secondValue, uint8_t slot
   TDox_Grid& cell = *equipCells[static_cast<size_t>(c)];
   leftGrid->RemoveSlot(item, secondValue, flag, equipTab, equipSlotIndex);
   const GridSlot shown = CellSlot(cell);
-  if (shown.itemId != 0) leftGrid->AppendSlot(equipTab, shown.itemId, shown.secondValue, shown.grade, 1);
+  if (shown.itemId != 0 && equipTab != 0) {
+    leftGrid->AppendSlot(equipTab, shown.itemId, shown.secondValue, shown.grade, 1);
+  } else if (shown.itemId != 0) {
+    // No request of this window is waiting (the result of another's): the piece goes by its kind.
+    leftGrid->AddItemByKind(shown.itemId, shown.secondValue, shown.grade, 0, 1);
+  }
   cell.PutSlotAt(item, secondValue, flag, 0, 1, 0, true);
   equipTab = 0;
   equipSlotIndex = 0;
@@ -363,7 +381,7 @@ void TDox_ChildMenu::Paint() {
   } else if (kind <= kChildMenuTakeOff) {
     PaintItemWindow();
   } else {
-    PaintSelectionList();
+    PaintTexts();
   }
 }
 

@@ -52,6 +52,16 @@ int32_t ChildEquipCellOfSlot(uint8_t slotLessOne);
 // Kind 8's 90 battle pick-ups, in list order (three ids stand in it twice).
 std::span<const uint16_t> ChildPickupTable();
 
+// The portrait picture of a child by its appearance byte: above 127 a girl ("hgd10" and the byte less
+// 127), else a boy ("hbd10" and the byte).
+std::string ChildPortraitName(uint8_t looks);
+
+// What the window reads of an item's definition: its name, weight byte and equip position (1 to 9, 0
+// none).
+std::string ChildMenuItemName(uint16_t item);
+uint8_t ChildMenuItemWeight(uint16_t item);
+uint8_t ChildMenuItemEquipPosition(uint16_t item);
+
 // The child's carrying capacity by its capacity items (300, 200 or 50); its space limit is 8 more.
 int32_t ChildCarryCapacity();
 
@@ -177,7 +187,7 @@ class TDox_ChildMenu : public Tqo_Form {
   void BuildSelectionList();
   void PaintStatus();
   void PaintItemWindow();
-  void PaintSelectionList();
+  void PaintTexts();
   void PaintListHover(Tqo_MenuHandler& manager);
   // Kinds 5 and 6: the starting load and count at opening.
   void TakeStartingValues();

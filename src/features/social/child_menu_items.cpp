@@ -16,10 +16,8 @@
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_definition.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
-#include "scene/scene_ctrl.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -94,7 +92,7 @@ int32_t ListedWeight(const TDox_Grid& grid) {
   int32_t weight = 0;
   for (const TDox_Grid::Tab& tab : grid.tabs) {
     for (const GridSlot& slot : tab.slots) {
-      if (slot.itemId != 0) weight += ItemDefinitionOfId(slot.itemId).Weight;
+      if (slot.itemId != 0) weight += ChildMenuItemWeight(slot.itemId);
     }
   }
   return weight;
@@ -214,7 +212,7 @@ int32_t TDox_ChildMenu::CountInGrid(const TDox_Grid& grid, uint16_t item, uint8_
 }
 
 std::string TDox_ChildMenu::CountPrompt(const std::string& lead, uint16_t item, int32_t most, int32_t count) {
-  std::string text = lead + ItemDefinitionOfId(item).Name.str();
+  std::string text = lead + ChildMenuItemName(item);
   if (most > 0) text = CutToWholeCharacters(text, static_cast<size_t>(most));
   return text + GB("」") + GB("物品的数量") + Format("(1..%d)", count);
 }
@@ -240,22 +238,21 @@ void TDox_ChildMenu::StartSellingTrip() {
   }
   int32_t count = 0;
   const std::string entries = ListedEntries(*rightGrid, kMostTripEntries, count);
-  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->ChildHomeScene == 0 && manager != nullptr)
-    manager->ChooseHomeScene();
-  uint16_t city = qo_SceneCtrl != nullptr ? static_cast<uint16_t>(qo_SceneCtrl->ChildHomeScene) : 0;
-  if (city == kTripHarbourCity) city = kTripDefaultCity;
-  uint16_t second = 0;
-  uint16_t third = 0;
-  TChild_Route::GetCityRouteCodes(city, second, third);
-  if (manager != nullptr) {
-    manager->LegCodes = {city, second, third};
-    manager->LegIndex = 0;
+  uint16_t first = 0;
+  if (TCompanionServices* companions = CompanionServices) {
+    if (companions->ChildHomeCity() == 0) companions->ChooseHomeScene();
+    first = companions->ChildHomeCity();
+    if (first == kTripHarbourCity) first = kTripDefaultCity;
+    uint16_t second = 0;
+    uint16_t third = 0;
+    TChild_Route::GetCityRouteCodes(first, second, third);
+    const ChildRoute route = Child_Route != nullptr ? Child_Route->GetRoute(first) : ChildRoute{};
+    companions->SetOwnChildRoute(first, second, third,
+                                 std::string(reinterpret_cast<const char*>(&route), sizeof route));
   }
   if (count > 0 && qo_MsgSender != nullptr)
     qo_MsgSender->SendChildCmd(kSellingTripCode,
-                               Int16ToLeBytes(city) + std::string(1, static_cast<char>(count)) + entries);
-  if (manager != nullptr && manager->OwnChild != nullptr && Child_Route != nullptr)
-    manager->OwnChild->Route = Child_Route->GetRoute(city);
+                               Int16ToLeBytes(first) + std::string(1, static_cast<char>(count)) + entries);
   Close();
 }
 
@@ -285,14 +282,14 @@ void TDox_ChildMenu::PickForTransfer(uint16_t item, uint16_t secondValue, uint8_
                                      int32_t slotIndex) {
   pendingMove = TPendingMove{item, secondValue, flag, static_cast<uint8_t>(sourceTab),
                              static_cast<uint16_t>(slotIndex)};
-  const ItemDefinition& definition = ItemDefinitionOfId(item);
+  const uint8_t weight = ChildMenuItemWeight(item);
   if (kind == kChildMenuPutOn) {
     if (RefuseActivatedItem(item, secondValue, flag)) return;
     availableCount = qo_Role != nullptr ? qo_Role->CountFreeItemWithFlag(item, flag) : 0;
     if (availableCount == 1) {
       const int32_t capacity = ChildCarryCapacity();
       if (!AcceptStorable(item)) return;
-      if (ListedWeight(*rightGrid) + startingLoad + definition.Weight > capacity) {
+      if (ListedWeight(*rightGrid) + startingLoad + weight > capacity) {
         PostTicker(GB("负重不足"));
       } else if (startingCount + 1 > capacity + 8) {
         PostTicker(GB("空间不足"));
@@ -326,7 +323,7 @@ void TDox_ChildMenu::PickForTransfer(uint16_t item, uint16_t secondValue, uint8_
   if (availableCount != 1) return;
   if (!CapacityItemMayLeave(item)) {
     PostTicker(GB("取出后负重将不足,请先取出其它物品"));
-  } else if (qo_Role == nullptr || qo_Role->MaxLoad() < qo_Role->CurrentLoad() + definition.Weight) {
+  } else if (qo_Role == nullptr || qo_Role->MaxLoad() < qo_Role->CurrentLoad() + weight) {
     PostTicker(GB("负重不足"));
   } else if (qo_Role->CountUsedSpace() + 1 > kOwnMostSpace) {
     PostTicker(GB("空间不足"));
@@ -343,7 +340,7 @@ void TDox_ChildMenu::AnswerTransferCount(bool ok, int32_t count) {
   if (!ok) return;
   if (kind == kChildMenuPutOn) {
     const int32_t capacity = ChildCarryCapacity();
-    const int64_t weight = static_cast<int64_t>(count) * ItemDefinitionOfId(pendingMove.item).Weight;
+    const int64_t weight = static_cast<int64_t>(count) * ChildMenuItemWeight(pendingMove.item);
     if (!AcceptStorable(pendingMove.item)) return;
     if (ListedWeight(*rightGrid) + startingLoad + weight > capacity) {
       PostTicker(GB("负重不足"));

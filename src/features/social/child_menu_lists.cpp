@@ -14,7 +14,6 @@
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_definition.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
@@ -126,7 +125,7 @@ int32_t ExtraSwitchIndex(uint16_t id) {
 }
 
 std::string ListItemName(uint16_t id) {
-  return ItemDefinitionOfId(id).Name.str();
+  return ChildMenuItemName(id);
 }
 
 bool InBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -419,7 +418,7 @@ void TDox_ChildMenu::ListMouseDown(int32_t x, int32_t y) {
   }
 }
 
-void TDox_ChildMenu::PaintSelectionList() {
+void TDox_ChildMenu::PaintTexts() {
   const auto text = [this](int32_t x, int32_t y, uint16_t colour, const std::string& shown) {
     DrawSmallWidgetText(left + x, top + y, 1, colour, 0, 300, 16, shown);
   };
