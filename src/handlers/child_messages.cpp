@@ -18,6 +18,7 @@
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
+#include "hud/list_form.h"
 #include "media/item_table_view.h"
 #include "services/companion_services.h"
 #include "services/hud_services.h"
@@ -247,12 +248,13 @@ void ChildNamed(TBodyReader& reader) {
   if (children != nullptr) children->SetChildName(childId, name);
 }
 
-// 67: the child view opens unless it is open.
+// 67: the child view opens unless it is open, in the mode (1 visit, 2 take back) that the nursery list
+// remembered when the player chose; that list has closed by now.
 void OpenChildView(TBodyReader& reader) {
   TCompanionServices* children = CompanionServices;
   if (children != nullptr && !children->ChildViewPresent()) {
-    const int32_t listKind = ListWindowServices != nullptr ? ListWindowServices->CurrentListKind() : 0;
-    children->OpenChildView(listKind, reader.Rest());
+    const int32_t mode = Dox_Form != nullptr ? Dox_Form->Value1 : 0;
+    children->OpenChildView(mode, reader.Rest());
   }
 }
 

@@ -161,9 +161,22 @@ bool IsForbiddenText(const std::string& text) {
   return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
 }
 
-bool IsValidNameText(const std::string& text, uint8_t serverGroup) {
+namespace {
+
+template <typename TForbidden>
+bool IsValidNameTextWith(const std::string& text, TForbidden forbidden) {
   // Typed text of the traditional interface arrives in Big5; the checks read GB.
   const std::string copy = IsSimplifiedChinese(false) ? text : ConvertBig5ToGb(text);
-  return IsPlainNameText(text) && TrimBlanks(copy) != GB("系统") && IsDrawableText(text) &&
-         !IsForbiddenText(copy, serverGroup);
+  return IsPlainNameText(text) && TrimBlanks(copy) != GB("系统") && IsDrawableText(text) && !forbidden(copy);
+}
+
+}  // namespace
+
+bool IsValidNameText(const std::string& text, uint8_t serverGroup) {
+  return IsValidNameTextWith(
+      text, [serverGroup](const std::string& gb) { return IsForbiddenText(gb, serverGroup); });
+}
+
+bool IsValidNameText(const std::string& text) {
+  return IsValidNameTextWith(text, [](const std::string& gb) { return IsForbiddenText(gb); });
 }

@@ -48,3 +48,5 @@ bool IsForbiddenText(const std::string& text);
 // A typed name the game accepts: not empty, no blank or control byte, not the system's own name,
 // drawable, and free of forbidden words (read as GB when the interface is traditional).
 bool IsValidNameText(const std::string& text, uint8_t serverGroup);
+// The same test for the running game, whose forbidden words follow the stage's server group.
+bool IsValidNameText(const std::string& text);

@@ -180,6 +180,9 @@ class TCompanionLive : public TCompanionServices {
 
   // --- child visit view: the visit view's members, defined with that window in
   // features/social/social_live_kids.cpp
+  bool ChildViewPresent() override;
+  void OpenChildView(int32_t listKind, const std::string& text) override;
+  void LoadChildViewList(const std::string& text) override;
   // --- end child visit view
 };
 
