@@ -5,7 +5,6 @@
 #include <array>
 
 #include "common/code_tables.h"
-#include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
@@ -137,7 +136,7 @@ void TLir_ListMailForm::DeleteMarked() {
   for (size_t row = 0; row < letterList->marks.size(); ++row) {
     if (letterList->marks[row] != "1") continue;
     // The position travels as one byte: a letter beyond it cannot be named, and another must not be.
-    if (row > kLastSendablePosition) throw ERangeError("letter position beyond one byte");
+    if (row > kLastSendablePosition) return;
     positions.push_back(static_cast<uint8_t>(row));
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendMailMarks(positions);

@@ -26,8 +26,8 @@ class TLir_ListMailForm : public Tqo_Form {
   // the totals; the mail button's all-read flag.
   void Fill();
   // The positions marked "1" sent (message 66, nothing but the type when none is marked), removed from
-  // the store, and the rows rebuilt. A position above 255 cannot be sent: ERangeError before anything
-  // is sent or removed.
+  // the store, and the rows rebuilt. A marked position above 255 cannot be sent: the delete is refused
+  // before anything is sent or removed.
   void DeleteMarked();
   // The selected letter answered in the normal write window: recipient the sender, title "Re:" + its
   // title; a sender of the customer service makes it a letter to the customer service.

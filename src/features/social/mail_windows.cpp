@@ -37,6 +37,7 @@ constexpr uint16_t kMailEditorColour = 0x001F;
 constexpr uint16_t kConfessionItem = 37280;
 constexpr uint32_t kConfessionMoney = 100000;
 constexpr uint8_t kSectMailSubCode = 14;
+constexpr size_t kMostRecipients = 255;
 constexpr uint8_t kNewConfession = 1;
 constexpr uint8_t kPaidConfessionReply = 2;
 
@@ -255,9 +256,11 @@ void TLir_EditMailForm::Send() {
   if (title.size() < static_cast<size_t>(kTitleBytes)) title.resize(kTitleBytes, ' ');
   const std::string body = BodyText();
   MailModule.lastBody = body;
+  const std::vector<std::string> names = Recipients();
+  // The recipient block counts its names in one byte.
+  if (names.size() > kMostRecipients) return;
   if (!ArchiveSentMail(OwnRoleId(), title, body)) return;
   std::string text = MaskMailText(title + body + " ");
-  const std::vector<std::string> names = Recipients();
   text += "  " + DateTimeToDisplayText(SystemTimeToDateTime(GetLocalTime())) + " ";
   SendAsKind(text, names);
   Close();

@@ -75,7 +75,8 @@ class TLir_EditMailForm : public Tqo_Form {
   // open (a file that cannot be read leaves the list closed).
   void ToggleArchive();
   // Archives the letter, then sends it as this window's kind asks, and closes the window. When the
-  // archive cannot be written nothing is sent and the window stays open.
+  // archive cannot be written, or the letter names more than 255 recipients, nothing is sent and the
+  // window stays open.
   void Send();
   // Module recipients and last body emptied, the editors cleared, the window queued for freeing, every
   // current write window forgotten, a writing state of the mail button back to none, and the

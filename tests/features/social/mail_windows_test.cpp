@@ -9,7 +9,6 @@
 
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
-#include "common/errors.h"
 #include "common/format.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/social/mail_archive.h"
@@ -367,7 +366,7 @@ TEST_F(MailWindowsTest, APositionBeyondOneByteIsRefusedBeforeAnythingIsSent) {
   while (!body.empty()) MailListModel().AddListEntry(body);
   ShowMailbox();
   Lir_ListMailForm->letterList->marks[0] = Lir_ListMailForm->letterList->marks[256] = "1";
-  EXPECT_THROW(Lir_ListMailForm->DeleteMarked(), ERangeError);
+  Lir_ListMailForm->DeleteMarked();
   EXPECT_EQ(SentHex(), "");
   EXPECT_EQ(MailListModel().Count(), 257);
 }
