@@ -1,7 +1,7 @@
-// The mail in the real client against the scripted server: the mail notices (new mail on, a letter from
-// the service centre's staff told on the ticker, the probe answered without a word), then the mailbox
-// with its totals, a letter asked for by a click on its row, read, answered and sent, and the sent
-// letter found in the archive file.
+// The mail in the real client against the scripted server: the mailbox with its totals, a letter asked
+// for by a click on its row, read, answered and sent, and the sent letter found in the archive file;
+// then the mail notices (new mail on, a letter from the service centre's staff told on the ticker, the
+// probe answered without a word).
 #include "e2e/client_run_fixture.h"
 
 #include <filesystem>
@@ -32,15 +32,16 @@ TEST_F(ClientRunTest, NoticesMailboxAndAnsweredLetterGoAsTheServerAndThePlayerSa
   WriteLoginScreen(share, ProgramFolder(), pictures);
 
   std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += MailRunSend(63, Le32(0) + "\x03");
-  scenario += MailRunSend(63, Le32(100000007) + "\x01");
-  scenario += MailRunSend(63, Le32(100000009) + "\xFA");
-  scenario += "await 24 15\n";
   scenario += MailRunSend(
       62, "\x05Zhang" + std::string(1, '\0') + MailRunTitle("first") + "\x02Li\x01" + MailRunTitle("second"));
   scenario += "await 3A 00\n";
   scenario += MailRunSend(70, "\x05Zhang\x23" + MailRunTitle("first") + "hello");
-  scenario += "await-type 55\nwait 200\n" + EndOfLogin();
+  scenario += "await-type 55\n";
+  // The notices come last, so that the ticker still holds them when the run ends.
+  scenario += MailRunSend(63, Le32(0) + "\x03");
+  scenario += MailRunSend(63, Le32(100000007) + "\x01");
+  scenario += MailRunSend(63, Le32(100000009) + "\xFA");
+  scenario += "await 24 15\nwait 200\n" + EndOfLogin();
   // Row 0's text in the mailbox at (300, 60); the read window's reply at (279, 327); the write
   // window's send at (445, 327).
   const std::string input = MailRunClick(400, 400, 190) + "; " + MailRunClick(700, 290, 335) +
