@@ -4,6 +4,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
+#include "common/state_file.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "link/client_requests.h"
@@ -37,6 +38,7 @@ void HandleMailArrived(THandlerContext& /*ctx*/, std::string& body) {
   }
   if (sender == 0) {
     if (HudServices != nullptr) HudServices->SetHasMail(kind != 0, false);
+    NoteStateLine("new-mail", kind != 0 ? "on" : "off");
   } else if (kind == kMailboxFull) {
     const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(sender) : nullptr;
     if (player != nullptr) PostTicker(player->GetName() + GB("想寄信给你，但信箱已满"));

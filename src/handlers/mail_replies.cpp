@@ -2,6 +2,8 @@
 // or written, and the answer to the own sect window's question about a letter to the whole sect.
 #include <string>
 
+#include "common/format.h"
+#include "common/state_file.h"
 #include "features/social/mail_model.h"
 #include "handlers/message_handlers.h"
 #include "hud/bird_button.h"
@@ -24,17 +26,18 @@ void HandleMailList(THandlerContext& /*ctx*/, std::string& body) {
   }
   if (GmToolServices != nullptr) GmToolServices->ShowMailList(MailListLines(list));
   if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailListShown;
+  NoteStateLine("mail-window-state", Format("%u", Tqo_BirdButton::kMailListShown));
 }
 
-// The window shows the first letter's text; a body without a letter shows an empty text.
+// The window shows the first letter's text; a body without a letter opens nothing.
 void HandleMailText(THandlerContext& /*ctx*/, std::string& body) {
   TLir_Mail& reading = ReadingMailModel();
   reading.Clear();
   while (!body.empty()) reading.AddLetter(body);
-  if (GmToolServices != nullptr) {
-    GmToolServices->ShowLetter(reading.Count() > 0 ? reading.Letters().front().body : std::string());
-  }
+  if (reading.Count() == 0) return;
+  if (GmToolServices != nullptr) GmToolServices->ShowLetter(reading.Letters().front().body);
   if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingRead;
+  NoteStateLine("mail-window-state", Format("%u", Tqo_BirdButton::kMailBeingRead));
 }
 
 void OpenSectMailEditor(THandlerContext& /*ctx*/, int32_t /*data*/, bool ok) {

@@ -33,6 +33,7 @@
 #include "features/organisations/org_member_windows.h"
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
+#include "features/social/mail_windows.h"
 #include "features/social/wedding_invitations.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
@@ -269,6 +270,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       // --- end lists
       // --- mail: the customer-service letter (command 8019)
+      case TWindow::CustomerMail:
+        OpenCustomerServiceMail();
+        break;
       // --- end mail
       // --- gm: the channel hot keys (1011) and the music chooser (8020)
       // --- end gm

@@ -1,7 +1,7 @@
 // The mailbox list (62) and one letter (70): the models filled, the list window's lines with read and
 // unread letters and the all-read flag, the windows left alone while a letter is read or written, the
-// read-mail window's title and text, a letter whose length is shorter than its title, bodies cut short;
-// and the answer to the sect-letter question.
+// read-mail window's title and text (none for a message without a letter), a letter whose length is
+// shorter than its title, bodies cut short; and the answer to the sect-letter question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,9 +102,11 @@ TEST_F(MailRepliesTest, ALetterShowsTheFirstTextAndEveryTitle) {
   EXPECT_EQ(mail.titles, (std::vector<std::string>{MailTitle("first"), MailTitle("second")}));
   EXPECT_EQ(mail.letters, std::vector<std::string>{"dear friend"});
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingRead);
-  // No letter at all: the window shows an empty text.
+  // No letter at all: nothing is shown and the state stays.
+  bird.mailWindowState = Tqo_BirdButton::kMailListShown;
   h.stage->Dispatch(70, "");
-  EXPECT_EQ(mail.letters.back(), "");
+  EXPECT_EQ(mail.letters.size(), 1u);
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
 }
 
 TEST_F(MailRepliesTest, ALetterShorterThanItsTitleEndsTheMessage) {
@@ -128,16 +130,22 @@ TEST_F(MailRepliesTest, TheSectLetterOpensTheWriteWindowOnlyOnOk) {
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
 }
 
-TEST(MailWriteWindowTest, TheSectLetterFixesTheRecipientUntilTheNextBlankLetter) {
+TEST(MailWriteWindowTest, TheSectLetterHasItsOwnWindowBesideTheNormalOne) {
   OpenSectWriteMailWindow();
-  ASSERT_NE(Lir_EditMailForm, nullptr);
-  EXPECT_EQ(Lir_EditMailForm->recipientEditor->Text(), GB("全门派人员"));
-  EXPECT_FALSE(Lir_EditMailForm->recipientEditor->enabled);
-  EXPECT_TRUE(Lir_EditMailForm->titleEditor->Text().empty());
+  TLir_EditMailForm* sect = MailModule.writeWindows[kSectMail - 1];
+  ASSERT_NE(sect, nullptr);
+  EXPECT_EQ(sect->kind, kSectMail);
+  EXPECT_EQ(sect->recipientEditor->Text(), GB("全门派人员"));
+  EXPECT_FALSE(sect->recipientEditor->enabled);
+  EXPECT_TRUE(sect->titleEditor->Text().empty());
   OpenWriteMailWindow();
+  ASSERT_NE(Lir_EditMailForm, nullptr);
+  EXPECT_NE(Lir_EditMailForm, sect);
   EXPECT_TRUE(Lir_EditMailForm->recipientEditor->enabled);
   EXPECT_TRUE(Lir_EditMailForm->recipientEditor->Text().empty());
   delete Lir_EditMailForm;
+  delete sect;
+  EXPECT_EQ(MailModule.writeWindows[kSectMail - 1], nullptr);
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ bool DrawsOnlyWithContent(const std::string& name) {
       // the important-message ticker draws only the announcements' text
       "Tmav_ImportantMes",
       // the team portrait strip draws only while the own person is in a team
-      "TLir_GroupPicForm"};
+      "TLir_GroupPicForm",
+      // the archived-letter list draws only while its write window's archive flag is on
+      "Tmav_MailListForm"};
   return kNames.count(name) != 0;
 }
 

@@ -172,11 +172,7 @@ void TSceneListWorld::OpenRewardFeeding() {
 }
 
 void TSceneListWorld::OpenConfessionMail() {
-  OpenWriteMailWindow();
-  if (Lir_EditMailForm == nullptr || Lir_EditMailForm->titleEditor == nullptr) return;
-  // The fixed title is kept as GB text in either interface.
-  Lir_EditMailForm->titleEditor->SetText(GB("情人节告白信"));
-  Lir_EditMailForm->titleEditor->SetEnabled(false);
+  OpenConfessionWriteMailWindow();
 }
 
 TSceneListWorld& SceneListWorld() {

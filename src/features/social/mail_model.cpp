@@ -66,6 +66,11 @@ void TLir_Mail::AddLetter(std::string& text) {
   letters_.push_back(std::move(letter));
 }
 
+void TLir_Mail::Delete(int32_t position) {
+  if (position < 0 || position >= Count()) return;
+  letters_.erase(letters_.begin() + position);
+}
+
 TLir_Mail& MailListModel() {
   static const std::unique_ptr<TLir_Mail> model = std::make_unique<TLir_Mail>();
   return *model;

@@ -27,6 +27,10 @@ class TLir_Mail {
   // below 30 is malformed: EReadError, as for a record cut short.
   void AddLetter(std::string& text);
 
+  // Letter `position` (0-based) removed; the later letters move down by one. A position outside the
+  // letters changes nothing.
+  void Delete(int32_t position);
+
   int32_t Count() const { return static_cast<int32_t>(letters_.size()); }
   const std::vector<TMailLetter>& Letters() const { return letters_; }
 

@@ -30,6 +30,9 @@ class TSocialLive : public TGmToolServices {
   void OpenWriteMailWindow() override;
   void OpenSectMailWindow() override;
   void OpenOrgMailWindow() override;
+  void ShowMailList(const std::vector<std::string>& lines) override;
+  void SetReadMailTitle(const std::string& title) override;
+  void ShowLetter(const std::string& text) override;
   // --- end mail
 
   // --- marriage: wedding booking, prizes, the proposal answer and invitations
