@@ -31,12 +31,12 @@ namespace {
 
 constexpr int32_t kMarryOwn = 500;
 constexpr int32_t kMarryAnn = 71001;
-constexpr uint16_t kRing = 1001;    // kind 5: tab 1
-constexpr uint16_t kSword = 1002;   // kind 12: tab 2
-constexpr uint16_t kPotion = 1003;  // kind 20: tab 3
-constexpr uint16_t kHorse = 1004;   // kind 34: tab 4
-constexpr uint16_t kBound = 1005;   // kind 20, transfer class 4
-constexpr uint16_t kCard = 40386;   // kind 20: the invitation card
+constexpr uint16_t kRing = 1001;       // kind 5: tab 1
+constexpr uint16_t kWedSword = 1002;   // kind 12: tab 2
+constexpr uint16_t kWedPotion = 1003;  // kind 20: tab 3
+constexpr uint16_t kHorse = 1004;      // kind 34: tab 4
+constexpr uint16_t kBound = 1005;      // kind 20, transfer class 4
+constexpr uint16_t kCard = 40386;      // kind 20: the invitation card
 
 class MarriageHud : public NoticeRecordingHud {
  public:
@@ -69,8 +69,8 @@ class MarriageWindowsTest : public WorldHandlerTest {
     AddPerson(kMarryAnn, "Ann");
     WeddingBookedFlag = 0;
     items.Add({.id = kRing, .kind = 5, .name = "ring"});
-    items.Add({.id = kSword, .kind = 12, .name = "sword"});
-    items.Add({.id = kPotion, .kind = 20, .name = "potion"});
+    items.Add({.id = kWedSword, .kind = 12, .name = "sword"});
+    items.Add({.id = kWedPotion, .kind = 20, .name = "potion"});
     items.Add({.id = kHorse, .kind = 34, .name = "horse"});
     items.Add({.id = kBound, .kind = 20, .transferClass = 4, .name = "bound"});
     items.Add({.id = kCard, .kind = 20, .name = "card"});
@@ -117,7 +117,7 @@ class MarriageWindowsTest : public WorldHandlerTest {
 // --- Records ------------------------------------------------------------------------------------------
 
 TEST(WeddingRecordsTest, ListsKeepOnlyWholeValidEntries) {
-  const TWeddingRecordFields wedding{96, "groom", {kRing, 0, kSword}};
+  const TWeddingRecordFields wedding{96, "groom", {kRing, 0, kWedSword}};
   // Slots 0 and 33 are dropped, 32 kept; a last entry cut short is left; a length byte of 200 reads 16.
   const std::string grid =
       WeddingBookingBody(1, 2879,
@@ -129,12 +129,12 @@ TEST(WeddingRecordsTest, ListsKeepOnlyWholeValidEntries) {
   ASSERT_EQ(list.entries.size(), 2u);
   EXPECT_EQ(list.entries[0].slot, 32);
   EXPECT_EQ(list.entries[0].record.name.str(), "groom");
-  EXPECT_EQ(list.entries[0].record.prizes[2].item, kSword);
+  EXPECT_EQ(list.entries[0].record.prizes[2].item, kWedSword);
   EXPECT_EQ(list.entries[1].record.name.str().size(), 16u);
   EXPECT_THROW(ReadWeddingBookingList("\x01\x02\x03"), EReadError);
 
   const std::string prizes =
-      WeddingPrizeListBody({{kRing, 7, 3}, {kSword, 0, 1}, {kPotion, 0, 2}, {kHorse, 0, 1}})
+      WeddingPrizeListBody({{kRing, 7, 3}, {kWedSword, 0, 1}, {kWedPotion, 0, 2}, {kHorse, 0, 1}})
           .Bytes()
           .substr(1);
   const std::vector<TWeddingPrize> read = ReadWeddingPrizeList(prizes);
@@ -216,7 +216,7 @@ TEST(WeddingBookingTest, OnlyTheFirstTwoDaysCloseByTheDoubleHour) {
 
 TEST_F(MarriageWindowsTest, AFreeSlotIsBookedInTheWindowAndSentOnOk) {
   SetDoubleHour(2);
-  ASSERT_TRUE(Send(174, WeddingBookingBody(1, 1000, {{2, {0, "Ann", {kRing, kSword, 0}}}}).Bytes()));
+  ASSERT_TRUE(Send(174, WeddingBookingBody(1, 1000, {{2, {0, "Ann", {kRing, kWedSword, 0}}}}).Bytes()));
   ASSERT_NE(Dox_BookWedding, nullptr);
   TDox_BookWedding& window = *Dox_BookWedding;
   EXPECT_EQ(manager.modalWindow, &window);
@@ -296,14 +296,14 @@ TEST(WeddingGiftRulesTest, KindsGoToTheirTabsAndSomeItemsAreNoPrize) {
   ItemTableFixture items;
   items.Add({.id = kBound, .kind = 20, .transferClass = 4});
   items.Add({.id = 1006, .kind = 20, .transferClass = 12});
-  items.Add({.id = kPotion, .kind = 20, .transferClass = 1});
+  items.Add({.id = kWedPotion, .kind = 20, .transferClass = 1});
   const std::pair<uint8_t, int32_t> kinds[] = {{0, 1},  {9, 1},  {10, 2}, {17, 2}, {18, 3},
                                                {33, 3}, {34, 4}, {35, 3}, {39, 3}, {40, 0}};
   for (const auto& [kind, tab] : kinds) EXPECT_EQ(WedGiftTabOfKind(kind), tab) << int{kind};
   const std::tuple<uint16_t, int32_t, bool> refusals[] = {
-      {kPotion, 3, false}, {kBound, 3, true}, {1006, 3, true},  {12020, 1, true},
-      {12847, 1, true},    {13017, 1, true},  {18113, 2, true}, {24065, 3, true},
-      {58406, 3, true},    {58407, 3, false}, {kCard, 3, true}, {kCard, 1, false},
+      {kWedPotion, 3, false}, {kBound, 3, true}, {1006, 3, true},  {12020, 1, true},
+      {12847, 1, true},       {13017, 1, true},  {18113, 2, true}, {24065, 3, true},
+      {58406, 3, true},       {58407, 3, false}, {kCard, 3, true}, {kCard, 1, false},
   };
   for (const auto& [item, tab, refused] : refusals) EXPECT_EQ(WedGiftItemRefused(item, tab), refused) << item;
 }
@@ -311,7 +311,7 @@ TEST(WeddingGiftRulesTest, KindsGoToTheirTabsAndSomeItemsAreNoPrize) {
 TEST_F(MarriageWindowsTest, ChosenPrizesLeaveTheGridAndGoOutOnOk) {
   for (int i = 0; i < 20; ++i) Carry(1, kRing, static_cast<uint16_t>(i));
   Carry(1, kRing, 99, 1, 5);  // not movable
-  Carry(3, kPotion, 4, 2);
+  Carry(3, kWedPotion, 4, 2);
   Carry(3, kBound);
   Carry(3, 47040);
   OpenWeddingGiftWindow(TDox_WedGift::kModeAfterBooking, {});
@@ -333,7 +333,7 @@ TEST_F(MarriageWindowsTest, ChosenPrizesLeaveTheGridAndGoOutOnOk) {
   window.CellReleased(*window.cells[1], window.slots[2]);  // the bound item
   EXPECT_EQ(hud.TakeNotices(), GB("此物品不能当奖品") + "|");
   window.CellReleased(*window.cells[0], window.slots[2]);
-  EXPECT_EQ(window.slots[2]->prize, (TWeddingPrize{kPotion, 4, 2}));
+  EXPECT_EQ(window.slots[2]->prize, (TWeddingPrize{kWedPotion, 4, 2}));
   // Giving the ring back puts it into the grid again.
   window.ReturnPrize(0);
   EXPECT_TRUE(window.EntryShown(1, 0));
@@ -344,10 +344,11 @@ TEST_F(MarriageWindowsTest, ChosenPrizesLeaveTheGridAndGoOutOnOk) {
 }
 
 TEST_F(MarriageWindowsTest, ListedPrizesAreChangedOnlyWhenTheChoiceDiffers) {
-  Carry(2, kSword, 1);
+  Carry(2, kWedSword, 1);
   // Four entries: the fourth is dropped; the horse has no room check beyond its tab.
   ASSERT_TRUE(Send(
-      174, WeddingPrizeListBody({{kRing, 7, 3}, {kHorse, 0, 1}, {kPotion, 2, 1}, {kSword, 1, 1}}).Bytes()));
+      174,
+      WeddingPrizeListBody({{kRing, 7, 3}, {kHorse, 0, 1}, {kWedPotion, 2, 1}, {kWedSword, 1, 1}}).Bytes()));
   TDox_WedGift* window = Dox_WedGift;
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->mode, TDox_WedGift::kModeListed);
@@ -532,7 +533,8 @@ TEST_F(MarriageWindowsTest, TheReportListsReceivedNamesThenFailedOnes) {
 }
 
 TEST_F(MarriageWindowsTest, TheCardShowsItsDateAndPartAndAnEndedWeddingIsTold) {
-  ASSERT_TRUE(Send(174, InvitationCardBody({2880 * 3 + 96 * 4 + 30, "groom", {kRing, 0, kSword}}).Bytes()));
+  ASSERT_TRUE(
+      Send(174, InvitationCardBody({2880 * 3 + 96 * 4 + 30, "groom", {kRing, 0, kWedSword}}).Bytes()));
   ASSERT_NE(Dox_ReadInvit, nullptr);
   TDox_ReadInvit& card = *Dox_ReadInvit;
   EXPECT_EQ(card.monthText, "4");
