@@ -33,6 +33,8 @@
 #include "features/organisations/org_member_windows.h"
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
+#include "features/social/chat_settings.h"
+#include "features/social/music_chooser.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -135,6 +137,7 @@ class TLiveCommandWorld : public TCommandWorld {
     if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
   }
   bool ExtraChannelFlag() override { return ActorServices != nullptr && ActorServices->GmFlag(); }
+  bool ChannelCycleFlag(int32_t channel) override { return ChannelFlagOn(channel); }
   bool PorterJobRunning() override { return GrowthServices != nullptr && GrowthServices->PorterFlag(); }
   void CancelPorterJob() override {
     if (GrowthServices != nullptr) GrowthServices->ClearPorterFlag();
@@ -263,6 +266,12 @@ class TLiveCommandWorld : public TCommandWorld {
       // --- mail: the customer-service letter (command 8019)
       // --- end mail
       // --- gm: the channel hot keys (1011) and the music chooser (8020)
+      case TWindow::ChannelCycle:
+        OpenChannelHotKeyWindow();
+        break;
+      case TWindow::BackgroundMusic:
+        OpenBackMusicForm();
+        break;
       // --- end gm
       // --- mall
       case TWindow::Mall:
