@@ -15,8 +15,10 @@
 #include "platform/dx_sound.h"
 #include "scene/scene_ctrl.h"
 #include "services/shell_services.h"
+#include "support/mrg_writer.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "support/wav_writer.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
@@ -39,6 +41,7 @@ class MusicChooserTest : public ::testing::Test {
     savedRoot_ = ResourceRoot;
     ResourceRoot = dir_.Path();
     SetSoundOutput(SoundOutput::Null);
+    WriteSoundArchives(dir_, {{}});  // no pieces: a piece asked for is still recorded as requested
     player_ = CreateSoundPlayer(sound_);
     player_->ToggleMusic();
     RequestedMusicName.assign("");
