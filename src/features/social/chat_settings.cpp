@@ -13,6 +13,7 @@
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -83,23 +84,10 @@ uint16_t ChannelColour(int32_t row) {
   return ShellServices != nullptr ? ShellServices->ChatKindColour(row + 1) : 0xFFFF;
 }
 
-// Frees a closing settings window through the window manager; without one it only hides.
-bool ReleaseWindow(Tqo_Form* window) {
-  if (qo_MenuHandler == nullptr) {
-    window->SetVisible(false);
-    return false;
-  }
-  qo_MenuHandler->SetModal(false, window);
-  qo_MenuHandler->RemoveWindow(window);
-  qo_MenuHandler->QueueFree(window);
-  return true;
-}
-
+// Shown modal with `focus` holding the keyboard.
 void ShowModal(Tqo_Form* window, Tqo_GrBasic* focus) {
-  window->SetVisible(true);
-  if (qo_MenuHandler == nullptr) return;
-  qo_MenuHandler->FocusWidget(focus);
-  qo_MenuHandler->SetModal(true, window);
+  ShowOpenedWindow(window);
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(focus);
 }
 
 Tqo_Button* AddPictureButton(Tqo_Button* button, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -201,11 +189,11 @@ TDox_SetNoteColor::~TDox_SetNoteColor() {
 }
 
 void TDox_SetNoteColor::Show() {
-  ShowModal(this, this);
+  ShowOpenedWindow(this);
 }
 
 void TDox_SetNoteColor::CloseForm() {
-  if (ReleaseWindow(this) && Dox_SetNoteColor == this) Dox_SetNoteColor = nullptr;
+  CloseOpenedWindow(this, Dox_SetNoteColor);
 }
 
 TRect TDox_SetNoteColor::RowBand(int32_t r) const {
@@ -314,9 +302,9 @@ void TDox_SelectColor::Accept() {
 }
 
 void TDox_SelectColor::CloseForm() {
-  if (!ReleaseWindow(this)) return;
-  if (Dox_SelectColor == this) Dox_SelectColor = nullptr;
-  if (Dox_SetNoteColor != nullptr) qo_MenuHandler->SetModal(true, Dox_SetNoteColor);
+  CloseOpenedWindow(this, Dox_SelectColor);
+  if (qo_MenuHandler != nullptr && Dox_SetNoteColor != nullptr)
+    qo_MenuHandler->SetModal(true, Dox_SetNoteColor);
 }
 
 void TDox_SelectColor::CheckEditors() {

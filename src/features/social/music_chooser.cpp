@@ -13,6 +13,7 @@
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -83,10 +84,7 @@ TRect TB_SetBackMusicForm::RowRect(int32_t row) const {
 }
 
 void TB_SetBackMusicForm::ShowForm() {
-  SetVisible(true);
-  if (qo_MenuHandler == nullptr) return;
-  qo_MenuHandler->FocusWidget(this);
-  qo_MenuHandler->SetModal(true, this);
+  ShowOpenedWindow(this);
 }
 
 void TB_SetBackMusicForm::Paint() {
@@ -157,15 +155,7 @@ void TB_SetBackMusicForm::Restore() {
 }
 
 void TB_SetBackMusicForm::CloseForm() {
-  // Without a window manager nothing could free it: it stays the one chooser, hidden.
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  if (B_SetBackMusicForm == this) B_SetBackMusicForm = nullptr;
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, B_SetBackMusicForm);
 }
 
 void OpenBackMusicForm() {
