@@ -356,6 +356,11 @@ int32_t SceneMusicKind(int32_t s, uint32_t tick) {
   return (tick & 1) != 0 ? 1 : 4;
 }
 
+const char* SceneMusicPiece(int32_t kind) {
+  static constexpr std::array<const char*, 4> kPieces{"BAK001", "SCENE1", "sea", "SCENE2"};
+  return kind >= 1 && kind <= 4 ? kPieces[static_cast<size_t>(kind - 1)] : nullptr;
+}
+
 // --- Lifetime.
 
 Tqo_SceneCtrl::Tqo_SceneCtrl() {
@@ -637,8 +642,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   if (!fixed.empty()) {
     PlayBackgroundMusic(fixed);
   } else if (music != MusicKind) {
-    static constexpr std::array<const char*, 4> kPieces{"BAK001", "SCENE1", "sea", "SCENE2"};
-    PlayBackgroundMusic(kPieces[static_cast<size_t>(music - 1)]);
+    if (const char* piece = SceneMusicPiece(music)) PlayBackgroundMusic(piece);
   }
   MusicKind = music;
   if (Lir_Draw != nullptr) Lir_Draw->FreeTextures();

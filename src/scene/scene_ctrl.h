@@ -43,6 +43,8 @@ int32_t HouseLayoutState(int32_t houseKind);
 int32_t HouseObjectSet(int32_t houseKind, int32_t scene);
 // The music kind of a scene: 2 the quiet places, 3 the sea, else 1 or 4 by the tick's lowest bit.
 int32_t SceneMusicKind(int32_t scene, uint32_t tick);
+// The piece of music kind 1..4 ("BAK001", "SCENE1", "sea", "SCENE2"); null for any other kind.
+const char* SceneMusicPiece(int32_t kind);
 
 class Tqo_SceneCtrl {
  public:

@@ -114,6 +114,11 @@ class TShellServices {
   virtual void HandleLocalServerEvent(std::string& /*body*/) {}
   virtual void RequestSceneChange(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
   virtual std::string FixedMusic() { return {}; }
+  // --- The music chooser and the chat colour windows (features/social) write these settings: the
+  // player's own piece (chosen or not, and its name) and the chat log's kind colour 1..8.
+  virtual void SetMusicChoice(bool /*chosen*/, const std::string& /*name*/) {}
+  virtual void SetChatKindColour(int32_t /*number*/, uint16_t /*colour*/) {}
+  // --- end
   // The account name that log lines end with.
   virtual std::string AccountName() { return {}; }
   // The own person's walk target (message 6, held while the last one went out less than 600 ms ago).

@@ -33,7 +33,9 @@
 #include "features/organisations/org_member_windows.h"
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
+#include "features/social/chat_settings.h"
 #include "features/social/mail_windows.h"
+#include "features/social/music_chooser.h"
 #include "features/social/wedding_invitations.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
@@ -141,6 +143,7 @@ class TLiveCommandWorld : public TCommandWorld {
     if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
   }
   bool ExtraChannelFlag() override { return ActorServices != nullptr && ActorServices->GmFlag(); }
+  bool ChannelCycleFlag(int32_t channel) override { return ChannelFlagOn(channel); }
   bool PorterJobRunning() override { return GrowthServices != nullptr && GrowthServices->PorterFlag(); }
   void CancelPorterJob() override {
     if (GrowthServices != nullptr) GrowthServices->ClearPorterFlag();
@@ -275,6 +278,12 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       // --- end mail
       // --- gm: the channel hot keys (1011) and the music chooser (8020)
+      case TWindow::ChannelCycle:
+        OpenChannelHotKeyWindow();
+        break;
+      case TWindow::BackgroundMusic:
+        OpenBackMusicForm();
+        break;
       // --- end gm
       // --- marriage: the invitation cards' send window (command 8014)
       case TWindow::Invitation:

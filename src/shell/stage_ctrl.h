@@ -218,6 +218,11 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override;
   bool Option(int32_t number) override;
   uint16_t ChatKindColour(int32_t number) override;
+  void SetChatKindColour(int32_t number, uint16_t colour) override;
+  // The player's own piece of music while one is chosen (the scene controller plays it at every scene
+  // change), else empty.
+  std::string FixedMusic() override;
+  void SetMusicChoice(bool chosen, const std::string& name) override;
   bool NoticeSwitchOn() override;
   bool ArtAnimationSwitchOn() override;
   bool ShowDamageNumbersOn() override;

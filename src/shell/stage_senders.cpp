@@ -279,6 +279,20 @@ uint16_t Tqo_StageCtrl::ChatKindColour(int32_t number) {
   return qo_GameSet->ChatColors[static_cast<size_t>(number - 1)];
 }
 
+void Tqo_StageCtrl::SetChatKindColour(int32_t number, uint16_t colour) {
+  if (qo_GameSet == nullptr || number < 1 || number > 8) return;
+  qo_GameSet->ChatColors[static_cast<size_t>(number - 1)] = colour;
+}
+
+std::string Tqo_StageCtrl::FixedMusic() {
+  return MusicChoice.ownMusic != 0 ? MusicChoice.name : std::string();
+}
+
+void Tqo_StageCtrl::SetMusicChoice(bool chosen, const std::string& name) {
+  MusicChoice.ownMusic = chosen ? 1 : 0;
+  if (chosen) MusicChoice.name = name.substr(0, 20);
+}
+
 bool Tqo_StageCtrl::NoticeSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->NoticeSwitch != 0;
 }

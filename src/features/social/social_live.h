@@ -48,6 +48,7 @@ class TSocialLive : public TGmToolServices {
 
   // --- gm: the game-master windows and monitor, the music chooser, channel hot keys and chat colours
   // (social_live_gm.cpp)
+  void OpenChatColourWindow() override;
   // --- end gm
 };
 
