@@ -191,9 +191,9 @@ TEST_F(AdvancedSkillTest, SkillProgressSetsTheEntryAndVitalityAndStopsWorkWhenVi
   qo_Role->AdvancedSkills[0] = {1, 1, 5, 50};
   qo_Role->AdvancedSkills[1] = {2, 1, 6, 60};
   ASSERT_TRUE(Send189(TFamilyBody(8).Byte(2).Byte(1).Byte(9).Long(900).Word(40)));
-  EXPECT_EQ(qo_Role->AdvancedSkills[1].level, 9);
-  EXPECT_EQ(qo_Role->AdvancedSkills[1].experience, 900);
-  EXPECT_EQ(qo_Role->AdvancedSkills[0].experience, 50);
+  EXPECT_EQ(+qo_Role->AdvancedSkills[1].level, 9);
+  EXPECT_EQ(+qo_Role->AdvancedSkills[1].experience, 900);
+  EXPECT_EQ(+qo_Role->AdvancedSkills[0].experience, 50);
   EXPECT_EQ(qo_Role->Energy, 40);
   EXPECT_NE(Tmav_HighLevelSkill::State.actionStart, 0u);
   EXPECT_TRUE(hud.notices.empty());
@@ -203,7 +203,7 @@ TEST_F(AdvancedSkillTest, SkillProgressSetsTheEntryAndVitalityAndStopsWorkWhenVi
   EXPECT_EQ(Tmav_HighLevelSkill::State.actionStart, 0u);
   EXPECT_EQ(hud.TakeNotices(), GB("精不足 无法修炼") + "|" + GB("进阶技能 修练中...") + "|");
   EXPECT_FALSE(Send189(TFamilyBody(8).Byte(2).Byte(1).Byte(9).Long(902).Byte(1)));
-  EXPECT_EQ(qo_Role->AdvancedSkills[1].experience, 901);
+  EXPECT_EQ(+qo_Role->AdvancedSkills[1].experience, 901);
 }
 
 TEST_F(AdvancedSkillTest, AFailedRestoreStillTakesTheChosenItemAndGivesTheReturnedOnes) {

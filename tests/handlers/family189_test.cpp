@@ -108,8 +108,8 @@ TEST_F(Family189Test, AdvancedSkillsFillTheEntriesAndASeventeenthRecordIsARangeE
   for (int i = 0; i < 16; ++i) sixteen.Byte(i + 1).Byte(2).Word(100 + i).Long(1000 + i);
   ASSERT_TRUE(Send189(sixteen));
   EXPECT_EQ(qo_Role->AdvancedSkills[15].grade, 16);
-  EXPECT_EQ(qo_Role->AdvancedSkills[15].level, 115);
-  EXPECT_EQ(qo_Role->AdvancedSkills[15].experience, 1015);
+  EXPECT_EQ(+qo_Role->AdvancedSkills[15].level, 115);
+  EXPECT_EQ(+qo_Role->AdvancedSkills[15].experience, 1015);
 
   TFamilyBody seventeen(4);
   for (int i = 0; i < 17; ++i) seventeen.Byte(i + 1).Byte(3).Word(i).Long(i);

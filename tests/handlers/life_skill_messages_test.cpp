@@ -192,7 +192,7 @@ TEST_F(LifeSkillMessagesTest, TrainingProgressStoresTheSkillAndEndsTrainingByThe
     Tmav_HighLevelSkill::AdvancedManual = c.manual;
     cursor.cursorKind = c.cursorKind;
     ASSERT_TRUE(Send188(TFamilyBody(54).Byte(3).Byte(c.level).Long(123456).Word(c.vitality))) << c.name;
-    EXPECT_EQ(qo_Role->LifeSkills[2].level, c.level) << c.name;
+    EXPECT_EQ(+qo_Role->LifeSkills[2].level, c.level) << c.name;
     const int32_t points = qo_Role->LifeSkills[2].proficiency;  // a packed field: copied first
     EXPECT_EQ(points, 123456) << c.name;
     EXPECT_EQ(qo_Role->Energy, c.vitality) << c.name;
@@ -217,7 +217,7 @@ TEST_F(LifeSkillMessagesTest, TrainingProgressOfAnUnknownSkillOrACutBodyChangesN
   }
   EXPECT_FALSE(Send188(whole.Cut(1)));
   ASSERT_TRUE(Send188(whole));
-  EXPECT_EQ(qo_Role->LifeSkills[10].level, 90) << "skill 11 is the last one";
+  EXPECT_EQ(+qo_Role->LifeSkills[10].level, 90) << "skill 11 is the last one";
 }
 
 TEST_F(LifeSkillMessagesTest, WorkItemOwlAndServantNoticesKeepTheirState) {

@@ -467,7 +467,7 @@ TEST_F(OwnRoleRepliesTest, ArtTrainingUpdatesTheDrillWindowAndArmsItsNextStep) {
   Send(112, "64 00 C8 00 43 1F 04 00 07 00 00 00");
   EXPECT_EQ(growth.rows, std::vector<std::string>{"8003 4 7"});
   EXPECT_EQ(refill.restores, 1);
-  EXPECT_EQ(role().BasicSkills[2].level, 4);
+  EXPECT_EQ(+role().BasicSkills[2].level, 4);
   EXPECT_EQ(qo_Cursor->cursorKind, 45);
   // Art 2501 tells its new level and proficiency instead.
   h.TakeJournal();

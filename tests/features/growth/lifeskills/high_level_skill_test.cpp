@@ -240,8 +240,8 @@ TEST_F(HighLevelSkillTest, WorkResultsCountTheItemAndUpdateTheEntry) {
   // Count 0 while fishing: the notice, and the new points are stored all the same.
   Skill::ApplyWorkResult(HexBytes("01 9C 00 00 0A 15 64 00 00 00"));
   EXPECT_EQ(notices.texts, std::vector<std::string>{GB("鱼都不吃饵,等到快睡着...")});
-  EXPECT_EQ(role.AdvancedSkills[4].level, 21);
-  EXPECT_EQ(role.AdvancedSkills[4].experience, 100);
+  EXPECT_EQ(+role.AdvancedSkills[4].level, 21);
+  EXPECT_EQ(+role.AdvancedSkills[4].experience, 100);
   EXPECT_EQ(Skill::State.flashSkill, 5);
   EXPECT_EQ(Skill::State.flashStart, 7000u);
 
@@ -251,8 +251,8 @@ TEST_F(HighLevelSkillTest, WorkResultsCountTheItemAndUpdateTheEntry) {
   ASSERT_EQ(notices.texts.size(), 1u);
   EXPECT_EQ(notices.texts[0], GB("得到 ") + std::string(60, 'a') + GB("松木"));
   EXPECT_EQ(role.CountItemSlots(40002), 2);
-  EXPECT_EQ(role.AdvancedSkills[0].level, 11);
-  EXPECT_EQ(role.AdvancedSkills[0].experience, -1);
+  EXPECT_EQ(+role.AdvancedSkills[0].level, 11);
+  EXPECT_EQ(+role.AdvancedSkills[0].experience, -1);
   EXPECT_EQ(Skill::State.flashSkill, 1);
 
   // An item without a definition shows no gain and adds nothing, but the entry still takes its values.
@@ -260,13 +260,13 @@ TEST_F(HighLevelSkillTest, WorkResultsCountTheItemAndUpdateTheEntry) {
   Skill::ApplyWorkResult(HexBytes("39 30 01 01 06 0C 02 00 00 00"));
   EXPECT_TRUE(notices.texts.empty());
   EXPECT_EQ(role.CountItemSlots(12345), 0);
-  EXPECT_EQ(role.AdvancedSkills[0].level, 12);
+  EXPECT_EQ(+role.AdvancedSkills[0].level, 12);
 
   // A skill the role does not have changes nothing; a body cut short reads what is there.
   Skill::ApplyWorkResult(HexBytes("41 9C 01 03 06 50 00 00 00 00"));
-  EXPECT_EQ(role.AdvancedSkills[0].level, 12);
+  EXPECT_EQ(+role.AdvancedSkills[0].level, 12);
   Skill::ApplyWorkResult(HexBytes("41 9C 01 01 06 50 00 00 00"));
-  EXPECT_EQ(role.AdvancedSkills[0].level, 12);
+  EXPECT_EQ(+role.AdvancedSkills[0].level, 12);
   Skill::ApplyWorkResult(std::string());
 }
 

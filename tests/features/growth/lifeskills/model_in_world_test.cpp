@@ -41,8 +41,8 @@ TEST_F(LifeSkillModelWorldTest, ResultsReachTheModelThatTheSceneControllerMade) 
   // A mining cycle that found nothing: its notice, and the entry takes the new values.
   ASSERT_TRUE(Send(189, HexBytes("06 00 00 00 01 06 0B 05 00 00 00")));
   EXPECT_EQ(hud.TakeNotices(), GB("好难挖,手都长水泡了...") + "|");
-  EXPECT_EQ(role.AdvancedSkills[0].level, 11);
-  EXPECT_EQ(role.AdvancedSkills[0].experience, 5);
+  EXPECT_EQ(+role.AdvancedSkills[0].level, 11);
+  EXPECT_EQ(+role.AdvancedSkills[0].experience, 5);
   EXPECT_EQ(GrowthServices->HighSkill()->flashSkill, 1);
 
   // A practice step with no gain and no composition pending; one cut short reads only its item part.
@@ -50,7 +50,7 @@ TEST_F(LifeSkillModelWorldTest, ResultsReachTheModelThatTheSceneControllerMade) 
   EXPECT_EQ(hud.TakeNotices(), GB("合成失败") + "|");
   ASSERT_TRUE(Send(189, HexBytes("13 00 00 00 00 00 02 03 2A 58 02 00")));
   EXPECT_EQ(hud.TakeNotices(), "");
-  EXPECT_EQ(role.AdvancedSkills[1].level, 40);
+  EXPECT_EQ(+role.AdvancedSkills[1].level, 40);
 }
 
 TEST_F(LifeSkillModelWorldTest, ItemUseStartsPracticeAndAsksTheModelOfToolsAndSeeds) {

@@ -297,11 +297,11 @@ TEST_F(SkillPracticeTest, StepResultsCountTheItemAndReadTheSkillOnlyWhenWhole) {
   EXPECT_EQ(role.CountItemSlots(40001), 2);
   // Eleven bytes: the skill part is not whole and is left alone.
   Skill::ApplyPracticeResult(HexBytes("41 9C 05 00 01 02 03 2A 01 02 00"));
-  EXPECT_EQ(role.AdvancedSkills[1].level, 40);
+  EXPECT_EQ(+role.AdvancedSkills[1].level, 40);
   // Twelve bytes with a gain: the entry takes the values and is the last updated one.
   Skill::ApplyPracticeResult(HexBytes("41 9C 05 00 01 02 03 2A 58 02 00 00"));
-  EXPECT_EQ(role.AdvancedSkills[1].level, 42);
-  EXPECT_EQ(role.AdvancedSkills[1].experience, 600);
+  EXPECT_EQ(+role.AdvancedSkills[1].level, 42);
+  EXPECT_EQ(+role.AdvancedSkills[1].experience, 600);
   EXPECT_EQ(Skill::State.flashSkill, 2);
   EXPECT_EQ(Skill::State.flashStart, 4000u);
   Skill::ApplyPracticeResult(HexBytes("41 9C"));
@@ -337,8 +337,8 @@ TEST_F(SkillPracticeTest, NoGainTellsTheCompositionPracticeOutcome) {
     std::vector<std::string> expected;
     for (const std::string& text : c.notices) expected.push_back(Utf8ToGb(text.c_str()));
     EXPECT_EQ(notices.texts, expected) << c.what;
-    EXPECT_EQ(role.AdvancedSkills[1].level, c.points) << c.what;
-    EXPECT_EQ(role.AdvancedSkills[1].experience, c.experience) << c.what;
+    EXPECT_EQ(+role.AdvancedSkills[1].level, c.points) << c.what;
+    EXPECT_EQ(+role.AdvancedSkills[1].experience, c.experience) << c.what;
   }
 }
 
