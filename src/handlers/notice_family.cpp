@@ -41,6 +41,15 @@
 
 namespace {
 
+// An opening mark, a name and what follows, appended in order (a literal before a temporary string
+// trips the release compiler's overlap warning).
+std::string Joined(const char* open, const std::string& name, const std::string& rest) {
+  std::string text(open);
+  text += name;
+  text += rest;
+  return text;
+}
+
 constexpr uint8_t kRewardBagFamily = 1;
 constexpr uint8_t kEffectFamily = 2;
 constexpr uint8_t kMoveFamily = 3;
@@ -121,7 +130,7 @@ void EffectRefused(TNetCommon_Read& fields) {
       PostTicker(EffectRemark(value, GB("效果内无法使用")));
       break;
     case 5:
-      if (value != 0) PostTicker("<" + NoticeItemName(value) + ">" + GB("物品已使用"));
+      if (value != 0) PostTicker(Joined("<", NoticeItemName(value), ">" + GB("物品已使用")));
       break;
     default:
       break;
@@ -182,10 +191,10 @@ void UseRefused(TNetCommon_Read& fields) {
   if (code == -1 || code == -2) {
     const std::string& remark = code == -1 ? GB("]已使用") : GB("]使用期间，无法自修");
     if (third > 0) {
-      PostTicker("[" + NoticeItemName(third) + remark);
+      PostTicker(Joined("[", NoticeItemName(third), remark));
     } else if (effectId > 0) {
       const EffectTableRecord* effect = NoticeEffect(effectId);
-      PostTicker(effect != nullptr ? "[" + effect->name.str() + remark : GB("无法使用"));
+      PostTicker(effect != nullptr ? Joined("[", effect->name.str(), remark) : GB("无法使用"));
     }
     return;
   }
@@ -295,7 +304,7 @@ void NoticeByKind(THandlerContext& ctx, TNetCommon_Read& fields) {
   ReadNoticeParameters(fields);
   std::string text = NoticeText(number);
   if (number == kSectVictoryNotice) {
-    text = "<" + SectNameById(NoticeParameters[0].number) + ">" + text;
+    text = Joined("<", SectNameById(NoticeParameters[0].number), ">" + text);
   } else if (text.empty()) {
     return;
   }
