@@ -16,7 +16,9 @@
 #include "common/language.h"
 #include "common/state_file.h"
 #include "features/organisations/social_text_input.h"
+#include "features/sea/sea_live.h"
 #include "features/social/social_live.h"
+#include "features/transport/world_object_live.h"
 #include "handlers/message_table.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
   InstallSocialTextInput();
   InstallWorldWindows();
   InstallSocialServices();
+  InstallSeaServices();
+  InstallWorldObjectServices();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();
   // The stage controller's small services reach the persons, the battle and the rank union's creation.

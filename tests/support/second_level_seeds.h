@@ -111,6 +111,15 @@ std::vector<ServerMessageSeed> MailSeeds();          // mail: 62, 63, 70, 152
 std::vector<ServerMessageSeed> MarriageSeeds();      // marriage: 174
 std::vector<ServerMessageSeed> GameMasterSeeds();    // the game-master windows: 156, 154/4, 140, 172/1
 
+// The sea and transport features' seeds, one function per area (sea_seeds_<area>.cpp,
+// transport_seeds_<area>.cpp).
+std::vector<ServerMessageSeed> SeaShipSeeds();  // the ship manager, player ships and the sea frame: 186
+std::vector<ServerMessageSeed> SeaBallSeeds();  // cannon balls, sea effects and the ball manager: 186/51, 52
+std::vector<ServerMessageSeed> SeaNpcSeeds();   // NPC ships and the sea-zone facilities: 186, 188/82-90, 194
+std::vector<ServerMessageSeed> TransportNetworkSeeds();  // the transport manager and its vehicles: 185
+std::vector<ServerMessageSeed> TransportTicketSeeds();   // the ticket, destination and timetable windows
+std::vector<ServerMessageSeed> PlacedObjectSeeds();      // placed objects and the barbecue: 184, 189
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

@@ -1255,7 +1255,13 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      NoticeFamilySeeds,
                      MailSeeds,
                      MarriageSeeds,
-                     GameMasterSeeds}) {
+                     GameMasterSeeds,
+                     SeaShipSeeds,
+                     SeaBallSeeds,
+                     SeaNpcSeeds,
+                     TransportNetworkSeeds,
+                     TransportTicketSeeds,
+                     PlacedObjectSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;
