@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "actors/actor_hooks.h"
+#include "actors/directories/player_manager.h"
+#include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
 #include "battle/arts/picture_cache.h"
 #include "battle/battle_director.h"
@@ -17,6 +19,7 @@
 #include "common/state_file.h"
 #include "features/organisations/social_text_input.h"
 #include "features/sea/sea_live.h"
+#include "features/social/gm_windows.h"
 #include "features/social/social_live.h"
 #include "features/transport/world_object_live.h"
 #include "handlers/message_table.h"
@@ -27,8 +30,10 @@
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "services/actor_services.h"
 #include "shell/client_program.h"
 #include "shell/game_set.h"
+#include "shell/main_window.h"
 #include "shell/main_window_hooks.h"
 #include "shell/npc_live_services.h"
 #include "shell/stage_unit_services.h"
@@ -136,6 +141,31 @@ int main(int argc, char** argv) {
   };
   MainWindowHooks.setBattleDeactivation = [] {
     if (QM_Fight != nullptr) QM_Fight->NoOverlay = 1;
+  };
+  // The game master's tick: the monitor's switch is the main window's repeat switch, its interval and
+  // query are the command window's; the overlay reads the persons and the own position.
+  MainWindowHooks.gameMasterMode = [] { return ActorServices != nullptr && ActorServices->GmFlag(); };
+  GmMonitorSwitchHook = [](bool on) {
+    if (Form1 != nullptr) Form1->GmRepeatSwitch = on ? 1 : 0;
+  };
+  MainWindowHooks.gmRepeatMinutes = GmMonitorTickMinutes;
+  MainWindowHooks.resendGmCommand = [] {
+    if (VO_GMForm != nullptr) VO_GMForm->SendMonitorQuery();
+  };
+  MainWindowHooks.gmOverlayFacts = [] {
+    TGmOverlayFacts facts;
+    if (qo_ManManager != nullptr) {
+      for (int32_t slot = 0; slot < qo_ManManager->Top(); ++slot) {
+        if (qo_ManManager->GetMan(slot) != nullptr) ++facts.personsInScene;
+      }
+    }
+    if (qo_PlayerManager != nullptr) facts.playersKnown = qo_PlayerManager->Count();
+    if (ActorServices != nullptr) {
+      facts.mapNumber = ActorServices->OwnMapNumber();
+      facts.ownX = ActorServices->OwnX();
+      facts.ownY = ActorServices->OwnY();
+    }
+    return facts;
   };
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {

@@ -1,6 +1,9 @@
 // Builders of the work-area, notice-board, mail-choice, dice, lottery and game-master messages, the
 // game master's prison log, and the builder of any type byte.
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/format.h"
 #include "common/link_tables.h"
@@ -8,6 +11,8 @@
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "media/resource_root.h"
+#include "media/server_list_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -19,6 +24,17 @@ namespace {
 std::string NowText() {
   const TSystemTime t = GetLocalTime();
   return Format("%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+// The lines of SERVER.INI under the resource root; EInOutError when it cannot be read.
+std::vector<std::string> ResourceServerLines() {
+  const std::vector<uint8_t> bytes = ReadWholeFile(ResolvePath(ResourceRoot, "SERVER.INI"));
+  std::vector<std::string> lines;
+  for (TServerLine& server :
+       ParseServerList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    lines.push_back(std::move(server.line));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -143,10 +159,9 @@ void Tqo_MsgSender::SendGmPrison(uint32_t targetId, uint8_t command, uint8_t day
   if (std::find(kPrisonLogStaffIds.begin(), kPrisonLogStaffIds.end(), ownId) == kPrisonLogStaffIds.end())
     return;
   TAppendFile log;
-  log.Open(ProgramFolder() + "ZEB_GM_Prison.txt");
-  ReadServerList();
+  log.Open(ResourceRoot + "ZEB_GM_Prison.txt");
   const std::string address = qo_Commute != nullptr ? qo_Commute->MainSocket().Address : std::string();
-  log.Write(ServerNameInList(ServerList, address) + "   ID:" + std::to_string(targetId) +
+  log.Write(ServerNameInList(ResourceServerLines(), address) + "   ID:" + std::to_string(targetId) +
             GB("    被关时间:") + NowText() + GB("    天数: ") + std::to_string(days) + GB("天") + "\r\n");
   log.Close();
 }

@@ -362,9 +362,10 @@ class Tqo_MsgSender {
   void SendGmItemCommand(uint32_t targetId, uint8_t command, uint16_t itemValue);
   void SendGmCommandValue(uint32_t targetId, uint8_t command, uint16_t value, uint8_t number);
   // The characters whose prison commands are written to the prison log.
-  static constexpr std::array<uint32_t, 9> kPrisonLogStaffIds = {71, 72, 73, 74, 75, 76, 77, 78, 79};
-  // After queueing, a character of kPrisonLogStaffIds appends a line to ZEB_GM_Prison.txt; file errors
-  // (EInOutError, e.g. SERVER.INI missing) leave the builder after the message is queued.
+  static constexpr std::array<uint32_t, 9> kPrisonLogStaffIds = {100, 127, 130, 145, 151, 311, 312, 324, 329};
+  // After queueing, a character of kPrisonLogStaffIds appends a line to ZEB_GM_Prison.txt under the
+  // resource root, naming the server by SERVER.INI under the same root; file errors (EInOutError, e.g.
+  // SERVER.INI missing) leave the builder after the message is queued.
   void SendGmPrison(uint32_t targetId, uint8_t command, uint8_t days);
   // Any type byte followed by the caller's body.
   void SendTyped(uint8_t type, const std::string& body);

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "support/catalogue_test.h"
+#include "support/gm_prison_writer.h"
 #include "support/hex_bytes.h"
 #include "support/test_dirs.h"
 #include "ui/window_manager.h"
@@ -124,63 +125,74 @@ TEST_F(ServiceMessagesTest, GameMasterBuildersRecordTheRequestForTheReply) {
   Sent();
 }
 
+uint32_t prisonOwnId = 0;
+
 class PrisonLogTest : public CatalogueTest {
  protected:
+  static void PlayAs(uint32_t id) {
+    prisonOwnId = id;
+    OwnRoleIdHook = [] { return prisonOwnId; };
+  }
   void SetUp() override {
     CatalogueTest::SetUp();
     SetClockSource(&clock_);  // 2009-03-07 09:05:41
-    DeleteFileNamed(log_);
-    savedClientRoot_ = ClientRoot;
-    ClientRoot = client_.Path();
-    ForgetServerListFile();
+    savedResourceRoot_ = ResourceRoot;
+    ResourceRoot = root_.Path();
   }
   void TearDown() override {
-    DeleteFileNamed(log_);
-    ClientRoot = savedClientRoot_;
-    ForgetServerListFile();
+    OwnRoleIdHook = nullptr;
+    ResourceRoot = savedResourceRoot_;
     SetClockSource(nullptr);
     CatalogueTest::TearDown();
   }
-  // server.ini of the client folder.
-  void WriteServerIni(const std::string& text) { client_.Write("server.ini", text); }
 
   FakeClock clock_;
-  const std::string log_ = ProgramFolder() + "ZEB_GM_Prison.txt";
-  ScratchDir client_;
-  std::string savedClientRoot_;
+  ScratchDir root_;
+  std::string savedResourceRoot_;
 };
 
 TEST_F(PrisonLogTest, StaffAppendOneLineNamingTheServerOfTheMainAddress) {
-  OwnRoleIdHook = [] { return uint32_t{73}; };
   link_->ActiveSocket().Address = "10.1.2.3";
   // "Alpha" holds the address inside a longer one; the last matching line wins.
-  WriteServerIni("[Servers]\r\nAlpha=10.1.2.30\r\nBeta=10.1.2.3\r\nOther=10.9.9.9\r\n");
-  sender_.SendGmPrison(1234, 10, 3);
-  sender_.SendGmPrison(5, 10, 30);
+  root_.Write("SERVER.INI", "[Servers]\r\nAlpha=10.1.2.30\r\nBeta=10.1.2.3\r\nOther=10.9.9.9\r\n");
+  for (const uint32_t staff : {100u, 329u}) {
+    PlayAs(staff);
+    sender_.SendGmPrison(1234, 10, 3);
+  }
   EXPECT_EQ(Sent().size(), 2u);
-  const std::vector<uint8_t> bytes = ReadWholeFile(log_);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-            "Beta   ID:1234" + GB("    被关时间:") + "2009-03-07 09:05:41" + GB("    天数: ") + "3" +
-                GB("天") + "\r\nBeta   ID:5" + GB("    被关时间:") + "2009-03-07 09:05:41" +
-                GB("    天数: ") + "30" + GB("天") + "\r\n");
+  const std::string line = PrisonLogLine("Beta", 1234, "2009-03-07 09:05:41", 3);
+  EXPECT_EQ(PrisonLogLines(root_.Path()), (std::vector<std::string>{line, line}));
 }
 
 TEST_F(PrisonLogTest, NoMatchingLineGivesAnEmptyNameAndOthersWriteNothing) {
-  OwnRoleIdHook = [] { return uint32_t{79}; };
   link_->ActiveSocket().Address = "10.1.2.3";
-  WriteServerIni("Other=10.9.9.9\r\n");
+  WriteOneLineServerIni(root_.Path(), "East", "10.9.9.9");
+  PlayAs(151);
   sender_.SendGmPrison(8, 10, 1);
-  EXPECT_EQ(ReadTextLines(log_).at(0).substr(0, 6), "   ID:");
-  DeleteFileNamed(log_);
+  EXPECT_EQ(PrisonLogLines(root_.Path()),
+            (std::vector<std::string>{PrisonLogLine("", 8, "2009-03-07 09:05:41", 1)}));
+  DeleteFileNamed(root_ / "ZEB_GM_Prison.txt");
 
-  OwnRoleIdHook = [] { return uint32_t{80}; };
-  sender_.SendGmPrison(8, 10, 1);
-  EXPECT_FALSE(FileExists(log_));
-  EXPECT_EQ(Sent().size(), 2u);
+  // Ids outside the staff list, the former senior range among them, keep no log.
+  for (const uint32_t other : {71u, 99u, 101u, 400u}) {
+    PlayAs(other);
+    sender_.SendGmPrison(8, 10, 1);
+  }
+  EXPECT_TRUE(PrisonLogLines(root_.Path()).empty());
+  EXPECT_EQ(Sent().size(), 5u);
+}
+
+TEST_F(PrisonLogTest, TheServerIsNamedFromTheResourceRootsOneLineList) {
+  link_->ActiveSocket().Address = "10.1.2.3";
+  WriteOneLineServerIni(root_.Path(), "North", "10.1.2.3");
+  PlayAs(127);
+  sender_.SendGmPrison(42, 10, 7);
+  EXPECT_EQ(PrisonLogLines(root_.Path()),
+            (std::vector<std::string>{PrisonLogLine("North", 42, "2009-03-07 09:05:41", 7)}));
 }
 
 TEST_F(PrisonLogTest, AMissingServerListEndsTheBuilderAfterQueueing) {
-  OwnRoleIdHook = [] { return uint32_t{71}; };
+  PlayAs(311);
   EXPECT_THROW(sender_.SendGmPrison(8, 10, 1), EInOutError);
   EXPECT_EQ(SentHex(), "73 08 00 00 00 0A 01");
 }

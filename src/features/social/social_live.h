@@ -49,6 +49,18 @@ class TSocialLive : public TGmToolServices {
   // --- gm: the game-master windows and monitor, the music chooser, channel hot keys and chat colours
   // (social_live_gm.cpp)
   void OpenChatColourWindow() override;
+  bool GmWindowExists() override;
+  // The command window's last jump target (Alt+T jumps there again).
+  int32_t GmTargetId() override;
+  std::string GmWindowText() override;
+  // F9: the monitor goes off; the command window, made and registered on first use, shows its rows.
+  void OpenGmWindow() override;
+  void ShowAttributeLines(const std::vector<std::string>& lines, int32_t lineCount) override;
+  void ShowLockLines(const std::vector<std::string>& lines, int32_t lineCount) override;
+  void SetLockLines(const std::vector<std::string>& lines, int32_t lineCount) override;
+  void QueueHideGmWindow() override;
+  int32_t GmMonitorIntervalMinutes() override;
+  bool GmMonitoringOn() override;
   // --- end gm
 };
 
