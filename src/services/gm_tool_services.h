@@ -17,7 +17,7 @@ class TGmToolServices {
   // page when it does not exist; nothing when it does.
   virtual void OpenOwnChildInfo() {}
   virtual bool GmWindowExists() { return false; }
-  // The window's selected target id; 0 while none is selected.
+  // The window's last jump target (Alt+T jumps there again); 0 while there is none.
   virtual int32_t GmTargetId() { return 0; }
   // The text typed in the window (message 115 carries it when it is not empty).
   virtual std::string GmWindowText() { return {}; }

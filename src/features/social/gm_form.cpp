@@ -62,14 +62,6 @@ TVO_GMForm::~TVO_GMForm() {
   if (VO_GMForm == this) VO_GMForm = nullptr;
 }
 
-TVO_GMForm& GmCommandWindow() {
-  if (VO_GMForm == nullptr) {
-    VO_GMForm = new TVO_GMForm;
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(VO_GMForm);
-  }
-  return *VO_GMForm;
-}
-
 void TVO_GMForm::PaintCaption() {
   DrawWidgetText(2, left + 35, top + 15, 1, 0x07FF, 0, 300, 24, GB("霁川GM特异功能"));
 }

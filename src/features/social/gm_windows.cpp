@@ -216,6 +216,10 @@ TVO_ShowAtrForm& GmAttributeWindow() {
   return MadeAndRegistered(VO_ShowAtrForm);
 }
 
+TVO_GMForm& GmCommandWindow() {
+  return MadeAndRegistered(VO_GMForm);
+}
+
 void TVO_GMForm::ListSameScenePlayers() {
   TVO_ShowAtrForm& window = GmAttributeWindow();
   std::vector<std::string> lines;
