@@ -66,6 +66,8 @@ class GmWindowsTest : public CatalogueTest {
     GmRememberedSecondNumber = 0;
     GmMonitorOn = false;
     GmMonitorSwitchHook = [this](bool on) { switches_.push_back(on); };
+    // Registered boxes are shown with their editors when they ask.
+    for (Tqo_TextInputForm* box : {&shared_, &box1_, &box2_, &box3_}) manager_.AddWindow(box);
   }
   void TearDown() override {
     for (Tqo_GrBasic* window :
@@ -75,6 +77,7 @@ class GmWindowsTest : public CatalogueTest {
       delete window;
     }
     manager_.FlushQueues();
+    for (Tqo_TextInputForm* box : {&shared_, &box1_, &box2_, &box3_}) manager_.RemoveWindow(box);
     GmMonitorSwitchHook = nullptr;
     GmMonitorOn = false;
     men_.LeaveScene();
@@ -91,16 +94,19 @@ class GmWindowsTest : public CatalogueTest {
     window.developerMachine = developerMachine;
     return window;
   }
-  // OK with the typed text; the box hides first, so a box shown afterwards was asked again.
+  // OK with the typed text; the prompt is emptied first, so a box holding one afterwards was asked again.
   static void Type(Tqo_TextInputForm& box, const std::string& typed) {
     box.Editor().SetText(typed);
-    box.SetVisible(false);
+    box.text.clear();
     box.Confirm();
   }
+  static bool Asked(const Tqo_TextInputForm& box) { return !box.text.empty(); }
   void AddPerson(int32_t id, uint16_t scene, const std::string& name) {
     Tqo_Man* person = men_.GetMan(men_.FindOrAddMan(id));
     person->SceneId = scene;
-    players_.GetPlayer(players_.AddPlayer(id))->SetName(name);
+    // The person made its record in the player directory.
+    const int32_t index = players_.IndexOfId(id);
+    players_.GetPlayer(index >= 0 ? index : players_.AddPlayer(id))->SetName(name);
   }
 
   Log log_;
@@ -196,13 +202,13 @@ TEST_F(GmWindowsTest, RefusedAndIgnoredRowsAskNothing) {
   TVO_GMForm& window = Window(81);
   window.RunCommand(0);
   EXPECT_EQ(notices_.texts, Log{GB("无此权限")});
-  EXPECT_FALSE(shared_.visible);
+  EXPECT_FALSE(Asked(shared_));
   Window(355).RunCommand(3);
   EXPECT_EQ(notices_.texts.size(), 1u);
-  EXPECT_FALSE(shared_.visible);
+  EXPECT_FALSE(Asked(shared_));
   // A row past the rows in use does nothing.
   Window(500).RunCommand(0);
-  EXPECT_FALSE(shared_.visible);
+  EXPECT_FALSE(Asked(shared_));
 }
 
 // One command from its row to the bytes: the answers typed into the boxes in turn.
@@ -240,10 +246,11 @@ TEST_F(GmWindowsTest, EachCommandAsksItsNumbersAndSendsItsBytes) {
   for (const CommandCase& c : cases) {
     SCOPED_TRACE(c.name);
     GmRememberedTarget = 0;
+    for (Tqo_TextInputForm* box : boxes) box->text.clear();
     TVO_GMForm& window = Window(c.ownId, c.developerMachine);
     window.RunCommand(c.row - 1);
     for (const auto& [box, typed] : c.answers) {
-      ASSERT_TRUE(boxes[box]->visible);
+      ASSERT_TRUE(Asked(*boxes[box]));
       Type(*boxes[box], typed);
     }
     EXPECT_EQ(SentHex(), c.sent);
@@ -264,9 +271,9 @@ TEST_F(GmWindowsTest, ARenameStaysBehindTheWindowsLaterCommandsAndAJumpIsKeptFor
   EXPECT_EQ(SocialLive().GmWindowText(), "Neo");
   // Cancelled boxes send nothing and leave the jump target.
   window.RunCommand(2);
-  shared_.SetVisible(false);
+  shared_.text.clear();
   shared_.Cancel();
-  EXPECT_FALSE(shared_.visible);
+  EXPECT_FALSE(Asked(shared_));
   EXPECT_EQ(SentHex(), "");
   EXPECT_EQ(SocialLive().GmTargetId(), 5);
   // The status queries free the window: the next one starts without text or jump target.
@@ -298,7 +305,7 @@ TEST_F(GmWindowsTest, SeeThroughAndBattleWatchFollowTheOwnId) {
   EXPECT_EQ(manager_.lastGmValue, 66);
   // The battle slot and the scene list are only for their ids.
   Window(81).RunCommand(20);
-  EXPECT_FALSE(shared_.visible);
+  EXPECT_FALSE(Asked(shared_));
 }
 
 TEST_F(GmWindowsTest, TheMonitorRunsFromAnAttributesQueryUntilF9OrAZeroInterval) {
@@ -320,7 +327,7 @@ TEST_F(GmWindowsTest, TheMonitorRunsFromAnAttributesQueryUntilF9OrAZeroInterval)
   EXPECT_FALSE(GmMonitorOn);
   window.RunCommand(15);
   Type(shared_, "71583");
-  EXPECT_FALSE(box2_.visible);
+  EXPECT_FALSE(Asked(box2_));
 
   // Without the monitor variant the query asks the id at once; its interval 0 ends the monitor at the
   // next tick.
