@@ -57,21 +57,21 @@ class TransportPlacedRunTest : public ClientRunTest {
 TEST_F(TransportPlacedRunTest, TheOwnCampfireOpensTheBarbecueWhereFoodIsRoastedAndTheBoxClosesIt) {
   const std::string own = ToHex(Le32(values.loginId));
   std::string scenario = PlacedLogin();
-  scenario += "send 184 " + ToHex(TFamilyBody(20).Long(values.loginId).Word(400).Word(300).Byte(2).Byte(0).Bytes()) +
-              "\n";
+  scenario += "send 184 " +
+              ToHex(TFamilyBody(20).Long(values.loginId).Word(400).Word(300).Byte(2).Byte(0).Bytes()) + "\n";
   scenario += "await 98 12 " + own + "\n";
   scenario += "send 184 " + ToHex(TFamilyBody(26).Word(44051).Bytes()) + "\n";
   scenario += "await 98 14 " + own + " " + ToHex(Le16(kPlacedRunFood) + Le16(0) + Le8(1)) + "\n";
   scenario += "await 98 13\nwait 300\n" + EndOfLogin();
-  const std::string input =
-      PlacedRunStep(1000, "move", kPlacedRunFireX, kPlacedRunFireY) +
-      PlacedRunStep(1004, "click", kPlacedRunFireX, kPlacedRunFireY) +
-      PlacedRunStep(1300, "move", kPlacedRunCellX, kPlacedRunCellY) +
-      PlacedRunStep(1304, "press", kPlacedRunCellX, kPlacedRunCellY) +
-      PlacedRunStep(1308, "move", kPlacedRunPlaceX, kPlacedRunPlaceY) +
-      PlacedRunStep(1312, "release", kPlacedRunPlaceX, kPlacedRunPlaceY) +
-      PlacedRunStep(1400, "move", kPlacedRunCloseX, kPlacedRunCloseY) +
-      std::to_string(1404) + " click " + std::to_string(kPlacedRunCloseX) + " " + std::to_string(kPlacedRunCloseY);
+  const std::string input = PlacedRunStep(1000, "move", kPlacedRunFireX, kPlacedRunFireY) +
+                            PlacedRunStep(1004, "click", kPlacedRunFireX, kPlacedRunFireY) +
+                            PlacedRunStep(1300, "move", kPlacedRunCellX, kPlacedRunCellY) +
+                            PlacedRunStep(1304, "press", kPlacedRunCellX, kPlacedRunCellY) +
+                            PlacedRunStep(1308, "move", kPlacedRunPlaceX, kPlacedRunPlaceY) +
+                            PlacedRunStep(1312, "release", kPlacedRunPlaceX, kPlacedRunPlaceY) +
+                            PlacedRunStep(1400, "move", kPlacedRunCloseX, kPlacedRunCloseY) +
+                            std::to_string(1404) + " click " + std::to_string(kPlacedRunCloseX) + " " +
+                            std::to_string(kPlacedRunCloseY);
   const std::vector<std::string> received =
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
   const auto sent = [&received](const std::string& hex) {

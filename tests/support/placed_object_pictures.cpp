@@ -30,7 +30,8 @@ std::vector<MrgFixtureEntry> PlacedObjectArchive2Entries() {
   std::vector<MrgFixtureEntry> entries;
   for (int32_t design = 1; design <= 3; ++design) {
     for (int32_t n = 1; n <= 6; ++n)
-      entries.push_back({Format("ksand%d%d", design, n), MakeSolidPicture8Entry(150, 150, kPlacedCastleColour)});
+      entries.push_back(
+          {Format("ksand%d%d", design, n), MakeSolidPicture8Entry(150, 150, kPlacedCastleColour)});
   }
   for (const char* name : {"rSeed", "ySeed", "bSeed"})
     entries.push_back({name, MakeSolidPicture8Entry(50, 50, kPlacedAreaColour)});

@@ -18,7 +18,10 @@ std::vector<ServerMessageSeed> PlacedObjectSeeds() {
   secondStand.Long(4321).Long(1000).Long(1000).Byte(3).Byte(0).Byte(2).Byte(1).Word(5001).Byte(2).Word(5002);
   secondStand.Byte(2).Counted("cheap").Counted("today").Counted("owner");
   const std::vector<std::pair<std::string, std::pair<uint8_t, TFamilyBody>>> bodies = {
-      {"campfires", {184, TFamilyBody(20).Long(4321).Word(300).Word(300).Byte(2).Byte(0).Long(7).Word(9).Word(9).Byte(0).Byte(1)}},
+      {"campfires",
+       {184,
+        TFamilyBody(20).Long(4321).Word(300).Word(300).Byte(2).Byte(0).Long(7).Word(9).Word(9).Byte(0).Byte(
+            1)}},
       {"campfire", {184, TFamilyBody(21).Long(8).Word(400).Word(400)}},
       {"campfire_lit", {184, TFamilyBody(22).Long(8)}},
       {"campfire_fire", {184, TFamilyBody(23).Long(8).Byte(2)}},
@@ -35,7 +38,8 @@ std::vector<ServerMessageSeed> PlacedObjectSeeds() {
       {"castle_finished", {184, TFamilyBody(95).Long(4321).Long(1200)}},
       {"wish_tree", {184, TFamilyBody(162).Word(100).Word(500).Word(600).Word(12)}},
       {"wish", {184, TFamilyBody(163).Long(4321).Text("wish")}},
-      {"work_areas", {189, TFamilyBody(2).Raw(area(59301, 4321, 31, 1) + area(1, 7, 32, 1) + area(1, 7, 32, 2))}},
+      {"work_areas",
+       {189, TFamilyBody(2).Raw(area(59301, 4321, 31, 1) + area(1, 7, 32, 1) + area(1, 7, 32, 2))}},
       {"stands_first", {189, firstStand}},
       {"stands_first_gone", {189, TFamilyBody(27).Long(4321)}},
       {"stands_second", {189, secondStand}},

@@ -39,9 +39,16 @@ constexpr uint8_t kBarbeCloseSubCode = 19;
 constexpr uint8_t kBarbeTakeBackSubCode = 21;
 constexpr int32_t kBarbeFourthBag = 4;
 // The ten roasting places, relative to the window.
-constexpr std::array<std::array<int16_t, 2>, TDox_Barbecue::kPlaces> kBarbePlaces = {
-    {{132, 92}, {192, 92}, {237, 136}, {253, 186}, {237, 235}, {192, 280}, {132, 280}, {87, 235}, {70, 186},
-     {87, 136}}};
+constexpr std::array<std::array<int16_t, 2>, TDox_Barbecue::kPlaces> kBarbePlaces = {{{132, 92},
+                                                                                      {192, 92},
+                                                                                      {237, 136},
+                                                                                      {253, 186},
+                                                                                      {237, 235},
+                                                                                      {192, 280},
+                                                                                      {132, 280},
+                                                                                      {87, 235},
+                                                                                      {70, 186},
+                                                                                      {87, 136}}};
 // The grill and the campfire's frames are fixed points of the screen.
 constexpr TRect kBarbeGrill{241, 186, 347, 329};
 constexpr TRect kBarbeGridArea{297, 127, 501, 295};
@@ -62,8 +69,8 @@ void BarbePaste(std::string_view name, int32_t x, int32_t y, const TRect& part) 
   const Tqo_Mem8bit* picture = Dox_ItemNpcManager != nullptr ? Dox_ItemNpcManager->Picture(name) : nullptr;
   TDirectDrawSurface* back = BackSurface();
   if (picture == nullptr || back == nullptr) return;
-  WritePixelsToSurface(*back, PixelPlane{picture->pixels, picture->width, picture->height, picture->pitch}, part,
-                       x, y, true);
+  WritePixelsToSurface(*back, PixelPlane{picture->pixels, picture->width, picture->height, picture->pitch},
+                       part, x, y, true);
 }
 
 }  // namespace
@@ -88,7 +95,8 @@ void TDox_BarbeImage::Paint() {
   const TBarbeEntry& entry = window_->cache[static_cast<size_t>(index)];
   pictureId = entry.item;
   const TPoint origin = ImageOrigin();
-  if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemIcon(origin.X + left, origin.Y + top, entry.item, true);
+  if (qo_DXSurItemDB != nullptr)
+    qo_DXSurItemDB->DrawItemIcon(origin.X + left, origin.Y + top, entry.item, true);
   empty = false;
   if (!RestedLongerThan(kTooltipDelayMs) || tooltipShown) return;
   tooltipShown = true;
@@ -117,7 +125,8 @@ TDox_Barbecue::TDox_Barbecue() {
   trackPicture_ = FindInterfacePictureId("itmscrl");
   placePicture_ = FindInterfacePictureId("itmcell");
   for (int32_t r = 0; r < kRows; ++r) {
-    for (int32_t c = 0; c < kColumns; ++c) cells[static_cast<size_t>(r * kColumns + c)] = new TDox_BarbeImage(this, c, r);
+    for (int32_t c = 0; c < kColumns; ++c)
+      cells[static_cast<size_t>(r * kColumns + c)] = new TDox_BarbeImage(this, c, r);
   }
   scrollBar = new Tqo_ScrollBar(this);
   scrollBar->UseClientLayout();
@@ -176,8 +185,8 @@ void TDox_Barbecue::RebuildBagCache() {
   cacheCount = 0;
   if (qo_Role == nullptr) return;
   const Bag& bag = qo_Role->BagAt(kBarbeFourthBag);
-  const auto length = static_cast<size_t>(std::clamp(qo_Role->BagLength[kBarbeFourthBag - 1], 0,
-                                                     static_cast<int32_t>(bag.size())));
+  const auto length = static_cast<size_t>(
+      std::clamp(qo_Role->BagLength[kBarbeFourthBag - 1], 0, static_cast<int32_t>(bag.size())));
   for (size_t n = 0; n < length && cacheCount < kCacheEntries; ++n) {
     const BagSlot& slot = bag[n];
     if (slot.item == 0 || !TDox_ItemNpcManager::IsRoastable(slot.item)) continue;
@@ -253,16 +262,19 @@ void TDox_Barbecue::Close() {
 
 void TDox_Barbecue::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  const TDox_ItemNpc* fire = Dox_ItemNpcManager != nullptr ? Dox_ItemNpcManager->GetItemNpc(CampfireSlot()) : nullptr;
+  const TDox_ItemNpc* fire =
+      Dox_ItemNpcManager != nullptr ? Dox_ItemNpcManager->GetItemNpc(CampfireSlot()) : nullptr;
   if (fire != nullptr) {
     static constexpr const char* kFires[] = {"bfire", "mfire", "sfire"};
     static constexpr const char* kContents[] = {"gempty", "gother", "gfish", "gchick", "gpig"};
     if (fire->state <= 2) BarbePaste(kFires[fire->state], 250, fire->state == 0 ? 210 : 258, fire->sourceA);
-    if (fire->variant >= 1 && fire->variant <= 5) BarbePaste(kContents[fire->variant - 1], 230, 180, fire->sourceB);
+    if (fire->variant >= 1 && fire->variant <= 5)
+      BarbePaste(kContents[fire->variant - 1], 230, 180, fire->sourceB);
   }
   DrawInterfacePicturePart(gridPicture_, left + 297, top + 127, TRect{188, 32, 392, 200}, true);
   DrawInterfacePicture(trackPicture_, left + 500, top + 127, true);
-  for (const auto& place : kBarbePlaces) DrawInterfacePicture(placePicture_, left + place[0], top + place[1], true);
+  for (const auto& place : kBarbePlaces)
+    DrawInterfacePicture(placePicture_, left + place[0], top + place[1], true);
 }
 
 void TDox_Barbecue::PaintAndHitTest(Tqo_MenuHandler& manager) {
@@ -278,7 +290,8 @@ void TDox_Barbecue::PaintAndHitTest(Tqo_MenuHandler& manager) {
       tooltipIndex = over;
       BarbeTooltip(roasting[k], 0, 200, placeLeft - 10, placeTop - 144);
     }
-    if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemIcon(placeLeft + 3, placeTop + 3, roasting[k], true);
+    if (qo_DXSurItemDB != nullptr)
+      qo_DXSurItemDB->DrawItemIcon(placeLeft + 3, placeTop + 3, roasting[k], true);
   }
   if (over < 0 && manager.popup != nullptr && !BarbeInRect(kBarbeGridArea, mouseX, mouseY)) {
     tooltipIndex = -1;

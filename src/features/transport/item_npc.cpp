@@ -7,6 +7,7 @@
 
 #include "actors/directories/org_manager.h"
 #include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
 #include "actors/view/map_ctrl.h"
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
@@ -31,8 +32,6 @@ std::unique_ptr<TDox_ItemNpcManager> ItemNpcManagerOwner;
 
 constexpr const char* kItemNpcArchive1 = "pic\\ItemNpc1.mrg";
 constexpr const char* kItemNpcArchive2 = "pic\\ItemNpc2.mrg";
-constexpr int32_t kCampfireCursor = 51;
-constexpr int32_t kCampfireOverCursor = 52;
 constexpr uint32_t kCastleStepMs = 80;
 constexpr uint8_t kCastleLastStep = 22;
 constexpr uint8_t kRiseTop = 40;
@@ -49,11 +48,11 @@ constexpr std::array<std::array<int16_t, 4>, 6> kBlockOffsets = {{
 }};
 
 constexpr std::array<std::array<int16_t, 2>, TDox_ItemNpcManager::kOrnaments> kOrnamentOffsets = {{
-    {89, 1},    {99, 38},   {81, 44},   {116, 62},  {106, 72},  {93, 84},   {76, 89},   {60, 99},
-    {131, 88},  {116, 103}, {104, 115}, {88, 123},  {66, 130},  {48, 135},  {35, 143},  {147, 133},
-    {129, 143}, {114, 159}, {89, 171},  {66, 177},  {41, 181},  {17, 183},  {165, 164}, {142, 180},
-    {122, 195}, {92, 208},  {63, 217},  {38, 223},  {11, 230},  {179, 210}, {158, 224}, {135, 235},
-    {99, 250},  {73, 258},  {42, 261},  {14, 265},  {193, 247}, {173, 264}, {141, 274},
+    {89, 1},    {99, 38},   {81, 44},   {116, 62}, {106, 72},  {93, 84},   {76, 89},   {60, 99},
+    {131, 88},  {116, 103}, {104, 115}, {88, 123}, {66, 130},  {48, 135},  {35, 143},  {147, 133},
+    {129, 143}, {114, 159}, {89, 171},  {66, 177}, {41, 181},  {17, 183},  {165, 164}, {142, 180},
+    {122, 195}, {92, 208},  {63, 217},  {38, 223}, {11, 230},  {179, 210}, {158, 224}, {135, 235},
+    {99, 250},  {73, 258},  {42, 261},  {14, 265}, {193, 247}, {173, 264}, {141, 274},
 }};
 
 std::string UpperName(std::string_view name) {
@@ -73,7 +72,8 @@ std::vector<std::pair<int32_t, std::string>> KindPictureNames(uint8_t kind) {
     case pkWishTree:
       names.emplace_back(1, "XMasTree");
       for (int32_t n = 1; n <= 5; ++n) names.emplace_back(1, Format("snowpm%d", n));
-      for (int32_t n = 1; n <= TDox_ItemNpcManager::kOrnaments; ++n) names.emplace_back(1, Format("TL%.2d", n));
+      for (int32_t n = 1; n <= TDox_ItemNpcManager::kOrnaments; ++n)
+        names.emplace_back(1, Format("TL%.2d", n));
       break;
     case pkSandCastle:
       for (int32_t design = 1; design <= 3; ++design) {
@@ -81,8 +81,8 @@ std::vector<std::pair<int32_t, std::string>> KindPictureNames(uint8_t kind) {
       }
       break;
     case pkResourceArea:
-      for (const char* name : {"sun", "moon", "star", "rTree1", "rTree2", "yTree1", "yTree2", "bTree1", "bTree2",
-                               "yfish", "rfish", "bfish"})
+      for (const char* name : {"sun", "moon", "star", "rTree1", "rTree2", "yTree1", "yTree2", "bTree1",
+                               "bTree2", "yfish", "rfish", "bfish"})
         names.emplace_back(1, name);
       for (const char* name : {"rSeed", "ySeed", "bSeed"}) names.emplace_back(2, name);
       break;
@@ -302,8 +302,9 @@ void TDox_ItemNpcManager::PlaceByKind(TDox_ItemNpc& o, int32_t x, int32_t y, uin
       const uint8_t stage = TDox_ItemNpc::CastleStage(state);
       if (stage != 0) o.pictureSet = stage;
       const Tqo_Player* owner = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(o.id) : nullptr;
-      const Tqo_Organization* org =
-          owner != nullptr && qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(owner->OrgId) : nullptr;
+      const Tqo_Organization* org = owner != nullptr && qo_OrgManager != nullptr
+                                        ? qo_OrgManager->FindOrganization(owner->OrgId)
+                                        : nullptr;
       if (org != nullptr) o.label = org->GetName();
       break;
     }
@@ -347,9 +348,16 @@ void TDox_ItemNpcManager::PlaceByKind(TDox_ItemNpc& o, int32_t x, int32_t y, uin
       o.originY = y - 70;
       o.sortX = o.originX;
       o.sortY = o.originY;
-      static constexpr std::array<std::array<int16_t, 2>, 10> kBoards = {
-          {{140, -42}, {162, -26}, {151, -46}, {174, -50}, {174, -50}, {172, -47}, {151, -46}, {151, -46},
-           {150, -30}, {168, -57}}};
+      static constexpr std::array<std::array<int16_t, 2>, 10> kBoards = {{{140, -42},
+                                                                          {162, -26},
+                                                                          {151, -46},
+                                                                          {174, -50},
+                                                                          {174, -50},
+                                                                          {172, -47},
+                                                                          {151, -46},
+                                                                          {151, -46},
+                                                                          {150, -30},
+                                                                          {168, -57}}};
       if (variant >= 1 && variant <= 10) {
         o.boardX = o.originX + kBoards[variant - 1u][0];
         o.boardY = o.originY + kBoards[variant - 1u][1];
@@ -397,7 +405,8 @@ void TDox_ItemNpcManager::LoadKindPictures(uint8_t kind) {
   const std::vector<std::pair<int32_t, std::string>> names = KindPictureNames(kind);
   for (const int32_t number : {1, 2}) {
     const char* archiveName = number == 1 ? kItemNpcArchive1 : kItemNpcArchive2;
-    if (std::none_of(names.begin(), names.end(), [number](const auto& n) { return n.first == number; })) continue;
+    if (std::none_of(names.begin(), names.end(), [number](const auto& n) { return n.first == number; }))
+      continue;
     // A missing or damaged archive leaves the kind without pictures: its objects draw nothing.
     try {
       Tqo_MrgFile archive(archiveName);
@@ -517,7 +526,8 @@ void TDox_ItemNpcManager::Tick() {
 
 // --- The wish tree's ornaments ------------------------------------------------------------------
 
-const std::array<std::array<int16_t, 2>, TDox_ItemNpcManager::kOrnaments>& TDox_ItemNpcManager::OrnamentOffsets() {
+const std::array<std::array<int16_t, 2>, TDox_ItemNpcManager::kOrnaments>&
+TDox_ItemNpcManager::OrnamentOffsets() {
   return kOrnamentOffsets;
 }
 
@@ -563,6 +573,10 @@ void TDox_ItemNpcManager::AdvanceOrnamentRun(TDox_ItemNpc& tree) {
 
 bool TDox_ItemNpcManager::OrnamentLit(int32_t number) const {
   return std::find(litOrnaments.begin(), litOrnaments.end(), number) != litOrnaments.end();
+}
+
+int32_t PlacedObjectOwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
 // --- Life --------------------------------------------------------------------------------------------------

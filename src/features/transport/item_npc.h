@@ -127,6 +127,9 @@ class TDox_ItemNpcManager {
   static constexpr int32_t kSlots = 2500;
   static constexpr int32_t kOrnaments = 39;
   static constexpr size_t kRoastingPlaces = 10;
+  // The campfire item's pointer, and the same pointer while it lies over a campfire.
+  static constexpr int32_t kCampfireCursor = 51;
+  static constexpr int32_t kCampfireOverCursor = 52;
 
   TDox_ItemNpcManager();
   ~TDox_ItemNpcManager();
@@ -224,6 +227,9 @@ void FreeItemNpcManager();
 // label; installed with the manager, taken out when it is freed.
 void InstallItemNpcPaintHooks();
 void RemoveItemNpcPaintHooks();
+
+// The own character's id (0 without one): the owner test of campfires, castles, stands and wishes.
+int32_t PlacedObjectOwnId();
 
 // The id of the campfire clicked last, which the barbecue window takes over when it opens (0 none).
 extern int32_t PlacedObjectCurrentId;

@@ -43,8 +43,6 @@ constexpr uint32_t kSignSwitchMs = 3000;
 constexpr int32_t kCampfireReach = 100;
 constexpr int32_t kWishCursor = 58;
 constexpr int32_t kCastleCursor = 102;
-constexpr int32_t kCampfireCursor = 51;
-constexpr int32_t kCampfireOverCursor = 52;
 
 std::function<void(TSceneObject&, int32_t, int32_t)> otherPlacedObjects;
 std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> otherPlacedOverlays;
@@ -71,8 +69,8 @@ void PastePlaced(const TDox_ItemNpc& owner, std::string_view name, int32_t x, in
   }
   const int32_t mouseX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : -1;
   const int32_t mouseY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : -1;
-  FrameCanvas->PastePicturePartHitTest(static_cast<const TObject*>(&owner), mouseX, mouseY, x, y, *picture, cut,
-                                       true);
+  FrameCanvas->PastePicturePartHitTest(static_cast<const TObject*>(&owner), mouseX, mouseY, x, y, *picture,
+                                       cut, true);
 }
 
 // A picture copied straight onto the screen, its pixels of value 0 left out.
@@ -105,10 +103,6 @@ int32_t SceneMode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
 }
 
-int32_t OwnId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
 int32_t CursorKind() {
   return qo_Cursor != nullptr ? qo_Cursor->cursorKind : 0;
 }
@@ -124,7 +118,8 @@ void SendPlacedCommand(uint8_t subCode, const std::string& payload) {
 // The light spot of a size centred on a screen point, only on the own character's map.
 void AddPlacedLight(const TDox_ItemNpc& object, int32_t size, int32_t cx, int32_t cy) {
   const Tqo_Man* own = OwnPersonOrNull();
-  if (size == 0 || (own != nullptr && qo_SceneCtrl != nullptr && own->SceneId != qo_SceneCtrl->SceneId)) return;
+  if (size == 0 || (own != nullptr && qo_SceneCtrl != nullptr && own->SceneId != qo_SceneCtrl->SceneId))
+    return;
   AddLightSpot(size, object.frameA % 2 != 0, cx, cy);
 }
 
@@ -148,10 +143,12 @@ void TDox_ItemNpc::Draw(int32_t viewX, int32_t viewY) {
   switch (kind) {
     case pkCampfire:
       if (state != kNothing) {
-        if (const char* fire = FirePicture(state)) PastePlaced(*this, fire, sx, state == 0 ? sy : sy + 48, &sourceA, true);
+        if (const char* fire = FirePicture(state))
+          PastePlaced(*this, fire, sx, state == 0 ? sy : sy + 48, &sourceA, true);
         if (NightPeriod()) AddPlacedLight(*this, pictureSet, sx + 45, sy + 60);
       }
-      if (const char* content = ContentPicture(variant)) PastePlaced(*this, content, sx - 20, sy - 30, &sourceB, true);
+      if (const char* content = ContentPicture(variant))
+        PastePlaced(*this, content, sx - 20, sy - 30, &sourceB, true);
       break;
     case pkWishTree:
       PastePlaced(*this, "XMasTree", sx, sy, nullptr, true);
@@ -161,7 +158,8 @@ void TDox_ItemNpc::Draw(int32_t viewX, int32_t viewY) {
       break;
     case pkSandCastle:
       if (variant >= 1 && variant <= 3 && pictureSet >= 1 && pictureSet <= 6)
-        PastePlaced(*this, Format("ksand%d%d", variant, pictureSet == 1 ? 1 : pictureSet - 1), sx, sy, nullptr, true);
+        PastePlaced(*this, Format("ksand%d%d", variant, pictureSet == 1 ? 1 : pictureSet - 1), sx, sy,
+                    nullptr, true);
       break;
     case pkResourceArea:
       DrawResourceArea(sx, sy);
@@ -266,8 +264,8 @@ void TDox_ItemNpc::DrawStandSign(int32_t sx, int32_t sy) {
   if (signLineCount == 0 || sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const bool left = sx > 399;
   const int32_t bubbleY = SceneMode() == smSceneMap ? sy - 155 : sy - 140;
-  DrawInterfacePicture(FindInterfacePictureId(left ? "vendor03" : "vendor04"), left ? sx - 10 : sx + 140, bubbleY,
-                       true);
+  DrawInterfacePicture(FindInterfacePictureId(left ? "vendor03" : "vendor04"), left ? sx - 10 : sx + 140,
+                       bubbleY, true);
   if (FrameTick - lastSignSwitch > kSignSwitchMs) {
     currentSignLine = NextSignLine(currentSignLine >= 4 ? 0 : static_cast<uint8_t>(currentSignLine + 1));
     lastSignSwitch = FrameTick;
@@ -284,7 +282,8 @@ void TDox_ItemNpc::DrawHoverLabel(int32_t viewX, int32_t viewY) {
   switch (kind) {
     case pkCampfire:
       WriteOnScreen(sx + 25, sy + 90, kLabelYellow, 20, 200, GB("营火堆"));
-      if (CursorKind() == kCampfireCursor) SetCursorKind(kCampfireOverCursor);
+      if (CursorKind() == TDox_ItemNpcManager::kCampfireCursor)
+        SetCursorKind(TDox_ItemNpcManager::kCampfireOverCursor);
       break;
     case pkWishTree:
       WriteOnScreen(sx + 70, sy + 330, kLabelYellow, 20, 200, GB("圣诞许愿树"));
@@ -314,7 +313,8 @@ void TDox_ItemNpc::Click(TShiftState /*shift*/, int32_t x, int32_t y) {
       break;
     case pkSandCastle:
       if (CursorKind() != kCastleCursor) break;
-      if (qo_Cursor->quickBarIndex != 255 && qo_Role != nullptr) qo_Role->RemoveFromQuickBar(qo_Cursor->quickBarIndex);
+      if (qo_Cursor->quickBarIndex != 255 && qo_Role != nullptr)
+        qo_Role->RemoveFromQuickBar(qo_Cursor->quickBarIndex);
       SendPlacedCommand(91, Int32ToLeBytes(id));
       break;
     case pkResourceArea:
@@ -346,7 +346,7 @@ void TDox_ItemNpc::ClickCampfire(int32_t x, int32_t y) {
 
 void TDox_ItemNpc::CampfireToolClick() {
   if (kind != pkCampfire || variant != kNothing) return;
-  if (id == OwnId()) {
+  if (id == PlacedObjectOwnId()) {
     SendPlacedCommand(17, Int32ToLeBytes(id));
   } else {
     PostTicker(GB("不是自个儿的营火堆"));
@@ -370,7 +370,7 @@ void TDox_ItemNpc::ClickResourceArea(int32_t x, int32_t y) {
     return;
   }
   const uint16_t tool = qo_Role != nullptr ? qo_Role->ToolItem : 0;
-  const bool owner = ownerId == OwnId();
+  const bool owner = ownerId == PlacedObjectOwnId();
   const bool toolFits = Tmav_HighLevelSkill::ToolMatchesAreaKind(tool, state);
   if (qo_Role != nullptr && qo_Role->WorkAreaId == static_cast<uint16_t>(id)) {
     if (CursorKind() != 0 && toolFits) Tmav_HighLevelSkill::SetWorkState(0);
@@ -410,8 +410,8 @@ void TDox_ItemNpc::ClickResourceArea(int32_t x, int32_t y) {
 // --- Roasting ----------------------------------------------------------------------------------------
 
 bool TDox_ItemNpcManager::IsRoastable(uint16_t item) {
-  return (item >= 44051 && item <= 44067) || (item >= 44252 && item <= 44269) || item == 44212 || item == 44270 ||
-         item == 44354 || item == 44355;
+  return (item >= 44051 && item <= 44067) || (item >= 44252 && item <= 44269) || item == 44212 ||
+         item == 44270 || item == 44354 || item == 44355;
 }
 
 void TDox_ItemNpcManager::SendRoastRequest(int32_t campfireId, uint16_t item, uint16_t attributeWord,
@@ -454,7 +454,8 @@ void InstallItemNpcPaintHooks() {
   otherPlacedLabels = hooks.drawHoverLabel;
   hooks.drawHoverLabel = [](TSceneObject& hovered) {
     if (hovered.SceneKind() == TSceneObjectKind::PlacedObject) {
-      if (qo_MapCtrl != nullptr) static_cast<TDox_ItemNpc&>(hovered).DrawHoverLabel(qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
+      if (qo_MapCtrl != nullptr)
+        static_cast<TDox_ItemNpc&>(hovered).DrawHoverLabel(qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
     } else if (otherPlacedLabels) {
       otherPlacedLabels(hovered);
     }

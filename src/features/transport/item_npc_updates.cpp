@@ -60,10 +60,6 @@ class TPlacedFields {
   size_t at_ = 0;
 };
 
-int32_t OwnId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
 void PlacedChatLine(const std::string& text) {
   if (qo_NoteForm != nullptr) qo_NoteForm->AddChatLine(text, kPlacedChatKind, -1, true);
 }
@@ -76,7 +72,8 @@ std::string PlayerName(int32_t id, bool* known = nullptr) {
 
 // The own character's organisation name; false when it belongs to none the directory knows.
 bool OwnOrganisationName(std::string& name) {
-  const Tqo_Player* own = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(OwnId()) : nullptr;
+  const Tqo_Player* own =
+      qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(PlacedObjectOwnId()) : nullptr;
   const Tqo_Organization* org =
       own != nullptr && qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(own->OrgId) : nullptr;
   if (org == nullptr) return false;
@@ -108,11 +105,56 @@ int32_t GoodsRow(uint8_t style) {
 }
 
 constexpr std::array<std::array<std::array<int16_t, 2>, 10>, 6> kGoodsPositions = {{
-    {{{47, 13}, {28, 47}, {87, 21}, {135, 4}, {73, 63}, {127, 44}, {182, 22}, {128, 83}, {176, 63}, {221, 45}}},
-    {{{40, 31}, {87, 14}, {122, 0}, {95, 40}, {134, 19}, {134, 53}, {171, 39}, {140, 75}, {192, 62}, {219, 35}}},
-    {{{21, 34}, {67, 9}, {109, 3}, {151, 3}, {191, 16}, {230, 36}, {188, 57}, {145, 72}, {102, 66}, {61, 54}}},
-    {{{35, 53}, {76, 34}, {118, 24}, {160, 6}, {203, 0}, {106, 74}, {146, 63}, {183, 47}, {222, 37}, {208, 88}}},
-    {{{37, 35}, {81, 19}, {121, 8}, {74, 56}, {118, 46}, {162, 28}, {123, 85}, {164, 67}, {203, 34}, {207, 72}}},
+    {{{47, 13},
+      {28, 47},
+      {87, 21},
+      {135, 4},
+      {73, 63},
+      {127, 44},
+      {182, 22},
+      {128, 83},
+      {176, 63},
+      {221, 45}}},
+    {{{40, 31},
+      {87, 14},
+      {122, 0},
+      {95, 40},
+      {134, 19},
+      {134, 53},
+      {171, 39},
+      {140, 75},
+      {192, 62},
+      {219, 35}}},
+    {{{21, 34},
+      {67, 9},
+      {109, 3},
+      {151, 3},
+      {191, 16},
+      {230, 36},
+      {188, 57},
+      {145, 72},
+      {102, 66},
+      {61, 54}}},
+    {{{35, 53},
+      {76, 34},
+      {118, 24},
+      {160, 6},
+      {203, 0},
+      {106, 74},
+      {146, 63},
+      {183, 47},
+      {222, 37},
+      {208, 88}}},
+    {{{37, 35},
+      {81, 19},
+      {121, 8},
+      {74, 56},
+      {118, 46},
+      {162, 28},
+      {123, 85},
+      {164, 67},
+      {203, 34},
+      {207, 72}}},
     {{{89, 0}, {140, 0}, {188, 4}, {228, 28}, {217, 74}, {173, 91}, {125, 94}, {75, 87}, {32, 61}, {42, 15}}},
 }};
 
@@ -160,7 +202,8 @@ void TDox_ItemNpcManager::AddItemNpcList(uint8_t kind, const std::string& record
 }
 
 void TDox_ItemNpcManager::SetCampfireContent(int32_t id, uint8_t content) {
-  if (TDox_ItemNpc* fire = Find(id, pkCampfire)) fire->variant = content == 0 ? TDox_ItemNpc::kNothing : content;
+  if (TDox_ItemNpc* fire = Find(id, pkCampfire))
+    fire->variant = content == 0 ? TDox_ItemNpc::kNothing : content;
 }
 
 void TDox_ItemNpcManager::SetCampfireFire(int32_t id, uint8_t fireState) {
@@ -201,7 +244,8 @@ void TDox_ItemNpcManager::ShowWish(const std::string& body) {
   const int32_t y = tree->originY + 270 + static_cast<int32_t>(Random(60));
   if (ActorHooks.launchTextFirework) ActorHooks.launchTextFirework(x, y, x, y, text);
   // Only the own wish used up a wish item; the wishes of others are only shown.
-  if (wisher == OwnId() && qo_Role != nullptr) qo_Role->RemoveItem(kPlacedWishItem, 0, 0, kPlacedItemState);
+  if (wisher == PlacedObjectOwnId() && qo_Role != nullptr)
+    qo_Role->RemoveItem(kPlacedWishItem, 0, 0, kPlacedItemState);
   tree->change = 1;
   PlacedChatLine(GB("<圣诞心愿>") + name + ":" + text);
 }
@@ -225,7 +269,7 @@ void TDox_ItemNpcManager::HandleSandCastleMessage(uint8_t subCode, const std::st
       const uint8_t design = fields.Byte();
       if (id < 0) break;
       AddItemNpc(id, pkSandCastle, x, y, design, 15);
-      if (id == OwnId() && qo_Cursor != nullptr) qo_Cursor->CancelCarry();
+      if (id == PlacedObjectOwnId() && qo_Cursor != nullptr) qo_Cursor->CancelCarry();
       break;
     }
     case 93:
@@ -242,12 +286,12 @@ void TDox_ItemNpcManager::HandleSandCastleMessage(uint8_t subCode, const std::st
       const int32_t id = fields.Long();
       const int32_t total = fields.Long();
       if (TDox_ItemNpc* castle = Find(id, pkSandCastle)) castle->finishing = 1;
-      if (id == OwnId()) PlaySoundEffect("sg16", true);
+      if (id == PlacedObjectOwnId()) PlaySoundEffect("sg16", true);
       bool known = false;
       const std::string name = PlayerName(id, &known);
       if (known)
-        PlacedChatLine(GB("<沙堡讯息>") + name + GB("堆好沙堡，目前组织累计沙堡数为") + Format("%d", total / 100) +
-                       GB("个"));
+        PlacedChatLine(GB("<沙堡讯息>") + name + GB("堆好沙堡，目前组织累计沙堡数为") +
+                       Format("%d", total / 100) + GB("个"));
       break;
     }
     default:
@@ -320,20 +364,20 @@ void TDox_ItemNpcManager::ShowStandGoods(int32_t ownerId, int32_t x, int32_t y, 
   }
 }
 
-void TDox_ItemNpcManager::AddStandWithGoods(int32_t ownerId, int32_t x, int32_t y, uint8_t style, uint8_t state,
-                                            const std::string& goods) {
+void TDox_ItemNpcManager::AddStandWithGoods(int32_t ownerId, int32_t x, int32_t y, uint8_t style,
+                                            uint8_t state, const std::string& goods) {
   ShowStandGoods(ownerId, x, y, style, goods);
   AddItemNpc(ownerId, pkVendorStand, x, y + 60, style, state);
 }
 
-void TDox_ItemNpcManager::AddStandWithSign(int32_t ownerId, int32_t x, int32_t y, uint8_t style, uint8_t state,
-                                           const std::string& goods) {
+void TDox_ItemNpcManager::AddStandWithSign(int32_t ownerId, int32_t x, int32_t y, uint8_t style,
+                                           uint8_t state, const std::string& goods) {
   ShowStandGoods(ownerId, x, y, style, goods);
   AddStandRecord(ownerId, pkVendorStand, x, y + 60, style, state);
 }
 
-int32_t TDox_ItemNpcManager::AddStandRecord(int32_t ownerId, uint8_t kind, int32_t x, int32_t y, uint8_t style,
-                                            uint8_t state) {
+int32_t TDox_ItemNpcManager::AddStandRecord(int32_t ownerId, uint8_t kind, int32_t x, int32_t y,
+                                            uint8_t style, uint8_t state) {
   const int32_t slot = AddItemNpc(ownerId, kind, x, y, style, state);
   TDox_ItemNpc* stand = GetItemNpc(slot);
   if (stand == nullptr) return slot;
@@ -348,5 +392,5 @@ int32_t TDox_ItemNpcManager::AddStandRecord(int32_t ownerId, uint8_t kind, int32
 void TDox_ItemNpcManager::RemoveStand(int32_t ownerId) {
   RemoveItemNpc(ownerId, pkVendorStand);
   if (qo_GdItemManager != nullptr) qo_GdItemManager->RemoveItems(static_cast<uint32_t>(ownerId), -1);
-  if (ownerId == OwnId() && qo_ControlForm != nullptr) qo_ControlForm->stallFlag = 0;
+  if (ownerId == PlacedObjectOwnId() && qo_ControlForm != nullptr) qo_ControlForm->stallFlag = 0;
 }

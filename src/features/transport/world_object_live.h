@@ -43,7 +43,8 @@ class TWorldObjectLive : public TWorldObjectServices {
   void OpenBarbecue(const std::string& data) override;
   void UpdateBarbecue(const std::string& data) override;
   void SetBarbecueValue(int32_t which, uint16_t value) override;
-  void PlaceStallObject(int32_t ownerId, int32_t x, int32_t y, const std::string& goods, uint8_t style) override;
+  void PlaceStallObject(int32_t ownerId, int32_t x, int32_t y, const std::string& goods,
+                        uint8_t style) override;
   void KeepStallSign(uint16_t nameColour, const std::vector<std::string>& talkLines,
                      const std::string& name) override;
   void LoadWorkAreas(const std::string& body) override;

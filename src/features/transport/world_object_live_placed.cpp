@@ -65,7 +65,8 @@ void TWorldObjectLive::PreparePlacedObjects(int32_t kind) {
   if (!manager.KindLoaded(placedKind)) manager.LoadKindPictures(placedKind);
 }
 
-void TWorldObjectLive::AddItemNpc(int32_t id, int32_t kind, int32_t x, int32_t y, uint8_t look, uint8_t state) {
+void TWorldObjectLive::AddItemNpc(int32_t id, int32_t kind, int32_t x, int32_t y, uint8_t look,
+                                  uint8_t state) {
   ItemNpcManager().AddItemNpc(id, static_cast<uint8_t>(kind), x, y, look, state);
 }
 

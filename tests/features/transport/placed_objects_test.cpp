@@ -217,7 +217,9 @@ TEST(PlacedStandSign, TheLinesRotateOverTheNonEmptyOnes) {
     line = stand.NextSignLine(line >= 4 ? 0 : static_cast<uint8_t>(line + 1));
     shown += stand.signLines[line];
   }
-  EXPECT_EQ(shown, "cea" "ce");
+  EXPECT_EQ(shown,
+            "cea"
+            "ce");
   stand.signLines = {"", "", "", "", ""};
   EXPECT_EQ(stand.NextSignLine(3), 3);
 }

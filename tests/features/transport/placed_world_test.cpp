@@ -84,7 +84,8 @@ class PlacedWorldTest : public WorldHandlerTest {
 
 TEST_F(PlacedWorldTest, CampfireRecordsAddOnceAndTheirChangesFollow) {
   // Two records of one id add one campfire; 21 for a present id adds nothing.
-  ASSERT_TRUE(Send(184, Campfire(70, 300, 300, 0, 0) + TFamilyBody::Plain().Long(70).Word(9).Word(9).Byte(1).Byte(1).Bytes()));
+  ASSERT_TRUE(Send(184, Campfire(70, 300, 300, 0, 0) +
+                            TFamilyBody::Plain().Long(70).Word(9).Word(9).Byte(1).Byte(1).Bytes()));
   ASSERT_TRUE(Send(184, TFamilyBody(21).Long(70).Word(5).Word(5).Bytes()));
   ASSERT_NE(Dox_ItemNpcManager, nullptr);
   EXPECT_EQ(Dox_ItemNpcManager->HighWater(), 1);
@@ -225,7 +226,8 @@ TEST_F(PlacedWorldTest, StandsShowTenGoodsAndTheirRemovalTakesAllOfTheOwnersGood
   ScopedGlobal<Tqo_GdItemManager> groundScope{qo_GdItemManager, &ground};
   TFamilyBody stand(46);
   stand.Long(5005).Long(1000).Long(1000).Byte(3).Byte(0).Byte(12);
-  for (int32_t n = 0; n < 12; ++n) stand.Byte(static_cast<uint32_t>(n + 1)).Word(static_cast<uint32_t>(5001 + n));
+  for (int32_t n = 0; n < 12; ++n)
+    stand.Byte(static_cast<uint32_t>(n + 1)).Word(static_cast<uint32_t>(5001 + n));
   // Six sign lines: five are kept, each cut to 50 bytes on a character boundary.
   const std::string longLine = std::string(49, 'a') + GB("摊");
   stand.Byte(6).Counted("one").Counted("").Counted(longLine).Counted("four").Counted("five").Counted("six");
@@ -256,8 +258,18 @@ TEST_F(PlacedWorldTest, StandsShowTenGoodsAndTheirRemovalTakesAllOfTheOwnersGood
   EXPECT_EQ(Dox_ItemNpcManager->Find(5005, pkVendorStand), nullptr);
   EXPECT_EQ(ground.Count(), 0);
   // A stand of a style without goods places that carries goods ends the message before it is placed.
-  EXPECT_FALSE(Send(189, TFamilyBody(46).Long(6006).Long(1).Long(1).Byte(11).Byte(0).Byte(1).Byte(1).Word(5001)
-                             .Byte(0).Counted("x").Bytes()));
+  EXPECT_FALSE(Send(189, TFamilyBody(46)
+                             .Long(6006)
+                             .Long(1)
+                             .Long(1)
+                             .Byte(11)
+                             .Byte(0)
+                             .Byte(1)
+                             .Byte(1)
+                             .Word(5001)
+                             .Byte(0)
+                             .Counted("x")
+                             .Bytes()));
   EXPECT_EQ(Dox_ItemNpcManager->Find(6006, pkVendorStand), nullptr);
 }
 
