@@ -30,7 +30,9 @@ namespace {
 
 constexpr uint16_t kPlacedWishItem = 58108;
 constexpr uint16_t kPlacedCastleItem = 63012;
-constexpr uint8_t kPlacedItemState = 200;
+// The wish and sand-castle items are the never-ageing pieces (uses 200); the stands' goods take the
+// same value.
+constexpr uint8_t kPlacedItemUses = 200;
 constexpr uint8_t kPlacedChatKind = 14;
 constexpr size_t kShownGoods = 10;
 constexpr int32_t kAgeLimit = 510;
@@ -245,7 +247,7 @@ void TDox_ItemNpcManager::ShowWish(const std::string& body) {
   if (ActorHooks.launchTextFirework) ActorHooks.launchTextFirework(x, y, x, y, text);
   // Only the own wish used up a wish item; the wishes of others are only shown.
   if (wisher == PlacedObjectOwnId() && qo_Role != nullptr)
-    qo_Role->RemoveItem(kPlacedWishItem, 0, 0, kPlacedItemState);
+    qo_Role->RemoveItem(kPlacedWishItem, 0, kPlacedItemUses, kSlotNormal);
   tree->change = 1;
   PlacedChatLine(GB("<圣诞心愿>") + name + ":" + text);
 }
@@ -277,7 +279,7 @@ void TDox_ItemNpcManager::HandleSandCastleMessage(uint8_t subCode, const std::st
       break;
     case 94:
       if (fields.Byte() == 1) {
-        if (qo_Role != nullptr) qo_Role->RemoveItem(kPlacedCastleItem, 0, 0, kPlacedItemState);
+        if (qo_Role != nullptr) qo_Role->RemoveItem(kPlacedCastleItem, 0, kPlacedItemUses, kSlotNormal);
       } else {
         PostTicker(GB("堆沙堡失败"));
       }
@@ -359,7 +361,7 @@ void TDox_ItemNpcManager::ShowStandGoods(int32_t ownerId, int32_t x, int32_t y, 
     const uint16_t item = fields.Word();
     if (k >= kShownGoods || qo_GdItemManager == nullptr) continue;
     const std::array<int16_t, 2>& at = kGoodsPositions[static_cast<size_t>(row - 1)][k];
-    qo_GdItemManager->AddItemWithKey(item, 0, x - 115 + at[0], y + 25 + at[1], kPlacedItemState, ownerId,
+    qo_GdItemManager->AddItemWithKey(item, 0, x - 115 + at[0], y + 25 + at[1], kPlacedItemUses, ownerId,
                                      static_cast<uint8_t>(display + 20));
   }
 }

@@ -158,7 +158,7 @@ TEST_F(PlacedWorldTest, TheBarbecueListsRoastableFourthBagItemsAndSendsADrop) {
   // A drag released on roasting place 2 asks for the roast and takes the cell's entry off the grid.
   TDox_BarbeImage& cell = *window.cells[1];
   window.CellReleased(cell, TDox_Barbecue::kLeft + 192 + 5, TDox_Barbecue::kTop + 92 + 5);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{Hex(0x14, "E1 10 00 00 34 AC 00 00 01")});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{Hex(0x14, "E1 10 00 00 14 AC 00 00 01")});
   EXPECT_FALSE(window.EntryShown(1));
   // Released outside every place and the grill: nothing.
   window.CellReleased(*window.cells[2], 5, 5);
@@ -198,7 +198,7 @@ TEST_F(PlacedWorldTest, TakingBackNeedsTheCarryingCapacityAndAThirdBagKind) {
   EXPECT_TRUE(h.TakeQueued().empty());
   qo_Role->Constitution = 4;  // 32 >= 30
   pressPlace(0);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{Hex(0x15, "E1 10 00 00 34 AC")});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{Hex(0x15, "E1 10 00 00 14 AC")});
   pressPlace(1);  // kind 48 is no third-bag kind: nothing, silently
   EXPECT_TRUE(h.TakeQueued().empty());
   EXPECT_EQ(hud.TakeNotices(), "");
@@ -274,6 +274,7 @@ TEST_F(PlacedWorldTest, StandsShowTenGoodsAndTheirRemovalTakesAllOfTheOwnersGood
 }
 
 TEST_F(PlacedWorldTest, AWishIsShownOnTheTreeAndUsesUpAWishItemOnlyForTheOwn) {
+  qo_SceneCtrl->SceneId = 100;  // the tree of a scene carries the scene's number
   ASSERT_TRUE(Send(184, TFamilyBody(162).Word(100).Word(500).Word(600).Word(0).Bytes()));
   TDox_ItemNpc* tree = Dox_ItemNpcManager->Find(100, pkWishTree);
   ASSERT_NE(tree, nullptr);
@@ -282,15 +283,14 @@ TEST_F(PlacedWorldTest, AWishIsShownOnTheTreeAndUsesUpAWishItemOnlyForTheOwn) {
   // An age above 510 is dropped.
   ASSERT_TRUE(Send(184, TFamilyBody(162).Word(101).Word(500).Word(600).Word(511).Bytes()));
   EXPECT_EQ(Dox_ItemNpcManager->Find(101, pkWishTree), nullptr);
-  PutInFourthBag({{58108, 0}});
-  qo_Role->BagAt(4)[0] = {58108, 0, 0, 1, 200, 0};
+  ASSERT_TRUE(qo_Role->AddItem(58108, 0, 200, 0));
   AddPerson(6006, "friend");
   ASSERT_TRUE(Send(184, TFamilyBody(163).Long(6006).Text("peace").Bytes()));
   EXPECT_EQ(tree->change, 1);
   EXPECT_TRUE(tree->Glowing());
-  EXPECT_EQ(qo_Role->BagAt(4)[0].item, 58108);
+  EXPECT_TRUE(qo_Role->TestItemCount(58108, 0, 1));
   ASSERT_TRUE(Send(184, TFamilyBody(163).Long(kOwnId).Text("luck").Bytes()));
-  EXPECT_EQ(qo_Role->BagAt(4)[0].item, 0);
+  EXPECT_FALSE(qo_Role->TestItemCount(58108, 0, 1));
 }
 
 TEST_F(PlacedWorldTest, CastlesOfOtherOrganisationsFinishAtTheThresholdOwnOnesOnTheirNotice) {
