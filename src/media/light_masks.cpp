@@ -21,8 +21,12 @@ const Tqo_PlainPic& TLightMasks::Mask(int32_t level, bool second) const {
   return pictures[2 * (level - 1) + (second ? 1 : 0)];
 }
 
-void AddLightGlow(int32_t level, bool second, int32_t centreX, int32_t centreY, int32_t width,
-                  int32_t height) {
+namespace {
+
+// The mask centred on the point, clipped to the first width x height pixels of the light map, merged by
+// the signed maximum of the levels (doubled when asked).
+void MergeLightMask(int32_t level, bool second, int32_t centreX, int32_t centreY, int32_t width,
+                    int32_t height, bool doubled) {
   if (level < 1 || level > 4 || LightMasks == nullptr || LightMap == nullptr || LightMap->pixels == nullptr)
     return;
   const Tqo_PlainPic& mask = LightMasks->Mask(level, second);
@@ -34,8 +38,24 @@ void AddLightGlow(int32_t level, bool second, int32_t centreX, int32_t centreY, 
                     TRect{0, 0, std::min(LightMap->width, width), std::min(LightMap->height, height)});
   if (onMap.IsEmpty()) return;
   const TRect source{onMap.Left - left, onMap.Top - top, onMap.Right - left, onMap.Bottom - top};
-  MmxMaxDoubledBlit(mask.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, mask.pitch,
-                    LightMap->pitch);
+  if (doubled) {
+    MmxMaxDoubledBlit(mask.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, mask.pitch,
+                      LightMap->pitch);
+  } else {
+    MmxMaxBlit(mask.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, mask.pitch, LightMap->pitch);
+  }
+}
+
+}  // namespace
+
+void AddLightGlow(int32_t level, bool second, int32_t centreX, int32_t centreY, int32_t width,
+                  int32_t height) {
+  MergeLightMask(level, second, centreX, centreY, width, height, true);
+}
+
+void AddLightSpot(int32_t level, bool second, int32_t centreX, int32_t centreY) {
+  MergeLightMask(level, second, centreX, centreY, LightMap != nullptr ? LightMap->width : 0,
+                 LightMap != nullptr ? LightMap->height : 0, false);
 }
 
 void LoadLightMasks() {

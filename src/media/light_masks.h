@@ -23,6 +23,10 @@ extern TLightMasks* LightMasks;
 void AddLightGlow(int32_t level, bool second, int32_t centreX, int32_t centreY, int32_t width,
                   int32_t height);
 
+// The same over the whole light map with the mask's levels as they are (no doubling): the light of a
+// person or a campfire.
+void AddLightSpot(int32_t level, bool second, int32_t centreX, int32_t centreY);
+
 // Module start-up, once ResourceRoot is known and before any window exists: reads entries 0..7 of
 // pic\mask.mrg into the masks (an entry that is missing or broken leaves its mask empty).
 void LoadLightMasks();

@@ -441,16 +441,6 @@ void Tqo_Man::DrawEffectC(int32_t viewX, int32_t viewY) {
 }
 
 void Tqo_Man::DrawLight(int32_t viewX, int32_t viewY) const {
-  if (!Within(LightKind, 1, 4) || LightMasks == nullptr || LightMap == nullptr || LightMap->pixels == nullptr)
-    return;
-  const Tqo_PlainPic& mask = LightMasks->Mask(LightKind, Frame % 2 != 0);
-  if (mask.pixels == nullptr) return;
-  // The mask centred on the person, clipped to the light map.
-  const int32_t left = X - viewX - mask.width / 2;
-  const int32_t top = Y - viewY - mask.height / 2;
-  const TRect onMap = IntersectRect(TRect{left, top, left + mask.width, top + mask.height},
-                                    TRect{0, 0, LightMap->width, LightMap->height});
-  if (onMap.IsEmpty()) return;
-  const TRect source{onMap.Left - left, onMap.Top - top, onMap.Right - left, onMap.Bottom - top};
-  MmxMaxBlit(mask.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, mask.pitch, LightMap->pitch);
+  if (!Within(LightKind, 1, 4)) return;
+  AddLightSpot(LightKind, Frame % 2 != 0, X - viewX, Y - viewY);
 }

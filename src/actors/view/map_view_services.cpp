@@ -50,7 +50,8 @@ void TMapViewServices::DrawPointerLayers() {
   if (hovered == nullptr) return;
   const TSceneObjectKind kind = hovered->SceneKind();
   if ((kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
-       kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern) &&
+       kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern ||
+       kind == TSceneObjectKind::PlacedObject) &&
       MapPaintHooks.drawHoverLabel)
     MapPaintHooks.drawHoverLabel(*hovered);
   // A house or headquarters piece names itself through the housing service.

@@ -1,7 +1,7 @@
 // The item quick actions' live world: the facts read from the own character and person, the inventory
 // window's selection and its short-cut and ground checks, and the requests through the shared dialogs
 // and the message sender; the recycled work-bonus items lower the advanced skills' bonus totals. Facts of
-// subsystems this client does not have yet (the no-drop switch, the placed objects) keep the defaults.
+// subsystems this client does not have yet (the no-drop switch) keep the defaults.
 #include "features/growth/quick_actions_live.h"
 
 #include "actors/own/own_role.h"
@@ -19,6 +19,7 @@
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
+#include "services/world_object_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 
@@ -42,6 +43,11 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   }
   bool RefuseActivatedItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     return CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(item, secondValue, grade);
+  }
+  // The own person stands in the footprint of a placed object.
+  bool OwnSpotBlocked() override {
+    return WorldObjectServices != nullptr && WorldObjectServices->PlacedObjectsExist() &&
+           WorldObjectServices->IsPointBlocked(OwnX(), OwnY());
   }
   bool WaistPackHasItems() override { return qo_Role != nullptr && qo_Role->WaistPackHasItems(); }
   int32_t OwnX() override { return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->GetX() : 0; }

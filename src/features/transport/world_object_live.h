@@ -20,6 +20,43 @@ class TWorldObjectLive : public TWorldObjectServices {
   // --- end ammo
 
   // --- placed: the placed objects, their server updates and the barbecue (world_object_live_placed.cpp)
+  void UseOwnCampfire(TObject* campfire) override;
+  void RoastItem(int32_t objectId, uint16_t item, uint8_t uses, uint16_t valueWord) override;
+  int32_t FindItemNpc(int32_t ownerId, int32_t kind) override;
+  bool IsPointBlocked(int32_t x, int32_t y) override;
+  // The placed objects' part of leaving a scene (ClearSceneObjects calls it).
+  void ClearPlacedSceneObjects();
+  void ClearSceneObjects() override;
+  void StepItemNpcs() override;
+  bool PlacedObjectTakesCell(int32_t column, int32_t row) override;
+  bool StallGoodsShown() override;
+  bool PlacedObjectsExist() override;
+  void PreparePlacedObjects(int32_t kind) override;
+  void AddItemNpc(int32_t id, int32_t kind, int32_t x, int32_t y, uint8_t look, uint8_t state) override;
+  void SetItemNpcLook(int32_t id, uint8_t look) override;
+  void SetItemNpcState(int32_t id, uint8_t state) override;
+  void RemoveItemNpc(int32_t id, int32_t kind) override;
+  void WorkAreaMessage(uint8_t subCode, const std::string& data) override;
+  void AddTreeFromMessage(const std::string& data) override;
+  void ShowTreeWish(const std::string& data) override;
+  bool BarbecueExists() override;
+  void OpenBarbecue(const std::string& data) override;
+  void UpdateBarbecue(const std::string& data) override;
+  void SetBarbecueValue(int32_t which, uint16_t value) override;
+  void PlaceStallObject(int32_t ownerId, int32_t x, int32_t y, const std::string& goods,
+                        uint8_t style) override;
+  void KeepStallSign(uint16_t nameColour, const std::vector<std::string>& talkLines,
+                     const std::string& name) override;
+  void LoadWorkAreas(const std::string& body) override;
+  bool WorkAreaExists(uint16_t areaId) override;
+  void SetWorkAreaWorkers(uint16_t areaId, const std::vector<int32_t>& workerIds) override;
+  bool WorkAreaPermits(uint16_t areaId, std::array<int32_t, 4>& slots) override;
+
+ private:
+  // A second-family stand's sign is staged for the stand placed next.
+  bool stallSignStaged_ = false;
+
+ public:
   // --- end placed
 };
 
