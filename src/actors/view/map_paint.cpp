@@ -194,6 +194,7 @@ bool Tqo_MapCtrl::PaintTileMap() {
   if (SceneServices != nullptr) SceneServices->DrawTileGround(ViewX, ViewY, pieces);
   AddPersons();
   AddGroundItemsAndRemains();
+  if (MapPaintHooks.addShips) MapPaintHooks.addShips(ViewX, ViewY);
   AddPieces(pieces, false);
   SkyLanterns(0, ViewX, ViewY);
   const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
@@ -243,6 +244,7 @@ void Tqo_MapCtrl::PaintRoom(int32_t mode) {
   if (SceneServices != nullptr) SceneServices->DrawRoomGround(ViewX, ViewY, pieces);
   AddPersons();
   AddGroundItemsAndRemains();
+  if (MapPaintHooks.addShips) MapPaintHooks.addShips(ViewX, ViewY);
   AddPieces(pieces, false);
   SkyLanterns(0, ViewX, ViewY);
   const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);

@@ -11,16 +11,22 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/deck_fire.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_zone_facilities.h"
 #include "features/sea/ship_control_link.h"
 #include "hud/command_menu.h"
 #include "link/msg_sender.h"
+#include "media/figure_drawing.h"
+#include "media/mem_pictures.h"
+#include "media/role_appearance.h"
+#include "media/text_renderer.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/ticker.h"
+#include "ui/display_target.h"
 
 namespace {
 
@@ -293,4 +299,36 @@ void TDox_Boat::Click(TShiftState /*shift*/, int32_t /*clickX*/, int32_t /*click
   }
   // Class 7 may go on deck here although GoOnDeck refuses it.
   manager->EnterDeck(shipClass);
+}
+
+void TDox_Boat::Draw(int32_t viewX, int32_t viewY) {
+  const int32_t action = state == kSailing ? 1 : (state == kAnchored || state == kSunk ? 2 : 0);
+  if (zoneFlag != 0 || qo_SceneCtrl == nullptr || qo_SceneCtrl->SceneMode != smTileMap) return;
+  if (mainrole != nullptr && FrameCanvas != nullptr && FrameCanvas->pixels != nullptr) {
+    // Class 8, and class 7 unless sunk, show half-transparent.
+    const bool half = shipClass == 8 || (shipClass == 7 && state != kSunk);
+    DrawFigure(*mainrole, x - viewX, y - viewY, this, figureId, action, direction, frame, *FrameCanvas, 0,
+               half, true, true, 0, 0);
+  }
+  const int32_t period = SceneServices != nullptr ? SceneServices->DayPeriod() : 3;
+  if ((period == 0 || period == 1 || period == 11) && state != kSunk) DrawLight(viewX, viewY);
+}
+
+void TDox_Boat::DrawLight(int32_t viewX, int32_t viewY) {
+  TDox_BoatManager* manager = Dox_BoatManager;
+  if (manager == nullptr) return;
+  // The light pictures of the size groups: AFire (1, 2) for the large, BFire (3, 4) for the middle and
+  // CFire (5, 6) for the small ships.
+  const size_t group = SizeGroup(shipClass);
+  const size_t first = group == 2 ? 1 : (group == 1 ? 3 : 5);
+  const auto& light = manager->lights[first + (lightFrame == 0 ? 0 : 1)];
+  if (light) MergeLight(*light, x - viewX - lightOffsetX, y - viewY - lightOffsetY);
+}
+
+void TDox_Boat::DrawNameLabel(int32_t viewX, int32_t viewY) {
+  TDirectDrawSurface* back = BackSurface();
+  if (back == nullptr || qo_Chinese == nullptr) return;
+  const int32_t length = static_cast<int32_t>(name.size());
+  const int32_t colour = zoneSide > 1 ? 0xFC00 : 0xFFFF;
+  qo_Chinese->DrawText(x - viewX - 4 * length, y - viewY - 20, 0, colour, 0, 200, 15, name, *back, true);
 }

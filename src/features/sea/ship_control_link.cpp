@@ -61,6 +61,10 @@ void ShipControlRecord::UseAmmunition(uint8_t type) {
   ammunitionUsed.push_back(type);
 }
 
+void ShipControlRecord::StartBoardingBattle(int32_t firstId, int32_t secondId) {
+  calls.push_back("boarding battle " + std::to_string(firstId) + " " + std::to_string(secondId));
+}
+
 ShipControlRecord& ShipControlStandIn() {
   static ShipControlRecord record;
   return record;

@@ -38,6 +38,8 @@ class TShipControlLink {
   virtual std::string BuildStationList() const = 0;
   // One ball of an ammunition type (1..6) used.
   virtual void UseAmmunition(uint8_t type) = 0;
+  // A boarding fight starts between the ships of two captains (the own id first).
+  virtual void StartBoardingBattle(int32_t firstId, int32_t secondId) = 0;
 };
 
 // The recording stand-in: every call is kept in `calls` (one short line each) and the values are plain
@@ -62,6 +64,7 @@ class ShipControlRecord : public TShipControlLink {
   void SetShipPictureFrame(uint8_t frame) override;
   std::string BuildStationList() const override { return stationList; }
   void UseAmmunition(uint8_t type) override;
+  void StartBoardingBattle(int32_t firstId, int32_t secondId) override;
 
   bool exists = false;
   bool shown = false;
