@@ -29,17 +29,17 @@
 
 namespace {
 
-constexpr int32_t kCaptain = 4321;
+constexpr int32_t kShipCaptain = 4321;
 
 // The shore: tiles flagged point by point.
-class ShoreScene : public TSceneServices {
+class ShipShoreScene : public TSceneServices {
  public:
   bool IsTileFlagged(int32_t x, int32_t y) override { return shore.count({x, y}) != 0; }
   std::set<std::pair<int32_t, int32_t>> shore;
 };
 
 // The NPC part as the manager's ship operations reach it.
-class NpcCalls : public TSeaServices {
+class ShipNpcCalls : public TSeaServices {
  public:
   bool SinkNpcShip(int32_t id, int32_t x, int32_t y) override {
     calls.push_back(Format("sink %d %d %d", id, x, y));
@@ -58,8 +58,8 @@ class NpcCalls : public TSeaServices {
   std::vector<std::string> calls;
 };
 
-std::string MoveRecord(int32_t id, int32_t speedX, int32_t speedY, int32_t x, int32_t y, int32_t tx,
-                       int32_t ty, uint8_t direction) {
+std::string ShipMoveRecord(int32_t id, int32_t speedX, int32_t speedY, int32_t x, int32_t y, int32_t tx,
+                           int32_t ty, uint8_t direction) {
   return Int32ToLeBytes(id) + Int16ToLeBytes(static_cast<uint16_t>(speedX + 30000)) +
          Int16ToLeBytes(static_cast<uint16_t>(speedY + 30000)) + Int16ToLeBytes(0) +
          Int16ToLeBytes(static_cast<uint16_t>(x)) + Int16ToLeBytes(static_cast<uint16_t>(y)) +
@@ -75,7 +75,7 @@ class ShipManagerTest : public CatalogueTest {
     savedRoot = ResourceRoot;
     WriteSampleShipFiles(dir.Path());
     ResourceRoot = dir.Path();
-    CreateOwnRole(kCaptain);
+    CreateOwnRole(kShipCaptain);
     own = persons.EnterScene(1000, 1000);
     scene.SceneId = 9804;
     scene.SceneMode = smTileMap;
@@ -93,11 +93,11 @@ class ShipManagerTest : public CatalogueTest {
   }
   // The own ship of class `kind` at (x, y), the own character its captain aboard.
   TDox_Boat& Board(uint8_t kind, int32_t x, int32_t y) {
-    manager->ownShipId = kCaptain;
-    qo_Role->ShipCartValue = kCaptain;
+    manager->ownShipId = kShipCaptain;
+    qo_Role->ShipCartValue = kShipCaptain;
     standIn.exists = true;
     standIn.shipClass = kind;
-    return *manager->GetBoat(manager->AddBoat(kCaptain, kind, GB("海龙号"), x, y, 1000, 1000));
+    return *manager->GetBoat(manager->AddBoat(kShipCaptain, kind, GB("海龙号"), x, y, 1000, 1000));
   }
   void Frames(uint32_t ms, uint32_t step = 20) {
     for (uint32_t t = 0; t < ms; t += step) {
@@ -110,8 +110,8 @@ class ShipManagerTest : public CatalogueTest {
   ScratchDir dir;
   std::string savedRoot;
   Tqo_SceneCtrl scene;
-  ShoreScene shore;
-  NpcCalls npc;
+  ShipShoreScene shore;
+  ShipNpcCalls npc;
   Tqo_MapCtrl view;
   Tqo_ManManager persons;
   Tqo_Man* own = nullptr;
@@ -191,7 +191,7 @@ TEST_F(ShipManagerTest, FiguresFollowTheDurability) {
 
 TEST_F(ShipManagerTest, TheOwnShipsDamageMakesAndFreesTheDeckFires) {
   TDox_Boat& ship = Board(3, 2000, 2000);
-  manager->SetDurability(kCaptain, 299);
+  manager->SetDurability(kShipCaptain, 299);
   EXPECT_EQ(ship.figureId, 20608);
   EXPECT_EQ(manager->damaged, 1);
   EXPECT_EQ(standIn.currentDurability, 299);
@@ -200,7 +200,7 @@ TEST_F(ShipManagerTest, TheOwnShipsDamageMakesAndFreesTheDeckFires) {
   EXPECT_EQ(manager->onDeck, 1);
   EXPECT_EQ(manager->deckFiresMade, 1);
   EXPECT_EQ(TDox_BoatManager::HighWaterMark(manager->deckFires), 28);
-  manager->SetDurability(kCaptain, 300);
+  manager->SetDurability(kShipCaptain, 300);
   EXPECT_EQ(manager->damaged, 0);
   EXPECT_EQ(manager->deckFiresMade, 0);
   EXPECT_EQ(TDox_BoatManager::HighWaterMark(manager->deckFires), 0);
@@ -249,7 +249,7 @@ TEST_F(ShipManagerTest, GoingOnDeckByClass) {
 
 TEST_F(ShipManagerTest, MovementRecordsSetSpeedTargetAndHeading) {
   TDox_Boat& ship = *manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100));
-  manager->MoveBoat(MoveRecord(77, 100, -5, 1000, 2000, 1100, 1900, 7));
+  manager->MoveBoat(ShipMoveRecord(77, 100, -5, 1000, 2000, 1100, 1900, 7));
   EXPECT_EQ(ship.speedX, 100);
   EXPECT_EQ(ship.speedY, -5);
   EXPECT_EQ(ship.x, 1000);
@@ -259,24 +259,24 @@ TEST_F(ShipManagerTest, MovementRecordsSetSpeedTargetAndHeading) {
   EXPECT_EQ(ship.direction, 7);
   EXPECT_EQ(ship.heading, 45);
   // A target with a zero coordinate leaves the heading.
-  manager->MoveBoat(MoveRecord(77, 0, 0, 1000, 2000, 0, 1900, 2));
+  manager->MoveBoat(ShipMoveRecord(77, 0, 0, 1000, 2000, 0, 1900, 2));
   EXPECT_EQ(ship.heading, 45);
   // Short records, sunk ships and unknown ids change nothing here; NPC ids go to their part.
-  manager->MoveBoat(MoveRecord(77, 1, 1, 1, 1, 1, 1, 1).substr(0, 18));
+  manager->MoveBoat(ShipMoveRecord(77, 1, 1, 1, 1, 1, 1, 1).substr(0, 18));
   EXPECT_EQ(ship.x, 1000);
   manager->SinkBoat(77, 500, 600);
-  manager->MoveBoat(MoveRecord(77, 1, 1, 1, 1, 1, 1, 1));
+  manager->MoveBoat(ShipMoveRecord(77, 1, 1, 1, 1, 1, 1, 1));
   EXPECT_EQ(ship.x, 500);
   EXPECT_EQ(ship.y, 670);
   EXPECT_EQ(ship.state, TDox_Boat::kSunk);
   EXPECT_EQ(ship.figureId, 41095);
-  manager->MoveBoat(MoveRecord(100000013, 1, 1, 1, 1, 1, 1, 1));
+  manager->MoveBoat(ShipMoveRecord(100000013, 1, 1, 1, 1, 1, 1, 1));
   EXPECT_EQ(npc.calls, (std::vector<std::string>{"release 77", "move 19"}));
 }
 
 TEST_F(ShipManagerTest, SailingStepsEveryHundredMilliseconds) {
   TDox_Boat& ship = *manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100));
-  manager->MoveBoat(MoveRecord(77, 100, 0, 1000, 2000, 5000, 2000, 6));
+  manager->MoveBoat(ShipMoveRecord(77, 100, 0, 1000, 2000, 5000, 2000, 6));
   const uint32_t start = ship.stepTime;
   clock.Advance(99);
   manager->Tick();
@@ -296,12 +296,12 @@ TEST_F(ShipManagerTest, SailingStepsEveryHundredMilliseconds) {
   EXPECT_EQ(ship.x, 1052);
 
   // A slow speed never moves: 0.3777 rounds to 0.
-  manager->MoveBoat(MoveRecord(77, 3, 0, 1000, 2000, 1010, 2000, 6));
+  manager->MoveBoat(ShipMoveRecord(77, 3, 0, 1000, 2000, 1010, 2000, 6));
   Frames(1000);
   EXPECT_EQ(ship.x, 1000);
   EXPECT_EQ(ship.state, TDox_Boat::kSailing);
   // Reaching the target anchors the ship.
-  manager->MoveBoat(MoveRecord(77, 100, 0, 1000, 2000, 1013, 2000, 6));
+  manager->MoveBoat(ShipMoveRecord(77, 100, 0, 1000, 2000, 1013, 2000, 6));
   Frames(200);
   EXPECT_EQ(ship.x, 1013);
   EXPECT_EQ(ship.state, TDox_Boat::kAnchored);
@@ -309,7 +309,7 @@ TEST_F(ShipManagerTest, SailingStepsEveryHundredMilliseconds) {
 
 TEST_F(ShipManagerTest, TheShoreStopsAShipThatKeepsSailing) {
   TDox_Boat& ship = *manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100));
-  manager->MoveBoat(MoveRecord(77, 100, 0, 1000, 2000, 5000, 2000, 6));
+  manager->MoveBoat(ShipMoveRecord(77, 100, 0, 1000, 2000, 5000, 2000, 6));
   shore.shore.insert({1013 + 40, 2000});  // the bow of a small ship facing right after one step
   Frames(100);
   EXPECT_EQ(ship.x, 1013);
@@ -318,7 +318,7 @@ TEST_F(ShipManagerTest, TheShoreStopsAShipThatKeepsSailing) {
   Frames(300);
   EXPECT_EQ(ship.x, 1013);
   // The map's edge anchors at 0.
-  manager->MoveBoat(MoveRecord(77, -100, 0, 5, 2000, 0, 2000, 2));
+  manager->MoveBoat(ShipMoveRecord(77, -100, 0, 5, 2000, 0, 2000, 2));
   Frames(100);
   EXPECT_EQ(ship.x, 0);
   EXPECT_EQ(ship.state, TDox_Boat::kAnchored);
@@ -326,7 +326,7 @@ TEST_F(ShipManagerTest, TheShoreStopsAShipThatKeepsSailing) {
 
 TEST_F(ShipManagerTest, TheOwnShipCarriesTheOwnPerson) {
   TDox_Boat& ship = Board(1, 1000, 1000);
-  manager->MoveBoat(MoveRecord(kCaptain, 100, 0, 1000, 1000, 3000, 1000, 6));
+  manager->MoveBoat(ShipMoveRecord(kShipCaptain, 100, 0, 1000, 1000, 3000, 1000, 6));
   Frames(1000);
   EXPECT_EQ(ship.x, 1130);
   EXPECT_EQ(own->GetX(), 1130);
@@ -443,7 +443,7 @@ TEST_F(ShipManagerTest, RainFollowsTheOwnShip) {
     indexes.push_back(tile.index);
   }
   EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3, 4, 0, 1}));
-  manager->MoveBoat(MoveRecord(kCaptain, 100, 0, 1990, 1000, 3000, 1000, 6));
+  manager->MoveBoat(ShipMoveRecord(kShipCaptain, 100, 0, 1990, 1000, 3000, 1000, 6));
   Frames(100);
   EXPECT_EQ(ship.x, 2003);
   EXPECT_EQ(manager->raining, 0);
@@ -473,11 +473,11 @@ TEST_F(ShipManagerTest, DeckFiresLoopTheirFrames) {
 TEST_F(ShipManagerTest, LeavingTheShipClearsTheOwnShip) {
   Board(2, 1000, 1000);
   manager->atSea = 1;
-  own->ShipId = kCaptain;
+  own->ShipId = kShipCaptain;
   manager->AddBoat(55, 1, "other", 10, 10, 1, 1);
   manager->LeaveShip();
   EXPECT_EQ(manager->atSea, 0);
-  EXPECT_EQ(manager->FindBoatIndex(kCaptain), -1);
+  EXPECT_EQ(manager->FindBoatIndex(kShipCaptain), -1);
   EXPECT_EQ(manager->ownShipId, 0);
   EXPECT_EQ(qo_Role->ShipCartValue, 0);
   EXPECT_EQ(own->ShipId, 0);

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::span<const uint8_t> AsBytes(const std::string& text) {
+std::span<const uint8_t> ShipTableSpan(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
@@ -69,7 +69,8 @@ TEST(SeaGeometry, TablesAndNumerals) {
 }
 
 TEST(ShipTables, ShipItemsLoadAndLookUp) {
-  const std::vector<ShipItemRecord> items = ReadShipItems(AsBytes(ShipItemFileBytes(SampleShipItems())));
+  const std::vector<ShipItemRecord> items =
+      ReadShipItems(ShipTableSpan(ShipItemFileBytes(SampleShipItems())));
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[1].propulsion, -2);
   EXPECT_EQ(items[3].durability, 61);
@@ -83,15 +84,15 @@ TEST(ShipTables, ShipItemsLoadAndLookUp) {
 
 TEST(ShipTables, ShipItemCountIsClampedToTheBytes) {
   const std::string two = ShipItemFileBytes({SampleShipItems()[0], SampleShipItems()[1]}, 1000);
-  EXPECT_EQ(ReadShipItems(AsBytes(two)).size(), 2u);
-  EXPECT_EQ(ReadShipItems(AsBytes(two.substr(0, two.size() - 1))).size(), 1u);
-  EXPECT_TRUE(ReadShipItems(AsBytes(ShipItemFileBytes(SampleShipItems(), -5))).empty());
-  EXPECT_TRUE(ReadShipItems(AsBytes(std::string("\x01\x00", 2))).empty());
-  EXPECT_EQ(ReadShipItems(AsBytes(ShipItemFileBytes(SampleShipItems(), 3))).size(), 3u);
+  EXPECT_EQ(ReadShipItems(ShipTableSpan(two)).size(), 2u);
+  EXPECT_EQ(ReadShipItems(ShipTableSpan(two.substr(0, two.size() - 1))).size(), 1u);
+  EXPECT_TRUE(ReadShipItems(ShipTableSpan(ShipItemFileBytes(SampleShipItems(), -5))).empty());
+  EXPECT_TRUE(ReadShipItems(ShipTableSpan(std::string("\x01\x00", 2))).empty());
+  EXPECT_EQ(ReadShipItems(ShipTableSpan(ShipItemFileBytes(SampleShipItems(), 3))).size(), 3u);
 }
 
 TEST(ShipTables, ServerShipsKeepAtMostFiveHundredRows) {
-  const ServerShipTable table = ReadServerShips(AsBytes(ServerShipFileBytes(SampleServerShips())));
+  const ServerShipTable table = ReadServerShips(ShipTableSpan(ServerShipFileBytes(SampleServerShips())));
   EXPECT_EQ(table.count, 2);
   EXPECT_EQ(FindServerShip(table, 100000026), 1);
   EXPECT_EQ(table.rows[1].homeX, 12700);
@@ -102,7 +103,7 @@ TEST(ShipTables, ServerShipsKeepAtMostFiveHundredRows) {
 
   std::vector<ServerShipFixture> many(501);
   for (size_t i = 0; i < many.size(); ++i) many[i].id = static_cast<int32_t>(i + 1);
-  const ServerShipTable full = ReadServerShips(AsBytes(ServerShipFileBytes(many) + "xyz"));
+  const ServerShipTable full = ReadServerShips(ShipTableSpan(ServerShipFileBytes(many) + "xyz"));
   EXPECT_EQ(full.count, 500);
   EXPECT_EQ(FindServerShip(full, 500), 499);
   EXPECT_EQ(FindServerShip(full, 501), -1);
