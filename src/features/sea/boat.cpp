@@ -71,11 +71,11 @@ size_t SizeGroup(uint8_t shipClass) {
   return 0;
 }
 
-int32_t OwnPersonId() {
+int32_t BoatOwnPersonId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
-uint16_t SceneNow() {
+uint16_t BoatSceneId() {
   return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0;
 }
 
@@ -141,11 +141,11 @@ void TDox_Boat::BowPoint(int32_t& bowX, int32_t& bowY) const {
 void TDox_Boat::Step() {
   const uint32_t now = GetTickCount();
   const uint32_t elapsed = now - stepTime;
-  const bool own = id != 0 && id == OwnPersonId();
+  const bool own = id != 0 && id == BoatOwnPersonId();
   if (own && contactReported == 0) {
     if (Tqo_Man* person = OwnPersonOrNull()) CheckContact(person->GetX(), person->GetY());
   }
-  if (own && SceneNow() == 9857 && zoneSide < 2) OpenWaterGates();
+  if (own && BoatSceneId() == 9857 && zoneSide < 2) OpenWaterGates();
   if (state == kSunk) return;
   if (state == kSailing) {
     if (exactX == targetX && exactY == targetY) {
@@ -240,7 +240,7 @@ void TDox_Boat::CheckContact(int32_t px, int32_t py) {
   if (zoneSide == 2 && SeaServices != nullptr && SeaServices->SeaZoneContactAt(px, py)) found = true;
   const TRect box{px - 60, py - 40, px + 60, py + 50};
   if (!found) {
-    const bool contest = SceneNow() == 9857 && qo_CommandForm != nullptr && qo_CommandForm->seaZoneBattle;
+    const bool contest = BoatSceneId() == 9857 && qo_CommandForm != nullptr && qo_CommandForm->seaZoneBattle;
     for (int32_t i = 0; i < manager->boatMark && !found; ++i) {
       const TDox_Boat* other = manager->GetBoat(i);
       if (other == nullptr || other == this || !box.Contains(other->x, other->y)) continue;
@@ -290,10 +290,10 @@ void TDox_Boat::OpenWaterGates() {
 
 void TDox_Boat::Click(TShiftState /*shift*/, int32_t /*clickX*/, int32_t /*clickY*/) {
   if (shipClass == 8) return;
-  if (SceneNow() == 9857 && qo_CommandForm != nullptr && qo_CommandForm->seaZoneBattle) return;
+  if (BoatSceneId() == 9857 && qo_CommandForm != nullptr && qo_CommandForm->seaZoneBattle) return;
   TDox_BoatManager* manager = Dox_BoatManager;
   if (manager == nullptr || manager->atSea == 0 || manager->ownShip != this) return;
-  if (id != OwnPersonId() && ShipControl().OwnOnDutyStation()) {
+  if (id != BoatOwnPersonId() && ShipControl().OwnOnDutyStation()) {
     PostTicker(GB("你不是待命人员，无法到甲板上"), 0);
     return;
   }

@@ -37,11 +37,11 @@ constexpr int32_t kSinkDrop = 70;
 constexpr int32_t kSpeedOffset = 30000;
 constexpr size_t kMoveRecordBytes = 19;
 
-int32_t OwnAboardId() {
+int32_t ShipAboardId() {
   return qo_Role != nullptr ? qo_Role->ShipCartValue : 0;
 }
 
-uint16_t CurrentScene() {
+uint16_t ShipSceneId() {
   return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0;
 }
 
@@ -51,13 +51,13 @@ void MarkPersonAboard(int32_t id) {
   if (Tqo_Man* person = qo_ManManager->GetMan(qo_ManManager->IndexOfId(id))) person->ShipId = id;
 }
 
-int32_t IntAt(const std::string& text, size_t offset) {
+int32_t RecordLong(const std::string& text, size_t offset) {
   int32_t value = 0;
   std::memcpy(&value, text.data() + offset, sizeof value);
   return value;
 }
 
-uint16_t WordAt(const std::string& text, size_t offset) {
+uint16_t RecordWord(const std::string& text, size_t offset) {
   uint16_t value = 0;
   std::memcpy(&value, text.data() + offset, sizeof value);
   return value;
@@ -191,7 +191,7 @@ void TDox_BoatManager::RemoveBoat(int32_t id) {
 
 void TDox_BoatManager::MoveBoat(const std::string& record) {
   if (record.size() < kMoveRecordBytes) return;
-  const int32_t id = IntAt(record, 0);
+  const int32_t id = RecordLong(record, 0);
   const int32_t slot = FindBoatIndex(id);
   if (slot < 0 || id > kLastPlayerShipId) {
     if (SeaServices != nullptr) SeaServices->MoveNpcShip(record);
@@ -199,14 +199,14 @@ void TDox_BoatManager::MoveBoat(const std::string& record) {
   }
   TDox_Boat& boat = *boats[static_cast<size_t>(slot)];
   if (boat.state == TDox_Boat::kSunk) return;
-  boat.speedX = WordAt(record, 4) - kSpeedOffset;
-  boat.speedY = WordAt(record, 6) - kSpeedOffset;
-  boat.x = WordAt(record, 10);
-  boat.y = WordAt(record, 12);
+  boat.speedX = RecordWord(record, 4) - kSpeedOffset;
+  boat.speedY = RecordWord(record, 6) - kSpeedOffset;
+  boat.x = RecordWord(record, 10);
+  boat.y = RecordWord(record, 12);
   boat.exactX = boat.x;
   boat.exactY = boat.y;
-  boat.targetX = WordAt(record, 14);
-  boat.targetY = WordAt(record, 16);
+  boat.targetX = RecordWord(record, 14);
+  boat.targetY = RecordWord(record, 16);
   boat.state = TDox_Boat::kSailing;
   boat.stepTime = GetTickCount();
   boat.direction = static_cast<uint8_t>(static_cast<uint8_t>(record[18]) & 7u);
@@ -309,7 +309,7 @@ bool TDox_BoatManager::IsOwnShipMoving() const {
 }
 
 void TDox_BoatManager::ClearBoats() {
-  const int32_t aboard = OwnAboardId();
+  const int32_t aboard = ShipAboardId();
   for (int32_t i = 0; i < boatMark; ++i) {
     std::unique_ptr<TDox_Boat>& boat = boats[static_cast<size_t>(i)];
     if (boat && (aboard == 0 || boat->id != aboard)) {
@@ -344,7 +344,7 @@ void TDox_BoatManager::LeaveShip() {
 }
 
 void TDox_BoatManager::EnterSeaScene() {
-  const int32_t aboard = OwnAboardId();
+  const int32_t aboard = ShipAboardId();
   const int32_t slot = aboard != 0 ? FindBoatIndex(aboard) : -1;
   if (slot >= 0) {
     TDox_Boat& boat = *boats[static_cast<size_t>(slot)];
@@ -397,7 +397,7 @@ void TDox_BoatManager::PlayerShipsNearPoint(int32_t px, int32_t py, std::string&
 
 bool IsInSafeArea(int32_t px, int32_t py) {
   TRect area;
-  switch (CurrentScene()) {
+  switch (ShipSceneId()) {
     case 9801:
       area = {10320, 1776, 10512, 2016};
       break;
@@ -421,7 +421,7 @@ bool IsInSafeArea(int32_t px, int32_t py) {
 
 void SeaAreaName(std::string& text) {
   text.clear();
-  const uint16_t scene = CurrentScene();
+  const uint16_t scene = ShipSceneId();
   if (scene == 9853) {
     text = GB("艋舯港");
     return;

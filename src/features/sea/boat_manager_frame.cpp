@@ -92,7 +92,7 @@ uint16_t DeckMapOf(uint8_t shipClass) {
   return 0;
 }
 
-int32_t OwnRoleId() {
+int32_t DeckOwnRoleId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
@@ -142,7 +142,7 @@ void TDox_BoatManager::Tick() {
     }
   }
   const int32_t aboard = qo_Role != nullptr ? qo_Role->ShipCartValue : 0;
-  if (aboard != 0 && ownShip != nullptr && ownShipId == OwnRoleId() && ownShip->shipClass != 7 &&
+  if (aboard != 0 && ownShip != nullptr && ownShipId == DeckOwnRoleId() && ownShip->shipClass != 7 &&
       now - encounterCheckTime > kEncounterMs) {
     if (SeaServices != nullptr) SeaServices->CheckNpcEncounters();
     encounterCheckTime = now;
@@ -181,7 +181,7 @@ void TDox_BoatManager::DrawCannonBalls() {
 }
 
 void TDox_BoatManager::ClickSea(int32_t mapX, int32_t mapY) {
-  if (ownShip == nullptr || ownShip->id != OwnRoleId()) return;
+  if (ownShip == nullptr || ownShip->id != DeckOwnRoleId()) return;
   ownShip->SteerTo(mapX, mapY);
   TShipControlLink& control = ShipControl();
   control.ClearEventLatch();

@@ -11,7 +11,7 @@
 
 namespace {
 
-TDox_BoatManager* Manager() {
+TDox_BoatManager* ShipsManager() {
   return Dox_BoatManager;
 }
 
@@ -19,11 +19,11 @@ bool shipHooksInstalled = false;
 std::function<void(TSceneObject&, int32_t, int32_t)> drawOtherListObjects;
 std::function<void(TSceneObject&)> drawOtherHoverLabels;
 
-int32_t MapViewX() {
+int32_t ShipViewX() {
   return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
 }
 
-int32_t MapViewY() {
+int32_t ShipViewY() {
   return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
 }
 
@@ -34,7 +34,7 @@ void InstallShipPaintHooks() {
   shipHooksInstalled = true;
   TMapPaintHooks& hooks = MapPaintHooks;
   hooks.addShips = [](int32_t viewX, int32_t viewY) {
-    if (TDox_BoatManager* manager = Manager()) manager->AddToDrawList(viewX, viewY);
+    if (TDox_BoatManager* manager = ShipsManager()) manager->AddToDrawList(viewX, viewY);
   };
   drawOtherListObjects = hooks.drawListObject;
   hooks.drawListObject = [](TSceneObject& object, int32_t viewX, int32_t viewY) {
@@ -47,18 +47,18 @@ void InstallShipPaintHooks() {
   drawOtherHoverLabels = hooks.drawHoverLabel;
   hooks.drawHoverLabel = [](TSceneObject& hovered) {
     if (hovered.SceneKind() == TSceneObjectKind::Boat) {
-      static_cast<TDox_Boat&>(hovered).DrawNameLabel(MapViewX(), MapViewY());
+      static_cast<TDox_Boat&>(hovered).DrawNameLabel(ShipViewX(), ShipViewY());
     } else if (drawOtherHoverLabels) {
       drawOtherHoverLabels(hovered);
     }
   };
   StageHooks.endBoatTrip = [] {
-    if (TDox_BoatManager* manager = Manager()) manager->LeaveDeck();
+    if (TDox_BoatManager* manager = ShipsManager()) manager->LeaveDeck();
   };
 }
 
 bool TSeaLive::BoatManagerFlag() {
-  return Manager() != nullptr && Manager()->onDeck != 0;
+  return ShipsManager() != nullptr && ShipsManager()->onDeck != 0;
 }
 
 bool TSeaLive::DeckViewShown() {
@@ -66,15 +66,15 @@ bool TSeaLive::DeckViewShown() {
 }
 
 void TSeaLive::SteerTo(int32_t mapX, int32_t mapY) {
-  if (TDox_BoatManager* manager = Manager()) manager->ClickSea(mapX, mapY);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->ClickSea(mapX, mapY);
 }
 
 void TSeaLive::SendMoveTarget(int32_t mapX, int32_t mapY) {
-  if (TDox_BoatManager* manager = Manager()) manager->SendMoveTarget(mapX, mapY);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->SendMoveTarget(mapX, mapY);
 }
 
 int32_t TSeaLive::FindBoatIndex(int32_t shipId) {
-  return Manager() != nullptr ? Manager()->FindBoatIndex(shipId) : -1;
+  return ShipsManager() != nullptr ? ShipsManager()->FindBoatIndex(shipId) : -1;
 }
 
 bool TSeaLive::ShipControlActive() {
@@ -82,15 +82,15 @@ bool TSeaLive::ShipControlActive() {
 }
 
 int32_t TSeaLive::CurrentShipNumber() {
-  return Manager() != nullptr ? Manager()->ownShipId : 0;
+  return ShipsManager() != nullptr ? ShipsManager()->ownShipId : 0;
 }
 
 bool TSeaLive::ShipManagerRiding() {
-  return Manager() != nullptr && Manager()->atSea != 0;
+  return ShipsManager() != nullptr && ShipsManager()->atSea != 0;
 }
 
 bool TSeaLive::CurrentShipPosition(int32_t& x, int32_t& y) {
-  const TDox_Boat* own = Manager() != nullptr ? Manager()->ownShip : nullptr;
+  const TDox_Boat* own = ShipsManager() != nullptr ? ShipsManager()->ownShip : nullptr;
   if (own == nullptr) return false;
   x = own->x;
   y = own->y;
@@ -98,7 +98,7 @@ bool TSeaLive::CurrentShipPosition(int32_t& x, int32_t& y) {
 }
 
 void TSeaLive::StepShips() {
-  if (TDox_BoatManager* manager = Manager()) manager->Tick();
+  if (TDox_BoatManager* manager = ShipsManager()) manager->Tick();
 }
 
 int32_t TSeaLive::BoatId() {
@@ -106,7 +106,7 @@ int32_t TSeaLive::BoatId() {
 }
 
 void TSeaLive::ClearShips(bool keepManager) {
-  TDox_BoatManager* manager = Manager();
+  TDox_BoatManager* manager = ShipsManager();
   if (manager == nullptr) return;
   if (keepManager) {
     manager->ClearBoats();
@@ -118,7 +118,7 @@ void TSeaLive::ClearShips(bool keepManager) {
 }
 
 void TSeaLive::PlaceShipOf(int32_t id, int32_t x, int32_t y) {
-  TDox_BoatManager* manager = Manager();
+  TDox_BoatManager* manager = ShipsManager();
   TDox_Boat* boat = manager != nullptr ? manager->GetBoat(manager->FindBoatIndex(id)) : nullptr;
   if (boat == nullptr) return;
   boat->x = boat->exactX = boat->targetX = x;
@@ -126,32 +126,32 @@ void TSeaLive::PlaceShipOf(int32_t id, int32_t x, int32_t y) {
 }
 
 bool TSeaLive::ShipManagerPresent() {
-  return Manager() != nullptr;
+  return ShipsManager() != nullptr;
 }
 
 uint8_t TSeaLive::CurrentShipState() {
-  const TDox_Boat* own = Manager() != nullptr ? Manager()->ownShip : nullptr;
+  const TDox_Boat* own = ShipsManager() != nullptr ? ShipsManager()->ownShip : nullptr;
   return own != nullptr ? own->state : 0;
 }
 
 bool TSeaLive::SeaSceneManagerPresent() {
-  return Manager() != nullptr;
+  return ShipsManager() != nullptr;
 }
 
 bool TSeaLive::OwnShipShown() {
-  return Manager() != nullptr && Manager()->ownShip != nullptr && Manager()->onDeck != 0;
+  return ShipsManager() != nullptr && ShipsManager()->ownShip != nullptr && ShipsManager()->onDeck != 0;
 }
 
 void TSeaLive::DrawShipsAfterList() {
-  if (TDox_BoatManager* manager = Manager()) manager->DrawOverlays(MapViewX(), MapViewY());
+  if (TDox_BoatManager* manager = ShipsManager()) manager->DrawOverlays(ShipViewX(), ShipViewY());
 }
 
 void TSeaLive::DrawShipOverlay(int32_t viewX, int32_t viewY) {
-  if (TDox_BoatManager* manager = Manager()) manager->DrawDeckFires(viewX, viewY);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->DrawDeckFires(viewX, viewY);
 }
 
 bool TSeaLive::CurrentShipIsKind7() {
-  const TDox_Boat* own = Manager() != nullptr ? Manager()->ownShip : nullptr;
+  const TDox_Boat* own = ShipsManager() != nullptr ? ShipsManager()->ownShip : nullptr;
   return own != nullptr && own->shipClass == 7;
 }
 
@@ -166,7 +166,7 @@ void TSeaLive::LoadShipControlState(const std::string& state, uint8_t kind) {
   for (size_t i = 0; i + 3 <= state.size(); i += 3)
     sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(state[i + 2]));
   standIn.currentDurability = sum;
-  if (TDox_Boat* own = Manager() != nullptr ? Manager()->ownShip : nullptr) {
+  if (TDox_Boat* own = ShipsManager() != nullptr ? ShipsManager()->ownShip : nullptr) {
     own->durability = sum;
     own->maxDurability = sum;
   }
@@ -195,29 +195,29 @@ void TSeaLive::SetCurrentShipNumber(int32_t shipId) {
 }
 
 void TSeaLive::SetCaptainName(const std::string& name) {
-  if (TDox_BoatManager* manager = Manager()) manager->captainName = name;
+  if (TDox_BoatManager* manager = ShipsManager()) manager->captainName = name;
 }
 
 void TSeaLive::SetBoarded() {
-  if (TDox_BoatManager* manager = Manager()) manager->passenger = 1;
+  if (TDox_BoatManager* manager = ShipsManager()) manager->passenger = 1;
 }
 
 void TSeaLive::SetHitFlag() {
-  if (TDox_BoatManager* manager = Manager()) manager->shaking = 1;
+  if (TDox_BoatManager* manager = ShipsManager()) manager->shaking = 1;
 }
 
 void TSeaLive::HandleShipInfo(const std::string& text) {
-  if (TDox_BoatManager* manager = Manager()) manager->MoveBoat(text);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->MoveBoat(text);
 }
 
 void TSeaLive::AddShip(int32_t shipId, uint8_t kind, uint16_t maxDurability, uint16_t durability, int32_t y,
                        int32_t x, const std::string& name) {
-  if (TDox_BoatManager* manager = Manager())
+  if (TDox_BoatManager* manager = ShipsManager())
     manager->AddBoat(shipId, kind, name, x, y, durability, maxDurability);
 }
 
 void TSeaLive::SetDurability(int32_t shipId, uint16_t durability, uint16_t maxDurability) {
-  TDox_BoatManager* manager = Manager();
+  TDox_BoatManager* manager = ShipsManager();
   if (manager == nullptr) return;
   // A listed ship that exists: the own ship takes the values and its figure, another only its crew mark.
   const int32_t slot = manager->AddBoat(shipId, 0, std::string(), 0, 0, durability, maxDurability);
@@ -231,21 +231,21 @@ void TSeaLive::SetCurrentShipDurability(uint16_t durability, uint16_t /*maxDurab
 }
 
 void TSeaLive::SetShipDurability(int32_t shipId, uint16_t durability) {
-  if (TDox_BoatManager* manager = Manager()) manager->SetDurability(shipId, durability);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->SetDurability(shipId, durability);
 }
 
 void TSeaLive::RemoveShip(int32_t shipId) {
-  if (TDox_BoatManager* manager = Manager()) manager->RemoveBoat(shipId);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->RemoveBoat(shipId);
 }
 
 void TSeaLive::SetShipFlag(int32_t shipId, bool on) {
-  if (TDox_BoatManager* manager = Manager()) manager->SetSailing(shipId, on ? 1 : 0);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->SetSailing(shipId, on ? 1 : 0);
 }
 
 void TSeaLive::ShipLeaves(int32_t shipId, int32_t x, int32_t y) {
-  if (TDox_BoatManager* manager = Manager()) manager->SinkBoat(shipId, x, y);
+  if (TDox_BoatManager* manager = ShipsManager()) manager->SinkBoat(shipId, x, y);
 }
 
 bool TSeaLive::IsPointInView(int32_t x, int32_t y) {
-  return Manager() != nullptr && Manager()->IsNearView(x, y);
+  return ShipsManager() != nullptr && ShipsManager()->IsNearView(x, y);
 }
