@@ -7,35 +7,6 @@
 #include "common/hero_tables.h"
 #include "common/language.h"
 
-namespace {
-
-int32_t SignOf(double value) {
-  return value > 0 ? 1 : (value < 0 ? -1 : 0);
-}
-
-}  // namespace
-
-uint8_t DirectionOfStep(int32_t x, int32_t y, int32_t targetX, int32_t targetY) {
-  constexpr double t = 0.41421;  // tan 22.5 degrees
-  const double u = static_cast<double>(x) - targetX;
-  const double v = static_cast<double>(targetY) - y;
-  const int32_t a = SignOf(t * u - v);
-  const int32_t b = SignOf(u - t * v);
-  const int32_t c = SignOf(u + t * v);
-  const int32_t d = SignOf(t * u + v);
-  // The sector counts counter-clockwise from a step straight down; a later match overrides an earlier.
-  int32_t sector = 0;
-  if (c >= 0 && b < 0) sector = 0;
-  if (d >= 0 && c < 0) sector = 1;
-  if (a <= 0 && d < 0) sector = 2;
-  if (b <= 0 && a > 0) sector = 3;
-  if (c <= 0 && b > 0) sector = 4;
-  if (d <= 0 && c > 0) sector = 5;
-  if (a >= 0 && d > 0) sector = 6;
-  if (b >= 0 && a < 0) sector = 7;
-  return static_cast<uint8_t>((sector + 4) % 8);
-}
-
 const std::array<uint16_t, 91>& BearingTangents() {
   static const std::array<uint16_t, 91> table = [] {
     std::array<uint16_t, 91> t{};

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
-// The 8-way facing of the step from (x, y) to (targetX, targetY): 0 up, then counter-clockwise (1 up-left,
-// 2 left, 3 down-left, 4 down, 5 down-right, 6 right, 7 up-right; screen y grows downward). Sector borders
-// lie 22.5 degrees either side of the axes; a step of length zero faces down (4).
-uint8_t DirectionOfStep(int32_t x, int32_t y, int32_t targetX, int32_t targetY);
+#include "features/lists/menu_utilities.h"
+
+// The 8-way facing of the step from (x, y) to the target: the built DirectionTowards (0 up, then
+// counter-clockwise; a step of length zero faces down), under the name the ship code uses.
+inline uint8_t DirectionOfStep(int32_t x, int32_t y, int32_t targetX, int32_t targetY) {
+  return static_cast<uint8_t>(DirectionTowards(x, y, targetX, targetY));
+}
 
 // 100 x tan k degrees for k = 1..90, rounded half to even (entry 75 is 372 and entry 90 is 65535 as the
 // ships have always used them); entry 0 is unused.
