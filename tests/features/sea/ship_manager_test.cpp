@@ -354,15 +354,18 @@ TEST_F(ShipManagerTest, TheCaptainsClickSteersAndMeasuresTheEncounterDistance) {
   manager->ClickSea(1100, 1050);
   manager->ClickSea(2000, 1505);
   EXPECT_EQ(SentHex(), "");
-  // The distance stops at 800 and the remembered position with it.
-  manager->ClickSea(1100, 1750);
+  // The far click took the distance past 800: it stops there, and no later click moves the remembered
+  // position.
   EXPECT_EQ(manager->encounterDistance, 800.0f);
+  EXPECT_EQ(standIn.rememberedX, 2000);
   manager->ClickSea(5000, 5000);
-  EXPECT_EQ(standIn.rememberedY, 1750);
+  EXPECT_EQ(standIn.rememberedX, 2000);
+  EXPECT_EQ(standIn.rememberedY, 1505);
   Sent();
   // A passenger does not steer.
   manager->ownShipId = 99;
   qo_Role->ShipCartValue = 99;
+  manager->ownShip = manager->GetBoat(manager->AddBoat(99, 1, "p", 10, 10, 1, 1));
   manager->ClickSea(3000, 3000);
   EXPECT_EQ(SentHex(), "");
 }
