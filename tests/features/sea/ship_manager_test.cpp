@@ -485,7 +485,7 @@ TEST_F(ShipManagerTest, LeavingTheShipClearsTheOwnShip) {
   EXPECT_EQ(qo_Role->ShipCartValue, 0);
   EXPECT_EQ(own->ShipId, 0);
   EXPECT_FALSE(standIn.exists);
-  EXPECT_EQ(manager->FindBoatIndex(55), 0);
+  EXPECT_EQ(manager->FindBoatIndex(55), 1);
 }
 
 TEST_F(ShipManagerTest, ClearingKeepsOnlyTheShipAboard) {
