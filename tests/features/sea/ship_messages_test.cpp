@@ -51,8 +51,6 @@ class ShipMessagesTest : public ::testing::Test {
   void Send(const TFamilyBody& body) { DispatchJournaled(*h.stage, 186, body.Bytes(), journal); }
 
   StageHarness h;
-  Tqo_MapCtrl view;
-  ScopedGlobal<Tqo_MapCtrl> viewSlot{qo_MapCtrl, &view};
   ScopedGlobal<TSeaServices> seaSlot{SeaServices, &SeaLive()};
   std::vector<std::string> journal;
   Tqo_Man* own = nullptr;
@@ -76,6 +74,9 @@ TEST_F(ShipMessagesTest, AVoyageFromBoardingToLeavingTheSea) {
 
   Send(ShipListBody({{2002, 1, GB("飞鱼号"), 500, 500, 1400, 1000}}));
   ASSERT_EQ(manager.FindBoatIndex(2002), 1);
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  Tqo_MapCtrl& view = *qo_MapCtrl;
+  view.DrawCount = 0;
   view.ViewX = 800;
   view.ViewY = 700;
   manager.AddToDrawList(view.ViewX, view.ViewY);
