@@ -244,7 +244,6 @@ void Tqo_MapCtrl::PaintRoom(int32_t mode) {
   if (SceneServices != nullptr) SceneServices->DrawRoomGround(ViewX, ViewY, pieces);
   AddPersons();
   AddGroundItemsAndRemains();
-  if (MapPaintHooks.addShips) MapPaintHooks.addShips(ViewX, ViewY);
   AddPieces(pieces, false);
   SkyLanterns(0, ViewX, ViewY);
   const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
