@@ -352,27 +352,24 @@ void ShipFlag(TBoatMessage& m) {
     SeaServices->SetShipFlag(shipId, flag == 1);
 }
 
+// Each listed ship sinks at its point (the ship manager shows the wreck 70 pixels lower).
 void ShipsInPort(TBoatMessage& m) {
-  ReadRecordsUntilEmpty(m.reader, [&m](TBodyReader& r) {
+  ReadRecordsUntilEmpty(m.reader, [](TBodyReader& r) {
     const int32_t shipId = r.Long();
     r.Skip(1);
     r.ShortText();
     const uint16_t x = r.Word();
     const uint16_t y = r.Word();
     r.Skip(1);
-    const bool current = shipId != 0 && shipId == CurrentShip();
-    if (current && OwnOnCurrentDeck(shipId)) m.stage.EndRide();
     if (SeaServices != nullptr) SeaServices->ShipLeaves(shipId, x, y);
-    if (current) SetOwnShip(0);
   });
 }
 
+// A boarding fight of the own ship starts against the other captain's ship.
 void CrewValue(TBoatMessage& m) {
   const int32_t playerId = m.reader.Long();
-  const int32_t value = m.reader.Long();
-  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr && playerId == BoatOwnId()) {
-    SeaServices->SetCrewValue(playerId, value);
-  }
+  const int32_t otherId = m.reader.Long();
+  if (SeaServices != nullptr && playerId == BoatOwnId()) SeaServices->SetCrewValue(playerId, otherId);
 }
 
 void PersonsAboard(TBoatMessage& m) {

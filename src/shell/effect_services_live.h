@@ -51,6 +51,9 @@ class TEffectServicesLive : public TEffectServices {
     return HousingServices != nullptr && HousingServices->IsHouseBuilt(scene);
   }
   // --- end housing directory
+  // --- ships: the ship manager knows the own ship (the ship keeper talks only then)
+  bool OwnShipExists() override;
+  // --- end ships
 };
 
 // The one instance; InstallEffectServices sets EffectServices to it.

@@ -44,6 +44,7 @@
 #include "features/organisations/map_actions.h"
 #include "features/organisations/npc_talk_form.h"
 #include "features/organisations/sky_lantern_form.h"
+#include "features/sea/boat_manager.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -129,6 +130,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Riding != 0;
   }
+  // The own ship is known to the ship manager and under way.
+  bool OnUnmooredShip() override { return Dox_BoatManager != nullptr && Dox_BoatManager->IsOwnShipMoving(); }
   bool InParty() override {
     const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Team != nullptr;

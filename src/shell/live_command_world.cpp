@@ -33,6 +33,7 @@
 #include "features/organisations/org_member_windows.h"
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
+#include "features/sea/boat_manager.h"
 #include "features/social/chat_settings.h"
 #include "features/social/mail_windows.h"
 #include "features/social/music_chooser.h"
@@ -66,6 +67,13 @@ class TLiveCommandWorld : public TCommandWorld {
   // --- mercenaries
   bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
   // --- end mercenaries
+  // --- ships: aboard a ship the ship manager knows, and its at-sea flag
+  bool AboardShip() override {
+    return qo_Role != nullptr && qo_Role->ShipCartValue != 0 && Dox_BoatManager != nullptr &&
+           Dox_BoatManager->FindBoatIndex(qo_Role->ShipCartValue) >= 0;
+  }
+  bool AtSea() override { return Dox_BoatManager != nullptr && Dox_BoatManager->atSea != 0; }
+  // --- end ships
   // --- notices: the coin exchange's catalogue (command 8022)
   bool ExchangeCatalogueArrived() override {
     return qo_Role != nullptr && qo_Role->SyncInfo->ExchangeListReceived;

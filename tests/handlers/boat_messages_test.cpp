@@ -321,7 +321,7 @@ TEST_F(BoatMessagesTest, AShotLandsAtTheTransmittedPointLess30000) {
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(BoatMessagesTest, ShipsInPortEndTheOwnRideOnTheCurrentShip) {
+TEST_F(BoatMessagesTest, EveryListedShipSinksTheOwnOneToo) {
   rec.currentShip = 9;
   qo_Role->ShipCartValue = 9;
   const auto port = [](int32_t ship) {
@@ -329,7 +329,8 @@ TEST_F(BoatMessagesTest, ShipsInPortEndTheOwnRideOnTheCurrentShip) {
   };
   Send(Le8(77) + port(4) + port(9));
   EXPECT_EQ(Take(), (std::vector<std::string>{"leaves 4 11 12", "leaves 9 11 12"}));
-  EXPECT_EQ(qo_Role->ShipCartValue, 0);
+  // The wreck stays the own ship until the character leaves it.
+  EXPECT_EQ(qo_Role->ShipCartValue, 9);
 }
 
 TEST_F(BoatMessagesTest, PersonsBoardAndLeave) {

@@ -194,6 +194,7 @@ bool Tqo_MapCtrl::PaintTileMap() {
   if (SceneServices != nullptr) SceneServices->DrawTileGround(ViewX, ViewY, pieces);
   AddPersons();
   AddGroundItemsAndRemains();
+  if (MapPaintHooks.addShips) MapPaintHooks.addShips(ViewX, ViewY);
   AddPieces(pieces, false);
   SkyLanterns(0, ViewX, ViewY);
   const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);

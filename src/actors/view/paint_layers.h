@@ -29,6 +29,8 @@ struct TMapPaintHooks {
   TViewLayer addNpcs;
   // The hunters in view.
   TViewLayer addHunters;
+  // The ships of the sea scene in view.
+  TViewLayer addShips;
   // One entry of the list that is not a person (ground item, remains, cart, horse, pet, child, NPC...),
   // in its sorted place; only the classes the scene mode draws reach it. The Ctrl pass and the
   // remains-on-top pass call it again for their entries.

@@ -8,4 +8,5 @@ TSeaLive& SeaLive() {
 
 void InstallSeaServices() {
   SeaServices = &SeaLive();
+  InstallShipPaintHooks();
 }

@@ -1,0 +1,31 @@
+// Direction and bearing helpers of the sea scene: the 8-way facing of a step, the compass bearing of a
+// step from the tangent table, the negated sine table of the lobbed balls and the numeral lookup.
+// The tilted view itself (RotateToView, RotateFromView) lives in media/grid_geometry.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "features/lists/menu_utilities.h"
+
+// The 8-way facing of the step from (x, y) to the target: the built DirectionTowards (0 up, then
+// counter-clockwise; a step of length zero faces down), under the name the ship code uses.
+inline uint8_t DirectionOfStep(int32_t x, int32_t y, int32_t targetX, int32_t targetY) {
+  return static_cast<uint8_t>(DirectionTowards(x, y, targetX, targetY));
+}
+
+// 100 x tan k degrees for k = 1..90, rounded half to even (entry 75 is 372 and entry 90 is 65535 as the
+// ships have always used them); entry 0 is unused.
+const std::array<uint16_t, 91>& BearingTangents();
+
+// The bearing in whole degrees (0 up, clockwise) of the step from (x, y) to the target, by the step's
+// direction d (DirectionOfStep). A step straight up or down gives 0, a ratio beyond the table gives 0:
+// the value goes on the wire as it is.
+uint16_t AngleOfStep(uint8_t direction, int32_t x, int32_t y, int32_t targetX, int32_t targetY);
+
+// -sin(d degrees) for d = 0..360, made once on first use.
+const std::array<double, 361>& NegatedSines();
+
+// 1..10 when the GB text is one of the numerals 一 .. 十, 0 otherwise.
+int32_t ChineseNumeralIndex(std::string_view text);
