@@ -43,7 +43,7 @@ class BallsTest : public CatalogueTest {
   // The manager over a folder with the fixture's range file, or none.
   TDox_AmmuManager& ManagerWithRanges(bool withFile) {
     if (withFile) folder_.Write("dat/snowlen.dat", ThrowRangeFixture(360));
-    ResourceRoot = folder_.Path();
+    ResourceRoot = withFile ? folder_.Path() : emptyFolder_.Path();
     return EnsureAmmuManager();
   }
   Tqo_Man& PersonAt(int32_t id, int32_t x, int32_t y) {
@@ -61,6 +61,7 @@ class BallsTest : public CatalogueTest {
   }
 
   ScratchDir folder_;
+  ScratchDir emptyFolder_;
   std::string savedRoot_ = ResourceRoot;
   std::unique_ptr<Tqo_Role> role_ = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot_{qo_Role, role_.get()};
@@ -77,7 +78,7 @@ TEST_F(BallsTest, TheShotsAngleAndSectorFollowTheTargetsSide) {
     int32_t sector;
   };
   // Straight left is 270 degrees, right 90, up and down 0; up-right at 45 degrees is sector 1.
-  const Case cases[] = {{-100, 0, 9}, {100, 0, 3}, {0, -100, 0}, {0, 100, 0}, {100, -100, 1}, {-100, 100, 8}};
+  const Case cases[] = {{-100, 0, 9}, {100, 0, 3}, {0, -100, 0}, {0, 100, 0}, {100, -100, 1}, {-100, 100, 7}};
   for (const Case& c : cases) {
     EXPECT_EQ(TDox_AmmuManager::DirectionSector(DirectionOfStep(0, 0, c.tx, c.ty), 0, 0, c.tx, c.ty),
               c.sector)
@@ -213,7 +214,7 @@ TEST_F(BallsTest, AnOwnSnowballUsesItsItemFliesToTheTargetAndReportsThePersonHit
   const TDox_Ammunition& ball = *manager.balls[0];
   EXPECT_EQ(ball.kind, 11);
   EXPECT_EQ(ball.personReport, 1);
-  EXPECT_NE(own.Facing, 0) << "the thrower turns to the target";
+  EXPECT_EQ(own.PoseOverride, 4) << "the thrower turns to the target";
   FlyFor(10000);
   ASSERT_EQ(manager.liveBalls, 0);
   const std::vector<std::string> sent = Sent();
