@@ -15,6 +15,7 @@
 #include "common/random_numbers.h"
 #include "features/sea/ammu_fire.h"
 #include "features/sea/ammunition.h"
+#include "features/sea/boat_manager.h"
 #include "features/sea/sea_geometry.h"
 #include "media/sound_player.h"
 
@@ -91,15 +92,11 @@ void FreeAmmuManager() {
 }
 
 int32_t TDox_AmmuManager::FreeBallSlot() const {
-  for (int32_t i = 0; i < kSlots; ++i)
-    if (!balls[static_cast<size_t>(i)]) return i;
-  return -1;
+  return TDox_BoatManager::LowestFreeSlot(balls);
 }
 
 int32_t TDox_AmmuManager::FreeHitSlot() const {
-  for (int32_t i = 0; i < kSlots; ++i)
-    if (!hits[static_cast<size_t>(i)]) return i;
-  return -1;
+  return TDox_BoatManager::LowestFreeSlot(hits);
 }
 
 int32_t TDox_AmmuManager::AddThrownBall(int32_t ballId, uint8_t ballKind, uint8_t ownThrow,
@@ -180,21 +177,8 @@ void TDox_AmmuManager::RemoveHit(int32_t hitId) {
 }
 
 void TDox_AmmuManager::MoveBalls() {
-  std::vector<int32_t> endedIds;
-  for (int32_t i = 0; i < ballMark; ++i) {
-    TDox_Ammunition* ball = balls[static_cast<size_t>(i)].get();
-    if (ball == nullptr) continue;
-    if (ball->Step()) ReportBallLanding(*ball);
-    if (!ball->RemovalDue()) continue;
-    if (ball->RemovesById()) {
-      endedIds.push_back(ball->id);
-    } else {
-      // A ball of the other kinds has nothing left to do once it has ended: its slot is freed for the
-      // next one.
-      FreeBall(i);
-    }
-  }
-  for (const int32_t id : endedIds) RemoveBall(id);
+  for (const int32_t id : StepBallSlots(balls, ballMark, [this](int32_t slot) { FreeBall(slot); }))
+    RemoveBall(id);
   ballMark = MarkAfterRemoval(balls, ballMark);
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "features/sea/ammunition.h"
 #include "features/sea/throw_range_table.h"
 
-class TDox_Ammunition;
 class TDox_AmmuFire;
 
 class TDox_AmmuManager {
@@ -90,3 +90,23 @@ void FreeAmmuManager();
 // Sends the landing report of a ball that landed: the hit report of a ship's shot (156/32, or 156/64
 // for an NPC ship's) or the thrown-ball report (152/161). Nothing for a ball without a report.
 void ReportBallLanding(const TDox_Ammunition& ball);
+
+// One frame of the balls in slots 0..end - 1 of a table: each steps and reports its landing; an ended
+// ball of a kind that leaves with its id gives that id (returned, for removal after the loop), one of
+// another kind is freed at once by `freeSlot` (slot index): a ball never frees itself.
+template <typename Slots, typename FreeSlot>
+std::vector<int32_t> StepBallSlots(Slots& slots, int32_t end, FreeSlot&& freeSlot) {
+  std::vector<int32_t> endedIds;
+  for (int32_t i = 0; i < end; ++i) {
+    TDox_Ammunition* ball = slots[static_cast<size_t>(i)].get();
+    if (ball == nullptr) continue;
+    if (ball->Step()) ReportBallLanding(*ball);
+    if (!ball->RemovalDue()) continue;
+    if (ball->RemovesById()) {
+      endedIds.push_back(ball->id);
+    } else {
+      freeSlot(i);
+    }
+  }
+  return endedIds;
+}

@@ -241,20 +241,12 @@ void DrawSeaEffects(TDox_BoatManager& manager, Tqo_PlainPic& canvas, int32_t vie
 }
 
 void StepCannonBalls(TDox_BoatManager& manager) {
-  std::vector<int32_t> endedIds;
-  for (size_t i = 0; i < manager.balls.size(); ++i) {
-    TDox_Ammunition* ball = manager.balls[i].get();
-    if (ball == nullptr) continue;
-    if (ball->Step()) ReportBallLanding(*ball);
-    if (!ball->RemovalDue()) continue;
-    if (ball->RemovesById()) {
-      endedIds.push_back(ball->id);
-    } else {
-      manager.balls[i].reset();
-      --manager.ballCount;
-    }
-  }
-  for (const int32_t id : endedIds) RemoveCannonBalls(manager, id);
+  const auto freeSlot = [&manager](int32_t slot) {
+    manager.balls[static_cast<size_t>(slot)].reset();
+    --manager.ballCount;
+  };
+  for (const int32_t id : StepBallSlots(manager.balls, TDox_BoatManager::kBallSlots, freeSlot))
+    RemoveCannonBalls(manager, id);
   manager.ballMark = TDox_BoatManager::HighWaterMark(manager.balls);
 }
 
