@@ -16,9 +16,9 @@
 #include "features/sea/sea_balls.h"
 #include "features/sea/sea_live.h"
 #include "media/mem_pictures.h"
-#include "media/resource_root.h"
 #include "scene/scene_ctrl.h"
 #include "support/catalogue_test.h"
+#include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
@@ -28,7 +28,6 @@ class SeaBallsTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    ResourceRoot = folder_.Path();
     FrameTick = 5000;
     role_->OwnId = 4321;
     view_.ViewX = 600;
@@ -41,7 +40,6 @@ class SeaBallsTest : public CatalogueTest {
   void TearDown() override {
     FreeBoatManager();
     FreeSceneController();
-    ResourceRoot = savedRoot_;
     CatalogueTest::TearDown();
   }
   TDox_Boat& Ship(int32_t id, uint8_t shipClass, int32_t x, int32_t y) {
@@ -60,8 +58,8 @@ class SeaBallsTest : public CatalogueTest {
     DrawSeaEffects(*manager_, canvas_, view_.ViewX, view_.ViewY);
   }
 
-  ScratchDir folder_;
-  std::string savedRoot_ = ResourceRoot;
+  // The scene controller and the ship manager read and write below this root.
+  SceneResourceRoot root_;
   std::unique_ptr<Tqo_Role> role_ = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot_{qo_Role, role_.get()};
   Tqo_MapCtrl view_;

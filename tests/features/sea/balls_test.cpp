@@ -107,7 +107,6 @@ TEST_F(BallsTest, ABallOfNoLengthEndsSilentlyAndLeavesItsSlotInTheNextStep) {
   manager.MoveBalls();
   EXPECT_EQ(manager.balls[0], nullptr);
   EXPECT_EQ(manager.liveBalls, 0);
-  EXPECT_EQ(manager.ballMark, 0);
   EXPECT_EQ(SentHex(), "") << "no report for a ball that never flew";
 }
 
@@ -144,7 +143,8 @@ TEST_F(BallsTest, ASidewaysBallLandsAtItsTargetAndAnUndrawnKindIsFreedOnce) {
   manager.AddThrownBall(3, 7, 0, 1, 0, 0, 300, 500, 300, 100, 30);
   FlyFor(5000);
   EXPECT_EQ(manager.liveBalls, 0);
-  EXPECT_EQ(manager.ballMark, 0);
+  EXPECT_EQ(manager.balls[0], nullptr);
+  EXPECT_EQ(manager.balls[1], nullptr);
 }
 
 TEST_F(BallsTest, TheBallManagerKeeps1000BallsAndRemovesEveryBallOfAnId) {
