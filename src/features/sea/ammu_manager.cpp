@@ -220,6 +220,11 @@ void TDox_AmmuManager::DrawHits(int32_t viewX, int32_t viewY) {
     hit->DrawOnSurface(viewX, viewY);
   }
   for (const int32_t id : finishedIds) RemoveHit(id);
+  // The other bursts and blasts have nothing left to show once done: their slots are freed for the next.
+  for (int32_t i = 0; i < hitMark; ++i) {
+    const auto& hit = hits[static_cast<size_t>(i)];
+    if (hit && hit->done != 0) FreeHit(i);
+  }
   if (!any) hitsActive = 0;
 }
 

@@ -192,14 +192,16 @@ TEST_F(BallsTest, BurstsStandAtTheirPointOrFollowTheirPerson) {
   EXPECT_EQ(manager.hits[0]->x, 250);
 
   // The festive burst ends after its last frame (15 steps of more than 60 ms): its person is marked and
-  // it leaves after the loop; the others have ended too and stay done until the scene goes.
+  // it leaves after the loop by its id; the others, done earlier, have left their slots too.
   for (int32_t i = 0; i < 20; ++i) {
     FrameTick += 61;
     manager.DrawHitsIfActive(0, 0);
   }
   EXPECT_EQ(manager.hits[2], nullptr);
   EXPECT_NE(target.EffectBits, 0);
-  EXPECT_EQ(manager.liveHits, 2);
+  EXPECT_EQ(manager.liveHits, 0);
+  manager.DrawHitsIfActive(0, 0);
+  EXPECT_EQ(manager.hitsActive, 0);
 }
 
 TEST_F(BallsTest, AnOwnSnowballUsesItsItemFliesToTheTargetAndReportsThePersonHit) {
