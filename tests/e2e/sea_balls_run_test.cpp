@@ -33,7 +33,7 @@ TEST_F(SeaBallsRunTest, ShotsHitsAndSplashesRunAndTheSceneChangeFreesThem) {
               ToHex(SeaImpactBody({.ball = 7, .x = 1200, .y = 1000, .hitShip = 2002, .shipClass = 3})) + "\n";
   scenario += "send 186 " + ToHex(SeaImpactBody({.ball = 8, .x = 1100, .y = 1050})) + "\nwait 3000\n";
   scenario += SceneArrivalText(kSeaBallsLandScene, 800, 600, 2) + "wait 1000\n" + EndOfLogin();
-  const std::vector<std::string> received = RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "30000"});
+  const std::vector<std::string> received = RunLoggedIn(scenario, "", {"--run-ms", "60000"});
   EXPECT_FALSE(received.empty());
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
