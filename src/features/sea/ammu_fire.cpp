@@ -104,6 +104,10 @@ TDox_AmmuFire::TDox_AmmuFire(uint8_t effectKind, Tqo_MrgFile* shipArchive, Tqo_M
 
 TDox_AmmuFire::~TDox_AmmuFire() = default;
 
+bool TDox_AmmuFire::KindExists(uint8_t effectKind) {
+  return effectKind < kFireKinds.size() && kFireKinds[effectKind].entry != nullptr;
+}
+
 bool TDox_AmmuFire::Animate() {
   if (done != 0) return false;
   const uint32_t now = FrameTick;

@@ -23,6 +23,8 @@ class TDox_AmmuFire {
   // not done.
   TDox_AmmuFire(uint8_t effectKind, Tqo_MrgFile* shipArchive, Tqo_MrgFile* secondShipArchive);
   ~TDox_AmmuFire();
+  // Kinds 1..16 and 21 exist; the others are never made.
+  static bool KindExists(uint8_t effectKind);
   TDox_AmmuFire(const TDox_AmmuFire&) = delete;
   TDox_AmmuFire& operator=(const TDox_AmmuFire&) = delete;
 

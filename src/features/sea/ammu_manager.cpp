@@ -129,7 +129,7 @@ void TDox_AmmuManager::AddBall(int32_t ballId, uint8_t ballKind, uint8_t flightT
 int32_t TDox_AmmuManager::AddHit(int32_t hitId, uint8_t hitKind, uint8_t hitFlag, int32_t personId, int32_t y,
                                  int32_t x) {
   const int32_t slot = FreeHitSlot();
-  if (slot < 0) return -1;
+  if (slot < 0 || !TDox_AmmuFire::KindExists(hitKind)) return -1;
   auto hit = std::make_unique<TDox_AmmuFire>(hitKind, nullptr, nullptr);
   hit->id = hitId;
   hit->x = x;

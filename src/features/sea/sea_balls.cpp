@@ -173,7 +173,7 @@ void RemoveCannonBalls(TDox_BoatManager& manager, int32_t ballId) {
 int32_t AddSeaEffect(TDox_BoatManager& manager, int32_t id, uint8_t effectKind, int32_t x, int32_t y,
                      int32_t anchorShipId) {
   const int32_t slot = TDox_BoatManager::LowestFreeSlot(manager.effects);
-  if (slot < 0) return -1;
+  if (slot < 0 || !TDox_AmmuFire::KindExists(effectKind)) return -1;
   auto effect =
       std::make_shared<TDox_AmmuFire>(effectKind, manager.shipArchive.get(), manager.secondShipArchive.get());
   effect->id = id;

@@ -98,6 +98,9 @@ TEST_F(SeaBallsTest, TheHitAnimationsFollowTheShipsClassAndTheHitKind) {
   EXPECT_EQ(manager_->effects[1]->y, 830);
   EXPECT_EQ(manager_->effects[1]->id, 7);
   EXPECT_EQ(manager_->effects[1]->anchorId, 2002);
+  // Kinds 17..20 have no pictures and are never made.
+  EXPECT_EQ(AddSeaEffect(*manager_, 7, 17, 0, 0, 0), -1);
+  EXPECT_EQ(AddSeaEffect(*manager_, 7, 16, 0, 0, 0), 2);
 }
 
 TEST_F(SeaBallsTest, AnEffectFollowsItsShipByIdAndNotTheNextShipInItsSlot) {
