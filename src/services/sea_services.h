@@ -227,5 +227,12 @@ class TSeaServices {
   // regions hold the point.
   virtual bool SeaZoneContactAt(int32_t /*x*/, int32_t /*y*/) { return false; }
   // --- end ships
+  // --- balls: the cannon balls and effects of the ship manager reach an NPC ship by its id: its point, its
+  // direction and the player it is engaged with (false while there is none). Filled by the NPC ships' area.
+  virtual bool NpcShipPoint(int32_t /*id*/, int32_t& /*x*/, int32_t& /*y*/, uint8_t& /*direction*/,
+                            int32_t& /*engagedPlayer*/) {
+    return false;
+  }
+  // --- end balls
 };
 extern TSeaServices* SeaServices;

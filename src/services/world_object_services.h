@@ -98,5 +98,9 @@ class TWorldObjectServices {
   // whose click ends the ride) is queued for showing. Filled by the ride buttons' owner.
   virtual void ShowRideViewButton() {}
   // --- end ships
+  // --- ammo: the ball manager (TDox_AmmuManager, features/sea/ammu_manager.h) draws its balls and hits
+  // over the scene at the view origin while it exists (the map view's pointer layers).
+  virtual void DrawAmmunition(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // --- end ammo
 };
 extern TWorldObjectServices* WorldObjectServices;

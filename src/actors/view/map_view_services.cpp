@@ -7,6 +7,7 @@
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
 #include "services/housing_services.h"
+#include "services/world_object_services.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
 
@@ -45,6 +46,8 @@ void TMapViewServices::CentreViewOnOwnPerson() {
 }
 
 void TMapViewServices::DrawPointerLayers() {
+  // The balls in flight and their bursts go over the scene first.
+  if (WorldObjectServices != nullptr) WorldObjectServices->DrawAmmunition(ViewLeft(), ViewTop());
   if (qo_MenuHandler == nullptr) return;
   TSceneObject* hovered = AsSceneObject(qo_MenuHandler->Hover());
   if (hovered == nullptr) return;

@@ -51,6 +51,27 @@ class TSeaLive : public TSeaServices {
   // --- end ships
 
   // --- balls: cannon balls, the time bar, sea effects and the ball manager (sea_live_balls.cpp)
+  // 186/51 and 52: shots, hits and splashes of the ship manager; the own ship's ammunition and gun job
+  // through the control window's link.
+  void FireShot(int32_t shipId, int32_t targetX, uint8_t c, bool ownAimed, uint8_t b, uint8_t slot,
+                uint16_t projectile, int32_t targetY) override;
+  bool IsPointInView(int32_t x, int32_t y) override;
+  void ShowHit(uint16_t projectile, uint8_t a, uint8_t b, int32_t shipId, int32_t y, int32_t x) override;
+  void AddEffect(uint16_t projectile, int32_t effect, int32_t x, int32_t y) override;
+  void UseAmmunition(int32_t slot) override;
+  int32_t ArmedValue() override;
+  // The ball manager freed with the scene; made when missing; its sea-zone balls and blasts; the fires
+  // of the facilities burn among the ship manager's effects.
+  void FreeCannonBalls() override;
+  void EnsureCannonBalls() override;
+  void LaunchCannonBall(int32_t kind, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
+  void StartBlast(int32_t kind, int32_t x, int32_t y) override;
+  void StartFire(int32_t kind, int32_t x, int32_t y) override;
+  // The ship manager's frame and drawing of the balls and effects.
+  void StepSeaBalls() override;
+  void SweepSeaEffects() override;
+  void DrawSeaEffects(int32_t viewX, int32_t viewY) override;
+  void DrawSeaBalls() override;
   // --- end balls
 
   // --- npc: NPC ships and the sea-zone facilities in the sea scene (sea_live_npc.cpp)

@@ -17,6 +17,13 @@ class TWorldObjectLive : public TWorldObjectServices {
 
   // --- ammo: the ball manager's members of this service (the sea's balls area, world_object_live_ammo.cpp
   // in features/sea/)
+  // The ball manager made when missing, its frame while it exists, the throw (184/160) and burst
+  // (184/161) notices of a kind, and its drawing.
+  void MakeAmmunitionManager() override;
+  void StepAmmunition() override;
+  void AddCannonShots(int32_t mode, const std::string& data) override;
+  void UpdateCannonShots(int32_t mode, const std::string& data) override;
+  void DrawAmmunition(int32_t viewX, int32_t viewY) override;
   // --- end ammo
 
   // --- placed: the placed objects, their server updates and the barbecue (world_object_live_placed.cpp)
