@@ -175,6 +175,7 @@ void Tqo_SceneCtrl::Tick() {
       if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
       if (SeaServices != nullptr) SeaServices->StepShips();
       if (WorldObjectServices != nullptr) WorldObjectServices->StepItemNpcs();
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepVehicles();
       FollowView();
       StepMapObjects();
       StepWorkArea();

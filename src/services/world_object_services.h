@@ -94,5 +94,13 @@ class TWorldObjectServices {
   // --- permits: the four permit slots of a work area (player ids, 0 = free); false for an unknown area.
   virtual bool WorkAreaPermits(uint16_t /*areaId*/, std::array<int32_t, 4>& /*slots*/) { return false; }
   // --- end permits
+  // --- network: the transport manager (TDox_CartManager, filled by features/transport): made when the
+  // world stage begins and freed with the scene's actors; its vehicles stepped by the scene tick (scene
+  // modes 0, 1, 6 and 8) and emptied when the own person enters another scene.
+  virtual void CreateVehicles() {}
+  virtual void FreeVehicles() {}
+  virtual void StepVehicles() {}
+  virtual void ClearVehicles() {}
+  // --- end network
 };
 extern TWorldObjectServices* WorldObjectServices;
