@@ -3,6 +3,11 @@
 // timetable's departures and the facing of a move.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "features/transport/cart_manager.h"
 #include "platform/exceptions.h"
 #include "support/cart_file_writers.h"
@@ -129,6 +134,25 @@ TEST(CartTables, SeatsByVehicleGroup) {
   EXPECT_EQ(x * 10000 + y, 530 * 10000 + 550);
   EXPECT_FALSE(SeatPosition(7, 1, x, y));
   EXPECT_THROW(SeatPosition(1, 21, x, y), ERangeError);
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzz target's seeds are the writers' bytes (JICHUAN_WRITE_SEEDS=1 writes the folder again).
+TEST(CartFiles, FuzzSeedsAreTheWritersBytes) {
+  const char* source = std::getenv("JICHUAN_SOURCE_DIR");
+  if (source == nullptr) GTEST_SKIP() << "run through ctest, which names the source folder";
+  const std::filesystem::path folder = std::filesystem::path(source) / "fuzz" / "seeds" / "cart_files";
+  const bool write = std::getenv("JICHUAN_WRITE_SEEDS") != nullptr;
+  if (write) std::filesystem::create_directories(folder);
+  for (const auto& [name, bytes] : CartFilesFuzzSeeds()) {
+    if (write) std::ofstream(folder / name, std::ios::binary) << bytes;
+    std::ifstream file(folder / name, std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, bytes) << name;
+  }
 }
 
 }  // namespace
