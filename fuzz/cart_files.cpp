@@ -1,8 +1,8 @@
 // Fuzz target: the three cart files of the public transport (dat\CartSta.dat, dat\CartRoot.dat,
 // dat\CartPath.dat) read as one input cut in three by its first two bytes (the station part is 4 + 36 ×
-// the first byte long, the route part 4 + 572 × the second, the rest the path file); every record the readers keep
-// lies inside the bytes, every stored path within its 49 points, and the lookups of each line answer
-// or refuse without reading outside the tables.
+// the first byte long, the route part 4 + 572 × the second, the rest the path file); every record the readers
+// keep lies inside the bytes, every stored path within its 49 points, and the lookups of each line answer or
+// refuse without reading outside the tables.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -14,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
-  const size_t first = std::min<size_t>(bytes.size(), 4 + static_cast<size_t>(data[0]) * sizeof(CartStationRecord));
+  const size_t first =
+      std::min<size_t>(bytes.size(), 4 + static_cast<size_t>(data[0]) * sizeof(CartStationRecord));
   const size_t second =
       std::min<size_t>(bytes.size() - first, 4 + static_cast<size_t>(data[1]) * sizeof(CartRouteRecord));
   const std::string_view stations = bytes.substr(0, first);

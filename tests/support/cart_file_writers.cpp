@@ -95,7 +95,8 @@ void CartNetworkFixture::Write(const std::string& root) const {
   WriteFile(dat / "CartPath.dat", PathBytes());
 }
 
-std::string CartFilesFuzzInput(const std::string& stations, const std::string& routes, const std::string& paths) {
+std::string CartFilesFuzzInput(const std::string& stations, const std::string& routes,
+                               const std::string& paths) {
   const auto records = [](const std::string& file, size_t size) {
     return static_cast<char>(file.size() < 4 ? 0 : (file.size() - 4) / size);
   };
@@ -107,11 +108,12 @@ std::vector<std::pair<std::string, std::string>> CartFilesFuzzSeeds() {
   const CartNetworkFixture network;
   return {
       {"standard", CartFilesFuzzInput(network.StationBytes(), network.RouteBytes(), network.PathBytes())},
-      {"counts_past_the_bytes", CartFilesFuzzInput(CartStationFile(network.stations, 9),
-                                                   CartRouteFile(network.routes, 150),
-                                                   CartPathFile(network.paths, 200))},
-      {"negative_counts", CartFilesFuzzInput(CartStationFile(network.stations, -1), CartRouteFile(network.routes, -7),
-                                             CartPathFile(network.paths, -1))},
+      {"counts_past_the_bytes",
+       CartFilesFuzzInput(CartStationFile(network.stations, 9), CartRouteFile(network.routes, 150),
+                          CartPathFile(network.paths, 200))},
+      {"negative_counts",
+       CartFilesFuzzInput(CartStationFile(network.stations, -1), CartRouteFile(network.routes, -7),
+                          CartPathFile(network.paths, -1))},
       {"counts_only", CartFilesFuzzInput(CartStationFile({}), CartRouteFile({}), CartPathFile({}))},
   };
 }

@@ -43,7 +43,8 @@ struct CartNetworkFixture {
 
 // The input of the fuzz target cart_files: the record counts of the station and route parts as its first
 // two bytes, then the three files one after the other.
-std::string CartFilesFuzzInput(const std::string& stations, const std::string& routes, const std::string& paths);
+std::string CartFilesFuzzInput(const std::string& stations, const std::string& routes,
+                               const std::string& paths);
 // The target's seeds by file name: the standard network, counts past the bytes, negative counts, and
 // nothing but the counts.
 std::vector<std::pair<std::string, std::string>> CartFilesFuzzSeeds();

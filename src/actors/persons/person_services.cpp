@@ -3,9 +3,9 @@
 #include "actors/persons/person_services.h"
 
 #include "actors/directories/player_manager.h"
-#include "actors/own/own_role.h"
 #include "actors/followers/horse.h"
 #include "actors/npcs/npc_manager.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "link/game_state_hooks.h"
