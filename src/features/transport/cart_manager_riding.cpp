@@ -164,7 +164,7 @@ void TDox_CartManager::HideRideButtons() {
 void TDox_CartManager::FreeRideButtons() {
   for (TDox_CartButton* button : {ViewButton, AlightButton}) {
     if (button == nullptr) continue;
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(button);
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->ForgetElement(button);
     delete button;
   }
   ViewButton = nullptr;

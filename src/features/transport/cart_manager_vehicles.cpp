@@ -2,6 +2,7 @@
 // at a scene entry or on its leg by the timetable.
 #include <cmath>
 
+#include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
 #include "common/timers.h"
 #include "features/transport/cart_manager.h"
@@ -14,10 +15,16 @@ int32_t CurrentSceneId() {
   return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0;
 }
 
+// A vehicle is freed only after the pointer and the window manager let go of it.
+void FreeCart(std::unique_ptr<TDox_Cart>& cart) {
+  ForgetSceneObject(cart.get());
+  cart.reset();
+}
+
 }  // namespace
 
 void TDox_CartManager::Clear() {
-  for (int32_t i = 0; i < HighIndex; ++i) Carts[static_cast<size_t>(i)].reset();
+  for (int32_t i = 0; i < HighIndex; ++i) FreeCart(Carts[static_cast<size_t>(i)]);
   CartCount = 0;
   HighIndex = 0;
 }
@@ -65,7 +72,7 @@ void TDox_CartManager::RemoveVehicle(int32_t id) {
   const int32_t slot = FindCartIndex(id);
   if (slot < 0) return;
   --CartCount;
-  Carts[static_cast<size_t>(slot)].reset();
+  FreeCart(Carts[static_cast<size_t>(slot)]);
   if (slot == HighIndex - 1) {
     --HighIndex;
     while (HighIndex > 0 && Carts[static_cast<size_t>(HighIndex - 1)] == nullptr) --HighIndex;
