@@ -207,6 +207,8 @@ class TDox_CartManager {
   friend class TDox_Cart;
   // A slot for the id (found, or a new vehicle); -1 when every slot is taken.
   int32_t TakeSlot(int32_t id);
+  // The same, with the station and the passed entries of the position code.
+  int32_t TakeCodedSlot(int32_t id, int32_t positionCode);
   void SeatEntry(TDox_Cart& cart, int32_t passengerId, int32_t seat);
   void AddOrUpdateVehicle(int32_t id, int32_t positionCode,
                           const std::vector<std::pair<int32_t, int32_t>>& entries);

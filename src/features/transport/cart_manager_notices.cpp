@@ -108,28 +108,31 @@ void TDox_CartManager::SeatEntry(TDox_Cart& cart, int32_t passengerId, int32_t s
   if (person->ChildFollows != 0) SeatChildWithPerson(slot, -1);
 }
 
-void TDox_CartManager::AddOrUpdateVehicle(int32_t id, int32_t positionCode,
-                                          const TPassengerEntries& entries) {
+int32_t TDox_CartManager::TakeCodedSlot(int32_t id, int32_t positionCode) {
   const int32_t slot = TakeSlot(id);
-  if (slot < 0) return;
+  if (slot < 0) return slot;
   TDox_Cart& cart = *Carts[static_cast<size_t>(slot)];
   cart.StationCode = static_cast<uint8_t>(StopStationCode(positionCode, cart.Line));
   cart.EntryIndex = static_cast<uint8_t>(EntryIndexAtStop(cart.Line, positionCode, 0));
+  return slot;
+}
+
+void TDox_CartManager::AddOrUpdateVehicle(int32_t id, int32_t positionCode,
+                                          const TPassengerEntries& entries) {
+  const int32_t slot = TakeCodedSlot(id, positionCode);
+  if (slot < 0) return;
+  TDox_Cart& cart = *Carts[static_cast<size_t>(slot)];
   PlaceVehicle(slot, positionCode);
-  if (IsFerryLine(cart.Line)) cart.FrameInterval = 120;
   for (const auto& [passenger, seat] : entries) SeatEntry(cart, passenger, seat);
   cart.LegStartTick = FrameTick;
 }
 
 void TDox_CartManager::VehicleEntersScene(int32_t id, int32_t positionCode,
                                           const TPassengerEntries& entries) {
-  const int32_t slot = TakeSlot(id);
+  const int32_t slot = TakeCodedSlot(id, positionCode);
   if (slot < 0) return;
   TDox_Cart& cart = *Carts[static_cast<size_t>(slot)];
-  cart.StationCode = static_cast<uint8_t>(StopStationCode(positionCode, cart.Line));
-  cart.EntryIndex = static_cast<uint8_t>(EntryIndexAtStop(cart.Line, positionCode, 0));
   cart.AtStation = 0;
-  if (IsFerryLine(cart.Line)) cart.FrameInterval = 120;
   PlaceAtSceneEntry(slot);
   for (const auto& [passenger, seat] : entries) {
     SeatEntry(cart, passenger, seat);
@@ -211,7 +214,6 @@ void TDox_CartManager::AddArrivedVehicle(int32_t id, int32_t stationCode, const 
   if (slot < 0) return;
   TDox_Cart& cart = *Carts[static_cast<size_t>(slot)];
   cart.StationCode = static_cast<uint8_t>(stationCode);
-  if (IsFerryLine(cart.Line)) cart.FrameInterval = 120;
   const int32_t g = StopCodeOf(stationCode, cart.Line, cart.EntryIndex);
   cart.EntryIndex = static_cast<uint8_t>(EntryIndexAtStop(cart.Line, 0, g / 2 + 1));
   FinalStationTest(cart, stationCode);

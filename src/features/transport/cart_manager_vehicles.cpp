@@ -65,6 +65,8 @@ int32_t TDox_CartManager::TakeSlot(int32_t id) {
   cart.Line = static_cast<uint8_t>(id / 100);
   cart.RunNo = static_cast<uint8_t>(id % 100);
   cart.SetLineLook(cart.Line);
+  // Ferries turn their frames more slowly.
+  if (IsFerryLine(cart.Line)) cart.FrameInterval = 120;
   return slot;
 }
 

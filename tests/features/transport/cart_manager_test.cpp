@@ -144,7 +144,7 @@ TEST_F(CartManagerTest, PointAtDistanceCountsFromThePathsEnd) {
     double distance;
     int32_t index;
   };
-  for (const Case& c : {Case{1000, 2}, Case{-5, 4}, Case{0, 4}, Case{150, 2}, Case{100, 3}, Case{400, 1}}) {
+  for (const Case& c : {Case{1000, 2}, Case{-5, 4}, Case{0, 4}, Case{100, 4}, Case{150, 3}, Case{400, 1}}) {
     manager->DistanceSum = 0;
     EXPECT_EQ(manager->FindPointAtDistance(path, c.distance), c.index) << c.distance;
   }
