@@ -175,8 +175,9 @@ void Tqo_SceneCtrl::Tick() {
       if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
       if (SeaServices != nullptr) SeaServices->StepShips();
       if (WorldObjectServices != nullptr) WorldObjectServices->StepItemNpcs();
-      if (WorldObjectServices != nullptr) WorldObjectServices->StepVehicles();
       FollowView();
+      // A vehicle the own person rides sets the view after the camera's follow.
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepVehicles();
       StepMapObjects();
       StepWorkArea();
       StepWorkPointer();

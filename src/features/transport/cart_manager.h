@@ -161,6 +161,9 @@ class TDox_CartManager {
 
   // --- Server notices (cart_manager_notices.cpp): the whole body of message 185 (sub-code first).
   void HandleMessage(const std::string& body);
+  // The state file's "transport" line (--save-state): vehicles, the own riding id, the own position, the
+  // view origin and the first vehicle's id and position.
+  void NoteState() const;
 
   // --- Boarding, riding and alighting (cart_manager_riding.cpp).
   void AskAlight();

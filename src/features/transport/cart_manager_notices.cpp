@@ -7,6 +7,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/state_file.h"
 #include "common/timers.h"
 #include "features/companions/child_manager.h"
 #include "features/transport/cart_manager.h"
@@ -265,7 +266,22 @@ void TDox_CartManager::OnPassengersLeave(int32_t id, const std::vector<int32_t>&
   }
 }
 
+void TDox_CartManager::NoteState() const {
+  const Tqo_Man* own = OwnPersonOrNull();
+  const TDox_Cart* first = nullptr;
+  for (int32_t i = 0; i < HighIndex && first == nullptr; ++i) first = Carts[static_cast<size_t>(i)].get();
+  NoteStateLine("transport",
+                Format("vehicles %d riding %d own %d,%d view %d,%d first %d@%d,%d", CartCount,
+                       qo_Role != nullptr ? qo_Role->CarriageNumber : 0, own != nullptr ? own->GetX() : 0,
+                       own != nullptr ? own->GetY() : 0, qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0,
+                       qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0, first != nullptr ? first->CartId : 0,
+                       first != nullptr ? first->X : 0, first != nullptr ? first->Y : 0));
+}
+
 void TDox_CartManager::HandleMessage(const std::string& body) {
+  // The state file's line tells what the frames since the last notice and this notice made of the
+  // vehicles.
+  NoteState();
   TCartNoticeReader reader(body);
   const uint8_t subCode = reader.Byte();
   switch (subCode) {
@@ -346,4 +362,5 @@ void TDox_CartManager::HandleMessage(const std::string& body) {
     default:
       break;
   }
+  NoteState();
 }
