@@ -40,7 +40,9 @@ class TransportRunTest : public ClientRunTest {
 
 TEST_F(TransportRunTest, ABoardedVehicleDepartsAndTheViewFollowsIt) {
   std::string scenario = BoardedScenario() + Notice(TFamilyBody(3).Word(101).Byte(1));
-  scenario += "wait 1000\n" + Notice(TFamilyBody(11).Byte(3)) + EndOfLogin();
+  // A tenth of a second of real time (up to two seconds of the paced fake clock) leaves it between the
+  // path's points.
+  scenario += "wait 100\n" + Notice(TFamilyBody(11).Byte(3)) + EndOfLogin();
   const std::string line = Run(scenario)["transport"];
   int vehicles = 0, riding = 0, ownX = 0, ownY = 0, viewX = 0, viewY = 0, first = 0, x = 0, y = 0;
   ASSERT_EQ(std::sscanf(line.c_str(), "vehicles %d riding %d own %d,%d view %d,%d first %d@%d,%d", &vehicles,
@@ -52,7 +54,7 @@ TEST_F(TransportRunTest, ABoardedVehicleDepartsAndTheViewFollowsIt) {
   EXPECT_EQ(first, 101);
   // Under way east along segment 1, the own person on the vehicle and the view at (x - 400, y - 270).
   EXPECT_GT(x, 1000) << line;
-  EXPECT_LE(x, 2200) << line;
+  EXPECT_LT(x, 2200) << line;
   EXPECT_EQ(y, 1000);
   EXPECT_EQ(ownX * 10000 + ownY, x * 10000 + y) << line;
   EXPECT_EQ(viewX * 10000 + viewY, (x - 400) * 10000 + (y - 270)) << line;
