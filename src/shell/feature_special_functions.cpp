@@ -31,6 +31,8 @@
 #include "features/organisations/jail_list_form.h"
 #include "features/organisations/mercenary_form.h"
 #include "features/organisations/npc_talk_form.h"
+#include "features/transport/cart_schedule.h"
+#include "features/transport/cart_ticket.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
@@ -84,6 +86,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       return mav_MovingArrow != nullptr ? 1 : 0;
     if (fact == TOwnFact::MovingMechanism) return mav_MovinGjiguan != nullptr ? 1 : 0;
     // --- end scenery
+    // --- tickets: the station's ticket and timetable windows exist.
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::CartTicket))
+      return Dox_CartTicket != nullptr ? 1 : 0;
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::CartSchedule))
+      return Dox_CartSchedule != nullptr ? 1 : 0;
+    // --- end tickets
     // --- main halls: the scripted talk window exists.
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
       return Dox_NpcTalk != nullptr ? 1 : 0;
@@ -315,6 +323,14 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenDotaStore(0);
         break;
       // --- end shops
+      // --- tickets: a station's ticket and timetable windows (the event's parameter is the station code)
+      case TFeatureWindow::CartTicket:
+        if (!args.empty()) OpenCartTicket(args[0]);
+        break;
+      case TFeatureWindow::CartSchedule:
+        if (!args.empty()) OpenCartSchedule(args[0]);
+        break;
+      // --- end tickets
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

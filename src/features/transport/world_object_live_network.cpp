@@ -3,6 +3,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "features/transport/cart_goal.h"
 #include "features/transport/cart_manager.h"
 #include "features/transport/world_object_live.h"
 #include "login/stage_hooks.h"
@@ -27,7 +28,19 @@ void FillRideHooks() {
   };
 }
 
+// The boarding click opens the destination window, whose sent request marks the boarding pending.
+void FillDestinationHooks() {
+  CartRideHooks.destinationWindowExists = [] { return Dox_CartGoal != nullptr; };
+  CartRideHooks.openDestinationWindow = [](int32_t vehicleId, int32_t line, int32_t station) {
+    OpenCartGoal(vehicleId, line, station, [] {
+      if (Dox_CartManager != nullptr) Dox_CartManager->BoardingPending = 1;
+    });
+  };
+}
+
 void EmptyRideHooks() {
+  CartRideHooks.destinationWindowExists = nullptr;
+  CartRideHooks.openDestinationWindow = nullptr;
   StageHooks.endCarriageRide = nullptr;
   StageHooks.hideRideButtons = nullptr;
   StageHooks.reapplyWeather = nullptr;
@@ -83,6 +96,7 @@ bool TWorldObjectLive::CartPosition(int32_t cartIndex, int32_t& x, int32_t& y) {
 void TWorldObjectLive::CreateVehicles() {
   CreateCartManager();
   FillRideHooks();
+  FillDestinationHooks();
 }
 
 void TWorldObjectLive::FreeVehicles() {
