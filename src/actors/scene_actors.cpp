@@ -29,6 +29,7 @@
 #include "login/stage_hooks.h"
 #include "services/companion_services.h"
 #include "services/shell_services.h"
+#include "services/world_object_services.h"
 
 namespace {
 
@@ -181,9 +182,13 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   }
   // --- children: the child manager comes with the scene's actors.
   if (CompanionServices != nullptr) CompanionServices->CreateChildActors();
+  // --- network: the transport manager comes with the world stage's actors.
+  if (WorldObjectServices != nullptr) WorldObjectServices->CreateVehicles();
 }
 
 void FreeSceneActors() {
+  // --- network: the transport manager and its paint hooks go first.
+  if (WorldObjectServices != nullptr) WorldObjectServices->FreeVehicles();
   // --- children: the child actors go before the persons they stand beside.
   if (CompanionServices != nullptr) CompanionServices->FreeChildActors();
   if (OwnPersonPositionHook == &OwnPersonPoint) OwnPersonPositionHook = nullptr;

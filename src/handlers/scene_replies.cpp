@@ -92,6 +92,7 @@ void HandleOwnSceneChange(THandlerContext& ctx, std::string& body) {
   if (GrowthServices != nullptr) GrowthServices->CloseHolyBeastWindow();  // scenery: the beast's window
   ctx.stage.GroupsDirty = true;
   if (ActorServices != nullptr) ActorServices->ClearSceneActors();
+  if (WorldObjectServices != nullptr) WorldObjectServices->ClearVehicles();
   if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
   ClearCashGift();
   if (sceneCtrl != nullptr) sceneCtrl->ResetSceneInput();

@@ -246,7 +246,7 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
       return true;
     case 2:
       if (qo_MsgSender != nullptr) {
-        if (WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle())
+        if (WorldObjectServices != nullptr && WorldObjectServices->RideViewOn())
           qo_MsgSender->SendNearbyChatText(links, PassengerRecipients() + outgoing);
         else
           qo_MsgSender->SendNearbyChat(NearbyIds(), links, outgoing);

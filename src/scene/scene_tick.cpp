@@ -176,6 +176,8 @@ void Tqo_SceneCtrl::Tick() {
       if (SeaServices != nullptr) SeaServices->StepShips();
       if (WorldObjectServices != nullptr) WorldObjectServices->StepItemNpcs();
       FollowView();
+      // A vehicle the own person rides sets the view after the camera's follow.
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepVehicles();
       StepMapObjects();
       StepWorkArea();
       StepWorkPointer();

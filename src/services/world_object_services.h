@@ -102,5 +102,13 @@ class TWorldObjectServices {
   // over the scene at the view origin while it exists (the map view's pointer layers).
   virtual void DrawAmmunition(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // --- end ammo
+  // --- network: the transport manager (TDox_CartManager, filled by features/transport): made when the
+  // world stage begins and freed with the scene's actors; its vehicles stepped by the scene tick (scene
+  // modes 0, 1, 6 and 8) and emptied when the own person enters another scene.
+  virtual void CreateVehicles() {}
+  virtual void FreeVehicles() {}
+  virtual void StepVehicles() {}
+  virtual void ClearVehicles() {}
+  // --- end network
 };
 extern TWorldObjectServices* WorldObjectServices;

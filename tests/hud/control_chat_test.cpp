@@ -297,11 +297,11 @@ TEST_F(ControlPanelChatTest, TheFriendsLineGoesToTheMarkedFriendsOnline) {
   EXPECT_EQ(log_.lineRecords.back().kind, 13);
 }
 
-// The public carriage the own person rides: seat 1 holds a person of the scene, seat 2 the own person,
-// seat 3 someone who is not in the scene.
+// The public carriage the own person rides, seen from inside: seat 1 holds a person of the scene, seat 2 the
+// own person, seat 3 someone who is not in the scene.
 class ChatCarriage : public TWorldObjectServices {
  public:
-  bool OwnPersonOnVehicle() override { return true; }
+  bool RideViewOn() override { return true; }
   int32_t FindCartIndex(int32_t cartId) override { return cartId == 7 ? 0 : -1; }
   int32_t PassengerAt(int32_t /*cartIndex*/, int32_t seat) override {
     return seat == 1 ? 0x0304 : seat == 2 ? 10 : seat == 3 ? 999 : 0;

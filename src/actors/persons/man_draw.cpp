@@ -190,7 +190,7 @@ void Tqo_Man::DrawPerson(int32_t viewX, int32_t viewY) {
     HitTestMouseX = qo_MenuHandler->MouseX();
     HitTestMouseY = qo_MenuHandler->MouseY();
   }
-  const bool vehicleManager = WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle();
+  const bool vehicleManager = WorldObjectServices != nullptr && WorldObjectServices->RideViewOn();
   const bool seaManager = SeaServices != nullptr && SeaServices->SeaSceneManagerPresent();
   if ((VehicleId == 0 && OnDeck == 0) || vehicleManager) {
     DrawBody(viewX, viewY);
@@ -369,8 +369,7 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
       if (qo_Role != nullptr && qo_Role->RaceFlag != 0) {
         DrawRaceRider(x, y, model, pose, tint, looks);
       } else if (VehicleId != 0) {
-        const bool vehicleManager =
-            WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle();
+        const bool vehicleManager = WorldObjectServices != nullptr && WorldObjectServices->RideViewOn();
         if (vehicleManager) DrawBodyFigure(x, y, false, model, pose, tint, looks, 0);
       } else {
         DrawPlainBody(x, y, true, model, pose, tint, looks);

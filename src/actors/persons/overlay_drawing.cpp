@@ -62,7 +62,7 @@ bool NamePlatesShown() {
 }
 
 bool TransportViewActive() {
-  return WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle();
+  return WorldObjectServices != nullptr && WorldObjectServices->RideViewOn();
 }
 
 bool SeaSceneActive() {

@@ -5,6 +5,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
 #include "actors/npcs/npc_manager.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "link/game_state_hooks.h"
@@ -57,6 +58,10 @@ uint8_t TPersonServices::OwnFacing() {
 int32_t TPersonServices::ShipNumber() {
   const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->ShipId : 0;
+}
+
+int32_t TPersonServices::CartNumber() {
+  return qo_Role != nullptr ? qo_Role->CarriageNumber : 0;
 }
 
 void TPersonServices::MoveOwnPersonTo(int32_t x, int32_t y) {

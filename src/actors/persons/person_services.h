@@ -20,6 +20,8 @@ class TPersonServices : public TMapViewServices {
   int32_t OwnMapNumber() override;
   uint8_t OwnFacing() override;
   int32_t ShipNumber() override;
+  // The public vehicle the own character rides (Tqo_Role's 16-bit riding id, 0 none).
+  int32_t CartNumber() override;
   void MoveOwnPersonTo(int32_t x, int32_t y) override;
   void ClearSceneActors() override;
   void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t scene) override;
