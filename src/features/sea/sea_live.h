@@ -15,6 +15,9 @@ class TSeaLive : public TSeaServices {
   // --- end balls
 
   // --- npc: NPC ships and the sea-zone facilities in the sea scene (sea_live_npc.cpp)
+  void SetWaterGatePassage(int32_t mode, int32_t x, int32_t y) override;
+  void ShowJumpingNumber(int32_t facility, int32_t value, int32_t x, int32_t y) override;
+  void MakeSeaZoneMarker() override;
   // --- end npc
 };
 
