@@ -336,6 +336,10 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   std::string seaZoneEquipment;
   bool seaZoneLoaded = false;
   // --- end sea zone
+  // --- ships: the sea-zone contest of scene 9857 is on (message 182/20 sets it; the ship clicks and the
+  // contact checks of the sea frame read it).
+  bool seaZoneBattle = false;
+  // --- end ships
   // --- self-made arts
   TSelfMadeCommandState selfMade;
   // --- end self-made arts

@@ -77,3 +77,12 @@ struct TStageHooks {
 };
 
 extern TStageHooks StageHooks;
+
+// The ride's end (Tqo_StageCtrl::EndRide, also run by the ship manager when the own character leaves the
+// deck): a carriage ride ends, else the boat trip; the ride buttons are hidden and the weather applied.
+inline void RunRideEndHooks() {
+  const bool carriage = StageHooks.endCarriageRide && StageHooks.endCarriageRide();
+  if (!carriage && StageHooks.endBoatTrip) StageHooks.endBoatTrip();
+  if (StageHooks.hideRideButtons) StageHooks.hideRideButtons();
+  if (StageHooks.reapplyWeather) StageHooks.reapplyWeather();
+}

@@ -184,5 +184,48 @@ class TSeaServices {
   virtual void RefreshFeedingWindow(const std::string& /*body*/) {}
   virtual void OpenSeaZoneEditor(const std::string& /*facilities*/) {}
   // --- end sea zone
+  // --- ships: the ship manager (TDox_BoatManager, features/sea/boat_manager.h) reaches the NPC ships, the
+  // cannon balls, the effects and the sea-zone facilities through these while the manager exists; their
+  // areas fill them (balls: StepSeaBalls, SweepSeaEffects, DrawSeaEffects, DrawSeaBalls; npc: the rest).
+  // The frame: every ball's step; every NPC ship's step or removal; every facility's step with its balls
+  // and the freeing of its finished hit effects; the effects that are done freed; the encounter check
+  // of the captain (CheckNpcEncounters and MarkNpcsInRange).
+  virtual void StepSeaBalls() {}
+  virtual void StepNpcShips() {}
+  virtual void StepSeaZoneFacilities() {}
+  virtual void SweepSeaEffects() {}
+  virtual void CheckNpcEncounters() {}
+  // The drawing: NPC ships and facilities inside the area (left <= x < right, top <= y < bottom) into the
+  // map's draw list; the effects, then the facilities' hit effects and the mark's jumper; the balls.
+  virtual void AddNpcShipsToDrawList(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/,
+                                     int32_t /*bottom*/) {}
+  virtual void DrawSeaEffects(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawSeaZoneOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawSeaBalls() {}
+  // The NPC branch of the manager's ship operations: true when the id named an NPC ship (movement record
+  // of 19 bytes, sinking at (x, y + 70), durability, sailing flag, removal). ReleaseNpcShip sends 156/63
+  // for the first NPC ship engaged with the player.
+  virtual bool MoveNpcShip(const std::string& /*record*/) { return false; }
+  virtual bool SinkNpcShip(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual bool SetNpcShipDurability(int32_t /*id*/, uint16_t /*durability*/) { return false; }
+  virtual bool SetNpcShipSailing(int32_t /*id*/, uint8_t /*flag*/) { return false; }
+  virtual bool RemoveNpcShip(int32_t /*id*/) { return false; }
+  virtual void ReleaseNpcShip(int32_t /*playerId*/) {}
+  // Every NPC ship freed (the manager's ClearBoats); the ids (4 bytes each) of the NPC ships in a box.
+  virtual void FreeNpcShips() {}
+  virtual std::string NpcShipIdsInBox(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/,
+                                      int32_t /*bottom*/) {
+    return {};
+  }
+  // An NPC ship's slot (-1 absent) and the position of the first one inside a box (false when none).
+  virtual int32_t FindNpcShip(int32_t /*id*/) { return -1; }
+  virtual bool NpcShipInBox(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/, int32_t /*bottom*/,
+                            int32_t& /*x*/, int32_t& /*y*/) {
+    return false;
+  }
+  // The contact test of a class-8 ship (zone side 2): the sea-zone mark's region or an active water gate's
+  // regions hold the point.
+  virtual bool SeaZoneContactAt(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // --- end ships
 };
 extern TSeaServices* SeaServices;

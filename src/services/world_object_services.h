@@ -94,5 +94,9 @@ class TWorldObjectServices {
   // --- permits: the four permit slots of a work area (player ids, 0 = free); false for an unknown area.
   virtual bool WorkAreaPermits(uint16_t /*areaId*/, std::array<int32_t, 4>& /*slots*/) { return false; }
   // --- end permits
+  // --- ships: the own character went on the own ship's deck: the first ride button (the view button,
+  // whose click ends the ride) is queued for showing. Filled by the ride buttons' owner.
+  virtual void ShowRideViewButton() {}
+  // --- end ships
 };
 extern TWorldObjectServices* WorldObjectServices;

@@ -178,10 +178,7 @@ void Tqo_StageCtrl::AnswerFeeConversion(bool ok) {
 }
 
 void Tqo_StageCtrl::EndRide() {
-  const bool carriage = StageHooks.endCarriageRide && StageHooks.endCarriageRide();
-  if (!carriage && StageHooks.endBoatTrip) StageHooks.endBoatTrip();
-  if (StageHooks.hideRideButtons) StageHooks.hideRideButtons();
-  if (StageHooks.reapplyWeather) StageHooks.reapplyWeather();
+  RunRideEndHooks();
 }
 
 void Tqo_StageCtrl::LeaveCarriage() {

@@ -1,0 +1,54 @@
+// Writers of the ship data files.
+#include "support/sea_ship_files.h"
+
+#include <cstring>
+
+#include "common/format.h"
+#include "features/sea/ship_tables.h"
+#include "support/test_dirs.h"
+
+std::string ShipItemFileBytes(const std::vector<ShipItemFixture>& items, int32_t count) {
+  const int32_t header = count == -1 ? static_cast<int32_t>(items.size()) : count;
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  for (const ShipItemFixture& item : items) {
+    ShipItemRecord record{};
+    record.code = item.code;
+    record.name.assign(item.name);
+    record.durability = item.durability;
+    record.propulsion = item.propulsion;
+    record.slotClass = item.slotClass;
+    record.capacity = item.capacity;
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+  }
+  return bytes;
+}
+
+std::string ServerShipFileBytes(const std::vector<ServerShipFixture>& ships) {
+  std::string bytes;
+  for (const ServerShipFixture& ship : ships) {
+    ServerShipRecord record{};
+    record.id = ship.id;
+    record.name.assign(ship.name);
+    record.homeX = ship.homeX;
+    record.homeY = ship.homeY;
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+  }
+  return bytes;
+}
+
+std::vector<ShipItemFixture> SampleShipItems() {
+  return {
+      {12, GB("桅杆"), 10, 5, 1, 0}, {20, GB("火炮"), 20, -2, 2, 1}, {50, GB("修补"), 50, 0, 5, 3},
+      {61, GB("巨舰"), 61, 1, 6, 0}, {30, GB("船身"), 30, 0, 3, 4},  {12, GB("新桅杆"), 15, 6, 1, 0},
+  };
+}
+
+std::vector<ServerShipFixture> SampleServerShips() {
+  return {{100000013, GB("海盗船"), 3000, 2000}, {100000026, GB("巡逻船"), 12700, 9500}};
+}
+
+void WriteSampleShipFiles(const std::string& root) {
+  ScratchDir dir(root);
+  dir.Write("dat/ShipItem.dat", ShipItemFileBytes(SampleShipItems()));
+  dir.Write("dat/SerShip.Dat", ServerShipFileBytes(SampleServerShips()));
+}
