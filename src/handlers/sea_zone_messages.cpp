@@ -185,6 +185,8 @@ void LoadSeaZoneEquipment(std::string_view body) {
     facility->y = reader.Word();
     facility->durability = reader.Long();
     facility->SetKind(facility->kind);
+    // A list loaded again (a new side) shows what the facilities have left, not their new pictures.
+    facility->UpdatePicture(facility->kind, facility->durability);
     if (facility->kind != szkWaterGate) continue;
     // The gates let the own side through: sides above 1 find them closed, the others open.
     if (facility->x == kSeaZoneGateOneX) facility->SetGateRegion(1);

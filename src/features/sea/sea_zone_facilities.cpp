@@ -10,11 +10,13 @@
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
+#include "media/part_frame_buffer.h"
 #include "media/role_appearance.h"
 #include "media/sound_player.h"
 #include "scene/tile_map.h"
 #include "services/scene_services.h"
 #include "services/sea_services.h"
+#include "ui/window_manager.h"
 
 TSeaZoneFacilities SeaZoneFacilities;
 std::unique_ptr<Tmav_SeaZoneMark> SeaZoneMark;
@@ -152,7 +154,14 @@ void Tmav_SeaZoneEqu::UpdatePicture(uint8_t kindCode, int32_t hitPoints) {
 
 // --- Drawing, animation and clicks.
 
+void StorePointerForHitTest() {
+  if (qo_MenuHandler == nullptr) return;
+  HitTestMouseX = qo_MenuHandler->MouseX();
+  HitTestMouseY = qo_MenuHandler->MouseY();
+}
+
 void Tmav_SeaZoneEqu::Draw(int32_t viewX, int32_t viewY) {
+  StorePointerForHitTest();
   const bool mine = picture == kLargeMinePicture || picture == kSmallMinePicture;
   TSeaZoneOwnShip own;
   if (mine && SeaZoneOwnShip(own) && own.side == kSideThatSeesNoMines) return;

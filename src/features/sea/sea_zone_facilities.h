@@ -85,6 +85,9 @@ class Tmav_SeaZoneEqu : public TSceneObject {
   uint32_t lastAnimation = 0;
 };
 
+// The pointer's position where the figure renderer's hit test reads it, before a sea object is drawn.
+void StorePointerForHitTest();
+
 // The picture of a facility kind at a durability, starting from the picture it shows now.
 int32_t SeaZonePicture(uint8_t kind, int32_t durability, int32_t current);
 
