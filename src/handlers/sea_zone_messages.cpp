@@ -57,13 +57,8 @@ void HandleCannonFire(TBodyReader& reader) {
       SeaZoneSound("Ammu09");
       return;
     }
-    Tmav_SeaZoneEqu* tower = SeaZoneFacility(shooter);
-    if (tower == nullptr || tower->kind != szkCannonTower) return;
-    sea.LaunchCannonBall(kSeaZoneBallKind, tower->x, tower->y, targetX, targetY);
-    tower->shotX = targetX;
-    tower->shotY = targetY;
-    sea.StartFire(1, tower->x - 15, tower->y - 110);
-    SeaZoneSound("Ammu09");
+    if (shooter == 0) throw ERangeError();
+    FireFromFacility(sea, shooter - 1, targetX, targetY);
   });
 }
 
@@ -105,15 +100,15 @@ void HandleFacilityDurability(TBodyReader& reader) {
     TSeaServices& sea = SeaZoneSea();
     if (facility->kind == szkWaterGate && durability == 0)
       sea.SetWaterGatePassage(0, facility->x, facility->y);
-    if (facility->jumpingNumbers) sea.ShowJumpingNumber(number, durability, facility->x, facility->y);
-    facility->FollowDurability();
+    if (facility->jumper != nullptr) sea.ShowJumpingNumber(number, durability, facility->x, facility->y);
+    facility->UpdatePicture(facility->kind, durability);
   });
 }
 
 void HandleFacilityDestroyed(TBodyReader& reader) {
   Tmav_SeaZoneEqu* facility = SeaZoneFacility(reader.Named("facility").Word());
   if (facility == nullptr) return;
-  facility->picture = SeaZonePicture(facility->kind, 0);
+  facility->UpdatePicture(facility->kind, 0);
   SeaZoneSea().StartFire(16, facility->x - 66, facility->y - 130);
   SeaZoneSound("Ammu02");
 }
@@ -184,15 +179,19 @@ void LoadSeaZoneEquipment(std::string_view body) {
   SeaZoneFacilities.Clear();
   const int32_t loaded = count < TSeaZoneFacilities::kSlots ? count : TSeaZoneFacilities::kSlots;
   for (int32_t i = 0; i < loaded; ++i) {
-    Tmav_SeaZoneEqu facility;
-    facility.kind = reader.Byte();
-    facility.x = reader.Word();
-    facility.y = reader.Word();
-    facility.durability = reader.Long();
-    facility.Initialise();
-    SeaZoneFacilities.Add(facility);
-    // The gates let the own side through: sides above 1 pass in mode 1, the others in mode 2.
-    if (facility.gate != 0) sea.SetWaterGatePassage(sea.OwnShipSide() > 1 ? 1 : 2, facility.x, facility.y);
+    Tmav_SeaZoneEqu* facility = SeaZoneFacilities.Add();
+    facility->kind = reader.Byte();
+    facility->x = reader.Word();
+    facility->y = reader.Word();
+    facility->durability = reader.Long();
+    facility->SetKind(facility->kind);
+    // A list loaded again (a new side) shows what the facilities have left, not their new pictures.
+    facility->UpdatePicture(facility->kind, facility->durability);
+    if (facility->kind != szkWaterGate) continue;
+    // The gates let the own side through: sides above 1 find them closed, the others open.
+    if (facility->x == kSeaZoneGateOneX) facility->SetGateRegion(1);
+    if (facility->x == kSeaZoneGateTwoX) facility->SetGateRegion(2);
+    if (facility->gate != 0) sea.SetWaterGatePassage(sea.OwnShipSide() > 1 ? 1 : 2, facility->x, facility->y);
   }
   sea.MakeSeaZoneMarker();
   if (qo_CommandForm != nullptr) qo_CommandForm->seaZoneLoaded = true;

@@ -382,7 +382,8 @@ void TSceneInputRouter::LeftPressOnScene(Tqo_MenuHandler& m, TShiftState shift, 
       object->Click(shift, x, y);
       break;
     case TSceneObjectKind::Child:
-    case TSceneObjectKind::Hunter:  // hunters have no hit test
+    case TSceneObjectKind::Hunter:   // hunters have no hit test
+    case TSceneObjectKind::NpcBoat:  // NPC ships are only hovered
       break;
   }
 }

@@ -341,6 +341,14 @@ int32_t TLir_Draw::IsTileFlagged(int32_t x, int32_t y) const {
   return (SeaMask[static_cast<size_t>(tx / 8) * kSeaBandBytes + static_cast<size_t>(ty)] >> (tx % 8)) & 1;
 }
 
+void TLir_Draw::SetTileFlag(int32_t tx, int32_t ty, bool flagged) {
+  if (tx < 0 || ty < 0 || tx >= kMaxTileColumns || ty >= kMaxTileRows) return;
+  const size_t index = static_cast<size_t>(tx / 8) * kSeaBandBytes + static_cast<size_t>(ty);
+  if (index >= SeaMask.size()) return;
+  const auto bit = static_cast<uint8_t>(1u << (tx % 8));
+  SeaMask[index] = static_cast<uint8_t>(flagged ? SeaMask[index] | bit : SeaMask[index] & ~bit);
+}
+
 void TLir_Draw::BuildLandingPoints() {
   for (size_t layer = 0; layer < 6; ++layer) {
     for (size_t r = 0; r < 5; ++r) {

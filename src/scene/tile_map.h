@@ -78,6 +78,8 @@ class TLir_Draw {
   bool IsCellBlocked(int32_t cx, int32_t cy) const;
   void SetCellBlocked(int32_t x, int32_t y, bool blocked);
   int32_t IsTileFlagged(int32_t x, int32_t y) const;
+  // Flags or clears the sea-mask bit of tile (tx, ty); a tile outside the mask is not touched.
+  void SetTileFlag(int32_t tx, int32_t ty, bool flagged);
   void SnapToLandingPoint(int32_t map, int32_t& x, int32_t& y) const;
   void BuildLandingPoints();
   int32_t BattleBackgroundAt(int32_t x, int32_t y, int32_t facing);

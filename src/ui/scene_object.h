@@ -26,6 +26,7 @@ enum class TSceneObjectKind {
   PlacedObject,   // TDox_ItemNpc (world objects)
   SeaFacility,    // Tmav_SeaZoneEqu (sea)
   Hunter,         // Tqo_Hunter (actors)
+  NpcBoat,        // TDox_NpcBoat (sea): hovered, takes no click
 };
 
 class TSceneObject : public TObject {

@@ -102,10 +102,10 @@ TEST_F(SeaZoneMessagesTest, TheFacilityListNumbersTheFacilitiesAndOpensTheGatesB
   EXPECT_EQ(gate.maxDurability, 10000);
   EXPECT_EQ(gate.gate, 1);
   EXPECT_EQ(gate.picture, 41195);
-  EXPECT_TRUE(gate.jumpingNumbers);
+  EXPECT_NE(gate.jumper, nullptr);
   EXPECT_EQ(SeaZoneFacilities.Find(3)->picture, 41202);
   EXPECT_EQ(SeaZoneFacilities.Find(4)->picture, 41194);
-  EXPECT_FALSE(SeaZoneFacilities.Find(4)->jumpingNumbers);
+  EXPECT_EQ(SeaZoneFacilities.Find(4)->jumper, nullptr);
   EXPECT_EQ(SeaZoneFacilities.Find(5)->maxDurability, 50000);
   EXPECT_EQ(SeaZoneFacilities.Find(6), nullptr);
 
@@ -159,10 +159,11 @@ TEST_F(SeaZoneMessagesTest, ShotsImpactsAndDamageReachTheFacilitiesAndTheSeaScen
        TFamilyBody(82).Word(10000).Word(500).Word(600).Bytes(),
        {},
        {"balls", "ball 13 7368,3912>500,600", "blast 1 7368,3912"}},
-      {"a tower fires and remembers its target; a gate and a number past the table do not fire",
+      {"a tower fires from above its anchor and remembers its target; a gate and a number past the table "
+       "do not fire",
        TFamilyBody(82).Word(2).Word(1500).Word(1600).Word(1).Word(9).Word(9).Word(6).Word(9).Word(9).Bytes(),
        {},
-       {"ball 13 1000,2000>1500,1600", "fire 1 985,1890"}},
+       {"balls", "ball 13 1000,1900>1500,1600", "fire 1 985,1890"}},
       {"marker impacts, large then small",
        TFamilyBody(83)
            .Word(10000)

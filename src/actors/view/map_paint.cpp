@@ -55,6 +55,7 @@ uint32_t ModesOf(TSceneObjectKind kind) {
     case TSceneObjectKind::Horse:
     case TSceneObjectKind::PublicVehicle:
     case TSceneObjectKind::Boat:
+    case TSceneObjectKind::NpcBoat:
     case TSceneObjectKind::SeaFacility:
       return ModeBit(smTileMap);
     case TSceneObjectKind::RiddleLantern:

@@ -75,6 +75,37 @@ class TSeaLive : public TSeaServices {
   // --- end balls
 
   // --- npc: NPC ships and the sea-zone facilities in the sea scene (sea_live_npc.cpp)
+  // 186/100 adds an NPC ship by its 14-byte record, 186/101 brings one back at its home point by its id,
+  // 186/102 engages one with a player.
+  void LoadServerShip(const std::string& record) override;
+  void RemoveServerShip(const std::string& record) override;
+  void SetServerShipTarget(int32_t shipId, int32_t value) override;
+  // The ship manager's NPC branch, frame and drawing.
+  int32_t FindNpcShip(int32_t id) override;
+  bool MoveNpcShip(const std::string& record) override;
+  bool SinkNpcShip(int32_t id, int32_t x, int32_t y) override;
+  bool SetNpcShipDurability(int32_t id, uint16_t durability) override;
+  bool SetNpcShipSailing(int32_t id, uint8_t flag) override;
+  bool RemoveNpcShip(int32_t id) override;
+  void ReleaseNpcShip(int32_t playerId) override;
+  void FreeNpcShips() override;
+  std::string NpcShipIdsInBox(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  bool NpcShipInBox(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t& x,
+                    int32_t& y) override;
+  void StepNpcShips() override;
+  void StepSeaZoneFacilities() override;
+  void CheckNpcEncounters() override;
+  void AddNpcShipsToDrawList(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  void DrawSeaZoneOverlay(int32_t viewX, int32_t viewY) override;
+  bool SeaZoneContactAt(int32_t x, int32_t y) override;
+  // The sea-zone facilities and the ships' sides.
+  void SetWaterGatePassage(int32_t mode, int32_t x, int32_t y) override;
+  void ShowJumpingNumber(int32_t facility, int32_t value, int32_t x, int32_t y) override;
+  void MakeSeaZoneMarker() override;
+  bool SetShipSide(int32_t shipId, uint8_t side) override;
+  bool SetShipInFort(int32_t shipId, bool inside) override;
+  uint8_t OwnShipSide() override;
+  void ClearRequestedFort() override;
   // --- end npc
 };
 
