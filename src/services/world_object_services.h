@@ -95,7 +95,8 @@ class TWorldObjectServices {
   virtual bool WorkAreaPermits(uint16_t /*areaId*/, std::array<int32_t, 4>& /*slots*/) { return false; }
   // --- end permits
   // --- ships: the own character went on the own ship's deck: the first ride button (the view button,
-  // whose click ends the ride) is queued for showing. Filled by the ride buttons' owner.
+  // whose click ends the ride) is queued for showing. Filled by the transport manager, which owns the ride
+  // buttons.
   virtual void ShowRideViewButton() {}
   // --- end ships
   // --- ammo: the ball manager (TDox_AmmuManager, features/sea/ammu_manager.h) draws its balls and hits

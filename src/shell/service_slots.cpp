@@ -80,7 +80,6 @@ std::vector<TServiceSlot> ServiceSlots() {
 const std::vector<TWaitingSlot>& WaitingServiceSlots() {
   static const std::vector<TWaitingSlot> waiting = {
       {"RechargeServices", "the card recharge windows (tools/)"},
-      {"WorldObjectServices", "the public vehicles and placed objects (features/transport/)"},
       {"TableGameServices", "the game table and its lobby (features/games/)"},
       {"AmusementServices",
        "the treasure chest, slot machine, quiz and lantern riddle (features/minigames/)"},

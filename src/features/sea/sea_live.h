@@ -55,7 +55,6 @@ class TSeaLive : public TSeaServices {
   // through the control window's link.
   void FireShot(int32_t shipId, int32_t targetX, uint8_t c, bool ownAimed, uint8_t b, uint8_t slot,
                 uint16_t projectile, int32_t targetY) override;
-  bool IsPointInView(int32_t x, int32_t y) override;
   void ShowHit(uint16_t projectile, uint8_t a, uint8_t b, int32_t shipId, int32_t y, int32_t x) override;
   void AddEffect(uint16_t projectile, int32_t effect, int32_t x, int32_t y) override;
   void UseAmmunition(int32_t slot) override;
@@ -78,6 +77,8 @@ class TSeaLive : public TSeaServices {
   // 186/100 adds an NPC ship by its 14-byte record, 186/101 brings one back at its home point by its id,
   // 186/102 engages one with a player.
   void LoadServerShip(const std::string& record) override;
+  // The point, direction and engaged player of an NPC ship, for the balls and effects anchored to it.
+  bool NpcShipPoint(int32_t id, int32_t& x, int32_t& y, uint8_t& direction, int32_t& engagedPlayer) override;
   void RemoveServerShip(const std::string& record) override;
   void SetServerShipTarget(int32_t shipId, int32_t value) override;
   // The ship manager's NPC branch, frame and drawing.

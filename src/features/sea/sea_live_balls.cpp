@@ -26,10 +26,6 @@ void TSeaLive::FireShot(int32_t shipId, int32_t targetX, uint8_t c, bool ownAime
   FireCannonBall(*Dox_BoatManager, shipId, targetX, targetY, projectile, slot, b, ownAimed ? 1 : 0, c);
 }
 
-bool TSeaLive::IsPointInView(int32_t x, int32_t y) {
-  return Dox_BoatManager != nullptr && Dox_BoatManager->IsNearView(x, y);
-}
-
 void TSeaLive::ShowHit(uint16_t projectile, uint8_t a, uint8_t b, int32_t shipId, int32_t y, int32_t x) {
   if (Dox_BoatManager != nullptr) ShowImpact(*Dox_BoatManager, projectile, a, x, y, shipId, b);
 }

@@ -89,6 +89,16 @@ void TSeaLive::LoadServerShip(const std::string& record) {
 }
 
 // 186/101 brings the ship of each id back at its home point.
+bool TSeaLive::NpcShipPoint(int32_t id, int32_t& x, int32_t& y, uint8_t& direction, int32_t& engagedPlayer) {
+  const TDox_NpcBoat* npc = NpcOfId(id);
+  if (npc == nullptr) return false;
+  x = npc->x;
+  y = npc->y;
+  direction = npc->direction;
+  engagedPlayer = npc->engagedPlayer;
+  return true;
+}
+
 void TSeaLive::RemoveServerShip(const std::string& record) {
   if (Dox_BoatManager != nullptr) AddNpcBoatById(*Dox_BoatManager, record);
 }

@@ -182,6 +182,8 @@ class TDox_CartManager {
   TDox_Cart* OwnCart() const;
   // The ride buttons: made once, shown (view button first) or queued for hiding.
   void ShowRideButtons();
+  // The view button alone (the own character went on its ship's deck; its click leaves the deck map).
+  void ShowRideViewButton();
   void HideRideButtons();
   // The weather of a map applied again, with the overlay's map flag.
   static void ApplyRideWeather(int32_t map);

@@ -137,6 +137,11 @@ TDox_Cart* TDox_CartManager::OwnCart() const {
 }
 
 void TDox_CartManager::ShowRideButtons() {
+  ShowRideViewButton();
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->QueueShow(AlightButton);
+}
+
+void TDox_CartManager::ShowRideViewButton() {
   if (ViewButton == nullptr) {
     ViewButton = MakeRideButton(345, "ctg006", GB("切换内外"));
     ViewButton->onPressed = [] {
@@ -150,9 +155,7 @@ void TDox_CartManager::ShowRideButtons() {
       if (StageHooks.leaveCarriage) StageHooks.leaveCarriage();
     };
   }
-  if (qo_MenuHandler == nullptr) return;
-  qo_MenuHandler->QueueShow(ViewButton);
-  qo_MenuHandler->QueueShow(AlightButton);
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->QueueShow(ViewButton);
 }
 
 void TDox_CartManager::HideRideButtons() {

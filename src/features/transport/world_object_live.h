@@ -15,6 +15,8 @@ class TWorldObjectLive : public TWorldObjectServices {
   bool OwnVehicleBoarding() override;
   int32_t VehicleFlag(const TObject* vehicle) override;
   int32_t FindCartIndex(int32_t cartId) override;
+  // The ship's deck shows the view button of the ride buttons.
+  void ShowRideViewButton() override;
   int32_t PassengerAt(int32_t cartIndex, int32_t seat) override;
   bool RideViewOn() override;
   bool RideSceneOn() override;

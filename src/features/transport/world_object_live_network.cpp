@@ -108,6 +108,10 @@ void TWorldObjectLive::StepVehicles() {
   if (Dox_CartManager != nullptr) Dox_CartManager->Tick();
 }
 
+void TWorldObjectLive::ShowRideViewButton() {
+  if (Dox_CartManager != nullptr) Dox_CartManager->ShowRideViewButton();
+}
+
 void TWorldObjectLive::ClearVehicles() {
   if (Dox_CartManager != nullptr) Dox_CartManager->Clear();
 }
