@@ -116,6 +116,11 @@ std::vector<ServerMessageSeed> GameMasterSeeds();    // the game-master windows:
 std::vector<ServerMessageSeed> SeaShipSeeds();  // the ship manager, player ships and the sea frame: 186
 std::vector<ServerMessageSeed> SeaBallSeeds();  // cannon balls, sea effects and the ball manager: 186/51, 52
 std::vector<ServerMessageSeed> SeaNpcSeeds();   // NPC ships and the sea-zone facilities: 186, 188/82-90, 194
+std::vector<ServerMessageSeed> SeaControlSeeds();  // the ship control window and its crew roster: 186
+std::vector<ServerMessageSeed> SeaCrewSeeds();     // the crew job, invitation, supplies and talk windows: 186
+std::vector<ServerMessageSeed> SeaYardSeeds();     // the ship layout editor and the stock window: 186
+std::vector<ServerMessageSeed> SeaHarbourSeeds();  // the harbour menu, ship choice and part windows: 186
+std::vector<ServerMessageSeed> SeaHqSeeds();       // the sea headquarters' windows: 194/2-5, 188/82-90, 165
 std::vector<ServerMessageSeed> TransportNetworkSeeds();  // the transport manager and its vehicles: 185
 std::vector<ServerMessageSeed> TransportTicketSeeds();   // the ticket, destination and timetable windows
 std::vector<ServerMessageSeed> PlacedObjectSeeds();      // placed objects and the barbecue: 184, 189

@@ -1259,6 +1259,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      SeaShipSeeds,
                      SeaBallSeeds,
                      SeaNpcSeeds,
+                     SeaControlSeeds,
+                     SeaCrewSeeds,
+                     SeaYardSeeds,
+                     SeaHarbourSeeds,
+                     SeaHqSeeds,
                      TransportNetworkSeeds,
                      TransportTicketSeeds,
                      PlacedObjectSeeds}) {

@@ -108,6 +108,26 @@ class TSeaLive : public TSeaServices {
   uint8_t OwnShipSide() override;
   void ClearRequestedFort() override;
   // --- end npc
+
+  // --- ctrl: the ship control window, its crew roster and ship status, helm, gun and drawing, the crew
+  // pop-up and the shared channel button and pop-up (sea_live_ctrl.cpp)
+  // --- end ctrl
+
+  // --- crew: the crew job window, the boarding invitation, the supplies window and the ship-line talk
+  // panel (sea_live_crew.cpp)
+  // --- end crew
+
+  // --- yard: the ship layout editor (model, messages, screen and pointer) and the shipyard stock window
+  // (sea_live_yard.cpp)
+  // --- end yard
+
+  // --- harbour: the shipyard and harbour menu, the new ship, ship choice and ship part windows
+  // (sea_live_harbour.cpp)
+  // --- end harbour
+
+  // --- hq: the sea-zone layout model, the sea-headquarters edit, beast, feed, reward and depot windows and
+  // the learning-point conversion (sea_live_hq.cpp)
+  // --- end hq
 };
 
 // The one instance; InstallSeaServices sets SeaServices to it.
