@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "features/lists/list_recipes.h"
 #include "features/lists/server_choice_lists.h"
+#include "features/sea/harbour_tables.h"
 #include "hud/note_form.h"
 #include "link/msg_sender.h"
 #include "services/sea_services.h"
@@ -17,10 +18,6 @@
 #include "ui/picture_scroll_bar.h"
 
 namespace {
-
-// The fifth kind is kept in GB like the others.
-constinit const TextTable<1, 8> kShipKindNames{"小艇", "快艇",       "虎级战船", "龙级战船",
-                                               "楼船", "铁甲大战船", "幽灵快艇", "爆炸船"};
 
 constexpr uint8_t kSellShipCmd = 27;
 constexpr uint8_t kBuyShipCmd = 66;
@@ -69,10 +66,6 @@ void ShowShipEquipment(const std::string& payload) {
 }
 
 }  // namespace
-
-std::string ShipKindName(int32_t kind) {
-  return kind >= kShipKindNames.Low() && kind <= kShipKindNames.High() ? kShipKindNames[kind] : std::string();
-}
 
 void ChooseShipDealerAction(int32_t row) {
   if (row == 1) {

@@ -10,5 +10,3 @@ void ChooseShipDealerAction(int32_t row);
 void ConfirmShipPurchase();
 // Cancel: the list closed and the harbour menu modal again.
 void CancelShipPurchase();
-// The name of a ship kind 1..8; empty for any other kind.
-std::string ShipKindName(int32_t kind);
