@@ -126,6 +126,10 @@ void Tqo_SelectTalkerForm::Confirm() {
     if (const int32_t id = PlayerIdOfName(name); id != 0) SeaServices->SetShipWhisperTarget(id);
     return;
   }
+  if (SeaServices != nullptr && SeaServices->BuildStockPresent()) {
+    SeaServices->SetStockWhisperTargetByName(name);
+    return;
+  }
   const bool panelShown = qo_ControlForm != nullptr && qo_ControlForm->visible;
   if (!panelShown && EventBattleServices != nullptr && EventBattleServices->WarKind19Visible()) {
     if (const int32_t id = PlayerIdOfName(name); id != 0) EventBattleServices->SetWarKind19TalkTarget(id);

@@ -77,7 +77,7 @@ class TCommandWorld : public TCommandFamilyWorld {
 
   // The chat channel (commands 1000..1012).
   virtual bool ShipControlShown() { return false; }
-  virtual bool ShipyardStockOpen() { return false; }
+  virtual bool ShipyardStockOpen();
   virtual bool ControlPanelVisible() { return false; }
   virtual void SelectShipChannel(int32_t channel);
   virtual void SelectStockChannel(int32_t channel);

@@ -7,6 +7,7 @@
 #include "link/server_link.h"
 #include "media/glyph_files.h"
 #include "services/hud_services.h"
+#include "services/sea_services.h"
 #include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
@@ -24,8 +25,13 @@ void TCommandWorld::SelectShipChannel(int32_t channel) {
   SetPanelChannel(channel);
 }
 
+// The shipyard's stock window while it exists.
+bool TCommandWorld::ShipyardStockOpen() {
+  return SeaServices != nullptr && SeaServices->BuildStockPresent();
+}
+
 void TCommandWorld::SelectStockChannel(int32_t channel) {
-  SetPanelChannel(channel);
+  if (SeaServices != nullptr) SeaServices->SelectStockChannel(channel);
 }
 
 void TCommandWorld::SetShipChannel(int32_t channel) {

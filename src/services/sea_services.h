@@ -234,5 +234,10 @@ class TSeaServices {
     return false;
   }
   // --- end balls
+  // --- yard: the shipyard stock window (TDox_BuildStock) takes the command window's channel commands and
+  // the talk-partner window's confirmed name while it exists. Filled by the shipyard editor's area.
+  virtual void SelectStockChannel(int32_t /*channel*/) {}
+  virtual void SetStockWhisperTargetByName(const std::string& /*name*/) {}
+  // --- end yard
 };
 extern TSeaServices* SeaServices;

@@ -119,6 +119,17 @@ class TSeaLive : public TSeaServices {
 
   // --- yard: the ship layout editor (model, messages, screen and pointer) and the shipyard stock window
   // (sea_live_yard.cpp)
+  // 186's shipyard sub-codes; the editor of scene mode 5, its frame, pointer and stock window keys.
+  void ShipBuilderHandle(const std::string& whole, bool createWhenAbsent) override;
+  bool ShipyardPresent() override;
+  void StepShipyard() override;
+  void ShipyardMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  void ShipyardMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  void ShipyardMouseMove(TShiftState shift, int32_t x, int32_t y) override;
+  bool BuildStockPresent() override;
+  void MoveBuildStock(uint16_t arrowKey) override;
+  void SelectStockChannel(int32_t channel) override;
+  void SetStockWhisperTargetByName(const std::string& name) override;
   // --- end yard
 
   // --- harbour: the shipyard and harbour menu, the new ship, ship choice and ship part windows
