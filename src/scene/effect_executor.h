@@ -44,6 +44,9 @@ bool OwnIsMerchant();
 // 20-pixel cells elsewhere; the point is the cell's centre.
 bool UsesLargeEffectCells(int32_t scene);
 void EffectCellToPixels(int32_t scene, int32_t cellX, int32_t cellY, int32_t& x, int32_t& y);
+// Boarding a ship from a port or a harbour: the first thing the person may not take aboard (a pet, a
+// mercenary, escorted goods, a horse) is told on the ticker, and true returned.
+bool RefuseShipBoarding(TEffectServices& facts);
 // Scenes that a hired porter cannot follow into.
 bool IsPorterScene(int32_t scene);
 

@@ -45,22 +45,6 @@ int32_t HouseDoorTarget(int32_t target, int32_t ownScene) {
   }
 }
 
-// Boarding the ship from the port: the first thing the person may not take aboard is told.
-bool RefuseBoarding(TEffectServices& facts) {
-  if (facts.CarriesPet()) {
-    PostTicker(GB("宠物不能带上船"));
-  } else if (facts.HasMercenary()) {
-    PostTicker(GB("佣兵不能带上船"));
-  } else if (facts.CarriesRestrictedItem()) {
-    PostTicker(GB("运镖不能上船"));
-  } else if (facts.OwnHasHorse()) {
-    PostTicker(GB("带马不能上船"));
-  } else {
-    return false;
-  }
-  return true;
-}
-
 // A guild headquarters admits only its own organisation, never a team, never during its war.
 bool RefuseHeadquarters(int32_t target, TEffectServices& facts) {
   int32_t k = target % 100;
@@ -108,6 +92,21 @@ void MarkChangePending(Tqo_SceneCtrl& scene, int32_t target, int32_t x, int32_t 
 
 }  // namespace
 
+bool RefuseShipBoarding(TEffectServices& facts) {
+  if (facts.CarriesPet()) {
+    PostTicker(GB("宠物不能带上船"));
+  } else if (facts.HasMercenary()) {
+    PostTicker(GB("佣兵不能带上船"));
+  } else if (facts.CarriesRestrictedItem()) {
+    PostTicker(GB("运镖不能上船"));
+  } else if (facts.OwnHasHorse()) {
+    PostTicker(GB("带马不能上船"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool UsesLargeEffectCells(int32_t scene) {
   return (scene % 1000 == 0 && Within(scene, 1000, 8000)) || Within(scene, 9000, 9359) ||
          Within(scene, 9364, 9999);
@@ -150,7 +149,7 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
     return false;
   }
   if (Within(target, 10600, 10609) || Within(target, 16001, 16100)) return false;
-  if (scene.SceneId == kPortScene && target == kShipScene && RefuseBoarding(facts)) return false;
+  if (scene.SceneId == kPortScene && target == kShipScene && RefuseShipBoarding(facts)) return false;
   if ((target / 100 == 96 || target / 100 == 97) && RefuseHeadquarters(target, facts)) return false;
   ApplyTargetWeather(scene, target);
   if (target % 2 == 1 && Within(target, 23000, 25000) && !facts.IsHouseBuilt(target)) return false;

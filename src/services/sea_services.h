@@ -239,5 +239,10 @@ class TSeaServices {
   virtual void SelectStockChannel(int32_t /*channel*/) {}
   virtual void SetStockWhisperTargetByName(const std::string& /*name*/) {}
   // --- end yard
+  // --- harbour: the supply harbour's supply command: an open supplies window (TDox_SeaSupply) is closed,
+  // and while the ship control window exists a supplies window of mode 4 opens (true); false otherwise,
+  // and the harbour menu asks the server. Filled by the supplies window's area.
+  virtual bool OpenSupplyAtSeaHarbour() { return false; }
+  // --- end harbour
 };
 extern TSeaServices* SeaServices;

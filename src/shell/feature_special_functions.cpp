@@ -31,6 +31,7 @@
 #include "features/organisations/jail_list_form.h"
 #include "features/organisations/mercenary_form.h"
 #include "features/organisations/npc_talk_form.h"
+#include "features/sea/main_sel_form.h"
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
 #include "scene/special_functions.h"
@@ -92,6 +93,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::CartSchedule))
       return Dox_CartSchedule != nullptr ? 1 : 0;
     // --- end tickets
+    // --- harbour: the shipyard and harbour menu exists.
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::MainSelect))
+      return Dox_MainSelForm != nullptr ? 1 : 0;
+    // --- end harbour
     // --- main halls: the scripted talk window exists.
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
       return Dox_NpcTalk != nullptr ? 1 : 0;
@@ -331,6 +336,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         if (!args.empty()) OpenCartSchedule(args[0]);
         break;
       // --- end tickets
+      // --- harbour: a shipyard or harbour spot opens its menu (kind, variant)
+      case TFeatureWindow::MainSelect:
+        if (args.size() >= 2) OpenMainSelForm(static_cast<uint8_t>(args[0]), static_cast<uint8_t>(args[1]));
+        break;
+      // --- end harbour
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -18,6 +18,10 @@ std::string ShipItemFileBytes(const std::vector<ShipItemFixture>& items, int32_t
     record.propulsion = item.propulsion;
     record.slotClass = item.slotClass;
     record.capacity = item.capacity;
+    for (size_t k = 0; k < item.materials.size() && k < 5; ++k)
+      record.materials[k] = {item.materials[k].first, item.materials[k].second, 0};
+    for (size_t k = 0; k < item.skills.size() && k < 3; ++k)
+      record.skills[k] = {item.skills[k].first, item.skills[k].second};
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
   }
   return bytes;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ShipItemFixture {
@@ -13,6 +14,9 @@ struct ShipItemFixture {
   int8_t propulsion = 0;
   uint8_t slotClass = 0;
   uint8_t capacity = 0;
+  // Materials (item id, count) and skills (number, level) the part asks for; 0 ids and numbers are none.
+  std::vector<std::pair<uint16_t, uint8_t>> materials = {};
+  std::vector<std::pair<uint8_t, uint8_t>> skills = {};
 };
 
 struct ServerShipFixture {

@@ -19,18 +19,44 @@ std::string LifeSkillName(int32_t skill) {
                                                                          : std::string();
 }
 
+void TShipRecordReader::Need(size_t count) const {
+  if (at_ > body_.size() || body_.size() - at_ < count) throw EReadError("ship record cut short");
+}
+
+uint8_t TShipRecordReader::Byte() {
+  Need(1);
+  return static_cast<uint8_t>(body_[at_++]);
+}
+
+uint8_t TShipRecordReader::ShipClass() {
+  const uint8_t shipClass = Byte();
+  if (shipClass < ShipClassNames.Low() || shipClass > ShipClassNames.High()) throw ERangeError("ship class");
+  return shipClass;
+}
+
+int32_t TShipRecordReader::NonNegativeLong() {
+  Need(4);
+  const int32_t value = ByteStringToLongInt(body_.substr(at_, 4));
+  at_ += 4;
+  if (value < 0) throw ERangeError("negative ship amount");
+  return value;
+}
+
+std::string TShipRecordReader::ShortText() {
+  const size_t length = Byte();
+  Need(length);
+  std::string text(body_.substr(at_, length));
+  at_ += length;
+  return text;
+}
+
 ShipSaleRecord ReadShipSaleRecord(std::string_view body, size_t& at) {
-  constexpr size_t kHead = 7;  // id, class, price, name length
-  if (at > body.size() || body.size() - at < kHead) throw EReadError("sale record cut short");
+  TShipRecordReader reader(body, at);
   ShipSaleRecord record;
-  record.id = static_cast<uint8_t>(body[at]);
-  record.shipClass = static_cast<uint8_t>(body[at + 1]);
-  record.price = ByteStringToLongInt(body.substr(at + 2, 4));
-  const size_t length = static_cast<uint8_t>(body[at + 6]);
-  if (body.size() - at - kHead < length) throw EReadError("sale record name cut short");
-  if (record.shipClass < ShipClassNames.Low() || record.shipClass > ShipClassNames.High() || record.price < 0)
-    throw ERangeError("sale record out of range");
-  record.name = std::string(body.substr(at + kHead, length));
-  at += kHead + length;
+  record.id = reader.Byte();
+  record.shipClass = reader.ShipClass();
+  record.price = reader.NonNegativeLong();
+  record.name = reader.ShortText();
+  at = reader.Position();
   return record;
 }

@@ -21,6 +21,25 @@ extern const TextTable<1, 11> LifeSkillNames;
 // The name of life skill 1..11; empty for any other number (a part record from the file may name one).
 std::string LifeSkillName(int32_t skill);
 
+// The fields of the ship records the harbour windows read from a body, one after another; a record cut
+// short raises EReadError, a class outside 1..8 or a negative amount ERangeError.
+class TShipRecordReader {
+ public:
+  explicit TShipRecordReader(std::string_view body, size_t at = 0) : body_(body), at_(at) {}
+  bool AtEnd() const { return at_ >= body_.size(); }
+  size_t Position() const { return at_; }
+  uint8_t Byte();
+  uint8_t ShipClass();
+  int32_t NonNegativeLong();
+  // A text behind a one-byte length.
+  std::string ShortText();
+
+ private:
+  void Need(size_t count) const;
+  std::string_view body_;
+  size_t at_;
+};
+
 // One ship of the sale list: id, class 1..8, price (not negative) and the name as it came (GB).
 struct ShipSaleRecord {
   uint8_t id = 0;

@@ -1,6 +1,8 @@
 // The running client's sea voyage service: the one instance and its installation.
 #include "features/sea/sea_live.h"
 
+#include "features/sea/ship_item_form.h"
+
 TSeaLive& SeaLive() {
   static TSeaLive live;
   return live;
@@ -9,4 +11,5 @@ TSeaLive& SeaLive() {
 void InstallSeaServices() {
   SeaServices = &SeaLive();
   InstallShipPaintHooks();
+  InstallShipPartWindowHooks();
 }

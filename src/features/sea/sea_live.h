@@ -134,6 +134,22 @@ class TSeaLive : public TSeaServices {
 
   // --- harbour: the shipyard and harbour menu, the new ship, ship choice and ship part windows
   // (sea_live_harbour.cpp)
+  // 186/104-106: the sale list opened, a record added, a ship's row taken away.
+  void OpenHarbourMenu(const std::string& text) override;
+  bool HarbourMenuPresent() override;
+  void UpdateHarbourList(const std::string& text) override;
+  void UpdateHarbourDetails(const std::string& text) override;
+  // The general list window's purchase of a listed ship: part names, the chosen and the asked ship, the
+  // new name's answer and the sale list made modal again.
+  std::string HarbourEquipmentName(uint8_t kind) override;
+  bool HarbourSelectedOffer(uint8_t& kind, std::string& name) override;
+  void HarbourRememberedOffer(uint8_t& kind, std::string& name) override;
+  void AnswerShipName(bool ok, const std::string& name) override;
+  void ReturnToHarbourMenu() override;
+  // 186/14, 15, 44, 47, 49 and 83: the ship choice window.
+  bool ShipChoicePresent() override;
+  void OpenShipChoice(int32_t mode, const std::string& text) override;
+  void CloseShipChoice() override;
   // --- end harbour
 
   // --- hq: the sea-zone layout model, the sea-headquarters edit, beast, feed, reward and depot windows and
