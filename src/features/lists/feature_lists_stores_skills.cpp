@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "features/lists/choice_list_rows.h"
 #include "features/lists/feature_lists_stores.h"
+#include "features/sea/harbour_tables.h"
 #include "hud/list_form.h"
 #include "items/attribute_weapons.h"
 #include "media/item_table_view.h"
@@ -25,8 +26,6 @@ constexpr TTrueMartialEffect kTrueMartialTable[kTrueMartialEffects] = {
     {"属性点数", 250, "每10点增加任一属性1点"},
 };
 
-constexpr const char* kSkillLifeSkills[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                            "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 constexpr const char* kSkillGrades[] = {"日", "月", "星"};
 // Skill items 28299..28305 open kinds 37..43.
 constexpr int32_t kSkillFirstKind = 37;
@@ -140,7 +139,7 @@ void AddLevelSkills(TDox_Form& form, const std::array<LifeSkillRecord, kLifeSkil
   for (int32_t index = 0; index < kLifeSkills; ++index) {
     const int32_t level = skills[static_cast<size_t>(index)].level;
     if (level == 0) continue;
-    const std::string skill = LifeSkillName(index);
+    const std::string skill = LifeSkillNameOfIndex(index);
     AddSkillRow(form, prefix + skill + SkillLevelText(level), skill, index, tier != 0 ? tier : level, 0);
   }
 }
@@ -150,7 +149,7 @@ void AddLevelSkills(TDox_Form& form, const std::array<LifeSkillRecord, kLifeSkil
 void AddAdvancedSkills(TDox_Form& form, const std::string& prefix, bool allTiers) {
   for (const AdvancedSkillRecord& entry : qo_Role->AdvancedSkills) {
     if (entry.kind == 0) continue;
-    const std::string skill = LifeSkillName(entry.kind - 1);
+    const std::string skill = LifeSkillNameOfIndex(entry.kind - 1);
     const int32_t grade = entry.grade >= 1 && entry.grade <= 3 ? entry.grade : 1;
     std::string graded("(");
     graded += AdvancedGradeName(grade) + ")" + skill;
@@ -205,9 +204,9 @@ std::string ShortAttributeName(int32_t code) {
   return name;
 }
 
-std::string LifeSkillName(int32_t index) {
+std::string LifeSkillNameOfIndex(int32_t index) {
   CheckRange(index, 0, kLifeSkills - 1);
-  return Utf8ToGb(kSkillLifeSkills[index]);
+  return LifeSkillNames[index + 1];
 }
 
 std::string AdvancedGradeName(int32_t grade) {

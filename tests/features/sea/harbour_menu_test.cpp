@@ -90,7 +90,7 @@ TEST_F(HarbourMenuTest, CommandsSendTheirRequestAndClose) {
     EXPECT_EQ(Dox_MainSelForm, nullptr);
     EXPECT_FALSE(manager.modal);
     Flush();
-    EXPECT_EQ(manager.WindowCount(), 0);
+    EXPECT_EQ(manager.WindowCount(), 1);  // the shared text input alone
   }
 }
 

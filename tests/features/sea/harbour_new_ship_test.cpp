@@ -26,11 +26,13 @@ class NewShipTest : public HarbourWorldTest {
   }
   static int32_t RowY(const TDox_DoNewBoat& w, int32_t row) { return w.top + 90 + 26 * row + 8; }
   static void Click(TDox_DoNewBoat& w, int32_t row) { w.MouseDown({}, RowX(w, row), RowY(w, row)); }
-  // A character who meets class 3's needs (and so those of classes 1 and 2).
+  // A character who meets the needs of classes 1 to 3.
   void Qualify() {
     SetMoney(150000);
     SetSkill(10, 40);
     SetSkill(2, 10);
+    GiveItems(44155, 10);
+    GiveItems(44154, 20);
     GiveItems(44153, 20);
     GiveItems(44152, 10);
     GiveItems(44019, 20);

@@ -56,7 +56,7 @@ TEST_F(ShipChoiceTest, EachListOpensItsMode) {
   }
   EXPECT_EQ(Dox_SelReBuildShip->rows[0].id, 0);  // modes 1 and 6 carry no id
   Flush();
-  EXPECT_EQ(manager.WindowCount(), 1);  // each list replaced the window before it
+  EXPECT_EQ(manager.WindowCount(), 2);  // the text input and one list: each list replaced the one before
 }
 
 TEST_F(ShipChoiceTest, TheModifyListNeitherReplacesAWindowNorOpensEmpty) {

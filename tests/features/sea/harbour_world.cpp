@@ -29,6 +29,8 @@ void HarbourWorldTest::SetUp() {
   StartWorld(hud, kWorldOwnId, 9804);
   managerScope_.emplace(qo_MenuHandler, &manager);
   inputScope_.emplace(qo_TextInputForm, &input);
+  // Registered, so that focusing its editor shows it.
+  manager.AddWindow(&input);
   commandScope_.emplace(qo_CommandForm, &command);
   seaScope_.emplace(SeaServices, &SeaLive());
   listsScope_.emplace(ListWindowServices, &lists);
@@ -49,6 +51,7 @@ void HarbourWorldTest::SetUp() {
 
 void HarbourWorldTest::TearDown() {
   manager.FlushQueues();
+  manager.RemoveWindow(&input);
   DropRegisteredWindow(manager, Dox_MainSelForm);
   DropRegisteredWindow(manager, Dox_DoNewBoat);
   DropRegisteredWindow(manager, Dox_SelReBuildShip);
