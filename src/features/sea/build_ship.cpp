@@ -91,8 +91,11 @@ constexpr std::array<TShipCost, 6> kShipCostTable{{
 }};
 
 constexpr uint8_t kMoneyAttribute = 60;
-constexpr uint8_t kBagState = 200;
-constexpr uint8_t kSecondUses = 20;
+// Shipbuilding materials never age (grade 200); a piece lies in the bags as it is (state 0) or linked to
+// the quick bar (state 20).
+constexpr uint8_t kMaterialGrade = 200;
+constexpr uint8_t kNormalState = 0;
+constexpr uint8_t kLinkedState = 20;
 constexpr size_t kPartNameBytes = 20;
 constexpr size_t kWorkerNameBytes = 16;
 
@@ -380,7 +383,9 @@ void TDox_BuildShip::PayShipCost(int32_t cls) {
 void TDox_BuildShip::RemoveMaterial(int32_t count, uint16_t itemId) {
   if (qo_Role == nullptr) return;
   for (int32_t i = 0; i < count; ++i) {
-    if (!qo_Role->RemoveItem(itemId, 0, 0, kBagState)) qo_Role->RemoveItem(itemId, 0, kSecondUses, kBagState);
+    if (!qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kNormalState)) {
+      qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kLinkedState);
+    }
   }
 }
 
