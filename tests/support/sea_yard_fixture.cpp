@@ -4,6 +4,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "features/sea/build_stock.h"
 #include "features/sea/sea_live.h"
@@ -41,6 +42,7 @@ YardFixture::YardFixture() : seaScope(SeaServices, &SeaLive()) {
   timber.name = GB("铁木");
   items.Add(timber);
   AddPlayer(kYardOwnId, GB("船长"));
+  qo_ManManager->EnterScene(422, 800);
   qo_SceneCtrl->SceneId = 9853;
   qo_SceneCtrl->SceneMode = smSceneMap;
   h.TakeQueued();
