@@ -35,7 +35,7 @@ const TTrueMartialEffect& TrueMartialEffect(int32_t index);  // 0..6, else ERang
 // The short name of an attribute code (1..4, 11..17), GB; another code raises ERangeError.
 std::string ShortAttributeName(int32_t code);
 // The life skill of index 0..10 and the advanced grade 1..3, GB; others raise ERangeError.
-std::string LifeSkillName(int32_t index);
+std::string StoreLifeSkillName(int32_t index);
 std::string AdvancedGradeName(int32_t grade);
 
 // --- Choice callbacks (the row counted from 1) and the hover of kind 45 (index from 0).

@@ -140,7 +140,7 @@ void AddLevelSkills(TDox_Form& form, const std::array<LifeSkillRecord, kLifeSkil
   for (int32_t index = 0; index < kLifeSkills; ++index) {
     const int32_t level = skills[static_cast<size_t>(index)].level;
     if (level == 0) continue;
-    const std::string skill = LifeSkillName(index);
+    const std::string skill = StoreLifeSkillName(index);
     AddSkillRow(form, prefix + skill + SkillLevelText(level), skill, index, tier != 0 ? tier : level, 0);
   }
 }
@@ -150,7 +150,7 @@ void AddLevelSkills(TDox_Form& form, const std::array<LifeSkillRecord, kLifeSkil
 void AddAdvancedSkills(TDox_Form& form, const std::string& prefix, bool allTiers) {
   for (const AdvancedSkillRecord& entry : qo_Role->AdvancedSkills) {
     if (entry.kind == 0) continue;
-    const std::string skill = LifeSkillName(entry.kind - 1);
+    const std::string skill = StoreLifeSkillName(entry.kind - 1);
     const int32_t grade = entry.grade >= 1 && entry.grade <= 3 ? entry.grade : 1;
     std::string graded("(");
     graded += AdvancedGradeName(grade) + ")" + skill;
@@ -205,7 +205,7 @@ std::string ShortAttributeName(int32_t code) {
   return name;
 }
 
-std::string LifeSkillName(int32_t index) {
+std::string StoreLifeSkillName(int32_t index) {
   CheckRange(index, 0, kLifeSkills - 1);
   return Utf8ToGb(kSkillLifeSkills[index]);
 }

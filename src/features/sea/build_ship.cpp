@@ -412,7 +412,8 @@ bool TDox_BuildShip::CanMakePart(uint16_t partId) {
     const bool known = qo_Role != nullptr && skill.number <= qo_Role->LifeSkills.size();
     const uint8_t level = known ? qo_Role->LifeSkills[skill.number - 1u].level : 0;
     if (level < skill.level) {
-      PostTicker(LifeSkillName(skill.number) + GB("技能不足"));
+      const bool named = skill.number >= LifeSkillNames.Low() && skill.number <= LifeSkillNames.High();
+      PostTicker((named ? LifeSkillNames[skill.number] : std::string()) + GB("技能不足"));
       return false;
     }
   }
