@@ -15,8 +15,8 @@
 #include "features/sea/build_stock.h"
 #include "features/sea/harbour_tables.h"
 #include "hud/command_window_target.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
 #include "services/hud_services.h"
@@ -403,7 +403,7 @@ bool TDox_BuildShip::CanMakePart(uint16_t partId) {
   for (const ShipItemRecord::Material& material : item->materials) {
     if (material.itemId == 0) continue;
     if (qo_Role == nullptr || !qo_Role->TestItemCount(material.itemId, 0, material.count)) {
-      PostTicker(ItemDefinitionOfId(material.itemId).Name.str() + GB("原料不够"));
+      PostTicker(ItemNameOfRecord(ItemRecordOfNumber(material.itemId)) + GB("原料不够"));
       return false;
     }
   }
