@@ -15,8 +15,8 @@
 #include "features/sea/build_stock.h"
 #include "features/sea/harbour_tables.h"
 #include "hud/command_window_target.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
 #include "services/hud_services.h"
@@ -91,8 +91,11 @@ constexpr std::array<TShipCost, 6> kShipCostTable{{
 }};
 
 constexpr uint8_t kMoneyAttribute = 60;
-constexpr uint8_t kBagState = 200;
-constexpr uint8_t kSecondUses = 20;
+// Shipbuilding materials never age (grade 200); a piece lies in the bags as it is (state 0) or linked to
+// the quick bar (state 20).
+constexpr uint8_t kMaterialGrade = 200;
+constexpr uint8_t kNormalState = 0;
+constexpr uint8_t kLinkedState = 20;
 constexpr size_t kPartNameBytes = 20;
 constexpr size_t kWorkerNameBytes = 16;
 
@@ -380,7 +383,9 @@ void TDox_BuildShip::PayShipCost(int32_t cls) {
 void TDox_BuildShip::RemoveMaterial(int32_t count, uint16_t itemId) {
   if (qo_Role == nullptr) return;
   for (int32_t i = 0; i < count; ++i) {
-    if (!qo_Role->RemoveItem(itemId, 0, 0, kBagState)) qo_Role->RemoveItem(itemId, 0, kSecondUses, kBagState);
+    if (!qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kNormalState)) {
+      qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kLinkedState);
+    }
   }
 }
 
@@ -398,7 +403,7 @@ bool TDox_BuildShip::CanMakePart(uint16_t partId) {
   for (const ShipItemRecord::Material& material : item->materials) {
     if (material.itemId == 0) continue;
     if (qo_Role == nullptr || !qo_Role->TestItemCount(material.itemId, 0, material.count)) {
-      PostTicker(ItemDefinitionOfId(material.itemId).Name.str() + GB("原料不够"));
+      PostTicker(ItemNameOfRecord(ItemRecordOfNumber(material.itemId)) + GB("原料不够"));
       return false;
     }
   }
@@ -407,7 +412,8 @@ bool TDox_BuildShip::CanMakePart(uint16_t partId) {
     const bool known = qo_Role != nullptr && skill.number <= qo_Role->LifeSkills.size();
     const uint8_t level = known ? qo_Role->LifeSkills[skill.number - 1u].level : 0;
     if (level < skill.level) {
-      PostTicker(LifeSkillName(skill.number) + GB("技能不足"));
+      const bool named = skill.number >= LifeSkillNames.Low() && skill.number <= LifeSkillNames.High();
+      PostTicker((named ? LifeSkillNames[skill.number] : std::string()) + GB("技能不足"));
       return false;
     }
   }

@@ -167,10 +167,12 @@ class TDox_BuildShip {
   std::array<PartRecord, kSlots + 1> slots{};                               // 1..42
   std::array<std::array<PartRecord, kGroupSize + 1>, kGroups + 1> stock{};  // groups 1..12, positions 1..50
   std::array<uint8_t, kGroups + 1> shownPosition{};
-  uint8_t firstShownGroup = 0;
+  // The row starts begin at their first values, so that a message before the yard opens finds them in
+  // range.
+  uint8_t firstShownGroup = 1;
   uint8_t selectedCell = 0;
-  uint8_t middleStart = 0;
-  uint8_t lowerStart = 0;
+  uint8_t middleStart = kFirstMiddleSlot;
+  uint8_t lowerStart = kFirstLowerSlot;
   PartRecord heldPart;
   uint8_t held = 0;
   int32_t dragState = 0;

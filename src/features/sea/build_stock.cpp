@@ -53,6 +53,11 @@ int32_t TextWidth(const std::string& text) {
   return 8 * static_cast<int32_t>(text.size());
 }
 
+// The own person works at the bench (its worker name is the own name).
+bool IsOwnBench(const PartRecord& bench) {
+  return qo_Role != nullptr && !bench.workerName.empty() && qo_Role->GetOwnName() == bench.workerName;
+}
+
 void ShowButton(Tqo_Button* button, bool shown) {
   if (button != nullptr && button->visible != shown) button->SetVisible(shown);
 }
@@ -406,8 +411,7 @@ void TDox_BuildStock::UpdateTimeBars() {
     if (editor->IsCaptain()) {
       SendBenchDone(bench);
       CleanUpBench(bench);
-    } else if (qo_Role != nullptr &&
-               qo_Role->GetOwnName() == editor->benches[static_cast<size_t>(bench)].workerName) {
+    } else if (IsOwnBench(editor->benches[static_cast<size_t>(bench)])) {
       // The bar stays until the server's answer frees it; the report goes out once.
       if (!reported[static_cast<size_t>(bench)]) {
         SendBenchDone(bench);

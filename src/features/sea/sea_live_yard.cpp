@@ -23,10 +23,13 @@ void TSeaLive::StepShipyard() {
 
 void TSeaLive::ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t x, int32_t y) {
   if (Dox_BuildShip == nullptr) return;
-  // A press on the stock window reaches the editor through the window's own press.
-  if (Dox_BuildStock != nullptr && qo_MenuHandler != nullptr && qo_MenuHandler->Hover() != nullptr &&
-      qo_MenuHandler->Hover() == Dox_BuildStock) {
-    return;
+  // A press on the stock window or its controls does not reach the scene (the window hands its own
+  // presses to the editor).
+  if (Dox_BuildStock != nullptr && qo_MenuHandler != nullptr) {
+    for (auto* element = dynamic_cast<Tqo_GrBasic*>(qo_MenuHandler->Hover()); element != nullptr;
+         element = element->parent) {
+      if (element == Dox_BuildStock) return;
+    }
   }
   Dox_BuildShip->MouseDown(x, y);
 }
