@@ -193,8 +193,7 @@ void SeaZoneViewOrigin(int32_t& x, int32_t& y) {
 // --- The editor.
 
 TPWA_SeaZoneEdit::TPWA_SeaZoneEdit()
-    : harbour{TPolygonRegion{{5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}},
-              TPolygonRegion{{4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}}},
+    : harbour{SeaZoneGateRegion(1), SeaZoneGateRegion(2)},
       terrain{&SceneCellBlocked, &SceneTileFlagged},
       coin([] { return Random(2); }),
       grid_(static_cast<size_t>(kGridColumns) * kGridRows, 0) {}

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/sea/sea_zone_facilities.h"
 #include "features/sea/sea_zone_regions.h"
 
 // A rectangle of map pixels; right and bottom are the edges past the last pixel.
@@ -81,7 +82,7 @@ class TPWA_SeaZoneEdit {
   static constexpr int32_t kGridRows = 594;
   static constexpr int32_t kCellSize = 16;
   // The two water gates' anchors.
-  static constexpr int32_t kGateX[2] = {5344, 4816};
+  static constexpr int32_t kGateX[2] = {kSeaZoneGateOneX, kSeaZoneGateTwoX};
   static constexpr int32_t kGateY[2] = {5584, 5966};
 
   TPWA_SeaZoneEdit();
