@@ -11,6 +11,7 @@
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/picture_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -106,14 +107,7 @@ void TSea_Build::ShowWindow() {
 }
 
 void TSea_Build::Close() {
-  if (Sea_Build == this) Sea_Build = nullptr;
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, Sea_Build);
 }
 
 void TSea_Build::FillRows() {

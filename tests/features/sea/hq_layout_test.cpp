@@ -61,6 +61,8 @@ class SeaZoneEditTest : public WorldHandlerTest {
   NoticeRecordingHud hud;
   TSea_Build window;
   ScopedGlobal<TSea_Build> windowScope{Sea_Build, &window};
+  Tqo_MessageForm box;
+  ScopedGlobal<Tqo_MessageForm> boxScope{qo_MessageForm, &box};
   std::vector<int32_t> counters;
 };
 
@@ -208,7 +210,7 @@ TEST_F(SeaZoneEditTest, RemovalGivesBackOnlyUndamagedDevicesAndKeepsGatesClicked
   EXPECT_FALSE(editor.CellTaken(3000 / 16, 2950 / 16));
   editor.scenePress = 1;
   editor.ClickAt(5344, 5584);
-  EXPECT_TRUE(h.Journaled("box " + GB("水闸门仅能新增与修复")));
+  EXPECT_EQ(box.text, GB("水闸门仅能新增与修复"));
   ASSERT_EQ(editor.facilities.size(), 1u);
   EXPECT_EQ(editor.facilities[0].kind, 20);
   editor.ClickAt(100, 100);
