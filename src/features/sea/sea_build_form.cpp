@@ -79,13 +79,19 @@ uint8_t TSea_Build::TypeOfEntry(int32_t entry) {
   return entry >= 0 && entry < kDevices ? kSeaBuildEntryTypes[entry] : szeNone;
 }
 
-void TSea_Build::SetDeviceCounts(const std::string& body) {
+void ForEachDepotDevice(const std::string& body,
+                        const std::function<void(int32_t entry, uint16_t count)>& device) {
   for (size_t at = 0; at + kSeaBuildRecordBytes <= body.size(); at += kSeaBuildRecordBytes) {
     const uint16_t item = ByteStringToWord(std::string_view(body).substr(at, 2));
     const uint16_t count = ByteStringToWord(std::string_view(body).substr(at + 5, 2));
-    if (item >= kFirstDeviceItem && item < kFirstDeviceItem + kDevices)
-      counters[static_cast<size_t>(item - kFirstDeviceItem)] = count;
+    if (item >= TSea_Build::kFirstDeviceItem && item < TSea_Build::kFirstDeviceItem + TSea_Build::kDevices)
+      device(item - TSea_Build::kFirstDeviceItem, count);
   }
+}
+
+void TSea_Build::SetDeviceCounts(const std::string& body) {
+  ForEachDepotDevice(body,
+                     [this](int32_t entry, uint16_t count) { counters[static_cast<size_t>(entry)] = count; });
 }
 
 std::string TSea_Build::DeviceCountsText() const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/form.h"
@@ -63,6 +64,10 @@ class TSea_Build : public Tqo_Form {
   void ShowPageButtons(bool shown);
 };
 
+// The 7-byte records of 194/2 (item, 3 bytes unread, count) until the body is used up: each item
+// 49053..49057 gives its device entry 0..4 and count to `device`; other items are skipped.
+void ForEachDepotDevice(const std::string& body,
+                        const std::function<void(int32_t entry, uint16_t count)>& device);
 // The name of device entry 0..4 (GB); empty for another entry.
 std::string SeaHallDeviceName(int32_t entry);
 

@@ -46,7 +46,6 @@ constexpr uint16_t kHallWhite = 0xFFFF;
 constexpr uint16_t kHallText = 21;
 constexpr int32_t kHallBarMost = 230;
 constexpr int32_t kHallFeedBag = 4;
-constexpr size_t kHallDepotRecordBytes = 7;
 constexpr int32_t kHallRewardMost = 10000;
 
 struct TBeastFigure {
@@ -393,20 +392,16 @@ void TPWA_InquireDepotForm::CountPlaced(std::string_view list) {
 }
 
 void TPWA_InquireDepotForm::SetDepotCounts(const std::string& body) {
-  for (size_t at = 0; at + kHallDepotRecordBytes <= body.size(); at += kHallDepotRecordBytes) {
-    const uint16_t item = ByteStringToWord(std::string_view(body).substr(at, 2));
-    const uint16_t count = ByteStringToWord(std::string_view(body).substr(at + 5, 2));
-    if (item >= TSea_Build::kFirstDeviceItem && item < TSea_Build::kFirstDeviceItem + kDevices)
-      numbers[static_cast<size_t>(item - TSea_Build::kFirstDeviceItem)][1] = static_cast<int16_t>(count);
-  }
+  ForEachDepotDevice(
+      body, [this](int32_t entry, uint16_t count) { numbers[static_cast<size_t>(entry)][1] = count; });
   RebuildLines();
 }
 
 void TPWA_InquireDepotForm::RebuildLines() {
   lines = {};
   for (int32_t entry = 0; entry < kDevices; ++entry) {
-    std::array<int16_t, 3>& device = numbers[static_cast<size_t>(entry)];
-    device[2] = static_cast<int16_t>(device[0] + device[1]);
+    std::array<int32_t, 3>& device = numbers[static_cast<size_t>(entry)];
+    device[2] = device[0] + device[1];
     const std::string name = SeaHallDeviceName(entry);
     lines[static_cast<size_t>(entry)] = device[2] > 0
                                             ? PadRight(name, 20) + PadRight(Format("%d", device[2]), 14) +

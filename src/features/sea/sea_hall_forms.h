@@ -125,8 +125,8 @@ class TPWA_InquireDepotForm : public Tqo_Form {
   std::array<std::string, kLines> lines;
   uint8_t page = 0;
   Tqo_Label* header = nullptr;
-  // Per device: placed, in the depot, total.
-  std::array<std::array<int16_t, 3>, kDevices> numbers{};
+  // Per device: placed, in the depot, total (32 bits: a depot count reaches 65535).
+  std::array<std::array<int32_t, 3>, kDevices> numbers{};
 };
 
 // The windows while they exist; null otherwise.
