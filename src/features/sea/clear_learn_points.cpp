@@ -39,8 +39,8 @@ void TClrLearnPt::Ask() {
     const int32_t used =
         std::clamp(qo_Role->BagLength[kConversionBag - 1], 0, static_cast<int32_t>(bag.size()));
     for (int32_t i = 0; i < used; ++i) {
-      const auto found =
-          std::find(kNeededItems.begin(), kNeededItems.end(), bag[static_cast<size_t>(i)].item);
+      const uint16_t item = bag[static_cast<size_t>(i)].item;  // a packed field: read by value
+      const auto found = std::find(kNeededItems.begin(), kNeededItems.end(), item);
       if (found != kNeededItems.end()) ++counters[static_cast<size_t>(found - kNeededItems.begin())];
     }
   }

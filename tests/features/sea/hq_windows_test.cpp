@@ -62,8 +62,9 @@ TEST(SeaBeastWindow, BarWidthFollowsTheLevelsThresholdIn64Bits) {
     int32_t feed;
     uint8_t width;
   };
-  const Case cases[] = {{2, 3750, 115}, {0, 500, 230}, {0, 555, 255},      {0, 556, 0},    {4, 0, 0},
-                        {5, 375000, 0}, {3, -10, 0},   {0, 2000000000, 0}, {1, 1499, 229}, {4, 374999, 229}};
+  // Both divisions truncate: 1499 of 1500 is 99 percent, 227 pixels.
+  const Case cases[] = {{2, 3750, 115}, {0, 500, 230}, {0, 555, 255},      {0, 560, 0},    {4, 0, 0},
+                        {5, 375000, 0}, {3, -10, 0},   {0, 2000000000, 0}, {1, 1499, 227}, {4, 374999, 227}};
   for (const Case& c : cases)
     EXPECT_EQ(TPWA_FeedStBeast::BarWidth(c.level, c.feed), c.width) << int(c.level) << " " << c.feed;
 }
@@ -183,12 +184,12 @@ TEST_F(SeaHallTest, LearningPointConversionAsksOnlyWithANeededItemInTheThirdBag)
   TClrLearnPt::OpenForm();
   TClrLearnPt::CloseForm();
   EXPECT_EQ(Notices(), "0 " + GB("未持有该道具") + "|");
-  EXPECT_FALSE(question.visible);
+  EXPECT_TRUE(question.text.empty());
   Hold(3, {1, 63524});
   TClrLearnPt::OpenForm();
   TClrLearnPt::CloseForm();
   EXPECT_EQ(ClrLearnPt, nullptr);
-  EXPECT_TRUE(question.visible);
+  EXPECT_EQ(question.text, GB("确定要转换?"));
   // The answer needs no instance.
   question.Cancel();
   EXPECT_EQ(Notices(), "0 " + GB("取消转换") + "|");
