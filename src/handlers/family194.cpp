@@ -90,15 +90,14 @@ void HandleHeadquartersLayout(TBodyReader& reader) {
   }
 }
 
-// 4: the feeding window while it is open, else the stage controller keeps the kind and the total.
+// 4: the stage controller keeps the beast's level and the third value; the beast window, while it is
+// open, shows the level and the feeding and comes to the front.
 void HandleHeadquartersFeeding(THandlerContext& ctx, TBodyReader& reader) {
-  if (SeaServices != nullptr && SeaServices->FeedingWindowOpen()) {
-    SeaServices->RefreshFeedingWindow(std::string(reader.RestView()));
-    return;
-  }
+  const std::string state(reader.RestView());
   ctx.stage.FeedBeastKind = reader.Named("beast kind").Byte();
   reader.Named("feeding pad").Skip(4);
   ctx.stage.FeedTotal = reader.Named("feed total").Long();
+  if (SeaServices != nullptr && SeaServices->FeedingWindowOpen()) SeaServices->RefreshFeedingWindow(state);
 }
 
 void HandleHeadquartersContribution(TBodyReader& reader) {

@@ -45,6 +45,7 @@
 #include "features/organisations/npc_talk_form.h"
 #include "features/organisations/sky_lantern_form.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/clear_learn_points.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -334,6 +335,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
   // The shared OK/Cancel box's oil flag, and the command window's pending-use fields.
   void SetOilAccepted(bool accepted) override {
     if (qo_OKCancelForm != nullptr) qo_OKCancelForm->oilAccepted = accepted;
+  }
+  // The conversion asks its question and is freed at once; the answer alone sends the request, so the
+  // item is never taken here.
+  bool RunClearLearningPoints() override {
+    TClrLearnPt::OpenForm();
+    TClrLearnPt::CloseForm();
+    return false;
   }
   void SetPendingItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_CommandForm == nullptr) return;

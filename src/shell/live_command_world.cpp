@@ -34,6 +34,7 @@
 #include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/sea_hall_forms.h"
 #include "features/social/chat_settings.h"
 #include "features/social/mail_windows.h"
 #include "features/social/music_chooser.h"
@@ -317,6 +318,9 @@ class TLiveCommandWorld : public TCommandWorld {
     // --- scenery: the leader's feeding amount box of the holy beast.
     if (window == TFamilyWindow::PurchaseAmount) OpenHolyBeastAmountBox();
     // --- end scenery
+    // --- hq: the sea headquarters' depot window.
+    if (window == TFamilyWindow::HallDepot) OpenSeaDepotWindow();
+    // --- end hq
     // --- ranks: the leader's rank (mode 2) and title (mode 1) dialog, and the expel window.
     if (window == TFamilyWindow::OrgRank) OpenOrgRankOrTitleDialog(argument);
     if (window == TFamilyWindow::ExpelGang) OpenExpelGang();

@@ -61,7 +61,7 @@ class Family194Test : public WorldHandlerTest {
   ScopedGlobal<Tqo_MessageForm> messageScope{qo_MessageForm, &messageBox};
 };
 
-TEST_F(Family194Test, WindowsReadTheirBodiesAndTheStageKeepsTheFeedingWithoutOne) {
+TEST_F(Family194Test, WindowsReadTheirBodiesAndTheStageKeepsTheFeedingWithOrWithoutOne) {
   ASSERT_TRUE(Send(kHeadquartersType, TFamilyBody(2).Byte(7).Word(9).Bytes()));
   sea.depotOpen = true;
   ASSERT_TRUE(Send(kHeadquartersType, TFamilyBody(2).Byte(8).Bytes()));
@@ -70,7 +70,8 @@ TEST_F(Family194Test, WindowsReadTheirBodiesAndTheStageKeepsTheFeedingWithoutOne
   EXPECT_EQ(h.stage->FeedTotal, 12345);
   sea.feedingOpen = true;
   ASSERT_TRUE(Send(kHeadquartersType, TFamilyBody(4).Byte(5).Long(0).Long(1).Bytes()));
-  EXPECT_EQ(h.stage->FeedBeastKind, 3) << "the open window reads it";
+  EXPECT_EQ(h.stage->FeedBeastKind, 5) << "the stage keeps the level while the window shows it";
+  EXPECT_EQ(h.stage->FeedTotal, 1);
   EXPECT_EQ(sea.calls, (std::vector<std::string>{"water gate 07 09 00", "depot 08",
                                                  "feeding 05 00 00 00 00 01 00 00 00"}));
 
@@ -78,7 +79,7 @@ TEST_F(Family194Test, WindowsReadTheirBodiesAndTheStageKeepsTheFeedingWithoutOne
   sea.feedingOpen = false;
   EXPECT_FALSE(Send(kHeadquartersType, TFamilyBody(4).Byte(6).Long(0).Word(1).Bytes()));
   EXPECT_EQ(h.stage->FeedBeastKind, 6);
-  EXPECT_EQ(h.stage->FeedTotal, 12345);
+  EXPECT_EQ(h.stage->FeedTotal, 1);
 }
 
 TEST_F(Family194Test, TheLayoutEditorOpensAtTheHeadquartersWithTheKeptFacilities) {

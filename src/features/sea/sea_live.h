@@ -154,6 +154,20 @@ class TSeaLive : public TSeaServices {
 
   // --- hq: the sea-zone layout model, the sea-headquarters edit, beast, feed, reward and depot windows and
   // the learning-point conversion (sea_live_hq.cpp)
+  bool SeaZoneEditOpen() override;
+  void CloseSeaZoneEdit() override;
+  void ScrollSeaZone(uint16_t arrowKey) override;
+  void SeaZoneMouseDownAt(int32_t x, int32_t y) override;
+  void SeaZoneMouseMoveAt(int32_t x, int32_t y) override;
+  void ClearSeaZoneDrag() override;
+  void OpenSacredBeastFeeding() override;
+  void OpenRewardFeeding() override;
+  bool DepotWindowOpen() override;
+  void RefreshDepotWindow(const std::string& body) override;
+  void LoadWaterGateWindow(const std::string& body) override;
+  bool FeedingWindowOpen() override;
+  void RefreshFeedingWindow(const std::string& body) override;
+  void OpenSeaZoneEditor(const std::string& facilities) override;
   // --- end hq
 };
 

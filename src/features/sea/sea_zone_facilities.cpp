@@ -133,14 +133,15 @@ void Tmav_SeaZoneEqu::SetKind(uint8_t kindCode) {
   }
 }
 
+TPolygonRegion SeaZoneGateRegion(int32_t gateNumber) {
+  if (gateNumber == 1) return TPolygonRegion{{5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}};
+  if (gateNumber == 2) return TPolygonRegion{{4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}};
+  return {};
+}
+
 void Tmav_SeaZoneEqu::SetGateRegion(int32_t gateNumber) {
-  if (gateNumber == 1) {
-    gateRegion = TPolygonRegion{{5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}};
-  } else if (gateNumber == 2) {
-    gateRegion = TPolygonRegion{{4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}};
-  } else {
-    return;
-  }
+  if (gateNumber != 1 && gateNumber != 2) return;
+  gateRegion = SeaZoneGateRegion(gateNumber);
   gate = static_cast<uint8_t>(gateNumber);
 }
 

@@ -135,6 +135,9 @@ void SeaZoneRequestFort(uint16_t fort);
 // outside the table, or a facility that is no tower, fires nothing.
 void FireFromFacility(TSeaServices& sea, int32_t slot, int32_t targetX, int32_t targetY);
 
+// The region of water gate 1 or 2 (the layout editor keeps both free as harbours); empty for another.
+TPolygonRegion SeaZoneGateRegion(int32_t gateNumber);
+
 // The water gate at a point: (5344, 5584) is gate 1, (4816, 5966) gate 2, any other point none (0).
 int32_t WaterGateAt(int32_t x, int32_t y);
 // Sets a gate's block of the sea mask to the lane pattern of a state (0 destroyed, 1 closed, 2 open);
