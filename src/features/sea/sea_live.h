@@ -160,6 +160,9 @@ class TSeaLive : public TSeaServices {
   void SeaZoneMouseDownAt(int32_t x, int32_t y) override;
   void SeaZoneMouseMoveAt(int32_t x, int32_t y) override;
   void ClearSeaZoneDrag() override;
+  // A right press on the zone while it is edited drops the edit window's choice, as a right press on
+  // the window itself does.
+  void ShipLayoutRightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void OpenSacredBeastFeeding() override;
   void OpenRewardFeeding() override;
   bool DepotWindowOpen() override;

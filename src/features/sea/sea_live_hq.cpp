@@ -51,6 +51,10 @@ void TSeaLive::ClearSeaZoneDrag() {
   if (PWA_SeaZoneEdit != nullptr) PWA_SeaZoneEdit->scenePress = 0;
 }
 
+void TSeaLive::ShipLayoutRightMouseDown(TShiftState shift, int32_t x, int32_t y) {
+  if (Sea_Build != nullptr) Sea_Build->RightMouseDown(shift, x, y);
+}
+
 void TSeaLive::OpenSacredBeastFeeding() {
   OpenSacredBeastWindow();
 }

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/sea/sea_build_form.h"
+#include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_edit.h"
 #include "hud/standard_dialogs.h"
 #include "support/scoped_global.h"
@@ -306,6 +307,12 @@ TEST_F(SeaZoneEditTest, RemoveModeRightClickAndTheClosingButtons) {
   editor.chosenType = szeCannonFort;
   editor.placing = 1;
   window.RightMouseDown({}, 0, 0);
+  EXPECT_EQ(editor.chosenType, szeNone);
+  EXPECT_EQ(editor.placing, 0);
+  // A right press on the zone itself drops the choice the same way.
+  editor.chosenType = szeCannonFort;
+  editor.placing = 1;
+  SeaLive().ShipLayoutRightMouseDown({}, 400, 300);
   EXPECT_EQ(editor.chosenType, szeNone);
   EXPECT_EQ(editor.placing, 0);
   window.RemoveMode();
