@@ -9,4 +9,5 @@ TSeaLive& SeaLive() {
 void InstallSeaServices() {
   SeaServices = &SeaLive();
   InstallShipPaintHooks();
+  InstallCtrlBoatHooks();
 }
