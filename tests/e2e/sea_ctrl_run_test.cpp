@@ -58,4 +58,33 @@ TEST_F(SeaCtrlRunTest, TheCaptainSailsTheServersShotTakesABallAndTheLandSceneClo
   EXPECT_EQ(ErrorLogText().find("message 186"), std::string::npos) << ErrorLogText();
 }
 
+// Space aims once the 2-second reload bar has run; a click on the sea sends the shot (156/31) with the
+// ship id, gun 1, the map point, the range 45 and the grade of gun part 20.
+TEST_F(SeaCtrlRunTest, SpaceAimsAndAClickOnTheSeaSendsTheShot) {
+  WriteArrivalSceneMaps(ScratchDir(root / "share"), {{kSeaCtrlScene, 3200, 2400}});
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += SceneArrivalText(kSeaCtrlScene, 1000, 1000, 2);
+  scenario +=
+      SeaCtrlSend(BoardShipBody(kSeaCtrlOwn, 3, "ship", {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
+  scenario += SeaCtrlSend(CrewJobsBody(1, {{kSeaCtrlOwn, 10}}).Bytes());
+  scenario += SeaCtrlSend(VoyageBody(1).Bytes());
+  scenario += "await 9C 0F E1 10 00 00 01 E1 10 00 00 0A E1 10 00 00 14\n";
+  scenario += SeaCtrlSend(AmmunitionBody({5, 0, 0, 0, 0, 0}).Bytes());
+  scenario += SeaCtrlSend(GunReloadBody(1, 2).Bytes());
+  scenario += "await-type 156\n" + EndOfLogin();
+  const std::string input = "2500 move 400 250; 2502 key 32; 2510 move 400 250; 2512 click 400 250";
+  const std::vector<std::string> received =
+      RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "90000", "--save-state", out / "state.txt"});
+  std::string sea;
+  for (const std::string& m : received)
+    if (m.rfind("9C ", 0) == 0) sea += m + "\n";
+  const auto shot = std::find_if(received.begin(), received.end(), [](const std::string& m) {
+    return m.rfind("9C 1F E1 10 00 00 01 ", 0) == 0;
+  });
+  ASSERT_NE(shot, received.end()) << sea << ReadFile(out / "state.txt");
+  EXPECT_EQ(shot->size(), std::string("9C 1F E1 10 00 00 01 xx xx xx xx 2D 03").size()) << *shot;
+  EXPECT_EQ(shot->substr(shot->size() - 5), "2D 03");
+  EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
+}
+
 }  // namespace

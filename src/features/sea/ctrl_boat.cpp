@@ -26,6 +26,8 @@
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "link/msg_sender.h"
+#include "media/resource_root.h"
+#include "platform/screen_cursors.h"
 #include "scene/scene_ctrl.h"
 #include "services/battle_services.h"
 #include "services/hud_services.h"
@@ -291,7 +293,7 @@ void TDox_CtrlBoat::RunCommand(int32_t command) {
         return;
       }
       if (qo_Cursor != nullptr) {
-        qo_Cursor->LoadAndSetKind(0, 49, "cursor\\cur54_02.ani");
+        ShowShipCursor(49, "cursor\\cur54_02.ani");
         qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
           if (dox_CtrlBoat != nullptr) dox_CtrlBoat->LandTargetClick();
         });
@@ -300,6 +302,11 @@ void TDox_CtrlBoat::RunCommand(int32_t command) {
     default:
       return;
   }
+}
+
+void TDox_CtrlBoat::ShowShipCursor(int32_t slot, const char* path) {
+  ScreenCursors().LoadSlot(slot, ResourceRoot + path);
+  if (qo_Cursor != nullptr) qo_Cursor->SetKind(slot);
 }
 
 void TDox_CtrlBoat::RepairAnswer(bool ok, int32_t room) {

@@ -271,6 +271,9 @@ class TDox_CtrlBoat : public Tqo_Form {
   void PaintStationHover(Tqo_MenuHandler& manager);
   uint8_t SailFrame() const;
   static bool IsSimplifiedLabels();
+  // The cursor file as system cursor `slot` and the pointer of that kind, for the next targeted click
+  // (no targeting mode: the click goes to the armed action).
+  static void ShowShipCursor(int32_t slot, const char* path);
   // The window's state line of the --save-state file (shown, control panel, pointer kind, balls of type 1,
   // gun flash).
   void NoteState(const char* line = "ship-control") const;

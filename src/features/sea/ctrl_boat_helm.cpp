@@ -143,8 +143,9 @@ void TDox_CtrlBoat::Aim() {
   const int32_t range = text.empty() ? 0 : std::atoi(text.c_str());
   if (range < kShortestRange || range > kLongestRange) rangeEditor->SetText("45");
   firingRange = std::atoi(rangeEditor->Text().c_str());
-  qo_Cursor->LoadAndSetKind(0, kAimCursor, "cursor\\cur52_02.ani");
+  ShowShipCursor(kAimCursor, "cursor\\cur52_02.ani");
   qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {});
+  NoteState("ship-aim");
 }
 
 void TDox_CtrlBoat::LoadGun() {
