@@ -11,6 +11,7 @@
 #include "common/logs.h"
 #include "common/ranges.h"
 #include "features/decorations/moving_pic.h"
+#include "features/sea/ctrl_boat.h"
 #include "handlers/battle_time_messages.h"
 #include "handlers/body_reader.h"
 #include "handlers/life_skill_messages.h"
@@ -161,6 +162,7 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   if (h.kind == kSeaBattleKind) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(kShipBattleSubCode, std::string(1, '\x02'));
     ctx.stage.EndRide();
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->MarkAnchored();
   }
 
   // Any other battle closes the self-made arts window, and the light window when the scene edits lights.

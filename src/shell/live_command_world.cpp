@@ -35,6 +35,8 @@
 #include "features/organisations/social_text_input.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_hall_forms.h"
+#include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_channel.h"
 #include "features/social/chat_settings.h"
 #include "features/social/mail_windows.h"
 #include "features/social/music_chooser.h"
@@ -75,6 +77,18 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   bool AtSea() override { return Dox_BoatManager != nullptr && Dox_BoatManager->atSea != 0; }
   // --- end ships
+  // --- ctrl: the channel commands reach the ship control window while it is shown
+  bool ShipControlShown() override { return dox_CtrlBoat != nullptr && dox_CtrlBoat->visible; }
+  int32_t ShipChannel() override {
+    return dox_CtrlBoat != nullptr ? dox_CtrlBoat->channelButton->channel : 0;
+  }
+  void SelectShipChannel(int32_t channel) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->SelectChannel(channel);
+  }
+  void SetShipChannel(int32_t channel) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->SetChannel(channel);
+  }
+  // --- end ctrl
   // --- notices: the coin exchange's catalogue (command 8022)
   bool ExchangeCatalogueArrived() override {
     return qo_Role != nullptr && qo_Role->SyncInfo->ExchangeListReceived;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ extern const TextTable<1, 8> SupplyItemNames;
 // The eight ship commands' names (1..8) and the five stations' names (1..5).
 extern const TextTable<1, 8> ShipCommandNames;
 extern const TextTable<1, 5> ShipStationNames;
+
+// Draws a text of the sea windows in screen coordinates: `text` colour on `back`, a back of 0 leaving the
+// cells transparent.
+void SeaText(int32_t x, int32_t y, uint16_t text, uint16_t back, int32_t wrap, int32_t lineHeight,
+             const std::string& value);
 
 // The landing scene of a sea scene (9801, 9804, 9812, 9813, 9823); 0 for any other scene.
 int32_t LandingPoint(int32_t seaScene);
@@ -113,6 +119,8 @@ class TDox_CtrlBoat : public Tqo_Form {
 
   // --- Voyage and boarding.
   void StartBoardingBattle(int32_t firstId, int32_t secondId);
+  // The ship rests at anchor (a battle starts): anchor flag 1, the anchor command's hint "起锚".
+  void MarkAnchored();
   void CloseWindow();
 
   // --- The crew model (server messages of message 186 and the part list).
@@ -167,6 +175,8 @@ class TDox_CtrlBoat : public Tqo_Form {
   int32_t rememberedX = 0;
   int32_t rememberedY = 0;
   uint8_t eventLatch = 0;
+  // The ship last chosen for aid (the supplies window of the aid reads it).
+  int32_t aidTarget = 0;
   uint8_t animationStep = 1;
   uint8_t secondAnimationStep = 1;
   uint8_t flashFrame = 0;
@@ -243,7 +253,12 @@ class TDox_CtrlBoat : public Tqo_Form {
   TDox_ChannelPop* channelPop = nullptr;
   TDox_WorkerPop* workerPop = nullptr;
 
+ protected:
+  // The window takes the pointer below its top 30 pixels (the sails and the helm rise above the panel).
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
+
  private:
+  void ApplyShipMessage(const std::string& body);
   void ApplyCrewJobs(const std::string& body);
   void ApplySupplies(const std::string& body, size_t from);
   void StartVoyage();
@@ -255,7 +270,27 @@ class TDox_CtrlBoat : public Tqo_Form {
   void PaintHoverTexts(Tqo_MenuHandler& manager);
   void PaintStationHover(Tqo_MenuHandler& manager);
   uint8_t SailFrame() const;
+  static bool IsSimplifiedLabels();
+  // The cursor file as system cursor `slot` and the pointer of that kind, for the next targeted click
+  // (no targeting mode: the click goes to the armed action).
+  static void ShowShipCursor(int32_t slot, const char* path);
+  // The window's state line of the --save-state file (shown, control panel, pointer kind, balls of type 1,
+  // gun flash).
+  void NoteState(const char* line = "ship-control") const;
 };
+
+// The crew windows the control window opens: the crew job window (mode 2), the boarding invitation with
+// its guest list, and the supplies window (mode, body). The crew windows' installation sets these calls;
+// an empty call does nothing.
+struct TCtrlCrewWindows {
+  std::function<void(uint8_t mode)> openCrewJobs;
+  std::function<void()> openInvitation;
+  std::function<void(const std::string& name)> addGuest;
+  std::function<void(const std::string& name)> removeGuest;
+  std::function<void()> reshowInvitation;
+  std::function<void(uint8_t mode, const std::string& body)> openSupplies;
+};
+extern TCtrlCrewWindows CtrlCrewWindows;
 
 // The one ship control window while the own character is aboard, nullptr otherwise.
 extern TDox_CtrlBoat* dox_CtrlBoat;

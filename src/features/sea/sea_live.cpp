@@ -12,4 +12,5 @@ void InstallSeaServices() {
   SeaServices = &SeaLive();
   InstallShipPaintHooks();
   InstallShipPartWindowHooks();
+  InstallCtrlBoatHooks();
 }

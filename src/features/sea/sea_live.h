@@ -29,10 +29,6 @@ class TSeaLive : public TSeaServices {
   void DrawShipsAfterList() override;
   void DrawShipOverlay(int32_t viewX, int32_t viewY) override;
   bool CurrentShipIsKind7() override;
-  void LoadShipControlState(const std::string& state, uint8_t kind) override;
-  void ShowShipControl(bool shown) override;
-  void CreateShipControlAfterList(bool hidden) override;
-  void SetCrewValue(int32_t playerId, int32_t value) override;
   void EnsureBoatManager() override;
   void SetCurrentShipNumber(int32_t shipId) override;
   void SetCaptainName(const std::string& name) override;
@@ -51,14 +47,11 @@ class TSeaLive : public TSeaServices {
   // --- end ships
 
   // --- balls: cannon balls, the time bar, sea effects and the ball manager (sea_live_balls.cpp)
-  // 186/51 and 52: shots, hits and splashes of the ship manager; the own ship's ammunition and gun job
-  // through the control window's link.
+  // 186/51 and 52: shots, hits and splashes of the ship manager.
   void FireShot(int32_t shipId, int32_t targetX, uint8_t c, bool ownAimed, uint8_t b, uint8_t slot,
                 uint16_t projectile, int32_t targetY) override;
   void ShowHit(uint16_t projectile, uint8_t a, uint8_t b, int32_t shipId, int32_t y, int32_t x) override;
   void AddEffect(uint16_t projectile, int32_t effect, int32_t x, int32_t y) override;
-  void UseAmmunition(int32_t slot) override;
-  int32_t ArmedValue() override;
   // The ball manager freed with the scene; made when missing; its sea-zone balls and blasts; the fires
   // of the facilities burn among the ship manager's effects.
   void FreeCannonBalls() override;
@@ -111,6 +104,31 @@ class TSeaLive : public TSeaServices {
 
   // --- ctrl: the ship control window, its crew roster and ship status, helm, gun and drawing, the crew
   // pop-up and the shared channel button and pop-up (sea_live_ctrl.cpp)
+  // The window made by the own ship's part list (186/30) or after a ship list (186/60), shown or hidden;
+  // the sea-boat messages of the crew model; the boarding fight (186/80).
+  void ShipControlHandle(const std::string& whole) override;
+  void LoadShipControlState(const std::string& state, uint8_t kind) override;
+  void ShowShipControl(bool shown) override;
+  void CreateShipControlAfterList(bool hidden) override;
+  void SetCrewValue(int32_t playerId, int32_t value) override;
+  // 186/51 for the own ship: one ball of the type (1..6; 0 takes nothing) used; the own gun job; the own
+  // gun fired.
+  void UseAmmunition(int32_t slot) override;
+  int32_t ArmedValue() override;
+  void MarkFired() override;
+  // The aimed shot of pointer kind 46: the own gun job, the firing range and the gun grade; the loading
+  // flag cleared.
+  int32_t CannonValue() override;
+  uint8_t ShipControlByte() override;
+  uint8_t ShipStateByte() override;
+  void ClearFireFlag() override;
+  // The boarding invitation shown again after the aid pointer was cancelled.
+  void ReshowBoardingInvitation() override;
+  // The person of crew slot 1..7 (the deck's draw list), the private-talk target, the window itself.
+  int32_t CrewMemberId(int32_t entry) override;
+  void SetShipWhisperTarget(int32_t personId) override;
+  bool ShipControlVisible() override;
+  Tqo_GrBasic* ShipControlWindow() override;
   // --- end ctrl
 
   // --- crew: the crew job window, the boarding invitation, the supplies window and the ship-line talk
@@ -179,3 +197,6 @@ TSeaLive& SeaLive();
 void InstallSeaServices();
 // The map paint hooks of the ships (sea_live_ships.cpp), installed with the service.
 void InstallShipPaintHooks();
+// The stage hook of the ship control window (the end of a boat trip: back from the deck), installed with
+// the service.
+void InstallCtrlBoatHooks();

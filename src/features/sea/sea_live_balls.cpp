@@ -8,7 +8,6 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_balls.h"
 #include "features/sea/sea_live.h"
-#include "features/sea/ship_control_link.h"
 #include "media/mem_pictures.h"
 
 namespace {
@@ -33,15 +32,6 @@ void TSeaLive::ShowHit(uint16_t projectile, uint8_t a, uint8_t b, int32_t shipId
 void TSeaLive::AddEffect(uint16_t projectile, int32_t effect, int32_t x, int32_t y) {
   if (Dox_BoatManager != nullptr)
     AddSeaEffect(*Dox_BoatManager, projectile, static_cast<uint8_t>(effect), x, y, 0);
-}
-
-void TSeaLive::UseAmmunition(int32_t slot) {
-  ShipControl().UseAmmunition(static_cast<uint8_t>(slot));
-}
-
-int32_t TSeaLive::ArmedValue() {
-  TShipControlLink& control = ShipControl();
-  return control.Exists() ? control.GunJob() : 0;
 }
 
 void TSeaLive::FreeCannonBalls() {

@@ -155,37 +155,6 @@ bool TSeaLive::CurrentShipIsKind7() {
   return own != nullptr && own->shipClass == 7;
 }
 
-void TSeaLive::LoadShipControlState(const std::string& state, uint8_t kind) {
-  ShipControlRecord& standIn = ShipControlStandIn();
-  standIn.exists = true;
-  standIn.shipClass = kind;
-  standIn.calls.push_back("load parts");
-  // The part list (records of position, code and durability share): the durability sum is the own
-  // ship's current and maximum durability.
-  uint16_t sum = 0;
-  for (size_t i = 0; i + 3 <= state.size(); i += 3)
-    sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(state[i + 2]));
-  standIn.currentDurability = sum;
-  if (TDox_Boat* own = ShipsManager() != nullptr ? ShipsManager()->ownShip : nullptr) {
-    own->durability = sum;
-    own->maxDurability = sum;
-  }
-}
-
-void TSeaLive::ShowShipControl(bool shown) {
-  ShipControl().SetShown(shown);
-}
-
-void TSeaLive::CreateShipControlAfterList(bool hidden) {
-  if (ShipControl().Exists()) return;
-  ShipControlStandIn().exists = true;
-  ShipControl().SetShown(!hidden);
-}
-
-void TSeaLive::SetCrewValue(int32_t playerId, int32_t value) {
-  if (ShipControl().Exists()) ShipControl().StartBoardingBattle(playerId, value);
-}
-
 void TSeaLive::EnsureBoatManager() {
   ::EnsureBoatManager();
 }

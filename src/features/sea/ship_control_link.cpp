@@ -1,77 +1,98 @@
-// The recording stand-in of the own ship's control window.
+// The link of the sea classes to the ship control window: the real window behind the narrow interface,
+// and the choice of the link in use.
 #include "features/sea/ship_control_link.h"
+
+#include "common/format.h"
+#include "features/sea/boat_manager.h"
+#include "features/sea/ctrl_boat.h"
+#include "ui/buttons.h"
 
 namespace {
 
 TShipControlLink* currentShipControl = nullptr;
 
+// Answers from the window while it exists, the resting values otherwise.
+class TCtrlBoatLink : public TShipControlLink {
+ public:
+  bool Exists() const override { return dox_CtrlBoat != nullptr; }
+  bool Shown() const override { return dox_CtrlBoat != nullptr && dox_CtrlBoat->visible; }
+  void SetShown(bool shown) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->SetVisible(shown);
+  }
+  uint8_t ShipClass() const override { return dox_CtrlBoat != nullptr ? dox_CtrlBoat->shipClass : 0; }
+  bool OwnOnDutyStation() const override {
+    return dox_CtrlBoat != nullptr &&
+           (dox_CtrlBoat->helmsman || dox_CtrlBoat->gunner || dox_CtrlBoat->repairer);
+  }
+  uint8_t GunJob() const override { return dox_CtrlBoat != nullptr ? dox_CtrlBoat->ownGunJob : 0; }
+  void PlaceCrewOnDeck() override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->PlaceCrewOnDeck();
+  }
+  void ClearCrewMarks() override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->UnlinkCrew();
+  }
+  void CloseWindow() override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->CloseWindow();
+  }
+  void RememberedPosition(int32_t& x, int32_t& y) const override {
+    x = dox_CtrlBoat != nullptr ? dox_CtrlBoat->rememberedX : 0;
+    y = dox_CtrlBoat != nullptr ? dox_CtrlBoat->rememberedY : 0;
+  }
+  void SetRememberedPosition(int32_t x, int32_t y) override {
+    if (dox_CtrlBoat == nullptr) return;
+    dox_CtrlBoat->rememberedX = x;
+    dox_CtrlBoat->rememberedY = y;
+  }
+  void ClearEventLatch() override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->eventLatch = 0;
+  }
+  void ClearLoadingFlag() override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->loading = 0;
+  }
+  void MarkSteering() override {
+    if (dox_CtrlBoat == nullptr) return;
+    dox_CtrlBoat->anchorFlag = 1;
+    if (Tqo_Button* anchor = dox_CtrlBoat->commandButtons[2]) anchor->SetHint(GB("停泊"));
+  }
+  void SetCurrentDurability(uint16_t durability) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->durability = durability;
+  }
+  void SetShipPictureFrame(uint8_t frame) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->shipPictureFrame = frame;
+  }
+  std::string BuildStationList() const override {
+    return dox_CtrlBoat != nullptr ? dox_CtrlBoat->BuildStationList() : std::string();
+  }
+  void UseAmmunition(uint8_t type) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->ConsumeAmmo(type);
+  }
+  void StartBoardingBattle(int32_t firstId, int32_t secondId) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->StartBoardingBattle(firstId, secondId);
+  }
+  void Open(uint8_t shipClass) override {
+    TDox_CtrlBoat& window = EnsureCtrlBoat();
+    if (shipClass != 0) window.shipClass = shipClass;
+  }
+  void LoadShipParts(const std::string& records) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->LoadShipParts(records);
+  }
+  void HandleShipMessage(const std::string& whole) override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->HandleShipMessage(whole);
+  }
+  void StartGunFlash() override {
+    if (dox_CtrlBoat != nullptr) dox_CtrlBoat->StartGunFlash();
+  }
+};
+
 }  // namespace
 
-void ShipControlRecord::SetShown(bool value) {
-  shown = value;
-  calls.push_back(value ? "show" : "hide");
-}
-
-void ShipControlRecord::PlaceCrewOnDeck() {
-  calls.push_back("crew on deck");
-}
-
-void ShipControlRecord::ClearCrewMarks() {
-  calls.push_back("clear crew marks");
-}
-
-void ShipControlRecord::CloseWindow() {
-  exists = false;
-  shown = false;
-  calls.push_back("close");
-}
-
-void ShipControlRecord::RememberedPosition(int32_t& x, int32_t& y) const {
-  x = rememberedX;
-  y = rememberedY;
-}
-
-void ShipControlRecord::SetRememberedPosition(int32_t x, int32_t y) {
-  rememberedX = x;
-  rememberedY = y;
-}
-
-void ShipControlRecord::ClearEventLatch() {
-  eventLatch = false;
-}
-
-void ShipControlRecord::ClearLoadingFlag() {
-  loading = false;
-}
-
-void ShipControlRecord::MarkSteering() {
-  anchorFlag = true;
-  calls.push_back("steering");
-}
-
-void ShipControlRecord::SetCurrentDurability(uint16_t durability) {
-  currentDurability = durability;
-}
-
-void ShipControlRecord::SetShipPictureFrame(uint8_t frame) {
-  pictureFrame = frame;
-}
-
-void ShipControlRecord::UseAmmunition(uint8_t type) {
-  ammunitionUsed.push_back(type);
-}
-
-void ShipControlRecord::StartBoardingBattle(int32_t firstId, int32_t secondId) {
-  calls.push_back("boarding battle " + std::to_string(firstId) + " " + std::to_string(secondId));
-}
-
-ShipControlRecord& ShipControlStandIn() {
-  static ShipControlRecord record;
-  return record;
+TShipControlLink& CtrlBoatLink() {
+  static TCtrlBoatLink link;
+  return link;
 }
 
 TShipControlLink& ShipControl() {
-  return currentShipControl != nullptr ? *currentShipControl : ShipControlStandIn();
+  return currentShipControl != nullptr ? *currentShipControl : CtrlBoatLink();
 }
 
 void SetShipControl(TShipControlLink* link) {

@@ -1,11 +1,10 @@
-// What the ship manager needs of the own ship's control window (TDox_CtrlBoat), through one narrow
-// interface: until the window itself is built, a recording stand-in answers it (ShipControlRecord), so
-// that the frame, the deck mode and the messages can be followed in tests and in the running client.
+// What the ship manager, the balls and the sea-boat messages need of the own ship's control window
+// (TDox_CtrlBoat), through one narrow interface, so that they can be followed in tests with a recording
+// double in place of the window.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class TShipControlLink {
  public:
@@ -40,50 +39,17 @@ class TShipControlLink {
   virtual void UseAmmunition(uint8_t type) = 0;
   // A boarding fight starts between the ships of two captains (the own id first).
   virtual void StartBoardingBattle(int32_t firstId, int32_t secondId) = 0;
+  // The window made when missing (registered and focused) for a ship class; the ship's part list (the
+  // tail of 186/30); a sea-boat message with its sub-code; the own gun fired.
+  virtual void Open(uint8_t shipClass) = 0;
+  virtual void LoadShipParts(const std::string& records) = 0;
+  virtual void HandleShipMessage(const std::string& whole) = 0;
+  virtual void StartGunFlash() = 0;
 };
 
-// The recording stand-in: every call is kept in `calls` (one short line each) and the values are plain
-// fields that tests set.
-class ShipControlRecord : public TShipControlLink {
- public:
-  bool Exists() const override { return exists; }
-  bool Shown() const override { return shown; }
-  void SetShown(bool value) override;
-  uint8_t ShipClass() const override { return shipClass; }
-  bool OwnOnDutyStation() const override { return onDutyStation; }
-  uint8_t GunJob() const override { return gunJob; }
-  void PlaceCrewOnDeck() override;
-  void ClearCrewMarks() override;
-  void CloseWindow() override;
-  void RememberedPosition(int32_t& x, int32_t& y) const override;
-  void SetRememberedPosition(int32_t x, int32_t y) override;
-  void ClearEventLatch() override;
-  void ClearLoadingFlag() override;
-  void MarkSteering() override;
-  void SetCurrentDurability(uint16_t durability) override;
-  void SetShipPictureFrame(uint8_t frame) override;
-  std::string BuildStationList() const override { return stationList; }
-  void UseAmmunition(uint8_t type) override;
-  void StartBoardingBattle(int32_t firstId, int32_t secondId) override;
-
-  bool exists = false;
-  bool shown = false;
-  uint8_t shipClass = 0;
-  bool onDutyStation = false;
-  uint8_t gunJob = 0;
-  int32_t rememberedX = 0;
-  int32_t rememberedY = 0;
-  bool eventLatch = false;
-  bool loading = false;
-  bool anchorFlag = false;
-  uint16_t currentDurability = 0;
-  uint8_t pictureFrame = 0;
-  std::string stationList;
-  std::vector<uint8_t> ammunitionUsed;
-  std::vector<std::string> calls;
-};
-
-// The link the sea classes use; the recording stand-in unless another is set.
+// The link the sea classes use: the real ship control window (TDox_CtrlBoat) unless another is set (tests
+// set a recording double).
 TShipControlLink& ShipControl();
-ShipControlRecord& ShipControlStandIn();
+// The link to the real window.
+TShipControlLink& CtrlBoatLink();
 void SetShipControl(TShipControlLink* link);

@@ -25,6 +25,7 @@
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/sea_ship_files.h"
+#include "support/ship_control_record.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -80,12 +81,14 @@ class ShipManagerTest : public CatalogueTest {
     scene.SceneId = 9804;
     scene.SceneMode = smTileMap;
     standIn = ShipControlRecord{};
+    SetShipControl(&standIn);
     manager = &EnsureBoatManager();
     Sent();
   }
   void TearDown() override {
     FreeBoatManager();
     standIn = ShipControlRecord{};
+    SetShipControl(nullptr);
     FreeOwnRole();
     ResourceRoot = savedRoot;
     SetClockSource(nullptr);

@@ -13,8 +13,8 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_live.h"
-#include "features/sea/ship_control_link.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
 #include "services/sea_services.h"
@@ -40,12 +40,11 @@ class ShipMessagesTest : public ::testing::Test {
     own->SetY(1000);
     qo_SceneCtrl->SceneId = 9804;
     qo_SceneCtrl->SceneMode = smTileMap;
-    ShipControlStandIn() = ShipControlRecord{};
     h.TakeQueued();
   }
   void TearDown() override {
     FreeBoatManager();
-    ShipControlStandIn() = ShipControlRecord{};
+    FreeCtrlBoat();
     FreeSceneController();
   }
   void Send(const TFamilyBody& body) { DispatchJournaled(*h.stage, 186, body.Bytes(), journal); }
@@ -68,8 +67,10 @@ TEST_F(ShipMessagesTest, AVoyageFromBoardingToLeavingTheSea) {
   EXPECT_EQ(ship->y, 1000);
   EXPECT_EQ(ship->durability, 230);
   EXPECT_EQ(ship->maxDurability, 230);
-  EXPECT_TRUE(ShipControlStandIn().exists);
-  EXPECT_FALSE(ShipControlStandIn().shown);  // the captain works without the control window
+  ASSERT_NE(dox_CtrlBoat, nullptr);
+  EXPECT_FALSE(dox_CtrlBoat->visible);  // the captain works without the control window until he sails
+  EXPECT_EQ(dox_CtrlBoat->shipClass, 3);
+  EXPECT_EQ(dox_CtrlBoat->maxDurability, 230);
   EXPECT_EQ(qo_Role->ShipCartValue, kSeaRunOwn);
 
   Send(ShipListBody({{2002, 1, GB("飞鱼号"), 500, 500, 1400, 1000}}));
@@ -106,12 +107,16 @@ TEST_F(ShipMessagesTest, AVoyageFromBoardingToLeavingTheSea) {
   EXPECT_EQ(other.state, TDox_Boat::kSunk);
 
   Send(BoardingFightBody(kSeaRunOwn, 2002));
-  EXPECT_EQ(ShipControlStandIn().calls.back(), Format("boarding battle %d 2002", kSeaRunOwn));
+  // Anchored, then the boarding battle of a large against a small ship (990100).
+  const std::vector<std::string> battle = h.TakeQueued();
+  ASSERT_EQ(battle.size(), 2u);
+  EXPECT_EQ(battle[0], "9C 28 02");
+  EXPECT_EQ(battle[1].substr(0, 44), "30 D2 07 00 00 01 01 01 08 00 01 94 1B 0F 00");
   EXPECT_TRUE(journal.empty());
 
   SeaLive().ClearShips(false);
   EXPECT_EQ(Dox_BoatManager, nullptr);
-  EXPECT_FALSE(ShipControlStandIn().exists);
+  EXPECT_EQ(dox_CtrlBoat, nullptr);
 }
 
 TEST_F(ShipMessagesTest, CutBodiesChangeNothing) {
