@@ -323,7 +323,7 @@ void Tqo_MapCtrl::PaintSeaScene() {
   if (SceneServices != nullptr) SceneServices->DrawSceneGround(ViewX, ViewY, pieces);
   if (qo_ManManager != nullptr) qo_ManManager->AddShipCrewToDrawList(ViewX, ViewY);
   AddPieces(pieces, true);
-  const int32_t state = SeaServices != nullptr ? SeaServices->ShipStateByte() : 0;
+  const int32_t state = SeaServices != nullptr ? SeaServices->CurrentShipState() : 0;
   for (const TDrawEntry& entry : DrawEntries()) {
     if (entry.Object == nullptr) {
       if (SceneServices == nullptr) continue;
