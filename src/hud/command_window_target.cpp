@@ -15,6 +15,10 @@ int32_t CommandPendingValue() {
   return qo_CommandForm != nullptr ? qo_CommandForm->targetGroup : 0;
 }
 
+void SetCommandPendingValue(int32_t value) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->targetGroup = value;
+}
+
 int32_t CommandPendingRequest() {
   return qo_CommandForm != nullptr ? qo_CommandForm->schoolMode : 0;
 }

@@ -12,6 +12,9 @@ std::string CommandTargetName();
 int32_t CommandPendingTargetId();
 // The value that goes with the pending target.
 int32_t CommandPendingValue();
+// Sets it (the ship windows hand a ship class or an aided ship's id over in it); nothing before the
+// command window exists.
+void SetCommandPendingValue(int32_t value);
 // The school request whose answer the command window awaits (1-4 name look-ups, 111 member list, 112
 // apprentice list); 0 while none.
 int32_t CommandPendingRequest();

@@ -10,4 +10,5 @@ void InstallSeaServices() {
   SeaServices = &SeaLive();
   InstallShipPaintHooks();
   InstallCtrlBoatHooks();
+  InstallCrewWindowHooks();
 }
