@@ -156,7 +156,9 @@ TDox_CtrlBoat::TDox_CtrlBoat() {
   helmHeading = currentHeading = effectiveHeading = 5;
   LoadPartTable();
   channelPop = new TDox_ChannelPop(kChannelOwnerShipControl);
+  channelPop->ownerSlot = &channelPop;
   workerPop = new TDox_WorkerPop;
+  workerPop->ownerSlot = &workerPop;
   if (qo_MenuHandler != nullptr) {
     qo_MenuHandler->AddWindow(channelPop);
     qo_MenuHandler->AddWindow(workerPop);
@@ -168,10 +170,16 @@ TDox_CtrlBoat::TDox_CtrlBoat() {
 
 TDox_CtrlBoat::~TDox_CtrlBoat() {
   SetChannelOwner(kChannelOwnerShipControl, {});
-  for (Tqo_GrBasic* popup : {static_cast<Tqo_GrBasic*>(channelPop), static_cast<Tqo_GrBasic*>(workerPop)}) {
-    if (popup == nullptr) continue;
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(popup);
-    delete popup;
+  // A pop-up the window manager freed first has emptied its slot.
+  if (channelPop != nullptr) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(channelPop);
+    channelPop->ownerSlot = nullptr;
+    delete channelPop;
+  }
+  if (workerPop != nullptr) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(workerPop);
+    workerPop->ownerSlot = nullptr;
+    delete workerPop;
   }
   if (dox_CtrlBoat == this) dox_CtrlBoat = nullptr;
 }

@@ -253,6 +253,10 @@ class TDox_CtrlBoat : public Tqo_Form {
   TDox_ChannelPop* channelPop = nullptr;
   TDox_WorkerPop* workerPop = nullptr;
 
+ protected:
+  // The window takes the pointer below its top 30 pixels (the sails and the helm rise above the panel).
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
+
  private:
   void ApplyShipMessage(const std::string& body);
   void ApplyCrewJobs(const std::string& body);

@@ -348,6 +348,12 @@ void TDox_CtrlBoat::PaintHoverTexts(Tqo_MenuHandler& manager) {
     SeaText(26, 532, 0xFFE0, 0x0841, 148, 16, SupplyItemNames[selectedAmmo + 2]);
 }
 
+bool TDox_CtrlBoat::ClaimWindowArea(Tqo_MenuHandler& manager) {
+  if (Inside(manager.MouseX(), manager.MouseY(), left, top + 30, left + width - 1, top + height - 1))
+    manager.ClaimHover(this);
+  return true;
+}
+
 void TDox_CtrlBoat::PaintAndHitTest(Tqo_MenuHandler& manager) {
   const uint8_t mode = qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneMode : 0;
   if (mode != 2 && mode != 12 && Dox_BoatManager != nullptr) Dox_BoatManager->DrawCannonBalls();
@@ -357,8 +363,7 @@ void TDox_CtrlBoat::PaintAndHitTest(Tqo_MenuHandler& manager) {
   const int32_t my = manager.MouseY();
   PaintStationHover(manager);
   PaintHoverTexts(manager);
-  if (Inside(mx, my, left, top + 30, left + width - 1, top + height - 1)) manager.ClaimHover(this);
-  PaintChildren(manager);
+  if (ClaimWindowArea(manager)) PaintChildren(manager);
   const int32_t wx = mx - left;
   const int32_t wy = my - top;
   if (gunner) {

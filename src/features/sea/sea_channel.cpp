@@ -6,12 +6,16 @@
 
 #include "services/actor_services.h"
 #include "ui/editor.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 namespace {
 
 std::array<TChannelSelect, 4> channelOwners;
 std::function<void()> channelRefocus;
+
+const bool kSeaChannelPopRegistered = RegisterWindowFactory(
+    "TDox_ChannelPop", []() -> Tqo_GrBasic* { return new TDox_ChannelPop(kChannelOwnerShipControl); });
 
 void RunChannelRefocus() {
   if (channelRefocus) channelRefocus();
@@ -69,6 +73,10 @@ TDox_ChannelPop::TDox_ChannelPop(uint8_t kind) : ownerKind(kind) {
     SetBounds(152, 322, width, height);
   else
     SetBounds(140, 406, width, height);
+}
+
+TDox_ChannelPop::~TDox_ChannelPop() {
+  if (ownerSlot != nullptr && *ownerSlot == this) *ownerSlot = nullptr;
 }
 
 void TDox_ChannelPop::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {

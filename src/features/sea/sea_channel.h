@@ -51,7 +51,11 @@ class TDox_ChannelPop : public Tqo_ChannelPop {
  public:
   // Kind 1 at (152, 322), kinds 2 and 3 at (140, 406).
   explicit TDox_ChannelPop(uint8_t ownerKind);
+  // Empties the owner's slot (the window manager may free its registered windows before their owner).
+  ~TDox_ChannelPop() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   uint8_t ownerKind = 0;
+  // The owner's pointer to this pop-up, or null.
+  TDox_ChannelPop** ownerSlot = nullptr;
 };

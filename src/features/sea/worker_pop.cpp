@@ -85,6 +85,10 @@ TDox_WorkerPop::TDox_WorkerPop() {
   visible = false;
 }
 
+TDox_WorkerPop::~TDox_WorkerPop() {
+  if (ownerSlot != nullptr && *ownerSlot == this) *ownerSlot = nullptr;
+}
+
 std::string TDox_WorkerPop::RowText(int32_t row) const {
   const TDox_Sailor* entry = StationEntry(kind, row);
   if (entry == nullptr || entry->id == 0) return {};

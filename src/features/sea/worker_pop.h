@@ -26,6 +26,8 @@ class TDox_WorkerPop : public Tqo_PopForm {
 
   // Place (181, 340), 435 × 130, background "seaf55"; hidden.
   TDox_WorkerPop();
+  // Empties the owner's slot (the window manager may free its registered windows before their owner).
+  ~TDox_WorkerPop() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -40,6 +42,8 @@ class TDox_WorkerPop : public Tqo_PopForm {
   std::string placeText;
   int32_t placeX = 0;
   int32_t placeY = 0;
+  // The owner's pointer to this pop-up, or null.
+  TDox_WorkerPop** ownerSlot = nullptr;
   int32_t mastIcon = -1;
   int32_t sailStrip = -1;
 };
