@@ -85,7 +85,9 @@ TDox_BoatMenuTemp::TDox_BoatMenuTemp() {
   channelArrow->onPress = [this](TObject*, TShiftState, int32_t) { OpenChannelList(); };
   channelArrow->SetVisible(true);
   channelPop = new TDox_ChannelPop(kChannelOwnerShipLineTalk);
+  channelPop->ownerSlot = &channelPop;
   workerPop = new TDox_WorkerPop;
+  workerPop->ownerSlot = &workerPop;
   workerPop->kind = TDox_WorkerPop::kTalkPanelPlace;
   if (qo_MenuHandler != nullptr) {
     qo_MenuHandler->AddWindow(channelPop);
@@ -96,9 +98,16 @@ TDox_BoatMenuTemp::TDox_BoatMenuTemp() {
 
 TDox_BoatMenuTemp::~TDox_BoatMenuTemp() {
   SetChannelOwner(kChannelOwnerShipLineTalk, {});
-  for (Tqo_GrBasic* popup : {static_cast<Tqo_GrBasic*>(channelPop), static_cast<Tqo_GrBasic*>(workerPop)}) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(popup);
-    delete popup;
+  // A pop-up the window manager freed first has emptied its slot.
+  if (channelPop != nullptr) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(channelPop);
+    channelPop->ownerSlot = nullptr;
+    delete channelPop;
+  }
+  if (workerPop != nullptr) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(workerPop);
+    workerPop->ownerSlot = nullptr;
+    delete workerPop;
   }
   if (Dox_BoatMenuTemp == this) Dox_BoatMenuTemp = nullptr;
 }

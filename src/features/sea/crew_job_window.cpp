@@ -131,6 +131,10 @@ TDox_AllotWorkPop::TDox_AllotWorkPop(TDox_AllotWork& owner) : owner_(owner) {
   visible = false;
 }
 
+TDox_AllotWorkPop::~TDox_AllotWorkPop() {
+  if (owner_.dropDown == this) owner_.dropDown = nullptr;
+}
+
 int32_t TDox_AllotWorkPop::RowAt(int32_t x, int32_t y) const {
   for (int32_t r = 0; r < visibleCount; ++r) {
     if (TRect{left + 4, top + 20 * r + 22, left + 85, top + 20 * r + 38}.Contains(x, y)) return r;
@@ -201,8 +205,8 @@ TDox_AllotWork::TDox_AllotWork(uint8_t openMode) : mode(openMode) {
 
 TDox_AllotWork::~TDox_AllotWork() {
   if (Dox_AllotWork == this) Dox_AllotWork = nullptr;
-  // Once closed, the drop-down is the window manager's to free.
-  if (!closed_) {
+  // Once closed, the drop-down is the window manager's to free; one it freed first has emptied the slot.
+  if (!closed_ && dropDown != nullptr) {
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(dropDown);
     delete dropDown;
   }

@@ -177,4 +177,16 @@ TEST_F(CrewJobsTest, BeforeSailingOkAsksWhetherToSail) {
   EXPECT_EQ(SentHex(), "") << "the close box sends nothing";
 }
 
+TEST_F(CrewJobsTest, TheDropDownMayBeFreedBeforeItsWindow) {
+  // At the end of the run the window manager frees its registered windows in list order.
+  boat_->crew[2] = {501, "Lin", 0};
+  const int32_t before = manager.WindowCount();
+  TDox_AllotWork* window = &Open(TDox_AllotWork::kModeAtSea);
+  delete window->dropDown;
+  EXPECT_EQ(window->dropDown, nullptr);
+  delete window;
+  EXPECT_EQ(Dox_AllotWork, nullptr);
+  EXPECT_EQ(manager.WindowCount(), before) << "nothing of it stays registered";
+}
+
 }  // namespace

@@ -124,4 +124,16 @@ TEST_F(CrewTalkPanelTest, CommandButtonsDoNothingAndThePlaceReadoutShowsThePopup
   EXPECT_EQ(manager.Hover(), &talk);
 }
 
+TEST_F(CrewTalkPanelTest, ThePopupsMayBeFreedBeforeThePanel) {
+  const int32_t before = manager.WindowCount();
+  TDox_BoatMenuTemp* talk = &Board();
+  delete talk->workerPop;
+  delete talk->channelPop;
+  EXPECT_EQ(talk->workerPop, nullptr);
+  EXPECT_EQ(talk->channelPop, nullptr);
+  delete talk;
+  EXPECT_EQ(Dox_BoatMenuTemp, nullptr);
+  EXPECT_EQ(manager.WindowCount(), before) << "nothing of it stays registered";
+}
+
 }  // namespace
