@@ -12,8 +12,8 @@ std::string CommandTargetName();
 int32_t CommandPendingTargetId();
 // The value that goes with the pending target.
 int32_t CommandPendingValue();
-// Sets it (the shipyard windows hand the ship class or the captain's id over through it); nothing before
-// the command window exists.
+// Sets it (the ship windows hand a ship class, the captain's id or an aided ship's id over in it);
+// nothing before the command window exists.
 void SetCommandPendingValue(int32_t value);
 // The school request whose answer the command window awaits (1-4 name look-ups, 111 member list, 112
 // apprentice list); 0 while none.

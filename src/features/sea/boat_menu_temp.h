@@ -4,26 +4,20 @@
 // readout's worker pop-up work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "hud/control_form.h"
+#include "features/sea/sea_channel.h"
 #include "ui/form.h"
 
 class Tqo_Button;
 class Tqo_Editor;
-class TDox_ChannelPop;
 class TDox_WorkerPop;
 
-// The panel's channel button: each press steps to the next channel (after the last back to 0) and the
-// control panel's channel button follows.
-class TDox_TempDlgButton : public Tqo_DlgButton {
- public:
-  using Tqo_DlgButton::Tqo_DlgButton;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  // 7 channels, 8 with the extra channel.
-  static int32_t ChannelCount();
-};
+// The panel's channel button steps through the channels exactly as the other sea windows' button does
+// (the control panel's button follows, the talk line takes the focus).
+using TDox_TempDlgButton = TDox_DlgButton;
 
 class TDox_BoatMenuTemp : public Tqo_Form {
  public:
@@ -50,6 +44,8 @@ class TDox_BoatMenuTemp : public Tqo_Form {
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The panel takes the hover below its top 30 pixels.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 
   // The sea-area name the place readout's pop-up shows.
   std::string seaAreaText;

@@ -23,6 +23,8 @@ class TDox_AllotWorkPop : public TDox_PopForm {
   static constexpr int32_t kRows = 8;
   // At (185, 127), 101 wide; hidden.
   explicit TDox_AllotWorkPop(TDox_AllotWork& owner);
+  // Empties the window's slot (the window manager may free its registered windows before their owner).
+  ~TDox_AllotWorkPop() override;
   TPopupRoute PopupRoute() const override { return TPopupRoute::ScrollingDropDown; }
   // The visible row 0..visibleCount-1 whose rectangle holds the screen point, -1 for none.
   int32_t RowAt(int32_t x, int32_t y) const;

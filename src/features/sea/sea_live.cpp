@@ -13,4 +13,5 @@ void InstallSeaServices() {
   InstallShipPaintHooks();
   InstallShipPartWindowHooks();
   InstallCtrlBoatHooks();
+  InstallCrewWindowHooks();
 }

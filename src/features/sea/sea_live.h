@@ -133,6 +133,8 @@ class TSeaLive : public TSeaServices {
 
   // --- crew: the crew job window, the boarding invitation, the supplies window and the ship-line talk
   // panel (sea_live_crew.cpp)
+  // 186/45: the supplies window of a ship chosen at the harbour.
+  void OpenSupplyWindow(const std::string& text) override;
   // --- end crew
 
   // --- yard: the ship layout editor (model, messages, screen and pointer) and the shipyard stock window
@@ -200,3 +202,6 @@ void InstallShipPaintHooks();
 // The stage hook of the ship control window (the end of a boat trip: back from the deck), installed with
 // the service.
 void InstallCtrlBoatHooks();
+// The crew windows reached by the control window (crew jobs, invitation, supplies) and by the ferry ride
+// (the ship-line talk panel), installed with the service (sea_live_crew.cpp).
+void InstallCrewWindowHooks();

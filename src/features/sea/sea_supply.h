@@ -54,10 +54,8 @@ class TDox_SeaSupply : public Tqo_Form, public TNumberEditorHost {
   // The number an item's editor shows (a blank editor is first set to "0"), and setting it.
   int32_t EditorNumber(int32_t item);
   void SetEditorNumber(int32_t item, int64_t value);
-  // Whether a text is non-empty and holds only the digits 0-9.
-  static bool IsDigits(const std::string& text);
-  // The added quantities of every item above its starting quantity: item (1) + quantity (2) each.
-  std::string SupplyList() const;
+  // The supply of item 1..8 the own ship holds (the control window's; 0 without it).
+  static int32_t OwnSupply(int32_t item);
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;

@@ -1,0 +1,11 @@
+// The talk line of the sea panels (the ship control window, the ship-line talk panel): it speaks through
+// the control panel's chat line, so that every check of the chat applies, and steps its history.
+#pragma once
+
+class Tqo_Editor;
+
+// The text goes out through the control panel's chat editor and send; the talk line is emptied unless
+// the panel refused the line (its editor still holds the same text).
+void SendSeaTalkLine(Tqo_Editor& talkLine);
+// The control panel's history one line back or forward, copied into the talk line.
+void StepSeaTalkHistory(Tqo_Editor& talkLine, bool back);
