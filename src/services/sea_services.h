@@ -241,7 +241,7 @@ class TSeaServices {
   // --- end yard
   // --- harbour: the supply harbour's supply command: an open supplies window (TDox_SeaSupply) is closed,
   // and while the ship control window exists a supplies window of mode 4 opens (true); false otherwise,
-  // and the harbour menu asks the server. Filled by the supplies window's area.
+  // and the harbour menu asks the server. Filled by the crew windows' area.
   virtual bool OpenSupplyAtSeaHarbour() { return false; }
   // --- end harbour
 };

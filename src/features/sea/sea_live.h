@@ -135,6 +135,9 @@ class TSeaLive : public TSeaServices {
   // panel (sea_live_crew.cpp)
   // 186/45: the supplies window of a ship chosen at the harbour.
   void OpenSupplyWindow(const std::string& text) override;
+  // The supply harbour's supply command: a supplies window of the supply harbour while the ship control
+  // window exists.
+  bool OpenSupplyAtSeaHarbour() override;
   // --- end crew
 
   // --- yard: the ship layout editor (model, messages, screen and pointer) and the shipyard stock window

@@ -12,6 +12,13 @@ void TSeaLive::OpenSupplyWindow(const std::string& text) {
   OpenSeaSupply(TDox_SeaSupply::kModeHarbour, text);
 }
 
+bool TSeaLive::OpenSupplyAtSeaHarbour() {
+  CloseSeaSupply();
+  if (dox_CtrlBoat == nullptr) return false;
+  OpenSeaSupply(TDox_SeaSupply::kModeSeaHarbour, std::string());
+  return true;
+}
+
 void InstallCrewWindowHooks() {
   CtrlCrewWindows.openCrewJobs = OpenCrewJobWindow;
   CtrlCrewWindows.openInvitation = OpenBoardingInvitation;

@@ -13,6 +13,7 @@
 #include "features/sea/boarding_invitation.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_live.h"
 #include "hud/command_menu.h"
 #include "hud/command_window_target.h"
 #include "hud/standard_dialogs.h"
@@ -326,6 +327,20 @@ TEST_F(CrewSupplyTest, TheHarbourMessageOpensTheWindowForTheChosenShip) {
   EXPECT_EQ(Dox_SeaSupply->mode, 4);
   Dox_SeaSupply->closeBox->MouseDown({}, 0, 0);
   EXPECT_EQ(Dox_SeaSupply, nullptr);
+}
+
+// The supply harbour's command at sea replaces an open supplies window by one of the supply harbour and
+// asks the server nothing; on land (no control window) it leaves the request to the menu.
+TEST_F(CrewSupplyTest, TheSupplyHarbourAtSeaOpensItsOwnWindow) {
+  Open(TDox_SeaSupply::kModeHarbour);
+  EXPECT_TRUE(SeaLive().OpenSupplyAtSeaHarbour());
+  ASSERT_NE(Dox_SeaSupply, nullptr);
+  EXPECT_EQ(Dox_SeaSupply->mode, TDox_SeaSupply::kModeSeaHarbour);
+  EXPECT_EQ(SentHex(), "");
+  dox_CtrlBoat = nullptr;
+  EXPECT_FALSE(SeaLive().OpenSupplyAtSeaHarbour());
+  EXPECT_EQ(Dox_SeaSupply, nullptr);
+  dox_CtrlBoat = boat_.get();
 }
 
 }  // namespace
