@@ -98,17 +98,8 @@ TDox_BoatMenuTemp::TDox_BoatMenuTemp() {
 
 TDox_BoatMenuTemp::~TDox_BoatMenuTemp() {
   SetChannelOwner(kChannelOwnerShipLineTalk, {});
-  // A pop-up the window manager freed first has emptied its slot.
-  if (channelPop != nullptr) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(channelPop);
-    channelPop->ownerSlot = nullptr;
-    delete channelPop;
-  }
-  if (workerPop != nullptr) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(workerPop);
-    workerPop->ownerSlot = nullptr;
-    delete workerPop;
-  }
+  FreeOwnedPopup(channelPop);
+  FreeOwnedPopup(workerPop);
   if (Dox_BoatMenuTemp == this) Dox_BoatMenuTemp = nullptr;
 }
 

@@ -133,6 +133,7 @@ TDox_BuildStock::TDox_BuildStock() {
   barRects = {TRect{}, TRect{732, 136, 794, 148}, TRect{732, 241, 794, 253}, TRect{732, 346, 794, 358},
               TRect{732, 446, 794, 458}};
   channelPop = new TDox_ChannelPop(kChannelOwnerStock);
+  channelPop->ownerSlot = &channelPop;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(channelPop);
   SetChannelOwner(kChannelOwnerStock, [](int32_t channel) {
     if (Dox_BuildStock != nullptr) Dox_BuildStock->SelectChannel(channel);
@@ -149,19 +150,12 @@ TDox_BuildStock::~TDox_BuildStock() {
     SetChannelOwner(kChannelOwnerStock, nullptr);
     SetChannelRefocus(nullptr);
   }
-  if (channelPop != nullptr) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(channelPop);
-    delete channelPop;
-  }
+  FreeOwnedPopup(channelPop);
 }
 
 void TDox_BuildStock::Close() {
   for (auto& bar : timeBars) bar.reset();
-  if (channelPop != nullptr) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(channelPop);
-    delete channelPop;
-    channelPop = nullptr;
-  }
+  FreeOwnedPopup(channelPop);
   SetChannelOwner(kChannelOwnerStock, nullptr);
   SetChannelRefocus(nullptr);
   if (Dox_BuildStock == this) Dox_BuildStock = nullptr;

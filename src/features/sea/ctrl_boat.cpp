@@ -172,17 +172,8 @@ TDox_CtrlBoat::TDox_CtrlBoat() {
 
 TDox_CtrlBoat::~TDox_CtrlBoat() {
   SetChannelOwner(kChannelOwnerShipControl, {});
-  // A pop-up the window manager freed first has emptied its slot.
-  if (channelPop != nullptr) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(channelPop);
-    channelPop->ownerSlot = nullptr;
-    delete channelPop;
-  }
-  if (workerPop != nullptr) {
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(workerPop);
-    workerPop->ownerSlot = nullptr;
-    delete workerPop;
-  }
+  FreeOwnedPopup(channelPop);
+  FreeOwnedPopup(workerPop);
   if (dox_CtrlBoat == this) dox_CtrlBoat = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "hud/control_form.h"
+#include "ui/window_manager.h"
 
 class Tqo_Editor;
 
@@ -59,3 +60,15 @@ class TDox_ChannelPop : public Tqo_ChannelPop {
   // The owner's pointer to this pop-up, or null.
   TDox_ChannelPop** ownerSlot = nullptr;
 };
+
+// Frees a pop-up its owner window keeps in `slot` (a TDox_ChannelPop or TDox_WorkerPop whose ownerSlot
+// points at the slot): out of the window manager, its back pointer cleared, deleted, the slot emptied.
+// Nothing when the window manager freed the pop-up first: it emptied the slot itself.
+template <class Popup>
+void FreeOwnedPopup(Popup*& slot) {
+  if (slot == nullptr) return;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(slot);
+  slot->ownerSlot = nullptr;
+  delete slot;
+  slot = nullptr;
+}
