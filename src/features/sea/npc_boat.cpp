@@ -121,10 +121,6 @@ int32_t NpcOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
-bool NpcTileFlagged(int32_t px, int32_t py) {
-  return SceneServices != nullptr && SceneServices->IsTileFlagged(px, py);
-}
-
 void SendNpcCommand(uint8_t subCode, const std::string& body) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(subCode, body);
 }
@@ -268,19 +264,11 @@ void TDox_NpcBoat::Step() {
       y = RoundToInt(y + speedY * kNpcStepFactor);
       stepTime = now - (elapsed - kNpcStepMs);
     }
-    if (x < 0) {
-      x = 0;
-      state = kStopped;
-    }
-    if (y < 0) {
-      y = 0;
-      state = kStopped;
-    }
+    if (KeepOnSeaMap(x, y)) state = kStopped;
     int32_t bx = 0;
     int32_t by = 0;
     BowPoint(bx, by);
-    if (bx >= 0 && bx < TDox_BoatManager::kMapWidth && by >= 0 && by < TDox_BoatManager::kMapHeight &&
-        (NpcTileFlagged(bx, by) || NpcTileFlagged(x, y))) {
+    if (BowOnShore(bx, by, x, y)) {
       speedX = 0;
       speedY = 0;
       aground = true;

@@ -24,6 +24,13 @@ const std::array<uint16_t, 91>& BearingTangents();
 // the value goes on the wire as it is.
 uint16_t AngleOfStep(uint8_t direction, int32_t x, int32_t y, int32_t targetX, int32_t targetY);
 
+// A sailing ship's point kept at 0 or more on both axes; true when an axis was cut (the ship stops there).
+bool KeepOnSeaMap(int32_t& x, int32_t& y);
+
+// The shore test of a sailing ship: with its bow point on the 12800 x 9600 sea map, the tile map flags
+// the bow point or else the ship's own point (a bow point off the map is not tested).
+bool BowOnShore(int32_t bowX, int32_t bowY, int32_t x, int32_t y);
+
 // -sin(d degrees) for d = 0..360, made once on first use.
 const std::array<double, 361>& NegatedSines();
 
