@@ -60,9 +60,6 @@ constexpr std::array<std::array<std::array<int32_t, 2>, 8>, 3> kBowOffsets{{
     {{{0, -66}, {-50, -48}, {-75, 0}, {-50, 48}, {0, 50}, {64, 35}, {75, 0}, {64, -35}}},
 }};
 
-// Movement per 100 ms step: the speed's units are 1/0.1259 pixel.
-constexpr double kStepFactor = 0.1259;
-constexpr uint32_t kStepMs = 100;
 constexpr uint32_t kLightMs = 150;
 constexpr uint16_t kShipCommandSteer = 16;
 
@@ -120,7 +117,6 @@ void TDox_Boat::BowPoint(int32_t& bowX, int32_t& bowY) const {
 
 void TDox_Boat::Step() {
   const uint32_t now = GetTickCount();
-  const uint32_t elapsed = now - stepTime;
   const bool own = id != 0 && id == BoatOwnPersonId();
   if (own && contactReported == 0) {
     if (Tqo_Man* person = OwnPersonOrNull()) CheckContact(person->GetX(), person->GetY());
@@ -132,10 +128,7 @@ void TDox_Boat::Step() {
       state = kAnchored;
       return;
     }
-    if (elapsed >= kStepMs) {
-      exactX = RoundToInt(exactX + speedX * kStepFactor);
-      exactY = RoundToInt(exactY + speedY * kStepFactor);
-      stepTime = now - (elapsed - kStepMs);
+    if (SailingStep(exactX, exactY, speedX, speedY, stepTime, now)) {
       x = exactX;
       y = exactY;
     }

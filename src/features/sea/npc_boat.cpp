@@ -80,8 +80,6 @@ constexpr int32_t kFirstFigure = 20600;
 
 namespace {
 
-constexpr double kNpcStepFactor = 0.1259;
-constexpr uint32_t kNpcStepMs = 100;
 constexpr uint32_t kNpcLightMs = 150;
 constexpr uint32_t kDecisionMs = 4000;
 constexpr uint32_t kCollectionMs = 8000;
@@ -254,16 +252,11 @@ uint16_t TDox_NpcBoat::AngleOfStep(uint8_t d, int32_t fromX, int32_t fromY, int3
 
 void TDox_NpcBoat::Step() {
   const uint32_t now = GetTickCount();
-  const uint32_t elapsed = now - stepTime;
   aground = false;
   if (state == kSunk) return;
   if (state == kSailing) {
     // No stop at the target: the ship keeps its speed until a message or its own decision changes it.
-    if (elapsed >= kNpcStepMs) {
-      x = RoundToInt(x + speedX * kNpcStepFactor);
-      y = RoundToInt(y + speedY * kNpcStepFactor);
-      stepTime = now - (elapsed - kNpcStepMs);
-    }
+    SailingStep(x, y, speedX, speedY, stepTime, now);
     if (KeepOnSeaMap(x, y)) state = kStopped;
     int32_t bx = 0;
     int32_t by = 0;

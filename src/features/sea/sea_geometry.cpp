@@ -9,6 +9,17 @@
 #include "features/sea/boat_manager.h"
 #include "services/scene_services.h"
 
+bool SailingStep(int32_t& x, int32_t& y, int32_t speedX, int32_t speedY, uint32_t& stepTime, uint32_t now) {
+  constexpr double kStepFactor = 0.1259;
+  constexpr uint32_t kStepMs = 100;
+  const uint32_t elapsed = now - stepTime;
+  if (elapsed < kStepMs) return false;
+  x = RoundToInt(x + speedX * kStepFactor);
+  y = RoundToInt(y + speedY * kStepFactor);
+  stepTime = now - (elapsed - kStepMs);
+  return true;
+}
+
 bool KeepOnSeaMap(int32_t& x, int32_t& y) {
   const bool cut = x < 0 || y < 0;
   if (x < 0) x = 0;
