@@ -44,7 +44,7 @@ TEST_F(SeaShipsRunTest, TheOwnShipIsSteeredAndMovedWhileAnotherSinks) {
               "wait 2000\n";
   scenario += Ship(ShipDurabilityBody(2002, 100));
   scenario += Ship(ShipsSinkBody({{2002, 1, GB("飞鱼号"), 0, 0, 1200, 1000}})) + "wait 500\n" + EndOfLogin();
-  std::map<std::string, std::string> state = Run(scenario, "1500 move 500 320; 1504 click 500 320");
+  std::map<std::string, std::string> state = Run(scenario, "1500 move 500 350; 1504 click 500 350");
   // Drawn by (y, x): 2003 above, then the own ship, then the wreck 70 pixels below 2002's point. By slot:
   // the own ship whole (class 3's figure, anchored), 2002 at a fifth of its durability as a wreck (sunk),
   // 2003 untouched.
