@@ -157,7 +157,8 @@ void TDox_BoatManager::NoteState() const {
   if (qo_MapCtrl != nullptr) {
     for (const TDrawEntry& entry : qo_MapCtrl->DrawEntries()) {
       if (!IsSceneKind(entry.Object, TSceneObjectKind::Boat)) continue;
-      drawn += (drawn.empty() ? "" : ",") + std::to_string(AsSceneObject(entry.Object)->Id());
+      if (!drawn.empty()) drawn += ',';
+      drawn += Format("%d", AsSceneObject(entry.Object)->Id());
     }
   }
   std::string line =
