@@ -1,6 +1,7 @@
 // Speed of one sea tick and frame: 40 ships, 60 cannon balls in flight and the hit and splash effects
-// they leave, stepped by the ship manager's frame and drawn into the 800 x 600 picture (effects on the
-// scene canvas, balls and their shadows on the back surface); as a share of the 20 ms tick, by the wall
+// they leave, stepped by the ship manager's frame and drawn into the 800 x 600 picture (the ships'
+// figures from the draw list and the effects on the scene canvas, balls and their shadows on the back
+// surface); as a share of the 20 ms tick, by the wall
 // clock and by the thread's processor time. Balls that landed are fired again within the frame, as the
 // server's shots keep coming.
 #include <benchmark/benchmark.h>
@@ -17,11 +18,15 @@
 #include "features/sea/sea_live.h"
 #include "media/mem_pictures.h"
 #include "platform/message_box.h"
+#include "scene/scene_ctrl.h"
+#include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/frame_timing.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/role_fixtures.h"
+#include "support/sea_ship_files.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -45,13 +50,22 @@ class SeaFrameBench : public DisplayBench {
     root_.Write("pic/DoxShip01.mrg",
                 MakeMrgArchive({{"mwood", MakeSolidPicture8Entry(248, 247 * 6, 0x2104)},
                                 {"bfire5", MakeSolidPicture8Entry(110, 110 * 11, 0x8000)}}));
+    // The ship figures in the first NPC archive, drawn by the renderer as in the sea scene.
+    RoleDataFixture roles;
+    for (const MrgFixtureEntry& entry : ShipFigureEntries())
+      roles.archives["role\\NPC.mrg"].emplace_back(entry.name, entry.bytes);
+    roles.Write(root_.Path());
     OpenDisplay(root_);
+    role_ = std::make_unique<ScopedMainRole>();
     UsePictures({{"seaf64", MakeSolidStrip16Entry(21, 136, 6)}});
     canvas_.SetSize(800, 600);
     FrameCanvas = &canvas_;
     CreateOwnRole(4321);
     SeaServices = &SeaLive();
     qo_MapCtrl = &view_;
+    qo_SceneCtrl = &scene_;
+    scene_.SceneId = 9804;
+    scene_.SceneMode = smTileMap;
     view_.ViewX = kSeaViewX;
     view_.ViewY = kSeaViewY;
     TDox_BoatManager& manager = EnsureBoatManager();
@@ -65,6 +79,7 @@ class SeaFrameBench : public DisplayBench {
     FreeBoatManager();
     SeaServices = nullptr;
     qo_MapCtrl = nullptr;
+    qo_SceneCtrl = nullptr;
     FreeOwnRole();
     FrameCanvas = nullptr;
     CloseDisplay();
@@ -90,15 +105,24 @@ class SeaFrameBench : public DisplayBench {
   void Frame() {
     FrameTick += 20;
     Dox_BoatManager->Tick();
+    view_.DrawCount = 0;
+    Dox_BoatManager->AddToDrawList(view_.ViewX, view_.ViewY);
+    for (const TDrawEntry& entry : view_.DrawEntries()) {
+      if (IsSceneKind(entry.Object, TSceneObjectKind::Boat))
+        static_cast<TDox_Boat*>(AsSceneObject(entry.Object))->Draw(view_.ViewX, view_.ViewY);
+    }
     SeaLive().DrawSeaEffects(view_.ViewX, view_.ViewY);
     DrawCannonBallsOf(*Dox_BoatManager, view_.ViewX, view_.ViewY);
   }
 
   int32_t Balls() const { return Dox_BoatManager->ballCount; }
+  int32_t ShipsDrawn() const { return view_.DrawCount; }
 
  private:
   ScratchDir root_;
   Tqo_PlainPic canvas_;
+  std::unique_ptr<ScopedMainRole> role_;
+  Tqo_SceneCtrl scene_;
   Tqo_MapCtrl view_;
   uint32_t shots_ = 0;
 };
@@ -113,6 +137,7 @@ void BM_SeaFrame(benchmark::State& state) {
   });
   SetFrameCounters(state, frame, FrameTimes{});
   state.counters["fewest_balls"] = static_cast<double>(fewest);
+  state.counters["ships_drawn"] = static_cast<double>(bench.ShipsDrawn());
 }
 BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMicrosecond);
 

@@ -32,6 +32,7 @@
 #include "features/organisations/mercenary_form.h"
 #include "features/organisations/npc_talk_form.h"
 #include "features/sea/main_sel_form.h"
+#include "features/sea/boat_manager.h"
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
 #include "scene/special_functions.h"
@@ -97,6 +98,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::MainSelect))
       return Dox_MainSelForm != nullptr ? 1 : 0;
     // --- end harbour
+    // --- sea: the own ship's area counts as marked while the rain falls around it.
+    if (fact == TOwnFact::ShipAreaMarked)
+      return Dox_BoatManager != nullptr && Dox_BoatManager->raining != 0 ? 1 : 0;
+    // --- end sea
     // --- main halls: the scripted talk window exists.
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
       return Dox_NpcTalk != nullptr ? 1 : 0;
@@ -170,6 +175,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         OpenHouseGameBoard();
         break;
       // --- end housing shops
+      // --- sea: the event that marks the own ship's area lets the rain fall 1000 pixels around it.
+      case TFeatureWindow::MarkShipArea:
+        if (Dox_BoatManager != nullptr) Dox_BoatManager->StartRain();
+        break;
+      // --- end sea
       // --- main halls: the scripted NPC talk of the scene event
       // The summit talk (kind 3) or the banner warning (4), after the talked-to NPC was recorded.
       case TFeatureWindow::NpcTalk:

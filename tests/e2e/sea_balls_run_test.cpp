@@ -3,21 +3,16 @@
 // splashed beside; the ball flies and ends, the effects follow the ship and end, and the change to scene
 // 5000 frees the ball manager with the rest, all under the sanitizers.
 #include "e2e/client_run_fixture.h"
-#include "e2e/land_run_helpers.h"
+#include "e2e/sea_run_helpers.h"
 #include "support/sea_ball_bodies.h"
 
 namespace {
 
-constexpr uint16_t kSeaBallsScene = 9804;
-constexpr uint16_t kSeaBallsLandScene = 5000;
-
 class SeaBallsRunTest : public ClientRunTest {};
 
 TEST_F(SeaBallsRunTest, ShotsHitsAndSplashesRunAndTheSceneChangeFreesThem) {
-  WriteArrivalSceneMaps(ScratchDir(root / "share"),
-                        {{kSeaBallsScene, 3200, 2400}, {kSeaBallsLandScene, 1600, 1200}});
-  std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += SceneArrivalText(kSeaBallsScene, 1000, 1000, 2);
+  WriteSeaRunMaps(root / "share");
+  std::string scenario = SeaRunStart(values, 1000, 1000);
   scenario += "send 186 " + ToHex(SeaOneShipListBody(2002, 1, "ship", 200, 200, 1200, 1000)) + "\n";
   scenario += "send 186 " +
               ToHex(SeaShotBody({.shipId = 2002,
@@ -32,7 +27,7 @@ TEST_F(SeaBallsRunTest, ShotsHitsAndSplashesRunAndTheSceneChangeFreesThem) {
   scenario += "send 186 " +
               ToHex(SeaImpactBody({.ball = 7, .x = 1200, .y = 1000, .hitShip = 2002, .shipClass = 3})) + "\n";
   scenario += "send 186 " + ToHex(SeaImpactBody({.ball = 8, .x = 1100, .y = 1050})) + "\nwait 3000\n";
-  scenario += SceneArrivalText(kSeaBallsLandScene, 800, 600, 2) + "wait 1000\n" + EndOfLogin();
+  scenario += SceneArrivalText(kSeaRunLandScene, 800, 600, 2) + "wait 1000\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario, "", {"--run-ms", "60000"});
   EXPECT_FALSE(received.empty());
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);

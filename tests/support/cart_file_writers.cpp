@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/role_fixtures.h"
+
 namespace {
 
 template <typename Record>
@@ -116,4 +118,20 @@ std::vector<std::pair<std::string, std::string>> CartFilesFuzzSeeds() {
                           CartPathFile(network.paths, -1))},
       {"counts_only", CartFilesFuzzInput(CartStationFile({}), CartRouteFile({}), CartPathFile({}))},
   };
+}
+
+std::vector<MrgFixtureEntry> VehicleFigureEntries() {
+  struct VehicleLook {
+    const char* figure;
+    uint16_t colour;
+  };
+  // Brown carriages, the ferry dark blue.
+  static constexpr VehicleLook kLooks[] = {{"42104", 0x8A22}, {"42106", 0x6180}, {"20605", 0x2129}};
+  std::vector<MrgFixtureEntry> entries;
+  for (const VehicleLook& look : kLooks) {
+    const std::string frames = MakeSolidFigurePart(8, 120, 80, look.colour).Bytes();
+    for (const char* action : {"s", "w"})
+      entries.push_back({std::string("role\\") + look.figure + action + ".cp", frames});
+  }
+  return entries;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/transport/cart_network.h"
+#include "support/mrg_writer.h"
 
 // The files' bytes; `count` replaces the stored record count (to describe more or fewer records than
 // are written).
@@ -40,6 +41,11 @@ struct CartNetworkFixture {
   // Writes dat\CartSta.dat, dat\CartRoot.dat and dat\CartPath.dat below the root.
   void Write(const std::string& root) const;
 };
+
+// The vehicles' figures for "role\NPC.mrg" (the carriage 42104, the second carriage 42106 and the ferry
+// 20605), standing and moving: solid 120 × 80 frames in their colour around the drawing point, so that
+// the pointer finds a vehicle and a picture shows it.
+std::vector<MrgFixtureEntry> VehicleFigureEntries();
 
 // The input of the fuzz target cart_files: the record counts of the station and route parts as its first
 // two bytes, then the three files one after the other.

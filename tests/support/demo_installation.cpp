@@ -6,6 +6,7 @@
 #include "support/block_canvas.h"
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
+#include "support/demo_sea.h"
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
 #include "support/interface_picture_census.h"
@@ -55,6 +56,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
   // The mall's full-screen frame, which it draws by its id.
   for (MrgFixtureEntry& entry : DemoMallPictures()) pictures.push_back(std::move(entry));
+  // The cannon balls of the sea, which they draw by their sprite strip's id.
+  for (MrgFixtureEntry& entry : DemoSeaPictures()) pictures.push_back(std::move(entry));
   const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)
@@ -90,5 +93,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteArrivalSceneMaps(resources);
   WriteDemoWorld(resources);
   WriteDemoBattle(resources);
+  WriteDemoSea(resources);
   return report;
 }

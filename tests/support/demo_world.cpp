@@ -25,6 +25,7 @@
 #include "support/recipe_file_writer.h"
 #include "support/role_fixtures.h"
 #include "support/scene_map_writer.h"
+#include "support/sea_ship_files.h"
 
 namespace {
 
@@ -554,12 +555,13 @@ void WriteDemoWorld(const ScratchDir& resources) {
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
   const uint16_t armour = DemoRgb565(120, 120, 130), apron = DemoRgb565(230, 130, 20);
-  resources.Write("role/NPC.mrg", MakeMrgArchive({{"role\\0102s.cp", DemoBody(armour, false).Bytes()},
-                                                  {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
-                                                  {"role\\0206s.cp", DemoBody(apron, false).Bytes()},
-                                                  {"role\\0206w.cp", DemoBody(apron, true).Bytes()},
-                                                  {"role\\20504s.cp", DemoPetBody(false).Bytes()},
-                                                  {"role\\20504w.cp", DemoPetBody(true).Bytes()}}));
+  std::vector<MrgFixtureEntry> figures = {
+      {"role\\0102s.cp", DemoBody(armour, false).Bytes()}, {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
+      {"role\\0206s.cp", DemoBody(apron, false).Bytes()},  {"role\\0206w.cp", DemoBody(apron, true).Bytes()},
+      {"role\\20504s.cp", DemoPetBody(false).Bytes()},     {"role\\20504w.cp", DemoPetBody(true).Bytes()}};
+  // The ships of the demo's sea share the archive.
+  for (MrgFixtureEntry& entry : ShipFigureEntries()) figures.push_back(std::move(entry));
+  resources.Write("role/NPC.mrg", MakeMrgArchive(figures));
 }
 
 const std::vector<DemoPerson>& DemoPersons() {

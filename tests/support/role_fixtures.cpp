@@ -85,6 +85,24 @@ PartEntryFixture MakeTinyPart(int32_t perDirection, uint16_t width, uint16_t hei
   return part;
 }
 
+PartEntryFixture MakeSolidFigurePart(int32_t perDirection, uint16_t width, uint16_t height, uint16_t colour) {
+  PartEntryFixture part;
+  part.palette = {0, colour};
+  PartFrameFixture f;
+  f.x = static_cast<int16_t>(-width / 2);
+  f.y = static_cast<int16_t>(-height / 2);
+  f.width = width;
+  f.height = height;
+  f.indices.assign(size_t{width} * height, 1);
+  // Every frame is the same: packed once.
+  const std::vector<uint8_t> packed = LzssPack(f.indices, false);
+  for (int32_t k = 0; k < 8 * perDirection; ++k) {
+    part.frames.push_back(f);
+    part.packedOf[k] = std::string(packed.begin(), packed.end());
+  }
+  return part;
+}
+
 void RoleDataFixture::Write(const std::string& root) const {
   auto hostName = [&root](std::string name) {
     for (char& c : name) {

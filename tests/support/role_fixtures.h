@@ -40,6 +40,10 @@ struct PartEntryFixture {
 PartEntryFixture MakeTinyPart(int32_t perDirection, uint16_t width, uint16_t height,
                               uint16_t colourBase = 0x0800, int32_t extra = 0);
 
+// A part with `perDirection` frames in each of the 8 directions, every frame width × height pixels of one
+// colour centred on the drawing point: a figure that a pointer or a picture finds around its anchor.
+PartEntryFixture MakeSolidFigurePart(int32_t perDirection, uint16_t width, uint16_t height, uint16_t colour);
+
 // The role data below a resource root: palette files and archives by game name ("role\boy01.pal",
 // "role\NPC.mrg"). Write() creates the "role" and "pic" folders and the three required palette files
 // (empty unless given).

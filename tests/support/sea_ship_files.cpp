@@ -5,6 +5,7 @@
 
 #include "common/format.h"
 #include "features/sea/ship_tables.h"
+#include "support/role_fixtures.h"
 #include "support/test_dirs.h"
 
 std::string ShipItemFileBytes(const std::vector<ShipItemFixture>& items, int32_t count) {
@@ -55,4 +56,25 @@ void WriteSampleShipFiles(const std::string& root) {
   ScratchDir dir(root);
   dir.Write("dat/ShipItem.dat", ShipItemFileBytes(SampleShipItems()));
   dir.Write("dat/SerShip.Dat", ServerShipFileBytes(SampleServerShips()));
+}
+
+std::vector<MrgFixtureEntry> ShipFigureEntries() {
+  struct ShipLook {
+    int32_t figure;
+    uint16_t width, height, colour;
+  };
+  // Small, middle and large hulls in browns and greys; the damaged ones darker, the wrecks grey.
+  static constexpr ShipLook kLooks[] = {
+      {20601, 200, 110, 0xA3C8}, {20602, 200, 110, 0x9346}, {20603, 220, 150, 0x8AC4},
+      {20604, 220, 150, 0x7A84}, {20605, 270, 190, 0x6A42}, {20606, 270, 190, 0x5A02},
+      {20607, 270, 190, 0x4941}, {20608, 220, 150, 0x4141}, {20609, 200, 110, 0x3901},
+      {41094, 270, 80, 0x4208},  {41095, 200, 60, 0x4208},
+  };
+  std::vector<MrgFixtureEntry> entries;
+  for (const ShipLook& look : kLooks) {
+    const std::string frames = MakeSolidFigurePart(4, look.width, look.height, look.colour).Bytes();
+    for (const char* action : {"s", "w"})
+      entries.push_back({"role\\" + std::to_string(look.figure) + action + ".cp", frames});
+  }
+  return entries;
 }

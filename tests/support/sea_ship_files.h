@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/mrg_writer.h"
+
 struct ShipItemFixture {
   uint8_t code = 0;
   std::string name;  // GB text
@@ -37,3 +39,8 @@ std::vector<ServerShipFixture> SampleServerShips();
 
 // Writes both sample files below a resource root (with its trailing '/').
 void WriteSampleShipFiles(const std::string& root);
+
+// The ship figures for "role\NPC.mrg": the classes' 20601..20606, the damaged 20607..20609 and the wrecks
+// 41094 and 41095, anchored ("s") and sailing ("w"), each a solid frame of its size group around the
+// ship's point in a colour of its own (4 frames per direction).
+std::vector<MrgFixtureEntry> ShipFigureEntries();

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "support/lzss_packer.h"
+#include "support/mrg_writer.h"
+#include "support/test_dirs.h"
 
 void TileMapFixture::Resize(uint16_t w, uint16_t h) {
   width = w;
@@ -39,6 +41,16 @@ std::string TileMapFixture::Packed() const {
 
 TileMapFixture LeastTileMap() {
   return TileMapFixture{};
+}
+
+void WriteFreeTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes, uint16_t columns,
+                       uint16_t rows) {
+  TileMapFixture map;
+  map.Resize(columns, rows);
+  const std::string packed = map.Packed();
+  std::vector<MrgFixtureEntry> entries;
+  for (const uint16_t scene : scenes) entries.push_back({std::to_string(scene), packed});
+  ScratchDir(resources).Write("pic/MapMrg5.mrg", MakeMrgArchive(entries));
 }
 
 TileMapFixture GroundAndObjectsMap() {

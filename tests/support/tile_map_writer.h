@@ -34,6 +34,11 @@ TileMapFixture LeastTileMap();
 // object in each of the four lists.
 TileMapFixture GroundAndObjectsMap();
 
+// Free maps (cleared tiles, every cell walkable) of `columns` x `rows` tiles for the scenes, in
+// "pic/MapMrg5.mrg" below the resource folder: the tile-map scenes an end-to-end run enters.
+void WriteFreeTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes, uint16_t columns,
+                       uint16_t rows);
+
 // One object definition: its index record (code, offset) appended to `index` ("pic\Comt2.Pos") and its
 // record, with empty cell and tile masks, to `records` ("Pic\S02.pak").
 struct ObjectDefinitionFixture {

@@ -60,6 +60,10 @@ int32_t TPersonServices::ShipNumber() {
   return own != nullptr ? own->ShipId : 0;
 }
 
+bool TPersonServices::Aboard() {
+  return qo_Role != nullptr && qo_Role->ShipCartValue != 0;
+}
+
 int32_t TPersonServices::CartNumber() {
   return qo_Role != nullptr ? qo_Role->CarriageNumber : 0;
 }

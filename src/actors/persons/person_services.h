@@ -20,6 +20,8 @@ class TPersonServices : public TMapViewServices {
   int32_t OwnMapNumber() override;
   uint8_t OwnFacing() override;
   int32_t ShipNumber() override;
+  // The own character is aboard a ship (Tqo_Role's aboard ship id is set): a click on the sea steers it.
+  bool Aboard() override;
   // The public vehicle the own character rides (Tqo_Role's 16-bit riding id, 0 none).
   int32_t CartNumber() override;
   void MoveOwnPersonTo(int32_t x, int32_t y) override;

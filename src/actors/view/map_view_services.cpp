@@ -54,7 +54,8 @@ void TMapViewServices::DrawPointerLayers() {
   const TSceneObjectKind kind = hovered->SceneKind();
   if ((kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
        kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern ||
-       kind == TSceneObjectKind::PlacedObject) &&
+       kind == TSceneObjectKind::PlacedObject || kind == TSceneObjectKind::Boat ||
+       kind == TSceneObjectKind::PublicVehicle) &&
       MapPaintHooks.drawHoverLabel)
     MapPaintHooks.drawHoverLabel(*hovered);
   // A house or headquarters piece names itself through the housing service.

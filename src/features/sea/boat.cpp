@@ -14,6 +14,7 @@
 #include "features/sea/deck_fire.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_zone_facilities.h"
+#include "features/sea/sea_zone_regions.h"
 #include "features/sea/ship_control_link.h"
 #include "hud/command_menu.h"
 #include "link/msg_sender.h"
@@ -59,9 +60,6 @@ constexpr std::array<std::array<std::array<int32_t, 2>, 8>, 3> kBowOffsets{{
     {{{0, -66}, {-50, -48}, {-75, 0}, {-50, 48}, {0, 50}, {64, 35}, {75, 0}, {64, -35}}},
 }};
 
-// Movement per 100 ms step: the speed's units are 1/0.1259 pixel.
-constexpr double kStepFactor = 0.1259;
-constexpr uint32_t kStepMs = 100;
 constexpr uint32_t kLightMs = 150;
 constexpr uint16_t kShipCommandSteer = 16;
 
@@ -77,27 +75,6 @@ int32_t BoatOwnPersonId() {
 
 uint16_t BoatSceneId() {
   return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0;
-}
-
-bool IsTileFlaggedAt(int32_t px, int32_t py) {
-  return SceneServices != nullptr && SceneServices->IsTileFlagged(px, py);
-}
-
-// Winding-rule test of a point against a quadrilateral.
-bool InsideQuad(const std::array<std::array<int32_t, 2>, 4>& quad, int32_t px, int32_t py) {
-  int32_t winding = 0;
-  for (size_t i = 0; i < quad.size(); ++i) {
-    const auto& a = quad[i];
-    const auto& b = quad[(i + 1) % quad.size()];
-    const int64_t cross =
-        static_cast<int64_t>(b[0] - a[0]) * (py - a[1]) - static_cast<int64_t>(px - a[0]) * (b[1] - a[1]);
-    if (a[1] <= py) {
-      if (b[1] > py && cross > 0) ++winding;
-    } else if (b[1] <= py && cross < 0) {
-      --winding;
-    }
-  }
-  return winding != 0;
 }
 
 }  // namespace
@@ -140,7 +117,6 @@ void TDox_Boat::BowPoint(int32_t& bowX, int32_t& bowY) const {
 
 void TDox_Boat::Step() {
   const uint32_t now = GetTickCount();
-  const uint32_t elapsed = now - stepTime;
   const bool own = id != 0 && id == BoatOwnPersonId();
   if (own && contactReported == 0) {
     if (Tqo_Man* person = OwnPersonOrNull()) CheckContact(person->GetX(), person->GetY());
@@ -152,10 +128,7 @@ void TDox_Boat::Step() {
       state = kAnchored;
       return;
     }
-    if (elapsed >= kStepMs) {
-      exactX = RoundToInt(exactX + speedX * kStepFactor);
-      exactY = RoundToInt(exactY + speedY * kStepFactor);
-      stepTime = now - (elapsed - kStepMs);
+    if (SailingStep(exactX, exactY, speedX, speedY, stepTime, now)) {
       x = exactX;
       y = exactY;
     }
@@ -165,22 +138,13 @@ void TDox_Boat::Step() {
         person->SetY(y);
       }
     }
-    if (x < 0) {
-      x = 0;
-      state = kAnchored;
-    }
-    if (y < 0) {
-      y = 0;
-      state = kAnchored;
-    }
+    if (KeepOnSeaMap(x, y)) state = kAnchored;
     int32_t bowX = 0;
     int32_t bowY = 0;
     BowPoint(bowX, bowY);
-    if (bowX >= 0 && bowX < TDox_BoatManager::kMapWidth && bowY >= 0 && bowY < TDox_BoatManager::kMapHeight) {
-      if (IsTileFlaggedAt(bowX, bowY) || IsTileFlaggedAt(x, y)) {
-        speedX = 0;
-        speedY = 0;
-      }
+    if (BowOnShore(bowX, bowY, x, y)) {
+      speedX = 0;
+      speedY = 0;
     }
     TDox_BoatManager* manager = Dox_BoatManager;
     if (manager != nullptr && manager->ownShip == this && manager->raining != 0 &&
@@ -221,12 +185,11 @@ void TDox_Boat::SteerTo(int32_t toX, int32_t toY) {
 }
 
 int32_t TDox_Boat::ZoneOfPoint(int32_t px, int32_t py) {
-  static constexpr std::array<std::array<int32_t, 2>, 4> kFirst{
-      {{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}}};
-  static constexpr std::array<std::array<int32_t, 2>, 4> kSecond{
-      {{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}}};
-  if (InsideQuad(kFirst, px, py)) return 1;
-  if (InsideQuad(kSecond, px, py)) return 2;
+  // The two harbour mouths, filled by the winding rule as every sea-zone region.
+  static const TPolygonRegion kFirst{{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}};
+  static const TPolygonRegion kSecond{{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}};
+  if (kFirst.Contains(px, py)) return 1;
+  if (kSecond.Contains(px, py)) return 2;
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "common/game_texts.h"
 #include "common/hero_tables.h"
 #include "common/message_fields.h"
+#include "common/state_file.h"
 #include "features/sea/deck_fire.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/ship_control_link.h"
@@ -122,6 +123,7 @@ void FreeBoatManager() {
   for (auto& boat : Dox_BoatManager->boats) boat.reset();
   Dox_BoatManager = nullptr;
   boatManagerOwner.reset();
+  NoteStateLine("ships", "none");
 }
 
 TDox_Boat* TDox_BoatManager::GetBoat(int32_t slot) const {

@@ -89,7 +89,12 @@ class TDox_BoatManager {
   void PlayerShipsNearPoint(int32_t px, int32_t py, std::string& ids) const;
 
   // --- Frame, drawing, click and deck
+  // The ships' steps and the frame work of the other sea parts; in a watched run (--save-state) it also
+  // notes the "ships" line (NoteState).
   void Tick();
+  // The state file's "ships" line: the count, the own ship id, the ship ids in the order of the last draw
+  // list, then per occupied slot "id@x,y:durability/maximum:figure:state".
+  void NoteState() const;
   void AddToDrawList(int32_t viewX, int32_t viewY);
   void DrawOverlays(int32_t viewX, int32_t viewY);
   void DrawDeckFires(int32_t viewX, int32_t viewY);

@@ -6,7 +6,9 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "common/format.h"
 #include "common/random_numbers.h"
+#include "common/state_file.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/deck_fire.h"
 #include "features/sea/ship_control_link.h"
@@ -147,6 +149,27 @@ void TDox_BoatManager::Tick() {
     if (SeaServices != nullptr) SeaServices->CheckNpcEncounters();
     encounterCheckTime = now;
   }
+  if (!SaveStateFile.empty()) NoteState();
+}
+
+void TDox_BoatManager::NoteState() const {
+  std::string drawn;
+  if (qo_MapCtrl != nullptr) {
+    for (const TDrawEntry& entry : qo_MapCtrl->DrawEntries()) {
+      if (!IsSceneKind(entry.Object, TSceneObjectKind::Boat)) continue;
+      if (!drawn.empty()) drawn += ',';
+      drawn += Format("%d", AsSceneObject(entry.Object)->Id());
+    }
+  }
+  std::string line =
+      Format("%d own %d drawn %s ships", boatCount, ownShipId, drawn.empty() ? "-" : drawn.c_str());
+  for (int32_t i = 0; i < boatMark; ++i) {
+    const TDox_Boat* boat = boats[static_cast<size_t>(i)].get();
+    if (boat == nullptr) continue;
+    line += Format(" %d@%d,%d:%u/%u:%d:%u", boat->id, boat->x, boat->y, boat->durability, boat->maxDurability,
+                   boat->figureId, boat->state);
+  }
+  NoteStateLine("ships", line);
 }
 
 void TDox_BoatManager::AddToDrawList(int32_t viewX, int32_t viewY) {

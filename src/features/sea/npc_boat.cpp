@@ -80,8 +80,6 @@ constexpr int32_t kFirstFigure = 20600;
 
 namespace {
 
-constexpr double kNpcStepFactor = 0.1259;
-constexpr uint32_t kNpcStepMs = 100;
 constexpr uint32_t kNpcLightMs = 150;
 constexpr uint32_t kDecisionMs = 4000;
 constexpr uint32_t kCollectionMs = 8000;
@@ -119,10 +117,6 @@ const TNpcClassShape& NpcClassShape(uint8_t npcClass) {
 
 int32_t NpcOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
-bool NpcTileFlagged(int32_t px, int32_t py) {
-  return SceneServices != nullptr && SceneServices->IsTileFlagged(px, py);
 }
 
 void SendNpcCommand(uint8_t subCode, const std::string& body) {
@@ -258,29 +252,16 @@ uint16_t TDox_NpcBoat::AngleOfStep(uint8_t d, int32_t fromX, int32_t fromY, int3
 
 void TDox_NpcBoat::Step() {
   const uint32_t now = GetTickCount();
-  const uint32_t elapsed = now - stepTime;
   aground = false;
   if (state == kSunk) return;
   if (state == kSailing) {
     // No stop at the target: the ship keeps its speed until a message or its own decision changes it.
-    if (elapsed >= kNpcStepMs) {
-      x = RoundToInt(x + speedX * kNpcStepFactor);
-      y = RoundToInt(y + speedY * kNpcStepFactor);
-      stepTime = now - (elapsed - kNpcStepMs);
-    }
-    if (x < 0) {
-      x = 0;
-      state = kStopped;
-    }
-    if (y < 0) {
-      y = 0;
-      state = kStopped;
-    }
+    SailingStep(x, y, speedX, speedY, stepTime, now);
+    if (KeepOnSeaMap(x, y)) state = kStopped;
     int32_t bx = 0;
     int32_t by = 0;
     BowPoint(bx, by);
-    if (bx >= 0 && bx < TDox_BoatManager::kMapWidth && by >= 0 && by < TDox_BoatManager::kMapHeight &&
-        (NpcTileFlagged(bx, by) || NpcTileFlagged(x, y))) {
+    if (BowOnShore(bx, by, x, y)) {
       speedX = 0;
       speedY = 0;
       aground = true;

@@ -6,6 +6,33 @@
 
 #include "common/hero_tables.h"
 #include "common/language.h"
+#include "features/sea/boat_manager.h"
+#include "services/scene_services.h"
+
+bool SailingStep(int32_t& x, int32_t& y, int32_t speedX, int32_t speedY, uint32_t& stepTime, uint32_t now) {
+  constexpr double kStepFactor = 0.1259;
+  constexpr uint32_t kStepMs = 100;
+  const uint32_t elapsed = now - stepTime;
+  if (elapsed < kStepMs) return false;
+  x = RoundToInt(x + speedX * kStepFactor);
+  y = RoundToInt(y + speedY * kStepFactor);
+  stepTime = now - (elapsed - kStepMs);
+  return true;
+}
+
+bool KeepOnSeaMap(int32_t& x, int32_t& y) {
+  const bool cut = x < 0 || y < 0;
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  return cut;
+}
+
+bool BowOnShore(int32_t bowX, int32_t bowY, int32_t x, int32_t y) {
+  if (bowX < 0 || bowX >= TDox_BoatManager::kMapWidth || bowY < 0 || bowY >= TDox_BoatManager::kMapHeight ||
+      SceneServices == nullptr)
+    return false;
+  return SceneServices->IsTileFlagged(bowX, bowY) || SceneServices->IsTileFlagged(x, y);
+}
 
 const std::array<uint16_t, 91>& BearingTangents() {
   static const std::array<uint16_t, 91> table = [] {

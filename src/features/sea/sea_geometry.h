@@ -24,6 +24,18 @@ const std::array<uint16_t, 91>& BearingTangents();
 // the value goes on the wire as it is.
 uint16_t AngleOfStep(uint8_t direction, int32_t x, int32_t y, int32_t targetX, int32_t targetY);
 
+// One 100 ms step of a sailing ship when it is due at `now`: (x, y) moves by speed × 0.1259 (double
+// precision, rounded half to even) and the step time by 100 ms, keeping what passed beyond it; false when
+// no step is due.
+bool SailingStep(int32_t& x, int32_t& y, int32_t speedX, int32_t speedY, uint32_t& stepTime, uint32_t now);
+
+// A sailing ship's point kept at 0 or more on both axes; true when an axis was cut (the ship stops there).
+bool KeepOnSeaMap(int32_t& x, int32_t& y);
+
+// The shore test of a sailing ship: with its bow point on the 12800 x 9600 sea map, the tile map flags
+// the bow point or else the ship's own point (a bow point off the map is not tested).
+bool BowOnShore(int32_t bowX, int32_t bowY, int32_t x, int32_t y);
+
 // -sin(d degrees) for d = 0..360, made once on first use.
 const std::array<double, 361>& NegatedSines();
 

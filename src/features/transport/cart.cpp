@@ -9,6 +9,7 @@
 #include "actors/persons/overlay_drawing.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
+#include "common/state_file.h"
 #include "common/timers.h"
 #include "features/transport/cart_manager.h"
 #include "media/figure_drawing.h"
@@ -223,6 +224,8 @@ void TDox_Cart::ShowHoverInfo(int32_t viewX, int32_t viewY) {
   TDirectDrawSurface* back = BackSurface();
   if (back == nullptr) return;
   const std::array<std::string, 4> lines = HoverLines();
+  // A watched run (--save-state) learns which vehicle the pointer last showed.
+  NoteStateLine("transport-hover", lines[0]);
   const int32_t left = X - viewX - 50;
   const int32_t top = Y - viewY - 120;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/errors.h"
@@ -15,6 +16,7 @@
 #include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_facilities.h"
 #include "platform/clock.h"
+#include "services/scene_services.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -212,6 +214,44 @@ TEST_F(NpcFleetTest, MovementRecordsSetSpeedPositionAndTarget) {
   EXPECT_EQ(npc.y, 4094);
   EXPECT_FALSE(sea.MoveNpcShip(record.substr(0, 18)));
   EXPECT_FALSE(sea.MoveNpcShip(Int32ToLeBytes(5) + record.substr(4)));
+}
+
+// The shore as the tile map flags it, point by point.
+class NpcShoreScene : public TSceneServices {
+ public:
+  bool IsTileFlagged(int32_t x, int32_t y) override {
+    return std::find(shore.begin(), shore.end(), std::pair{x, y}) != shore.end();
+  }
+  std::vector<std::pair<int32_t, int32_t>> shore;
+};
+
+// Like the player ships: a step past the map's edge keeps the ship at 0 and stops it; a step onto a
+// flagged point takes its speed and leaves it aground where it is.
+TEST_F(NpcFleetTest, TheMapEdgeStopsAShipAndTheShoreRunsItAground) {
+  NpcShoreScene scene;
+  ScopedGlobal<TSceneServices> sceneScope{SceneServices, &scene};
+  const auto move = [](int32_t speedX, uint16_t x, uint16_t y) {
+    return Int32ToLeBytes(kNpcId) + Int16ToLeBytes(static_cast<uint16_t>(30000 + speedX)) +
+           Int16ToLeBytes(30000) + Int16ToLeBytes(0) + Int16ToLeBytes(x) + Int16ToLeBytes(y) +
+           Int16ToLeBytes(100) + Int16ToLeBytes(y) + std::string(1, '\x02');
+  };
+  sea.LoadServerShip(NpcRecord(kNpcId, 3000, 5, 4000, 0));
+  ASSERT_TRUE(sea.MoveNpcShip(move(-100, 5, 4000)));
+  TDox_NpcBoat& npc = Npc();
+  h.clock->Advance(100);
+  npc.Step();
+  EXPECT_EQ(npc.x, 0);
+  EXPECT_EQ(npc.state, TDox_NpcBoat::kStopped);
+  EXPECT_FALSE(npc.aground);
+
+  ASSERT_TRUE(sea.MoveNpcShip(move(100, 3000, 4000)));
+  scene.shore = {{3013, 4000}};
+  h.clock->Advance(100);
+  npc.Step();
+  EXPECT_EQ(npc.x, 3013);
+  EXPECT_EQ(npc.speedX, 0);
+  EXPECT_TRUE(npc.aground);
+  EXPECT_EQ(npc.state, TDox_NpcBoat::kSailing);
 }
 
 TEST_F(NpcFleetTest, AThreeGunShipFiresNineShotsPerCollection) {

@@ -21,6 +21,8 @@
 #include "scene/scene_ctrl.h"
 #include "services/scene_services.h"
 #include "services/sea_services.h"
+#include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
@@ -436,7 +438,12 @@ TEST_F(ShipManagerTest, AHitOnDeckShakesElevenTimes) {
 
 TEST_F(ShipManagerTest, RainFollowsTheOwnShip) {
   TDox_Boat& ship = Board(1, 1000, 1000);
-  manager->StartRain();
+  // The scene event that marks the own ship's area (special function 61) starts the rain; the area
+  // counts as marked while it falls.
+  TSpecialFunctionServices& events = FeatureSpecialFunctions();
+  EXPECT_EQ(events.OwnFact(TOwnFact::ShipAreaMarked, 0), 0);
+  events.OpenFeatureWindow(TFeatureWindow::MarkShipArea, {});
+  EXPECT_EQ(events.OwnFact(TOwnFact::ShipAreaMarked, 0), 1);
   EXPECT_EQ(manager->raining, 1);
   EXPECT_EQ(manager->rainArea, (TRect{0, 0, 2000, 2000}));
   EXPECT_EQ(manager->rain[14]->x, 600);
@@ -454,6 +461,7 @@ TEST_F(ShipManagerTest, RainFollowsTheOwnShip) {
   EXPECT_EQ(ship.x, 2003);
   EXPECT_EQ(manager->raining, 0);
   EXPECT_EQ(manager->rain[0], nullptr);
+  EXPECT_EQ(events.OwnFact(TOwnFact::ShipAreaMarked, 0), 0);
 }
 
 TEST_F(ShipManagerTest, DeckFiresLoopTheirFrames) {

@@ -5,6 +5,7 @@
 
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "features/sea/boat.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/ship_tables.h"
 #include "media/grid_geometry.h"
@@ -66,6 +67,18 @@ TEST(SeaGeometry, TablesAndNumerals) {
   const FloatPoint ground = RotateFromView(100, 50);
   EXPECT_DOUBLE_EQ(ground.y, 100);
   EXPECT_NEAR(RotateToView(100, 100, 0).y, 50, 1e-9);
+}
+
+// The harbour mouths of the sea headquarters are regions like the gates': a pixel counts by its centre,
+// so the left edge belongs to a region and the right edge does not.
+TEST(SeaGeometry, ZonesOfTheHarbourMouthsFollowTheRegionRule) {
+  struct Case {
+    int32_t x, y, zone;
+  };
+  for (const Case& c : {Case{5400, 5500, 1}, Case{5459, 5600, 1}, Case{5460, 5600, 0}, Case{4800, 5950, 2},
+                        Case{4939, 6000, 2}, Case{4940, 6000, 0}, Case{5250, 5339, 0}, Case{1000, 1000, 0}}) {
+    EXPECT_EQ(TDox_Boat::ZoneOfPoint(c.x, c.y), c.zone) << c.x << "," << c.y;
+  }
 }
 
 TEST(ShipTables, ShipItemsLoadAndLookUp) {

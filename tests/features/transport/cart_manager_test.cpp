@@ -11,7 +11,7 @@ class CartManagerTest : public CartWorldTest {};
 TEST_F(CartManagerTest, AListPlacesEachVehicleAndSeatsItsPassengers) {
   Tqo_Man& rider = *persons.GetMan(persons.FindOrAddMan(777));
   // Vehicle 101 at stop 1 with passenger 777 in seat 2; vehicle 203 at stop 2 without passengers.
-  Notice(1, Word(101) + "01 01" + Long(777) + "02" + Word(203) + "03 00");
+  Notice(VehicleListBody({{101, 1, {{777, 2}}}, {203, 3}}));
   ASSERT_EQ(manager->CartCount, 2);
   const TDox_Cart& first = Cart(101);
   EXPECT_EQ(first.X * 10000 + first.Y, 1000 * 10000 + 1000);  // stop A of station 1
@@ -29,7 +29,7 @@ TEST_F(CartManagerTest, AListPlacesEachVehicleAndSeatsItsPassengers) {
   EXPECT_EQ(second.Speed, 700);
   EXPECT_EQ(second.LegStartTick, FrameTick);
   // The same id again keeps its slot and is placed anew.
-  Notice(1, Word(203) + "01 00");
+  Notice(VehicleListBody({{203, 1}}));
   EXPECT_EQ(manager->CartCount, 2);
   EXPECT_EQ(manager->FindCartIndex(203), 1);
   EXPECT_EQ(Cart(203).X, 1050);  // line 2 stands at stop B
@@ -55,43 +55,43 @@ TEST_F(CartManagerTest, BadVehiclesAndEntriesTakeNoSlot) {
     EXPECT_EQ(manager->HighIndex, 0);
   }
   // A bad vehicle after a good one ends the list there; the first stays.
-  EXPECT_ANY_THROW(Notice(1, Word(101) + "01 00" + Word(801) + "01 00"));
+  EXPECT_ANY_THROW(Notice(VehicleListBody({{101, 1}, {801, 1}})));
   EXPECT_EQ(manager->CartCount, 1);
 }
 
 TEST_F(CartManagerTest, TheHundredFirstVehicleIsIgnored) {
-  std::string list;
+  std::vector<ListedVehicleFixture> list;
   for (int32_t run = 0; run < 100; ++run)
-    list += Word(static_cast<uint16_t>(100 + (run / 50) * 100 + run % 50)) + "01 00";
-  Notice(1, list);
+    list.push_back({static_cast<uint16_t>(100 + (run / 50) * 100 + run % 50), 1});
+  Notice(VehicleListBody(list));
   ASSERT_EQ(manager->CartCount, 100);
-  Notice(1, Word(399) + "01 00" + Word(101) + "03 00");
+  Notice(VehicleListBody({{399, 1}, {101, 3}}));
   EXPECT_EQ(manager->CartCount, 100);
   EXPECT_EQ(manager->HighIndex, 100);
   EXPECT_EQ(manager->FindCartIndex(399), -1);
   EXPECT_EQ(Cart(101).StationCode, 10);  // a known vehicle is still placed
-  Notice(2, Word(398) + "0A");
+  Notice(VehicleArrivesBody(398, 10));
   EXPECT_EQ(manager->FindCartIndex(398), -1);
 }
 
 TEST_F(CartManagerTest, RemovingTheHighestSlotLowersTheMarkPastEmptySlots) {
-  Notice(1, Word(101) + "01 00" + Word(102) + "01 00" + Word(103) + "01 00" + Word(104) + "01 00");
-  Notice(7, Word(102));
-  Notice(7, Word(103));
+  Notice(VehicleListBody({{101, 1}, {102, 1}, {103, 1}, {104, 1}}));
+  Notice(VehicleRemovedBody(102));
+  Notice(VehicleRemovedBody(103));
   EXPECT_EQ(manager->HighIndex, 4);
   EXPECT_EQ(manager->FreeSlot(), 1);
-  Notice(7, Word(104));
+  Notice(VehicleRemovedBody(104));
   EXPECT_EQ(manager->HighIndex, 1);
   EXPECT_EQ(manager->CartCount, 1);
-  Notice(7, Word(555));  // unknown: nothing
+  Notice(VehicleRemovedBody(555));  // unknown: nothing
   EXPECT_EQ(manager->CartCount, 1);
 }
 
 TEST_F(CartManagerTest, AStandingVehicleDepartsAndRunsItsPath) {
-  Notice(1, Word(101) + "01 00");
-  Notice(3, Word(555) + "01");  // an unknown vehicle's departure changes nothing
+  Notice(VehicleListBody({{101, 1}}));
+  Notice(VehicleDepartsBody(555, 1));  // an unknown vehicle's departure changes nothing
   EXPECT_EQ(manager->CartCount, 1);
-  Notice(3, Word(101) + "01");
+  Notice(VehicleDepartsBody(101, 1));
   TDox_Cart& cart = Cart(101);
   EXPECT_EQ(cart.Moving, 1);
   EXPECT_EQ(cart.AtStation, 0);
@@ -113,7 +113,7 @@ TEST_F(CartManagerTest, AStandingVehicleDepartsAndRunsItsPath) {
 }
 
 TEST_F(CartManagerTest, AStraightMoveKeepsXPlusYEvenAndStopsOnItsTarget) {
-  Notice(1, Word(101) + "01 00");
+  Notice(VehicleListBody({{101, 1}}));
   TDox_Cart& cart = Cart(101);
   const auto start = [&](int32_t sx, int32_t sy, int32_t tx, int32_t ty) {
     cart.X = cart.StartX = sx;
@@ -155,7 +155,7 @@ TEST_F(CartManagerTest, AVehicleUnderWayIsPlacedOnItsLegByTheTimetable) {
   // Run 1 of line 1 left at minute 120; leg 1 (segment 1 in scene 5000) ends at entry 1, minute 10.
   scene.SetGameClock(130 / 15);
   const int32_t minute = scene.GameMinuteOfDay();
-  Notice(1, Word(101) + "02 00");
+  Notice(VehicleListBody({{101, 2}}));
   TDox_Cart& cart = Cart(101);
   EXPECT_EQ(cart.Moving, 1);
   EXPECT_EQ(cart.AtStation, 0);
@@ -166,7 +166,7 @@ TEST_F(CartManagerTest, AVehicleUnderWayIsPlacedOnItsLegByTheTimetable) {
   EXPECT_EQ(cart.PointIndex, 2);
   // Already due: the last point, which ends the path at the next step.
   scene.SetGameClock(200 / 15);
-  Notice(1, Word(101) + "02 00");
+  Notice(VehicleListBody({{101, 2}}));
   EXPECT_EQ(Cart(101).X, 2200);
   FrameTick += 20;
   Cart(101).Move();
@@ -174,13 +174,13 @@ TEST_F(CartManagerTest, AVehicleUnderWayIsPlacedOnItsLegByTheTimetable) {
   // A leg without a segment in this scene places nothing.
   scene.SceneId = 1000;
   Cart(101).X = 1;
-  Notice(1, Word(101) + "02 00");
+  Notice(VehicleListBody({{101, 2}}));
   EXPECT_EQ(Cart(101).X, 1);
 }
 
 TEST_F(CartManagerTest, AVehicleEnteringTheSceneStartsAtItsEntry) {
   scene.SceneId = 7000;
-  Notice(6, Word(101) + "02" + Long(kOwnId) + "01");
+  Notice(VehicleEntersSceneBody(101, 2, {{kOwnId, 1}}));
   TDox_Cart& cart = Cart(101);
   EXPECT_EQ(cart.X * 10000 + cart.Y, 100 * 10000 + 200);  // entry 1 of the route
   EXPECT_EQ(cart.FromNode * 100 + cart.ToNode, 304);
@@ -203,11 +203,11 @@ TEST_F(CartManagerTest, AVehicleEnteringTheSceneStartsAtItsEntry) {
 }
 
 TEST_F(CartManagerTest, ArrivalsPlaceTheVehicleAndTellThoseNearIt) {
-  Notice(1, Word(101) + "03 00");  // under way on leg 1... placed at its stop 2 once it arrives
+  Notice(VehicleListBody({{101, 3}}));  // under way on leg 1... placed at its stop 2 once it arrives
   TakeNotices();
   own->SetX(3000 - 499);
   own->SetY(1000);
-  Notice(2, Word(101) + "0A");
+  Notice(VehicleArrivesBody(101, 10));
   TDox_Cart& cart = Cart(101);
   EXPECT_EQ(cart.X * 10000 + cart.Y, 3000 * 10000 + 1000);
   EXPECT_EQ(cart.Moving, 0);
@@ -217,18 +217,18 @@ TEST_F(CartManagerTest, ArrivalsPlaceTheVehicleAndTellThoseNearIt) {
   EXPECT_EQ(cart.MoreStops, 1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{GB("京华上行线的扬州已靠站，请把握时间上下车")});
   own->SetX(3000 + 500);
-  Notice(2, Word(101) + "0A");
+  Notice(VehicleArrivesBody(101, 10));
   EXPECT_TRUE(TakeNotices().empty());
   // At the start station with no entry passed the run goes on; with all 18 passed it ends there.
   own->SetX(1000);
-  Notice(2, Word(101) + "01");
+  Notice(VehicleArrivesBody(101, 1));
   EXPECT_EQ(Cart(101).MoreStops, 1);
   Cart(101).EntryIndex = 18;
-  Notice(2, Word(101) + "01");
+  Notice(VehicleArrivesBody(101, 1));
   EXPECT_EQ(Cart(101).MoreStops, 0);
   EXPECT_EQ(TakeNotices().back(), GB("京华上行线的第 1 班车已到终点站"));
   // A station without a record ends the notice before the vehicle moves.
-  EXPECT_THROW(Notice(2, Word(101) + "03"), ERangeError);
+  EXPECT_THROW(Notice(VehicleArrivesBody(101, 3)), ERangeError);
   EXPECT_EQ(Cart(101).X, 1000);
 }
 
@@ -236,7 +236,7 @@ TEST_F(CartManagerTest, AnUnknownVehicleArrivingIsMadeAtItsStation) {
   Tqo_Man& rider = *persons.GetMan(persons.FindOrAddMan(777));
   rider.VehicleId = 102;
   role.CarriageNumber = 102;
-  Notice(2, Word(102) + "0A" + Long(777) + "03" + Long(kOwnId) + "04");
+  Notice(VehicleArrivesBody(102, 10, {{777, 3}, {kOwnId, 4}}));
   const TDox_Cart& cart = Cart(102);
   EXPECT_EQ(cart.X * 10000 + cart.Y, 3000 * 10000 + 1000);
   EXPECT_EQ(cart.StationCode, 10);
@@ -245,16 +245,16 @@ TEST_F(CartManagerTest, AnUnknownVehicleArrivingIsMadeAtItsStation) {
   EXPECT_EQ(rider.GetX() * 10000 + rider.GetY(), 3000 * 10000 + 1100);  // landing A of station 10
   EXPECT_EQ(role.CarriageNumber, 0);
   // An unknown station stops before a slot is taken.
-  EXPECT_THROW(Notice(2, Word(105) + "07"), ERangeError);
+  EXPECT_THROW(Notice(VehicleArrivesBody(105, 7)), ERangeError);
   EXPECT_EQ(manager->FindCartIndex(105), -1);
   EXPECT_EQ(manager->CartCount, 1);
 }
 
 TEST_F(CartManagerTest, PassengersLeaveWithoutAStop) {
   Tqo_Man& rider = *persons.GetMan(persons.FindOrAddMan(777));
-  Notice(1, Word(101) + "01 02" + Long(777) + "02" + Long(kOwnId) + "05");
+  Notice(VehicleListBody({{101, 1, {{777, 2}, {kOwnId, 5}}}}));
   role.CarriageNumber = 101;
-  Notice(5, Word(101) + Long(777) + Long(kOwnId));
+  Notice(PassengersLeaveBody(101, {777, kOwnId}));
   EXPECT_EQ(Cart(101).OccupiedSeats(), 0);
   EXPECT_EQ(rider.VehicleId, 0);
   EXPECT_EQ(role.CarriageNumber, 0);
@@ -286,7 +286,7 @@ TEST_F(CartManagerTest, AnswersOnTheTicker) {
 }
 
 TEST_F(CartManagerTest, TheDrawListTakesTheVehiclesNearTheView) {
-  Notice(1, Word(101) + "01 00" + Word(102) + "03 00");  // (1000, 1000) and (3000, 1000)
+  Notice(VehicleListBody({{101, 1}, {102, 3}}));  // (1000, 1000) and (3000, 1000)
   view.ViewX = 1000 - 949;
   view.ViewY = 1000 - 639;
   view.DrawCount = 0;
@@ -300,7 +300,7 @@ TEST_F(CartManagerTest, TheDrawListTakesTheVehiclesNearTheView) {
 }
 
 TEST_F(CartManagerTest, HoverLinesTellTheRunTheNextStopAndTheCountdown) {
-  Notice(1, Word(101) + "01 01" + Long(5) + "03");
+  Notice(VehicleListBody({{101, 1, {{5, 3}}}}));
   std::array<std::string, 4> lines = Cart(101).HoverLines();
   EXPECT_EQ(lines[0], GB("京华上行线  第 1 班"));
   EXPECT_EQ(lines[1], GB("下一站：扬 州 站"));

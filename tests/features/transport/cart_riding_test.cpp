@@ -90,7 +90,7 @@ TEST_F(CartRidingTest, ClickRulesDecideInTheirOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     manager->Clear();
-    Notice(1, Word(201) + "01 00");
+    Notice(VehicleListBody({{201, 1}}));
     own->SetX(1000);
     own->SetY(1050);
     own->Team = nullptr;
@@ -113,7 +113,7 @@ TEST_F(CartRidingTest, ClickRulesDecideInTheirOrder) {
 }
 
 TEST_F(CartRidingTest, AFerryAtTheEndOfItsRunSaysSo) {
-  Notice(1, Word(501) + "01 00");
+  Notice(VehicleListBody({{501, 1}}));
   Cart(501).MoreStops = 0;
   Cart(501).AtStation = 1;
   Cart(501).X = own->GetX();
@@ -123,9 +123,9 @@ TEST_F(CartRidingTest, AFerryAtTheEndOfItsRunSaysSo) {
 }
 
 TEST_F(CartRidingTest, BoardingRidingInsideAndAlightingAlone) {
-  Notice(1, Word(101) + "01 00");
+  Notice(VehicleListBody({{101, 1}}));
   manager->BoardingPending = 1;
-  Notice(4, Word(101) + "00" + Long(kOwnId) + "03");
+  Notice(PassengersBoardBody(101, {{kOwnId, 3}}));
   EXPECT_EQ(role.CarriageNumber, 101);
   EXPECT_EQ(manager->BoardingPending, 0);
   EXPECT_EQ(Cart(101).Seats[2], kOwnId);
@@ -136,7 +136,7 @@ TEST_F(CartRidingTest, BoardingRidingInsideAndAlightingAlone) {
   hud.lastAnswer(false, 0);
   EXPECT_EQ(SentHex(), "");
   // Under way, the click opens the inside view, whose alight button first refuses.
-  Notice(3, Word(101) + "01");
+  Notice(VehicleDepartsBody(101, 1));
   Cart(101).HandleClick();
   EXPECT_EQ(manager->InsideView, 1);
   EXPECT_EQ(manager->RideUnderWay, 1);
@@ -145,14 +145,14 @@ TEST_F(CartRidingTest, BoardingRidingInsideAndAlightingAlone) {
   manager->AskAlight();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{GB("还未靠站请稍候")});
   // Arrived at station 10: OK sends 153/2 (vehicle, station, own seat) and leaves the inside view.
-  Notice(2, Word(101) + "0A");
+  Notice(VehicleArrivesBody(101, 10));
   manager->AskAlight();
   ASSERT_EQ(hud.questions.size(), 2u);
   hud.lastAnswer(true, 0);
   EXPECT_EQ(SentHex(), "99 02 65 00 0A 03");
   EXPECT_EQ(manager->InsideView, 0);
   // The server's alighting notice puts the own person down at the landing place.
-  Notice(2, Word(101) + "0A" + Long(kOwnId) + "03");
+  Notice(VehicleArrivesBody(101, 10, {{kOwnId, 3}}));
   EXPECT_EQ(role.CarriageNumber, 0);
   EXPECT_EQ(own->GetX() * 10000 + own->GetY(), 3000 * 10000 + 1100);
   EXPECT_EQ(Cart(101).Seats[2], 0);
@@ -165,7 +165,7 @@ TEST_F(CartRidingTest, WithATeamTheRequestCarriesTheSeatedMembers) {
   team.MemberIds = {555, 556};
   own->Team = &team;
   member.Team = &team;
-  Notice(1, Word(101) + "01 02" + Long(kOwnId) + "02" + Long(555) + "07");
+  Notice(VehicleListBody({{101, 1, {{kOwnId, 2}, {555, 7}}}}));
   role.CarriageNumber = 101;
   manager->SendAlightRequest(manager->FindCartIndex(101));
   EXPECT_EQ(SentHex(), "99 04 65 00 01 E1 10 00 00 02 2B 02 00 00 07");
@@ -177,10 +177,10 @@ TEST_F(CartRidingTest, AFerryPassengerGetsTheTalkPanelAndTheShipsInsideMap) {
   view.SetMapSize(4000, 3000);
   view.MaxViewX = 3200;
   view.MaxViewY = 2400;
-  Notice(1, Word(501) + "01 00");
-  Notice(4, Word(501) + "00" + Long(kOwnId) + "01");
+  Notice(VehicleListBody({{501, 1}}));
+  Notice(PassengersBoardBody(501, {{kOwnId, 1}}));
   EXPECT_EQ(talk, std::vector<std::string>{"open"});
-  Notice(3, Word(501) + "0E");
+  Notice(VehicleDepartsBody(501, 14));
   Cart(501).X = own->GetX();
   Cart(501).Y = own->GetY();
   Cart(501).HandleClick();
@@ -196,10 +196,10 @@ TEST_F(CartRidingTest, AFerryPassengerGetsTheTalkPanelAndTheShipsInsideMap) {
 
 TEST_F(CartRidingTest, TheLocalTalkGoesToTheOtherPassengersInTheScene) {
   persons.FindOrAddMan(0x0304);
-  Notice(1, Word(101) + "01 01" + Long(kOwnId) + "01");
+  Notice(VehicleListBody({{101, 1, {{kOwnId, 1}}}}));
   role.CarriageNumber = 101;
   EXPECT_EQ(ToHex(manager->BuildPassengerRecipients()), "00");
-  Notice(4, Word(101) + "00" + Long(0x0304) + "02" + Long(999) + "03");
+  Notice(PassengersBoardBody(101, {{0x0304, 2}, {999, 3}}));
   EXPECT_EQ(ToHex(manager->BuildPassengerRecipients()), "01 04 03 00 00");
   EXPECT_EQ(manager->SeatPerson(manager->FindCartIndex(101), 3), 999);
   EXPECT_EQ(manager->SeatPerson(7, 1), 0);

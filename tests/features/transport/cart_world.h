@@ -21,6 +21,7 @@
 #include "link/game_state_hooks.h"
 #include "scene/scene_ctrl.h"
 #include "support/cart_file_writers.h"
+#include "support/cart_notice_bodies.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
@@ -67,10 +68,11 @@ class CartWorldTest : public CatalogueTest {
     qo_MsgSender = nullptr;
     CatalogueTest::TearDown();
   }
-  // Message 185's body: the sub-code and the bytes given as hex.
+  // Message 185's body: the sub-code and the bytes given as hex (for the malformed ones), or as written.
   void Notice(uint8_t subCode, const std::string& hex = "") {
     manager->HandleMessage(std::string(1, static_cast<char>(subCode)) + HexBytes(hex));
   }
+  void Notice(const TFamilyBody& body) { manager->HandleMessage(body.Bytes()); }
   static std::string Word(uint16_t value) { return ToHex(Int16ToLeBytes(value)); }
   static std::string Long(int32_t value) { return ToHex(Int32ToLeBytes(value)); }
   TDox_Cart& Cart(int32_t id) {

@@ -5,9 +5,10 @@
 // its furnished house, and then waits for the client to quit) and writes the client's messages, one per
 // line in hex. With --demo-battle the built-in scenario starts a battle three seconds after the character
 // has entered the demo world (a scripted battle on the demo's arena scene) and keeps it until the client
-// quits; with --demo-house the character goes straight from the login into its furnished house.
+// quits; with --demo-house the character goes straight from the login into its furnished house; with
+// --demo-sea it goes aboard its ship in the sea, where another ship keeps firing at it.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
-//                           [--demo-battle | --demo-house]
+//                           [--demo-battle | --demo-house | --demo-sea]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "support/demo_battle.h"
+#include "support/demo_sea.h"
 #include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/scenario_file.h"
@@ -37,6 +39,7 @@ struct Options {
   uint64_t timeoutMs = 0;  // 0: none
   bool demoBattle = false;
   bool demoHouse = false;
+  bool demoSea = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -49,6 +52,10 @@ Options ReadOptions(int argc, char** argv) {
     }
     if (name == "--demo-house") {
       options.demoHouse = true;
+      continue;
+    }
+    if (name == "--demo-sea") {
+      options.demoSea = true;
       continue;
     }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
@@ -93,6 +100,8 @@ int main(int argc, char** argv) {
       scenario = ReadFile(options.scenarioFile);
     } else if (options.demoBattle) {
       scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
+    } else if (options.demoSea) {
+      scenario = LoginScenarioText() + "await 72\n" + DemoSeaText() + "await-close\n";
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else {
