@@ -30,6 +30,8 @@ constexpr int32_t kBurstOffset = 30000;
 constexpr size_t kMostHitCandidates = 255;
 
 // The throw notices: the item a throw uses up, the ball kind and the own-throw value.
+constexpr uint8_t kThrownItemUses = 200;
+
 struct TThrowKind {
   uint16_t item;
   uint8_t ballKind;
@@ -293,7 +295,8 @@ void TDox_AmmuManager::HandleThrow(uint8_t throwKind, const std::string& body) {
   if (!ThrowKindOf(throwKind, kind)) return;
   uint8_t ownThrow = 0;
   if (qo_Role != nullptr && static_cast<uint32_t>(thrower) == qo_Role->OwnId) {
-    qo_Role->RemoveItem(kind.item, 0, 0, 200);
+    // Thrown items never age (uses 200) and lie in the bags in the normal state.
+    qo_Role->RemoveItem(kind.item, 0, kThrownItemUses, kSlotNormal);
     ownThrow = kind.ownThrow;
   }
   Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(thrower) : nullptr;

@@ -208,9 +208,13 @@ TEST_F(BallsTest, AnOwnSnowballUsesItsItemFliesToTheTargetAndReportsThePersonHit
   TDox_AmmuManager& manager = ManagerWithRanges(true);
   Tqo_Man& own = PersonAt(4321, 300, 400);
   PersonAt(888, 520, 440);  // body point (525, 400)
+  const size_t bag = static_cast<size_t>(role_->BagOfItem(58107) - 1);
+  role_->BagLength[bag] = 10;
+  role_->Bags[bag][3] = {58107, 0, 200, 1, 0, 0};
   const std::string body =
       Int32ToLeBytes(4321) + Int16ToLeBytes(31) + Int16ToLeBytes(520) + Int16ToLeBytes(420);
   manager.HandleThrow(1, body);
+  EXPECT_EQ(+role_->Bags[bag][3].item, 0) << "the snowball left the bags";
   EXPECT_EQ(manager.lastThrowKind, 1);
   ASSERT_EQ(manager.liveBalls, 1);
   const TDox_Ammunition& ball = *manager.balls[0];
