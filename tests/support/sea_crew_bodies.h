@@ -42,5 +42,7 @@ inline std::string SupplyLimitRecords(const std::vector<SupplyLimitFixture>& rec
 
 // 186/45: the supplies of the ship chosen at the harbour.
 inline std::string HarbourSupplyBody(const std::vector<SupplyLimitFixture>& records = {}) {
-  return Le8(45) + SupplyLimitRecords(records);
+  std::string body = Le8(45);
+  body += SupplyLimitRecords(records);
+  return body;
 }

@@ -76,7 +76,7 @@ TSea_Build::~TSea_Build() {
 }
 
 uint8_t TSea_Build::TypeOfEntry(int32_t entry) {
-  return entry >= 0 && entry < kDevices ? kSeaBuildEntryTypes[entry] : szeNone;
+  return entry >= 0 && entry < kDevices ? kSeaBuildEntryTypes[entry] : static_cast<uint8_t>(szeNone);
 }
 
 void ForEachDepotDevice(const std::string& body,
