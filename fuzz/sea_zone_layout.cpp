@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(size >= 2 + count * TPWA_SZ_Element::kRecordBytes || count == 0);
   const std::string saved = editor.SaveBody(std::string());
   Check(saved.size() == 2 + count * TPWA_SZ_Element::kRecordBytes);
-  Check(saved.compare(2, std::string::npos, list.substr(2, count * TPWA_SZ_Element::kRecordBytes)) == 0);
+  // A list shorter than its count loads nothing, so there are no records to compare.
+  if (count != 0)
+    Check(saved.compare(2, std::string::npos, list.substr(2, count * TPWA_SZ_Element::kRecordBytes)) == 0);
   while (!editor.facilities.empty()) editor.RemoveAt(static_cast<int32_t>(editor.facilities.size()) - 1);
   for (int32_t x = 0; x < TPWA_SeaZoneEdit::kGridColumns; ++x)
     for (int32_t y = 0; y < TPWA_SeaZoneEdit::kGridRows; ++y) Check(!editor.CellTaken(x, y));
