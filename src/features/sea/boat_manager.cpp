@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "scene/scene_ctrl.h"
 #include "services/sea_services.h"
+#include "ui/cursor.h"
 
 TDox_BoatManager* Dox_BoatManager = nullptr;
 
@@ -398,27 +399,7 @@ void TDox_BoatManager::PlayerShipsNearPoint(int32_t px, int32_t py, std::string&
 }
 
 bool IsInSafeArea(int32_t px, int32_t py) {
-  TRect area;
-  switch (ShipSceneId()) {
-    case 9801:
-      area = {10320, 1776, 10512, 2016};
-      break;
-    case 9804:
-      area = {1200, 4704, 1487, 5072};
-      break;
-    case 9812:
-      area = {10944, 8736, 11088, 9120};
-      break;
-    case 9813:
-      area = {9936, 720, 10176, 912};
-      break;
-    case 9823:
-      area = {11616, 4752, 11808, 5040};
-      break;
-    default:
-      return false;
-  }
-  return area.Contains(px, py);
+  return Tqo_Cursor::IsInSafeArea(ShipSceneId(), px, py);
 }
 
 void SeaAreaName(std::string& text) {

@@ -190,8 +190,6 @@ void TDox_CtrlBoat::ShowGunButtons(bool shown) {
     if (button != nullptr) button->SetVisible(shown);
 }
 
-void TDox_CtrlBoat::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-
 // --- Commands ----------------------------------------------------------------------------------------
 
 void TDox_CtrlBoat::RunCommand(int32_t command) {

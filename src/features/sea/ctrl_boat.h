@@ -80,7 +80,6 @@ class TDox_CtrlBoat : public Tqo_Form {
   // The ship keys; true when the key ends here (the window itself holds the focus).
   bool HandleShipKey(uint16_t key);
   void KeyDown(uint16_t key, TShiftState shift) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   // --- The talk line.
   void SendTalkLine();
