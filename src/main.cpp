@@ -17,6 +17,8 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
+#include "features/games/game_live.h"
+#include "features/minigames/amusement_live.h"
 #include "features/organisations/social_text_input.h"
 #include "features/sea/sea_live.h"
 #include "features/social/gm_windows.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
   InstallWorldWindows();
   InstallSocialServices();
   InstallSeaServices();
+  InstallGameServices();
+  InstallAmusementServices();
   InstallWorldObjectServices();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();

@@ -49,8 +49,8 @@ const char* InputOf(int32_t k) {
   if (k == 20 || k == 28) return "K";
   if (k == 27) return "KR";
   if (k == 37 || k == 38) return "DMU";
-  if (k == 55) return "DM";
-  if (k == 57 || k == 58) return "M";
+  if (k == 55 || k == 57) return "DM";
+  if (k == 58) return "M";
   return "";
 }
 
@@ -466,8 +466,14 @@ void Tqo_SceneCtrl::DrawMiniGame() {
 }
 
 void Tqo_SceneCtrl::MiniGameMouseDown(int32_t button, uint8_t /*shift*/, int32_t x, int32_t y) {
-  if (button != mbLeft || MiniGameServices == nullptr || !MiniGameKindOf(MiniGameKind).mouseDown) return;
-  MiniGameServices->GameMouseDown(MiniGameKind, x, y);
+  if (MiniGameServices == nullptr || !MiniGameKindOf(MiniGameKind).mouseDown) return;
+  // The shark training game jumps on the right button, the mahjong table takes both; every other game
+  // takes the left button only.
+  bool taken = button == mbLeft;
+  if (MiniGameKind == 57) taken = button == mbRight;
+  if (MiniGameKind == 38) taken = button == mbLeft || button == mbRight;
+  if (!taken) return;
+  MiniGameServices->GameMouseDown(MiniGameKind, button, x, y);
 }
 
 void Tqo_SceneCtrl::MiniGameMouseMove(uint8_t shift, int32_t x, int32_t y) {

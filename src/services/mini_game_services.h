@@ -1,8 +1,8 @@
 // What the scene controller asks of the mini-game objects (skill games, table games, dice tables) and
 // of the windows around them while a game replaces the map: one interface behind a global that the
 // games' subsystem fills. Game kinds are 1..64; the dice tables are kind 0 (single) and 1 (team wager).
-// Waiting for the mini-games and games features (features/minigames, features/games): nothing sets
-// MiniGameServices in the running client yet.
+// The table games and dice tables fill it (features/games/game_live.h); the skill games of the scene join
+// the same object (features/minigames/).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,8 @@ class TMiniGameServices {
   virtual void FreeGame(int32_t /*kind*/) {}
   virtual void StepGame(int32_t /*kind*/, int32_t /*pointerX*/, int32_t /*pointerY*/) {}
   virtual void DrawGame(int32_t /*kind*/) {}
-  virtual void GameMouseDown(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  // A press of the mouse button (mbLeft, mbRight) that the game of the kind takes.
+  virtual void GameMouseDown(int32_t /*kind*/, int32_t /*button*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void GameMouseMove(int32_t /*kind*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void GameMouseUp(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void GameKeyDown(int32_t /*kind*/, uint16_t /*key*/, uint8_t /*shift*/) {}

@@ -1,5 +1,5 @@
-// Board, table and wager games' service (TTableGameServices); waiting for the games feature
-// (features/games/), nothing sets TableGameServices in the running client yet.
+// Board, table and wager games' service (TTableGameServices); the games feature fills it
+// (features/games/game_live.h).
 #pragma once
 
 #include <cstdint>

@@ -80,11 +80,7 @@ std::vector<TServiceSlot> ServiceSlots() {
 const std::vector<TWaitingSlot>& WaitingServiceSlots() {
   static const std::vector<TWaitingSlot> waiting = {
       {"RechargeServices", "the card recharge windows (tools/)"},
-      {"TableGameServices", "the game table and its lobby (features/games/)"},
-      {"AmusementServices",
-       "the treasure chest, slot machine, quiz and lantern riddle (features/minigames/)"},
       {"AutomationServices", "the automation panel (tools/)"},
-      {"MiniGameServices", "the mini-game objects and their windows (features/minigames/, features/games/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
   };
   return waiting;

@@ -30,8 +30,8 @@ class RecordedGames : public TMiniGameServices {
                     std::to_string(second));
   }
   void FreeGame(int32_t kind) override { calls.push_back("free " + std::to_string(kind)); }
-  void GameMouseDown(int32_t kind, int32_t, int32_t) override {
-    calls.push_back("down " + std::to_string(kind));
+  void GameMouseDown(int32_t kind, int32_t button, int32_t, int32_t) override {
+    calls.push_back("down " + std::to_string(kind) + (button == mbRight ? " right" : ""));
   }
   void GameMouseMove(int32_t kind, uint8_t, int32_t, int32_t) override {
     calls.push_back("move " + std::to_string(kind));
@@ -238,13 +238,15 @@ TEST_F(MiniGameTest, InputReachesOnlyTheGamesThatTakeIt) {
       {2, {"down 2"}},
       {15, {"down 15", "move 15", "up 15", "key 15", "editor 13", "keyup 15"}},
       {27, {"key 27", "editor 13", "keyup 27"}},
-      {57, {"move 57"}},
+      {57, {"down 57 right", "move 57"}},  // the shark training game jumps on the right button
+      {58, {"move 58"}},
+      {38, {"down 38 right", "down 38", "move 38", "up 38"}},
       {10, {}},
   };
   for (const Case& c : cases) {
     scene->MiniGameKind = c.kind;
     games.calls.clear();
-    scene->MiniGameMouseDown(mbRight, 0, 1, 1);  // only the left button counts
+    scene->MiniGameMouseDown(mbRight, 0, 1, 1);  // most games take the left button only
     scene->MiniGameMouseDown(mbLeft, 0, 1, 1);
     scene->MiniGameMouseMove(0, 2, 2);
     scene->MiniGameMouseUp(mbLeft, 3, 3);

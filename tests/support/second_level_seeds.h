@@ -125,6 +125,14 @@ std::vector<ServerMessageSeed> TransportNetworkSeeds();  // the transport manage
 std::vector<ServerMessageSeed> TransportTicketSeeds();   // the ticket, destination and timetable windows
 std::vector<ServerMessageSeed> PlacedObjectSeeds();      // placed objects and the barbecue: 184, 189
 
+// The board, table and wager games' seeds, one function per area (game_seeds_<area>.cpp).
+std::vector<ServerMessageSeed> GameBoardSeeds();    // Go, Gobang and Chinese chess: 184
+std::vector<ServerMessageSeed> GameMahjongSeeds();  // the mahjong table: 184, 198
+std::vector<ServerMessageSeed> GameChipSeeds();     // chess-piece mahjong and the card table: 184/186-206
+std::vector<ServerMessageSeed> GameDiceSeeds();     // the dice tables and odd-or-even: 154, 155, 171
+std::vector<ServerMessageSeed> GameSharkSeeds();    // the pet shark, the race lobby and the race: 172/14-40
+std::vector<ServerMessageSeed> GameLotterySeeds();  // the lottery characters and their trade: 151/11-22
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

@@ -1266,7 +1266,13 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      SeaHqSeeds,
                      TransportNetworkSeeds,
                      TransportTicketSeeds,
-                     PlacedObjectSeeds}) {
+                     PlacedObjectSeeds,
+                     GameBoardSeeds,
+                     GameMahjongSeeds,
+                     GameChipSeeds,
+                     GameDiceSeeds,
+                     GameSharkSeeds,
+                     GameLotterySeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

@@ -1,0 +1,11 @@
+// The running client's amusements service: the one instance and its installation.
+#include "features/minigames/amusement_live.h"
+
+TAmusementLive& AmusementLive() {
+  static TAmusementLive live;
+  return live;
+}
+
+void InstallAmusementServices() {
+  AmusementServices = &AmusementLive();
+}
