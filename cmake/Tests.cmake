@@ -119,6 +119,11 @@ foreach(src ${FUZZ_SOURCES})
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${name} PRIVATE test_support)
+    # The sanitizer build replays the seeds through replay_<target>; the libFuzzer binaries (each a
+    # whole copy of the library) are built when asked for, as scripts/fuzz does.
+    if(CMAKE_BUILD_TYPE STREQUAL "Test")
+      set_target_properties(fuzz_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
   endif()
 endforeach()
 
