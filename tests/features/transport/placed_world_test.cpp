@@ -20,6 +20,7 @@
 #include "services/world_object_services.h"
 #include "support/family_body.h"
 #include "support/item_table_fixture.h"
+#include "support/placed_object_bodies.h"
 #include "support/placed_object_pictures.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -48,7 +49,7 @@ class PlacedWorldTest : public WorldHandlerTest {
   }
   // A campfire record of 184/20: id, x, y, content, fire state.
   static std::string Campfire(int32_t id, uint16_t x, uint16_t y, uint8_t content, uint8_t fire) {
-    return TFamilyBody(20).Long(id).Word(x).Word(y).Byte(content).Byte(fire).Bytes();
+    return CampfiresBody({{id, x, y, content, fire}}).Bytes();
   }
   // A press on the campfire's square with the own person `distance` pixels to the right of its point.
   void StandBesideCampfire(int32_t distance) {
@@ -86,7 +87,7 @@ TEST_F(PlacedWorldTest, CampfireRecordsAddOnceAndTheirChangesFollow) {
   // Two records of one id add one campfire; 21 for a present id adds nothing.
   ASSERT_TRUE(Send(184, Campfire(70, 300, 300, 0, 0) +
                             TFamilyBody::Plain().Long(70).Word(9).Word(9).Byte(1).Byte(1).Bytes()));
-  ASSERT_TRUE(Send(184, TFamilyBody(21).Long(70).Word(5).Word(5).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireLaidBody(70, 5, 5).Bytes()));
   ASSERT_NE(Dox_ItemNpcManager, nullptr);
   EXPECT_EQ(Dox_ItemNpcManager->HighWater(), 1);
   TDox_ItemNpc* fire = Dox_ItemNpcManager->Find(70, pkCampfire);
@@ -96,15 +97,15 @@ TEST_F(PlacedWorldTest, CampfireRecordsAddOnceAndTheirChangesFollow) {
   EXPECT_EQ(fire->pictureSet, 2);
   EXPECT_TRUE(Dox_ItemNpcManager->KindLoaded(pkCampfire));
   // 23 with fire 0 gives light size 1 (an added campfire of fire 0 has 2); 1 gives 3.
-  ASSERT_TRUE(Send(184, TFamilyBody(23).Long(70).Byte(0).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireStateBody(70, 0).Bytes()));
   EXPECT_EQ(fire->pictureSet, 1);
-  ASSERT_TRUE(Send(184, TFamilyBody(23).Long(70).Byte(1).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireStateBody(70, 1).Bytes()));
   EXPECT_EQ(fire->pictureSet, 3);
-  ASSERT_TRUE(Send(184, TFamilyBody(22).Long(70).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireLitBody(70).Bytes()));
   EXPECT_EQ(fire->variant, 1);
-  ASSERT_TRUE(Send(184, TFamilyBody(24).Long(70).Byte(4).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireContentBody(70, 4).Bytes()));
   EXPECT_EQ(fire->variant, 4);
-  ASSERT_TRUE(Send(184, TFamilyBody(25).Long(70).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireRemovedBody(70).Bytes()));
   EXPECT_EQ(Dox_ItemNpcManager->FindItemNpc(70, pkCampfire), -1);
   // A record cut short ends the message after the whole records before it.
   EXPECT_FALSE(Send(184, TFamilyBody(20).Long(71).Word(1).Word(1).Byte(1).Byte(0).Long(72).Word(1).Bytes()));
@@ -124,7 +125,7 @@ TEST_F(PlacedWorldTest, ACampfireClickWithinReachAsksForTheBarbecue) {
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{Hex(0x12, "E1 10 00 00")});
   EXPECT_EQ(PlacedObjectCurrentId, kOwnId);
   // A bare fire sends nothing; so does any fire while the barbecue is open.
-  ASSERT_TRUE(Send(184, TFamilyBody(24).Long(kOwnId).Byte(0).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireContentBody(kOwnId, 0).Bytes()));
   ClickCampfire();
   EXPECT_TRUE(h.TakeQueued().empty());
   // The campfire tool lights only the own bare fire.
@@ -166,15 +167,15 @@ TEST_F(PlacedWorldTest, TheBarbecueListsRoastableFourthBagItemsAndSendsADrop) {
   // The grill of the screen counts as well; ten roasting items refuse further drops.
   window.CellReleased(*window.cells[2], 245, 190);
   EXPECT_EQ(h.TakeQueued().size(), 1u);
-  for (uint16_t n = 0; n < 9; ++n) ASSERT_TRUE(Send(184, TFamilyBody(27).Word(44060).Bytes()));
+  for (uint16_t n = 0; n < 9; ++n) ASSERT_TRUE(Send(184, RoastingAddedBody(44060).Bytes()));
   EXPECT_EQ(window.roasting.size(), 10u);
-  ASSERT_TRUE(Send(184, TFamilyBody(27).Word(44061).Bytes()));
+  ASSERT_TRUE(Send(184, RoastingAddedBody(44061).Bytes()));
   EXPECT_EQ(window.roasting.size(), 10u);  // the list keeps ten
   window.CellReleased(*window.cells[4], 245, 190);
   EXPECT_TRUE(h.TakeQueued().empty());
   // 28 takes the first entry of the id; an id not listed changes nothing.
-  ASSERT_TRUE(Send(184, TFamilyBody(28).Word(44060).Bytes()));
-  ASSERT_TRUE(Send(184, TFamilyBody(28).Word(1).Bytes()));
+  ASSERT_TRUE(Send(184, RoastingTakenBody(44060).Bytes()));
+  ASSERT_TRUE(Send(184, RoastingTakenBody(1).Bytes()));
   EXPECT_EQ(window.roasting.size(), 9u);
   EXPECT_EQ(window.roasting[0], 44052);
 }
@@ -209,7 +210,7 @@ TEST_F(PlacedWorldTest, TheBarbecueClosesOnTheFrameAfterItsCampfireWent) {
   commands.pendingItemId = 44052;
   h.TakeQueued();
   // Another campfire takes the freed slot: the window follows the id, not the slot.
-  ASSERT_TRUE(Send(184, TFamilyBody(25).Long(kOwnId).Bytes()));
+  ASSERT_TRUE(Send(184, CampfireRemovedBody(kOwnId).Bytes()));
   ASSERT_TRUE(Send(184, Campfire(78, 300, 300, 2, 0)));
   EXPECT_EQ(Dox_ItemNpcManager->FindItemNpc(78, pkCampfire), 0);
   WorldObjectLive().StepItemNpcs();
@@ -218,7 +219,7 @@ TEST_F(PlacedWorldTest, TheBarbecueClosesOnTheFrameAfterItsCampfireWent) {
   EXPECT_EQ(commands.pendingItemId, 0);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{Hex(0x13)});
   // 27 and 28 without the window are ignored.
-  EXPECT_TRUE(Send(184, TFamilyBody(27).Word(44060).Bytes()));
+  EXPECT_TRUE(Send(184, RoastingAddedBody(44060).Bytes()));
 }
 
 TEST_F(PlacedWorldTest, StandsShowTenGoodsAndTheirRemovalTakesAllOfTheOwnersGoods) {
@@ -254,7 +255,7 @@ TEST_F(PlacedWorldTest, StandsShowTenGoodsAndTheirRemovalTakesAllOfTheOwnersGood
   }
   EXPECT_EQ(goods, 10);
   EXPECT_TRUE(WorldObjectLive().StallGoodsShown());
-  ASSERT_TRUE(Send(189, TFamilyBody(47).Long(5005).Bytes()));
+  ASSERT_TRUE(Send(189, StallsRemovedBody(47, {5005}).Bytes()));
   EXPECT_EQ(Dox_ItemNpcManager->Find(5005, pkVendorStand), nullptr);
   EXPECT_EQ(ground.Count(), 0);
   // A stand of a style without goods places that carries goods ends the message before it is placed.
@@ -275,21 +276,21 @@ TEST_F(PlacedWorldTest, StandsShowTenGoodsAndTheirRemovalTakesAllOfTheOwnersGood
 
 TEST_F(PlacedWorldTest, AWishIsShownOnTheTreeAndUsesUpAWishItemOnlyForTheOwn) {
   qo_SceneCtrl->SceneId = 100;  // the tree of a scene carries the scene's number
-  ASSERT_TRUE(Send(184, TFamilyBody(162).Word(100).Word(500).Word(600).Word(0).Bytes()));
+  ASSERT_TRUE(Send(184, WishTreeBody(100, 500, 600, 0).Bytes()));
   TDox_ItemNpc* tree = Dox_ItemNpcManager->Find(100, pkWishTree);
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->originX, 390);
   EXPECT_FALSE(tree->Glowing());
   // An age above 510 is dropped.
-  ASSERT_TRUE(Send(184, TFamilyBody(162).Word(101).Word(500).Word(600).Word(511).Bytes()));
+  ASSERT_TRUE(Send(184, WishTreeBody(101, 500, 600, 511).Bytes()));
   EXPECT_EQ(Dox_ItemNpcManager->Find(101, pkWishTree), nullptr);
   ASSERT_TRUE(qo_Role->AddItem(58108, 0, 200, 0));
   AddPerson(6006, "friend");
-  ASSERT_TRUE(Send(184, TFamilyBody(163).Long(6006).Text("peace").Bytes()));
+  ASSERT_TRUE(Send(184, TreeWishBody(6006, "peace").Bytes()));
   EXPECT_EQ(tree->change, 1);
   EXPECT_TRUE(tree->Glowing());
   EXPECT_TRUE(qo_Role->TestItemCount(58108, 0, 1));
-  ASSERT_TRUE(Send(184, TFamilyBody(163).Long(kOwnId).Text("luck").Bytes()));
+  ASSERT_TRUE(Send(184, TreeWishBody(kOwnId, "luck").Bytes()));
   EXPECT_FALSE(qo_Role->TestItemCount(58108, 0, 1));
 }
 
@@ -302,22 +303,22 @@ TEST_F(PlacedWorldTest, CastlesOfOtherOrganisationsFinishAtTheThresholdOwnOnesOn
   orgs.GetOrganization(orgs.AddOrganization(12))->SetName("Theirs");
   players.GetPlayer(players.AddPlayer(kOwnId))->OrgId = 11;
   players.GetPlayer(players.AddPlayer(7007))->OrgId = 12;
-  ASSERT_TRUE(Send(184, TFamilyBody(92).Long(kOwnId).Word(500).Word(500).Byte(1).Bytes()));
-  ASSERT_TRUE(Send(184, TFamilyBody(92).Long(7007).Word(900).Word(900).Byte(2).Bytes()));
+  ASSERT_TRUE(Send(184, SandCastleBuiltBody(kOwnId, 500, 500, 1).Bytes()));
+  ASSERT_TRUE(Send(184, SandCastleBuiltBody(7007, 900, 900, 2).Bytes()));
   TDox_ItemNpc* ours = Dox_ItemNpcManager->Find(kOwnId, pkSandCastle);
   TDox_ItemNpc* theirs = Dox_ItemNpcManager->Find(7007, pkSandCastle);
   ASSERT_NE(ours, nullptr);
   ASSERT_NE(theirs, nullptr);
   EXPECT_EQ(theirs->label, "Theirs");
-  ASSERT_TRUE(Send(184, TFamilyBody(91).Long(7007).Byte(100).Bytes()));
-  ASSERT_TRUE(Send(184, TFamilyBody(91).Long(kOwnId).Byte(100).Bytes()));
+  ASSERT_TRUE(Send(184, SandCastleProgressBody(7007, 100).Bytes()));
+  ASSERT_TRUE(Send(184, SandCastleProgressBody(kOwnId, 100).Bytes()));
   EXPECT_EQ(theirs->finishing, 1);
   EXPECT_EQ(theirs->change, 85);
   EXPECT_EQ(theirs->pictureSet, 6);
   EXPECT_EQ(ours->finishing, 0);
-  ASSERT_TRUE(Send(184, TFamilyBody(95).Long(kOwnId).Long(1250).Bytes()));
+  ASSERT_TRUE(Send(184, SandCastleTotalBody(kOwnId, 1250).Bytes()));
   EXPECT_EQ(ours->finishing, 1);
-  ASSERT_TRUE(Send(184, TFamilyBody(94).Byte(0).Bytes()));
+  ASSERT_TRUE(Send(184, SandCastleResultBody(0).Bytes()));
   EXPECT_EQ(hud.TakeNotices(), GB("堆沙堡失败") + "|");
 }
 
