@@ -10,6 +10,7 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "common/transport_stops.h"
 #include "items/item_definition.h"
 #include "items/item_id_ranges.h"
 #include "items/item_table.h"
@@ -128,37 +129,6 @@ constinit const TextTable<1, 15> kGemTexts3{"日加5",
                                             "防加200",
                                             "",
                                             "攻加100"};
-
-// The stations of the six ticket routes, counted from 0 as the ticket's word stores them.
-constinit const TextTable<0, 10> kRoute1{"扬州", "镇江", "常州", "无锡", "苏州",
-                                         "嘉兴", "杭州", "绍兴", "宁波", "温州"};
-constinit const TextTable<0, 10> kRoute2{"洛阳", "郑州", "开封", "商丘", "徐州",
-                                         "宿州", "蚌埠", "滁州", "南京", "扬州"};
-constinit const TextTable<0, 12> kRoute3{"长安", "咸阳", "宝鸡", "天水",   "陇西", "兰州",
-                                         "武威", "张掖", "酒泉", "嘉峪关", "敦煌", "阳关"};
-constinit const TextTable<0, 12> kRoute4{"成都", "眉山", "乐山", "宜宾", "泸州", "重庆",
-                                         "涪陵", "万州", "奉节", "巫山", "宜昌", "江陵"};
-constinit const TextTable<0, 3> kRoute5{"泉州", "澎湖", "台湾"};
-constinit const TextTable<0, 3> kRoute6{"登州", "旅顺", "高丽"};
-
-std::string StationName(int32_t route, int32_t station) {
-  switch (route) {
-    case 1:
-      return TableText(kRoute1, station);
-    case 2:
-      return TableText(kRoute2, station);
-    case 3:
-      return TableText(kRoute3, station);
-    case 4:
-      return TableText(kRoute4, station);
-    case 5:
-      return TableText(kRoute5, station);
-    case 6:
-      return TableText(kRoute6, station);
-    default:
-      return {};
-  }
-}
 
 // Stat bonuses carried in the attribute word of certain items: shown for a word in the range.
 struct TBonusRow {
@@ -476,7 +446,7 @@ void TTipBuilder::TicketLines() {
   const int32_t to = word_ >> 11;
   const int32_t riders = (word_ >> 8) & 7;
   auto station = [&](TTipLabel label, const std::string& head, int32_t number) {
-    Set(label, head + StationName(route, number), kColourYellow);
+    Set(label, head + LineStopTextOrEmpty(route, number), kColourYellow);
     Line(label).top = right_;
     // A long station name wraps onto a second row.
     right_ += Line(label).text.size() < 14 ? kRowStep : 2 * kRowStep;

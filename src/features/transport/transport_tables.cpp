@@ -15,20 +15,6 @@ constinit const TextTable<0, 19> StationNames{"京城站",   "衡山站",   "大
                                               "云岩洞",   "扬州山洞", "寒水洞",   "扬州港",     "赤嵌港",
                                               "艋舯港",   "外国市集", "苗族市集", "回族市集"};
 
-// The carriage stations of lines 1 and 2 are spaced out with blanks between the characters.
-constinit const TextTable<1, 10> LineStops1{"京 城 站", "扬 州 站", "衡 山 站", "大 理 站", "苗族市集",
-                                            "西 夏 站", "回族市集", "华 山 站", "外国市集", "京 城 站"};
-constinit const TextTable<1, 10> LineStops2{"京 城 站", "外国市集", "华 山 站", "回族市集", "西 夏 站",
-                                            "苗族市集", "大 理 站", "衡 山 站", "扬 州 站", "京 城 站"};
-constinit const TextTable<1, 12> LineStops3{"西夏站",   "迷踪林站", "青石洞站",   "大理站",
-                                            "白石洞站", "云岩洞站", "扬州山洞站", "扬州站",
-                                            "京城站",   "寒水洞站", "雁门马洞站", "西夏站"};
-constinit const TextTable<1, 12> LineStops4{"西夏站", "雁门马洞站", "寒水洞站", "京城站",
-                                            "扬州站", "扬州山洞站", "云岩洞站", "白石洞站",
-                                            "大理站", "青石洞站",   "迷踪林站", "西夏站"};
-constinit const TextTable<1, 3> LineStops5{"扬州港", "艋舯港", "扬州港"};
-constinit const TextTable<1, 3> LineStops6{"扬州港", "赤嵌港", "扬州港"};
-
 constinit const TextTable<0, 2> TicketKindNames{"个人票", "七人团体票"};
 
 namespace {
@@ -94,25 +80,6 @@ std::span<const uint8_t> LineStopCodes(int32_t line) {
 
 int32_t LineStopCount(int32_t line) {
   return static_cast<int32_t>(LineStopCodes(line).size());
-}
-
-const std::string& LineStopText(int32_t line, int32_t position) {
-  switch (line) {
-    case 1:
-      return LineStops1[position];
-    case 2:
-      return LineStops2[position];
-    case 3:
-      return LineStops3[position];
-    case 4:
-      return LineStops4[position];
-    case 5:
-      return LineStops5[position];
-    case 6:
-      return LineStops6[position];
-    default:
-      throw ERangeError();
-  }
 }
 
 int32_t StationPosition(int32_t line, int32_t code) {

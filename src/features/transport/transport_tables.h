@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/game_texts.h"
+#include "common/transport_stops.h"
 
 constexpr int32_t kTransportLineCount = 6;
 constexpr int32_t kTransportStationCount = 19;
@@ -29,14 +30,6 @@ enum class TTransportLineKind : uint8_t { Carriage, Ferry };
 extern const TextTable<0, 6> LineNames;
 // The name of a station as the ticket window shows it, index = station code - 1.
 extern const TextTable<0, 19> StationNames;
-// The texts of each line's stops, indexed by the stop's position on the line (from 1). A line's last
-// stop is its first station again.
-extern const TextTable<1, 10> LineStops1;
-extern const TextTable<1, 10> LineStops2;
-extern const TextTable<1, 12> LineStops3;
-extern const TextTable<1, 12> LineStops4;
-extern const TextTable<1, 3> LineStops5;
-extern const TextTable<1, 3> LineStops6;
 // The ticket kinds: row 0 the single ticket, row 1 the seven-person group ticket.
 extern const TextTable<0, 2> TicketKindNames;
 constexpr int32_t kSingleTicketPersons = 1;
@@ -56,8 +49,6 @@ bool IsPassItem(int32_t itemId);
 int32_t LineStopCount(int32_t line);
 // The station codes of a line's stops in travel order (position k at index k - 1).
 std::span<const uint8_t> LineStopCodes(int32_t line);
-// The text of the stop at a position 1..LineStopCount(line); ERangeError outside.
-const std::string& LineStopText(int32_t line, int32_t position);
 // The first position of a station on a line, 0 when the line does not pass it (or either value is out
 // of range).
 int32_t StationPosition(int32_t line, int32_t code);
