@@ -8,6 +8,7 @@
 #include "common/timers.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "items/work_tools.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "login/stage_hooks.h"
@@ -156,14 +157,7 @@ bool ResumePendingAction(THandlerContext& ctx) {
     case 5: {
       ctx.stage.RestorePendingRoleState();
       if (ActorServices != nullptr) ActorServices->SetWorkState(2);
-      const char* file = record.kind == 2   ? "cursor\\cur08_03.ani"
-                         : record.kind == 3 ? "cursor\\cur01_03.ani"
-                         : record.kind == 4 ? "cursor\\cur43_01.ani"
-                                            : "cursor\\cur12_02.ani";
-      if (record.kind != 5 &&
-          (record.itemValue == 45002 || record.itemValue == 45405 || record.itemValue == 45425)) {
-        file = "cursor\\cur14_02.ani";
-      }
+      const char* file = WorkCursorFile(record.kind, record.itemValue);
       const bool cursorAllowed = record.kind != 4 || record.cursorSuppress == 0;
       if (!cursorAllowed) break;
       if (record.slotValue != 0) {

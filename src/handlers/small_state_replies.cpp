@@ -140,7 +140,8 @@ void HandleMonthFee(THandlerContext& ctx, std::string& body) {
       PostTicker(GB("你已服用过千年灵蛇胆"));
       break;
     case 6:
-      // The organisations holding main halls 1..n; a count past eight or past the body stops there.
+      // The organisations holding main halls 1..n (the ninth the sea headquarters); a count past nine or
+      // past the body stops there.
       if (qo_OrgManager != nullptr) qo_OrgManager->ReadHeadquartersHolders(body);
       break;
     default:

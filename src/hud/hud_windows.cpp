@@ -506,6 +506,12 @@ void THudWindows::ClearComboInviteFlag() {
 }
 // --- end self-made arts
 
+// --- sea
+void THudWindows::SetSeaEditFlag(bool on) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->seaZoneBattle = on;
+}
+// --- end sea
+
 uint16_t THudWindows::SelectedCommandItem() {
   return qo_CommandForm != nullptr ? qo_CommandForm->pendingItemId : 0;
 }

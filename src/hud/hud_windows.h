@@ -111,6 +111,9 @@ class THudWindows : public THudServices {
   bool ComboInviteFlag() override;
   void ClearComboInviteFlag() override;
   // --- end self-made arts
+  // --- sea: the command window's sea-zone contest flag (182/20).
+  void SetSeaEditFlag(bool on) override;
+  // --- end sea
   // The command window's selected item: the book a practice with books repeats (its pending item).
   uint16_t SelectedCommandItem() override;
   void SetSelectedCommandItem(uint16_t item) override;

@@ -37,3 +37,10 @@ bool WorkItemFitsObject(uint16_t item, int32_t objectKind) {
   if (kind >= 1 && kind <= 3) return kind == objectKind;
   return kind != 0 && objectKind == 4;
 }
+
+const char* WorkCursorFile(int32_t kind, int32_t item) {
+  if (kind < 2 || kind > 5) return "";
+  if (kind == 5) return "cursor\\cur12_02.ani";
+  if (item == 45002 || item == 45405 || item == 45425) return "cursor\\cur14_02.ani";
+  return kind == 2 ? "cursor\\cur08_03.ani" : kind == 3 ? "cursor\\cur01_03.ani" : "cursor\\cur43_01.ani";
+}

@@ -12,3 +12,8 @@ int32_t WorkKindOfItem(uint16_t item);
 // Whether the item works the map object of `objectKind` (1 tree, 2 water, 3 ore, 4 farm plot, as the
 // tile-map drawer reports it): axes, rods and picks their own kind, seeds and hoes a farm plot.
 bool WorkItemFitsObject(uint16_t item, int32_t objectKind);
+
+// The work pointer's file of resumed resource-area work (action kinds 2..5 of the pending-action record;
+// kind 4 is also the work that carries on aboard a ship): one file per kind, and in kinds 2..4 the items
+// 45002, 45405 and 45425 show "cursor\cur14_02.ani" instead. Empty outside 2..5.
+const char* WorkCursorFile(int32_t kind, int32_t item);

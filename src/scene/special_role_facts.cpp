@@ -3,6 +3,7 @@
 // the server choice lists and the lists of the general list window open.
 #include <algorithm>
 
+#include "actors/directories/org_manager.h"
 #include "actors/own/own_role.h"
 #include "hud/special_lists.h"
 #include "scene/special_functions.h"
@@ -84,6 +85,9 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
       case TOwnFact::PetSkillExperience:
         return role.CurPetSkillExp();
       // --- end following pet and slots
+      case TOwnFact::SeaHallOwned:
+        return qo_OrgManager != nullptr && qo_OrgManager->OwnGuildHolds(Tqo_OrgManager::kSeaHeadquarters) ? 1
+                                                                                                          : 0;
       default:
         return 0;
     }

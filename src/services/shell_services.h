@@ -230,6 +230,12 @@ class TShellServices {
   // list yet, so every gain goes to the bags until the settings fill it.
   virtual bool AutoStoresWorkGain(uint16_t /*item*/) { return false; }
   // --- end work
+  // --- sea: the pending-action record's work as a voyage start reads it: the action kind (4 the special
+  // work kind), its cursor-suppress flag (set when that work went on aboard the own ship) and its item.
+  virtual uint8_t PendingWorkKind() { return 0; }
+  virtual bool PendingWorkAboard() { return false; }
+  virtual int32_t PendingWorkItem() { return 0; }
+  // --- end sea
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -307,6 +307,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void ClearPendingAction() override;
   void RecordAutoWork(const TAutoWorkFields& fields) override { PendingAction.roleFields = fields; }
   void RecordAutoWorkMaterial(uint16_t item) override { PendingAction.roleFields.toolCopy = item; }
+  uint8_t PendingWorkKind() override { return PendingAction.kind; }
+  bool PendingWorkAboard() override { return PendingAction.cursorSuppress != 0; }
+  int32_t PendingWorkItem() override { return PendingAction.itemValue; }
   void RestorePendingRoleState();
   void ReapplyShortcutPages();
   void ReapplyShortcutEntry(uint16_t item, uint16_t secondValue, uint8_t grade);

@@ -88,8 +88,7 @@ void Tqo_OrgManager::ReadHeadquartersHolders(std::string_view message) {
   if (message.size() < 2) throw ERangeError();
   const auto count = static_cast<uint8_t>(message[1]);
   for (int32_t entry = 1; entry <= count; ++entry) {
-    // Only headquarters 1..8 exist; the ninth place of the table is never filled from here.
-    if (entry > kHeadquarters) throw ERangeError();
+    if (entry > kSeaHeadquarters) throw ERangeError();
     headquarters_[static_cast<size_t>(entry)] = ByteStringToWordAt(message, 1 + 2 * entry);
   }
 }
@@ -97,6 +96,12 @@ void Tqo_OrgManager::ReadHeadquartersHolders(std::string_view message) {
 uint16_t Tqo_OrgManager::HeadquartersEntry(int32_t index) const {
   CheckRange(index, 0, 9);
   return headquarters_[static_cast<size_t>(index)];
+}
+
+bool Tqo_OrgManager::OwnGuildHolds(int32_t place) const {
+  if (qo_Role == nullptr || place < 1 || place > kSeaHeadquarters) return false;
+  const uint16_t own = qo_Role->GetOrgId();
+  return own != 0 && headquarters_[static_cast<size_t>(place)] == own;
 }
 
 void Tqo_OrgManager::SetBidHeadquarters(uint8_t number) {

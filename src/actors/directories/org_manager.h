@@ -47,6 +47,8 @@ class Tqo_OrgManager {
   static constexpr int32_t kCapacity = 700;
   static constexpr int32_t kHeadquarters = 8;
   static constexpr int32_t kBadgePlaces = 9;
+  // The sea headquarters' place in the headquarters table, after the eight land headquarters.
+  static constexpr int32_t kSeaHeadquarters = 9;
 
   // Looks up the nine badge pictures.
   Tqo_OrgManager();
@@ -67,9 +69,11 @@ class Tqo_OrgManager {
   void RemoveRecord(uint16_t guildId);
   // The own character's rank 1..4 in its own guild, -1 when it holds no post or the guild is unknown.
   int32_t GetOwnRank() const;
-  // Byte 2 is the count n; the n words from byte 3 on hold headquarters 1..n. A ninth raises ERangeError
-  // after the first eight are stored.
+  // Byte 2 is the count n; the n words from byte 3 on hold headquarters 1..n, the ninth being the sea
+  // headquarters. A tenth raises ERangeError after the first nine are stored.
   void ReadHeadquartersHolders(std::string_view message);
+  // Whether the own guild (the own record's guild id, never 0) holds place 1..9 of the table.
+  bool OwnGuildHolds(int32_t place) const;
 
   // Entry 0..9 of the headquarters table (ERangeError outside): 0 the headquarters being bid for (low
   // byte), 1..8 the guilds holding them, 9 a ninth place that nothing fills.

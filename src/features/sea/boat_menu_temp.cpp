@@ -26,19 +26,6 @@ TDox_BoatMenuTemp* Dox_BoatMenuTemp = nullptr;
 
 namespace {
 
-// The command buttons of the ship control window: place, size and picture of buttons 1..8.
-struct TTalkPanelCommand {
-  int32_t x, y, size;
-  const char* picture;
-};
-constexpr std::array<TTalkPanelCommand, 8> kTalkPanelCommands{{{137, 78, 36, "seaf61"},
-                                                               {177, 78, 36, "seaf62"},
-                                                               {217, 78, 36, "seaf60"},
-                                                               {539, 78, 36, "seaf59"},
-                                                               {579, 78, 36, "seaf58"},
-                                                               {619, 78, 36, "seaf57"},
-                                                               {182, 36, 25, "seaf73"},
-                                                               {212, 36, 25, "seaf70"}}};
 // The place readout (the fifth station icon) on the screen.
 constexpr TRect kPlaceIcon{502, 477, 520, 495};
 constexpr TRect kPowerReadout{583, 581, 668, 594};
@@ -59,7 +46,7 @@ TDox_BoatMenuTemp::TDox_BoatMenuTemp() {
   fifthIconPicture_ = FindInterfacePictureId("seaf69");
   labelPicture_ = FindInterfacePictureId(IsSimplifiedChinese(false) ? "seaf65" : "seaf44");
   for (int32_t command = 1; command <= 8; ++command) {
-    const TTalkPanelCommand& place = kTalkPanelCommands[static_cast<size_t>(command - 1)];
+    const TShipCommandPlace& place = ShipCommandPlaces[static_cast<size_t>(command)];
     Tqo_Button* button =
         MakePictureButton(this, false, place.x, place.y, place.size, place.size, place.picture);
     button->tag = command;
@@ -69,12 +56,7 @@ TDox_BoatMenuTemp::TDox_BoatMenuTemp() {
   }
   commandButtons[1]->SetHint(GB("起锚"));
   commandButtons[2]->SetHint(GB("扬帆"));
-  talkLine = new Tqo_Editor(this);
-  talkLine->SetBounds(232, 137, 336, 20);
-  talkLine->SetMaxLength(Tqo_ControlForm::kEditorMaxLength);
-  talkLine->onEnter = [this](TObject*, uint16_t&, TShiftState) { SendTalkLine(); };
-  talkLine->onPageUp = [this](TObject*, uint16_t&, TShiftState) { TalkHistoryBack(); };
-  talkLine->onPageDown = [this](TObject*, uint16_t&, TShiftState) { TalkHistoryForward(); };
+  talkLine = MakeSeaTalkLine(this, 232, 137, Tqo_ControlForm::kEditorMaxLength);
   talkLine->SetVisible(true);
   channelButton = new TDox_TempDlgButton(this);
   channelButton->SetBounds(158, 137, 76, 20);
@@ -120,10 +102,7 @@ void TDox_BoatMenuTemp::OpenChannelList() {
 }
 
 void TDox_BoatMenuTemp::SelectChannel(int32_t index) {
-  channelButton->ShowChannel(index);
-  FollowPanelChannel(index);
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(talkLine);
-  if (index == 1 && qo_SelectTalkerForm != nullptr) qo_SelectTalkerForm->ResetAndFocus();
+  SelectSeaChannel(*channelButton, talkLine, index);
 }
 
 void TDox_BoatMenuTemp::CloseWindow() {

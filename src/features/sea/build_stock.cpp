@@ -10,6 +10,7 @@
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/harbour_tables.h"
 #include "features/sea/sea_channel.h"
+#include "features/sea/sea_talk_line.h"
 #include "hud/chat_windows.h"
 #include "hud/control_form.h"
 #include "link/msg_sender.h"
@@ -92,12 +93,7 @@ TDox_BuildStock::TDox_BuildStock() {
   SetBorder(0);
   doneButton = MakePictureButton(this, false, 3, 8, 55, 26, "seaf21");
   doneButton->onPress = [this](TObject*, TShiftState, int32_t) { FinishClick(); };
-  talkLine = new Tqo_Editor(this);
-  talkLine->SetBounds(246, 12, 336, 20);
-  talkLine->SetMaxLength(kTalkLineBytes);
-  talkLine->onEnter = [this](TObject*, uint16_t&, TShiftState) { SendTalkLine(); };
-  talkLine->onPageUp = [this](TObject*, uint16_t&, TShiftState) { TalkHistoryBack(); };
-  talkLine->onPageDown = [this](TObject*, uint16_t&, TShiftState) { TalkHistoryForward(); };
+  talkLine = MakeSeaTalkLine(this, 246, 12, kTalkLineBytes);
   talkBackdrop = FindInterfacePictureId("seaf33");
   discardPicture = FindInterfacePictureId("seaf31");
   hoverPicture = FindInterfacePictureId("seaf22");
@@ -179,39 +175,16 @@ void TDox_BuildStock::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 // --- Talk line and channels
 // -----------------------------------------------------------------------------------
 
-void TDox_BuildStock::SendTalkLine() {
-  if (qo_ControlForm == nullptr || qo_ControlForm->chatEditor == nullptr) return;
-  const std::string text = talkLine->Text();
-  qo_ControlForm->chatEditor->SetText(text);
-  qo_ControlForm->SendChatLine();
-  if (qo_ControlForm->chatEditor->Text() != text) talkLine->SetText(std::string());
-}
-
-void TDox_BuildStock::TalkHistoryBack() {
-  if (qo_ControlForm == nullptr || qo_ControlForm->chatEditor == nullptr) return;
-  qo_ControlForm->HistoryBack();
-  talkLine->SetText(qo_ControlForm->chatEditor->Text());
-}
-
-void TDox_BuildStock::TalkHistoryForward() {
-  if (qo_ControlForm == nullptr || qo_ControlForm->chatEditor == nullptr) return;
-  qo_ControlForm->HistoryForward();
-  talkLine->SetText(qo_ControlForm->chatEditor->Text());
-}
-
 void TDox_BuildStock::OpenChannelList() {
   if (channelPop != nullptr) ShowPopupAt(channelPop, 0, 0);
 }
 
 void TDox_BuildStock::SetChannel(int32_t index) {
-  channelButton->ShowChannel(index);
-  FollowPanelChannel(index);
-  FocusTalkLine();
+  SetSeaChannel(*channelButton, talkLine, index);
 }
 
 void TDox_BuildStock::SelectChannel(int32_t index) {
-  SetChannel(index);
-  if (index == 1 && qo_SelectTalkerForm != nullptr) qo_SelectTalkerForm->ResetAndFocus();
+  SelectSeaChannel(*channelButton, talkLine, index);
 }
 
 void TDox_BuildStock::SetWhisperTargetByName(const std::string& name) {

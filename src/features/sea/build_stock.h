@@ -39,9 +39,6 @@ class TDox_BuildStock : public Tqo_Form {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   // --- Talk line and channels.
-  void SendTalkLine();
-  void TalkHistoryBack();
-  void TalkHistoryForward();
   void OpenChannelList();
   void SetChannel(int32_t index);
   void SelectChannel(int32_t index);

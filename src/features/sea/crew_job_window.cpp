@@ -366,3 +366,7 @@ void OpenCrewJobWindow(uint8_t mode) {
   qo_MenuHandler->AddWindow(Dox_AllotWork);
   Dox_AllotWork->Open();
 }
+
+void CloseCrewJobWindow() {
+  if (Dox_AllotWork != nullptr) Dox_AllotWork->Close();
+}

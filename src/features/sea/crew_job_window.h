@@ -104,3 +104,5 @@ std::string LabelOfJob(uint8_t job);
 
 // Made, registered and opened in the mode unless one is open already.
 void OpenCrewJobWindow(uint8_t mode);
+// Closes the open window (nothing sent).
+void CloseCrewJobWindow();

@@ -19,6 +19,7 @@
 #include "features/lists/scroll_form.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_channel.h"
+#include "features/sea/sea_talk_line.h"
 #include "features/sea/time_bar.h"
 #include "features/sea/worker_pop.h"
 #include "hud/chat_windows.h"
@@ -99,21 +100,8 @@ TDox_CtrlBoat::TDox_CtrlBoat() {
   SetBounds(0, 442, 800, 158);
   SetBorder(0);
   pictureId = FindInterfacePictureId("seaf37");
-  struct TCommandPlace {
-    int32_t x, y, size;
-    const char* picture;
-  };
-  static constexpr std::array<TCommandPlace, 9> kCommands{{{0, 0, 0, ""},
-                                                           {137, 78, 36, "seaf61"},
-                                                           {177, 78, 36, "seaf62"},
-                                                           {217, 78, 36, "seaf60"},
-                                                           {539, 78, 36, "seaf59"},
-                                                           {579, 78, 36, "seaf58"},
-                                                           {619, 78, 36, "seaf57"},
-                                                           {182, 36, 25, "seaf73"},
-                                                           {212, 36, 25, "seaf70"}}};
   for (int32_t command = 1; command <= 8; ++command) {
-    const TCommandPlace& place = kCommands[static_cast<size_t>(command)];
+    const TShipCommandPlace& place = ShipCommandPlaces[static_cast<size_t>(command)];
     Tqo_Button* button = MakeCtrlButton(this, place.x, place.y, place.size, place.size, place.picture,
                                         [this, command] { RunCommand(command); });
     button->tag = command;
@@ -138,12 +126,7 @@ TDox_CtrlBoat::TDox_CtrlBoat() {
   rangeEditor->SetMaxLength(2);
   rangeEditor->SetText("45");
   rangeEditor->SetVisible(true);
-  talkLine = new Tqo_Editor(this);
-  talkLine->SetBounds(232, 137, 336, 20);
-  talkLine->SetMaxLength(Tqo_ControlForm::kEditorMaxLength);
-  talkLine->onEnter = [this](TObject*, uint16_t&, TShiftState) { SendTalkLine(); };
-  talkLine->onPageUp = [this](TObject*, uint16_t&, TShiftState) { TalkHistoryBack(); };
-  talkLine->onPageDown = [this](TObject*, uint16_t&, TShiftState) { TalkHistoryForward(); };
+  talkLine = MakeSeaTalkLine(this, 232, 137, Tqo_ControlForm::kEditorMaxLength);
   talkLine->SetVisible(true);
   channelButton = new TDox_DlgButton(this);
   channelButton->SetBounds(158, 137, 76, 20);
@@ -380,41 +363,18 @@ void TDox_CtrlBoat::KeyDown(uint16_t key, TShiftState /*shift*/) {
   HandleShipKey(key);
 }
 
-// --- Talk line ---------------------------------------------------------------------------------------
-
-void TDox_CtrlBoat::SendTalkLine() {
-  if (qo_ControlForm == nullptr) return;
-  const std::string text = talkLine->Text();
-  qo_ControlForm->chatEditor->SetText(text);
-  qo_ControlForm->SendChatLine();
-  if (qo_ControlForm->chatEditor->Text() != text) talkLine->SetText(std::string());
-}
-
-void TDox_CtrlBoat::TalkHistoryBack() {
-  if (qo_ControlForm == nullptr) return;
-  qo_ControlForm->HistoryBack();
-  talkLine->SetText(qo_ControlForm->chatEditor->Text());
-}
-
-void TDox_CtrlBoat::TalkHistoryForward() {
-  if (qo_ControlForm == nullptr) return;
-  qo_ControlForm->HistoryForward();
-  talkLine->SetText(qo_ControlForm->chatEditor->Text());
-}
+// --- Talk line and channel ---------------------------------------------------------------------------
 
 void TDox_CtrlBoat::OpenChannelList() {
   if (channelPop != nullptr) ShowPopupAt(channelPop, 0, 0);
 }
 
 void TDox_CtrlBoat::SetChannel(int32_t index) {
-  channelButton->ShowChannel(index);
-  FollowPanelChannel(index);
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(talkLine);
+  SetSeaChannel(*channelButton, talkLine, index);
 }
 
 void TDox_CtrlBoat::SelectChannel(int32_t index) {
-  SetChannel(index);
-  if (index == 1 && qo_SelectTalkerForm != nullptr) qo_SelectTalkerForm->ResetAndFocus();
+  SelectSeaChannel(*channelButton, talkLine, index);
 }
 
 void TDox_CtrlBoat::SetWhisperTarget(int32_t playerId) {
@@ -492,6 +452,7 @@ void TDox_CtrlBoat::CloseWindow() {
   if (Tqo_Man* own = OwnPersonOrNull()) own->ShipId = 0;
   if (qo_Role != nullptr) qo_Role->ShipCartValue = 0;
   if (qo_ControlForm != nullptr) qo_ControlForm->SetVisible(true);
+  if (CtrlCrewWindows.closeWithShip) CtrlCrewWindows.closeWithShip();
   NoteStateLine("ship-control-closed",
                 Format("panel %d", qo_ControlForm != nullptr && qo_ControlForm->visible ? 1 : 0));
   FreeCtrlBoat();

@@ -27,6 +27,13 @@ extern const TextTable<1, 8> SupplyItemNames;
 // The eight ship commands' names (1..8) and the five stations' names (1..5).
 extern const TextTable<1, 8> ShipCommandNames;
 extern const TextTable<1, 5> ShipStationNames;
+// The place, size and picture of command button 1..8 on the ship panels (the control window and the
+// ship-line talk panel); entry 0 is empty.
+struct TShipCommandPlace {
+  int32_t x, y, size;
+  const char* picture;
+};
+extern const std::array<TShipCommandPlace, 9> ShipCommandPlaces;
 
 // Draws a text of the sea windows in screen coordinates: `text` colour on `back`, a back of 0 leaving the
 // cells transparent.
@@ -82,9 +89,6 @@ class TDox_CtrlBoat : public Tqo_Form {
   void KeyDown(uint16_t key, TShiftState shift) override;
 
   // --- The talk line.
-  void SendTalkLine();
-  void TalkHistoryBack();
-  void TalkHistoryForward();
   void OpenChannelList();
   void SetWhisperTarget(int32_t playerId);
   void SetWhisperTargetByName(const std::string& name);
@@ -261,6 +265,8 @@ class TDox_CtrlBoat : public Tqo_Form {
   void ApplyCrewJobs(const std::string& body);
   void ApplySupplies(const std::string& body, size_t from);
   void StartVoyage();
+  // The voyage start's last step: the pending action's work aboard goes on on the deck with pointer 22.
+  void ResumeWorkAboard();
   void EndVoyage();
   void PersonLeaves(int32_t id);
   void MoveDeckCrew(int32_t id, int32_t x, int32_t y);
@@ -279,8 +285,9 @@ class TDox_CtrlBoat : public Tqo_Form {
 };
 
 // The crew windows the control window opens: the crew job window (mode 2), the boarding invitation with
-// its guest list, and the supplies window (mode, body). The crew windows' installation sets these calls;
-// an empty call does nothing.
+// its guest list, and the supplies window (mode, body); and the close of the crew job window and the
+// invitation when the window closes (the voyage is over or the ship left: their rows and guests belonged
+// to it). The crew windows' installation sets these calls; an empty call does nothing.
 struct TCtrlCrewWindows {
   std::function<void(uint8_t mode)> openCrewJobs;
   std::function<void()> openInvitation;
@@ -288,6 +295,7 @@ struct TCtrlCrewWindows {
   std::function<void(const std::string& name)> removeGuest;
   std::function<void()> reshowInvitation;
   std::function<void(uint8_t mode, const std::string& body)> openSupplies;
+  std::function<void()> closeWithShip;
 };
 extern TCtrlCrewWindows CtrlCrewWindows;
 

@@ -15,12 +15,14 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/time_bar.h"
+#include "items/work_tools.h"
 #include "link/msg_sender.h"
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 #include "services/battle_services.h"
 #include "services/companion_services.h"
 #include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -524,7 +526,20 @@ void TDox_CtrlBoat::StartVoyage() {
   if (Dox_BoatManager != nullptr) SeaAreaName(Dox_BoatManager->seaAreaName);
   if (qo_Cursor != nullptr) qo_Cursor->SetKind(11);
   if (BattleServices != nullptr) BattleServices->LoadCreaturePictures();
+  ResumeWorkAboard();
   NoteState("ship-voyage-start");
+}
+
+void TDox_CtrlBoat::ResumeWorkAboard() {
+  // Work of the special kind that went on aboard before the link broke carries on on the deck.
+  constexpr uint8_t kWorkKindAboard = 4;
+  constexpr int32_t kWorkCursor = 22;
+  if (ShellServices == nullptr || ShellServices->PendingWorkKind() != kWorkKindAboard ||
+      !ShellServices->PendingWorkAboard())
+    return;
+  if (Dox_BoatManager != nullptr) Dox_BoatManager->GoOnDeck();
+  if (ActorServices != nullptr) ActorServices->StartAutoWork(2);
+  ShowShipCursor(kWorkCursor, WorkCursorFile(kWorkKindAboard, ShellServices->PendingWorkItem()));
 }
 
 void TDox_CtrlBoat::EndVoyage() {

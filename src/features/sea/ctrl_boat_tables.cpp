@@ -11,6 +11,15 @@ constinit const TextTable<1, 8> SupplyItemNames{"粮食",   "水手",   "雷火�
 constinit const TextTable<1, 8> ShipCommandNames{"肉搏", "停泊",     "收帆", "援助",
                                                  "分配", "用水手划", "修复", "登岸"};
 constinit const TextTable<1, 5> ShipStationNames{"桅杆", "炮台", "修复室", "待命人员", "位置"};
+constinit const std::array<TShipCommandPlace, 9> ShipCommandPlaces{{{0, 0, 0, ""},
+                                                                    {137, 78, 36, "seaf61"},
+                                                                    {177, 78, 36, "seaf62"},
+                                                                    {217, 78, 36, "seaf60"},
+                                                                    {539, 78, 36, "seaf59"},
+                                                                    {579, 78, 36, "seaf58"},
+                                                                    {619, 78, 36, "seaf57"},
+                                                                    {182, 36, 25, "seaf73"},
+                                                                    {212, 36, 25, "seaf70"}}};
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "hud/chat_windows.h"
 #include "services/actor_services.h"
 #include "ui/editor.h"
 #include "ui/window_factory.h"
@@ -43,6 +44,17 @@ void SetChannelRefocus(std::function<void()> refocus) {
 void FollowPanelChannel(int32_t channel) {
   if (qo_ControlForm != nullptr && qo_ControlForm->channelButton != nullptr)
     qo_ControlForm->channelButton->ShowChannel(channel);
+}
+
+void SetSeaChannel(TDox_DlgButton& button, Tqo_Editor* talkLine, int32_t channel) {
+  button.ShowChannel(channel);
+  FollowPanelChannel(channel);
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(talkLine);
+}
+
+void SelectSeaChannel(TDox_DlgButton& button, Tqo_Editor* talkLine, int32_t channel) {
+  SetSeaChannel(button, talkLine, channel);
+  if (channel == 1 && qo_SelectTalkerForm != nullptr) qo_SelectTalkerForm->ResetAndFocus();
 }
 
 TDox_DlgButton::TDox_DlgButton(Tqo_GrBasic* owner) : Tqo_DlgButton(owner) {}

@@ -31,6 +31,13 @@ void SetChannelRefocus(std::function<void()> refocus);
 // The control panel's channel button takes `channel` and its caption (no panel: nothing).
 void FollowPanelChannel(int32_t channel);
 
+class TDox_DlgButton;
+// A sea panel's channel: its button shows it, the control panel's button follows and the panel's talk line
+// takes the focus. SelectSeaChannel is the player's choice, where the whisper channel (1) also asks for
+// the person to whisper to.
+void SetSeaChannel(TDox_DlgButton& button, Tqo_Editor* talkLine, int32_t channel);
+void SelectSeaChannel(TDox_DlgButton& button, Tqo_Editor* talkLine, int32_t channel);
+
 // A sea window's channel button: a press steps one channel on (channels 0..6, 0..7 with the extra
 // channel) and the control panel's button follows; the owner's talk line gets the focus.
 class TDox_DlgButton : public Tqo_DlgButton {

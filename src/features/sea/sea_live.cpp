@@ -14,4 +14,5 @@ void InstallSeaServices() {
   InstallShipPartWindowHooks();
   InstallCtrlBoatHooks();
   InstallCrewWindowHooks();
+  InstallSeaZoneEditHooks();
 }

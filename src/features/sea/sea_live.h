@@ -208,3 +208,6 @@ void InstallCtrlBoatHooks();
 // The crew windows reached by the control window (crew jobs, invitation, supplies) and by the ferry ride
 // (the ship-line talk panel), installed with the service (sea_live_crew.cpp).
 void InstallCrewWindowHooks();
+// The map drawer's view of a layout edit during the sea-zone contest (sea_live_hq.cpp), installed with the
+// service.
+void InstallSeaZoneEditHooks();

@@ -29,6 +29,10 @@ void InstallCrewWindowHooks() {
   CtrlCrewWindows.openSupplies = [](uint8_t mode, const std::string& message) {
     OpenSeaSupply(mode, message.empty() ? message : message.substr(1));
   };
+  CtrlCrewWindows.closeWithShip = [] {
+    CloseCrewJobWindow();
+    CloseBoardingInvitation();
+  };
   CartRideHooks.shipLineTalkExists = [] { return Dox_BoatMenuTemp != nullptr; };
   CartRideHooks.openShipLineTalk = OpenShipLineTalkPanel;
   CartRideHooks.closeShipLineTalk = CloseShipLineTalkPanel;

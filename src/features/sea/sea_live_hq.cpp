@@ -8,6 +8,7 @@
 #include "features/sea/sea_hall_forms.h"
 #include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_edit.h"
+#include "hud/command_menu.h"
 
 namespace {
 
@@ -94,4 +95,16 @@ void TSeaLive::OpenSeaZoneEditor(const std::string& facilities) {
   }
   MapPaintHooks.drawSeaZoneFacilities = &DrawSeaZoneEditor;
   if (TSea_Build* window = EnsureSeaBuild()) window->ShowWindow();
+}
+
+void InstallSeaZoneEditHooks() {
+  // While the sea-zone contest is on (182/20), an edit window that is open makes the map show only the
+  // editor's own drawing (the window draws in the window pass), and the map drawer asks the server once
+  // to end the editing.
+  MapPaintHooks.seaZoneEditRequested = [] {
+    return Sea_Build != nullptr && qo_CommandForm != nullptr && qo_CommandForm->seaZoneBattle;
+  };
+  MapPaintHooks.drawSeaZoneEditWindows = [] {
+    if (PWA_SeaZoneEdit != nullptr) PWA_SeaZoneEdit->DrawOverlay();
+  };
 }

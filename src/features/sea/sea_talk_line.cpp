@@ -6,6 +6,16 @@
 #include "hud/control_form.h"
 #include "ui/editor.h"
 
+Tqo_Editor* MakeSeaTalkLine(Tqo_GrBasic* owner, int32_t x, int32_t y, int32_t maxLength) {
+  auto* line = new Tqo_Editor(owner);
+  line->SetBounds(x, y, 336, 20);
+  line->SetMaxLength(maxLength);
+  line->onEnter = [line](TObject*, uint16_t&, TShiftState) { SendSeaTalkLine(*line); };
+  line->onPageUp = [line](TObject*, uint16_t&, TShiftState) { StepSeaTalkHistory(*line, true); };
+  line->onPageDown = [line](TObject*, uint16_t&, TShiftState) { StepSeaTalkHistory(*line, false); };
+  return line;
+}
+
 void SendSeaTalkLine(Tqo_Editor& talkLine) {
   if (qo_ControlForm == nullptr || qo_ControlForm->chatEditor == nullptr) return;
   const std::string text = talkLine.Text();

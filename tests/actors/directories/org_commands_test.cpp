@@ -78,6 +78,19 @@ TEST_F(OrgCommandsTest, TheOwnRankComesFromTheOwnGuildsPosts) {
   EXPECT_EQ(guilds().GetOwnRank(), -1) << "a guild whose posts are all empty";
 }
 
+TEST_F(OrgCommandsTest, TheOwnGuildHoldsOnlyThePlacesItsIdFills) {
+  std::string holders = "\x06\x09";
+  for (int32_t place = 1; place <= 9; ++place)
+    holders += Int16ToLeBytes(place == Tqo_OrgManager::kSeaHeadquarters ? kGuildOwnGuild : 0);
+  guilds().ReadHeadquartersHolders(holders);
+  EXPECT_TRUE(guilds().OwnGuildHolds(Tqo_OrgManager::kSeaHeadquarters));
+  EXPECT_FALSE(guilds().OwnGuildHolds(1));
+  EXPECT_FALSE(guilds().OwnGuildHolds(10));
+  // Without a guild the empty places (id 0) are not the own.
+  qo_PlayerManager->FindPlayer(kGuildOwnId)->OrgId = 0;
+  EXPECT_FALSE(guilds().OwnGuildHolds(1));
+}
+
 TEST_F(OrgCommandsTest, NameCommandsCheckTheDirectoryAndSendTheirMessages) {
   const struct {
     void (Tqo_OrgManager::*command)(bool, const std::string&);

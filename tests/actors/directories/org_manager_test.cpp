@@ -66,7 +66,7 @@ TEST(GuildDirectory, AGuildSentAgainReplacesItsRecordInsteadOfStandingTwice) {
   EXPECT_EQ(guilds.Count(), 0);
 }
 
-TEST(GuildDirectory, HeadquartersHoldersFillPlacesOneToEightNeverTheNinth) {
+TEST(GuildDirectory, HeadquartersHoldersFillPlacesOneToNineNeverATenth) {
   Tqo_OrgManager guilds;
   std::string message = "\x06\x02";
   message += Int16ToLeBytes(301) + Int16ToLeBytes(302);
@@ -74,11 +74,12 @@ TEST(GuildDirectory, HeadquartersHoldersFillPlacesOneToEightNeverTheNinth) {
   EXPECT_EQ(guilds.HeadquartersEntry(1), 301);
   EXPECT_EQ(guilds.HeadquartersEntry(2), 302);
   EXPECT_EQ(guilds.HeadquartersEntry(3), 0);
-  std::string nine = "\x06\x09";
-  for (uint16_t g = 1; g <= 9; ++g) nine += Int16ToLeBytes(static_cast<uint16_t>(400 + g));
-  EXPECT_THROW(guilds.ReadHeadquartersHolders(nine), ERangeError);
+  // The ninth place is the sea headquarters; a tenth has no place.
+  std::string ten = "\x06\x0A";
+  for (uint16_t g = 1; g <= 10; ++g) ten += Int16ToLeBytes(static_cast<uint16_t>(400 + g));
+  EXPECT_THROW(guilds.ReadHeadquartersHolders(ten), ERangeError);
   EXPECT_EQ(guilds.HeadquartersEntry(8), 408);
-  EXPECT_EQ(guilds.HeadquartersEntry(9), 0);
+  EXPECT_EQ(guilds.HeadquartersEntry(9), 409);
   // A count past the body ends at the first missing word.
   std::string cut = "\x06\x03";
   cut += Int16ToLeBytes(501);

@@ -18,6 +18,8 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/crew_job_window.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_live.h"
+#include "features/transport/cart_manager.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
@@ -208,6 +210,24 @@ TEST_F(CrewInvitationTest, OkLeadsToTheCrewJobsWithGuestsOrToTheSailQuestion) {
   ASSERT_NE(Dox_AllotWork, nullptr);
   EXPECT_EQ(Dox_AllotWork->mode, TDox_AllotWork::kModeBeforeSailing);
   EXPECT_EQ(SentHex(), "");
+}
+
+// The invitation and the crew job window belong to the ship: whichever way the control window closes
+// (voyage over, own person put ashore, scene left), they go with it and nothing is sent.
+TEST_F(CrewInvitationTest, TheInvitationAndCrewJobsCloseWithTheControlWindow) {
+  InstallCrewWindowHooks();
+  Open();
+  OpenCrewJobWindow(TDox_AllotWork::kModeAtSea);
+  ASSERT_NE(Dox_AllotWork, nullptr);
+  Sent();
+  boat_.release()->CloseWindow();  // frees the window itself
+  manager.FlushQueues();
+  EXPECT_EQ(Dox_InvitManGetOnShip, nullptr);
+  EXPECT_EQ(Dox_AllotWork, nullptr);
+  EXPECT_EQ(dox_CtrlBoat, nullptr);
+  EXPECT_EQ(SentHex(), "");
+  CtrlCrewWindows = TCtrlCrewWindows{};
+  CartRideHooks = TCartRideHooks{};
 }
 
 }  // namespace

@@ -21,9 +21,14 @@
 #include "features/sea/worker_pop.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "platform/cursor_files.h"
+#include "platform/screen_cursors.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
 #include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/cursor_file_writer.h"
 #include "support/scoped_global.h"
 #include "support/sea_control_bodies.h"
 #include "support/sea_ship_files.h"
@@ -415,6 +420,67 @@ TEST_F(CtrlBoatTest, VoyageStartsAndEnds) {
   EXPECT_EQ(dox_CtrlBoat, nullptr);
   EXPECT_EQ(manager->atSea, 0);
   EXPECT_EQ(manager->ownShipId, 0);
+}
+
+// The pending action of a broken link as the stage controller keeps it, and the automatic work started.
+class WorkAboardShell : public TShellServices {
+ public:
+  uint8_t PendingWorkKind() override { return kind; }
+  bool PendingWorkAboard() override { return aboard; }
+  int32_t PendingWorkItem() override { return item; }
+  uint8_t kind = 0;
+  bool aboard = false;
+  int32_t item = 0;
+};
+class WorkAboardActors : public TActorServices {
+ public:
+  void StartAutoWork(int32_t mode) override { modes.push_back(mode); }
+  std::vector<int32_t> modes;
+};
+
+// A one-frame animated pointer of a square of `side` pixels.
+std::string SquarePointer(int32_t side) {
+  return MakeAniFile({RiffChunk("anih", AniHeaderBody(1, 1, 6)),
+                      AniFrameList({MakeCursorFile({SolidCursorImage(side, side, 0x00FF00)})})});
+}
+
+TEST_F(CtrlBoatTest, VoyageStartCarriesOnWorkAboard) {
+  dir.Write("cursor/cur43_01.ani", SquarePointer(2));
+  dir.Write("cursor/cur14_02.ani", SquarePointer(3));
+  struct Case {
+    uint8_t kind;
+    bool aboard;
+    int32_t item;
+    bool resumed;
+    int32_t pointerSide;  // of system cursor 22
+  };
+  const Case cases[] = {
+      {4, true, 45100, true, 2}, {4, true, 45002, true, 3},   {4, true, 45405, true, 3},
+      {4, true, 45425, true, 3}, {4, false, 45100, false, 0}, {3, true, 45100, false, 0},
+      {0, false, 0, false, 0},
+  };
+  WorkAboardShell shell;
+  WorkAboardActors actors;
+  ScopedGlobal<TShellServices> shellSlot{ShellServices, &shell};
+  ScopedGlobal<TActorServices> actorsSlot{ActorServices, &actors};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("kind %d aboard %d item %d", c.kind, c.aboard ? 1 : 0, c.item));
+    shell.kind = c.kind;
+    shell.aboard = c.aboard;
+    shell.item = c.item;
+    actors.modes.clear();
+    ScreenCursors().SetSlot(22, nullptr);
+    manager->onDeck = 0;
+    Window();
+    Handle(VoyageBody(1));
+    EXPECT_EQ(manager->onDeck, c.resumed ? 1 : 0);
+    EXPECT_EQ(actors.modes, c.resumed ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+    EXPECT_EQ(cursor.cursorKind, c.resumed ? 22 : 11);
+    const TCursorFile* pointer = ScreenCursors().Slot(22);
+    EXPECT_EQ(pointer != nullptr ? pointer->frames.at(0).width : 0, c.pointerSide);
+    FreeCtrlBoat();
+  }
+  ScreenCursors().SetSlot(22, nullptr);
 }
 
 TEST_F(CtrlBoatTest, CrewWindowsOpenFromTheMessagesAndCommands) {

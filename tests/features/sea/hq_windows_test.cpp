@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "actors/view/paint_layers.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/sea/clear_learn_points.h"
@@ -14,6 +15,7 @@
 #include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_edit.h"
 #include "hud/command_menu.h"
+#include "hud/hud_windows.h"
 #include "scene/scene_ctrl.h"
 #include "services/scene_services.h"
 #include "support/item_table_fixture.h"
@@ -227,6 +229,25 @@ TEST_F(SeaHallTest, Message194OpensTheEditorWithTheKeptListAndABattleClosesIt) {
   EXPECT_EQ(PWA_SeaZoneEdit, nullptr);
   EXPECT_EQ(Sea_Build, nullptr);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smSceneMap);
+}
+
+// 182/20's flag kept in the command window: an edit window open during the contest makes the map drawer
+// show only the editor and ask to end the editing; without the window or the flag the map is drawn.
+TEST_F(SeaHallTest, TheContestFlagWithTheEditWindowOpenTakesTheMapOver) {
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  THudWindows display;
+  InstallSeaZoneEditHooks();
+  display.SetSeaEditFlag(true);
+  EXPECT_TRUE(commands.seaZoneBattle);
+  EXPECT_FALSE(MapPaintHooks.seaZoneEditRequested());
+  ASSERT_NE(EnsureSeaBuild(), nullptr);
+  EXPECT_TRUE(MapPaintHooks.seaZoneEditRequested());
+  MapPaintHooks.drawSeaZoneEditWindows();  // no editor: nothing to draw
+  display.SetSeaEditFlag(false);
+  EXPECT_FALSE(MapPaintHooks.seaZoneEditRequested());
+  MapPaintHooks.seaZoneEditRequested = nullptr;
+  MapPaintHooks.drawSeaZoneEditWindows = nullptr;
 }
 
 }  // namespace
