@@ -76,7 +76,7 @@ class Tqo_OrgManager {
   bool OwnGuildHolds(int32_t place) const;
 
   // Entry 0..9 of the headquarters table (ERangeError outside): 0 the headquarters being bid for (low
-  // byte), 1..8 the guilds holding them, 9 a ninth place that nothing fills.
+  // byte), 1..9 the guilds holding them (9 the sea headquarters).
   uint16_t HeadquartersEntry(int32_t index) const;
   void SetBidHeadquarters(uint8_t number);
   // The badge picture of place 1..9; -1 outside.

@@ -2,6 +2,7 @@
 // change that drops the scene's persons and makes the own person again.
 #include "actors/persons/person_services.h"
 
+#include "actors/directories/org_manager.h"
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
 #include "actors/npcs/npc_manager.h"
@@ -58,6 +59,15 @@ uint8_t TPersonServices::OwnFacing() {
 int32_t TPersonServices::ShipNumber() {
   const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->ShipId : 0;
+}
+
+int32_t TPersonServices::OwnGuildNumber() {
+  return qo_Role != nullptr ? qo_Role->GetOrgId() : 0;
+}
+
+int32_t TPersonServices::HeadquartersOwner(int32_t index) {
+  if (qo_OrgManager == nullptr || index < 0 || index > 9) return 0;
+  return qo_OrgManager->HeadquartersEntry(index);
 }
 
 bool TPersonServices::Aboard() {

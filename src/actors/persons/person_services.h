@@ -24,6 +24,10 @@ class TPersonServices : public TMapViewServices {
   bool Aboard() override;
   // The public vehicle the own character rides (Tqo_Role's 16-bit riding id, 0 none).
   int32_t CartNumber() override;
+  // The own guild (0 none), and the guild holding entry 0..9 of the headquarters table (0 for any other
+  // entry or without the directory).
+  int32_t OwnGuildNumber() override;
+  int32_t HeadquartersOwner(int32_t index) override;
   void MoveOwnPersonTo(int32_t x, int32_t y) override;
   void ClearSceneActors() override;
   void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t scene) override;

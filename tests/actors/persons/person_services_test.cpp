@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "actors/actor_hooks.h"
+#include "actors/directories/org_manager.h"
 #include "actors/followers/horse.h"
+#include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/person_services.h"
 #include "actors/persons_fixture.h"
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
+#include "common/message_fields.h"
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
@@ -69,6 +72,26 @@ TEST_F(PersonServicesTest, EquipmentAnswersReachTheRecordAndTheCameraTargetTheMa
   EXPECT_FLOAT_EQ(view.CameraTargetX, 10.3f);
   EXPECT_FLOAT_EQ(view.CameraTargetY, 20.6f);
   EXPECT_EQ(view.CameraStamp, 4000u);
+}
+
+TEST_F(PersonServicesTest, TheHeadquartersHoldersAndTheOwnGuildComeFromTheDirectoryAndTheRecord) {
+  EXPECT_EQ(services.HeadquartersOwner(9), 0);  // no directory yet
+  Tqo_OrgManager guilds;
+  ScopedGlobal<Tqo_OrgManager> guildSlot(qo_OrgManager, &guilds);
+  std::string holders = "\x06\x09";
+  for (uint16_t g = 1; g <= 9; ++g) holders += Int16ToLeBytes(static_cast<uint16_t>(300 + g));
+  guilds.ReadHeadquartersHolders(holders);
+  // The own guild lies in the own player record, reached through the own person's link.
+  struct GuildLink : TOwnPersonLink {
+    uint16_t GuildId() override { return 309; }
+  } link;
+  ScopedGlobal<TOwnPersonLink> linkSlot(OwnPersonLink, &link);
+  EXPECT_EQ(services.OwnGuildNumber(), 309);
+  EXPECT_EQ(services.HeadquartersOwner(1), 301);
+  EXPECT_EQ(services.HeadquartersOwner(9), 309);
+  // Places outside the table (the headquarters scenes 9711..9713 ask for 11..13) hold nobody.
+  EXPECT_EQ(services.HeadquartersOwner(11), 0);
+  EXPECT_EQ(services.HeadquartersOwner(-1), 0);
 }
 
 TEST_F(PersonServicesTest, ARememberedHorseComesAlongIntoTheNextSceneOnce) {
