@@ -6,7 +6,6 @@
 #include "features/sea/sea_live.h"
 #include "features/sea/ship_control_link.h"
 #include "login/stage_hooks.h"
-#include "ui/cursor.h"
 
 void TSeaLive::ShipControlHandle(const std::string& whole) {
   ShipControl().HandleShipMessage(whole);
@@ -83,10 +82,9 @@ Tqo_GrBasic* TSeaLive::ShipControlWindow() {
 }
 
 void InstallCtrlBoatHooks() {
-  // The view button of a boat trip: back from the deck to the sea map, the pointer's carry ended.
+  // The view button of a boat trip: back from the deck to the sea map (leaving the deck ends the pointer's
+  // carry).
   StageHooks.endBoatTrip = [] {
-    if (Dox_BoatManager == nullptr || Dox_BoatManager->onDeck == 0) return;
-    Dox_BoatManager->LeaveDeck();
-    if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
+    if (Dox_BoatManager != nullptr) Dox_BoatManager->LeaveDeck();
   };
 }

@@ -7,7 +7,6 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_live.h"
 #include "features/sea/ship_control_link.h"
-#include "login/stage_hooks.h"
 
 namespace {
 
@@ -51,9 +50,6 @@ void InstallShipPaintHooks() {
     } else if (drawOtherHoverLabels) {
       drawOtherHoverLabels(hovered);
     }
-  };
-  StageHooks.endBoatTrip = [] {
-    if (TDox_BoatManager* manager = ShipsManager()) manager->LeaveDeck();
   };
 }
 
