@@ -7,6 +7,7 @@
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
 #include "support/demo_sea.h"
+#include "support/demo_transport.h"
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
 #include "support/interface_picture_census.h"
@@ -94,5 +95,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoWorld(resources);
   WriteDemoBattle(resources);
   WriteDemoSea(resources);
+  WriteDemoTransport(resources);
   return report;
 }

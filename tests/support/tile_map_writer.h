@@ -35,9 +35,10 @@ TileMapFixture LeastTileMap();
 TileMapFixture GroundAndObjectsMap();
 
 // Free maps (cleared tiles, every cell walkable) of `columns` x `rows` tiles for the scenes, in
-// "pic/MapMrg5.mrg" below the resource folder: the tile-map scenes an end-to-end run enters.
+// "pic/MapMrg<archive>.mrg" (5..15) below the resource folder: the tile-map scenes an end-to-end run or
+// the demo enters.
 void WriteFreeTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes, uint16_t columns,
-                       uint16_t rows);
+                       uint16_t rows, int archive = 5);
 
 // One object definition: its index record (code, offset) appended to `index` ("pic\Comt2.Pos") and its
 // record, with empty cell and tile masks, to `records` ("Pic\S02.pak").
