@@ -24,8 +24,14 @@ std::string CartLine(const TFamilyBody& body) {
 }  // namespace
 
 void WriteDemoTransport(const ScratchDir& resources) {
-  // The sea's map lies in MapMrg5.
-  WriteFreeTileMaps(resources.Path(), {kDemoTransportScene}, 67, 50, 6);
+  // Grass (code 44) with a broad road (code 20) from west to east under the station and the character;
+  // the sea's map lies in MapMrg5.
+  TileMapFixture map;
+  map.Resize(67, 50);
+  for (int32_t tx = 0; tx < 67; ++tx) {
+    for (int32_t ty = 0; ty < 50; ++ty) map.At(tx, ty).terrain = ty >= 18 && ty <= 26 ? 20 : 44;
+  }
+  WriteTileMaps(resources.Path(), {kDemoTransportScene}, map, 6);
   CartNetworkFixture network;
   network.stations.front() = MakeCartStation(1, kDemoTransportStopX, kDemoTransportStopY, kDemoTransportStopX,
                                              kDemoTransportStopY + 100);
