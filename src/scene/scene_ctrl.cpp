@@ -796,7 +796,6 @@ void Tqo_SceneCtrl::DrawScene() {
     }
   }
   if (qo_MapCtrl != nullptr && (IsWalkedMapMode() || SceneMode == smSeaZoneEditing)) qo_MapCtrl->PaintMap();
-  if (IsWalkedMapMode()) DrawSceneTop();
   // --- housing interior: the editors of the headquarters and the house draw their own frame, whose
   // edge scrolling moves the map view
   if ((SceneMode == smHallEditing || SceneMode == smHouseEditing) && HousingServices != nullptr &&
@@ -819,9 +818,12 @@ bool Tqo_SceneCtrl::IsWalkedMapMode() const {
 }
 
 void Tqo_SceneCtrl::DrawSceneOverlays() {
-  if (qo_MapCtrl == nullptr || !IsWalkedMapMode()) return;
-  qo_MapCtrl->PaintOverlays();
-  qo_MapCtrl->PaintPersonTops();
+  if (!IsWalkedMapMode()) return;
+  if (qo_MapCtrl != nullptr) {
+    qo_MapCtrl->PaintOverlays();
+    qo_MapCtrl->PaintPersonTops();
+  }
+  DrawSceneTop();
 }
 
 void Tqo_SceneCtrl::DrawSceneTop() {

@@ -106,12 +106,14 @@ class Tqo_SceneCtrl {
   void Tick();
   void CheckHeadquartersAccess();
   // The light level the frame uses and the map view's paint pass (the modes that walk a map and the
-  // sea-zone editing); then DrawSceneTop (the pointer's layers of the map view and the firework bursts
-  // at the view's origin) in the modes that walk a map, and the weather.
+  // sea-zone editing), and the weather.
   void DrawScene();
+  // The pointer's layers of the map view (hover labels, the balls in flight) and the firework bursts at
+  // the view's origin.
   void DrawSceneTop();
   // The second drawing step, after the lit frame is on the back surface: the map view's overlay passes
-  // and the persons' fight marks, in the modes that walk a map.
+  // and the persons' fight marks, then DrawSceneTop, in the modes that walk a map. The top layers draw
+  // on the back surface, so they come after the lit frame that fills it.
   void DrawSceneOverlays();
   // Tile map, scene map, guild headquarters or house.
   bool IsWalkedMapMode() const;

@@ -9,6 +9,7 @@
 #include "e2e/client_run_fixture.h"
 #include "support/demo_battle.h"
 #include "support/demo_installation.h"
+#include "support/demo_transport.h"
 #include "support/demo_world.h"
 
 namespace {
@@ -57,11 +58,11 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
   EXPECT_NE(ReadFile(out / "chat.txt").find("Hello, traveller!"), std::string::npos);
 }
 
-// "F click XY; …" from frame `first` to frame `last`, every `step` frames.
-std::string Clicks(int first, int last, int step, const char* xy) {
+// "F click XY; …" (or another action) from frame `first` to frame `last`, every `step` frames.
+std::string Clicks(int first, int last, int step, const char* xy, const char* action = "click") {
   std::string clicks;
   for (int frame = first; frame <= last; frame += step) {
-    clicks += (clicks.empty() ? "" : "; ") + std::to_string(frame) + " click " + xy;
+    clicks += (clicks.empty() ? "" : "; ") + std::to_string(frame) + " " + action + " " + xy;
   }
   return clicks;
 }
@@ -163,6 +164,35 @@ TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
   EXPECT_TRUE(PaintRunPixelNear(frame, 224, 184, 96))
       << "frame " << frame.r << "," << frame.g << "," << frame.b;
   EXPECT_EQ(ErrorLogText().find("message "), std::string::npos) << ErrorLogText();
+}
+
+// The demo's public transport: the character arrives beside carriage 101 waiting at the first station
+// while carriage 102 drives past three times. The pointer rests on the waiting carriage: its hover lines
+// (line and run, next stop, persons inside, the countdown) stand over the lit scene above its figure, which
+// lies around the screen point (300, 200) of the view (1400, 850).
+TEST_F(ClientRunTest, TheDemoTransportShowsTheWaitingCarriageWithItsHoverText) {
+  WriteDemoInstallation(root.Path());
+  const std::string picture = out / "transport.bmp";
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTransportText(values, 1, 500) + "wait 1000\n" +
+                  EndOfLogin(),
+              Clicks(100, 5000, 10, "300 150", "move"),
+              {"--save-picture", picture, "--save-state", out / "state.txt"});
+  EXPECT_EQ(SavedStateLines(out / "state.txt")["transport"],
+            "vehicles 1 riding 0 own 1800,1150 view 1400,850 first 101@1700,1050");
+  const std::string bmp = ReadFile(picture);
+  ASSERT_EQ(bmp.substr(0, 2), "BM");
+  // The carriage's brown body under the pointer (dimmed by the scene's light).
+  const PaintRunPixel body = PaintRunPixelAt(bmp, 300, 170);
+  EXPECT_TRUE(body.r > 60 && 2 * body.r > 3 * body.g && body.b < body.g)
+      << body.r << "," << body.g << "," << body.b;
+  // The first two hover lines in yellow from 50 pixels left of the carriage and 120 above it.
+  int32_t yellow = 0;
+  for (int32_t y = 80; y < 120; ++y) {
+    for (int32_t x = 250; x < 430; ++x)
+      yellow += PaintRunPixelNear(PaintRunPixelAt(bmp, x, y), 255, 255, 0) ? 1 : 0;
+  }
+  EXPECT_GT(yellow, 200) << "the hover text's glyphs";
+  EXPECT_EQ(ErrorLogText().find("message 185"), std::string::npos) << ErrorLogText();
 }
 
 }  // namespace

@@ -475,7 +475,11 @@ TEST_F(SceneCtrlTest, TheTopLayersAndBurstsAreDrawnOnlyInTheWalkingModes) {
   for (uint8_t mode : {smTileMap, smSceneMap, smHall, smHouse, smBattle, smMiniGame}) {
     scene->SceneMode = mode;
     const int before = ParticleSystem->Draws;
+    // The first step draws into the canvas that the lit frame copies over the back surface: the top
+    // layers, which draw on the back surface, wait for the second step.
     scene->DrawScene();
+    EXPECT_EQ(ParticleSystem->Draws, before) << int(mode);
+    scene->DrawSceneOverlays();
     const bool walking = mode == smTileMap || mode == smSceneMap || mode == smHall || mode == smHouse;
     EXPECT_EQ(ParticleSystem->Draws - before, walking ? 1 : 0) << int(mode);
   }

@@ -1,15 +1,18 @@
 // The demo's installation.
 #include "support/demo_installation.h"
 
+#include <functional>
 #include <utility>
 
 #include "support/block_canvas.h"
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
 #include "support/demo_sea.h"
+#include "support/demo_transport.h"
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
 #include "support/interface_picture_census.h"
+#include "support/jpeg_writer.h"
 #include "support/login_screen.h"
 #include "support/mall_bulletin_writer.h"
 #include "support/scene_map_writer.h"
@@ -37,6 +40,61 @@ std::string ChatBar() {
     c.Frame(from, 2, to - from, 20, 1, kGold);
   }
   return c.PictureEntry();
+}
+
+// A ground texture of the tile maps: 480 x 384 pixels, each pixel's colour from its position.
+std::string TileTexture(const std::function<Rgb(int x, int y)>& colour) {
+  constexpr int kWidth = 480, kHeight = 384;
+  std::vector<uint8_t> pixels;
+  pixels.reserve(size_t{kWidth} * kHeight * 3);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb c = colour(x, y);
+      pixels.insert(pixels.end(), {c.r, c.g, c.b});
+    }
+  }
+  const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, kWidth, kHeight, 3, 85);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
+// A mottle of 0..18 that repeats with the texture, so that its tiles join without seams.
+int Mottle(int x, int y) {
+  return ((x / 16 + y / 16) % 2) * 8 + (x * 7 + y * 13) % 11;
+}
+
+// The ground textures of the demo's tile maps (pic/Lir_J5.mrg): grass and a sandy road for the public
+// transport's scene, three frames of waves for the sea; the fallback earth in pic/Lir_J.mrg.
+void WriteDemoTileTextures(const ScratchDir& resources) {
+  const auto grass = [](int x, int y) {
+    const int m = Mottle(x, y);
+    return Rgb{static_cast<uint8_t>(60 + m), static_cast<uint8_t>(130 + m), 50};
+  };
+  const auto road = [](int x, int y) {
+    const int m = Mottle(x, y);
+    return Rgb{static_cast<uint8_t>(190 + m), static_cast<uint8_t>(170 + m), 110};
+  };
+  const auto earth = [](int x, int y) {
+    const int m = Mottle(x, y);
+    return Rgb{static_cast<uint8_t>(130 + m), static_cast<uint8_t>(100 + m), 60};
+  };
+  // Light crests run diagonally across the blue and move on by a sixteenth of their spacing per frame.
+  const auto water = [](int frame) {
+    return [frame](int x, int y) {
+      const bool crest = (x + 2 * y + 16 * frame) % 96 < 6;
+      const int m = Mottle(x, y) / 2;
+      return crest ? Rgb{150, 190, 230}
+                   : Rgb{30, static_cast<uint8_t>(80 + m), static_cast<uint8_t>(160 + m)};
+    };
+  };
+  // Maps of the second coast style ask for the waves as "water7" to "water9".
+  std::vector<MrgFixtureEntry> textures = {{"Grass1", TileTexture(grass)}, {"Road1", TileTexture(road)}};
+  for (int frame = 0; frame < 3; ++frame) {
+    const std::string waves = TileTexture(water(frame));
+    textures.push_back({"Water" + std::to_string(frame + 1), waves});
+    textures.push_back({"water" + std::to_string(frame + 7), waves});
+  }
+  resources.Write("pic/Lir_J5.mrg", MakeMrgArchive(textures));
+  resources.Write("pic/Lir_J.mrg", MakeMrgArchive({{"Dirt1", TileTexture(earth)}}));
 }
 
 }  // namespace
@@ -93,6 +151,8 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteArrivalSceneMaps(resources);
   WriteDemoWorld(resources);
   WriteDemoBattle(resources);
+  WriteDemoTileTextures(resources);
   WriteDemoSea(resources);
+  WriteDemoTransport(resources);
   return report;
 }

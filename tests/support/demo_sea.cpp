@@ -25,7 +25,11 @@ std::vector<MrgFixtureEntry> DemoSeaPictures() {
 }
 
 void WriteDemoSea(const ScratchDir& resources) {
-  WriteFreeTileMaps(resources.Path(), {kDemoSeaScene}, 67, 50);
+  // Open water (code 80, its waves in three frames) over the whole map.
+  TileMapFixture sea;
+  sea.Resize(67, 50);
+  for (TileRecord& tile : sea.tiles) tile.terrain = 80;
+  WriteTileMaps(resources.Path(), {kDemoSeaScene}, sea);
   // The effects' frames stacked in one entry each, as the ship archives hold them: muzzle smoke, the two
   // blasts and the big and small splashes; flying wood and a burning hull in the second archive.
   resources.Write("pic/DoxShip.mrg",

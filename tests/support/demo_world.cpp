@@ -12,6 +12,7 @@
 #include "media/role_appearance.h"
 #include "scene/event_pack.h"
 #include "support/block_canvas.h"
+#include "support/cart_file_writers.h"
 #include "support/event_archive_writer.h"
 #include "support/hex_bytes.h"
 #include "support/house_piece_files.h"
@@ -227,14 +228,6 @@ PersonLooks DemoPersonLooks(const std::string& name, uint8_t model, uint16_t x, 
   return l;
 }
 
-// The own person's looks (body model 1, facing 4) in the scene at (x, y), as a scenario line.
-std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y) {
-  return "# The own person's looks.\nsend 48 " +
-         Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), scene) +
-             AppearanceRecordBytes(DemoPersonLooks(values.characterName, 1, x, y, 4))) +
-         "\n";
-}
-
 // --- The demo house: the room of house kind 1's ground floor ("23001", cells i 17..23 and j 18..25, the
 // stairs on i 17..18, j 24..25) on a floor map of 960 x 640, where cell (i, j) has its centre at
 // (432 + 48 (j - i), -304 + 16 (i + j)).
@@ -447,6 +440,13 @@ void WriteDemoHousePieces(const ScratchDir& resources) {
 
 }  // namespace
 
+std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y) {
+  return "# The own person's looks.\nsend 48 " +
+         Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), scene) +
+             AppearanceRecordBytes(DemoPersonLooks(values.characterName, 1, x, y, 4))) +
+         "\n";
+}
+
 std::string DemoWorldSceneBytes() {
   SceneMapFixture map;
   map.groundName = "demo";
@@ -561,6 +561,11 @@ void WriteDemoWorld(const ScratchDir& resources) {
       {"role\\20504s.cp", DemoPetBody(false).Bytes()},     {"role\\20504w.cp", DemoPetBody(true).Bytes()}};
   // The ships of the demo's sea share the archive.
   for (MrgFixtureEntry& entry : ShipFigureEntries()) figures.push_back(std::move(entry));
+  // So do the carriages of the demo's public transport (the ferry's figure is a ship's, already there).
+  for (MrgFixtureEntry& entry : VehicleFigureEntries()) {
+    const auto same = [&entry](const MrgFixtureEntry& held) { return held.name == entry.name; };
+    if (std::none_of(figures.begin(), figures.end(), same)) figures.push_back(std::move(entry));
+  }
   resources.Write("role/NPC.mrg", MakeMrgArchive(figures));
 }
 

@@ -76,6 +76,9 @@ struct DemoPerson {
 };
 const std::vector<DemoPerson>& DemoPersons();
 
+// The own person's looks (body model 1, facing 4) in the scene at (x, y), as a scenario line.
+std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y);
+
 // The scenario text after the login: the scene change into the demo scene, the own person's looks, the
 // persons entering, the ground item, a chat line and a whispered one, then `walks` rounds of the
 // persons' walking 1500 ms apart, the whisper repeated from the second round on. With `messageBox`, after

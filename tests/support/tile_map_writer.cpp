@@ -43,14 +43,19 @@ TileMapFixture LeastTileMap() {
   return TileMapFixture{};
 }
 
+void WriteTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes,
+                   const TileMapFixture& map, int archive) {
+  const std::string packed = map.Packed();
+  std::vector<MrgFixtureEntry> entries;
+  for (const uint16_t scene : scenes) entries.push_back({std::to_string(scene), packed});
+  ScratchDir(resources).Write("pic/MapMrg" + std::to_string(archive) + ".mrg", MakeMrgArchive(entries));
+}
+
 void WriteFreeTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes, uint16_t columns,
                        uint16_t rows) {
   TileMapFixture map;
   map.Resize(columns, rows);
-  const std::string packed = map.Packed();
-  std::vector<MrgFixtureEntry> entries;
-  for (const uint16_t scene : scenes) entries.push_back({std::to_string(scene), packed});
-  ScratchDir(resources).Write("pic/MapMrg5.mrg", MakeMrgArchive(entries));
+  WriteTileMaps(resources, scenes, map);
 }
 
 TileMapFixture GroundAndObjectsMap() {

@@ -34,8 +34,11 @@ TileMapFixture LeastTileMap();
 // object in each of the four lists.
 TileMapFixture GroundAndObjectsMap();
 
+// The map for each of the scenes in "pic/MapMrg<archive>.mrg" (5..15) below the resource folder.
+void WriteTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes,
+                   const TileMapFixture& map, int archive = 5);
 // Free maps (cleared tiles, every cell walkable) of `columns` x `rows` tiles for the scenes, in
-// "pic/MapMrg5.mrg" below the resource folder: the tile-map scenes an end-to-end run enters.
+// "pic/MapMrg5.mrg": the tile-map scenes an end-to-end run enters.
 void WriteFreeTileMaps(const std::string& resources, const std::vector<uint16_t>& scenes, uint16_t columns,
                        uint16_t rows);
 

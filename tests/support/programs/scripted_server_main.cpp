@@ -6,9 +6,11 @@
 // line in hex. With --demo-battle the built-in scenario starts a battle three seconds after the character
 // has entered the demo world (a scripted battle on the demo's arena scene) and keeps it until the client
 // quits; with --demo-house the character goes straight from the login into its furnished house; with
-// --demo-sea it goes aboard its ship in the sea, where another ship keeps firing at it.
+// --demo-sea it goes aboard its ship in the sea, where another ship keeps firing at it; with
+// --demo-transport it arrives beside a carriage of the public transport waiting at its station while
+// another drives past again and again.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
-//                           [--demo-battle | --demo-house | --demo-sea]
+//                           [--demo-battle | --demo-house | --demo-sea | --demo-transport]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -24,6 +26,7 @@
 
 #include "support/demo_battle.h"
 #include "support/demo_sea.h"
+#include "support/demo_transport.h"
 #include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/scenario_file.h"
@@ -40,6 +43,7 @@ struct Options {
   bool demoBattle = false;
   bool demoHouse = false;
   bool demoSea = false;
+  bool demoTransport = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -56,6 +60,10 @@ Options ReadOptions(int argc, char** argv) {
     }
     if (name == "--demo-sea") {
       options.demoSea = true;
+      continue;
+    }
+    if (name == "--demo-transport") {
+      options.demoTransport = true;
       continue;
     }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
@@ -102,6 +110,8 @@ int main(int argc, char** argv) {
       scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
     } else if (options.demoSea) {
       scenario = LoginScenarioText() + "await 72\n" + DemoSeaText() + "await-close\n";
+    } else if (options.demoTransport) {
+      scenario = LoginScenarioText() + "await 72\n" + DemoTransportText() + "await-close\n";
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else {
