@@ -46,9 +46,7 @@ uint8_t CurrentSceneMode() {
 
 void LeaveWager(const std::string& notice) {
   PostTicker(notice);
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = vo_MultiDiceHandle->SavedMode;
-  if (MiniGameServices != nullptr) MiniGameServices->ShowScenePanels();
-  vo_MultiDiceHandle.reset();
+  CloseTeamDiceTable();
 }
 
 // Byte n, then n reasons behind a one-byte length; then 9-byte records of player id, reason number,
@@ -171,8 +169,7 @@ void HandleWagerMessage(THandlerContext& /*ctx*/, std::string& body) {
       return;
     }
     case 6:
-      wager.State = 5;
-      wager.GameTimer.StartPeriod();
+      wager.StartOwnTurn();
       return;
     case 7:
       LeaveWager(GB("赌局取消"));
