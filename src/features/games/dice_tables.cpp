@@ -10,6 +10,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
+#include "common/state_file.h"
 #include "features/games/gamble_pictures.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -299,6 +300,7 @@ void TVO_DiceHandle::DrawFrame() {
         ShowResultText();
         State = dtsQuestion;
         Stake = 0;
+        NoteStateLine("dice-table", Format("state %u ", unsigned{State}) + ResultText());
         if (qo_OKCancelForm != nullptr) {
           qo_OKCancelForm->AskWithTag(0, GB("要再试一下手气吗"), [](bool ok, int32_t) {
             if (vo_DiceHandle != nullptr) vo_DiceHandle->AnswerPlayAgain(ok);
@@ -427,6 +429,7 @@ void TVO_DiceHandle::AnswerPlayAgain(bool ok) {
 void TVO_DiceHandle::Leave() {
   const uint8_t savedMode = SavedMode;
   RestoreSceneMode(savedMode);
+  NoteStateLine("dice-table-left", Format("mode %u", unsigned{savedMode}));
   SendLeaveTable();
   vo_DiceHandle.reset();  // this object is gone from here on
   ShowPanelsAgain();

@@ -1,5 +1,9 @@
 // The dice tables' part of the games services: the single and team dice tables of scene mode 4, the
 // odd-or-even game, and the windows and pointers around a game.
+#include <array>
+
+#include "common/format.h"
+#include "common/state_file.h"
 #include "features/games/dice_tables.h"
 #include "features/games/game_kinds.h"
 #include "features/games/game_live.h"
@@ -33,20 +37,20 @@ const TGameKindOps kOddEvenOps{
 // The six main buttons and the important-message window queued for hiding or showing.
 void QueueScenePanels(bool shown) {
   if (qo_MenuHandler == nullptr) return;
-  for (Tqo_SysButton* button : qo_SysButtons) {
-    if (button == nullptr) continue;
+  std::array<Tqo_GrBasic*, Tqo_SysButton::kButtons + 1> panels{};
+  for (size_t i = 0; i < qo_SysButtons.size(); ++i) panels[i] = qo_SysButtons[i];
+  panels.back() = Mav_ImportantMes;
+  int32_t queued = 0;
+  for (Tqo_GrBasic* window : panels) {
+    if (window == nullptr) continue;
     if (shown) {
-      qo_MenuHandler->QueueShow(button);
+      qo_MenuHandler->QueueShow(window);
     } else {
-      qo_MenuHandler->QueueHide(button);
+      qo_MenuHandler->QueueHide(window);
     }
+    ++queued;
   }
-  if (Mav_ImportantMes == nullptr) return;
-  if (shown) {
-    qo_MenuHandler->QueueShow(Mav_ImportantMes);
-  } else {
-    qo_MenuHandler->QueueHide(Mav_ImportantMes);
-  }
+  NoteStateLine("scene-panels", Format("%s %d", shown ? "shown" : "hidden", queued));
 }
 
 }  // namespace
