@@ -76,6 +76,7 @@ class DiceTableTest : public WorldHandlerTest {
     const TRect& r = vo_DiceHandle->Areas[static_cast<size_t>(area)].rect;
     Press((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     ASSERT_EQ(vo_DiceHandle->InputOpen, 1);
+    input.plainEditor->visible = true;  // as the running client shows the box with its editor
     input.Editor().SetText(typed);
     input.Confirm();
   }
@@ -199,7 +200,7 @@ TEST_F(DiceTableTest, TheResultShowsTwoSecondsAfterTheCupIsUpWithTheQuestion) {
   EXPECT_EQ(table.CupDown, 0);
   EXPECT_EQ(table.Stake, 0);
   EXPECT_EQ(table.ResultText(), GB("你赢了") + "300" + GB("元"));
-  EXPECT_TRUE(question.visible);
+  EXPECT_EQ(manager.modalWindow, &question);
   EXPECT_EQ(question.text, GB("要再试一下手气吗"));
 
   // OK: the cup is shaken again; the round's stakes are gone, the remembered ones stay.

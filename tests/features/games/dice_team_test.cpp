@@ -68,6 +68,7 @@ class TeamDiceTest : public WorldHandlerTest {
   void Throw() { Press(350, 410); }
   void Leave() { Press(550, 410); }
   void Type(const std::string& typed) {
+    input.plainEditor->visible = true;  // as the running client shows the box with its editor
     input.Editor().SetText(typed);
     input.Confirm();
   }
