@@ -7,22 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "actors/own/own_role.h"
 #include "common/format.h"
+#include "features/games/dice_fixture.h"
 #include "features/games/dice_tables.h"
-#include "features/games/game_live.h"
-#include "hud/standard_dialogs.h"
-#include "media/mem_pictures.h"
-#include "platform/clock.h"
-#include "scene/scene_ctrl.h"
-#include "services/events.h"
 #include "support/game_dice_bodies.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
-#include "support/scoped_global.h"
-#include "support/world_handler_test.h"
-#include "ui/editor.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -32,15 +22,11 @@ constexpr uint16_t kCupBaseColour = 0x1111;
 constexpr uint16_t kChipColour = 0x2222;
 constexpr uint16_t kFaceColour = 0x3333;
 
-class DiceTableTest : public WorldHandlerTest {
+class DiceTableTest : public DiceWorldTest {
  public:
   void SetUp() override {
     vo_DiceHandle.reset();
-    StartWorld(hud, kDiceTableOwn, kDiceTableScene);
-    qo_SceneCtrl->SceneMode = smSceneMap;
-    qo_Role->Money = 5000;
-    canvas.SetSize(800, 600);
-    h.TakeQueued();
+    EnterDiceWorld(kDiceTableOwn, kDiceTableScene, 5000);
   }
   void TearDown() override {
     vo_DiceHandle.reset();
@@ -51,12 +37,6 @@ class DiceTableTest : public WorldHandlerTest {
     Deliver(154, DiceTableOpenBody(1).Bytes());
     return *vo_DiceHandle;
   }
-  // `ms` on the clock, then one frame of the table.
-  void Frame(uint32_t ms = 20) {
-    h.clock->Advance(ms);
-    FrameTick = MillisecondsSinceStart();
-    qo_SceneCtrl->DrawDice();
-  }
   // Frames until the state is reached; the milliseconds it took.
   uint32_t FramesUntil(uint8_t state) {
     uint32_t ms = 0;
@@ -66,19 +46,12 @@ class DiceTableTest : public WorldHandlerTest {
     }
     return ms;
   }
-  void Press(int32_t x, int32_t y, int32_t button = mbLeft) {
-    qo_SceneCtrl->DiceMouseMove(0, x, y);
-    qo_SceneCtrl->DiceMouseDown(button, 0, x, y);
-    qo_SceneCtrl->DiceMouseUp(button, 0, x, y);
-  }
   // A press on the area's centre and the typed answer.
   void Stake(int32_t area, const std::string& typed) {
     const TRect& r = vo_DiceHandle->Areas[static_cast<size_t>(area)].rect;
     Press((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     ASSERT_EQ(vo_DiceHandle->InputOpen, 1);
-    input.plainEditor->visible = true;  // as the running client shows the box with its editor
-    input.Editor().SetText(typed);
-    input.Confirm();
+    Type(typed);
   }
   TVO_DiceHandle& Betting() {
     TVO_DiceHandle& table = Open();
@@ -86,15 +59,6 @@ class DiceTableTest : public WorldHandlerTest {
     return table;
   }
   uint16_t Pixel(int32_t x, int32_t y) const { return canvas.Row(y)[x]; }
-
-  NoticeRecordingHud hud;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  Tqo_TextInputForm input;
-  ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
-  Tqo_PlainPic canvas;
-  ScopedGlobal<Tqo_PlainPic> canvasScope{FrameCanvas, &canvas};
-  ScopedGlobal<TMiniGameServices> games{MiniGameServices, &MiniGameLive()};
 };
 
 TEST_F(DiceTableTest, TheCupShakesThreeCyclesThenTheTableDrawsItsBetsAndOnlyRealFaces) {

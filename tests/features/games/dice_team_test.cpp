@@ -9,20 +9,10 @@
 #include <vector>
 
 #include "actors/followers/group.h"
-#include "actors/own/own_role.h"
 #include "common/format.h"
+#include "features/games/dice_fixture.h"
 #include "features/games/dice_tables.h"
-#include "features/games/game_live.h"
-#include "hud/standard_dialogs.h"
-#include "media/mem_pictures.h"
-#include "platform/clock.h"
-#include "scene/scene_ctrl.h"
-#include "services/events.h"
 #include "support/game_dice_bodies.h"
-#include "support/scoped_global.h"
-#include "support/world_handler_test.h"
-#include "ui/editor.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -31,15 +21,11 @@ constexpr int32_t kTeamLeader = 71000;
 constexpr int32_t kTeamMate = 71001;
 constexpr uint16_t kTeamScene = 1003;
 
-class TeamDiceTest : public WorldHandlerTest {
+class TeamDiceTest : public DiceWorldTest {
  public:
   void SetUp() override {
     vo_MultiDiceHandle.reset();
-    StartWorld(hud, kTeamOwn, kTeamScene);
-    qo_SceneCtrl->SceneMode = smSceneMap;
-    qo_Role->Money = 1000;
-    canvas.SetSize(800, 600);
-    h.TakeQueued();
+    EnterDiceWorld(kTeamOwn, kTeamScene, 1000);
   }
   void TearDown() override {
     vo_MultiDiceHandle.reset();
@@ -55,33 +41,11 @@ class TeamDiceTest : public WorldHandlerTest {
     Deliver(154, DiceTableOpenBody(3).Bytes());
     return *vo_MultiDiceHandle;
   }
-  void Frame(uint32_t ms = 20) {
-    h.clock->Advance(ms);
-    FrameTick = MillisecondsSinceStart();
-    qo_SceneCtrl->DrawDice();
-  }
-  void Press(int32_t x, int32_t y) {
-    qo_SceneCtrl->DiceMouseDown(mbLeft, 0, x, y);
-    qo_SceneCtrl->DiceMouseUp(mbLeft, 0, x, y);
-  }
   void Confirm() { Press(150, 410); }
   void Throw() { Press(350, 410); }
   void Leave() { Press(550, 410); }
-  void Type(const std::string& typed) {
-    input.plainEditor->visible = true;  // as the running client shows the box with its editor
-    input.Editor().SetText(typed);
-    input.Confirm();
-  }
 
-  NoticeRecordingHud hud;
   std::unique_ptr<Tqo_Group> team;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  Tqo_TextInputForm input;
-  ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
-  Tqo_PlainPic canvas;
-  ScopedGlobal<Tqo_PlainPic> canvasScope{FrameCanvas, &canvas};
-  ScopedGlobal<TMiniGameServices> games{MiniGameServices, &MiniGameLive()};
 };
 
 TEST_F(TeamDiceTest, TheLeaderSetsTheStakeAndStartsOnceAMemberConfirmed) {
