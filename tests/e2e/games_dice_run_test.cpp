@@ -36,8 +36,8 @@ TEST_F(ClientRunTest, TheDiceTableTakesABetShowsTheWinAndLeavesOnCancel) {
   EXPECT_NE(std::find(received.begin(), received.end(), "7D 00"), received.end());
   const std::map<std::string, std::string> state = SavedStateLines(out / "state.txt");
   EXPECT_EQ(state.at("dice-table"), "state 3 " + GB("你赢了") + "300" + GB("元"));
-  // Back to the scene map (mode 2); the six main buttons and the important-message window queued.
-  EXPECT_EQ(state.at("dice-table-left"), "mode 2");
+  // Back to the scene map (mode 1); the six main buttons and the important-message window queued.
+  EXPECT_EQ(state.at("dice-table-left"), "mode 1");
   EXPECT_EQ(state.at("scene-panels").rfind("shown ", 0), 0u) << state.at("scene-panels");
   const std::string err = ReadFile(out / "client.err");
   EXPECT_EQ(err.find("AddressSanitizer"), std::string::npos) << err;
