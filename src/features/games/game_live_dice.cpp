@@ -22,7 +22,10 @@ constexpr int32_t kSingleDiceTable = 0;
 constexpr int32_t kTeamDiceTable = 1;
 
 const TGameKindOps kOddEvenOps{
-    .create = [](int32_t, int32_t) { mav_OddEvenGame = std::make_unique<Tmav_OddEvenGame>(); },
+    .create =
+        [](int32_t, int32_t) {
+          if (mav_OddEvenGame == nullptr) mav_OddEvenGame = std::make_unique<Tmav_OddEvenGame>();
+        },
     .free = []() { mav_OddEvenGame.reset(); },
     .paint =
         []() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "common/language.h"
 #include "features/games/dice_fixture.h"
 #include "features/games/dice_tables.h"
 #include "support/game_dice_bodies.h"
@@ -86,6 +87,33 @@ TEST_F(DiceTableTest, TheCupShakesThreeCyclesThenTheTableDrawsItsBetsAndOnlyReal
   EXPECT_EQ(Pixel(565, 115), 0);
   EXPECT_EQ(Pixel(615, 120), 0);
   EXPECT_EQ(table.State, dtsResult);
+}
+
+TEST_F(DiceTableTest, TheBetButtonsFramesSwapOnTheSimplifiedInterface) {
+  constexpr uint16_t kA = 0x0101, kB = 0x0202, kAs = 0x0303, kBs = 0x0404;
+  h.root.Write("pic/Gamble1.mrg", MakeMrgArchive({{"BtnDice1a", MakeSolidPicture8Entry(2, 2, kA)},
+                                                  {"BtnDice1b", MakeSolidPicture8Entry(2, 2, kB)},
+                                                  {"BtnDice1as", MakeSolidPicture8Entry(2, 2, kAs)},
+                                                  {"BtnDice1bs", MakeSolidPicture8Entry(2, 2, kBs)}}));
+  const int32_t savedType = ChineseType;
+  const struct {
+    const char* name;
+    int32_t chineseType;
+    uint16_t normal;
+    uint16_t pressed;
+  } cases[] = {{"traditional", 1, kA, kB}, {"simplified", 0, kBs, kAs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChineseType = c.chineseType;
+    TVO_DiceHandle& table = Open();
+    Frame();
+    EXPECT_EQ(Pixel(120, 400), c.normal);
+    table.BetButton.pressed = 1;
+    Frame();
+    EXPECT_EQ(Pixel(120, 400), c.pressed);
+    vo_DiceHandle.reset();
+  }
+  ChineseType = savedType;
 }
 
 TEST_F(DiceTableTest, TypedStakesAreCheckedAgainstTheMoneyAndTheLimit) {
