@@ -46,9 +46,7 @@ uint8_t CurrentSceneMode() {
 
 void LeaveWager(const std::string& notice) {
   PostTicker(notice);
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = vo_MultiDiceHandle->SavedMode;
-  if (MiniGameServices != nullptr) MiniGameServices->ShowScenePanels();
-  vo_MultiDiceHandle.reset();
+  CloseTeamDiceTable();
 }
 
 // Byte n, then n reasons behind a one-byte length; then 9-byte records of player id, reason number,
@@ -150,9 +148,10 @@ void HandleWagerMessage(THandlerContext& /*ctx*/, std::string& body) {
       const uint8_t first = reader.Byte();
       const uint8_t second = reader.Byte();
       wager.State = id == ownId ? 7 : 6;
-      wager.LastDice = {first, second};
       const int32_t slot = wager.SlotOf(id);
-      if (slot >= 0) wager.Members[static_cast<size_t>(slot)].Points = first + second;
+      if (slot < 0) return;  // a throw of nobody seated shows nothing
+      wager.LastDice = {first, second};
+      wager.Members[static_cast<size_t>(slot)].Points = first + second;
       return;
     }
     case 4:
@@ -171,8 +170,7 @@ void HandleWagerMessage(THandlerContext& /*ctx*/, std::string& body) {
       return;
     }
     case 6:
-      wager.State = 5;
-      wager.GameTimer.StartPeriod();
+      wager.StartOwnTurn();
       return;
     case 7:
       LeaveWager(GB("赌局取消"));

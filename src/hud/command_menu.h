@@ -278,6 +278,8 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   int32_t pendingCommand = 0;
   uint8_t customerMailFlag = 0;
   uint8_t inventoryFlag = 1;
+  // Set while a mini-game the command window started runs: that game ends without a result.
+  uint8_t miniGameFlag = 0;
   // Values item use keeps here for its later answers.
   int32_t pendingItemSlot = 0;
   uint32_t lastWeddingItemTick = 0;

@@ -26,6 +26,16 @@ class TMiniGameLive : public TMiniGameServices {
 
   // --- dice: the dice tables of scene mode 4, odd-or-even, and the windows and pointers around a game
   // (game_live_dice.cpp)
+  void DrawDice(int32_t diceKind) override;
+  void DiceMouseDown(int32_t diceKind, int32_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void DiceMouseUp(int32_t diceKind, int32_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void DiceMouseMove(int32_t diceKind, uint8_t shift, int32_t x, int32_t y) override;
+  void HideScenePanels() override;
+  void ShowScenePanels() override;
+  bool CommandGameFlag() override;
+  void ClearCommandGameFlag() override;
+  bool HousingGameFlag() override;
+  void ClearHousingGameFlag() override;
   // --- end dice
 };
 
