@@ -61,9 +61,11 @@ void HandleChessMove(TBodyReader& reader) {
 
   to.piece = from.piece;
   to.side = from.side;
+  to.king = from.king;
   if (&from != &to) {
     from.piece = 0;
     from.side = 0;
+    from.king = 0;
   }
   if (board->lastMoved >= 1 && board->lastMoved <= Tmav_ChessMan::kPieces)
     board->Piece(board->lastMoved).marker = 0;

@@ -115,9 +115,10 @@ void TGameHallPanel::DrawFrames() const {
 }
 
 void TGameHallPanel::UpdateHover() {
-  if (qo_MenuHandler == nullptr) return;
-  const int32_t x = qo_MenuHandler->MouseX();
-  const int32_t y = qo_MenuHandler->MouseY();
+  if (qo_MenuHandler != nullptr) UpdateHoverAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY());
+}
+
+void TGameHallPanel::UpdateHoverAt(int32_t x, int32_t y) {
   hover[0] = InBox(sides[kOwnSide].portraitBox, x, y) ? 1 : 0;
   hover[1] = InBox(sides[kOtherSide].portraitBox, x, y) ? 1 : 0;
   hover[2] = InBox(sides[kOwnSide].scoreBox, x, y) ? 1 : 0;

@@ -48,8 +48,9 @@ class TGameHallPanel {
   void DrawNamesAndScores() const;
   // Per side the status frame at the name box's corner, then the portrait at the portrait box's corner.
   void DrawFrames() const;
-  // The four hover flags from the window manager's mouse position.
+  // The four hover flags from the window manager's mouse position, or from a given one.
   void UpdateHover();
+  void UpdateHoverAt(int32_t x, int32_t y);
   // After more than 400 ms of rest: the name hint of each side whose portrait is hovered and the score
   // hint of each side whose score is hovered.
   void DrawHints() const;

@@ -38,6 +38,9 @@ class TTableGameLive : public TTableGameServices {
   void LeaveGameTable(uint8_t kind, const std::string& data) override;
 
   // --- boards: Go, Gobang and Chinese chess (game_live_boards.cpp)
+  // Chinese chess: a new game handed to the open table; the waiting clock's text.
+  void NewChessGame(int32_t firstPlayerId, int32_t seat0Score, int32_t seat1Score) override;
+  std::string FormatChessClock(int64_t elapsedMs, int32_t timeLimit) override;
   // Go: the server's messages handed to the open table (seats 0..1; the pass takes the seat as sent).
   void GoNewGame(uint8_t firstMove, int32_t seat0Score, int32_t seat1Score) override;
   void GoPlaceStone(uint8_t seat, uint8_t column, uint8_t colour, uint8_t row) override;

@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/message_fields.h"
 #include "features/games/board_tables.h"
+#include "features/games/chess_board.h"
 #include "features/games/game_kinds.h"
 #include "features/games/game_live.h"
 #include "features/games/go_game.h"
@@ -14,8 +15,10 @@
 namespace {
 
 constexpr int32_t kGoKind = 36;
+constexpr int32_t kChessKind = 37;
 constexpr int32_t kGobangKind = 39;
 constexpr uint8_t kGoTable = 1;
+constexpr uint8_t kChessTable = 2;
 constexpr uint8_t kGobangTable = 4;
 
 void CreateGoGame(int32_t /*first*/, int32_t /*second*/) {
@@ -60,10 +63,43 @@ constexpr TGameKindOps kGobangOps{.create = CreateGobangGame,
                                   .paint = PaintGobangGame,
                                   .mouseDown = GobangMouseDown};
 
+void CreateChessGame(int32_t /*first*/, int32_t /*second*/) {
+  delete mav_ChessMan;
+  (new Tmav_ChessMan)->Create();
+}
+
+void FreeChessGame() {
+  delete mav_ChessMan;
+}
+
+void PaintChessGame() {
+  if (mav_ChessMan != nullptr) mav_ChessMan->PaintFrame();
+}
+
+void ChessMouseDown(int32_t /*button*/, int32_t x, int32_t y) {
+  if (mav_ChessMan != nullptr) mav_ChessMan->MouseDown(x, y);
+}
+
+void ChessMouseMove(uint8_t /*shift*/, int32_t x, int32_t y) {
+  if (mav_ChessMan != nullptr) mav_ChessMan->MouseMove(x, y);
+}
+
+void ChessMouseUp(int32_t x, int32_t y) {
+  if (mav_ChessMan != nullptr) mav_ChessMan->MouseUp(x, y);
+}
+
+constexpr TGameKindOps kChessOps{.create = CreateChessGame,
+                                 .free = FreeChessGame,
+                                 .paint = PaintChessGame,
+                                 .mouseDown = ChessMouseDown,
+                                 .mouseMove = ChessMouseMove,
+                                 .mouseUp = ChessMouseUp};
+
 }  // namespace
 
 const TGameKindOps* BoardGameOps(int32_t kind) {
   if (kind == kGoKind) return &kGoOps;
+  if (kind == kChessKind) return &kChessOps;
   if (kind == kGobangKind) return &kGobangOps;
   return nullptr;
 }
@@ -71,6 +107,7 @@ const TGameKindOps* BoardGameOps(int32_t kind) {
 bool BoardTableExists(uint8_t kind) {
   if (kind == kGoTable) return B_GoGame != nullptr;
   if (kind == kGobangTable) return B_GoBang != nullptr;
+  if (kind == kChessTable) return mav_ChessMan != nullptr;
   return false;
 }
 
@@ -82,10 +119,19 @@ void LeaveBoardTable(uint8_t kind, const std::string& data) {
   if (playerId < 0) throw ERangeError("board table leave notice with a negative id");
   if (kind == kGoTable) TB_GoGame::PlayerNotice(playerId, reason);
   if (kind == kGobangTable) TB_GoBang::PlayerNotice(playerId, reason);
+  if (kind == kChessTable) Tmav_ChessMan::PlayerNotice(playerId, reason);
 }
 
 void TMiniGameLive::FreeGameMessageWindow() {
   FreeBoardGameMsgForm();
+}
+
+void TTableGameLive::NewChessGame(int32_t firstPlayerId, int32_t seat0Score, int32_t seat1Score) {
+  if (mav_ChessMan != nullptr) mav_ChessMan->StartGame(firstPlayerId, seat0Score, seat1Score);
+}
+
+std::string TTableGameLive::FormatChessClock(int64_t elapsedMs, int32_t timeLimit) {
+  return Tmav_ChessMan::WaitingClockText(elapsedMs, timeLimit);
 }
 
 void TTableGameLive::GoNewGame(uint8_t firstMove, int32_t seat0Score, int32_t seat1Score) {
