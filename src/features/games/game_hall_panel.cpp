@@ -125,10 +125,15 @@ void TGameHallPanel::UpdateHoverAt(int32_t x, int32_t y) {
   hover[3] = InBox(sides[kOtherSide].scoreBox, x, y) ? 1 : 0;
 }
 
+int32_t TGameHallPanel::HintLeft(const std::string& text, int32_t x) {
+  const int32_t width = static_cast<int32_t>(text.size()) * 8 + 4;
+  return x + width > kScreenWidth ? kScreenWidth - width : x;
+}
+
 void TGameHallPanel::DrawHint(const std::string& text, int32_t x, int32_t y) {
   if (qo_Chinese == nullptr || FrameCanvas == nullptr) return;
   const int32_t width = static_cast<int32_t>(text.size()) * 8 + 4;
-  if (x + width > kScreenWidth) x = kScreenWidth - width;
+  x = HintLeft(text, x);
   qo_Chinese->DrawTextOnPicture(x + 2, y + 2, 0, kHintTextColour, kHintBackColour, width, kHintLineHeight,
                                 text, *FrameCanvas, false);
 }

@@ -56,6 +56,7 @@ class TGameHallPanel {
   void DrawHints() const;
   // A hint box with its text: 8 × length + 4 wide, moved left to stay inside 800 pixels.
   static void DrawHint(const std::string& text, int32_t x, int32_t y);
+  static int32_t HintLeft(const std::string& text, int32_t x);
 
   std::array<TSide, 2> sides;
   std::unique_ptr<Tqo_Mem8bit> statusFrame;
