@@ -8,10 +8,12 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/logs.h"
+#include "features/games/game_hall_panel.h"
 #include "link/msg_sender.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
+#include "media/text_renderer.h"
 #include "scene/scene_ctrl.h"
 #include "services/ticker.h"
 #include "ui/strip_animation.h"
@@ -199,4 +201,50 @@ int32_t BoardMouseX() {
 
 int32_t BoardMouseY() {
   return qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
+}
+
+std::unique_ptr<TB_SGameBtn> MakeBoardButton(Tqo_MrgFile* archive, const std::string& name, int32_t y,
+                                             std::function<void()> click) {
+  auto button = std::make_unique<TB_SGameBtn>(archive, name);
+  button->kind = TB_SGameBtn::kHighlight;
+  button->SetBounds(705, y, 86, 48);
+  button->onClick = [click = std::move(click)](TObject*, int32_t, int32_t) { click(); };
+  return button;
+}
+
+void MakeTurnLabel(TB_SGameLabel& label, int32_t x, int32_t y) {
+  label.text = GB("该你啦");
+  label.SetBounds(x, y, 86, 48);
+  label.backColour = 0;
+  label.textColour = 0x07FF;
+  label.SetBlinking(true);
+  label.SetVisible(false);
+}
+
+void DrawBoardText(const std::string& text, const TGameBox& box) {
+  constexpr uint16_t kBoardTextColour = 0x07FF;
+  if (qo_Chinese == nullptr || FrameCanvas == nullptr || text.empty()) return;
+  qo_Chinese->DrawTextOnPicture(box.x, box.y, 1, kBoardTextColour, 0, box.width, box.height, text,
+                                *FrameCanvas, true);
+}
+
+bool PressBoardWidget(TB_SGameMsgForm& box) {
+  TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
+  if (auto* pressed = dynamic_cast<TB_SGameBtn*>(hover)) {
+    pressed->Press(BoardMouseX(), BoardMouseY());
+    return true;
+  }
+  if (hover == nullptr || hover != &box) return false;
+  box.BodyClick();
+  return true;
+}
+
+void StoneTablePlayerNotice(const TGameHallPanel* panel, int32_t playerId, uint8_t reason) {
+  std::string name;
+  if (panel != nullptr) {
+    name = panel->sides[playerId == BoardGameOwnId() ? TGameHallPanel::kOwnSide : TGameHallPanel::kOtherSide]
+               .name;
+  }
+  PostBoardPlayerNotice(name, playerId, reason);
+  if (panel != nullptr) LeaveBoardGame();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,6 +93,20 @@ std::string DirectoryName(int32_t id);
 // A player notice of 184/198: `name` (or the directory's name of the id when empty) and the reason's
 // text (1 not enough chips, 2 left the game) on the ticker.
 void PostBoardPlayerNotice(const std::string& name, int32_t playerId, uint8_t reason);
+// A table's picture button of kind 2, 86 × 48 at (705, y), calling `click`.
+std::unique_ptr<TB_SGameBtn> MakeBoardButton(Tqo_MrgFile* archive, const std::string& name, int32_t y,
+                                             std::function<void()> click);
+// The blinking turn label "该你啦" at (x, y), 86 × 48, cyan, hidden until the own seat has the move.
+void MakeTurnLabel(TB_SGameLabel& label, int32_t x, int32_t y);
+// A text of the Go and Gobang panels (cyan, half-width advance 9) in its box.
+void DrawBoardText(const std::string& text, const TGameBox& box);
+// A press handed to the widget under the mouse: a button's press, or the box's body click; false when
+// neither lies under the mouse (the press is then the board's).
+bool PressBoardWidget(TB_SGameMsgForm& box);
+// 184/198 for Go and Gobang: the name from the open table's panel (null: no table), the notice, then the
+// table is left.
+class TGameHallPanel;
+void StoneTablePlayerNotice(const TGameHallPanel* panel, int32_t playerId, uint8_t reason);
 // The window manager's mouse position.
 int32_t BoardMouseX();
 int32_t BoardMouseY();

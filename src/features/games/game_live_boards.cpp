@@ -22,8 +22,8 @@ constexpr uint8_t kChessTable = 2;
 constexpr uint8_t kGobangTable = 4;
 
 void CreateGoGame(int32_t /*first*/, int32_t /*second*/) {
-  delete B_GoGame;
-  new TB_GoGame;
+  // A table already open stays.
+  if (B_GoGame == nullptr) new TB_GoGame;
 }
 
 void FreeGoGame() {
@@ -42,8 +42,7 @@ constexpr TGameKindOps kGoOps{
     .create = CreateGoGame, .free = FreeGoGame, .paint = PaintGoGame, .mouseDown = GoMouseDown};
 
 void CreateGobangGame(int32_t /*first*/, int32_t /*second*/) {
-  delete B_GoBang;
-  new TB_GoBang;
+  if (B_GoBang == nullptr) new TB_GoBang;
 }
 
 void FreeGobangGame() {
@@ -64,8 +63,7 @@ constexpr TGameKindOps kGobangOps{.create = CreateGobangGame,
                                   .mouseDown = GobangMouseDown};
 
 void CreateChessGame(int32_t /*first*/, int32_t /*second*/) {
-  delete mav_ChessMan;
-  (new Tmav_ChessMan)->Create();
+  if (mav_ChessMan == nullptr) (new Tmav_ChessMan)->Create();
 }
 
 void FreeChessGame() {

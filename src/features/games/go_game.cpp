@@ -6,8 +6,6 @@
 #include "common/language.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "media/mem_pictures.h"
-#include "media/text_renderer.h"
 #include "services/events.h"
 #include "services/ticker.h"
 #include "ui/window_manager.h"
@@ -23,7 +21,6 @@ constexpr uint8_t kGoRequestDraw = 2;
 constexpr uint8_t kGoRequestAbort = 3;
 constexpr uint8_t kGoRequestTimeOut = 4;
 constexpr uint8_t kGoRequestLimit = 3;
-constexpr uint16_t kGoTextColour = 0x07FF;
 
 // The box's tags.
 constexpr int32_t kGoTagResign = 1;
@@ -35,21 +32,6 @@ constexpr int32_t kGoTagOpponentLeft = 6;
 constexpr int32_t kGoTagDrawAsked = 12;
 constexpr int32_t kGoTagAbortAsked = 14;
 
-std::unique_ptr<TB_SGameBtn> GoButton(Tqo_MrgFile* archive, bool simplified, const char* simplifiedName,
-                                      const char* traditionalName, int32_t y, std::function<void()> click) {
-  auto button = std::make_unique<TB_SGameBtn>(archive, simplified ? simplifiedName : traditionalName);
-  button->kind = TB_SGameBtn::kHighlight;
-  button->SetBounds(705, y, 86, 48);
-  button->onClick = [click = std::move(click)](TObject*, int32_t, int32_t) { click(); };
-  return button;
-}
-
-void DrawGoText(const std::string& text, const TGameBox& box) {
-  if (qo_Chinese == nullptr || FrameCanvas == nullptr || text.empty()) return;
-  qo_Chinese->DrawTextOnPicture(box.x, box.y, 1, kGoTextColour, 0, box.width, box.height, text, *FrameCanvas,
-                                true);
-}
-
 }  // namespace
 
 TB_GoGame::TB_GoGame() : board("BWBG1") {
@@ -57,16 +39,12 @@ TB_GoGame::TB_GoGame() : board("BWBG1") {
   simplified = IsSimplifiedChinese(false);
   active = 1;
   Tqo_MrgFile* archive = board.archive.get();
-  resignButton = GoButton(archive, simplified, "chess3s", "chess3", 147, [this] { ResignClick(); });
-  drawButton = GoButton(archive, simplified, "chess2s", "chess2", 195, [this] { DrawRequestClick(); });
-  passButton = GoButton(archive, simplified, "BWHands", "BWHand", 243, [this] { PassClick(); });
-  abortButton = GoButton(archive, simplified, "BWStops", "BWStop", 291, [this] { AbortClick(); });
-  turnLabel.text = GB("该你啦");
-  turnLabel.SetBounds(458, 450, 86, 48);
-  turnLabel.backColour = 0;
-  turnLabel.textColour = kGoTextColour;
-  turnLabel.SetBlinking(true);
-  turnLabel.SetVisible(false);
+  resignButton = MakeBoardButton(archive, simplified ? "chess3s" : "chess3", 147, [this] { ResignClick(); });
+  drawButton =
+      MakeBoardButton(archive, simplified ? "chess2s" : "chess2", 195, [this] { DrawRequestClick(); });
+  passButton = MakeBoardButton(archive, simplified ? "BWHands" : "BWHand", 243, [this] { PassClick(); });
+  abortButton = MakeBoardButton(archive, simplified ? "BWStops" : "BWStop", 291, [this] { AbortClick(); });
+  MakeTurnLabel(turnLabel, 458, 450);
   box->Show(GB("胜利条件\r1.食子数大于对手\r或\r2.已方总棋子数>180"), 2, 0, nullptr);
   B_GoGame = this;
 }
@@ -127,10 +105,10 @@ void TB_GoGame::DrawPanel() const {
   for (uint8_t s = 0; s < 2; ++s) {
     const TSeat& seat = seats[s];
     const bool bottom = s == ownSeat;
-    DrawGoText(seat.scoreLabel, MakeBox(712 + s, bottom ? 403 : 43, 80, 16));
-    DrawGoText(seat.moveText, MakeBox(705, bottom ? 345 : 125, 80, 16));
-    DrawGoText(seat.clockText, MakeBox(742, bottom ? 345 : 125, 80, 16));
-    DrawGoText(seat.captureText, MakeBox(712, bottom ? 457 : 109, 80, 16));
+    DrawBoardText(seat.scoreLabel, MakeBox(712 + s, bottom ? 403 : 43, 80, 16));
+    DrawBoardText(seat.moveText, MakeBox(705, bottom ? 345 : 125, 80, 16));
+    DrawBoardText(seat.clockText, MakeBox(742, bottom ? 345 : 125, 80, 16));
+    DrawBoardText(seat.captureText, MakeBox(712, bottom ? 457 : 109, 80, 16));
   }
   panel.DrawFrames();
 }
@@ -174,13 +152,7 @@ void TB_GoGame::SetTurn(uint8_t seat) {
 
 void TB_GoGame::MouseDown(int32_t button) {
   if (button != mbLeft) return;
-  TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
-  if (auto* pressed = dynamic_cast<TB_SGameBtn*>(hover)) {
-    pressed->Press(BoardMouseX(), BoardMouseY());
-    return;
-  }
-  if (hover != nullptr && hover == box) {
-    box->BodyClick();
+  if (PressBoardWidget(*box)) {
     if (leaving) LeaveBoardGame();
     return;
   }
@@ -448,14 +420,7 @@ void TB_GoGame::ShowResult() {
 }
 
 void TB_GoGame::PlayerNotice(int32_t playerId, uint8_t reason) {
-  std::string name;
-  if (B_GoGame != nullptr) {
-    name = B_GoGame->panel
-               .sides[playerId == BoardGameOwnId() ? TGameHallPanel::kOwnSide : TGameHallPanel::kOtherSide]
-               .name;
-  }
-  PostBoardPlayerNotice(name, playerId, reason);
-  if (B_GoGame != nullptr) LeaveBoardGame();
+  StoneTablePlayerNotice(B_GoGame != nullptr ? &B_GoGame->panel : nullptr, playerId, reason);
 }
 
 void TB_GoGame::PaintFrame() {

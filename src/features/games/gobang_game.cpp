@@ -6,8 +6,6 @@
 #include "common/language.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "media/mem_pictures.h"
-#include "media/text_renderer.h"
 #include "services/events.h"
 #include "ui/window_manager.h"
 
@@ -19,7 +17,6 @@ constexpr uint8_t kGobangRequestResign = 1;
 constexpr uint8_t kGobangRequestDraw = 2;
 constexpr uint8_t kGobangRequestTimeOut = 3;
 constexpr uint8_t kGobangDrawLimit = 3;
-constexpr uint16_t kGobangTextColour = 0x07FF;
 constexpr int32_t kGobangTagResign = 1;
 constexpr int32_t kGobangTagDraw = 2;
 constexpr int32_t kGobangTagPlayAgain = 3;
@@ -27,21 +24,6 @@ constexpr int32_t kGobangTagOpponentLeft = 4;
 constexpr int32_t kGobangTagDrawAsked = 12;
 constexpr int32_t kGobangLine = 9;  // the points of a line around the stone
 constexpr int32_t kGobangRun = 5;
-
-std::unique_ptr<TB_SGameBtn> GobangButton(Tqo_MrgFile* archive, const char* name, int32_t y,
-                                          std::function<void()> click) {
-  auto button = std::make_unique<TB_SGameBtn>(archive, name);
-  button->kind = TB_SGameBtn::kHighlight;
-  button->SetBounds(705, y, 86, 48);
-  button->onClick = [click = std::move(click)](TObject*, int32_t, int32_t) { click(); };
-  return button;
-}
-
-void DrawGobangText(const std::string& text, const TGameBox& box) {
-  if (qo_Chinese == nullptr || FrameCanvas == nullptr || text.empty()) return;
-  qo_Chinese->DrawTextOnPicture(box.x, box.y, 1, kGobangTextColour, 0, box.width, box.height, text,
-                                *FrameCanvas, true);
-}
 
 std::string GobangMoveText(int32_t moves) {
   return GB("材") + Format("%d", moves) + GB("手");
@@ -57,13 +39,10 @@ TB_GoBang::TB_GoBang() : board("BWBG2") {
     seats[s].timer.onExpiry = [this](TObject*, int32_t tag) { SeatTimeOut(tag); };
   }
   Tqo_MrgFile* archive = board.archive.get();
-  resignButton = GobangButton(archive, simplified ? "chess3s" : "chess3", 186, [this] { ResignClick(); });
-  drawButton = GobangButton(archive, simplified ? "chess2s" : "chess2", 250, [this] { DrawRequestClick(); });
-  turnLabel.text = GB("该你啦");
-  turnLabel.SetBounds(719, 235, 86, 48);
-  turnLabel.textColour = kGobangTextColour;
-  turnLabel.SetBlinking(true);
-  turnLabel.SetVisible(false);
+  resignButton = MakeBoardButton(archive, simplified ? "chess3s" : "chess3", 186, [this] { ResignClick(); });
+  drawButton =
+      MakeBoardButton(archive, simplified ? "chess2s" : "chess2", 250, [this] { DrawRequestClick(); });
+  MakeTurnLabel(turnLabel, 719, 235);
   B_GoBang = this;
 }
 
@@ -112,9 +91,9 @@ void TB_GoBang::DrawPanel() const {
     const TSeat& seat = seats[s];
     const bool bottom = s == ownSeat;
     const std::string left = GB("剩余") + Format("%u", seat.timer.seconds) + GB("秒");
-    DrawGobangText(seat.scoreLabel, MakeBox(712, bottom ? 403 : 43, 80, 16));
-    DrawGobangText(seat.moveText, MakeBox(712, bottom ? 325 : 125, 80, 16));
-    DrawGobangText(left, MakeBox(712, bottom ? 345 : 145, bottom && ownSeat == 0 ? 80 : 100, 16));
+    DrawBoardText(seat.scoreLabel, MakeBox(712, bottom ? 403 : 43, 80, 16));
+    DrawBoardText(seat.moveText, MakeBox(712, bottom ? 325 : 125, 80, 16));
+    DrawBoardText(left, MakeBox(712, bottom ? 345 : 145, bottom && ownSeat == 0 ? 80 : 100, 16));
   }
   panel.DrawFrames();
 }
@@ -156,13 +135,7 @@ void TB_GoBang::SetTurn(uint8_t seat) {
 
 void TB_GoBang::MouseDown(int32_t button) {
   if (button != mbLeft) return;
-  TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
-  if (auto* pressed = dynamic_cast<TB_SGameBtn*>(hover)) {
-    pressed->Press(BoardMouseX(), BoardMouseY());
-    return;
-  }
-  if (hover != nullptr && hover == box) {
-    box->BodyClick();
+  if (PressBoardWidget(*box)) {
     if (leaving) LeaveBoardGame();
     return;
   }
@@ -406,14 +379,7 @@ void TB_GoBang::ShowResult() {
 }
 
 void TB_GoBang::PlayerNotice(int32_t playerId, uint8_t reason) {
-  std::string name;
-  if (B_GoBang != nullptr) {
-    name = B_GoBang->panel
-               .sides[playerId == BoardGameOwnId() ? TGameHallPanel::kOwnSide : TGameHallPanel::kOtherSide]
-               .name;
-  }
-  PostBoardPlayerNotice(name, playerId, reason);
-  if (B_GoBang != nullptr) LeaveBoardGame();
+  StoneTablePlayerNotice(B_GoBang != nullptr ? &B_GoBang->panel : nullptr, playerId, reason);
 }
 
 void TB_GoBang::PaintFrame() {

@@ -10,16 +10,8 @@
 #include <vector>
 
 #include "common/format.h"
-#include "common/timers.h"
+#include "features/games/board_table_fixture.h"
 #include "features/games/chess_board.h"
-#include "features/games/game_live.h"
-#include "scene/scene_ctrl.h"
-#include "services/mini_game_services.h"
-#include "services/table_game_services.h"
-#include "support/family_body.h"
-#include "support/scoped_global.h"
-#include "support/world_handler_test.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -119,29 +111,11 @@ TEST(ChessRules, ARefusedFacingRestoresBothPointsAndACaptureTakesThePieceOff) {
   EXPECT_EQ(chess.Point(86).king, 0);
 }
 
-constexpr int32_t kChessOwnId = 4321;
-constexpr int32_t kChessOtherId = 8642;
-
-class ChessTableTest : public WorldHandlerTest {
+class ChessTableTest : public BoardTableTest {
  public:
-  void SetUp() override {
-    StartWorld(hud, kChessOwnId, 1001);
-    savedTick_ = FrameTick;
-    FrameTick = 100000;
-  }
-  void TearDown() override {
-    if (mav_ChessMan != nullptr) qo_SceneCtrl->EndMiniGame();
-    FrameTick = savedTick_;
-    WorldHandlerTest::TearDown();
-  }
   void Open(bool ownFirst) {
-    qo_SceneCtrl->TableNumber = 7;
-    qo_SceneCtrl->TableSetting1 = 10;
-    qo_SceneCtrl->TableSeats = ownFirst ? std::vector<int32_t>{kChessOwnId, kChessOtherId}
-                                        : std::vector<int32_t>{kChessOtherId, kChessOwnId};
-    qo_SceneCtrl->StartMiniGame(37);
+    OpenTable(37, ownFirst, 10);
     ASSERT_NE(mav_ChessMan, nullptr);
-    h.TakeQueued();
   }
   // The screen point (x, y) of a board point.
   static std::pair<int32_t, int32_t> At(int32_t point) {
@@ -155,19 +129,6 @@ class ChessTableTest : public WorldHandlerTest {
     qo_SceneCtrl->MiniGameMouseMove(0, tx, ty);
     qo_SceneCtrl->MiniGameMouseUp(mbLeft, tx, ty);
   }
-  void Frame(uint32_t ms = 20) {
-    FrameTick += ms;
-    qo_SceneCtrl->DrawMiniGame();
-  }
-
-  NoticeRecordingHud hud;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  ScopedGlobal<TMiniGameServices> miniScope{MiniGameServices, &MiniGameLive()};
-  ScopedGlobal<TTableGameServices> tableScope{TableGameServices, &TableGameLive()};
-
- private:
-  uint32_t savedTick_ = 0;
 };
 
 TEST_F(ChessTableTest, TheSecondSeatsDropIsSentAsTheFirstSeatSeesIt) {
@@ -226,7 +187,7 @@ TEST_F(ChessTableTest, ADropThatAttacksTheKingIsTold) {
 
 TEST_F(ChessTableTest, TheOwnClockRunsOutOnceAndTheOpponentsShowsZero) {
   Open(false);
-  ASSERT_TRUE(Send(184, TFamilyBody(76).Long(kChessOtherId).Long(5).Long(9).Bytes()));
+  ASSERT_TRUE(Send(184, TFamilyBody(76).Long(kOtherId).Long(5).Long(9).Bytes()));
   EXPECT_EQ(mav_ChessMan->ownScore, 9);
   EXPECT_EQ(mav_ChessMan->otherScore, 5);
   Frame(600001);
@@ -234,7 +195,7 @@ TEST_F(ChessTableTest, TheOwnClockRunsOutOnceAndTheOpponentsShowsZero) {
   EXPECT_EQ(mav_ChessMan->RunningClockText(Tmav_ChessMan::kOtherSide), "0" + GB("分") + "0" + GB("秒"));
   EXPECT_TRUE(h.TakeQueued().empty());
 
-  ASSERT_TRUE(Send(184, TFamilyBody(76).Long(kChessOwnId).Long(5).Long(9).Bytes()));
+  ASSERT_TRUE(Send(184, TFamilyBody(76).Long(kOwnId).Long(5).Long(9).Bytes()));
   EXPECT_EQ(mav_ChessMan->ownScore, 5);
   EXPECT_EQ(mav_ChessMan->ownTurn, 1);
   Frame(30000);
@@ -270,7 +231,7 @@ TEST_F(ChessTableTest, ButtonsAndAnswerPanels) {
 
 TEST_F(ChessTableTest, TheTableLeavesItselfAfterTheOpponentDeclined) {
   Open(true);
-  ASSERT_TRUE(Send(184, TFamilyBody(74).Long(kChessOtherId).Byte(2).Bytes()));
+  ASSERT_TRUE(Send(184, TFamilyBody(74).Long(kOtherId).Byte(2).Bytes()));
   EXPECT_EQ(mav_ChessMan->results[5], 1);
   Frame(5000);
   ASSERT_NE(mav_ChessMan, nullptr);

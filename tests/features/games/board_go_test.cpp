@@ -8,76 +8,23 @@
 #include <vector>
 
 #include "common/format.h"
-#include "common/timers.h"
-#include "features/games/game_live.h"
+#include "features/games/board_table_fixture.h"
 #include "features/games/go_game.h"
-#include "scene/scene_ctrl.h"
-#include "services/mini_game_services.h"
-#include "services/table_game_services.h"
-#include "support/family_body.h"
-#include "support/scoped_global.h"
-#include "support/world_handler_test.h"
-#include "ui/window_manager.h"
 
 namespace {
 
-constexpr int32_t kGoOwnId = 4321;
-constexpr int32_t kGoOtherId = 8642;
-
-class GoTableTest : public WorldHandlerTest {
+class GoTableTest : public BoardTableTest {
  public:
-  void SetUp() override {
-    StartWorld(hud, kGoOwnId, 1001);
-    savedTick_ = FrameTick;
-    FrameTick = 100000;
-  }
-  void TearDown() override {
-    if (B_GoGame != nullptr) qo_SceneCtrl->EndMiniGame();
-    FrameTick = savedTick_;
-    WorldHandlerTest::TearDown();
-  }
-  // A Go table at table 7, 10 minutes a player, with the own id in `ownSeat`.
+  // A Go table, 10 minutes a player, with the own id in seat 0 or 1.
   void Open(size_t ownSeat = 0) {
-    qo_SceneCtrl->TableNumber = 7;
-    qo_SceneCtrl->TableSetting1 = 10;
-    qo_SceneCtrl->TableSeats = ownSeat == 0 ? std::vector<int32_t>{kGoOwnId, kGoOtherId}
-                                            : std::vector<int32_t>{kGoOtherId, kGoOwnId};
-    qo_SceneCtrl->StartMiniGame(36);
+    OpenTable(36, ownSeat == 0, 10);
     ASSERT_NE(B_GoGame, nullptr);
-    h.TakeQueued();
   }
   // The victory box closed and a new game with the first mover and both scores.
   void NewGame(uint8_t firstMover, int32_t seat0 = 10, int32_t seat1 = 20) {
     if (B_GoGame->box->visible) B_GoGame->box->OK();
     ASSERT_TRUE(Send(184, TFamilyBody(100).Byte(firstMover).Long(seat0).Long(seat1).Bytes()));
   }
-  // A left press with the mouse on the point (column, row), nothing under the mouse.
-  void ClickPoint(int32_t column, int32_t row) {
-    manager.mouseX = 285 + 21 * column + 10;
-    manager.mouseY = 45 + 21 * row + 10;
-    manager.SetHover(nullptr);
-    qo_SceneCtrl->MiniGameMouseDown(mbLeft, 0, manager.mouseX, manager.mouseY);
-  }
-  // The box's lines joined.
-  static std::string BoxText() {
-    std::string text;
-    for (const TSGameMsgLine& line : B_SGameMsgForm->lines) text += line.text;
-    return text;
-  }
-  void Frame(uint32_t ms = 20) {
-    FrameTick += ms;
-    manager.SetHover(nullptr);
-    qo_SceneCtrl->DrawMiniGame();
-  }
-
-  NoticeRecordingHud hud;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  ScopedGlobal<TMiniGameServices> miniScope{MiniGameServices, &MiniGameLive()};
-  ScopedGlobal<TTableGameServices> tableScope{TableGameServices, &TableGameLive()};
-
- private:
-  uint32_t savedTick_ = 0;
 };
 
 TEST_F(GoTableTest, TheOwnStoneIsMarkedAndSentAsTheNewGameSetTheSeatAndColour) {
@@ -260,8 +207,10 @@ TEST_F(GoTableTest, TheOpponentsRequestsAreAnsweredAndResultsAsked) {
 TEST_F(GoTableTest, CancellingToPlayAgainLeavesTheTable) {
   Open();
   NewGame(1);
+  TB_GoGame* const open = B_GoGame;
   qo_SceneCtrl->SceneMode = 0;
-  qo_SceneCtrl->StartMiniGame(36);  // the slot is taken: the same table stays
+  qo_SceneCtrl->StartMiniGame(36);
+  EXPECT_EQ(B_GoGame, open) << "the slot is taken: the same table stays";
   h.TakeQueued();
   B_GoGame->seats[1].result = TB_GoGame::kTimeOut;
   ASSERT_TRUE(Send(184, TFamilyBody(105).Bytes()));
@@ -293,7 +242,7 @@ TEST_F(GoTableTest, PlayerNoticesWithAndWithoutTheTable) {
   EXPECT_TRUE(h.TakeQueued().empty());
   Open();
   NewGame(1);
-  ASSERT_TRUE(Send(184, TFamilyBody(198).Byte(1).Long(kGoOtherId).Byte(2).Bytes()));
+  ASSERT_TRUE(Send(184, TFamilyBody(198).Byte(1).Long(kOtherId).Byte(2).Bytes()));
   EXPECT_EQ(hud.TakeNotices(), GB("对方") + GB("离开游戏") + "|");
   EXPECT_EQ(B_GoGame, nullptr);
   const std::vector<std::string> sent = h.TakeQueued();

@@ -8,39 +8,18 @@
 #include <vector>
 
 #include "common/format.h"
-#include "common/timers.h"
+#include "features/games/board_table_fixture.h"
 #include "features/games/game_hall_panel.h"
-#include "features/games/game_live.h"
 #include "features/games/gobang_game.h"
-#include "scene/scene_ctrl.h"
-#include "services/mini_game_services.h"
-#include "services/table_game_services.h"
-#include "support/family_body.h"
-#include "support/scoped_global.h"
-#include "support/world_handler_test.h"
-#include "ui/window_manager.h"
 
 namespace {
 
-constexpr int32_t kGobangOwnId = 4321;
-constexpr int32_t kGobangOtherId = 8642;
-
-class GobangTableTest : public WorldHandlerTest {
+class GobangTableTest : public BoardTableTest {
  public:
   void SetUp() override {
-    StartWorld(hud, kGobangOwnId, 1001);
-    savedTick_ = FrameTick;
-    FrameTick = 100000;
-    qo_SceneCtrl->TableNumber = 7;
-    qo_SceneCtrl->TableSetting1 = 30;
-    qo_SceneCtrl->TableSeats = {kGobangOwnId, kGobangOtherId};
-    qo_SceneCtrl->StartMiniGame(39);
+    BoardTableTest::SetUp();
+    OpenTable(39, true, 30);
     ASSERT_NE(B_GoBang, nullptr);
-  }
-  void TearDown() override {
-    if (B_GoBang != nullptr) qo_SceneCtrl->EndMiniGame();
-    FrameTick = savedTick_;
-    WorldHandlerTest::TearDown();
   }
   // A new game with the own seat 0 moving first (black).
   void NewGame() {
@@ -50,26 +29,6 @@ class GobangTableTest : public WorldHandlerTest {
   void Stones(std::initializer_list<std::pair<int32_t, int32_t>> points, uint8_t colour = 1) {
     for (const auto& [column, row] : points) B_GoBang->board.At(column, row).state = colour;
   }
-  void ClickPoint(int32_t column, int32_t row) {
-    manager.mouseX = 285 + 21 * column + 10;
-    manager.mouseY = 45 + 21 * row + 10;
-    manager.SetHover(nullptr);
-    qo_SceneCtrl->MiniGameMouseDown(mbLeft, 0, manager.mouseX, manager.mouseY);
-  }
-  void Frame(uint32_t ms = 20) {
-    FrameTick += ms;
-    manager.SetHover(nullptr);
-    qo_SceneCtrl->DrawMiniGame();
-  }
-
-  NoticeRecordingHud hud;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  ScopedGlobal<TMiniGameServices> miniScope{MiniGameServices, &MiniGameLive()};
-  ScopedGlobal<TTableGameServices> tableScope{TableGameServices, &TableGameLive()};
-
- private:
-  uint32_t savedTick_ = 0;
 };
 
 TEST_F(GobangTableTest, AnOwnFiveIsToldWithTheDirectionOfItsFirstLine) {
@@ -166,9 +125,7 @@ TEST_F(GobangTableTest, TheWinnersQuestionComesThreeSecondsLater) {
   EXPECT_FALSE(B_GoBang->box->visible);
   Frame(1);
   ASSERT_TRUE(B_GoBang->box->visible);
-  std::string text;
-  for (const TSGameMsgLine& line : B_GoBang->box->lines) text += line.text;
-  EXPECT_EQ(text, GB("你赢了！是否再玩一局？"));
+  EXPECT_EQ(BoxText(), GB("你赢了！是否再玩一局？"));
   B_GoBang->box->OK();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"98 70 07 01"});
   EXPECT_FALSE(Send(184, TFamilyBody(112).Byte(0).Bytes()));
