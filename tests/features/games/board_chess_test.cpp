@@ -38,7 +38,7 @@ TEST(ChessRules, EachKindMovesByItsRule) {
     bool legal;
   };
   const Case cases[] = {
-      {"king sideways in the palace", {{1, 86}, {17, 4}}, 1, 86, 85, true},
+      {"king sideways in the palace", {{1, 86}, {17, 6}}, 1, 86, 85, true},
       {"king diagonally", {{1, 86}, {17, 4}}, 1, 86, 76, false},
       {"king out of the palace", {{1, 84}, {17, 4}}, 1, 84, 83, false},
       {"king facing the other over an open column", {{1, 86}, {17, 5}}, 1, 86, 77, false},
