@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/game_texts.h"
+#include "features/games/game_kinds.h"
 #include "handlers/body_reader.h"
 #include "handlers/leisure_rows.h"
 #include "scene/scene_ctrl.h"
@@ -110,9 +111,14 @@ void CardTable(uint8_t subCode, TBodyReader& reader) {
 void TableLeft(TBodyReader& reader) {
   const std::string data = reader.Rest();
   const uint8_t kind = TBodyReader(data).Named("game kind").Byte();
-  const bool known =
-      kind == 1 || kind == 2 || kind == 4 || kind == kChessMahjongKind || kind == kCardTableKind;
-  if (known && TableExists(kind)) TableGameServices->LeaveGameTable(kind, data);
+  const bool board = kind == 1 || kind == 2 || kind == 4;
+  const bool known = board || kind == kChessMahjongKind || kind == kCardTableKind;
+  if (known && TableExists(kind)) {
+    TableGameServices->LeaveGameTable(kind, data);
+  } else if (board) {
+    // The board tables tell of the player even while their table is not open.
+    LeaveBoardTable(kind, data);
+  }
 }
 
 constexpr TSubCodeRow kGameTableRows[] = {
