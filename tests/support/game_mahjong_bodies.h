@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "support/family_body.h"
@@ -30,3 +31,6 @@ TFamilyBody MjTurnBody(uint8_t seat = 0, uint8_t tilesLeft = 0);
 TFamilyBody MjControlBody(uint8_t code = 0);
 TFamilyBody MjAddedKongBody(uint8_t seat = 0, uint8_t tile = 0, uint8_t replacement = 0);
 TFamilyBody MjHandScoresBody(const MjScores& changes = {});
+
+// A sample of every message of the table, named for the seed files (the own id dealing first).
+std::vector<std::pair<const char*, TFamilyBody>> MahjongSampleBodies(int32_t ownId);
