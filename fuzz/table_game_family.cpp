@@ -10,6 +10,7 @@
 #include "features/games/game_live.h"
 #include "features/games/go_game.h"
 #include "features/games/gobang_game.h"
+#include "features/games/mahjong_table.h"
 #include "fuzz_check.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
@@ -39,6 +40,11 @@ void CheckBoardTables() {
     for (const auto& flash : B_GoBang->flashes) {
       if (flash != nullptr) Check(flash->tag / 100 < 19 && flash->tag % 100 < 19);
     }
+  }
+  // The mahjong table's hands stay within the sort buffer and its melds within their eight.
+  if (ZEB_Mj != nullptr) {
+    for (const auto& hand : ZEB_Mj->Hands) Check(hand.size() <= TZEB_Mj::kSortPlaces);
+    Check(ZEB_Mj->MeldCount <= TZEB_Mj::kMaxMelds);
   }
 }
 
@@ -81,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckBoardTables();
   }
   if (scene.SceneMode == smMiniGame) scene.EndMiniGame();
-  Check(B_GoGame == nullptr && B_GoBang == nullptr && mav_ChessMan == nullptr);
+  Check(B_GoGame == nullptr && B_GoBang == nullptr && mav_ChessMan == nullptr && ZEB_Mj == nullptr);
   qo_MenuHandler = savedManager;
   MiniGameServices = savedMini;
   TableGameServices = savedTable;

@@ -1,22 +1,22 @@
-// Message 184, the mahjong table: the table's settings, a new hand, tiles dealt to a seat, the hand's
-// end, the claims (kongs, pong, chow), draws and discards, the turn, the ready and leave answers and the
-// scores. Every message does nothing while no mahjong table exists. Seat bytes outside 1..4 end the
-// message; results other than 1 leave the table as it is.
+// Message 184, the mahjong table (51-65): the dice, the deal, flower replacements, the hand's end, the
+// claims (kongs, pong, chow), draws and discards, the turn, the control codes, added kongs, the hand's
+// scores and the server's request to pass. Every message does nothing while no mahjong table exists
+// (62 ends the mini-game without one). A seat byte outside 1..4 or a pattern code outside 0..38 does not
+// enter the table: the seat ends the message, the code is skipped.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "common/timers.h"
 #include "features/games/mahjong_table.h"
 #include "handlers/body_reader.h"
 #include "handlers/leisure_rows.h"
-#include "link/msg_sender.h"
-#include "platform/clock.h"
+#include "scene/mini_games.h"
 #include "scene/scene_ctrl.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
@@ -25,411 +25,385 @@ namespace leisure {
 namespace {
 
 constexpr int32_t kScoreShift = 60000;
-constexpr uint8_t kDeclareFlower = 43;
-constexpr uint8_t kPass = 52;
-constexpr uint8_t kReady = 51;
-constexpr uint8_t kSeatMarkerBase = 50;
-constexpr int32_t kNoticeColour = 2;
-constexpr uint8_t kMeldPong = 2;
-constexpr uint8_t kMeldChow = 3;
-constexpr uint8_t kMeldExposedKong = 4;
-constexpr uint8_t kMeldConcealedKong = 5;
+constexpr uint8_t kMjDeclareFlower = 43;
+constexpr uint8_t kMjPass = 52;
+constexpr int32_t kFaceDownBase = 50;
+constexpr uint8_t kChowPicture = 0;
+constexpr uint8_t kPongPicture = 1;
+constexpr uint8_t kKongPicture = 2;
+constexpr uint8_t kNextHand = 1;
 
-int32_t MahjongOwnId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
+using Mj = TZEB_Mj;
 
-const std::vector<int32_t>& SeatList() {
-  static const std::vector<int32_t> kNone;
-  return qo_SceneCtrl != nullptr ? qo_SceneCtrl->TableSeats : kNone;
-}
-
-uint8_t TableNumber() {
-  return qo_SceneCtrl != nullptr ? qo_SceneCtrl->TableNumber : 0;
-}
-
-void SendMahjong(uint8_t subCode, uint8_t seat = 0, uint8_t tile = 0) {
-  if (qo_MsgSender == nullptr) return;
-  qo_MsgSender->SendMahjongCmd(subCode, TableNumber(), seat,
-                               tile != 0 ? std::string(1, static_cast<char>(tile)) : std::string());
-}
-
-uint8_t ReadSeat(TBodyReader& reader) {
+uint8_t ReadMjSeat(TBodyReader& reader) {
   const uint8_t seat = reader.Named("seat").Byte();
-  if (seat < 1 || seat > TZEB_Mj::kSeats) throw ERangeError();
+  if (seat < 1 || seat > Mj::kSeats) throw ERangeError();
   return seat;
 }
 
 // A score as sent (score + 60,000); one that cannot be shifted back ends the message.
-int32_t ReadScore(TBodyReader& reader) {
+int32_t ReadMjScore(TBodyReader& reader) {
   return RangeChecked<int32_t>(int64_t{reader.Named("score").Long()} - kScoreShift);
 }
 
-bool HandFinished(const TZEB_Mj& table) {
-  return table.FinishedFlag == TZEB_Mj::kFinished;
-}
-
-std::vector<std::string>& ExposedAt(TZEB_Mj& table, uint8_t seat) {
-  return table.Exposed[static_cast<size_t>(table.ViewPosition(seat) - 1)];
-}
-
-std::vector<uint8_t> ReadTiles(TBodyReader& reader, size_t count) {
+std::vector<uint8_t> ReadMjTiles(TBodyReader& reader, size_t count) {
   const std::string bytes = reader.Named("tiles").Bytes(count);
-  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  return {bytes.begin(), bytes.end()};
 }
 
-void RemoveTimes(TZEB_Mj& table, uint8_t tile, int32_t times) {
-  for (int32_t i = 0; i < times; ++i) table.RemoveFromHand(tile);
+std::vector<std::string>& SeatList(std::array<std::vector<std::string>, Mj::kSeats>& lists, const Mj& table,
+                                   uint8_t seat) {
+  return lists[static_cast<size_t>(table.DisplaySeat(seat) - 1)];
 }
 
-void TableSettings(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+// The table for a claim or a draw: a first byte other than 1 leaves the message unapplied.
+Mj* TableWithResult(TBodyReader& reader) {
+  Mj* table = ZEB_Mj;
+  if (table == nullptr || reader.Named("result").Byte() != 1) return nullptr;
+  return table;
+}
+
+// The own seat's tile count for a meld: a ninth meld ends the message before anything changes.
+void CheckMeldRoom(const Mj& table, uint8_t seat) {
+  if (seat == table.OwnSeat && table.MeldCount >= Mj::kMaxMelds) throw ERangeError();
+}
+
+void MergeOne(Mj& table, uint8_t tile) {
+  table.MergeIntoHand(std::span<const uint8_t>(&tile, 1));
+}
+
+void RemoveTimes(Mj& table, int32_t tile, int32_t times) {
+  for (int32_t i = 0; i < times; ++i) Mj::RemoveTile(table.Hands[0], tile);
+}
+
+// The end of a claim on the newest discard: the discard leaves the river, the offers go.
+void EndClaim(Mj& table, int32_t tile) {
+  table.ClaimFromRiver(tile);
+  table.ClearClaimOffers();
+  table.ClearPick();
+}
+
+void Dice(TBodyReader& reader) {
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  for (uint8_t& setting : table->Settings) setting = reader.Named("setting").Byte();
-  table->ClaimOffered = false;
+  for (uint8_t& face : table->Dice) face = reader.Named("dice").Byte();
+  table->DiceRolling = 0;
 }
 
-void NewHand(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+void Deal(TBodyReader& reader) {
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  const int32_t dealer = reader.NonNegativeLong();
-  const uint8_t handByte = reader.Named("hand byte").Byte();
-  const int32_t handValue = reader.NonNegativeLong();
-  std::array<int32_t, TZEB_Mj::kSeats> scores{};
-  for (int32_t& score : scores) score = ReadScore(reader);
+  const int32_t dealer = reader.Named("dealer id").NonNegativeLong();
+  const uint8_t wind = reader.Named("round wind").Byte();
+  const int32_t value = reader.Named("deal value").NonNegativeLong();
+  std::array<int32_t, Mj::kSeats> scores{};
+  for (int32_t& score : scores) score = ReadMjScore(reader);
   const std::string tiles = reader.Rest();
-  if (table->WaitingToStart) {
-    table->WaitingToStart = false;
+  if (table->NextHandRequested != 0) {
+    table->NextHandRequested = 0;
     table->ResetHand();
-    table->FinishedFlag = 0;
-    table->TurnTimerStart = GetTickCount();
+    table->TableState = Mj::kPlaying;
+    table->TurnTimer = std::make_unique<TvoTime>();
   }
-  const std::vector<int32_t>& seats = SeatList();
   table->DealerId = dealer;
-  table->DealerSeat = TZEB_Mj::kNoSeat;
-  for (size_t i = 0; i < seats.size() && i < static_cast<size_t>(TZEB_Mj::kSeats); ++i) {
-    if (seats[i] == dealer) {
-      table->DealerSeat = static_cast<uint8_t>(i + 1);
+  table->TurnSeat = Mj::kNoTurnSeat;
+  for (int32_t s = 1; s <= Mj::kSeats; ++s) {
+    if (Mj::SeatPlayerId(s) == dealer) {
+      table->TurnSeat = static_cast<uint8_t>(s);
+      table->DealerSeat = static_cast<uint8_t>(s);
       break;
     }
   }
-  table->HandByte = handByte;
-  table->HandValue = handValue;
-  table->Scores = scores;
-  table->ArrangeSeats(seats, MahjongOwnId());
-  table->AddTilesToHand(std::span(reinterpret_cast<const uint8_t*>(tiles.data()), tiles.size()));
-  table->DrawnTile = 0;
-  table->LastDiscard = 0;
+  table->RoundWind = wind;
+  table->DealValue = value;
+  table->SeatScores = scores;
+  table->RefreshSeats();
+  table->ClearSortBuffer();
+  for (char tile : tiles) table->PutInBuffer(static_cast<uint8_t>(tile));
+  table->BufferToHand();
+  table->DiscardClaimable = 0;
+  table->ClaimableDiscard = 0;
+  table->DrawCount = 0;
   table->PongCount = 0;
-  table->DrawnCount = 0;
-  if (dealer == MahjongOwnId()) table->SetTurnPhase(1);
-  table->Refresh();
+  if (table->OwnIsDealer()) table->UpdateClaimOffers(1);
+  table->CheckWin();
 }
 
-void SeatTiles(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+void FlowersReplaced(TBodyReader& reader) {
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  const uint8_t seat = ReadSeat(reader);
-  const uint8_t count = reader.Named("tile count").Byte();
-  const std::vector<uint8_t> handTiles = ReadTiles(reader, count);
-  const std::vector<uint8_t> shown = ReadTiles(reader, count);
-  if (seat == table->OwnSeat) table->AddTilesToHand(handTiles);
-  std::vector<std::string>& exposed = ExposedAt(*table, seat);
-  for (uint8_t tile : shown) exposed.push_back(TZEB_Mj::TileText(tile));
-  table->TurnPhase = 0;
-  table->LastDiscard = 0;
-  table->SetTurnPhase(3);
-  table->Refresh();
+  const uint8_t seat = ReadMjSeat(reader);
+  const uint8_t count = reader.Named("flower count").Byte();
+  const std::vector<uint8_t> replacements = ReadMjTiles(reader, count);
+  const std::vector<uint8_t> flowers = ReadMjTiles(reader, count);
+  if (seat == table->OwnSeat) table->MergeIntoHand(replacements);
+  std::vector<std::string>& exposed = SeatList(table->Exposed, *table, seat);
+  for (uint8_t flower : flowers) exposed.push_back(Mj::TileText(flower));
+  table->DiscardClaimable = 0;
+  table->ClaimableDiscard = 0;
+  table->UpdateClaimOffers(3);
+  table->CheckWin();
 }
 
 // The person sitting at the winner's seat, null when that person is not in the scene.
 const Tqo_Man* WinnerInScene(uint8_t winner) {
-  const std::vector<int32_t>& seats = SeatList();
-  if (qo_ManManager == nullptr || winner > seats.size()) return nullptr;
-  const int32_t slot = qo_ManManager->IndexOfId(seats[winner - 1]);
+  if (qo_ManManager == nullptr) return nullptr;
+  const int32_t slot = qo_ManManager->IndexOfId(Mj::SeatPlayerId(winner));
   return slot >= 0 ? qo_ManManager->GetMan(slot) : nullptr;
 }
 
 void HandOver(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
   const uint8_t winner = reader.Named("winner seat").Byte();
-  if (winner > TZEB_Mj::kSeats) throw ERangeError();
-  const uint8_t tai = reader.Named("tai count").Byte();
-  table->Results.clear();
-  table->ClearClaims();
-  table->TurnPhase = TZEB_Mj::kPhaseHandOver;
-  table->PointArrowAt(1);
+  if (winner > Mj::kSeats) throw ERangeError();
+  table->Patterns.clear();
+  table->ClearClaimOffers();
+  table->ClaimPicture = Mj::kNoClaimPicture;
   if (winner == 0) {
-    table->Results.push_back("37");
-    PostTicker(GB("流  局"), kNoticeColour);
-    table->FinishedFlag = TZEB_Mj::kFinished;
+    table->Patterns.push_back("37");
+    PostTicker(GB("流  局"), Mj::kMjNoticeColour);
+    table->TableState = Mj::kHandOver;
     return;
   }
-  for (uint8_t tile : ReadTiles(reader, reader.Named("winning tile count").Byte())) {
-    table->Results.push_back(TZEB_Mj::TileText(tile));
+  const uint8_t tai = reader.Named("total tai").Byte();
+  for (uint8_t code : ReadMjTiles(reader, reader.Named("pattern count").Byte())) {
+    if (code < Mj::kPatternCodes) table->Patterns.push_back(Mj::TileText(code));
   }
-  for (uint8_t seat = 1; seat <= TZEB_Mj::kSeats; ++seat) {
-    table->BufferCount = 0;
-    for (uint8_t tile : ReadTiles(reader, reader.Named("melded tile count").Byte())) {
-      for (int32_t i = 0; i < 3; ++i) table->AddToBuffer(tile);
+  for (uint8_t seat = 1; seat <= Mj::kSeats; ++seat) {
+    table->ClearSortBuffer();
+    for (uint8_t tile : ReadMjTiles(reader, reader.Named("pong count").Byte())) {
+      for (int32_t i = 0; i < 3; ++i) table->PutInBuffer(tile);
     }
-    for (uint8_t tile : ReadTiles(reader, reader.Named("single tile count").Byte())) table->AddToBuffer(tile);
-    table->ShowBufferAt(table->ViewPosition(seat));
+    for (uint8_t tile : ReadMjTiles(reader, reader.Named("single count").Byte())) table->PutInBuffer(tile);
+    table->BufferToSeatHand(table->DisplaySeat(seat));
   }
   if (const Tqo_Man* person = WinnerInScene(winner)) {
-    PostTicker(person->GetName() + GB("胡牌,合计台数") + Format("%u", static_cast<uint32_t>(tai)) + GB("台"),
-               kNoticeColour);
+    PostTicker(person->GetName() + GB("胡牌,合计台数") + std::to_string(tai) + GB("台"), Mj::kMjNoticeColour);
   }
-  table->FinishedFlag = TZEB_Mj::kFinished;
+  table->TableState = Mj::kHandOver;
 }
 
-// The seat marker of an exposed kong: 50 + the view position, as two digits.
-std::string SeatMarker(const TZEB_Mj& table, uint8_t seat) {
-  return TZEB_Mj::TileText(static_cast<uint8_t>(kSeatMarkerBase + table.ViewPosition(seat)));
-}
-
-// The head of a claim (55, 56, 57): nothing unless the result is 1 and a table exists; then the seat
-// and the tile are read, and the turn phase is set with the arrow at the seat.
-TZEB_Mj* ReadClaim(TBodyReader& reader, uint8_t phase, uint8_t& seat, uint8_t& tile) {
-  TZEB_Mj* table = ZEB_Mj;
-  if (table == nullptr || reader.Named("result").Byte() != 1) return nullptr;
-  seat = ReadSeat(reader);
-  tile = reader.Named("tile").Byte();
-  table->TurnPhase = phase;
-  table->PointArrowAt(table->ViewPosition(seat));
-  return table;
-}
-
-// A claim of the last discard ends: the discard is taken back, the own claim options closed.
-void EndDiscardClaim(TZEB_Mj& table, uint8_t tile) {
-  table.TakeBackDiscard(tile);
-  table.CloseClaimOptions();
-  table.TurnStates.clear();
-}
-
-void ExposedKong(TBodyReader& reader) {
-  uint8_t seat = 0;
-  uint8_t tile = 0;
-  TZEB_Mj* table = ReadClaim(reader, 2, seat, tile);
+void DiscardKong(TBodyReader& reader) {
+  Mj* table = TableWithResult(reader);
   if (table == nullptr) return;
+  const uint8_t seat = ReadMjSeat(reader);
+  const uint8_t tile = reader.Named("tile").Byte();
+  CheckMeldRoom(*table, seat);
+  const int32_t display = table->DisplaySeat(seat);
+  table->PlaceClaimPicture(kKongPicture, display);
+  std::vector<std::string>& exposed = SeatList(table->Exposed, *table, seat);
   if (seat == table->OwnSeat) {
     const uint8_t replacement = reader.Named("replacement tile").Byte();
-    table->ClearClaims();
-    if (table->Melds.size() < TZEB_Mj::kMaxMelds) table->AddMeld(kMeldExposedKong, tile);
+    table->ClearClaimOffers();
+    table->AddMeld(Mj::kDiscardKong, tile);
     RemoveTimes(*table, tile, 3);
-    table->AddTileToHand(replacement);
+    MergeOne(*table, replacement);
   }
-  std::vector<std::string>& exposed = ExposedAt(*table, seat);
-  exposed.insert(exposed.end(), {TZEB_Mj::TileText(tile), SeatMarker(*table, seat), TZEB_Mj::TileText(tile)});
-  EndDiscardClaim(*table, tile);
+  exposed.insert(exposed.end(),
+                 {Mj::TileText(tile), Mj::TileText(kFaceDownBase + display), Mj::TileText(tile)});
+  EndClaim(*table, tile);
 }
 
 void ConcealedKong(TBodyReader& reader) {
-  uint8_t seat = 0;
-  uint8_t tile = 0;
-  TZEB_Mj* table = ReadClaim(reader, 2, seat, tile);
+  Mj* table = TableWithResult(reader);
   if (table == nullptr) return;
+  const uint8_t seat = ReadMjSeat(reader);
+  const uint8_t tile = reader.Named("tile").Byte();
+  CheckMeldRoom(*table, seat);
+  table->PlaceClaimPicture(kKongPicture, table->DisplaySeat(seat));
   if (seat == table->OwnSeat) {
     const uint8_t replacement = reader.Named("replacement tile").Byte();
-    table->ClearClaims();
-    table->AddMeld(kMeldConcealedKong, tile);
-    RemoveTimes(*table, tile, 4);
-    table->AddTileToHand(replacement);
+    table->ClearClaimOffers();
+    table->AddMeld(Mj::kConcealedKong, tile);
+    for (int32_t i = 0; i < 4; ++i) {
+      if (!Mj::RemoveTile(table->Hands[0], tile) && table->DrawnTile == tile) table->DrawnTile = 0;
+    }
+    MergeOne(*table, replacement);
   }
-  table->Concealed[static_cast<size_t>(table->ViewPosition(seat) - 1)].push_back(TZEB_Mj::TileText(tile));
-  table->ClearClaimOptions();
-  table->TurnStates.clear();
-  table->ClearClaims();
+  SeatList(table->ConcealedKongs, *table, seat).push_back(Mj::TileText(tile));
+  table->ClearClaimOffers();
+  table->ClearPick();
 }
 
 void Pong(TBodyReader& reader) {
-  uint8_t seat = 0;
-  uint8_t tile = 0;
-  TZEB_Mj* table = ReadClaim(reader, 1, seat, tile);
+  Mj* table = TableWithResult(reader);
   if (table == nullptr) return;
+  const uint8_t seat = ReadMjSeat(reader);
+  const uint8_t tile = reader.Named("tile").Byte();
+  CheckMeldRoom(*table, seat);
   ++table->PongCount;
-  std::vector<std::string>& exposed = ExposedAt(*table, seat);
-  exposed.insert(exposed.end(), 3, TZEB_Mj::TileText(tile));
+  table->PlaceClaimPicture(kPongPicture, table->DisplaySeat(seat));
+  std::vector<std::string>& exposed = SeatList(table->Exposed, *table, seat);
+  exposed.insert(exposed.end(), 3, Mj::TileText(tile));
   if (seat == table->OwnSeat) {
     RemoveTimes(*table, tile, 2);
-    table->AddMeld(kMeldPong, tile);
-    table->ClearClaims();
+    table->AddMeld(Mj::kPong, tile);
   }
-  EndDiscardClaim(*table, tile);
+  EndClaim(*table, tile);
 }
 
-void Draw(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
-  if (table == nullptr || reader.Named("result").Byte() != 1) return;
-  const uint8_t seat = ReadSeat(reader);
-  if (HandFinished(*table)) return;
-  ++table->DrawnCount;
-  table->ClearClaims();
-  if (seat != table->OwnSeat) {
-    table->DrawnTile = 0;
-    table->OwnMayAct = false;
-  } else {
-    const uint8_t tile = reader.Named("tile").Byte();
-    table->DrewThisTurn = true;
-    if (TZEB_Mj::IsFlower(tile)) {
-      SendMahjong(kDeclareFlower, seat, tile);
+void TileDrawn(TBodyReader& reader) {
+  Mj* table = TableWithResult(reader);
+  if (table == nullptr) return;
+  const uint8_t seat = ReadMjSeat(reader);
+  if (table->TableState == Mj::kHandOver) return;
+  const bool own = seat == table->OwnSeat;
+  const uint8_t tile = own ? reader.Named("tile").Byte() : 0;
+  ++table->DrawCount;
+  table->ClearClaimOffers();
+  if (own) {
+    if (Mj::IsFlower(tile)) {
+      table->Send(kMjDeclareFlower, std::string(1, static_cast<char>(tile)));
     } else {
       table->DrawnTile = tile;
     }
-    table->TurnPhase = 0;
-    table->LastDiscard = 0;
-    table->SetTurnPhase(3);
-    table->Refresh();
-    PostTicker(GB("已摸牌"), kNoticeColour);
+    table->DiscardClaimable = 0;
+    table->ClaimableDiscard = 0;
+    table->UpdateClaimOffers(3);
+    table->CheckWin();
+    PostTicker(GB("已摸牌"), Mj::kMjNoticeColour);
+  } else {
+    table->DrawnTile = 0;
+    table->WinPossible = 0;
   }
-  table->TurnStates.clear();
-  table->ClearClaimOptions();
+  table->ClearPick();
 }
 
 void Discard(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
-  if (table == nullptr || reader.Named("result").Byte() != 1) return;
-  const uint8_t seat = ReadSeat(reader);
+  Mj* table = TableWithResult(reader);
+  if (table == nullptr) return;
+  const uint8_t seat = ReadMjSeat(reader);
   const uint8_t tile = reader.Named("tile").Byte();
-  if (HandFinished(*table)) return;
+  if (table->TableState == Mj::kHandOver) return;
   const bool own = seat == table->OwnSeat;
-  table->PreviousDiscarderView = table->DiscarderView;
-  table->TurnPhase = TZEB_Mj::kPhaseDiscarded;
-  table->DiscarderView = static_cast<uint8_t>(table->ViewPosition(seat));
+  table->SecondsLeft = table->SecondsPerTurn;
+  table->ClaimPicture = Mj::kClaimPictureUnset;
+  table->LastDiscarderSeat = static_cast<uint8_t>(table->DisplaySeat(seat));
   if (own) {
-    // The tile just drawn leaves the hand as it was; any other leaves the hand, the drawn tile joining it.
+    // The drawn tile discarded leaves the hand as it was; another tile leaves the hand and the drawn
+    // one takes its sorted place.
     if (tile != table->DrawnTile) {
-      if (table->DrawnTile != 0) table->AddTileToHand(table->DrawnTile);
-      table->RemoveFromHand(tile);
+      if (table->DrawnTile != 0) MergeOne(*table, table->DrawnTile);
+      Mj::RemoveTile(table->Hands[0], tile);
     }
     table->DrawnTile = 0;
-    table->TurnStates.clear();
   }
-  table->AddDiscard(tile);
-  if (own) {
-    table->ClearClaims();
-  } else {
-    table->OwnClaim = false;
-  }
-  table->LastDiscard = tile;
+  table->AddToRiver(tile);
+  table->ClearPick();
+  if (own) table->ClearClaimOffers();
+  table->ClaimableDiscard = tile;
   if (own) return;
-  table->OwnDiscardMark = false;
-  table->WaitingForClaims = true;
-  table->SetTurnPhase(2);
-  if (!table->AnyClaimOpen()) SendMahjong(kPass);
+  table->DiscardClaimable = 1;
+  table->UpdateClaimOffers(2);
+  table->CheckWin();
+  bool offered = false;
+  for (size_t offer :
+       {Mj::kOfferWin, Mj::kOfferOwnKong, Mj::kOfferPong, Mj::kOfferChow, Mj::kOfferDiscardKong}) {
+    offered = offered || table->ClaimOffers[offer] != 0;
+  }
+  if (!offered) table->Send(kMjPass);
 }
 
 void Chow(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
-  if (table == nullptr || reader.Named("result").Byte() != 1) return;
-  const uint8_t seat = ReadSeat(reader);
-  const std::vector<uint8_t> tiles = ReadTiles(reader, 3);
+  Mj* table = TableWithResult(reader);
+  if (table == nullptr) return;
+  const uint8_t seat = ReadMjSeat(reader);
+  const std::vector<uint8_t> tiles = ReadMjTiles(reader, 3);
   const uint8_t a = tiles[0];
   const uint8_t b = tiles[1];
   const uint8_t c = tiles[2];
-  table->TurnPhase = 0;
-  table->PointArrowAt(table->ViewPosition(seat));
+  CheckMeldRoom(*table, seat);
+  table->PlaceClaimPicture(kChowPicture, table->DisplaySeat(seat));
   if (seat == table->OwnSeat) {
-    table->AddMeld(kMeldChow, std::min({a, b, c}));
-    table->RemoveFromHand(b);
-    table->RemoveFromHand(c);
+    const uint8_t lowest = a < b && a < c ? a : (b < c && b < a ? b : c);
+    table->AddMeld(Mj::kChow, lowest);
+    Mj::RemoveTile(table->Hands[0], b);
+    Mj::RemoveTile(table->Hands[0], c);
   }
   // The claimed tile shows between the two from the hand.
-  std::vector<std::string>& exposed = ExposedAt(*table, seat);
-  exposed.insert(exposed.end(), {TZEB_Mj::TileText(b), TZEB_Mj::TileText(a), TZEB_Mj::TileText(c)});
-  EndDiscardClaim(*table, a);
-  table->ClearClaimOptions();
-  table->ClearClaims();
+  std::vector<std::string>& exposed = SeatList(table->Exposed, *table, seat);
+  exposed.insert(exposed.end(), {Mj::TileText(b), Mj::TileText(a), Mj::TileText(c)});
+  EndClaim(*table, a);
 }
 
 void Turn(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  const uint8_t seat = ReadSeat(reader);
-  const uint8_t value = reader.Named("value").Byte();
-  table->CurrentSeat = seat;
-  table->OwnClaim = true;
-  table->ClearClaims();
-  if (seat != table->OwnSeat) {
-    table->OwnClaim = false;
-    table->OwnDiscardMark = false;
-  }
-  table->TurnValue = value;
+  const uint8_t seat = ReadMjSeat(reader);
+  const uint8_t left = reader.Named("tiles left").Byte();
+  table->TurnSeat = seat;
+  table->ClearClaimOffers();
+  table->WallLeft = left;
 }
 
-void ReadyOrLeave(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
-  if (table == nullptr) return;
-  const uint8_t value = reader.Byte();
-  if (value == 1) {
-    table->WaitingToStart = true;
-    SendMahjong(kReady, table->OwnSeat);
-  } else if ((value == 2 || value == 3) && qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smMiniGame) {
+void Control(TBodyReader& reader) {
+  const uint8_t code = reader.Named("code").Byte();
+  if (code == kNextHand) {
+    if (ZEB_Mj != nullptr) ZEB_Mj->RequestNextHand();
+  } else if ((code == 2 || code == 3) && qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smMiniGame) {
+    MiniGameResult = 0;
     qo_SceneCtrl->EndMiniGame();
   }
 }
 
-void KongOnPong(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+void AddedKong(TBodyReader& reader) {
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  const uint8_t seat = ReadSeat(reader);
+  const uint8_t seat = ReadMjSeat(reader);
   const uint8_t tile = reader.Named("tile").Byte();
   const uint8_t replacement = reader.Named("replacement tile").Byte();
-  if (HandFinished(*table)) return;
+  if (table->TableState == Mj::kHandOver) return;
   const bool own = seat == table->OwnSeat;
   if (own) {
-    if (tile == table->DrawnTile) {
-      table->DrawnTile = 0;
-    } else {
-      table->RemoveFromHand(tile);
-    }
-    table->AddTileToHand(replacement);
-    if (TZEB_Mj::IsFlower(replacement)) SendMahjong(kDeclareFlower, seat, replacement);
+    if (!Mj::RemoveTile(table->Hands[0], tile) && table->DrawnTile == tile) table->DrawnTile = 0;
+    MergeOne(*table, replacement);
   }
-  std::vector<std::string>& exposed = ExposedAt(*table, seat);
-  const std::string text = TZEB_Mj::TileText(tile);
+  const int32_t display = table->DisplaySeat(seat);
+  std::vector<std::string>& exposed = SeatList(table->Exposed, *table, seat);
+  const std::string text = Mj::TileText(tile);
   for (size_t i = 0; i + 1 < exposed.size(); ++i) {
     if (exposed[i] == text && exposed[i + 1] == text) {
-      exposed.insert(exposed.begin() + static_cast<std::ptrdiff_t>(i + 2), text);
+      exposed.insert(exposed.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                     Mj::TileText(kFaceDownBase + display));
       break;
     }
   }
-  table->ClearClaims();
-  if (own) table->SetTurnPhase(3);
-  table->Refresh();
+  table->ClearClaimOffers();
+  if (own) table->UpdateClaimOffers(3);
+  table->CheckWin();
 }
 
-void Scores(TBodyReader& reader) {
-  TZEB_Mj* table = ZEB_Mj;
+void HandScores(TBodyReader& reader) {
+  Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  std::array<int32_t, TZEB_Mj::kSeats> scores{};
-  for (int32_t& score : scores) score = ReadScore(reader);
-  table->Scores = scores;
-  table->ArrangeSeats(SeatList(), MahjongOwnId());
+  std::array<int32_t, Mj::kSeats> scores{};
+  for (int32_t& score : scores) score = ReadMjScore(reader);
+  table->SeatHandScores = scores;
+  table->RefreshSeats();
 }
 
-void PassNow(TBodyReader& /*reader*/) {
-  TZEB_Mj* table = ZEB_Mj;
-  if (table != nullptr && !HandFinished(*table)) SendMahjong(kPass);
+void PassRequest(TBodyReader& /*reader*/) {
+  Mj* table = ZEB_Mj;
+  if (table != nullptr && table->TableState != Mj::kHandOver) table->Send(kMjPass);
 }
 
 constexpr TSubCodeRow kMahjongRows[] = {
-    {51, "TableSettings", 0, AfterSubCode<TableSettings>},
-    {52, "NewHand", 0, AfterSubCode<NewHand>},
-    {53, "SeatTiles", 0, AfterSubCode<SeatTiles>},
-    {54, "HandOver", 0, AfterSubCode<HandOver>},
-    {55, "ExposedKong", 0, AfterSubCode<ExposedKong>},
-    {56, "ConcealedKong", 0, AfterSubCode<ConcealedKong>},
-    {57, "Pong", 0, AfterSubCode<Pong>},
-    {58, "Draw", 0, AfterSubCode<Draw>},
-    {59, "Discard", 0, AfterSubCode<Discard>},
-    {60, "Chow", 0, AfterSubCode<Chow>},
-    {61, "Turn", 0, AfterSubCode<Turn>},
-    {62, "ReadyOrLeave", 0, AfterSubCode<ReadyOrLeave>},
-    {63, "KongOnPong", 0, AfterSubCode<KongOnPong>},
-    {64, "Scores", 0, AfterSubCode<Scores>},
-    {65, "PassNow", 0, AfterSubCode<PassNow>},
+    {51, "MahjongDice", 0, AfterSubCode<Dice>},
+    {52, "MahjongDeal", 0, AfterSubCode<Deal>},
+    {53, "MahjongFlowersReplaced", 0, AfterSubCode<FlowersReplaced>},
+    {54, "MahjongHandOver", 0, AfterSubCode<HandOver>},
+    {55, "MahjongDiscardKong", 0, AfterSubCode<DiscardKong>},
+    {56, "MahjongConcealedKong", 0, AfterSubCode<ConcealedKong>},
+    {57, "MahjongPong", 0, AfterSubCode<Pong>},
+    {58, "MahjongTileDrawn", 0, AfterSubCode<TileDrawn>},
+    {59, "MahjongDiscard", 0, AfterSubCode<Discard>},
+    {60, "MahjongChow", 0, AfterSubCode<Chow>},
+    {61, "MahjongTurn", 0, AfterSubCode<Turn>},
+    {62, "MahjongControl", 0, AfterSubCode<Control>},
+    {63, "MahjongAddedKong", 0, AfterSubCode<AddedKong>},
+    {64, "MahjongHandScores", 0, AfterSubCode<HandScores>},
+    {65, "MahjongPassRequest", 0, AfterSubCode<PassRequest>},
 };
 
 }  // namespace

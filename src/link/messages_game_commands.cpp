@@ -1,5 +1,6 @@
 // Builders of the game command family 152: table games, the game hall, mini-games, placed map objects,
 // item uses and the windows that send through the family.
+#include "common/errors.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 
@@ -48,6 +49,11 @@ void Tqo_MsgSender::SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSe
                                    const std::string& tiles) {
   if (!IsMahjongCommand(subCode)) return Queue(std::string());
   std::string message = CodeBytes({kGameCmdType, subCode, kMahjongMark, table});
+  // The first `count` bytes of `tiles`; a shorter text would leave the message without its tile.
+  const auto leading = [&tiles](size_t count) {
+    if (tiles.size() < count) throw ERangeError();
+    return tiles.substr(0, count);
+  };
   switch (subCode) {
     case 43:
       message += CodeBytes({ownSeat});
@@ -59,11 +65,24 @@ void Tqo_MsgSender::SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSe
     case 44:
       message += tiles;
       break;
+    case 45:
+    case 46:
+    case 47:
+    case 49:
+      message += leading(1);
+      break;
+    case 50:
+      message += leading(3);
+      break;
     case 48:
+    case 52:
       message += CodeBytes({ownSeat});
       break;
     case 51:
-      message += CodeBytes({ownSeat, 1});
+      message += CodeBytes({ownSeat}) + (tiles.empty() ? CodeBytes({1}) : leading(1));
+      break;
+    case 53:
+      message += CodeBytes({ownSeat}) + leading(1);
       break;
     default:
       break;

@@ -495,8 +495,11 @@ class Tqo_MsgSender {
   // nothing is queued.
   void SendDeleteRoleCheck(const std::string& first, const std::string& second);
   // 152/41 and 152/43..53 of the mahjong table: sub-code, 3, table, then the action's bytes: 43 the seat
-  // and those of `tiles` numbered 41..49; 44 `tiles`; 48 the seat; 51 the seat and 1. Other sub-codes
-  // give an empty message (refused by the link).
+  // and those of `tiles` numbered 41..49; 44 `tiles`; 45, 46, 47 and 49 the first byte of `tiles` (the
+  // tile); 50 its first three (the discard and the two own tiles); 48 and 52 the seat; 51 the seat and
+  // the choice, the first byte of `tiles` (1 when empty); 53 the seat and the first byte of `tiles`.
+  // A `tiles` shorter than the tiles its sub-code carries raises ERangeError, nothing queued. Other
+  // sub-codes give an empty message (refused by the link).
   void SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSeat = 0, const std::string& tiles = {});
   // 152/60: a move on the Chinese chess table. Points 1..90 are sent as the first player sees the
   // board: for the second player each point p becomes 91 - p (the board turned half round).

@@ -50,10 +50,18 @@ TEST_F(GameCommandsTest, DedicatedBuildersLayTheirFieldsOutInWireOrder) {
       {"mahjong 43", [](auto& s) { s.SendMahjongCmd(43, 7, 2, HexBytes("05 29 28 2F 32 31")); },
        "98 2B 03 07 02 29 2F 31"},
       {"mahjong 44", [](auto& s) { s.SendMahjongCmd(44, 7, 2, HexBytes("11 32")); }, "98 2C 03 07 11 32"},
-      {"mahjong 45 ignores seat and tiles", [](auto& s) { s.SendMahjongCmd(45, 7, 2, "x"); }, "98 2D 03 07"},
+      // 45, 46, 47 and 49 carry one tile, 50 three; the seat stays off and longer texts are cut.
+      {"mahjong 45", [](auto& s) { s.SendMahjongCmd(45, 7, 2, HexBytes("0C 0D")); }, "98 2D 03 07 0C"},
+      {"mahjong 46", [](auto& s) { s.SendMahjongCmd(46, 7, 2, HexBytes("0C")); }, "98 2E 03 07 0C"},
+      {"mahjong 47", [](auto& s) { s.SendMahjongCmd(47, 7, 2, HexBytes("23")); }, "98 2F 03 07 23"},
       {"mahjong 48", [](auto& s) { s.SendMahjongCmd(48, 7, 2, "x"); }, "98 30 03 07 02"},
-      {"mahjong 51", [](auto& s) { s.SendMahjongCmd(51, 7, 2); }, "98 33 03 07 02 01"},
-      {"mahjong 53", [](auto& s) { s.SendMahjongCmd(53, 7); }, "98 35 03 07"},
+      {"mahjong 49", [](auto& s) { s.SendMahjongCmd(49, 7, 2, HexBytes("05")); }, "98 31 03 07 05"},
+      {"mahjong 50", [](auto& s) { s.SendMahjongCmd(50, 7, 2, HexBytes("05 03 04 09")); },
+       "98 32 03 07 05 03 04"},
+      {"mahjong 51 next hand", [](auto& s) { s.SendMahjongCmd(51, 7, 2); }, "98 33 03 07 02 01"},
+      {"mahjong 51 leave", [](auto& s) { s.SendMahjongCmd(51, 7, 2, HexBytes("03")); }, "98 33 03 07 02 03"},
+      {"mahjong 52", [](auto& s) { s.SendMahjongCmd(52, 7, 4, "x"); }, "98 34 03 07 04"},
+      {"mahjong 53", [](auto& s) { s.SendMahjongCmd(53, 7, 3, HexBytes("21")); }, "98 35 03 07 03 21"},
       {"chess move, first side", [](auto& s) { s.SendChessCmd60(4, 12, 10, 19, 1, false); },
        "98 3C 04 0C 0A 13 01"},
       {"chess move, second side", [](auto& s) { s.SendChessCmd60(4, 12, 10, 19, 1, true); },
@@ -94,6 +102,11 @@ TEST_F(GameCommandsTest, RefusedFormsQueueNothing) {
   for (uint8_t subCode : {40, 42, 54}) {
     EXPECT_THROW(sender_.SendMahjongCmd(subCode, 7, 2, "x"), ERangeError) << int(subCode);
   }
+  // A mahjong action without the tiles it carries is not sent short.
+  for (uint8_t subCode : {45, 46, 47, 49, 53}) {
+    EXPECT_THROW(sender_.SendMahjongCmd(subCode, 7, 2), ERangeError) << int(subCode);
+  }
+  EXPECT_THROW(sender_.SendMahjongCmd(50, 7, 2, "ab"), ERangeError);
   // A length byte cannot say 256: the text is refused rather than sent with a wrong length.
   EXPECT_THROW(sender_.SendDeleteRoleCheck(std::string(256, 'a'), "b"), ERangeError);
   EXPECT_THROW(sender_.SendDeleteRoleCheck("a", std::string(300, 'b')), ERangeError);

@@ -2,6 +2,8 @@
 #include "support/table_game_seeds.h"
 
 #include "support/game_board_bodies.h"
+#include "support/game_mahjong_bodies.h"
+#include "support/server_message_seeds.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ int32_t BoardKindOf(const std::string& name) {
 }  // namespace
 
 const std::vector<int32_t>& TableGameFuzzKinds() {
-  // Go, Chinese chess, Gobang.
-  static const std::vector<int32_t> kinds{36, 37, 39};
+  // Go, Chinese chess, Gobang, mahjong.
+  static const std::vector<int32_t> kinds{36, 37, 39, 38};
   return kinds;
 }
 
@@ -35,6 +37,11 @@ std::vector<TableGameSeed> TableGameFamilySeeds() {
     const std::string index(1, KindIndex(BoardKindOf(name)));
     seeds.push_back({name, index + body.Bytes()});
     if (body.Size() > 1) seeds.push_back({std::string(name) + "-cut", index + body.Cut(1)});
+  }
+  const std::string mahjong(1, KindIndex(38));
+  for (const auto& [name, body] : MahjongSampleBodies(static_cast<int32_t>(kSeedLoginId))) {
+    seeds.push_back({name, mahjong + body.Bytes()});
+    if (body.Size() > 1) seeds.push_back({std::string(name) + "-cut", mahjong + body.Cut(1)});
   }
   return seeds;
 }

@@ -1,155 +1,272 @@
+// The mahjong table's model: seats and their display places, the sort buffer through which tiles enter
+// a hand, the river of discards, melds, offers, the resets and what the table sends.
 #include "features/games/mahjong_table.h"
 
 #include <algorithm>
 
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/timers.h"
+#include "link/msg_sender.h"
+#include "scene/scene_ctrl.h"
 
 TZEB_Mj* ZEB_Mj = nullptr;
 
 namespace {
 
-// Where the arrow of the current player stands for view positions 1..4.
-constexpr std::array<TZEB_Mj::TPoint, TZEB_Mj::kSeats> kArrowPoints{
-    {{567, 295}, {620, 130}, {466, 105}, {410, 96}}};
+// The own hand: at most this many of its tiles go back into the sort buffer when a tile is merged.
+constexpr size_t kHandTilesMerged = 15;
+constexpr uint8_t kChoiceSub = 51;
 
-uint8_t TileOfText(const std::string& text) {
+}  // namespace
+
+std::string TZEB_Mj::TileText(int32_t code) {
+  return Format("%.2d", code);
+}
+
+int32_t TZEB_Mj::TileCode(const std::string& text) {
   int32_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') break;
     value = value * 10 + (c - '0');
+    if (value > 255) break;
   }
-  return static_cast<uint8_t>(value);
+  return value;
 }
 
-}  // namespace
-
-std::string TZEB_Mj::TileText(uint8_t tile) {
-  return Format("%.2d", static_cast<int32_t>(tile));
+int32_t TZEB_Mj::OwnPersonId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
-int32_t TZEB_Mj::ViewPosition(int32_t seat) const {
-  const int32_t own = OwnSeat >= 1 && OwnSeat <= kSeats ? OwnSeat : 1;
-  return ((seat - own) % kSeats + kSeats) % kSeats + 1;
+int32_t TZEB_Mj::SeatPlayerId(int32_t seat) {
+  if (qo_SceneCtrl == nullptr || seat < 1) return 0;
+  const std::vector<int32_t>& seats = qo_SceneCtrl->TableSeats;
+  return static_cast<size_t>(seat) <= seats.size() ? seats[static_cast<size_t>(seat - 1)] : 0;
 }
 
-void TZEB_Mj::ArrangeSeats(const std::vector<int32_t>& seats, int32_t ownId) {
-  OwnSeat = 1;
-  for (size_t i = 0; i < seats.size() && i < static_cast<size_t>(kSeats); ++i) {
-    if (seats[i] == ownId) {
-      OwnSeat = static_cast<uint8_t>(i + 1);
-      return;
-    }
-  }
-}
-
-bool TZEB_Mj::AddToBuffer(uint8_t tile) {
-  if (BufferCount >= kBufferTiles) return false;
-  Buffer[BufferCount++] = tile;
-  return true;
-}
-
-void TZEB_Mj::CopyHandToBuffer() {
-  for (const std::string& tile : Hand) AddToBuffer(TileOfText(tile));
-}
-
-void TZEB_Mj::RebuildHandFromBuffer() {
-  std::sort(Buffer.begin(), Buffer.begin() + static_cast<std::ptrdiff_t>(BufferCount));
-  Hand.clear();
-  for (size_t i = 0; i < BufferCount; ++i) Hand.push_back(TileText(Buffer[i]));
-  BufferCount = 0;
-}
-
-void TZEB_Mj::ShowBufferAt(int32_t view) {
-  std::sort(Buffer.begin(), Buffer.begin() + static_cast<std::ptrdiff_t>(BufferCount));
-  if (view >= 1 && view <= kSeats) {
-    std::vector<std::string>& list = Concealed[static_cast<size_t>(view - 1)];
-    for (size_t i = 0; i < BufferCount; ++i) list.push_back(TileText(Buffer[i]));
-  }
-  BufferCount = 0;
-}
-
-void TZEB_Mj::AddTilesToHand(std::span<const uint8_t> tiles) {
-  BufferCount = 0;
-  CopyHandToBuffer();
-  for (uint8_t tile : tiles) AddToBuffer(tile);
-  RebuildHandFromBuffer();
-}
-
-void TZEB_Mj::AddTileToHand(uint8_t tile) {
-  AddTilesToHand(std::span<const uint8_t>(&tile, 1));
-}
-
-bool TZEB_Mj::RemoveFromHand(uint8_t tile) {
-  const auto found = std::find(Hand.begin(), Hand.end(), TileText(tile));
-  if (found == Hand.end()) return false;
-  Hand.erase(found);
-  return true;
-}
-
-void TZEB_Mj::AddMeld(uint8_t type, uint8_t tile) {
-  if (Melds.size() >= kMaxMelds) throw ERangeError();
-  Melds.push_back(TMeld{type, tile});
-}
-
-void TZEB_Mj::AddDiscard(uint8_t tile) {
-  for (TDiscard& entry : Discards) {
-    if (!entry.Empty()) continue;
-    entry = tile < 11 ? TDiscard{tile, 0}
-                      : TDiscard{static_cast<uint8_t>(tile % 10), static_cast<uint8_t>(tile / 10)};
-    return;
-  }
-  throw ERangeError();
-}
-
-void TZEB_Mj::TakeBackDiscard(uint8_t tile) {
-  for (size_t i = kDiscardEntries; i-- > 0;) {
-    if (Discards[i].Empty() || Discards[i].Tile() != tile) continue;
-    LastDiscard = i == 0 ? 0 : Discards[i - 1].Tile();
-    Discards[i] = TDiscard{};
-    return;
-  }
-}
-
-void TZEB_Mj::PointArrowAt(int32_t view) {
-  if (view < 1 || view > kSeats) return;
-  ArrowPosition = view;
-  Arrow = kArrowPoints[static_cast<size_t>(view - 1)];
+int32_t TZEB_Mj::DisplaySeat(int32_t seat) const {
+  return FloorMod<int32_t>(seat - OwnSeat + kSeats, kSeats) + 1;
 }
 
 void TZEB_Mj::ResetHand() {
-  Hand.clear();
-  BufferCount = 0;
-  for (auto& list : Exposed) list.clear();
-  for (auto& list : Concealed) list.clear();
-  Melds.clear();
-  Discards.fill(TDiscard{});
-  Results.clear();
-  TurnStates.clear();
+  ButtonDisabled.fill(0);
+  ClaimOffers.fill(0);
+  ClaimPressed.fill(0);
+  for (size_t d = 0; d < kSeats; ++d) {
+    Seats[d].BlinkTick = FrameTick;
+    Seats[d].BlinkFrame = 0;
+    Hands[d].clear();
+    Exposed[d].clear();
+    ConcealedKongs[d].clear();
+  }
+  ChowPick.clear();
+  RaisedTiles.fill(0);
+  Patterns.clear();
+  Countdown = 0;
+  ExposedCount = 0;
+  ConcealedKongTiles = 0;
+  HandCount = 0;
+  ClearSortBuffer();
+  RefreshSeats();
+  TableNumber = qo_SceneCtrl != nullptr ? qo_SceneCtrl->TableNumber : 0;
+  SecondsPerTurn = qo_SceneCtrl != nullptr ? qo_SceneCtrl->TableSetting1 : 0;
+  SecondsLeft = SecondsPerTurn;
+  WallLeft = kWallTiles;
+  DiceRolling = 1;
+  River.fill(MahjongRiverSlot{});
+  MeldCount = 0;
+  MeldKinds.fill(0);
+  MeldTiles.fill(0);
+  ClaimableDiscard = 0;
+  OwnTai = 0;
+  DrawCount = 0;
+  PongCount = 0;
+  DiscardClaimable = 0;
   DrawnTile = 0;
-  LastDiscard = 0;
-  ClaimOptions.fill(0);
-  ClaimState = 0;
-  OwnClaim = false;
-  OwnDiscardMark = false;
-  WaitingForClaims = false;
-  OwnMayAct = false;
-  DrewThisTurn = false;
-  TurnPhase = 0;
-  OwnTurn = 0;
-  CurrentSeat = 0;
+  StartSent = 0;
 }
 
-void TZEB_Mj::ClearClaims() {
-  CloseClaimOptions();
-  ClaimState = 0;
+void TZEB_Mj::ResetTable() {
+  DealerId = 0;
+  RoundWind = 0;
+  DealValue = 0;
+  ResetHand();
+  PreGameTimer = std::make_unique<TvoTime>();
+  TableState = kPreGame;
+  NextHandRequested = 0;
 }
 
-void TZEB_Mj::CloseClaimOptions() {
-  std::fill(ClaimOptions.begin(), ClaimOptions.begin() + kOpenClaimOptions, uint8_t{0});
+void TZEB_Mj::RefreshSeats() {
+  const int32_t own = OwnPersonId();
+  for (int32_t s = 1; s <= kSeats; ++s) {
+    if (SeatPlayerId(s) == own && own != 0) {
+      OwnSeat = static_cast<uint8_t>(s);
+      break;
+    }
+  }
+  if (qo_PlayerManager == nullptr) return;
+  for (int32_t s = 1; s <= kSeats; ++s) {
+    const int32_t id = SeatPlayerId(s);
+    const Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id));
+    if (id == 0 || player == nullptr) continue;
+    MahjongSeatRecord& record = Seats[static_cast<size_t>(DisplaySeat(s) - 1)];
+    record.PlayerId = id;
+    record.Name = player->GetName();
+    record.Score = SeatScores[static_cast<size_t>(s - 1)];
+    record.Portrait = PortraitOfFigure(player->Profession);
+    record.HandScore = SeatHandScores[static_cast<size_t>(s - 1)];
+  }
 }
 
-bool TZEB_Mj::AnyClaimOpen() const {
-  return std::any_of(ClaimOptions.begin(), ClaimOptions.begin() + kOpenClaimOptions,
-                     [](uint8_t option) { return option != 0; });
+uint8_t TZEB_Mj::PortraitOfFigure(uint8_t figure) {
+  switch (figure) {
+    case 2:
+    case 3:
+    case 12:
+      return 3;
+    case 4:
+      return 4;
+    case 128:
+    case 138:
+      return 5;
+    case 129:
+    case 139:
+      return 6;
+    case 130:
+      return 7;
+    case 131:
+      return 8;
+    case 132:
+      return 9;
+    default:
+      return 1;
+  }
+}
+
+void TZEB_Mj::ClearSortBuffer() {
+  SortBuffer.fill(0);
+}
+
+void TZEB_Mj::PutInBuffer(int32_t code) {
+  if (code == 0) return;
+  for (int32_t& place : SortBuffer) {
+    if (place != 0) continue;
+    place = code;
+    return;
+  }
+}
+
+void TZEB_Mj::HandToBuffer() {
+  const std::vector<std::string>& hand = Hands[0];
+  for (size_t i = 0; i < hand.size() && i < kHandTilesMerged; ++i) PutInBuffer(TileCode(hand[i]));
+}
+
+void TZEB_Mj::SortTiles() {
+  std::sort(SortBuffer.begin(), SortBuffer.end());
+}
+
+void TZEB_Mj::BufferToSeatHand(int32_t display) {
+  SortTiles();
+  std::vector<std::string>& hand = Hands[static_cast<size_t>(display - 1)];
+  hand.clear();
+  for (int32_t place : SortBuffer) {
+    if (place != 0) hand.push_back(TileText(place));
+  }
+  ClearSortBuffer();
+}
+
+void TZEB_Mj::BufferToHand() {
+  BufferToSeatHand(1);
+}
+
+void TZEB_Mj::MergeIntoHand(std::span<const uint8_t> tiles) {
+  ClearSortBuffer();
+  for (uint8_t tile : tiles) PutInBuffer(tile);
+  HandToBuffer();
+  BufferToHand();
+}
+
+bool TZEB_Mj::RemoveTile(std::vector<std::string>& list, int32_t code) {
+  const auto found = std::find(list.begin(), list.end(), TileText(code));
+  if (found == list.end()) return false;
+  list.erase(found);
+  return true;
+}
+
+void TZEB_Mj::AddMeld(uint8_t kind, uint8_t tile) {
+  if (MeldCount >= kMaxMelds) throw ERangeError();
+  MeldKinds[MeldCount] = kind;
+  MeldTiles[MeldCount] = tile;
+  ++MeldCount;
+}
+
+void TZEB_Mj::AddToRiver(int32_t code) {
+  const size_t slot = FirstEmptyRiverSlot();
+  if (slot >= kRiverSlots) return;
+  River[slot] = code < 11 ? MahjongRiverSlot{code, 0} : MahjongRiverSlot{code % 10, code / 10};
+}
+
+void TZEB_Mj::ClaimFromRiver(int32_t code) {
+  for (size_t i = kRiverSlots; i-- > 0;) {
+    if (River[i].Empty() || River[i].Code() != code) continue;
+    River[i] = MahjongRiverSlot{};
+    LastDiscard = i == 0 ? 0 : River[i - 1].Code();
+    return;
+  }
+}
+
+int32_t TZEB_Mj::NewestRiverCode() const {
+  for (size_t i = kRiverSlots; i-- > 0;) {
+    if (!River[i].Empty()) return River[i].Code();
+  }
+  return 0;
+}
+
+size_t TZEB_Mj::FirstEmptyRiverSlot() const {
+  for (size_t i = 0; i < kRiverSlots; ++i) {
+    if (River[i].Empty()) return i;
+  }
+  return kRiverSlots;
+}
+
+void TZEB_Mj::ClearClaimOffers() {
+  for (size_t i : {kOfferOwnKong, kOfferPong, kOfferChow, size_t{5}, kOfferDiscardKong}) {
+    ClaimOffers[i] = 0;
+    ClaimPressed[i] = 0;
+  }
+  AddKongMark = 0;
+}
+
+void TZEB_Mj::ClearAllOffers() {
+  ClaimOffers.fill(0);
+  ClaimPressed.fill(0);
+  AddKongMark = 0;
+}
+
+void TZEB_Mj::ClearPick() {
+  ChowPick.clear();
+  RaisedTiles.fill(0);
+}
+
+void TZEB_Mj::RequestNextHand() {
+  NextHandRequested = 1;
+  SendChoice(1);
+}
+
+bool TZEB_Mj::OwnTurn() const {
+  return TurnSeat >= 1 && TurnSeat <= kSeats && SeatPlayerId(TurnSeat) == OwnPersonId();
+}
+
+bool TZEB_Mj::OwnIsHost() const {
+  return SeatPlayerId(1) == OwnPersonId();
+}
+
+void TZEB_Mj::Send(uint8_t subCode, const std::string& bytes) const {
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendMahjongCmd(subCode, TableNumber, OwnSeat, bytes);
+}
+
+void TZEB_Mj::SendChoice(uint8_t choice) const {
+  Send(kChoiceSub, std::string(1, static_cast<char>(choice)));
 }

@@ -1,78 +1,94 @@
-// The mahjong table's model: view positions around the own seat, the 30-tile buffer that drops what does
-// not fit, the hand kept sorted as two-digit texts, discards in their two-value form, a claimed discard
-// taken back from the last entry, and the limits of melds and discards.
+// The mahjong table's model: display seats around the own seat, the sort buffer that bounds every hand
+// it fills, the river with its claimed discards, the meld limit and the portraits of the figures.
 #include "features/games/mahjong_table.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/exceptions.h"
 
 namespace {
 
-TEST(MahjongTable, ViewPositionsTurnAroundTheOwnSeat) {
-  TZEB_Mj table;
-  table.ArrangeSeats({10, 20, 30, 40}, 30);
-  EXPECT_EQ(table.OwnSeat, 3);
-  const int32_t expected[] = {3, 4, 1, 2};  // seats 1..4
-  for (int32_t seat = 1; seat <= 4; ++seat) EXPECT_EQ(table.ViewPosition(seat), expected[seat - 1]) << seat;
-  // An own id not in the list sits at seat 1.
-  table.ArrangeSeats({10, 20}, 99);
-  EXPECT_EQ(table.OwnSeat, 1);
-  EXPECT_EQ(table.ViewPosition(4), 4);
+std::vector<std::string> Codes(std::initializer_list<int32_t> tiles) {
+  std::vector<std::string> texts;
+  for (int32_t tile : tiles) texts.push_back(TZEB_Mj::TileText(tile));
+  return texts;
 }
 
-TEST(MahjongTable, TheBufferDropsWhatDoesNotFitAndTheHandStaysSorted) {
-  TZEB_Mj table;
-  std::vector<uint8_t> tiles;
-  for (uint8_t t = 40; t > 0; --t) tiles.push_back(t);
-  table.AddTilesToHand(tiles);
-  ASSERT_EQ(table.Hand.size(), 30u);
-  EXPECT_EQ(table.Hand.front(), "11");  // 40 down to 11 fitted, 10..1 dropped
-  EXPECT_EQ(table.Hand.back(), "40");
-  EXPECT_EQ(table.BufferCount, 0u);
-  // A full hand keeps its tiles and drops the new one; with room the new tile joins in order.
-  table.AddTileToHand(5);
-  EXPECT_EQ(table.Hand.size(), 30u);
-  EXPECT_EQ(table.Hand.front(), "11");
-  ASSERT_TRUE(table.RemoveFromHand(40));
-  table.AddTileToHand(5);
-  EXPECT_EQ(table.Hand.size(), 30u);
-  EXPECT_EQ(table.Hand.front(), "05");
-  EXPECT_EQ(table.Hand.back(), "39");
-  EXPECT_TRUE(table.RemoveFromHand(5));
-  EXPECT_FALSE(table.RemoveFromHand(5));
-  // ShowBufferAt sorts into the position's concealed list; positions outside 1..4 only empty it.
-  table.AddToBuffer(9);
-  table.AddToBuffer(3);
-  table.ShowBufferAt(2);
-  EXPECT_EQ(table.Concealed[1], (std::vector<std::string>{"03", "09"}));
-  table.AddToBuffer(9);
-  table.ShowBufferAt(5);
-  EXPECT_EQ(table.BufferCount, 0u);
+TEST(MahjongTable, DisplaySeatsTurnAroundTheOwnSeat) {
+  TZEB_Mj table(false);
+  struct Case {
+    uint8_t own;
+    std::array<int32_t, 4> displays;  // of table seats 1..4
+  };
+  const Case cases[] = {{1, {1, 2, 3, 4}}, {2, {4, 1, 2, 3}}, {3, {3, 4, 1, 2}}, {4, {2, 3, 4, 1}}};
+  for (const Case& c : cases) {
+    table.OwnSeat = c.own;
+    for (int32_t seat = 1; seat <= 4; ++seat)
+      EXPECT_EQ(table.DisplaySeat(seat), c.displays[seat - 1u]) << int{c.own};
+  }
+  EXPECT_EQ(table.TableState, TZEB_Mj::kPreGame);
+  EXPECT_EQ(table.ClaimPicture, TZEB_Mj::kClaimPictureUnset);
+  EXPECT_EQ(table.WallLeft, 70);
 }
 
-TEST(MahjongTable, DiscardsAreTakenBackFromTheLast) {
-  TZEB_Mj table;
-  for (uint8_t tile : {5, 27, 13, 27}) table.AddDiscard(tile);
-  EXPECT_EQ(table.Discards[0].first, 5);
-  EXPECT_EQ(table.Discards[0].second, 0);
-  EXPECT_EQ(table.Discards[1].first, 7);
-  EXPECT_EQ(table.Discards[1].second, 2);
-  table.TakeBackDiscard(27);
-  EXPECT_TRUE(table.Discards[3].Empty());
-  EXPECT_FALSE(table.Discards[1].Empty());
-  EXPECT_EQ(table.LastDiscard, 13);
-  table.TakeBackDiscard(5);
+TEST(MahjongTable, TheSortBufferBoundsTheHands) {
+  TZEB_Mj table(false);
+  // 40 tiles for 30 places: the first 30 stay, sorted.
+  for (int32_t tile = 40; tile > 0; --tile) table.PutInBuffer(tile);
+  table.BufferToHand();
+  ASSERT_EQ(table.Hands[0].size(), 30u);
+  EXPECT_EQ(table.Hands[0].front(), "11");
+  EXPECT_EQ(table.Hands[0].back(), "40");
+  // A merge takes the first 15 hand tiles back with the new ones.
+  const std::vector<uint8_t> drawn{5, 7};
+  table.MergeIntoHand(drawn);
+  ASSERT_EQ(table.Hands[0].size(), 17u);
+  EXPECT_EQ(table.Hands[0][0], "05");
+  EXPECT_EQ(table.Hands[0][1], "07");
+  EXPECT_EQ(table.Hands[0].back(), "25");
+  EXPECT_TRUE(TZEB_Mj::RemoveTile(table.Hands[0], 5));
+  EXPECT_FALSE(TZEB_Mj::RemoveTile(table.Hands[0], 5));
+  table.PutInBuffer(9);
+  table.PutInBuffer(3);
+  table.BufferToSeatHand(3);
+  EXPECT_EQ(table.Hands[2], Codes({3, 9}));
+  EXPECT_EQ(table.SortBuffer, (std::array<int32_t, 30>{}));
+}
+
+TEST(MahjongTable, TheRiverKeepsValueAndSuitAndGivesBackClaims) {
+  TZEB_Mj table(false);
+  for (int32_t tile : {7, 35, 12, 12}) table.AddToRiver(tile);
+  EXPECT_EQ(table.River[0].Value, 7);
+  EXPECT_EQ(table.River[0].Suit, 0);
+  EXPECT_EQ(table.River[1].Value, 5);
+  EXPECT_EQ(table.River[1].Suit, 3);
+  // The newest 12 goes; the last discard is the slot before it.
+  table.ClaimFromRiver(12);
+  EXPECT_TRUE(table.River[3].Empty());
+  EXPECT_FALSE(table.River[2].Empty());
+  EXPECT_EQ(table.LastDiscard, 12);
+  EXPECT_EQ(table.NewestRiverCode(), 12);
+  table.ClaimFromRiver(7);
   EXPECT_EQ(table.LastDiscard, 0);
-  // A freed entry is taken again first; 70 entries taken raise.
-  table.AddDiscard(8);
-  EXPECT_EQ(table.Discards[0].Tile(), 8);
-  while (table.Discards.back().Empty()) table.AddDiscard(12);
-  EXPECT_THROW(table.AddDiscard(12), ERangeError);
-  for (int i = 0; i < 8; ++i) table.AddMeld(2, 11);
-  EXPECT_THROW(table.AddMeld(2, 11), ERangeError);
+  EXPECT_EQ(table.FirstEmptyRiverSlot(), 0u);
+  // All 70 slots used: a further discard is not recorded.
+  while (table.FirstEmptyRiverSlot() < TZEB_Mj::kRiverSlots) table.AddToRiver(21);
+  table.AddToRiver(9);
+  EXPECT_EQ(table.NewestRiverCode(), 21);
+  for (int i = 0; i < 8; ++i) table.AddMeld(TZEB_Mj::kPong, 11);
+  EXPECT_THROW(table.AddMeld(TZEB_Mj::kPong, 11), ERangeError);
+  EXPECT_EQ(table.MeldCount, 8);
+}
+
+TEST(MahjongTable, FiguresHaveTheirPortraits) {
+  const std::pair<uint8_t, uint8_t> cases[] = {{2, 3},   {3, 3},   {12, 3},  {4, 4},   {128, 5}, {138, 5},
+                                               {129, 6}, {139, 6}, {130, 7}, {131, 8}, {132, 9}, {0, 1},
+                                               {1, 1},   {5, 1},   {133, 1}, {255, 1}};
+  for (const auto& [figure, portrait] : cases)
+    EXPECT_EQ(TZEB_Mj::PortraitOfFigure(figure), portrait) << int{figure};
 }
 
 }  // namespace
