@@ -106,12 +106,15 @@ void CardTable(uint8_t subCode, TBodyReader& reader) {
   if (TableExists(kCardTableKind)) TableGameServices->CardTableMessage(subCode, reader.Rest());
 }
 
-// A player leaves a table: the whole rest, game kind first, goes to the table of that kind.
+// A player leaves a table: the whole rest, game kind first, goes to the table of that kind. The chip
+// tables' notice of who left shows also when their table is gone.
 void TableLeft(TBodyReader& reader) {
   const std::string data = reader.Rest();
   const uint8_t kind = TBodyReader(data).Named("game kind").Byte();
-  const bool known =
-      kind == 1 || kind == 2 || kind == 4 || kind == kChessMahjongKind || kind == kCardTableKind;
+  if (TableGameServices == nullptr) return;
+  if (kind == kChessMahjongKind) return TableGameServices->ChessMahjongMessage(198, data);
+  if (kind == kCardTableKind) return TableGameServices->CardTableMessage(198, data);
+  const bool known = kind == 1 || kind == 2 || kind == 4;
   if (known && TableExists(kind)) TableGameServices->LeaveGameTable(kind, data);
 }
 

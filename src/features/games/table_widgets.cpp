@@ -104,6 +104,13 @@ std::unique_ptr<Tqo_Mem8bit> MoxPicture(Tqo_MrgFile* archive, std::string_view n
   return picture;
 }
 
+std::unique_ptr<TMox_Ani> MoxStrip(Tqo_MrgFile* archive, std::string_view name, int32_t frames) {
+  if (archive != nullptr) return TMox_Ani::CreateFromArchive(*archive, name, frames, 1);
+  auto ani = std::make_unique<TMox_Ani>();
+  ani->columns = frames;
+  return ani;
+}
+
 void PasteMoxPicture(const Tqo_MemSur* picture, int32_t x, int32_t y) {
   if (picture == nullptr || picture->pixels == nullptr || FrameCanvas == nullptr) return;
   FrameCanvas->PastePicture(x, y, *picture, true);
@@ -245,13 +252,7 @@ TMox_Feeling::TMox_Feeling(uint8_t panelLayout, Tqo_MrgFile* archive) : layout(p
     for (const TEmoteStrip& strip : kEmoteStrips) {
       std::string name = strip.name;
       if (name.rfind("Str_", 0) == 0 && simplified) name += "s";
-      std::unique_ptr<TMox_Ani> ani;
-      if (archive != nullptr) {
-        ani = TMox_Ani::CreateFromArchive(*archive, name, strip.frames, 1);
-      } else {
-        ani = std::make_unique<TMox_Ani>();
-        ani->columns = strip.frames;
-      }
+      std::unique_ptr<TMox_Ani> ani = MoxStrip(archive, name, strip.frames);
       ani->endMode = strip.once ? TMox_Ani::kEndsAtLastColumn : TMox_Ani::kEndsAfterDuration;
       animations.push_back(std::move(ani));
     }

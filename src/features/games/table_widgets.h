@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "services/events.h"
 #include "ui/hint_select_boxes.h"
 #include "ui/object.h"
 
@@ -31,6 +32,9 @@ inline constexpr const char* kMoxGameArchive = "pic\\MoxGame.mrg";
 std::unique_ptr<Tqo_MrgFile> OpenMoxGameArchive();
 // The named entry of the archive with key colour 0; an empty picture without archive or entry.
 std::unique_ptr<Tqo_Mem8bit> MoxPicture(Tqo_MrgFile* archive, std::string_view name);
+// A one-row strip animation of the entry cut into `frames` frames; without an archive it has the frames
+// (so that its end modes still count them) and draws nothing.
+std::unique_ptr<TMox_Ani> MoxStrip(Tqo_MrgFile* archive, std::string_view name, int32_t frames);
 // Pastes the whole picture, or a part of it, on the work picture with the key colour skipped; nothing
 // for an empty picture or while there is no work picture.
 void PasteMoxPicture(const Tqo_MemSur* picture, int32_t x, int32_t y);
