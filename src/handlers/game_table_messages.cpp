@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/game_texts.h"
+#include "features/games/game_kinds.h"
 #include "handlers/body_reader.h"
 #include "handlers/leisure_rows.h"
 #include "scene/scene_ctrl.h"
@@ -106,16 +107,19 @@ void CardTable(uint8_t subCode, TBodyReader& reader) {
   if (TableExists(kCardTableKind)) TableGameServices->CardTableMessage(subCode, reader.Rest());
 }
 
-// A player leaves a table: the whole rest, game kind first, goes to the table of that kind. The chip
-// tables' notice of who left shows also when their table is gone.
+// A player leaves a table: the whole rest, game kind first, goes to the table of that kind.
 void TableLeft(TBodyReader& reader) {
   const std::string data = reader.Rest();
   const uint8_t kind = TBodyReader(data).Named("game kind").Byte();
-  if (TableGameServices == nullptr) return;
-  if (kind == kChessMahjongKind) return TableGameServices->ChessMahjongMessage(198, data);
-  if (kind == kCardTableKind) return TableGameServices->CardTableMessage(198, data);
-  const bool known = kind == 1 || kind == 2 || kind == 4;
-  if (known && TableExists(kind)) TableGameServices->LeaveGameTable(kind, data);
+  const bool board = kind == 1 || kind == 2 || kind == 4;
+  const bool chips = kind == kChessMahjongKind || kind == kCardTableKind;
+  const bool known = board || chips;
+  if (known && TableExists(kind)) {
+    TableGameServices->LeaveGameTable(kind, data);
+  } else if (chips) {
+    // The chip tables tell of the player even while their table is not open.
+    LeaveChipTable(kind, data);
+  }
 }
 
 constexpr TSubCodeRow kGameTableRows[] = {

@@ -26,47 +26,40 @@ uint8_t TestModeFlag = 0;
 
 namespace {
 
-constexpr uint8_t kWashCode = 189;
-constexpr uint8_t kPlayCode = 190;
-constexpr uint8_t kEmoteCode = 192;
-constexpr uint8_t kPlayed = 1;
-constexpr uint8_t kPass = 2;
-constexpr uint8_t kShown = 4;
-constexpr uint8_t kHandEmptied = 5;
-constexpr uint8_t kPassKind = 7;
-constexpr uint8_t kPassMarker = 9;
-constexpr int32_t kThreeOfClubs = 3;
-constexpr uint32_t kTurnedCardMs = 3000;
-constexpr uint32_t kFreshMs = 1000;
-constexpr size_t kSeatRecord = 26;
-constexpr size_t kIdRecord = 4;
+constexpr uint8_t kCardWashCode = 189;
+constexpr uint8_t kCardPlayCode = 190;
+constexpr uint8_t kCardEmoteCode = 192;
+constexpr uint8_t kCardPlayed = 1;
+constexpr uint8_t kCardPass = 2;
+constexpr uint8_t kCardShown = 4;
+constexpr uint8_t kCardHandEmptied = 5;
+constexpr uint8_t kCardPassKind = 7;
+constexpr uint8_t kCardPassMarker = 9;
+constexpr int32_t kCardThreeOfClubs = 3;
+constexpr uint32_t kCardTurnedCardMs = 3000;
+constexpr uint32_t kCardFreshMs = 1000;
+constexpr size_t kCardSeatRecord = 26;
+constexpr size_t kCardIdRecord = 4;
 // The picture rows of the suits in the card strips.
-constexpr int32_t kSuitRows[5] = {0, 180, 0, 90, 270};
-constexpr int32_t kPlayPlaces[TMox_ChipTable::kSeats][2] = {{267, 254}, {391, 196}, {267, 108}, {144, 196}};
+constexpr int32_t kCardSuitRows[5] = {0, 180, 0, 90, 270};
+constexpr int32_t kCardPlayPlaces[TMox_ChipTable::kSeats][2] = {
+    {267, 254}, {391, 196}, {267, 108}, {144, 196}};
 
-bool ValidCard(int32_t card) {
+bool CardValidCard(int32_t card) {
   return card >= 1 && card <= TMox_Poker::kDeck;
 }
 
-int32_t OwnPlayerId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
-std::string SimplifiedName(const char* name) {
-  return IsSimplifiedChinese(false) ? std::string(name) + "s" : std::string(name);
-}
-
 // The hand order: by rank (aces and twos first), equal ranks by suit.
-bool ByRankThenSuit(uint8_t a, uint8_t b) {
+bool CardByRankThenSuit(uint8_t a, uint8_t b) {
   return CardRank(a) != CardRank(b) ? CardRank(a) < CardRank(b) : CardSuit(a) < CardSuit(b);
 }
 
 // Where the shown play of m cards starts left of the seat's play place: small and large cards.
-int32_t SmallPlayShift(int32_t m) {
+int32_t CardSmallPlayShift(int32_t m) {
   return m == 1 ? 34 : m == 2 ? 41 : 62;
 }
 
-int32_t LargePlayShift(int32_t m) {
+int32_t CardLargePlayShift(int32_t m) {
   return m == 1 ? 68 : m == 2 ? 82 : 124;
 }
 
@@ -86,7 +79,7 @@ int32_t RankValue(int32_t rank) {
 
 TPokerPlay ClassifyPokerPlay(const std::vector<uint8_t>& cards) {
   for (uint8_t card : cards) {
-    if (!ValidCard(card)) return {};
+    if (!CardValidCard(card)) return {};
   }
   uint8_t kind = 0;
   uint8_t key = 0;
@@ -99,7 +92,7 @@ TPokerPlay ClassifyPokerPlay(const std::vector<uint8_t>& cards) {
     key = CardSuit(cards[0]) > CardSuit(cards[1]) ? cards[0] : cards[1];
   } else if (cards.size() == 5) {
     std::vector<uint8_t> sorted = cards;
-    std::sort(sorted.begin(), sorted.end(), ByRankThenSuit);
+    std::sort(sorted.begin(), sorted.end(), CardByRankThenSuit);
     std::array<int32_t, 5> ranks{};
     for (size_t i = 0; i < 5; ++i) ranks[i] = CardRank(sorted[i]);
     const auto a = std::count(ranks.begin(), ranks.end(), ranks[0]);
@@ -157,12 +150,12 @@ bool PokerPlayAllowed(const TPokerPlay& play, const TPokerPlay& table) {
   }
 }
 
-TMox_Poker::TMox_Poker() : TMox_ChipTable(kPlayCode, kEmoteCode) {
+TMox_Poker::TMox_Poker() : TMox_ChipTable(kCardPlayCode, kCardEmoteCode) {
   Tqo_MrgFile* source = archive.get();
-  playButton = std::make_unique<TB_SGameBtn>(source, SimplifiedName("Btn_pork"));
+  playButton = std::make_unique<TB_SGameBtn>(source, MoxSimplifiedName("Btn_pork"));
   passButton = std::make_unique<TB_SGameBtn>(source, "Btn_pass");
-  recButton = std::make_unique<TB_SGameBtn>(source, SimplifiedName("Btn_Rec"));
-  leaveButton = std::make_unique<TB_SGameBtn>(source, SimplifiedName("Btn_bleave"));
+  recButton = std::make_unique<TB_SGameBtn>(source, MoxSimplifiedName("Btn_Rec"));
+  leaveButton = std::make_unique<TB_SGameBtn>(source, MoxSimplifiedName("Btn_bleave"));
   int32_t left = x + 164;
   for (TB_SGameBtn* button : {playButton.get(), passButton.get(), recButton.get(), leaveButton.get()}) {
     button->SetBounds(left, y + 438, 55, 34);
@@ -180,7 +173,7 @@ TMox_Poker::TMox_Poker() : TMox_ChipTable(kPlayCode, kEmoteCode) {
   for (size_t i = 0; i < backs.size(); ++i) backs[i] = MoxPicture(source, backNames[i]);
   for (int32_t card = 1; card <= kDeck; ++card) {
     const int32_t j = CardRank(card);
-    const int32_t row = kSuitRows[CardSuit(card)];
+    const int32_t row = kCardSuitRows[CardSuit(card)];
     cardRects[static_cast<size_t>(card)] = TRect{68 * (j - 1), row, 68 * j, row + 90};
     cardRects[static_cast<size_t>(card + kDeck)] = TRect{136 * (j - 1), 2 * row, 136 * j, 2 * row + 180};
   }
@@ -190,11 +183,11 @@ TMox_Poker::TMox_Poker() : TMox_ChipTable(kPlayCode, kEmoteCode) {
   wash = strip("A_PWash", 12);
   wash->endMode = TMox_Ani::kEndsAtLastColumn;
   wash->onEnd = [this](TObject*) { WashDone(); };
-  winMark = strip(SimplifiedName("A_win"), 4);
-  four = strip(SimplifiedName("A_four"), 8);
-  fourSlow = strip(SimplifiedName("A_four2"), 53);
-  same = strip(SimplifiedName("A_same"), 8);
-  sameSlow = strip(SimplifiedName("A_same2"), 53);
+  winMark = strip(MoxSimplifiedName("A_win"), 4);
+  four = strip(MoxSimplifiedName("A_four"), 8);
+  fourSlow = strip(MoxSimplifiedName("A_four2"), 53);
+  same = strip(MoxSimplifiedName("A_same"), 8);
+  sameSlow = strip(MoxSimplifiedName("A_same2"), 53);
   CreateCommonParts([this](TObject*) { TurnTimeout(); });
   if (Mox_PScoreForm == nullptr) {
     ownScoreBox = std::make_unique<TMox_PScoreForm>(source);
@@ -222,7 +215,7 @@ std::string TMox_Poker::LeaveNotice() const {
 }
 
 void TMox_Poker::SendEmote(int32_t emote) {
-  const TMox_Ani* passMarker = feeling != nullptr ? feeling->Animation(2, kPassMarker) : nullptr;
+  const TMox_Ani* passMarker = feeling != nullptr ? feeling->Animation(2, kCardPassMarker) : nullptr;
   if (passMarker != nullptr && passMarker->running) return;
   TMox_ChipTable::SendEmote(emote);
 }
@@ -261,8 +254,8 @@ void TMox_Poker::HandleMessage(uint8_t subCode, std::string_view data) {
 }
 
 void TMox_Poker::SetSeats(std::string_view data) {
-  for (size_t at = 0; at + kSeatRecord <= data.size(); at += kSeatRecord) {
-    const std::string_view record = data.substr(at, kSeatRecord);
+  for (size_t at = 0; at + kCardSeatRecord <= data.size(); at += kCardSeatRecord) {
+    const std::string_view record = data.substr(at, kCardSeatRecord);
     dealStartSeat = 1;
     std::array<int32_t, kSeats> ids{};
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = ByteStringToInt(record.substr(4 * i));
@@ -300,7 +293,7 @@ void TMox_Poker::DealHand(std::string_view data) {
   wash->running = false;
   // A turned card outside the deck moves nobody.
   turnedCard = static_cast<uint8_t>(data[0]);
-  if (ValidCard(turnedCard)) {
+  if (CardValidCard(turnedCard)) {
     dealStartSeat = FloorMod((turnedCard - 1) % 13 % 4 + dealStartSeat - 1, kSeats) + 1;
   } else {
     turnedCard = 0;
@@ -308,9 +301,9 @@ void TMox_Poker::DealHand(std::string_view data) {
   // Thirteen cards at most; bytes outside the deck are not cards.
   std::vector<uint8_t> hand;
   for (size_t i = 1; i < data.size() && hand.size() < TMox_PokerMan::kCards; ++i) {
-    if (ValidCard(static_cast<uint8_t>(data[i]))) hand.push_back(static_cast<uint8_t>(data[i]));
+    if (CardValidCard(static_cast<uint8_t>(data[i]))) hand.push_back(static_cast<uint8_t>(data[i]));
   }
-  std::sort(hand.begin(), hand.end(), ByRankThenSuit);
+  std::sort(hand.begin(), hand.end(), CardByRankThenSuit);
   TMox_PokerMan& own = Seat(1);
   own.cards = {};
   own.selected = {};
@@ -321,18 +314,19 @@ void TMox_Poker::DealHand(std::string_view data) {
 }
 
 void TMox_Poker::SetTurn(std::string_view data) {
-  if (data.size() < kIdRecord) return;
-  const int32_t seat = SeatOfId(ByteStringToInt(data.substr((data.size() / kIdRecord - 1) * kIdRecord)));
+  if (data.size() < kCardIdRecord) return;
+  const int32_t seat =
+      SeatOfId(ByteStringToInt(data.substr((data.size() / kCardIdRecord - 1) * kCardIdRecord)));
   if (seat == 0) return;
   SetTurnArrow(seat);
   ownTurn = seat == 1;
   if (!ownTurn) return;
-  if (lastPlayerId == OwnPlayerId()) tablePlay.kind = 0;
+  if (lastPlayerId == ChipTableOwnId()) tablePlay.kind = 0;
   if (!countdown->running) countdown->Start(turnTime);
 }
 
 void TMox_Poker::ShowResult(std::string_view data) {
-  if (data.size() >= kIdRecord) {
+  if (data.size() >= kCardIdRecord) {
     if (const int32_t seat = SeatOfId(ByteStringToInt(data))) {
       dealStartSeat = seat;
       winMark->Start(MarkX(seat), MarkY(seat), 200, 2000);
@@ -345,19 +339,19 @@ void TMox_Poker::ShowResult(std::string_view data) {
 }
 
 void TMox_Poker::ShowPlay(std::string_view data) {
-  if (data.size() < kIdRecord + 1) throw ERangeError();
+  if (data.size() < kCardIdRecord + 1) throw ERangeError();
   const int32_t id = ByteStringToInt(data);
   const int32_t seat = SeatOfId(id);
   if (seat == 0) return;
   const auto kind = static_cast<uint8_t>(data[4]);
-  if (kind == 0 || kind > kPassKind) return;
+  if (kind == 0 || kind > kCardPassKind) return;
   TMox_PokerMan& place = Seat(seat);
   if (seat == 1) countdown->running = false;
-  if (kind == kPassKind) {
+  if (kind == kCardPassKind) {
     place.lastPlay = {};
     place.lastPlayCount = 0;
-    SendTable(kPlayCode, {kShown});
-    if (feeling != nullptr) feeling->ShowFeeling(seat, kPassMarker);
+    SendTable(kCardPlayCode, {kCardShown});
+    if (feeling != nullptr) feeling->ShowFeeling(seat, kCardPassMarker);
     return;
   }
   if (data.size() < 8) throw ERangeError();
@@ -383,7 +377,7 @@ void TMox_Poker::ShowPlay(std::string_view data) {
   place.lastPlayCount = 0;
   for (size_t i = 8; i < data.size() && place.lastPlayCount < place.lastPlay.size(); ++i) {
     const auto card = static_cast<uint8_t>(data[i]);
-    if (ValidCard(card)) place.lastPlay[place.lastPlayCount++] = card;
+    if (CardValidCard(card)) place.lastPlay[place.lastPlayCount++] = card;
   }
   if (seat == 1) {
     int32_t used = std::min<int32_t>(place.cardsLeft, TMox_PokerMan::kCards);
@@ -405,7 +399,7 @@ void TMox_Poker::ShowPlay(std::string_view data) {
   freshPlay = true;
   newestPlaySeat = seat;
   stateTick = FrameTick;
-  SendTable(kPlayCode, {seat == 1 && place.cardsLeft == 0 ? kHandEmptied : kShown});
+  SendTable(kCardPlayCode, {seat == 1 && place.cardsLeft == 0 ? kCardHandEmptied : kCardShown});
 }
 
 // --- round and input -------------------------------------------------------------------------------
@@ -459,7 +453,7 @@ void TMox_Poker::LayoutSlots() {
 }
 
 void TMox_Poker::WashDone() {
-  SendTable(kWashCode, {1});
+  SendTable(kCardWashCode, {1});
 }
 
 void TMox_Poker::PlayClick() {
@@ -469,7 +463,7 @@ void TMox_Poker::PlayClick() {
   bool holdsThree = false;
   std::vector<uint8_t> chosen;
   for (size_t slot = 0; slot < used; ++slot) {
-    if (own.cards[slot] == kThreeOfClubs) holdsThree = true;
+    if (own.cards[slot] == kCardThreeOfClubs) holdsThree = true;
     if (!own.selected[slot]) continue;
     if (chosen.size() == 5) {
       PostTicker(GB("错误牌组"), 0);
@@ -479,7 +473,7 @@ void TMox_Poker::PlayClick() {
     chosen.push_back(own.cards[slot]);
   }
   if (chosen.empty()) return;
-  if (holdsThree && std::find(chosen.begin(), chosen.end(), kThreeOfClubs) == chosen.end()) {
+  if (holdsThree && std::find(chosen.begin(), chosen.end(), kCardThreeOfClubs) == chosen.end()) {
     PostTicker(GB("要先出梅花3"), 0);
     ClearSelection();
     return;
@@ -495,14 +489,14 @@ void TMox_Poker::PlayClick() {
 bool TMox_Poker::CheckAndSendPlay(const std::vector<uint8_t>& cards) {
   const TPokerPlay play = ClassifyPokerPlay(cards);
   if (play.kind == 0 || !PokerPlayAllowed(play, tablePlay)) return false;
-  std::string bytes{static_cast<char>(kPlayed), static_cast<char>(play.kind)};
+  std::string bytes{static_cast<char>(kCardPlayed), static_cast<char>(play.kind)};
   for (uint8_t card : cards) bytes.push_back(static_cast<char>(card));
-  SendTable(kPlayCode, bytes);
+  SendTable(kCardPlayCode, bytes);
   return true;
 }
 
 void TMox_Poker::PassClick() {
-  SendTable(kPlayCode, {kPass});
+  SendTable(kCardPlayCode, {kCardPass});
 }
 
 void TMox_Poker::ClearSelection() {
@@ -511,7 +505,7 @@ void TMox_Poker::ClearSelection() {
 
 void TMox_Poker::TurnTimeout() {
   if (!ownTurn) return;
-  if (lastPlayerId != 0 && lastPlayerId != OwnPlayerId()) {
+  if (lastPlayerId != 0 && lastPlayerId != ChipTableOwnId()) {
     PassClick();
     return;
   }
@@ -519,13 +513,13 @@ void TMox_Poker::TurnTimeout() {
   int32_t weakest = 0;
   for (size_t slot = 0; slot < std::min<size_t>(own.cardsLeft, TMox_PokerMan::kCards); ++slot) {
     const int32_t card = own.cards[slot];
-    if (!ValidCard(card)) continue;
+    if (!CardValidCard(card)) continue;
     const bool weaker =
         weakest == 0 || RankValue(CardRank(card)) < RankValue(CardRank(weakest)) ||
         (RankValue(CardRank(card)) == RankValue(CardRank(weakest)) && CardSuit(card) < CardSuit(weakest));
     if (weaker) weakest = card;
   }
-  if (weakest != 0) SendTable(kPlayCode, {kPlayed, 1, static_cast<uint8_t>(weakest)});
+  if (weakest != 0) SendTable(kCardPlayCode, {kCardPlayed, 1, static_cast<uint8_t>(weakest)});
 }
 
 void TMox_Poker::Tick() {
@@ -534,13 +528,13 @@ void TMox_Poker::Tick() {
       if (wash->running) wash->Advance();
       break;
     case kTurnedCard:
-      if (FrameTick - stateTick > kTurnedCardMs) state = kDealing;
+      if (FrameTick - stateTick > kCardTurnedCardMs) state = kDealing;
       break;
     case kDealing:
       if (pileCount > 0) {
         --pileCount;
       } else if (dealDone) {
-        SendTable(kWashCode, {2});
+        SendTable(kCardWashCode, {2});
         dealDone = false;
       }
       break;
@@ -595,7 +589,7 @@ void TMox_Poker::StartSlide(TMox_Ani& ani, int32_t atX, int32_t atY, uint32_t in
 // --- drawing ---------------------------------------------------------------------------------------
 
 void TMox_Poker::PasteCard(int32_t card, int32_t px, int32_t py, bool large) {
-  if (!ValidCard(card)) return;
+  if (!CardValidCard(card)) return;
   PasteMoxPicturePart(large ? largeCards.get() : smallCards.get(), px, py,
                       cardRects[static_cast<size_t>(large ? card + kDeck : card)]);
 }
@@ -673,10 +667,10 @@ void TMox_Poker::DrawLastPlays() {
   for (int32_t seat = 1; seat <= kSeats; ++seat) {
     if (freshPlay && seat == newestPlaySeat) continue;
     const TMox_PokerMan& place = Seat(seat);
-    const int32_t shift = SmallPlayShift(place.lastPlayCount);
+    const int32_t shift = CardSmallPlayShift(place.lastPlayCount);
     for (int32_t j = 0; j < place.lastPlayCount; ++j) {
-      PasteCard(place.lastPlay[static_cast<size_t>(j)], x + kPlayPlaces[seat - 1][0] - shift + 14 * j,
-                y + kPlayPlaces[seat - 1][1], false);
+      PasteCard(place.lastPlay[static_cast<size_t>(j)], x + kCardPlayPlaces[seat - 1][0] - shift + 14 * j,
+                y + kCardPlayPlaces[seat - 1][1], false);
     }
   }
 }
@@ -684,12 +678,12 @@ void TMox_Poker::DrawLastPlays() {
 void TMox_Poker::DrawFreshPlay() {
   if (newestPlaySeat >= 1 && newestPlaySeat <= kSeats) {
     const TMox_PokerMan& place = Seat(newestPlaySeat);
-    const int32_t shift = LargePlayShift(place.lastPlayCount);
+    const int32_t shift = CardLargePlayShift(place.lastPlayCount);
     for (int32_t i = 1; i <= place.lastPlayCount; ++i) {
       PasteCard(place.lastPlay[static_cast<size_t>(i - 1)],
-                x + kPlayPlaces[newestPlaySeat - 1][0] - shift - 28 + 28 * i,
-                y + kPlayPlaces[newestPlaySeat - 1][1] - 50, true);
+                x + kCardPlayPlaces[newestPlaySeat - 1][0] - shift - 28 + 28 * i,
+                y + kCardPlayPlaces[newestPlaySeat - 1][1] - 50, true);
     }
   }
-  if (FrameTick - stateTick > kFreshMs) freshPlay = false;
+  if (FrameTick - stateTick > kCardFreshMs) freshPlay = false;
 }

@@ -20,53 +20,50 @@ TMox_ChessMJ* Mox_ChessMJ = nullptr;
 
 namespace {
 
-constexpr uint8_t kMoveCode = 184;
-constexpr uint8_t kDiscardCode = 185;
-constexpr uint8_t kEmoteCode = 187;
-constexpr uint8_t kWallDoneCode = 183;
-constexpr uint8_t kEat = 1;
-constexpr uint8_t kGet = 2;
-constexpr uint8_t kWinOnOther = 4;
-constexpr uint8_t kWinSelfDrawn = 5;
-constexpr uint8_t kNoClaim = 6;
-constexpr int32_t kSlotWidth = 45;
-constexpr int32_t kSlotHeight = 47;
-constexpr uint32_t kDealStepMs = 150;
-constexpr uint32_t kFreshMs = 1000;
-constexpr size_t kSeatRecord = 30;
-constexpr size_t kIdRecord = 4;
-constexpr size_t kResultRecord = 10;
-constexpr size_t kByteRecord = 5;
-constexpr size_t kHandRecord = 9;
+constexpr uint8_t kChessMoveCode = 184;
+constexpr uint8_t kChessDiscardCode = 185;
+constexpr uint8_t kChessEmoteCode = 187;
+constexpr uint8_t kChessWallDoneCode = 183;
+constexpr uint8_t kChessEat = 1;
+constexpr uint8_t kChessGet = 2;
+constexpr uint8_t kChessWinOnOther = 4;
+constexpr uint8_t kChessWinSelfDrawn = 5;
+constexpr uint8_t kChessNoClaim = 6;
+constexpr int32_t kChessSlotWidth = 45;
+constexpr int32_t kChessSlotHeight = 47;
+constexpr uint32_t kChessDealStepMs = 150;
+constexpr uint32_t kChessFreshMs = 1000;
+constexpr size_t kChessSeatRecord = 30;
+constexpr size_t kChessIdRecord = 4;
+constexpr size_t kChessResultRecord = 10;
+constexpr size_t kChessByteRecord = 5;
+constexpr size_t kChessHandRecord = 9;
 
 // The groups of the winning test in their order: a side's king, advisor and elephant, then a side's
 // chariot, horse and cannon.
-constexpr uint8_t kGroups[4][3] = {{1, 2, 3}, {8, 9, 10}, {4, 5, 6}, {11, 12, 13}};
-constexpr uint8_t kSoldiers[2] = {7, 14};
-constexpr int32_t kFreshPlaces[TMox_ChipTable::kSeats][2] = {{224, 284}, {366, 196}, {224, 108}, {82, 196}};
+constexpr uint8_t kChessGroups[4][3] = {{1, 2, 3}, {8, 9, 10}, {4, 5, 6}, {11, 12, 13}};
+constexpr uint8_t kChessSoldiers[2] = {7, 14};
+constexpr int32_t kChessFreshPlaces[TMox_ChipTable::kSeats][2] = {
+    {224, 284}, {366, 196}, {224, 108}, {82, 196}};
 
-bool ValidPiece(int32_t piece) {
+bool ChessValidPiece(int32_t piece) {
   return piece >= 1 && piece <= 14;
 }
 
-bool InGroup(int32_t group, int32_t piece) {
+bool ChessInGroup(int32_t group, int32_t piece) {
   if (group < 1 || group > 4) return false;
-  const uint8_t* codes = kGroups[group - 1];
+  const uint8_t* codes = kChessGroups[group - 1];
   return piece == codes[0] || piece == codes[1] || piece == codes[2];
-}
-
-std::string SimplifiedName(const char* name) {
-  return IsSimplifiedChinese(false) ? std::string(name) + "s" : std::string(name);
 }
 
 }  // namespace
 
 bool ChessMahjongWins(const std::array<uint8_t, 4>& hand, int32_t piece) {
-  if (!ValidPiece(piece)) return false;
+  if (!ChessValidPiece(piece)) return false;
   std::array<bool, 15> present{};
   present[static_cast<size_t>(piece)] = true;
   for (uint8_t h : hand) {
-    if (ValidPiece(h)) present[h] = true;
+    if (ChessValidPiece(h)) present[h] = true;
   }
   int32_t distinct = 0;
   for (int32_t code = 1; code <= 14; ++code) distinct += present[static_cast<size_t>(code)] ? 1 : 0;
@@ -75,7 +72,7 @@ bool ChessMahjongWins(const std::array<uint8_t, 4>& hand, int32_t piece) {
   bool complete = false;
   for (int32_t group = 1; group <= 4; ++group) {
     int32_t held = 0;
-    for (uint8_t code : kGroups[group - 1]) held += present[code] ? 1 : 0;
+    for (uint8_t code : kChessGroups[group - 1]) held += present[code] ? 1 : 0;
     if (held == 3) {
       found = group;
       complete = true;
@@ -85,7 +82,7 @@ bool ChessMahjongWins(const std::array<uint8_t, 4>& hand, int32_t piece) {
   }
 
   bool soldierPair = false;
-  for (uint8_t soldier : kSoldiers) {
+  for (uint8_t soldier : kChessSoldiers) {
     int32_t n = piece == soldier ? 1 : 0;
     for (uint8_t h : hand) n += h == soldier ? 1 : 0;
     if (n == 2) {
@@ -102,13 +99,13 @@ bool ChessMahjongWins(const std::array<uint8_t, 4>& hand, int32_t piece) {
   if (soldierPair && complete) return true;
   if (!complete) return false;
 
-  if (present[1] && present[8]) return found == 0 || (!InGroup(found, 1) && !InGroup(found, 8));
+  if (present[1] && present[8]) return found == 0 || (!ChessInGroup(found, 1) && !ChessInGroup(found, 8));
   if (distinct == 4) {
     if (found == 0) return false;
-    if (std::find(hand.begin(), hand.end(), piece) != hand.end()) return !InGroup(found, piece);
+    if (std::find(hand.begin(), hand.end(), piece) != hand.end()) return !ChessInGroup(found, piece);
     for (size_t a = 0; a < 4; ++a) {
       for (size_t b = a + 1; b < 4; ++b) {
-        if (hand[a] == hand[b] && ValidPiece(hand[a])) return !InGroup(found, hand[a]);
+        if (hand[a] == hand[b] && ChessValidPiece(hand[a])) return !ChessInGroup(found, hand[a]);
       }
     }
     return false;
@@ -116,11 +113,11 @@ bool ChessMahjongWins(const std::array<uint8_t, 4>& hand, int32_t piece) {
   return distinct == 2;
 }
 
-TMox_ChessMJ::TMox_ChessMJ() : TMox_ChipTable(kMoveCode, kEmoteCode) {
+TMox_ChessMJ::TMox_ChessMJ() : TMox_ChipTable(kChessMoveCode, kChessEmoteCode) {
   Tqo_MrgFile* source = archive.get();
-  eatButton = std::make_unique<TB_SGameBtn>(source, SimplifiedName("Btn_Eat"));
-  getButton = std::make_unique<TB_SGameBtn>(source, SimplifiedName("Btn_Get"));
-  leaveButton = std::make_unique<TB_SGameBtn>(source, SimplifiedName("Btn_Leave"));
+  eatButton = std::make_unique<TB_SGameBtn>(source, MoxSimplifiedName("Btn_Eat"));
+  getButton = std::make_unique<TB_SGameBtn>(source, MoxSimplifiedName("Btn_Get"));
+  leaveButton = std::make_unique<TB_SGameBtn>(source, MoxSimplifiedName("Btn_Leave"));
   eatButton->SetBounds(x + 162, y + 438, 70, 34);
   getButton->SetBounds(x + 247, y + 438, 70, 34);
   leaveButton->SetBounds(x + 332, y + 438, 70, 34);
@@ -131,7 +128,7 @@ TMox_ChessMJ::TMox_ChessMJ() : TMox_ChipTable(kMoveCode, kEmoteCode) {
   getButton->onClick = [this](TObject*, int32_t, int32_t) { GetClick(); };
   leaveButton->onClick = [this](TObject*, int32_t, int32_t) { LeaveClick(); };
   centrePicture = MoxPicture(source, "F_back2");
-  dealerMark = MoxPicture(source, IsSimplifiedChinese(false) ? "F_masters" : "F_master");
+  dealerMark = MoxPicture(source, MoxSimplifiedName("F_master"));
   smallPieces = MoxPicture(source, "F_Chess");
   largePieces = MoxPicture(source, "F_ChessB");
   const char* backNames[4] = {"F_ChessC", "F_ChessR", "F_ChessU", "F_ChessL"};
@@ -225,8 +222,8 @@ void TMox_ChessMJ::HandleMessage(uint8_t subCode, std::string_view data) {
 }
 
 void TMox_ChessMJ::SetSeats(std::string_view data) {
-  for (size_t at = 0; at + kSeatRecord <= data.size(); at += kSeatRecord) {
-    const std::string_view record = data.substr(at, kSeatRecord);
+  for (size_t at = 0; at + kChessSeatRecord <= data.size(); at += kChessSeatRecord) {
+    const std::string_view record = data.substr(at, kChessSeatRecord);
     std::array<int32_t, kSeats> ids{};
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = ByteStringToInt(record.substr(4 * i));
     if (!TurnSeats(ids)) return;
@@ -251,8 +248,8 @@ void TMox_ChessMJ::NewRound() {
 }
 
 void TMox_ChessMJ::SetDealer(std::string_view data) {
-  if (data.size() < kIdRecord) return;
-  dealerSeat = SeatOfId(ByteStringToInt(data.substr((data.size() / kIdRecord - 1) * kIdRecord)));
+  if (data.size() < kChessIdRecord) return;
+  dealerSeat = SeatOfId(ByteStringToInt(data.substr((data.size() / kChessIdRecord - 1) * kChessIdRecord)));
 }
 
 void TMox_ChessMJ::DealHand(std::string_view data) {
@@ -267,8 +264,9 @@ void TMox_ChessMJ::DealHand(std::string_view data) {
 }
 
 void TMox_ChessMJ::SetTurn(std::string_view data) {
-  if (data.size() < kIdRecord) return;
-  const int32_t seat = SeatOfId(ByteStringToInt(data.substr((data.size() / kIdRecord - 1) * kIdRecord)));
+  if (data.size() < kChessIdRecord) return;
+  const int32_t seat =
+      SeatOfId(ByteStringToInt(data.substr((data.size() / kChessIdRecord - 1) * kChessIdRecord)));
   if (seat == 0) return;
   SetTurnArrow(seat);
   ownTurn = seat == 1;
@@ -276,12 +274,12 @@ void TMox_ChessMJ::SetTurn(std::string_view data) {
 }
 
 void TMox_ChessMJ::ShowResult(std::string_view data) {
-  if (data.size() < kResultRecord) return;
+  if (data.size() < kChessResultRecord) return;
   int32_t winner = 0;
   int32_t loser = 0;
   uint8_t bits = 0;
   uint8_t total = 0;
-  for (size_t at = 0; at + kResultRecord <= data.size(); at += kResultRecord) {
+  for (size_t at = 0; at + kChessResultRecord <= data.size(); at += kChessResultRecord) {
     winner = ByteStringToInt(data.substr(at));
     loser = ByteStringToInt(data.substr(at + 4));
     bits = static_cast<uint8_t>(data[at + 8]);
@@ -307,7 +305,7 @@ void TMox_ChessMJ::ShowResult(std::string_view data) {
 
 void TMox_ChessMJ::ApplyActions(std::string_view data) {
   drawnFromWall = false;
-  for (size_t at = 0; at + kByteRecord <= data.size(); at += kByteRecord) {
+  for (size_t at = 0; at + kChessByteRecord <= data.size(); at += kChessByteRecord) {
     const int32_t seat = SeatOfId(ByteStringToInt(data.substr(at)));
     switch (static_cast<uint8_t>(data[at + 4])) {
       case 1:
@@ -344,13 +342,13 @@ void TMox_ChessMJ::TakeDrawnPiece(std::string_view data) {
     if (!countdown->running) countdown->Start(turnTime);
     return;
   }
-  SendTable(kMoveCode, {drawnFromWall ? kWinSelfDrawn : kWinOnOther});
+  SendTable(kChessMoveCode, {drawnFromWall ? kChessWinSelfDrawn : kChessWinOnOther});
   winClaimed = true;
 }
 
 void TMox_ChessMJ::ApplyDiscard(std::string_view data) {
   drawnFromWall = false;
-  for (size_t at = 0; at + kByteRecord <= data.size(); at += kByteRecord) {
+  for (size_t at = 0; at + kChessByteRecord <= data.size(); at += kChessByteRecord) {
     const auto piece = static_cast<uint8_t>(data[at + 4]);
     lastDiscard = piece;
     const int32_t seat = SeatOfId(ByteStringToInt(data.substr(at)));
@@ -374,17 +372,17 @@ void TMox_ChessMJ::ApplyDiscard(std::string_view data) {
     if (seat != 1) {
       Seat(seat).fifth = 0;
       if (CanWinWith(piece)) {
-        SendTable(kMoveCode, {kWinOnOther});
+        SendTable(kChessMoveCode, {kChessWinOnOther});
         winClaimed = true;
         return;
       }
     }
-    SendTable(kMoveCode, {kNoClaim});
+    SendTable(kChessMoveCode, {kChessNoClaim});
   }
 }
 
 void TMox_ChessMJ::RevealHands(std::string_view data) {
-  for (size_t at = 0; at + kHandRecord <= data.size(); at += kHandRecord) {
+  for (size_t at = 0; at + kChessHandRecord <= data.size(); at += kChessHandRecord) {
     const int32_t seat = SeatOfId(ByteStringToInt(data.substr(at)));
     if (seat == 0) return;
     TMox_ChessMjMan& place = Seat(seat);
@@ -447,7 +445,7 @@ void TMox_ChessMJ::LayoutSlots() {
           top = j < 4 ? oy + 108 + 47 * j : oy + 314;
           break;
       }
-      const TRect rect{left, top, left + kSlotWidth, top + kSlotHeight};
+      const TRect rect{left, top, left + kChessSlotWidth, top + kChessSlotHeight};
       if (j < 4) {
         place.handRects[static_cast<size_t>(j)] = rect;
       } else {
@@ -486,20 +484,20 @@ void TMox_ChessMJ::DiscardSlot(int32_t slot) {
   chosenSlot = static_cast<uint8_t>(slot);
   const TMox_ChessMjMan& own = Seat(1);
   if (own.fifth == 0) return;
-  SendTable(kDiscardCode, {slot == 5 ? own.fifth : own.hand[static_cast<size_t>(slot - 1)]});
+  SendTable(kChessDiscardCode, {slot == 5 ? own.fifth : own.hand[static_cast<size_t>(slot - 1)]});
   ownTurn = false;
   countdown->running = false;
 }
 
 void TMox_ChessMJ::EatClick() {
   if (!ownTurn || Seat(1).fifth != 0) return;
-  SendTable(kMoveCode, {kEat});
+  SendTable(kChessMoveCode, {kChessEat});
   countdown->running = false;
 }
 
 void TMox_ChessMJ::GetClick() {
   if (!ownTurn || Seat(1).fifth != 0) return;
-  SendTable(kMoveCode, {kGet});
+  SendTable(kChessMoveCode, {kChessGet});
   countdown->running = false;
 }
 
@@ -508,10 +506,10 @@ void TMox_ChessMJ::GetClick() {
 void TMox_ChessMJ::Tick() {
   switch (state) {
     case kDealing:
-      if (FrameTick - stepTick > kDealStepMs) {
+      if (FrameTick - stepTick > kChessDealStepMs) {
         stepTick = FrameTick;
         if (wallCount == kDealtWall) {
-          SendTable(kWallDoneCode, {});
+          SendTable(kChessWallDoneCode, {});
           state = kPlaying;
         } else if (wallCount > 0) {
           --wallCount;
@@ -587,7 +585,7 @@ TRect& TMox_ChessMJ::OwnSlotRect(int32_t slot) {
 // --- drawing ---------------------------------------------------------------------------------------
 
 void TMox_ChessMJ::PasteSmallPiece(int32_t piece, int32_t px, int32_t py) {
-  if (ValidPiece(piece))
+  if (ChessValidPiece(piece))
     PasteMoxPicturePart(smallPieces.get(), px, py, pieceRects[static_cast<size_t>(piece)]);
 }
 
@@ -629,13 +627,13 @@ void TMox_ChessMJ::DrawDiscards() {
 }
 
 void TMox_ChessMJ::DrawFreshDiscard() {
-  if (discardCount <= kDiscardSlots && ValidPiece(lastDiscard) && lastDiscarder >= 1 &&
+  if (discardCount <= kDiscardSlots && ChessValidPiece(lastDiscard) && lastDiscarder >= 1 &&
       lastDiscarder <= kSeats) {
-    PasteMoxPicturePart(largePieces.get(), x + kFreshPlaces[lastDiscarder - 1][0],
-                        y + kFreshPlaces[lastDiscarder - 1][1],
+    PasteMoxPicturePart(largePieces.get(), x + kChessFreshPlaces[lastDiscarder - 1][0],
+                        y + kChessFreshPlaces[lastDiscarder - 1][1],
                         pieceRects[static_cast<size_t>(lastDiscard + 14)]);
   }
-  if (FrameTick - stepTick > kFreshMs) freshDiscard = false;
+  if (FrameTick - stepTick > kChessFreshMs) freshDiscard = false;
 }
 
 void TMox_ChessMJ::DrawHands() {

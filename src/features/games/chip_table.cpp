@@ -19,22 +19,23 @@
 namespace {
 
 // Seat origins and the arrows' offsets from them, in table coordinates.
-constexpr int32_t kOrigins[TMox_ChipTable::kSeats][2] = {{83, 383}, {453, 320}, {381, 11}, {9, 39}};
-constexpr int32_t kMarkOffsets[TMox_ChipTable::kSeats][2] = {{155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
-constexpr int32_t kArrowOffsets[TMox_ChipTable::kSeats][2] = {{15, -40}, {-40, 40}, {15, 90}, {71, 40}};
-constexpr size_t kChipRecord = 12;
-constexpr size_t kEmoteRecord = 5;
+constexpr int32_t kChipOrigins[TMox_ChipTable::kSeats][2] = {{83, 383}, {453, 320}, {381, 11}, {9, 39}};
+constexpr int32_t kChipMarkOffsets[TMox_ChipTable::kSeats][2] = {
+    {155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
+constexpr int32_t kChipArrowOffsets[TMox_ChipTable::kSeats][2] = {{15, -40}, {-40, 40}, {15, 90}, {71, 40}};
+constexpr size_t kChipCountRecord = 12;
+constexpr size_t kChipEmoteRecord = 5;
 
-int32_t OwnPlayerId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
-const Tqo_Player* DirectoryPlayer(int32_t id) {
+const Tqo_Player* ChipDirectoryPlayer(int32_t id) {
   if (qo_PlayerManager == nullptr) return nullptr;
   return qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id));
 }
 
 }  // namespace
+
+int32_t ChipTableOwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
 
 TMox_ChipTable::TMox_ChipTable(uint8_t leave, uint8_t emote)
     : archive(OpenMoxGameArchive()), leaveCode(leave), emoteCode(emote) {}
@@ -92,23 +93,23 @@ int32_t TMox_ChipTable::SeatOfId(int32_t id) const {
 }
 
 int32_t TMox_ChipTable::OriginX(int32_t seat) const {
-  return x + kOrigins[seat - 1][0];
+  return x + kChipOrigins[seat - 1][0];
 }
 
 int32_t TMox_ChipTable::OriginY(int32_t seat) const {
-  return y + kOrigins[seat - 1][1];
+  return y + kChipOrigins[seat - 1][1];
 }
 
 int32_t TMox_ChipTable::MarkX(int32_t seat) const {
-  return OriginX(seat) + kMarkOffsets[seat - 1][0];
+  return OriginX(seat) + kChipMarkOffsets[seat - 1][0];
 }
 
 int32_t TMox_ChipTable::MarkY(int32_t seat) const {
-  return OriginY(seat) + kMarkOffsets[seat - 1][1];
+  return OriginY(seat) + kChipMarkOffsets[seat - 1][1];
 }
 
 bool TMox_ChipTable::TurnSeats(const std::array<int32_t, kSeats>& ids) {
-  const int32_t own = OwnPlayerId();
+  const int32_t own = ChipTableOwnId();
   for (int32_t first = 0; first < kSeats; ++first) {
     if (ids[static_cast<size_t>(first)] != own) continue;
     for (int32_t seat = 1; seat <= kSeats; ++seat) {
@@ -122,7 +123,7 @@ bool TMox_ChipTable::TurnSeats(const std::array<int32_t, kSeats>& ids) {
 void TMox_ChipTable::LoadSeatPlayers() {
   for (int32_t seat = 1; seat <= kSeats; ++seat) {
     TMox_TableSeat& place = SeatAt(seat);
-    const Tqo_Player* player = DirectoryPlayer(place.playerId);
+    const Tqo_Player* player = ChipDirectoryPlayer(place.playerId);
     if (player == nullptr) return;
     place.portrait = PortraitIndex(player->Profession);
     place.name = player->GetName();
@@ -146,14 +147,14 @@ std::string TMox_ChipTable::PortraitName(int32_t index) {
 }
 
 void TMox_ChipTable::SetChips(std::string_view data) {
-  for (size_t at = 0; at + kChipRecord <= data.size(); at += kChipRecord) {
+  for (size_t at = 0; at + kChipCountRecord <= data.size(); at += kChipCountRecord) {
     const int32_t seat = SeatOfId(ByteStringToInt(data.substr(at)));
     if (seat != 0) SeatAt(seat).chips = std::to_string(ByteStringToInt(data.substr(at + 4)));
   }
 }
 
 void TMox_ChipTable::ShowEmotes(std::string_view data) {
-  for (size_t at = 0; at + kEmoteRecord <= data.size(); at += kEmoteRecord) {
+  for (size_t at = 0; at + kChipEmoteRecord <= data.size(); at += kChipEmoteRecord) {
     const int32_t seat = SeatOfId(ByteStringToInt(data.substr(at)));
     if (seat == 1) return;
     if (seat != 0 && feeling != nullptr) feeling->ShowFeeling(seat, static_cast<uint8_t>(data[at + 4]));
@@ -164,8 +165,8 @@ void TMox_ChipTable::SetTurnArrow(int32_t seat) {
   if (arrowSeat >= 1 && arrowSeat <= kSeats) arrows[static_cast<size_t>(arrowSeat - 1)]->running = false;
   arrowSeat = seat;
   if (seat < 1 || seat > kSeats) return;
-  arrows[static_cast<size_t>(seat - 1)]->Start(OriginX(seat) + kArrowOffsets[seat - 1][0],
-                                               OriginY(seat) + kArrowOffsets[seat - 1][1], 100, 0);
+  arrows[static_cast<size_t>(seat - 1)]->Start(OriginX(seat) + kChipArrowOffsets[seat - 1][0],
+                                               OriginY(seat) + kChipArrowOffsets[seat - 1][1], 100, 0);
 }
 
 void TMox_ChipTable::LeaveClick() {
@@ -267,7 +268,7 @@ void PostTableLeaveNotice(const TMox_ChipTable* table, std::string_view data) {
   const int32_t seat = table != nullptr ? table->SeatOfId(id) : 0;
   if (seat != 0) {
     text = table->SeatAt(seat).name;
-  } else if (const Tqo_Player* player = DirectoryPlayer(id)) {
+  } else if (const Tqo_Player* player = ChipDirectoryPlayer(id)) {
     text = player->GetName();
   }
   if (reason == 1) text += GB("筹码不足，无法进行游戏...");

@@ -19,6 +19,9 @@ class Tqo_Mem8bit;
 class Tqo_MenuHandler;
 class Tqo_MrgFile;
 
+// The own player's id (0 before the own character exists).
+int32_t ChipTableOwnId();
+
 // One seat: who sits there and where its portrait and chips are shown.
 struct TMox_TableSeat {
   int32_t playerId = 0;

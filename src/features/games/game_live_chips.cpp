@@ -17,7 +17,6 @@ constexpr int32_t kChessMahjongGame = 55;
 constexpr int32_t kCardGame = 56;
 constexpr uint8_t kChessMahjongTableKind = 5;
 constexpr uint8_t kCardTableKind = 6;
-constexpr uint8_t kLeaveNoticeCode = 198;
 
 std::unique_ptr<TMox_ChessMJ> chipChessTable;
 std::unique_ptr<TMox_Poker> chipCardTable;
@@ -131,13 +130,11 @@ void LeaveChipTable(uint8_t kind, const std::string& data) {
 }
 
 void TTableGameLive::ChessMahjongMessage(uint8_t subCode, const std::string& data) {
-  if (subCode == kLeaveNoticeCode) return LeaveChipTable(kChessMahjongTableKind, data);
   if (chipChessTable == nullptr) return;
   RunChipTable([&] { chipChessTable->HandleMessage(subCode, data); });
 }
 
 void TTableGameLive::CardTableMessage(uint8_t subCode, const std::string& data) {
-  if (subCode == kLeaveNoticeCode) return LeaveChipTable(kCardTableKind, data);
   if (chipCardTable == nullptr) return;
   RunChipTable([&] { chipCardTable->HandleMessage(subCode, data); });
 }

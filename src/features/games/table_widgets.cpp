@@ -30,41 +30,41 @@ TMox_Feeling* Mox_Feeling = nullptr;
 
 namespace {
 
-constexpr int32_t kDigitCell = 55;
-constexpr uint16_t kHintBack = 0xFFE0;
-constexpr uint16_t kHintText = 0x0841;
-constexpr int32_t kHintHeight = 19;
-constexpr int32_t kScreenWidth = 800;
-constexpr int32_t kScreenHeight = 600;
-constexpr uint8_t kLeaveGameCode = 22;
+constexpr int32_t kMoxDigitCell = 55;
+constexpr uint16_t kMoxHintBack = 0xFFE0;
+constexpr uint16_t kMoxHintText = 0x0841;
+constexpr int32_t kMoxHintHeight = 19;
+constexpr int32_t kMoxScreenWidth = 800;
+constexpr int32_t kMoxScreenHeight = 600;
+constexpr uint8_t kMoxLeaveGameCode = 22;
 
-bool PointerIn(const Tqo_MenuHandler& manager, int32_t x, int32_t y, int32_t width, int32_t height) {
+bool MoxPointerIn(const Tqo_MenuHandler& manager, int32_t x, int32_t y, int32_t width, int32_t height) {
   return TRect{x, y, x + width, y + height}.Contains(manager.MouseX(), manager.MouseY());
 }
 
 // The bytes of a table message after its sub-code.
-void SendTableCmd(uint8_t subCode, std::initializer_list<uint8_t> bytes) {
+void MoxSendTableCmd(uint8_t subCode, std::initializer_list<uint8_t> bytes) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(subCode, CodeBytes(bytes));
 }
 
-int32_t ByteWidth(const std::string& text) {
+int32_t MoxByteWidth(const std::string& text) {
   return CheckedMul(RangeChecked<int32_t>(text.size()), 8);
 }
 
 // Emote slots 1..9 of a seat: the entry, its frames and whether it plays once (else it lasts its time).
-struct TEmoteStrip {
+struct TMoxEmoteStrip {
   const char* name;
   int32_t frames;
   bool once;
 };
-constexpr TEmoteStrip kEmoteStrips[TMox_Feeling::kSlots] = {
+constexpr TMoxEmoteStrip kMoxEmoteStrips[TMox_Feeling::kSlots] = {
     {"A_feeling1", 20, true},   {"A_feeling2", 30, true},   {"A_feeling3", 20, true},
     {"A_feeling4", 20, true},   {"Str_felling1", 1, false}, {"Str_felling2", 1, false},
     {"Str_felling3", 1, false}, {"Str_felling4", 1, false}, {"A_pass", 1, false},
 };
-constexpr TMoxPlace kBubblePlaces[TMox_Feeling::kSeats] = {{418, 287}, {566, 231}, {495, 110}, {347, 130}};
-constexpr TMoxPlace kBubbleOffsets[TMox_Feeling::kSeats] = {{8, 0}, {2, 0}, {2, 10}, {8, 10}};
-const std::string& EmoteText(int32_t tag) {
+constexpr TMoxPlace kMoxBubblePlaces[TMox_Feeling::kSeats] = {{418, 287}, {566, 231}, {495, 110}, {347, 130}};
+constexpr TMoxPlace kMoxBubbleOffsets[TMox_Feeling::kSeats] = {{8, 0}, {2, 0}, {2, 10}, {8, 10}};
+const std::string& MoxEmoteText(int32_t tag) {
   static const std::string texts[8] = {GB("好冷"),           GB("动作好慢"),     GB("神啊！救救我"),
                                        GB("哈哈  舍我其谁"), GB("牌是你养的喔"), GB("拿去买药"),
                                        GB("山水有相逢啦"),   GB("骗吃骗吃")};
@@ -72,13 +72,13 @@ const std::string& EmoteText(int32_t tag) {
 }
 
 // A player the directory knows, null otherwise.
-const Tqo_Player* KnownPlayer(int32_t id) {
+const Tqo_Player* MoxKnownPlayer(int32_t id) {
   if (qo_PlayerManager == nullptr) return nullptr;
   return qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id));
 }
 
-void DrawLargeLine(const TMox_StrList& line, int32_t x, int32_t y, int32_t wrap, int32_t lineHeight,
-                   uint16_t colour) {
+void MoxDrawLargeLine(const TMox_StrList& line, int32_t x, int32_t y, int32_t wrap, int32_t lineHeight,
+                      uint16_t colour) {
   if (line.text.empty() || qo_Chinese == nullptr || FrameCanvas == nullptr) return;
   qo_Chinese->DrawLargeTextOnPicture(x, y, 1, colour, 0, wrap, lineHeight, line.text, *FrameCanvas, true);
 }
@@ -104,6 +104,10 @@ std::unique_ptr<Tqo_Mem8bit> MoxPicture(Tqo_MrgFile* archive, std::string_view n
   return picture;
 }
 
+std::string MoxSimplifiedName(const std::string& name) {
+  return IsSimplifiedChinese(false) ? name + "s" : name;
+}
+
 std::unique_ptr<TMox_Ani> MoxStrip(Tqo_MrgFile* archive, std::string_view name, int32_t frames) {
   if (archive != nullptr) return TMox_Ani::CreateFromArchive(*archive, name, frames, 1);
   auto ani = std::make_unique<TMox_Ani>();
@@ -122,21 +126,22 @@ void PasteMoxPicturePart(const Tqo_MemSur* picture, int32_t x, int32_t y, const 
 }
 
 void DrawMoxHint(const std::string& text, int32_t x, int32_t y) {
-  const int32_t w = ByteWidth(text) + 4;
-  if (x + w > kScreenWidth) x = kScreenWidth - w;
+  const int32_t w = MoxByteWidth(text) + 4;
+  if (x + w > kMoxScreenWidth) x = kMoxScreenWidth - w;
   if (x < 0) x = 0;
-  if (y + kHintHeight > kScreenHeight) y = kScreenHeight - kHintHeight;
+  if (y + kMoxHintHeight > kMoxScreenHeight) y = kMoxScreenHeight - kMoxHintHeight;
   if (y < 0) y = 0;
   if (qo_Chinese == nullptr || FrameCanvas == nullptr) return;
-  qo_Chinese->DrawTextOnPicture(x + 2, y + 2, 0, kHintText, kHintBack, w, kHintHeight, text, *FrameCanvas,
-                                false);
+  qo_Chinese->DrawTextOnPicture(x + 2, y + 2, 0, kMoxHintText, kMoxHintBack, w, kMoxHintHeight, text,
+                                *FrameCanvas, false);
 }
 
 // --- TMox_Num --------------------------------------------------------------------------------------
 
 TMox_Num::TMox_Num(uint8_t countMode, Tqo_MrgFile* archive)
     : mode(countMode), digits(MoxPicture(archive, "Str_Num")) {
-  for (int32_t d = 0; d < 10; ++d) digitRects[d] = TRect{kDigitCell * d, 0, kDigitCell * (d + 1), kDigitCell};
+  for (int32_t d = 0; d < 10; ++d)
+    digitRects[d] = TRect{kMoxDigitCell * d, 0, kMoxDigitCell * (d + 1), kMoxDigitCell};
 }
 
 TMox_Num::~TMox_Num() = default;
@@ -176,7 +181,7 @@ void TMox_Num::Draw() {
   if (tens == 0) {
     PasteMoxPicturePart(digits.get(), x - 27, y, digitRects[units]);
   } else {
-    PasteMoxPicturePart(digits.get(), x - kDigitCell, y, digitRects[tens]);
+    PasteMoxPicturePart(digits.get(), x - kMoxDigitCell, y, digitRects[tens]);
     PasteMoxPicturePart(digits.get(), x, y, digitRects[units]);
   }
 }
@@ -220,7 +225,7 @@ void TMox_GameBtn::MouseDown() {
 
 void TMox_GameBtn::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
-  hovered = PointerIn(manager, x, y, width, height);
+  hovered = MoxPointerIn(manager, x, y, width, height);
   if (hovered) manager.ClaimHover(this);
   Draw(manager);
 }
@@ -245,13 +250,12 @@ TMox_Feeling::TMox_Feeling(uint8_t panelLayout, Tqo_MrgFile* archive) : layout(p
   if (layout != 1) return;
   seatCount = kSeats;
   showTime = 3000;
-  const bool simplified = IsSimplifiedChinese(false);
   for (int32_t seat = 0; seat < kSeats; ++seat) {
-    bubblePlaces.push_back(kBubblePlaces[seat]);
+    bubblePlaces.push_back(kMoxBubblePlaces[seat]);
     bubbles.push_back(MoxPicture(archive, "F_Tk" + std::to_string(seat + 1)));
-    for (const TEmoteStrip& strip : kEmoteStrips) {
+    for (const TMoxEmoteStrip& strip : kMoxEmoteStrips) {
       std::string name = strip.name;
-      if (name.rfind("Str_", 0) == 0 && simplified) name += "s";
+      if (name.rfind("Str_", 0) == 0) name = MoxSimplifiedName(name);
       std::unique_ptr<TMox_Ani> ani = MoxStrip(archive, name, strip.frames);
       ani->endMode = strip.once ? TMox_Ani::kEndsAtLastColumn : TMox_Ani::kEndsAfterDuration;
       animations.push_back(std::move(ani));
@@ -297,7 +301,7 @@ void TMox_Feeling::ShowFeeling(int32_t seat, int32_t shown) {
   emote = static_cast<uint8_t>(shown);
   emoteTick = FrameTick;
   const TMoxPlace place = bubblePlaces[seatIndex];
-  const TMoxPlace offset = kBubbleOffsets[seatIndex];
+  const TMoxPlace offset = kMoxBubbleOffsets[seatIndex];
   const int32_t px = place.x + offset.x;
   const int32_t py = place.y + offset.y;
   if (shown <= 2) {
@@ -344,8 +348,8 @@ void TMox_Feeling::PaintFrame(Tqo_MenuHandler& manager) {
 void TMox_Feeling::DrawButtonHint(int32_t tag) {
   if (layout != 1 || tag < 1 || tag > 8 || buttons[tag - 1] == nullptr) return;
   const TMox_GameBtn& button = *buttons[tag - 1];
-  const std::string& text = EmoteText(tag);
-  const int32_t w = ByteWidth(text) + 4;
+  const std::string& text = MoxEmoteText(tag);
+  const int32_t w = MoxByteWidth(text) + 4;
   DrawMoxHint(text, button.x - (w - button.width) / 2, button.y - 20);
 }
 
@@ -391,7 +395,7 @@ void TMox_MsgForm::AddLine(const std::string& text, const std::string& second, u
     } else {
       line.y = CheckedAdd(30, CheckedMul(25, n));
     }
-    line.width = ByteWidth(text) + 8;
+    line.width = MoxByteWidth(text) + 8;
     line.height = 22;
   }
   lines.push_back(std::move(line));
@@ -443,14 +447,14 @@ void TMox_TableScoreBox::ShowCounting() {
 }
 
 void TMox_TableScoreBox::AgainClick() {
-  SendTableCmd(scoreCode, {tableNumber, 2});
+  MoxSendTableCmd(scoreCode, {tableNumber, 2});
   Hide();
   if (onAgain) onAgain();
 }
 
 void TMox_TableScoreBox::OverClick() {
-  SendTableCmd(scoreCode, {tableNumber, 1});
-  SendTableCmd(kLeaveGameCode, {5, 0});
+  MoxSendTableCmd(scoreCode, {tableNumber, 1});
+  MoxSendTableCmd(kMoxLeaveGameCode, {5, 0});
   Hide();
   if (countdown != nullptr) countdown->running = false;
   if (onOver) {
@@ -506,7 +510,7 @@ void TMox_ScoreForm::Paint() {
   if (resultKind != kSelfDrawn && resultKind != kWonOnDiscard) return;
   if (qo_Chinese == nullptr || FrameCanvas == nullptr) return;
   for (const TMox_StrList& line : lines) {
-    DrawLargeLine(line, line.x, line.y - 5, 2 * line.width, line.height, 0xFFFF);
+    MoxDrawLargeLine(line, line.x, line.y - 5, 2 * line.width, line.height, 0xFFFF);
   }
   for (const TMox_StrList& entry : patterns) {
     if (entry.text.empty()) continue;
@@ -536,7 +540,7 @@ void TMox_PScoreForm::ShowScore(std::string_view data) {
   constexpr size_t kHead = 8;
   constexpr size_t kRow = 10;
   if (data.size() < kHead) return;
-  const Tqo_Player* winner = KnownPlayer(ByteStringToInt(data));
+  const Tqo_Player* winner = MoxKnownPlayer(ByteStringToInt(data));
   if (winner == nullptr) return;
   lines[0].text = winner->GetName();
   lines[0].colour = 0x07FF;
@@ -545,7 +549,7 @@ void TMox_PScoreForm::ShowScore(std::string_view data) {
   secondColumn[0].text = "+" + Format("%12s", std::to_string(ByteStringToInt(data.substr(4))).c_str());
   for (size_t row = 1, at = kHead; row <= 3 && at + kRow <= data.size(); ++row, at += kRow) {
     const std::string_view record = data.substr(at, kRow);
-    const Tqo_Player* loser = KnownPlayer(ByteStringToInt(record));
+    const Tqo_Player* loser = MoxKnownPlayer(ByteStringToInt(record));
     if (loser == nullptr) break;
     const auto cardsLeft = static_cast<uint8_t>(record[4]);
     auto multiplier = static_cast<uint8_t>(record[5]);
@@ -566,11 +570,11 @@ void TMox_PScoreForm::ShowScore(std::string_view data) {
 void TMox_PScoreForm::Paint() {
   TMox_MsgForm::Paint();
   for (size_t k = 0; k < lines.size() && k < 8; ++k) {
-    DrawLargeLine(lines[k], x + 10, y + 10 + 27 * static_cast<int32_t>(k), 160, 48,
-                  static_cast<uint16_t>(lines[k].colour));
+    MoxDrawLargeLine(lines[k], x + 10, y + 10 + 27 * static_cast<int32_t>(k), 160, 48,
+                     static_cast<uint16_t>(lines[k].colour));
   }
   for (size_t k = 0; k < secondColumn.size() && k < 4; ++k) {
-    DrawLargeLine(secondColumn[k], x + 210, y + 37 + 54 * static_cast<int32_t>(k), 160, 48, 0xF800);
+    MoxDrawLargeLine(secondColumn[k], x + 210, y + 37 + 54 * static_cast<int32_t>(k), 160, 48, 0xF800);
   }
   for (int32_t row = 1; row <= 3; ++row) {
     for (int32_t m = 1; m <= doubleMarks[static_cast<size_t>(row - 1)]; ++m) {

@@ -32,6 +32,8 @@ inline constexpr const char* kMoxGameArchive = "pic\\MoxGame.mrg";
 std::unique_ptr<Tqo_MrgFile> OpenMoxGameArchive();
 // The named entry of the archive with key colour 0; an empty picture without archive or entry.
 std::unique_ptr<Tqo_Mem8bit> MoxPicture(Tqo_MrgFile* archive, std::string_view name);
+// The picture name of the simplified interface: the name with "s" appended.
+std::string MoxSimplifiedName(const std::string& name);
 // A one-row strip animation of the entry cut into `frames` frames; without an archive it has the frames
 // (so that its end modes still count them) and draws nothing.
 std::unique_ptr<TMox_Ani> MoxStrip(Tqo_MrgFile* archive, std::string_view name, int32_t frames);
