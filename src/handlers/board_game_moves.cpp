@@ -13,7 +13,6 @@
 #include "features/games/chess_board.h"
 #include "handlers/body_reader.h"
 #include "handlers/leisure_rows.h"
-#include "scene/scene_ctrl.h"
 #include "services/table_game_services.h"
 
 namespace {
@@ -62,9 +61,11 @@ void HandleChessMove(TBodyReader& reader) {
 
   to.piece = from.piece;
   to.side = from.side;
+  to.king = from.king;
   if (&from != &to) {
     from.piece = 0;
     from.side = 0;
+    from.king = 0;
   }
   if (board->lastMoved >= 1 && board->lastMoved <= Tmav_ChessMan::kPieces)
     board->Piece(board->lastMoved).marker = 0;
@@ -153,20 +154,15 @@ void HandleChessClocks(TBodyReader& reader) {
                            : std::string();
 }
 
-// 76: a new game with the first seat's person and the two values shown for the seats, the own seat's first.
+// 76: a new game with the first player's id and the two seats' scores in seat order (the table shows the
+// own seat's at the bottom); a negative score of the second seat is refused.
 void HandleChessNewGame(TBodyReader& reader) {
   if (mav_ChessMan == nullptr) return;
-  const int32_t firstSeatId = reader.Named("first seat id").Long();
+  const int32_t firstPlayerId = reader.Named("first player id").Long();
   const int32_t firstValue = reader.Named("first value").Long();
   const int32_t secondValue = reader.Named("second value").Long();
-  if (TableGameServices == nullptr) return;
-  const bool ownFirstSeat = qo_SceneCtrl != nullptr && !qo_SceneCtrl->TableSeats.empty() &&
-                            qo_SceneCtrl->TableSeats[0] == BoardOwnId();
-  if (ownFirstSeat) {
-    TableGameServices->NewChessGame(firstSeatId, secondValue, firstValue);
-  } else {
-    TableGameServices->NewChessGame(firstSeatId, firstValue, secondValue);
-  }
+  if (secondValue < 0) throw ERangeError("second seat's score below zero");
+  if (TableGameServices != nullptr) TableGameServices->NewChessGame(firstPlayerId, firstValue, secondValue);
 }
 
 // --- Go and Gobang --------------------------------------------------------------------------------------
@@ -215,10 +211,12 @@ bool OnStoneBoard(uint8_t first, uint8_t second) {
   return first <= kBoardLastIndex && second <= kBoardLastIndex;
 }
 
+// A new game: the first mover and the seats' scores; a negative score of the second seat is refused.
 void StoneNewGame(TTableGameServices& games, const TStoneGameCalls& calls, TBodyReader& reader) {
   const uint8_t firstMove = reader.Named("first move").Byte();
   const int32_t firstValue = reader.Named("first value").Long();
   const int32_t secondValue = reader.Named("second value").Long();
+  if (secondValue < 0) throw ERangeError("second seat's score below zero");
   (games.*calls.newGame)(firstMove, firstValue, secondValue);
 }
 
@@ -260,13 +258,25 @@ void HandleGoMessage(uint8_t subCode, TBodyReader& reader) {
       StonePlaced(*games, kGoCalls, reader);
       break;
     case 102: {
+      // The stones up to the first point off the board (or a lone byte at the end) are removed; the rest
+      // of the message is refused.
       std::vector<std::pair<uint8_t, uint8_t>> points;
-      while (reader.Remaining() >= 2) {
+      bool whole = true;
+      while (!reader.AtEnd()) {
+        if (reader.Remaining() < 2) {
+          whole = false;
+          break;
+        }
         const uint8_t first = reader.Byte();
         const uint8_t second = reader.Byte();
-        if (OnStoneBoard(first, second)) points.emplace_back(first, second);
+        if (!OnStoneBoard(first, second)) {
+          whole = false;
+          break;
+        }
+        points.emplace_back(first, second);
       }
-      if (!points.empty()) games->GoRemoveStones(points);
+      games->GoRemoveStones(points);
+      if (!whole) throw ERangeError("captured stone off the board");
       break;
     }
     case 103:

@@ -116,8 +116,10 @@ void TableLeft(TBodyReader& reader) {
   const bool known = board || chips;
   if (known && TableExists(kind)) {
     TableGameServices->LeaveGameTable(kind, data);
+  } else if (board) {
+    // The board and chip tables tell of the player even while their table is not open.
+    LeaveBoardTable(kind, data);
   } else if (chips) {
-    // The chip tables tell of the player even while their table is not open.
     LeaveChipTable(kind, data);
   }
 }

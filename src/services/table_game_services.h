@@ -57,9 +57,9 @@ class TTableGameServices {
   // --- end lottery
   // --- boards: the board games' operations that the moves of message 184 call (the games' rules and
   // drawing). Chinese chess (the board Tmav_ChessMan, features/games/chess_board.h): a new game with the
-  // first seat's person id and the two values shown for the seats (own seat first), and a seat's clock
-  // text from its elapsed milliseconds and the table's time limit.
-  virtual void NewChessGame(int32_t /*firstSeatId*/, int32_t /*ownValue*/, int32_t /*otherValue*/) {}
+  // first player's id and the two seats' scores in seat order, and a seat's clock text from its elapsed
+  // milliseconds and the table's time limit.
+  virtual void NewChessGame(int32_t /*firstPlayerId*/, int32_t /*seat0Score*/, int32_t /*seat1Score*/) {}
   virtual std::string FormatChessClock(int64_t /*elapsedMs*/, int32_t /*timeLimit*/) { return {}; }
   // Go (TB_GoGame) and Gobang (TB_GoBang), each acting while GameTableExists(1) or (4) holds. Seats are
   // 0..1 (Pass takes the seat as sent, 1..2), board indices 0..18.

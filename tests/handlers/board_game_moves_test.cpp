@@ -295,14 +295,16 @@ TEST_F(BoardGameMovesTest, ChessClocksGoToTheOwnSeatAndFreezeTheSideNotToMove) {
   EXPECT_EQ(board.moves, (std::array<uint8_t, 2>{}));
 }
 
-TEST_F(BoardGameMovesTest, ANewChessGameShowsTheOwnSeatsValueFirst) {
+TEST_F(BoardGameMovesTest, ANewChessGameGivesTheScoresInSeatOrder) {
+  // The table puts the own seat's score at the bottom itself: the routine turns nothing.
   qo_SceneCtrl->TableSeats = {kBoardOpponentId, kBoardOwnId};
   ASSERT_TRUE(Send(184, TFamilyBody(76).Long(kBoardOpponentId).Long(11).Long(22).Bytes()));
   qo_SceneCtrl->TableSeats = {kBoardOwnId, kBoardOpponentId};
   ASSERT_TRUE(Send(184, TFamilyBody(76).Long(kBoardOwnId).Long(11).Long(22).Bytes()));
   EXPECT_FALSE(Send(184, TFamilyBody(76).Long(kBoardOwnId).Long(11).Bytes()));
+  EXPECT_FALSE(Send(184, TFamilyBody(76).Long(kBoardOwnId).Long(11).Long(-1).Bytes()));
   EXPECT_EQ(Take(), (Calls{Format("chess new %d 11 22", kBoardOpponentId),
-                           Format("chess new %d 22 11", kBoardOwnId)}));
+                           Format("chess new %d 11 22", kBoardOwnId)}));
 }
 
 TEST_F(BoardGameMovesTest, ChessMessagesWithoutTheBoardAreIgnored) {
@@ -320,7 +322,12 @@ TEST_F(BoardGameMovesTest, GoAndGobangMessagesReachTheirGame) {
     bool read = true;
   };
   const Case cases[] = {
-      {"Go new game", 1, TFamilyBody(100).Byte(2).Long(1500).Long(-3).Bytes(), {"go new 2 1500 -3"}},
+      {"Go new game", 1, TFamilyBody(100).Byte(2).Long(-3).Long(1500).Bytes(), {"go new 2 -3 1500"}},
+      {"Go new game with a negative second score",
+       1,
+       TFamilyBody(100).Byte(2).Long(3).Long(-1).Bytes(),
+       {},
+       false},
       {"Go stone",
        1,
        TFamilyBody(101).Byte(2).Byte(1).Byte(3).Byte(18).Word(95).Bytes(),
@@ -337,10 +344,17 @@ TEST_F(BoardGameMovesTest, GoAndGobangMessagesReachTheirGame) {
        {},
        false},
       {"Go stone cut short", 1, TFamilyBody(101).Byte(1).Byte(1).Byte(3).Byte(4).Byte(9).Bytes(), {}, false},
-      {"Go captures",
+      {"Go captures", 1, TFamilyBody(102).Byte(1).Byte(2).Byte(18).Byte(0).Bytes(), {"go remove 1,2 18,0"}},
+      {"Go captures up to a point off the board",
        1,
-       TFamilyBody(102).Byte(1).Byte(2).Byte(30).Byte(4).Byte(18).Byte(0).Byte(7).Bytes(),
-       {"go remove 1,2 18,0"}},
+       TFamilyBody(102).Byte(1).Byte(2).Byte(30).Byte(4).Byte(18).Byte(0).Bytes(),
+       {"go remove 1,2"},
+       false},
+      {"Go captures with a lone byte",
+       1,
+       TFamilyBody(102).Byte(1).Byte(2).Byte(7).Bytes(),
+       {"go remove 1,2"},
+       false},
       {"Go pass", 1, TFamilyBody(103).Byte(2).Bytes(), {"go pass 2"}},
       {"Go pass from seat 0", 1, TFamilyBody(103).Byte(0).Bytes(), {}, false},
       {"Go request", 1, TFamilyBody(104).Byte(1).Byte(3).Bytes(), {"go request 0 3"}},

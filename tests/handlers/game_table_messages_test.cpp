@@ -105,7 +105,7 @@ TEST_F(GameTableMessageTest, LobbyAndTablesBySubCode) {
        false,
        1},
       {"leaving a kind without a table", TFamilyBody(198).Byte(3).Bytes(), {}, false, 3},
-      {"leaving a table that is gone", TFamilyBody(198).Byte(4).Bytes(), {}},
+      {"leaving a table that is gone", TFamilyBody(198).Byte(4).Long(5).Byte(0).Bytes(), {}},
   };
   for (const Case& c : cases) {
     rec.lobby = c.lobby;

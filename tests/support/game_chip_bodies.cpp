@@ -110,3 +110,31 @@ TFamilyBody CardPlayBody(int32_t id, uint8_t kind, uint8_t choice, uint8_t value
 TFamilyBody CardPassBody(int32_t id) {
   return std::move(TFamilyBody(205).Long(id).Byte(7));
 }
+
+std::vector<std::pair<std::string, TFamilyBody>> ChipTableSampleBodies(int32_t own, int32_t other) {
+  return {
+      {"chip-chess-seats", ChessSeatsBody({{{other, own, 3, 4}, 20, 1, 100, 50, 7}})},
+      {"chip-chess-round", ChessRoundBody()},
+      {"chip-chess-dealer", PlayerIdsBody(188, {own})},
+      {"chip-chess-chips", ChipCountsBody(189, {{own, 5000}, {other, 70}})},
+      {"chip-chess-deal", ChessDealBody({1, 2, 3, 9, 14})},
+      {"chip-chess-turn", PlayerIdsBody(191, {other, own})},
+      {"chip-chess-result", ChessResultBody({{own, other, 0x25, 3}})},
+      {"chip-chess-actions", IdBytesBody(193, {{own, 2}, {other, 1}})},
+      {"chip-chess-drawn", ChessDrawnBody(5)},
+      {"chip-chess-discards", IdBytesBody(195, {{other, 9}, {own, 4}})},
+      {"chip-chess-reveal", ChessRevealBody({{own, {1, 2, 3, 5}, 5}})},
+      {"chip-chess-emotes", IdBytesBody(197, {{other, 3}})},
+      {"chip-chess-leaving", TableLeaveBody(5, other, 1)},
+      {"chip-card-leaving", TableLeaveBody(6, own, 2)},
+      {"chip-card-seats", CardSeatsBody({{{3, other, own, 4}, 15, 2, 10, 7}})},
+      {"chip-card-state", CardStateBody(1)},
+      {"chip-card-chips", ChipCountsBody(201, {{own, 900}})},
+      {"chip-card-deal", CardDealBody(4, {3, 14, 27, 40, 1, 2, 5, 6, 7, 8, 9, 10, 11})},
+      {"chip-card-turn", PlayerIdsBody(203, {own})},
+      {"chip-card-result", CardResultBody(own, 300, {{other, 5, 4, 100}})},
+      {"chip-card-play", CardPlayBody(other, 2, 0, 11, 4, {13, 52})},
+      {"chip-card-pass", CardPassBody(other)},
+      {"chip-card-emotes", IdBytesBody(206, {{other, 9}})},
+  };
+}

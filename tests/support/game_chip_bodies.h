@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/family_body.h"
@@ -82,3 +84,7 @@ TFamilyBody CardResultBody(int32_t winner = 0, int32_t won = 0,
 TFamilyBody CardPlayBody(int32_t id = 0, uint8_t kind = 0, uint8_t choice = 0, uint8_t value = 0,
                          uint8_t suit = 0, const std::vector<uint8_t>& cards = {0});
 TFamilyBody CardPassBody(int32_t id = 0);
+
+// One sample of every chip-table message by name ("chip-chess-…", "chip-card-…"), for a table that seats
+// the own id and `other`.
+std::vector<std::pair<std::string, TFamilyBody>> ChipTableSampleBodies(int32_t own, int32_t other);

@@ -22,6 +22,8 @@ class TMiniGameLive : public TMiniGameServices {
   void GameKeyUp(int32_t kind, uint16_t key, uint8_t shift) override;
 
   // --- boards: Go, Gobang and Chinese chess (game_live_boards.cpp)
+  // The shared message box of the board tables is freed with a Go or Gobang table.
+  void FreeGameMessageWindow() override;
   // --- end boards
 
   // --- dice: the dice tables of scene mode 4, odd-or-even, and the windows and pointers around a game
@@ -36,6 +38,25 @@ class TTableGameLive : public TTableGameServices {
   void LeaveGameTable(uint8_t kind, const std::string& data) override;
 
   // --- boards: Go, Gobang and Chinese chess (game_live_boards.cpp)
+  // Chinese chess: a new game handed to the open table; the waiting clock's text.
+  void NewChessGame(int32_t firstPlayerId, int32_t seat0Score, int32_t seat1Score) override;
+  std::string FormatChessClock(int64_t elapsedMs, int32_t timeLimit) override;
+  // Go: the server's messages handed to the open table (seats 0..1; the pass takes the seat as sent).
+  void GoNewGame(uint8_t firstMove, int32_t seat0Score, int32_t seat1Score) override;
+  void GoPlaceStone(uint8_t seat, uint8_t column, uint8_t colour, uint8_t row) override;
+  void GoSetClock(uint8_t seat, uint16_t seconds) override;
+  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points) override;
+  void GoPass(uint8_t seat) override;
+  void GoShowRequest(uint8_t seat, uint8_t kind, bool hasAnswer, uint8_t answer) override;
+  void GoGameOver() override;
+  void GoSetKoPoint(uint8_t column, uint8_t row) override;
+  // Gobang: the same for the open Gobang table.
+  void GobangNewGame(uint8_t firstMove, int32_t seat0Score, int32_t seat1Score) override;
+  void GobangPlaceStone(uint8_t seat, uint8_t column, uint8_t colour, uint8_t row) override;
+  void GobangSetClock(uint8_t seat, uint16_t seconds) override;
+  void GobangRoundWon(uint8_t seat) override;
+  void GobangShowRequest(uint8_t seat, uint8_t kind, bool hasAnswer, uint8_t answer) override;
+  void GobangGameOver() override;
   // --- end boards
 
   // --- chips: chess-piece mahjong and the card table (game_live_chips.cpp)

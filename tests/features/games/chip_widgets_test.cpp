@@ -84,6 +84,7 @@ TEST_F(ChipWidgetsTest, CountdownStepsAndEnds) {
 }
 
 TEST_F(ChipWidgetsTest, CountdownDigits) {
+  ClearCanvas();
   TMox_Num num(TMox_Num::kWholeSeconds, archive_.get());
   num.SetBounds(300, 100, 55, 55);
   num.value = 7;
@@ -197,7 +198,7 @@ TEST_F(ChipWidgetsTest, EmotesStartOverTheirSeats) {
 
 TEST_F(ChipWidgetsTest, EmoteHintStaysOnTheScreen) {
   TMox_Feeling feeling(1, nullptr);
-  feeling.CreateButtons(760, 0, nullptr);  // button 4 at x 838, beyond the right edge
+  feeling.CreateButtons(760, 0, nullptr);  // button 4 at (838, 4), beyond the right edge
   ClearCanvas();
   feeling.DrawButtonHint(4);
   const auto yellow = CanvasPoints(0xFFE0);
@@ -210,9 +211,10 @@ TEST_F(ChipWidgetsTest, EmoteHintStaysOnTheScreen) {
     right = std::max(right, x);
     top = std::min(top, y);
   }
-  // "神啊！救救我" is 12 bytes: the box is 100 wide and ends at 800, the text 2 pixels in from its left.
-  EXPECT_LE(right, 799);
-  EXPECT_GE(left, 700 + 2);
+  // "哈哈  舍我其谁" is 14 bytes: the box is 116 wide and ends at 800, the text 2 pixels in from its left.
+  EXPECT_LE(right, 797);
+  EXPECT_GE(right, 790);
+  EXPECT_GE(left, 800 - 116 + 2);
   EXPECT_GE(top, 2) << "a box above the screen starts at 0";
 }
 

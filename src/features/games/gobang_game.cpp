@@ -1,0 +1,440 @@
+// The Gobang table: a new game, the own stone handed over at once, the echoes, five in a row and its
+// blinking, the move timers, the questions and answers, the winner and the results, the panel.
+#include "features/games/gobang_game.h"
+
+#include "common/format.h"
+#include "common/language.h"
+#include "common/timers.h"
+#include "link/msg_sender.h"
+#include "media/mem_pictures.h"
+#include "media/text_renderer.h"
+#include "services/events.h"
+#include "ui/window_manager.h"
+
+TB_GoBang* B_GoBang = nullptr;
+
+namespace {
+
+constexpr uint8_t kGobangRequestResign = 1;
+constexpr uint8_t kGobangRequestDraw = 2;
+constexpr uint8_t kGobangRequestTimeOut = 3;
+constexpr uint8_t kGobangDrawLimit = 3;
+constexpr uint16_t kGobangTextColour = 0x07FF;
+constexpr int32_t kGobangTagResign = 1;
+constexpr int32_t kGobangTagDraw = 2;
+constexpr int32_t kGobangTagPlayAgain = 3;
+constexpr int32_t kGobangTagOpponentLeft = 4;
+constexpr int32_t kGobangTagDrawAsked = 12;
+constexpr int32_t kGobangLine = 9;  // the points of a line around the stone
+constexpr int32_t kGobangRun = 5;
+
+std::unique_ptr<TB_SGameBtn> GobangButton(Tqo_MrgFile* archive, const char* name, int32_t y,
+                                          std::function<void()> click) {
+  auto button = std::make_unique<TB_SGameBtn>(archive, name);
+  button->kind = TB_SGameBtn::kHighlight;
+  button->SetBounds(705, y, 86, 48);
+  button->onClick = [click = std::move(click)](TObject*, int32_t, int32_t) { click(); };
+  return button;
+}
+
+void DrawGobangText(const std::string& text, const TGameBox& box) {
+  if (qo_Chinese == nullptr || FrameCanvas == nullptr || text.empty()) return;
+  qo_Chinese->DrawTextOnPicture(box.x, box.y, 1, kGobangTextColour, 0, box.width, box.height, text,
+                                *FrameCanvas, true);
+}
+
+std::string GobangMoveText(int32_t moves) {
+  return GB("材") + Format("%d", moves) + GB("手");
+}
+
+}  // namespace
+
+TB_GoBang::TB_GoBang() : board("BWBG2") {
+  box = &MakeBoardGameMsgForm();
+  simplified = IsSimplifiedChinese(false);
+  for (uint8_t s = 0; s < 2; ++s) {
+    seats[s].timer.tag = s;
+    seats[s].timer.onExpiry = [this](TObject*, int32_t tag) { SeatTimeOut(tag); };
+  }
+  Tqo_MrgFile* archive = board.archive.get();
+  resignButton = GobangButton(archive, simplified ? "chess3s" : "chess3", 186, [this] { ResignClick(); });
+  drawButton = GobangButton(archive, simplified ? "chess2s" : "chess2", 250, [this] { DrawRequestClick(); });
+  turnLabel.text = GB("该你啦");
+  turnLabel.SetBounds(719, 235, 86, 48);
+  turnLabel.textColour = kGobangTextColour;
+  turnLabel.SetBlinking(true);
+  turnLabel.SetVisible(false);
+  B_GoBang = this;
+}
+
+TB_GoBang::~TB_GoBang() {
+  if (B_GoBang == this) B_GoBang = nullptr;
+}
+
+void TB_GoBang::Ask(const std::string& text, int32_t tag) {
+  box->Show(text, 1, tag, [this](TObject*, bool ok, int32_t answerTag) { AnswerBox(ok, answerTag); });
+}
+
+// The game stops: no move for anybody.
+void TB_GoBang::EndPlay() {
+  active = 0;
+  turnLabel.SetVisible(false);
+  for (TSeat& seat : seats) seat.timer.SetRunning(false);
+}
+
+void TB_GoBang::ClearResults() {
+  for (TSeat& seat : seats) seat.result = kNoResult;
+}
+
+void TB_GoBang::SendRequest(uint8_t kind, uint8_t answer) {
+  // The builder adds 1 to the seat and puts its last two arguments the other way round.
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendGobangCmd111(BoardTableNumber(), ownSeat, answer, kind);
+}
+
+void TB_GoBang::ResetPanel() {
+  TGameHallPanel::TSide& own = panel.sides[TGameHallPanel::kOwnSide];
+  TGameHallPanel::TSide& other = panel.sides[TGameHallPanel::kOtherSide];
+  own.nameBox = MakeBox(709, 382, 80, 16);
+  own.scoreBox = MakeBox(711, 381, 75, 20);
+  own.portraitBox = MakeBox(718, 409, 65, 64);
+  other.nameBox = MakeBox(709, 11, 80, 16);
+  other.scoreBox = MakeBox(711, 17, 75, 20);
+  other.portraitBox = MakeBox(718, 37, 65, 64);
+  for (TSeat& seat : seats) {
+    seat.moveText = GobangMoveText(0);
+    seat.scoreLabel = GB("目前积分");
+  }
+}
+
+void TB_GoBang::DrawPanel() const {
+  panel.DrawNamesAndScores();
+  for (uint8_t s = 0; s < 2; ++s) {
+    const TSeat& seat = seats[s];
+    const bool bottom = s == ownSeat;
+    const std::string left = GB("剩余") + Format("%u", seat.timer.seconds) + GB("秒");
+    DrawGobangText(seat.scoreLabel, MakeBox(712, bottom ? 403 : 43, 80, 16));
+    DrawGobangText(seat.moveText, MakeBox(712, bottom ? 325 : 125, 80, 16));
+    DrawGobangText(left, MakeBox(712, bottom ? 345 : 145, bottom && ownSeat == 0 ? 80 : 100, 16));
+  }
+  panel.DrawFrames();
+}
+
+void TB_GoBang::StartGame(uint8_t firstMover, int32_t seat0Score, int32_t seat1Score) {
+  active = 1;
+  pendingResult = false;
+  drawRequests = 0;
+  ownSeat = BoardSeatId(0) == BoardGameOwnId() ? 0 : 1;
+  for (TSeat& seat : seats) {
+    seat.moves = 0;
+    seat.result = kNoResult;
+    seat.timer.SetTime(0, 0, BoardTableTime(), 0);
+  }
+  flashes.clear();
+  turnLabel.SetVisible(false);
+  board.lastMove->visible = false;
+  board.Clear();
+  if (firstMover == 1) {
+    ownColour = ownSeat == 0 ? 1 : 2;
+    SetTurn(0);
+  } else if (firstMover == 2) {
+    ownColour = ownSeat == 0 ? 2 : 1;
+    SetTurn(1);
+  }
+  panel.sides[TGameHallPanel::kOwnSide].score = Format("%d", ownSeat == 0 ? seat0Score : seat1Score);
+  panel.sides[TGameHallPanel::kOtherSide].score = Format("%d", ownSeat == 0 ? seat1Score : seat0Score);
+  ResetPanel();
+  panel.LoadPlayers();
+}
+
+void TB_GoBang::SetTurn(uint8_t seat) {
+  if (seat > 1) return;
+  if (seat == ownSeat) turnLabel.SetVisible(true);
+  for (TSeat& each : seats) each.timer.SetRemaining(each.timer.reload);
+  seats[seat].timer.SetRunning(true);
+  seats[1 - seat].timer.SetRunning(false);
+}
+
+void TB_GoBang::MouseDown(int32_t button) {
+  if (button != mbLeft) return;
+  TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
+  if (auto* pressed = dynamic_cast<TB_SGameBtn*>(hover)) {
+    pressed->Press(BoardMouseX(), BoardMouseY());
+    return;
+  }
+  if (hover != nullptr && hover == box) {
+    box->BodyClick();
+    if (leaving) LeaveBoardGame();
+    return;
+  }
+  TSeat& own = seats[ownSeat];
+  if (!own.timer.running || box->visible) return;
+  int32_t column = 0;
+  int32_t row = 0;
+  if (!board.FindPoint(BoardMouseX(), BoardMouseY(), true, column, row)) return;
+  board.At(column, row).state = ownColour;
+  own.timer.SetRunning(false);
+  turnLabel.SetVisible(false);
+  own.moves += 1;
+  own.moveText = GobangMoveText(own.moves);
+  const uint8_t table = BoardTableNumber();
+  const auto c = static_cast<uint8_t>(column);
+  const auto r = static_cast<uint8_t>(row);
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendGobangMove(table, ownSeat, ownColour, c, r);
+  const int32_t direction = FindFive(column, row, ownColour);
+  if (direction >= 0) {
+    // The builder adds 1 to the seat and sends its last four arguments in reverse order.
+    if (qo_MsgSender != nullptr)
+      qo_MsgSender->SendGobangCmd113(table, ownSeat, static_cast<uint8_t>(direction), r, c, ownColour);
+    return;
+  }
+  SetTurn(OtherSeat());
+}
+
+void TB_GoBang::ApplyMove(uint8_t seat, uint8_t column, uint8_t colour, uint8_t row) {
+  if (seat > 1 || column >= TStoneBoard::kSize || row >= TStoneBoard::kSize) return;
+  TStonePoint& point = board.At(column, row);
+  // The echo of an own stone finds its point taken.
+  if (point.state != 0) return;
+  board.MarkLastMove(column, row);
+  point.state = colour;
+  TSeat& mover = seats[seat];
+  mover.moves += 1;
+  mover.moveText = GobangMoveText(mover.moves);
+  SetTurn(static_cast<uint8_t>(1 - seat));
+  if (FindFive(column, row, colour) >= 0) EndPlay();
+}
+
+void TB_GoBang::SetUsedTime(uint8_t seat, uint16_t seconds) {
+  if (seat > 1) return;
+  TB_Timer& timer = seats[seat].timer;
+  const int32_t left = timer.reload - 100 * seconds;
+  timer.SetRemaining(left < 0 ? 0 : left);
+}
+
+int32_t TB_GoBang::FindFive(int32_t column, int32_t row, uint8_t colour) {
+  // Per direction the column and row steps from the first point of the line.
+  constexpr int32_t kSteps[4][4] = {{0, -4, 0, 1}, {4, -4, -1, 1}, {-4, 0, 1, 0}, {-4, -4, 1, 1}};
+  for (int32_t direction = 0; direction < 4; ++direction) {
+    const int32_t* step = kSteps[direction];
+    std::array<bool, kGobangLine> holds{};
+    for (int32_t k = 0; k < kGobangLine; ++k) {
+      const int32_t c = column + step[0] + step[2] * k;
+      const int32_t r = row + step[1] + step[3] * k;
+      holds[static_cast<size_t>(k)] = c >= 0 && c < TStoneBoard::kSize && r >= 0 && r < TStoneBoard::kSize &&
+                                      board.At(c, r).state == colour;
+    }
+    for (int32_t start = 0; start + kGobangRun <= kGobangLine; ++start) {
+      bool five = true;
+      for (int32_t k = start; k < start + kGobangRun; ++k) five = five && holds[static_cast<size_t>(k)];
+      if (!five) continue;
+      for (int32_t k = start; k < start + kGobangRun; ++k)
+        StartFlash(column + step[0] + step[2] * k, row + step[1] + step[3] * k);
+      return direction;
+    }
+  }
+  return -1;
+}
+
+void TB_GoBang::StartFlash(int32_t column, int32_t row) {
+  const int32_t code = row + 100 * column;
+  for (const auto& flash : flashes) {
+    if (flash != nullptr && flash->tag == code) return;
+  }
+  auto timer = std::make_unique<TB_Timer>();
+  timer->SetRemainingAndReload(kFlashHundredths);
+  timer->tag = code;
+  timer->SetRunning(true);
+  for (auto& slot : flashes) {
+    if (slot == nullptr) {
+      slot = std::move(timer);
+      return;
+    }
+  }
+  flashes.push_back(std::move(timer));
+}
+
+void TB_GoBang::UpdateFlashes() {
+  // A timer that runs out ends its stone's blinking: the stone stays shown and the slot is emptied.
+  for (auto& slot : flashes) {
+    if (slot == nullptr) continue;
+    bool ended = false;
+    slot->onExpiry = [&ended](TObject*, int32_t) { ended = true; };
+    slot->Tick();
+    slot->onExpiry = nullptr;
+    TStonePoint& point = board.At(slot->tag / 100, slot->tag % 100);
+    if (ended) {
+      point.shown = 1;
+      slot.reset();
+    } else {
+      point.shown = slot->remaining % 100 >= 50 ? 1 : 0;
+    }
+  }
+}
+
+void TB_GoBang::SeatTimeOut(int32_t seat) {
+  if (seat != ownSeat) return;
+  SendRequest(kGobangRequestTimeOut, 0);
+  Ask(GB("时间到！是否再玩一局？"), kGobangTagPlayAgain);
+  EndPlay();
+}
+
+void TB_GoBang::ResignClick() {
+  if (active == 0) return;
+  ClearResults();
+  Ask(GB("确定要认输？"), kGobangTagResign);
+}
+
+void TB_GoBang::DrawRequestClick() {
+  if (active == 0) return;
+  if (drawRequests < kGobangDrawLimit) {
+    ClearResults();
+    Ask(GB("确定要求和？"), kGobangTagDraw);
+  } else {
+    box->Show(GB("求和的次数已超过三次，无法再使用"), 0, 0, nullptr);
+  }
+}
+
+void TB_GoBang::AnswerBox(bool ok, int32_t tag) {
+  TSeat& own = seats[ownSeat];
+  switch (tag) {
+    case kGobangTagResign:
+      if (!ok) return;
+      own.result = kResigned;
+      EndPlay();
+      SendRequest(kGobangRequestResign, 0);
+      return;
+    case kGobangTagDraw:
+      if (!ok) return;
+      own.result = kDraw;
+      ++drawRequests;
+      SendRequest(kGobangRequestDraw, 0);
+      return;
+    case kGobangTagPlayAgain:
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendGobangAnswer(BoardTableNumber(), ok ? 1 : 2);
+      if (ok) {
+        own.result = kPlayAgain;
+        EndPlay();
+      } else {
+        leaving = true;
+      }
+      return;
+    case kGobangTagOpponentLeft:
+      if (ok) leaving = true;
+      return;
+    case kGobangTagDrawAsked:
+      SendRequest(kGobangRequestDraw, ok ? 1 : 2);
+      return;
+    default:
+      return;
+  }
+}
+
+void TB_GoBang::HandleState(uint8_t seat, uint8_t kind, uint8_t answer) {
+  if (seat > 1) return;
+  switch (kind) {
+    case 1:
+      seats[seat].result = kResigned;
+      EndPlay();
+      return;
+    case 2:
+      if (seat == ownSeat) return;
+      if (seats[ownSeat].result == kDraw) {
+        if (answer == 1) EndPlay();
+        if (answer == 2) box->Show(GB("对方不答应，游戏继续。"), 2, 0, nullptr);
+        return;
+      }
+      ClearResults();
+      seats[seat].result = kDraw;
+      Ask(GB("要求和局...，同意吗？"), kGobangTagDrawAsked);
+      return;
+    case 3:
+      ClearResults();
+      seats[seat].result = kTimeOut;
+      EndPlay();
+      return;
+    case 4:
+      LeaveBoardGame();
+      return;
+    case 5:
+      EndPlay();
+      box->Show(GB("对方已离开此局"), 2, kGobangTagOpponentLeft,
+                [this](TObject*, bool ok, int32_t answerTag) { AnswerBox(ok, answerTag); });
+      return;
+    default:
+      return;
+  }
+}
+
+void TB_GoBang::GameWon(uint8_t seat) {
+  EndPlay();
+  ClearResults();
+  pendingResult = true;
+  pendingTick = FrameTick;
+  winner = seat;
+}
+
+void TB_GoBang::ShowResult() {
+  EndPlay();
+  std::string question;
+  switch (seats[ownSeat].result) {
+    case kResigned:
+      question = GB("你输了！是否再玩一局？");
+      break;
+    case kDraw:
+      question = GB("对方愿意和局 是否愿意继续下一局");
+      break;
+    case kTimeOut:
+      question = GB("时间到！你输了！是否再玩一局？");
+      break;
+    default:
+      break;
+  }
+  switch (seats[OtherSeat()].result) {
+    case kResigned:
+      question = GB("对方认输了 是否愿意继续下一局");
+      break;
+    case kDraw:
+      question = GB("是否再玩一局？");
+      break;
+    case kTimeOut:
+      question = GB("对方时间到！你赢了！是否再玩一局？");
+      break;
+    default:
+      break;
+  }
+  if (!question.empty()) Ask(question, kGobangTagPlayAgain);
+}
+
+void TB_GoBang::PlayerNotice(int32_t playerId, uint8_t reason) {
+  std::string name;
+  if (B_GoBang != nullptr) {
+    name = B_GoBang->panel
+               .sides[playerId == BoardGameOwnId() ? TGameHallPanel::kOwnSide : TGameHallPanel::kOtherSide]
+               .name;
+  }
+  PostBoardPlayerNotice(name, playerId, reason);
+  if (B_GoBang != nullptr) LeaveBoardGame();
+}
+
+void TB_GoBang::PaintFrame() {
+  for (TSeat& seat : seats) seat.timer.Tick();
+  UpdateFlashes();
+  if (pendingResult && FrameTick - pendingTick > kResultDelayMs) {
+    pendingResult = false;
+    Ask(winner == ownSeat ? GB("你赢了！是否再玩一局？") : GB("你输了！是否再玩一局？"), kGobangTagPlayAgain);
+  }
+  board.Draw();
+  turnLabel.Paint();
+  DrawPanel();
+  panel.DrawHints();
+  if (qo_MenuHandler != nullptr) {
+    resignButton->PaintAndHitTest(*qo_MenuHandler);
+    drawButton->PaintAndHitTest(*qo_MenuHandler);
+    box->PaintAndHitTest(*qo_MenuHandler);
+  }
+  if (leaving) {
+    LeaveBoardGame();
+    return;
+  }
+  panel.UpdateHover();
+}
