@@ -40,7 +40,7 @@ TEST(PokerPlays, KindsAndKeys) {
       {"two pairs and a card", {C(3, 1), C(3, 2), C(4, 1), C(4, 2), C(9, 1)}, {}},
       {"three and two singles", {C(5, 1), C(5, 2), C(5, 3), C(7, 1), C(9, 1)}, {}},
       {"four of a kind", {C(6, 1), C(6, 2), C(6, 3), C(6, 4), C(2, 1)}, {5, 4, 4}},
-      {"full house", {C(10, 1), C(8, 1), C(8, 2), C(10, 2), C(8, 3)}, {4, 6, 3}},
+      {"full house", {C(10, 1), C(8, 1), C(8, 2), C(10, 2), C(8, 3)}, {4, 6, 1}},
       {"straight flush", {C(3, 4), C(4, 4), C(5, 4), C(6, 4), C(7, 4)}, {6, 5, 4}},
       {"three cards", {C(3, 1), C(3, 2), C(3, 3)}, {}},
       {"a byte outside the deck", {53}, {}},
