@@ -1,12 +1,15 @@
 // Fuzz target of the table games of message 184: the input's first byte chooses a table game
 // (TableGameFuzzKinds, tests/support/table_game_seeds.h), which is opened at a table of the own id and a
-// second player in a fresh client's world; the rest is a body of message 184 handed to the dispatcher,
-// then the table draws a frame and takes a press. Whatever the body, the handler ends or raises the
-// errors of values out of range, and the tables keep their boards within bounds.
+// second player in a fresh client's world (a chip table seated by the server's seating message); the rest is
+// a body of message 184 handed to the dispatcher, then the table draws a frame and takes a press. Whatever
+// the body, the handler ends or raises the errors of values out of range, and the tables keep their boards
+// within bounds.
 #include <cstdint>
 #include <string>
 
+#include "features/games/card_table.h"
 #include "features/games/chess_board.h"
+#include "features/games/chess_mahjong_table.h"
 #include "features/games/game_live.h"
 #include "features/games/go_game.h"
 #include "features/games/gobang_game.h"
@@ -25,8 +28,23 @@
 
 namespace {
 
+// The chip tables' counts stay within their slots.
+void CheckChipTables() {
+  if (Mox_ChessMJ != nullptr) {
+    Check(Mox_ChessMJ->discardCount <= TMox_ChessMJ::kDiscardSlots);
+    Check(Mox_ChessMJ->wallCount <= TMox_ChessMJ::kFullWall);
+  }
+  if (Mox_Poker != nullptr) {
+    for (int32_t seat = 1; seat <= TMox_ChipTable::kSeats; ++seat) {
+      Check(Mox_Poker->Seat(seat).cardsLeft <= TMox_PokerMan::kCards);
+      Check(Mox_Poker->Seat(seat).lastPlayCount <= 5);
+    }
+  }
+}
+
 // The board tables' states stay on their boards.
 void CheckBoardTables() {
+  CheckChipTables();
   if (B_GoGame != nullptr) {
     for (const TB_GoGame::TSeat& seat : B_GoGame->seats)
       Check(seat.captures >= 0 && seat.captures <= 361 * 128);
@@ -68,8 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqo_SceneCtrl& scene = *qo_SceneCtrl;
   scene.TableNumber = 7;
   scene.TableSetting1 = 5;
-  scene.TableSeats = {static_cast<int32_t>(kSeedLoginId), 8642};
+  scene.TableSeats = {static_cast<int32_t>(kSeedLoginId), kTableGameOther};
   scene.StartMiniGame(kind);
+  if (const std::string seating = TableGameSeating(kind, static_cast<int32_t>(kSeedLoginId), kTableGameOther);
+      !seating.empty()) {
+    stage.Dispatch(184, seating);
+  }
 
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
@@ -88,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (scene.SceneMode == smMiniGame) scene.EndMiniGame();
   Check(B_GoGame == nullptr && B_GoBang == nullptr && mav_ChessMan == nullptr && ZEB_Mj == nullptr);
+  Check(Mox_ChessMJ == nullptr && Mox_Poker == nullptr);
   qo_MenuHandler = savedManager;
   MiniGameServices = savedMini;
   TableGameServices = savedTable;

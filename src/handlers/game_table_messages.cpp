@@ -112,12 +112,15 @@ void TableLeft(TBodyReader& reader) {
   const std::string data = reader.Rest();
   const uint8_t kind = TBodyReader(data).Named("game kind").Byte();
   const bool board = kind == 1 || kind == 2 || kind == 4;
-  const bool known = board || kind == kChessMahjongKind || kind == kCardTableKind;
+  const bool chips = kind == kChessMahjongKind || kind == kCardTableKind;
+  const bool known = board || chips;
   if (known && TableExists(kind)) {
     TableGameServices->LeaveGameTable(kind, data);
   } else if (board) {
-    // The board tables tell of the player even while their table is not open.
+    // The board and chip tables tell of the player even while their table is not open.
     LeaveBoardTable(kind, data);
+  } else if (chips) {
+    LeaveChipTable(kind, data);
   }
 }
 

@@ -154,4 +154,17 @@ TEST_F(GameTableMessageTest, TheOpponentLeavingEndsTheRunningTableGame) {
   EXPECT_EQ(Take(), std::vector<std::string>{"lobby 38 01 09"});
 }
 
+TEST_F(GameTableMessageTest, AChipTablePlayerLeavingIsToldWithoutTheTable) {
+  AddPerson(2468, "Opponent");
+  EXPECT_TRUE(Send(184, TFamilyBody(198).Byte(5).Long(2468).Byte(2).Bytes()));
+  EXPECT_TRUE(Send(184, TFamilyBody(198).Byte(6).Long(13579).Byte(1).Bytes()));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"ticker Opponent" + GB("离开游戏"),
+                                              "ticker " + GB("筹码不足，无法进行游戏...")}));
+  // With its table the leaving goes to the table.
+  rec.table = 6;
+  EXPECT_TRUE(Send(184, TFamilyBody(198).Byte(6).Long(2468).Byte(2).Bytes()));
+  EXPECT_EQ(Take(), std::vector<std::string>{"leave 6 06 A4 09 00 00 02"});
+  EXPECT_FALSE(Send(184, TFamilyBody(198).Byte(5).Long(2468).Bytes()));
+}
+
 }  // namespace

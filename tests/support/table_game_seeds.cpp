@@ -2,6 +2,7 @@
 #include "support/table_game_seeds.h"
 
 #include "support/game_board_bodies.h"
+#include "support/game_chip_bodies.h"
 #include "support/game_mahjong_bodies.h"
 #include "support/server_message_seeds.h"
 
@@ -18,6 +19,8 @@ char KindIndex(int32_t kind) {
 
 // The board games' table by the body's name: chess, Go or Gobang (the leave notice goes to Go).
 int32_t BoardKindOf(const std::string& name) {
+  if (name.rfind("chip-chess", 0) == 0) return 55;
+  if (name.rfind("chip-card", 0) == 0) return 56;
   if (name.rfind("chess", 0) == 0) return 37;
   if (name.rfind("gobang", 0) == 0) return 39;
   return 36;
@@ -25,15 +28,25 @@ int32_t BoardKindOf(const std::string& name) {
 
 }  // namespace
 
+std::string TableGameSeating(int32_t kind, int32_t own, int32_t other) {
+  if (kind == 55) return ChessSeatsBody({{{other, own, 3, 4}, 20, 1, 100, 50, 7}}).Bytes();
+  if (kind == 56) return CardSeatsBody({{{3, other, own, 4}, 15, 2, 10, 7}}).Bytes();
+  return {};
+}
+
 const std::vector<int32_t>& TableGameFuzzKinds() {
-  // Go, Chinese chess, Gobang, mahjong.
-  static const std::vector<int32_t> kinds{36, 37, 39, 38};
+  // Go, Chinese chess, Gobang, mahjong, chess-piece mahjong, cards.
+  static const std::vector<int32_t> kinds{36, 37, 39, 38, 55, 56};
   return kinds;
 }
 
 std::vector<TableGameSeed> TableGameFamilySeeds() {
   std::vector<TableGameSeed> seeds;
-  for (const auto& [name, body] : BoardGameSampleBodies()) {
+  std::vector<std::pair<std::string, TFamilyBody>> bodies;
+  for (const auto& [name, body] : BoardGameSampleBodies()) bodies.emplace_back(name, body);
+  for (auto& chip : ChipTableSampleBodies(static_cast<int32_t>(kSeedLoginId), kTableGameOther))
+    bodies.push_back(chip);
+  for (const auto& [name, body] : bodies) {
     const std::string index(1, KindIndex(BoardKindOf(name)));
     seeds.push_back({name, index + body.Bytes()});
     if (body.Size() > 1) seeds.push_back({std::string(name) + "-cut", index + body.Cut(1)});

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// The player who sits at the table with the own id.
+constexpr int32_t kTableGameOther = 8642;
+
 // The mini-game kinds the target opens, by the input's first byte.
 const std::vector<int32_t>& TableGameFuzzKinds();
 
@@ -14,6 +17,10 @@ struct TableGameSeed {
   std::string name;   // the seed's file name
   std::string bytes;  // the index byte, then the body
 };
+
+// The body of message 184 that seats the own id and `other` at a newly opened table of the kind before
+// the input's body (the chip tables are seated by the server); empty for the tables that need none.
+std::string TableGameSeating(int32_t kind, int32_t own, int32_t other);
 
 // Every seed: each sample body whole and cut short, for the table it belongs to.
 std::vector<TableGameSeed> TableGameFamilySeeds();

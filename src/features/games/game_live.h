@@ -70,6 +70,9 @@ class TTableGameLive : public TTableGameServices {
   // --- end boards
 
   // --- chips: chess-piece mahjong and the card table (game_live_chips.cpp)
+  // The tables' messages of family 184 (186..197 and 199..206), while their table exists.
+  void ChessMahjongMessage(uint8_t subCode, const std::string& data) override;
+  void CardTableMessage(uint8_t subCode, const std::string& data) override;
   // --- end chips
 
   // --- shark: the pet shark, its race lobby and race (game_live_shark.cpp)
