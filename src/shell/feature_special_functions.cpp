@@ -15,6 +15,7 @@
 #include "features/companions/pet_skill_forms.h"
 #include "features/companions/pet_store.h"
 #include "features/games/contest_history_pop.h"
+#include "features/games/lottery_ticket_form.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/skill_deletion.h"
 #include "features/growth/martial/offline_study.h"
@@ -317,6 +318,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         StartEscortValuables();
         break;
       // --- end escort
+      // --- games: the number lottery ticket of the lottery vendor's effect
+      case TFeatureWindow::Lottery:
+        TVO_LotteryHandle::Open();
+        break;
+      // --- end games
       // --- lottery: the number lottery ticket window
       case TFeatureWindow::SelectNumber:
         ShowNumberLotteryForm();
