@@ -102,6 +102,7 @@ class SharkWindowRecorder : public TTableGameServices {
   }
   bool SharkMenuVisible() override { return menuVisible; }
   void RefreshSharkMenu() override { Note("menu refresh"); }
+  void CloseSharkMenu() override { Note("menu close"); }
   void ShowSharkAbilities() override { Note("menu abilities"); }
   void SharkMenuMessage(uint8_t subCode, const std::string& data) override {
     Note(Format("menu %d ", subCode) + ToHex(data));
