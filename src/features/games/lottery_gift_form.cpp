@@ -50,17 +50,6 @@ const bool kGiftFormRegistered =
 const bool kChooseWordRegistered =
     RegisterWindowFactory("TB_ChooseWordForm", []() -> Tqo_GrBasic* { return new TB_ChooseWordForm; });
 
-template <typename TLabel>
-TLabel* MakeGiftLabel(Tqo_Form* window, int32_t x, int32_t y, int32_t width, uint16_t colour,
-                      const std::string& text) {
-  auto* label = new TLabel(window);
-  label->Tqo_GrBasic::SetBounds(x, y, width, 20);
-  label->SetTextColor(colour);
-  label->SetBackColor(0);
-  label->SetCaption(text);
-  return label;
-}
-
 Tqo_AddButton* MakeGiftRowButton(TB_ChangeGiftForm* window, int32_t row, int32_t y, const char* picture) {
   auto* button = new Tqo_AddButton(window);
   button->SetBounds(296, y, 11, 11);
@@ -86,15 +75,17 @@ void DrawLotteryText(int32_t x, int32_t y, uint16_t textColour, uint16_t backCol
 
 TB_ChangeGiftForm::TB_ChangeGiftForm() {
   SetUpPictureWindow(this, 200, 50, 450, 468, "lottery1");
-  MakeGiftLabel<Tqo_Label>(this, 35, 63, 100, kGiftHeaderColour, GB("乐透字种类"));
-  MakeGiftLabel<Tqo_Label>(this, 150, 63, 40, kGiftHeaderColour, GB("数目"));
-  MakeGiftLabel<Tqo_Label>(this, 220, 63, 80, kGiftHeaderColour, GB("球数分配"));
+  MakeLotteryLabel<Tqo_Label>(this, TRect{35, 63, 35 + 100, 63 + 20}, kGiftHeaderColour, GB("乐透字种类"));
+  MakeLotteryLabel<Tqo_Label>(this, TRect{150, 63, 150 + 40, 63 + 20}, kGiftHeaderColour, GB("数目"));
+  MakeLotteryLabel<Tqo_Label>(this, TRect{220, 63, 220 + 80, 63 + 20}, kGiftHeaderColour, GB("球数分配"));
   for (int32_t row = 0; row < kLotteryKinds; ++row) {
     const auto r = static_cast<size_t>(row);
     const int32_t y = 87 + 37 * (row % kRowsPerPage);
-    nameLabels[r] = MakeGiftLabel<TB_Label>(this, 65, y, 20, kGiftRowColour, LotteryCharacterNames[row + 1]);
-    countLabels[r] = MakeGiftLabel<Tqo_Label>(this, 155, y, 40, kGiftRowColour, "0");
-    allocationLabels[r] = MakeGiftLabel<Tqo_Label>(this, 245, y, 40, kGiftRowColour, "0");
+    nameLabels[r] = MakeLotteryLabel<TB_Label>(this, TRect{65, y, 65 + 20, y + 20}, kGiftRowColour,
+                                               LotteryCharacterNames[row + 1]);
+    countLabels[r] = MakeLotteryLabel<Tqo_Label>(this, TRect{155, y, 155 + 40, y + 20}, kGiftRowColour, "0");
+    allocationLabels[r] =
+        MakeLotteryLabel<Tqo_Label>(this, TRect{245, y, 245 + 40, y + 20}, kGiftRowColour, "0");
     plusButtons[r] = MakeGiftRowButton(this, row, y - 4, "lottery2");
     plusButtons[r]->onTagPress = [this](int32_t tag) { AllocateOne(tag); };
     minusButtons[r] = MakeGiftRowButton(this, row, y + 9, "lottery3");
@@ -292,7 +283,8 @@ TB_ChooseWordForm::TB_ChooseWordForm() {
   comboBox = new TB_ComboBox(this);
   comboBox->MoveBy(50, 70);
   for (int32_t kind = 1; kind <= kChooserKinds; ++kind) comboBox->AddItem(LotteryCharacterNames[kind]);
-  titleLabel = MakeGiftLabel<Tqo_Label>(this, 50, 25, 180, kGiftRowColour, GB("《请选择所要的字》"));
+  titleLabel = MakeLotteryLabel<Tqo_Label>(this, TRect{50, 25, 50 + 180, 25 + 20}, kGiftRowColour,
+                                           GB("《请选择所要的字》"));
   okButton = MakePictureButton(this, false, 50, 149, 48, 20, "yes001");
   okButton->onPress = [this](TObject*, TShiftState, int32_t) { OkClick(); };
   cancelButton = MakePictureButton(this, false, 150, 149, 48, 20, "yes002");

@@ -19,6 +19,16 @@ class Tqo_Label;
 // Lottery texts on the back surface; a back colour of 0 leaves the background out.
 void DrawLotteryText(int32_t x, int32_t y, uint16_t textColour, uint16_t backColour, int32_t wrapWidth,
                      int32_t lineHeight, const std::string& text);
+// A label of the lottery windows on no background: its place, size, colour and text.
+template <typename TLabel>
+TLabel* MakeLotteryLabel(Tqo_Form* window, const TRect& place, uint16_t colour, const std::string& text) {
+  auto* label = new TLabel(window);
+  label->Tqo_GrBasic::SetBounds(place.Left, place.Top, place.Width(), place.Height());
+  label->SetTextColor(colour);
+  label->SetBackColor(0);
+  label->SetCaption(text);
+  return label;
+}
 
 class TB_ChangeGiftForm : public Tqo_Form {
  public:

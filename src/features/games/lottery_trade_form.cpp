@@ -36,17 +36,6 @@ constexpr uint8_t kTradeCancelCode = 9;
 const bool kTradeFormRegistered =
     RegisterWindowFactory("TB_ChangeWordForm", []() -> Tqo_GrBasic* { return new TB_ChangeWordForm; });
 
-template <typename TLabel>
-TLabel* MakeTradeLabel(Tqo_Form* window, int32_t x, int32_t y, int32_t width, int32_t height,
-                       const std::string& text) {
-  auto* label = new TLabel(window);
-  label->Tqo_GrBasic::SetBounds(x, y, width, height);
-  label->SetTextColor(kTradeTextColour);
-  label->SetBackColor(0);
-  label->SetCaption(text);
-  return label;
-}
-
 TB_Image* MakeTradeImage(Tqo_Form* window, int32_t x, const char* simplified, const char* traditional,
                          const std::string& hint) {
   auto* image = new TB_Image(window);
@@ -94,9 +83,13 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
     TSide& widgets = sides[static_cast<size_t>(side)];
     const int32_t b = kTradeSideOffset * side;
     widgets.list = MakeTradeList(this, side);
-    widgets.nameLabel = MakeTradeLabel<Tqo_Label>(this, side == kOwnSide ? 20 : 270, 20, 160, 20, "");
-    widgets.moneyLabel = MakeTradeLabel<Tqo_Label>(this, b + 100, 285, 160, 20, "0");
-    widgets.moneyCaption = MakeTradeLabel<TB_Label>(this, b + 48, 284, 177, 24, GB("金钱"));
+    const int32_t nameX = side == kOwnSide ? 20 : 270;
+    widgets.nameLabel =
+        MakeLotteryLabel<Tqo_Label>(this, TRect{nameX, 20, nameX + 160, 40}, kTradeTextColour, "");
+    widgets.moneyLabel = MakeLotteryLabel<Tqo_Label>(this, TRect{b + 100, 285, b + 100 + 160, 285 + 20},
+                                                     kTradeTextColour, "0");
+    widgets.moneyCaption = MakeLotteryLabel<TB_Label>(this, TRect{b + 48, 284, b + 48 + 177, 284 + 24},
+                                                      kTradeTextColour, GB("金钱"));
     widgets.confirmImage = MakeTradeImage(this, b + 50, "clrball7", "clrball6", GB("确定"));
     widgets.tradeImage = MakeTradeImage(this, b + 140, "clrball2", "clrball1", GB("交易"));
     widgets.tradeImage->SetEnabled(false);
