@@ -31,6 +31,8 @@ class LotteryWindowsTest : public CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();
     qo_MsgSender = &sender_;
+    // The number input shows its editor only as a window of the manager.
+    manager.AddWindow(&input);
   }
   void TearDown() override {
     if (Dox_TextInputForm != nullptr) Dox_TextInputForm->CloseAndFree();
@@ -42,6 +44,7 @@ class LotteryWindowsTest : public CatalogueTest {
       manager.RemoveWindow(B_ChangeGiftForm);
       delete B_ChangeGiftForm;
     }
+    manager.RemoveWindow(&input);
     qo_MsgSender = nullptr;
     CatalogueTest::TearDown();
   }

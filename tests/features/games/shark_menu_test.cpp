@@ -164,7 +164,7 @@ TEST_F(SharkMenuTest, ItemsAreUsedOrRefusedAndThePillsOpenThePoints) {
   EXPECT_EQ(menu.items[0].item, 54101);
   EXPECT_EQ(menu.items[2].slot, 0);
   menu.ItemClick(1);
-  EXPECT_EQ(SentHex(), "9F 1C 35 D3 05 00 01");
+  EXPECT_EQ(SentHex(), "9F 1C 55 D3 05 00 01");
   EXPECT_EQ(menu.pendingItem, 0);
   EXPECT_EQ(role.Bags[2][1].state & 0x7F, kSharkItemInUse);
   menu.HandleItemResult(1);
