@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "features/commerce/mall_widgets.h"
 #include "features/games/table_widgets.h"
 #include "media/mem8bit.h"
+#include "media/mrg_file.h"
 #include "platform/clock.h"
 #include "ui/window_manager.h"
 
@@ -22,9 +22,11 @@ constexpr int32_t kSteerRest = 5;
 // The race swimmer's source ends this far beyond the field's right edge.
 constexpr int32_t kSwimmerRightCut = 11;
 
+// A missing archive or entry gives an empty picture, which draws nothing.
 std::unique_ptr<Tqo_Mem8bit> UnitPicture(const std::string& entryName) {
   if (entryName.empty()) return nullptr;
-  return LoadMrgPicture8(kMoxGameArchive, entryName);
+  const std::unique_ptr<Tqo_MrgFile> archive = OpenMoxGameArchive();
+  return MoxPicture(archive.get(), entryName);
 }
 
 // One axis of a move: Trunc(d × f), never farther than d; not-a-number and infinities count as no move.
