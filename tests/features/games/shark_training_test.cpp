@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
+#include "common/timers.h"
 #include "features/games/table_widgets.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
@@ -45,8 +46,10 @@ TEST_F(SharkTrainingTest, TouchesCountOutsideJumpsAndTheTotalEndsTheGame) {
   EXPECT_EQ(notices.texts, std::vector<std::string>{GB("误触炸弹")});
   EXPECT_EQ(SentHex(), "9F 0A");
 
+  // The countdown counts on the frame tick, the game's end on the clock.
   for (int32_t second = 0; second < TMox_TrainShark::kSeconds && !game.finished; ++second) {
     clock.Advance(1001);
+    FrameTick += 1001;
     game.Update();
   }
   ASSERT_TRUE(game.finished);
