@@ -195,8 +195,9 @@ void SharkTrained(THandlerContext& ctx, uint8_t subCode, TBodyReader& reader) {
   const uint8_t tiredness = reader.Named("tiredness").Byte();
   const uint8_t fifth = reader.Named("fifth ability").Byte();
   TSharkRecord& shark = ctx.stage.OwnShark;
+  // The rise is told as an unsigned 16-bit difference.
   if (degree != shark.trainingDegree) {
-    PostTicker(GB("训练度上升") + Format("%d", int32_t{degree} - int32_t{shark.trainingDegree}));
+    PostTicker(GB("训练度上升") + Format("%d", static_cast<uint16_t>(degree - shark.trainingDegree)));
   }
   shark.trainingDegree = degree;
   (subCode == 15 ? shark.trainingTiredness : shark.playTiredness) = tiredness;
@@ -209,9 +210,10 @@ void SharkFullness(THandlerContext& ctx, TBodyReader& reader) {
   if (SharkMenuShown()) SharkWindows()->RefreshSharkMenu();
 }
 
+// 17 and 21: no shark any more; its window closes.
 void SharkGone(THandlerContext& ctx, TBodyReader& /*reader*/) {
   ctx.stage.OwnShark = TSharkRecord{};
-  if (SharkMenuShown()) SharkWindows()->RefreshSharkMenu();
+  if (SharkWindows() != nullptr) SharkWindows()->CloseSharkMenu();
 }
 
 void SharkFed(THandlerContext& ctx, TBodyReader& reader) {

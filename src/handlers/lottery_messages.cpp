@@ -29,9 +29,11 @@ namespace {
 
 // The own role's money is attribute 60.
 constexpr int32_t kLotteryMoneyCode = 60;
-// The lottery cards: prize cards 1..17, card 18 lets the player choose a word card.
+// The lottery cards: prize cards 1..17, card 18 lets the player choose a word card; trade offers name
+// the 22 kinds.
 constexpr uint8_t kLotteryPrizeCards = 17;
 constexpr uint8_t kLotteryChoiceCard = 18;
+constexpr uint8_t kLotteryCardKinds = 22;
 // Card trade answers (151/16 and the question's answer): 1 agreed, 2 refused.
 constexpr uint8_t kCardTradeAgreed = 1;
 constexpr uint8_t kCardTradeRefused = 2;
@@ -79,10 +81,10 @@ bool CardTradeOpen() {
   return windows != nullptr && windows->CardTradeWindowOpen();
 }
 
-// The answer to another player's card trade question: sent, and on OK the trade starts.
+// The answer to another player's card trade question (162/5: the person, 1 agreed or 2 refused), and on
+// OK the trade starts.
 void AnswerCardTrade(THandlerContext ctx, bool ok, int32_t personId) {
-  if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendCardTradeAnswer(personId, ok ? kCardTradeAgreed : kCardTradeRefused);
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendLotteryCard5(static_cast<uint32_t>(personId), ok ? 1 : 0);
   if (!ok) return;
   ctx.stage.CardTradeFlag = 1;
   SendLotteryCardRequest();
@@ -103,9 +105,9 @@ void CardCounts(THandlerContext& ctx, TBodyReader& reader) {
   }
 }
 
+// 12: the card byte follows only a successful charge.
 void CardStored(TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
-  const uint8_t card = reader.Named("card").Byte();
   if (result == 2) {
     PostTicker(GB("彩球卡储值失败"));
     return;
@@ -113,6 +115,7 @@ void CardStored(TBodyReader& reader) {
   TAmusementServices* windows = LotteryWindows();
   if (result != 1 || windows == nullptr) return;
   windows->OpenCardPrizeWindow();
+  const uint8_t card = reader.Named("card").Byte();
   if (card >= 1 && card <= kLotteryPrizeCards) {
     windows->AddCardPrize(card - 1);
   } else if (card == kLotteryChoiceCard) {
@@ -143,7 +146,8 @@ void CardTradeAnswered(THandlerContext& ctx, TBodyReader& reader) {
   if (answer == kCardTradeAgreed) {
     ctx.stage.CardTradeFlag = 1;
     if (TAmusementServices* windows = LotteryWindows()) {
-      windows->OpenCardTradeWindow();
+      // Made but not shown: the own counts show it.
+      windows->MakeCardTradeWindow();
       windows->SetCardTradePartner(id);
     }
     SendLotteryCardRequest();
@@ -152,7 +156,7 @@ void CardTradeAnswered(THandlerContext& ctx, TBodyReader& reader) {
   }
 }
 
-// 17: the partner's whole offer; a card number outside the cards is left out.
+// 17: the partner's whole offer; a kind outside 1..22 is left out.
 void PartnerOffer(TBodyReader& reader) {
   OpenCardTrade();
   TAmusementServices* windows = LotteryWindows();
@@ -160,7 +164,7 @@ void PartnerOffer(TBodyReader& reader) {
   while (!reader.AtEnd()) {
     const uint8_t card = reader.Named("card").Byte();
     const uint16_t count = reader.Named("card count").Word();
-    if (card < 1 || card > kLotteryChoiceCard || windows == nullptr) continue;
+    if (card < 1 || card > kLotteryCardKinds || windows == nullptr) continue;
     windows->SetPartnerCard(card - 1, count);
   }
 }
@@ -179,12 +183,13 @@ void CardTradeEnded(THandlerContext& ctx, TBodyReader& reader) {
   if (result == 0 || result == 2) PostTicker(GB("交易取消"));
 }
 
+// 20: a confirmation; only the partner's is told.
 void CardTradeConfirmed(TBodyReader& reader) {
   const int32_t id = reader.Named("person").Long();
   if (!CardTradeOpen() || LotteryPersonInScene(id) == nullptr) return;
-  LotteryWindows()->MarkCardTradeConfirmed(LotteryIsOwnPerson(id) ? kCardTradeOwnSide
-                                                                  : kCardTradePartnerSide);
-  PostTicker(GB("对方已经确认了"));
+  const bool own = LotteryIsOwnPerson(id);
+  LotteryWindows()->MarkCardTradeConfirmed(own ? kCardTradeOwnSide : kCardTradePartnerSide);
+  if (!own) PostTicker(GB("对方已经确认了"));
 }
 
 void PartnerMoney(TBodyReader& reader) {

@@ -55,6 +55,8 @@ class TAmusementServices {
   // label; closed (CloseForm).
   virtual bool CardTradeWindowOpen() { return false; }
   virtual void OpenCardTradeWindow() {}
+  // The trade window made when missing and left hidden (the partner's agreement; the own counts show it).
+  virtual void MakeCardTradeWindow() {}
   virtual void SetOwnCards(const std::string& /*records*/) {}
   virtual void SetCardTradePartner(int32_t /*personId*/) {}
   virtual void ResetPartnerCards() {}

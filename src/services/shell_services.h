@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/actor_services.h"
+#include "services/shark_record.h"
 
 // --- scenery: a holy beast's record: series (0 not upgraded), level, feeding value and figure id.
 struct THolyBeastRecord {
@@ -36,6 +37,9 @@ class TShellServices {
   virtual bool IsCardSetClaimed(int32_t /*set*/) { return false; }
   // Alt+F4: the key-quit flag that Tqo_StageCtrl.QuitGame reads.
   virtual void SetKeyQuit() {}
+  // --- shark: the own pet shark's record the stage controller keeps (Tqo_StageCtrl.SharkRecord).
+  virtual TSharkRecord* OwnSharkRecord() { return nullptr; }
+  // --- end shark
   // Link.
   virtual bool CrossServerState() { return false; }
   virtual void QueueMessage(const std::string& /*message*/) {}

@@ -54,6 +54,8 @@ class TTableGameServices {
   virtual void RefreshSharkMenu() {}
   virtual void ShowSharkAbilities() {}
   virtual void SharkMenuMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  // The shark menu closed when it exists (the shark is gone).
+  virtual void CloseSharkMenu() {}
   // --- end lottery
   // --- boards: the board games' operations that the moves of message 184 call (the games' rules and
   // drawing). Chinese chess (the board Tmav_ChessMan, features/games/chess_board.h): a new game with the

@@ -15,6 +15,8 @@
 #include "features/companions/pet_skill_forms.h"
 #include "features/companions/pet_store.h"
 #include "features/games/contest_history_pop.h"
+#include "features/games/lottery_ticket_form.h"
+#include "features/games/shark_menu.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/skill_deletion.h"
 #include "features/growth/martial/offline_study.h"
@@ -102,6 +104,13 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (fact == TOwnFact::ShipAreaMarked)
       return Dox_BoatManager != nullptr && Dox_BoatManager->raining != 0 ? 1 : 0;
     // --- end sea
+    // --- games: the own pet shark (its id, 0 for none) and its satiety.
+    if (fact == TOwnFact::Shark || fact == TOwnFact::SharkSatiety) {
+      const TSharkRecord* shark = OwnShark();
+      if (shark == nullptr) return 0;
+      return fact == TOwnFact::Shark ? shark->sharkId : shark->fullness;
+    }
+    // --- end games
     // --- main halls: the scripted talk window exists.
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
       return Dox_NpcTalk != nullptr ? 1 : 0;
@@ -317,6 +326,14 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         StartEscortValuables();
         break;
       // --- end escort
+      // --- games: the number lottery ticket of the lottery vendor's effect
+      case TFeatureWindow::Lottery:
+        TVO_LotteryHandle::Open();
+        break;
+      case TFeatureWindow::SharkMenu:
+        TMox_SharkMenu::Open().ShowMenu();
+        break;
+      // --- end games
       // --- lottery: the number lottery ticket window
       case TFeatureWindow::SelectNumber:
         ShowNumberLotteryForm();

@@ -17,9 +17,9 @@
 #include "platform/client_socket.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
+#include "services/shark_record.h"
 #include "shell/contest_tables.h"
 #include "shell/server_flags.h"
-#include "shell/shark_record.h"
 #include "shell/stage_control.h"
 #include "shell/stage_handler_hooks.h"
 
@@ -517,6 +517,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   uint16_t LotteryDrawNumber = 0;
   uint8_t CardTradeFlag = 0;
   TSharkRecord OwnShark{};
+  TSharkRecord* OwnSharkRecord() override { return &OwnShark; }
   std::array<uint16_t, 3> SharkTrailingValues{};
   // --- end lottery
   // --- family 189: the contest podium (first, second and third place) and the own inner pill, as the

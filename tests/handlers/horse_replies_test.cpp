@@ -175,9 +175,12 @@ TEST_F(HorseRepliesTest, TheOwnSharkRecordAndItsChanges) {
   EXPECT_TRUE(hud.Take().empty());
   EXPECT_EQ(stage.OwnShark.trainingTiredness, 6);
   EXPECT_EQ(stage.OwnShark.fifthAbility, 7);
+  // A fall is told as the unsigned 16-bit difference.
+  ASSERT_TRUE(Send(172, TFamilyBody(15).Word(98).Byte(6).Byte(7).Bytes()));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("训练度上升65534")});
   sharks.menuVisible = true;
   ASSERT_TRUE(Send(172, TFamilyBody(19).Word(103).Byte(8).Byte(9).Bytes()));
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("训练度上升3")});
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("训练度上升5")});
   EXPECT_EQ(stage.OwnShark.playTiredness, 8);
   EXPECT_EQ(stage.OwnShark.trainingTiredness, 6);
 
@@ -199,7 +202,7 @@ TEST_F(HorseRepliesTest, TheOwnSharkRecordAndItsChanges) {
   ASSERT_TRUE(Send(172, TFamilyBody(21).Bytes()));
   EXPECT_EQ(stage.OwnShark.fullness, 0);
   EXPECT_TRUE(stage.OwnShark.name.empty());
-  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu refresh"});
+  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu close"});
 
   for (const std::string& cut : {TFamilyBody(14).Zeros(73).Bytes(), TFamilyBody(15).Word(1).Byte(1).Bytes(),
                                  TFamilyBody(18).Byte(1).Zeros(7).Bytes(), TFamilyBody(22).Zeros(4).Bytes(),

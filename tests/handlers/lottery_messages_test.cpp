@@ -189,7 +189,7 @@ TEST_F(LotteryMessagesTest, CardsAreStoredForPrizesAndTheCardChoice) {
        {"prize open", "choice open"},
        {}},
       {"card 0 adds nothing", TFamilyBody(12).Byte(1).Byte(0).Bytes(), {"prize open"}, {}},
-      {"storing failed", TFamilyBody(12).Byte(2).Byte(3).Bytes(), {}, {GB("彩球卡储值失败")}},
+      {"storing failed, which names no card", TFamilyBody(12).Byte(2).Bytes(), {}, {GB("彩球卡储值失败")}},
       {"prize claimed", TFamilyBody(14).Byte(1).Bytes(), {}, {GB("兑奖成功")}},
       {"prize refused", TFamilyBody(14).Byte(2).Bytes(), {}, {GB("兑奖失败")}},
       {"sub-code 13 does nothing", TFamilyBody(13).Byte(2).Bytes(), {}, {}},
@@ -204,22 +204,22 @@ TEST_F(LotteryMessagesTest, CardsAreStoredForPrizesAndTheCardChoice) {
 }
 
 TEST_F(LotteryMessagesTest, ACardTradeIsAskedAnsweredOfferedAndEnded) {
-  // Another player asks: OK answers 162/4 with the asker and asks for the own cards.
+  // Another player asks: OK answers 162/5 with the asker and asks for the own cards.
   ASSERT_TRUE(Send(151, TFamilyBody(15).Long(kCardPartnerId).Bytes()));
   EXPECT_EQ(question.text, "partner" + GB("想与你换彩球卡，是否同意？"));
   question.Confirm();
   EXPECT_EQ(h.stage->CardTradeFlag, 1);
-  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"A2 04 E9 1C 00 00 01", "A2 01"}));
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"A2 05 E9 1C 00 00 01", "A2 01"}));
 
   // With the trade open the counts are the own cards.
   ASSERT_TRUE(Send(151, TFamilyBody(11).Raw(HexBytes("02 03 00")).Bytes()));
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"trade open", "trade own 02 03 00"}));
 
-  // The partner's offer: every card reset, then cards 1..18 set; others are left out.
+  // The partner's offer: every card reset, then kinds 1..22 set; others are left out.
   ASSERT_TRUE(
-      Send(151, TFamilyBody(17).Byte(1).Word(4).Byte(0).Word(9).Byte(19).Word(9).Byte(18).Word(2).Bytes()));
+      Send(151, TFamilyBody(17).Byte(1).Word(4).Byte(0).Word(9).Byte(23).Word(9).Byte(22).Word(2).Bytes()));
   EXPECT_EQ(windows.Take(),
-            (std::vector<std::string>{"trade open", "trade reset", "trade card 0 4", "trade card 17 2"}));
+            (std::vector<std::string>{"trade open", "trade reset", "trade card 0 4", "trade card 21 2"}));
   EXPECT_FALSE(Send(151, TFamilyBody(17).Byte(1).Word(4).Byte(2).Bytes()));
   windows.Take();
 
@@ -236,8 +236,8 @@ TEST_F(LotteryMessagesTest, ACardTradeIsAskedAnsweredOfferedAndEnded) {
   EXPECT_EQ(windows.Take(),
             (std::vector<std::string>{"trade reconfirmed 1", "trade confirmed 0", "trade confirmed 1",
                                       "trade open", "trade money 1 5000"}));
-  EXPECT_EQ(hud.Take(),
-            (std::vector<std::string>{GB("对方已经再度确认了"), GB("对方已经确认了"), GB("对方已经确认了")}));
+  // The own confirmation is not told.
+  EXPECT_EQ(hud.Take(), (std::vector<std::string>{GB("对方已经再度确认了"), GB("对方已经确认了")}));
 
   for (const auto& [result, notices] : std::vector<std::pair<uint8_t, std::vector<std::string>>>{
            {0, {GB("交易取消")}}, {1, {GB("交易成功")}}, {2, {GB("交易取消")}}, {3, {}}}) {
@@ -255,7 +255,7 @@ TEST_F(LotteryMessagesTest, ACardTradeAnswerOpensTheTradeOrTellsTheRefusal) {
   ASSERT_TRUE(Send(151, TFamilyBody(15).Long(kCardPartnerId).Bytes()));
   question.Cancel();
   EXPECT_EQ(h.stage->CardTradeFlag, 0);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A2 04 E9 1C 00 00 02"});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A2 05 E9 1C 00 00 02"});
 
   ASSERT_TRUE(Send(151, TFamilyBody(16).Long(kCardPartnerId).Byte(2).Bytes()));
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("拒绝与你换彩球卡")});
@@ -263,7 +263,7 @@ TEST_F(LotteryMessagesTest, ACardTradeAnswerOpensTheTradeOrTellsTheRefusal) {
   EXPECT_EQ(h.stage->CardTradeFlag, 0);
   ASSERT_TRUE(Send(151, TFamilyBody(16).Long(kCardPartnerId).Byte(1).Bytes()));
   EXPECT_EQ(h.stage->CardTradeFlag, 1);
-  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"trade open", "trade partner 7401"}));
+  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"trade make", "trade partner 7401"}));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A2 01"});
   EXPECT_FALSE(Send(151, TFamilyBody(16).Long(kCardPartnerId).Bytes()));
 }

@@ -33,6 +33,7 @@ std::string HorseRecordBytes(const THorseRecordFields& fields) {
 std::string SharkRecordBytes(const TSharkRecordFields& fields) {
   std::string bytes(74, '\0');
   PutHorseText(bytes, 0, fields.name, 16);
+  std::memcpy(bytes.data() + 17, &fields.sharkId, sizeof(int32_t));
   for (size_t i = 0; i < fields.abilities.size(); ++i) bytes[21 + i] = static_cast<char>(fields.abilities[i]);
   bytes[25] = static_cast<char>(fields.fullness);
   bytes[26] = static_cast<char>(fields.pictureKind);

@@ -19,6 +19,7 @@ std::string HorseRecordBytes(const THorseRecordFields& fields);
 
 struct TSharkRecordFields {
   std::string name;  // at most 16 bytes
+  int32_t sharkId = 0;
   std::array<uint8_t, 4> abilities{};
   uint8_t fullness = 0;
   uint8_t pictureKind = 0;

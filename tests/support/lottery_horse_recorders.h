@@ -34,6 +34,7 @@ class LotteryWindowRecorder : public TAmusementServices, public TCommerceService
   void OpenCardChoiceWindow() override { Note("choice open"); }
   bool CardTradeWindowOpen() override { return tradeOpen; }
   void OpenCardTradeWindow() override { Note("trade open"); }
+  void MakeCardTradeWindow() override { Note("trade make"); }
   void SetOwnCards(const std::string& records) override { Note("trade own " + ToHex(records)); }
   void SetCardTradePartner(int32_t id) override { Note(Format("trade partner %d", id)); }
   void ResetPartnerCards() override { Note("trade reset"); }
@@ -101,6 +102,7 @@ class SharkWindowRecorder : public TTableGameServices {
   }
   bool SharkMenuVisible() override { return menuVisible; }
   void RefreshSharkMenu() override { Note("menu refresh"); }
+  void CloseSharkMenu() override { Note("menu close"); }
   void ShowSharkAbilities() override { Note("menu abilities"); }
   void SharkMenuMessage(uint8_t subCode, const std::string& data) override {
     Note(Format("menu %d ", subCode) + ToHex(data));

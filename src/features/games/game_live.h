@@ -76,6 +76,9 @@ class TTableGameLive : public TTableGameServices {
   // --- end chips
 
   // --- shark: the pet shark, its race lobby and race (game_live_shark.cpp)
+  bool SharkMenuVisible() override;
+  void SharkMenuMessage(uint8_t subCode, const std::string& data) override;
+  void CloseSharkMenu() override;
   // --- end shark
 };
 
