@@ -3,7 +3,9 @@
 // the station list and shows the window in place of the control panel; five balls of type 1 and a reload
 // of gun 1 follow; the server's shot of the own gun takes one ball and starts the gun flash; the change to
 // a land scene closes the window and brings the control panel back.
+#include "common/message_fields.h"
 #include "e2e/client_run_fixture.h"
+#include "features/sea/ctrl_boat.h"
 #include "support/sea_ball_bodies.h"
 #include "support/sea_control_bodies.h"
 #include "support/sea_ship_bodies.h"
@@ -84,6 +86,32 @@ TEST_F(SeaCtrlRunTest, SpaceAimsAndAClickOnTheSeaSendsTheShot) {
   ASSERT_NE(shot, received.end()) << sea << ReadFile(out / "state.txt");
   EXPECT_EQ(shot->size(), std::string("9C 1F E1 10 00 00 01 xx xx xx xx 2D 03").size()) << *shot;
   EXPECT_EQ(shot->substr(shot->size() - 5), "2D 03");
+  EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
+}
+
+// The server's boarding fight between the own ship (class 3, large) and ship 2002 (class 1, small): the
+// client asks for the battle whose number the boarding table gives the two classes, in the group field.
+TEST_F(SeaCtrlRunTest, ABoardingFightAsksForTheBattleOfTheTwoShipClasses) {
+  WriteArrivalSceneMaps(ScratchDir(root / "share"), {{kSeaCtrlScene, 3200, 2400}});
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += SceneArrivalText(kSeaCtrlScene, 1000, 1000, 2);
+  scenario +=
+      SeaCtrlSend(BoardShipBody(kSeaCtrlOwn, 3, "ship", {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
+  scenario += SeaCtrlSend(CrewJobsBody(1, {{kSeaCtrlOwn, 10}}).Bytes());
+  scenario += SeaCtrlSend(VoyageBody(1).Bytes());
+  scenario += "await 9C 0F E1 10 00 00 01 E1 10 00 00 0A E1 10 00 00 14\n";
+  scenario += SeaCtrlSend(ShipListBody({{2002, 1, "other", 500, 500, 1050, 1000}}).Bytes());
+  scenario += SeaCtrlSend(BoardingFightBody(kSeaCtrlOwn, 2002).Bytes());
+  scenario += "await-type 48\n" + EndOfLogin();
+  const std::vector<std::string> received =
+      RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "90000", "--save-state", out / "state.txt"});
+  const auto battle = std::find_if(received.begin(), received.end(),
+                                   [](const std::string& m) { return m.rfind("30 ", 0) == 0; });
+  ASSERT_NE(battle, received.end()) << ErrorLogText();
+  // Type, the other ship's id, the six request bytes, then the boarding number.
+  const std::string number = ToHex(Int32ToLeBytes(BoardingBattleNumber(3, 1)));
+  EXPECT_EQ(battle->substr(0, 3 * 15 - 1), "30 D2 07 00 00 01 01 01 08 00 01 " + number);
+  EXPECT_EQ(number, "94 1B 0F 00");  // 990100: large against small
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
 

@@ -24,7 +24,6 @@ class TDox_Ammunition;
 class TDox_AmmuFire;
 class TDox_BoatFire;
 class TDox_SeaRain;
-class Tmav_SeaZoneMark;
 class Tqo_PlainPic;
 class Tqo_MrgFile;
 
@@ -166,7 +165,6 @@ class TDox_BoatManager {
   float encounterDistance = 0;
   uint8_t shaking = 0;
   uint8_t raining = 0;
-  std::shared_ptr<Tmav_SeaZoneMark> seaZoneMark;  // made by the sea-zone part
 };
 
 // The one instance; null outside the sea scenes.
