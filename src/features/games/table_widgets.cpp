@@ -546,7 +546,7 @@ void TMox_PScoreForm::ShowScore(std::string_view data) {
   lines[0].colour = 0x07FF;
   lines[1].text = GB("获胜");
   lines[1].colour = 0xF800;
-  secondColumn[0].text = "+" + Format("%12s", std::to_string(ByteStringToInt(data.substr(4))).c_str());
+  secondColumn[0].text = Format("+%12s", std::to_string(ByteStringToInt(data.substr(4))).c_str());
   for (size_t row = 1, at = kHead; row <= 3 && at + kRow <= data.size(); ++row, at += kRow) {
     const std::string_view record = data.substr(at, kRow);
     const Tqo_Player* loser = MoxKnownPlayer(ByteStringToInt(record));
@@ -557,7 +557,7 @@ void TMox_PScoreForm::ShowScore(std::string_view data) {
     lines[2 * row].colour = 0x07FF;
     lines[2 * row + 1].text = GB("剩余") + std::to_string(cardsLeft) + GB("张");
     lines[2 * row + 1].colour = 0xF800;
-    secondColumn[row].text = "-" + Format("%12s", std::to_string(ByteStringToInt(record.substr(6))).c_str());
+    secondColumn[row].text = Format("-%12s", std::to_string(ByteStringToInt(record.substr(6))).c_str());
     int32_t halvings = 0;
     while (multiplier > 1) {
       multiplier /= 2;
