@@ -16,21 +16,28 @@ constexpr uint16_t kSeaCtrlScene = 9804;
 constexpr uint16_t kSeaCtrlLandScene = 5000;
 constexpr int32_t kSeaCtrlOwn = 4321;
 
-class SeaCtrlRunTest : public ClientRunTest {};
-
 std::string SeaCtrlSend(const std::string& body) {
   return "send 186 " + ToHex(body) + "\n";
 }
 
+class SeaCtrlRunTest : public ClientRunTest {
+ protected:
+  // The login, the arrival in the sea scene, the own ship of class 3 with its three parts, the captain's
+  // job at gun deck 1 and the voyage's start.
+  std::string VoyageStart() const {
+    std::string scenario = LoginScenarioText(values) + "await 72\n";
+    scenario += SceneArrivalText(kSeaCtrlScene, 1000, 1000, 2);
+    scenario +=
+        SeaCtrlSend(BoardShipBody(kSeaCtrlOwn, 3, "ship", {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
+    scenario += SeaCtrlSend(CrewJobsBody(1, {{kSeaCtrlOwn, 10}}).Bytes());
+    return scenario + SeaCtrlSend(VoyageBody(1).Bytes());
+  }
+};
+
 TEST_F(SeaCtrlRunTest, TheCaptainSailsTheServersShotTakesABallAndTheLandSceneClosesTheWindow) {
   WriteArrivalSceneMaps(ScratchDir(root / "share"),
                         {{kSeaCtrlScene, 3200, 2400}, {kSeaCtrlLandScene, 1600, 1200}});
-  std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += SceneArrivalText(kSeaCtrlScene, 1000, 1000, 2);
-  scenario +=
-      SeaCtrlSend(BoardShipBody(kSeaCtrlOwn, 3, "ship", {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
-  scenario += SeaCtrlSend(CrewJobsBody(1, {{kSeaCtrlOwn, 10}}).Bytes());
-  scenario += SeaCtrlSend(VoyageBody(1).Bytes());
+  std::string scenario = VoyageStart();
   // The station list: the first mast, gun deck and repair room of the ship, each with the ship's id.
   scenario += "await 9C 0F E1 10 00 00 01 E1 10 00 00 0A E1 10 00 00 14\n";
   scenario += SeaCtrlSend(AmmunitionBody({5, 0, 0, 0, 0, 0}).Bytes());
@@ -64,12 +71,7 @@ TEST_F(SeaCtrlRunTest, TheCaptainSailsTheServersShotTakesABallAndTheLandSceneClo
 // ship id, gun 1, the map point, the range 45 and the grade of gun part 20.
 TEST_F(SeaCtrlRunTest, SpaceAimsAndAClickOnTheSeaSendsTheShot) {
   WriteArrivalSceneMaps(ScratchDir(root / "share"), {{kSeaCtrlScene, 3200, 2400}});
-  std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += SceneArrivalText(kSeaCtrlScene, 1000, 1000, 2);
-  scenario +=
-      SeaCtrlSend(BoardShipBody(kSeaCtrlOwn, 3, "ship", {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
-  scenario += SeaCtrlSend(CrewJobsBody(1, {{kSeaCtrlOwn, 10}}).Bytes());
-  scenario += SeaCtrlSend(VoyageBody(1).Bytes());
+  std::string scenario = VoyageStart();
   scenario += "await 9C 0F E1 10 00 00 01 E1 10 00 00 0A E1 10 00 00 14\n";
   scenario += SeaCtrlSend(AmmunitionBody({5, 0, 0, 0, 0, 0}).Bytes());
   scenario += SeaCtrlSend(GunReloadBody(1, 2).Bytes());
@@ -93,12 +95,7 @@ TEST_F(SeaCtrlRunTest, SpaceAimsAndAClickOnTheSeaSendsTheShot) {
 // client asks for the battle whose number the boarding table gives the two classes, in the group field.
 TEST_F(SeaCtrlRunTest, ABoardingFightAsksForTheBattleOfTheTwoShipClasses) {
   WriteArrivalSceneMaps(ScratchDir(root / "share"), {{kSeaCtrlScene, 3200, 2400}});
-  std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += SceneArrivalText(kSeaCtrlScene, 1000, 1000, 2);
-  scenario +=
-      SeaCtrlSend(BoardShipBody(kSeaCtrlOwn, 3, "ship", {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
-  scenario += SeaCtrlSend(CrewJobsBody(1, {{kSeaCtrlOwn, 10}}).Bytes());
-  scenario += SeaCtrlSend(VoyageBody(1).Bytes());
+  std::string scenario = VoyageStart();
   scenario += "await 9C 0F E1 10 00 00 01 E1 10 00 00 0A E1 10 00 00 14\n";
   scenario += SeaCtrlSend(ShipListBody({{2002, 1, "other", 500, 500, 1050, 1000}}).Bytes());
   scenario += SeaCtrlSend(BoardingFightBody(kSeaCtrlOwn, 2002).Bytes());
