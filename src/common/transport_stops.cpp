@@ -37,7 +37,9 @@ const std::string& LineStopText(int32_t line, int32_t position) {
 }
 
 std::string LineStopTextOrEmpty(int32_t line, int32_t position) {
-  constexpr int32_t kStopCounts[] = {10, 10, 12, 12, 3, 3};
+  constexpr int32_t kStopCounts[] = {decltype(LineStops1)::High(), decltype(LineStops2)::High(),
+                                     decltype(LineStops3)::High(), decltype(LineStops4)::High(),
+                                     decltype(LineStops5)::High(), decltype(LineStops6)::High()};
   if (line < 1 || line > 6 || position < 1 || position > kStopCounts[line - 1]) return {};
   return LineStopText(line, position);
 }
