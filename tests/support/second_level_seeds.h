@@ -133,6 +133,13 @@ std::vector<ServerMessageSeed> GameDiceSeeds();     // the dice tables and odd-o
 std::vector<ServerMessageSeed> GameSharkSeeds();    // the pet shark, the race lobby and the race: 172/14-40
 std::vector<ServerMessageSeed> GameLotterySeeds();  // the lottery characters and their trade: 151/11-22
 
+// The team battle and event-battle windows' seeds, one function per area (battle_seeds_<area>.cpp).
+std::vector<ServerMessageSeed> TeamBattleSeeds();   // the team battle family: 252 and its battle start
+std::vector<ServerMessageSeed> TeamPanelSeeds();    // the team battle panel: 8 onto the maps, 209, talk line
+std::vector<ServerMessageSeed> EventChoiceSeeds();  // the choice pop-up, famous-clan and character choice: 50
+std::vector<ServerMessageSeed> EventLobbySeeds();   // the cross-server lobby and its history: 50
+std::vector<ServerMessageSeed> EventBoardSeeds();   // champion king, bounty hunter, top-ten boards: 169, 57
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

@@ -1272,7 +1272,12 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      GameChipSeeds,
                      GameDiceSeeds,
                      GameSharkSeeds,
-                     GameLotterySeeds}) {
+                     GameLotterySeeds,
+                     TeamBattleSeeds,
+                     TeamPanelSeeds,
+                     EventChoiceSeeds,
+                     EventLobbySeeds,
+                     EventBoardSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

@@ -21,6 +21,18 @@ class TEventBattleLive : public TEventBattleServices {
   bool HeroChoiceWindowExists() override;
   void OpenHeroChoiceWindow(bool single) override;
   // --- end contests
+  // --- team battle: the team battle panel and mode of battle kind 19 (battle/teambattle/), the war-kind-19
+  // members, the layout of message 8 and the battle-map shop's questions (event_battle_live_team.cpp)
+  // --- end team battle
+  // --- choice: the choice pop-up, the famous-clan battle windows and the character choice windows
+  // (battle/events/, event_battle_live_choice.cpp)
+  // --- end choice
+  // --- lobby: the cross-server lobby, seat and ranking windows and the history (battle/events/,
+  // event_battle_live_lobby.cpp)
+  // --- end lobby
+  // --- boards: the champion-king windows, the bounty hunter and the top-ten boards (battle/events/,
+  // event_battle_live_boards.cpp)
+  // --- end boards
 };
 
 // The one instance; InstallEventBattleServices sets EventBattleServices to it.

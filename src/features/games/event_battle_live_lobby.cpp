@@ -1,0 +1,2 @@
+// The lobby members of the running client's event-battle service.
+#include "features/games/event_battle_live.h"
