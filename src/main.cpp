@@ -39,6 +39,7 @@
 #include "shell/main_window_hooks.h"
 #include "shell/npc_live_services.h"
 #include "shell/stage_unit_services.h"
+#include "shell/table_game_start.h"
 #include "shell/world_windows.h"
 
 namespace {
@@ -46,7 +47,9 @@ namespace {
 // Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
 // --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
 // --save-chat FILE (the chat panel and the second message panel as text when the world's windows close),
-// --save-state FILE (the own character's state as text when the world's objects are freed).
+// --save-state FILE (the own character's state as text when the world's objects are freed),
+// --table-game KIND,TABLE,TIME,CURRENCY,ID,... (a table game started once in the world, as the game-table
+// lobby would start it).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -60,6 +63,8 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
     if (std::strcmp(argv[i], "--save-picture") == 0 && i + 1 < argc) options.pictureFile = argv[i + 1];
     if (std::strcmp(argv[i], "--save-chat") == 0 && i + 1 < argc) SaveChatFile = argv[i + 1];
     if (std::strcmp(argv[i], "--save-state") == 0 && i + 1 < argc) SaveStateFile = argv[i + 1];
+    if (std::strcmp(argv[i], "--table-game") == 0 && i + 1 < argc)
+      PendingTableGame = ParseTableGameStart(argv[i + 1]);
   }
   return options;
 }

@@ -19,6 +19,7 @@
 #include "shell/main_window_hooks.h"
 #include "shell/service_slots.h"
 #include "shell/stage_control.h"
+#include "shell/table_game_start.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -82,6 +83,7 @@ void TForm1::DXTimer1Timer() {
 
     if (StageController) StageController->Pump();
     NoteServiceSlotsInWorld();
+    StartPendingTableGame();
 
     if (!host_.FullScreen() && !DXDraw1.Initialized()) {
       InitializeDisplay();

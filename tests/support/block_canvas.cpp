@@ -1,6 +1,8 @@
 // The block canvas of the fixture pictures.
 #include "support/block_canvas.h"
 
+#include <algorithm>
+
 #include "support/jpeg_writer.h"
 #include "support/picture_entries.h"
 
@@ -104,6 +106,33 @@ std::string Canvas::PictureEntry() const {
   for (const Rgb& p : pixels_)
     words.push_back(static_cast<uint16_t>(((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3)));
   return MakePicture16Entry(width_, height_, words);
+}
+
+std::string Canvas::Paletted8Entry() const {
+  Picture8Entry entry;
+  entry.width = width_;
+  entry.height = height_;
+  entry.palette = {0};
+  std::vector<uint8_t> indices;
+  indices.reserve(pixels_.size());
+  for (const Rgb& p : pixels_) {
+    const auto word = static_cast<uint16_t>(((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3));
+    if (word == 0) {
+      indices.push_back(0);
+      continue;
+    }
+    const auto known = std::find(entry.palette.begin() + 1, entry.palette.end(), word);
+    if (known != entry.palette.end()) {
+      indices.push_back(static_cast<uint8_t>(known - entry.palette.begin()));
+    } else if (entry.palette.size() < 256) {
+      entry.palette.push_back(word);
+      indices.push_back(static_cast<uint8_t>(entry.palette.size() - 1));
+    } else {
+      indices.push_back(255);
+    }
+  }
+  entry.packed = PackPicture8Rows(indices, width_, height_);
+  return entry.Bytes();
 }
 
 std::string Canvas::Jpeg() const {

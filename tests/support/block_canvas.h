@@ -46,6 +46,9 @@ class Canvas {
 
   // The RGB565 picture entry of the interface archive (0, full black, is the transparent colour).
   std::string PictureEntry() const;
+  // The 8-bit paletted entry of the game archives: black is the key colour (index 0), every other
+  // colour of the canvas takes the next index (at most 255 colours; the rest fall to the last one).
+  std::string Paletted8Entry() const;
   std::string Jpeg() const;
 
  private:

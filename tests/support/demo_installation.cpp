@@ -7,6 +7,7 @@
 #include "support/block_canvas.h"
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
+#include "support/demo_dice.h"
 #include "support/demo_sea.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
@@ -154,5 +155,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoTileTextures(resources);
   WriteDemoSea(resources);
   WriteDemoTransport(resources);
+  WriteDemoDice(resources);
   return report;
 }

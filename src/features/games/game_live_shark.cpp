@@ -5,6 +5,7 @@
 
 #include "features/games/game_kinds.h"
 #include "features/games/game_live.h"
+#include "features/games/shark_catching.h"
 #include "features/games/shark_menu.h"
 #include "features/games/shark_training.h"
 #include "scene/scene_ctrl.h"
@@ -51,9 +52,44 @@ constexpr TGameKindOps kSharkTrainingOps{
     .mouseMove = MoveSharkTraining,
 };
 
+std::unique_ptr<TMox_SharkGame> sharkCatching;
+
+void CreateSharkCatching(int32_t /*first*/, int32_t /*second*/) {
+  sharkCatching = std::make_unique<TMox_SharkGame>();
+}
+
+void FreeSharkCatching() {
+  sharkCatching.reset();
+}
+
+void TickSharkCatching(int32_t /*pointerX*/, int32_t /*pointerY*/) {
+  if (sharkCatching == nullptr) return;
+  sharkCatching->Update();
+  if (sharkCatching != nullptr && sharkCatching->endRequested && qo_SceneCtrl != nullptr)
+    qo_SceneCtrl->EndMiniGame();
+}
+
+void PaintSharkCatching() {
+  if (sharkCatching != nullptr) sharkCatching->Paint();
+}
+
+void MoveSharkCatching(uint8_t /*shift*/, int32_t x, int32_t y) {
+  if (sharkCatching != nullptr) sharkCatching->MouseMove(x, y);
+}
+
+// The catching game takes no presses.
+constexpr TGameKindOps kSharkCatchingOps{
+    .create = CreateSharkCatching,
+    .free = FreeSharkCatching,
+    .tick = TickSharkCatching,
+    .paint = PaintSharkCatching,
+    .mouseMove = MoveSharkCatching,
+};
+
 }  // namespace
 
 const TGameKindOps* SharkGameOps(int32_t kind) {
+  if (kind == kSharkCatchingGame) return &kSharkCatchingOps;
   return kind == kSharkTrainingGame ? &kSharkTrainingOps : nullptr;
 }
 

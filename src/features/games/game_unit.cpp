@@ -48,6 +48,15 @@ TRect SharkGameField(TSharkGameOwner owner) {
   return TRect{97, 12, 703, 458};
 }
 
+bool CornerInside(const TRect& rect, int32_t x, int32_t y, int32_t w, int32_t h) {
+  return rect.Contains(x, y) || rect.Contains(x + w, y) || rect.Contains(x, y + h) ||
+         rect.Contains(x + w, y + h);
+}
+
+TRect UnitRect(const TMox_GameUnit& unit) {
+  return TRect{unit.drawX, unit.drawY, unit.drawX + unit.width, unit.drawY + unit.height};
+}
+
 TMox_GameUnit::TMox_GameUnit(const std::string& entryName, int32_t frames, TSharkGameOwner gameOwner)
     : picture(UnitPicture(entryName)), owner(gameOwner) {
   frameCount = static_cast<uint8_t>(std::clamp(frames, 1, 255));

@@ -14,6 +14,9 @@ class Tqo_Mem8bit;
 // The game that owns a sprite and its field rectangle (left, top, right, bottom).
 enum class TSharkGameOwner : uint8_t { Training, Catching, Race };
 TRect SharkGameField(TSharkGameOwner owner);
+// Whether a corner of the rectangle (x, y, w, h) lies inside `rect`: how the shark games tell that two
+// sprites meet.
+bool CornerInside(const TRect& rect, int32_t x, int32_t y, int32_t w, int32_t h);
 
 class TMox_GameUnit : public TObject {
  public:
@@ -82,3 +85,6 @@ class TMox_GameUnit : public TObject {
   // The draw position from the centre, the left edge clipped as the swimmer and the buoys are.
   void PlaceClippedAtLeft(const TRect& field);
 };
+
+// The sprite's rectangle at its draw position.
+TRect UnitRect(const TMox_GameUnit& unit);

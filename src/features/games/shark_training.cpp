@@ -25,16 +25,6 @@ constexpr uint8_t kTrainingOver = 11;
 constexpr int32_t kSharkFrames = 8;
 constexpr int32_t kJumpFrames = 16;
 
-// Whether a corner of (x, y, w, h) lies inside the rectangle.
-bool CornerInside(const TRect& rect, int32_t x, int32_t y, int32_t w, int32_t h) {
-  return rect.Contains(x, y) || rect.Contains(x + w, y) || rect.Contains(x, y + h) ||
-         rect.Contains(x + w, y + h);
-}
-
-TRect UnitRect(const TMox_GameUnit& unit) {
-  return TRect{unit.drawX, unit.drawY, unit.drawX + unit.width, unit.drawY + unit.height};
-}
-
 }  // namespace
 
 const char* SharkColourStrip(uint8_t colour) {

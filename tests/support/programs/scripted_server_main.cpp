@@ -8,9 +8,10 @@
 // quits; with --demo-house the character goes straight from the login into its furnished house; with
 // --demo-sea it goes aboard its ship in the sea, where another ship keeps firing at it; with
 // --demo-transport it arrives beside a carriage of the public transport waiting at its station while
-// another drives past again and again.
+// another drives past again and again; with --demo-dice the character is seated at a dice table whose
+// every bet the server throws at once.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
-//                           [--demo-battle | --demo-house | --demo-sea | --demo-transport]
+//                           [--demo-battle | --demo-house | --demo-sea | --demo-transport | --demo-dice]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "support/demo_battle.h"
+#include "support/demo_dice.h"
 #include "support/demo_sea.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
@@ -44,6 +46,7 @@ struct Options {
   bool demoHouse = false;
   bool demoSea = false;
   bool demoTransport = false;
+  bool demoDice = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -64,6 +67,10 @@ Options ReadOptions(int argc, char** argv) {
     }
     if (name == "--demo-transport") {
       options.demoTransport = true;
+      continue;
+    }
+    if (name == "--demo-dice") {
+      options.demoDice = true;
       continue;
     }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
@@ -112,6 +119,8 @@ int main(int argc, char** argv) {
       scenario = LoginScenarioText() + "await 72\n" + DemoSeaText() + "await-close\n";
     } else if (options.demoTransport) {
       scenario = LoginScenarioText() + "await 72\n" + DemoTransportText() + "await-close\n";
+    } else if (options.demoDice) {
+      scenario = LoginScenarioText() + "await 72\n" + DemoDiceText() + "await-close\n";
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else {
