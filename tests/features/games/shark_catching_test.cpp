@@ -12,30 +12,20 @@
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "features/games/game_live.h"
+#include "features/games/shark_game_fixture.h"
 #include "features/games/table_widgets.h"
 #include "media/mem_pictures.h"
 #include "platform/clock.h"
 #include "scene/mini_games.h"
 #include "scene/scene_ctrl.h"
-#include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class SharkCatchingTest : public CatalogueTest {
+class SharkCatchingTest : public SharkGameTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    SetClockSource(&clock);
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    qo_MsgSender = nullptr;
-    SetClockSource(nullptr);
-    CatalogueTest::TearDown();
-  }
   // An item of the kind resting with its top-left corner at (x, y).
   static void Hang(TMox_GameUnit& item, uint8_t kind, int32_t x, int32_t y) {
     const TSharkCatchItem& about = *SharkCatchItem(kind);
@@ -50,8 +40,6 @@ class SharkCatchingTest : public CatalogueTest {
       game.Update();
     }
   }
-
-  FakeClock clock;
 };
 
 TEST_F(SharkCatchingTest, CatchesAddTheirPointsAndABombStopsAtNothing) {

@@ -6,26 +6,14 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "features/games/shark_game_fixture.h"
 #include "features/games/table_widgets.h"
 #include "platform/clock.h"
-#include "support/catalogue_test.h"
 
 namespace {
 
-class SharkTrainingTest : public CatalogueTest {
+class SharkTrainingTest : public SharkGameTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    SetClockSource(&clock);
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    qo_MsgSender = nullptr;
-    SetClockSource(nullptr);
-    CatalogueTest::TearDown();
-  }
-
-  FakeClock clock;
   TickerNotices notices;
 };
 
