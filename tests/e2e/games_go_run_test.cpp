@@ -21,8 +21,9 @@ std::string GoRunPoint(int32_t column, int32_t row) {
 
 TEST_F(ClientRunTest, AGoTableSendsTheOwnStoneAndDropsMessagesThatNameNoSeatOrPoint) {
   std::string scenario = LoginScenarioText(values) + "await 72\n";
-  // The table starts on the first tick of the ready scene; the new game comes once it stands.
-  scenario += "wait 1000\n";
+  // The table starts on the tick the ready scene is reported (72); the new game comes a little later,
+  // well before the clicks (the paced clock runs at most 20 ticks per 20 ms of the server's time).
+  scenario += "wait 300\n";
   scenario += "send 184 64 01 0A 00 00 00 14 00 00 00\n";
   scenario += "await 98 50 07 01 01 03 04\n";
   // A stone of "seat 3" on (5, 5), a chess move from point 91, then the opponent's stone on (6, 6).
