@@ -45,37 +45,29 @@ constexpr std::array<const char*, kHeroKinds + 1> kHeroNames = {
     "鸣沙驼客", "缥缈仙姑", "铁索船夫", "无名老僧"};
 static_assert(std::ranges::all_of(kHeroNames, [](const char* name) { return name != nullptr; }));
 
-constexpr std::array<int32_t, kHeroKinds> kHeroFigures = {
-    10684, 10680, 10690, 10692, 10694, 10695, 10687, 10505, 10693, 10691, 10682, 10688, 10692,
-    10694, 10695, 10724, 10732, 10690, 10738, 10726, 10725, 10744, 10741, 10746, 10745, 10739,
-    10751, 10731, 10742, 10753, 10752, 10736, 10743, 10740, 10735, 10754, 10734, 10747, 10723,
-    10749, 10724, 10690, 10725, 10744, 10741, 10745, 10754, 10734, 10747, 10723, 10749};
-
-constexpr std::array<int32_t, kHeroKinds> kHeroSelectionNpcKinds = {
-    60257, 60255, 60254, 60252, 60251, 60253, 60256, 60261, 60258, 60259, 60260, 20262, 60252,
-    60251, 60253, 60797, 60798, 60799, 60800, 60801, 60802, 60803, 60804, 60805, 60806, 60807,
-    60808, 60809, 60810, 60811, 60812, 60813, 60814, 60815, 60816, 60817, 60818, 60819, 60820,
-    60821, 60797, 60799, 60802, 60803, 60804, 60806, 60817, 60818, 60819, 60820, 60821};
-
 }  // namespace
 
-const std::string& HeroName(int32_t heroKind) {
+const std::array<std::string, kHeroKinds + 1>& HeroNames() {
   static const std::array<std::string, kHeroKinds + 1> names = [] {
     std::array<std::string, kHeroKinds + 1> out;
     for (size_t i = 0; i < out.size(); ++i) out[i] = Utf8ToGb(kHeroNames[i]);
     return out;
   }();
+  return names;
+}
+
+const std::string& HeroName(int32_t heroKind) {
   static const std::string none;
   if (heroKind < 0 || heroKind > kHeroKinds) return none;
-  return names[static_cast<size_t>(heroKind)];
+  return HeroNames()[static_cast<size_t>(heroKind)];
 }
 
 int32_t HeroFigure(int32_t heroKind) {
   if (heroKind < 1 || heroKind > kHeroKinds) return 0;
-  return kHeroFigures[static_cast<size_t>(heroKind - 1)];
+  return HeroFigures[static_cast<size_t>(heroKind - 1)];
 }
 
 int32_t HeroSelectionNpcKind(int32_t heroKind) {
   if (heroKind < 1 || heroKind > kHeroKinds) return 0;
-  return kHeroSelectionNpcKinds[static_cast<size_t>(heroKind - 1)];
+  return HeroSelectionNpcKinds[static_cast<size_t>(heroKind - 1)];
 }

@@ -107,8 +107,23 @@ inline int32_t TeamBattleUnitSlot(int32_t id) {
   return (id % kTeamBattleUnitIdBase) / 100000;
 }
 
-// The fixed hero tables: the display name of a hero kind (0 the random hero), its figure and the NPC kind
-// that stands for it on the hero-choice maps. A kind outside its range gives an empty name and 0.
+// The fixed hero tables, for hero kinds 1..51 in order: the figure a hero's combatant is drawn with and
+// the NPC kind that stands for the hero on the hero-choice maps; the display names (entry 0 the random
+// hero), in code page 936.
+inline constexpr std::array<int32_t, kHeroKinds> HeroFigures = {
+    10684, 10680, 10690, 10692, 10694, 10695, 10687, 10505, 10693, 10691, 10682, 10688, 10692,
+    10694, 10695, 10724, 10732, 10690, 10738, 10726, 10725, 10744, 10741, 10746, 10745, 10739,
+    10751, 10731, 10742, 10753, 10752, 10736, 10743, 10740, 10735, 10754, 10734, 10747, 10723,
+    10749, 10724, 10690, 10725, 10744, 10741, 10745, 10754, 10734, 10747, 10723, 10749};
+
+inline constexpr std::array<int32_t, kHeroKinds> HeroSelectionNpcKinds = {
+    60257, 60255, 60254, 60252, 60251, 60253, 60256, 60261, 60258, 60259, 60260, 20262, 60252,
+    60251, 60253, 60797, 60798, 60799, 60800, 60801, 60802, 60803, 60804, 60805, 60806, 60807,
+    60808, 60809, 60810, 60811, 60812, 60813, 60814, 60815, 60816, 60817, 60818, 60819, 60820,
+    60821, 60797, 60799, 60802, 60803, 60804, 60806, 60817, 60818, 60819, 60820, 60821};
+const std::array<std::string, kHeroKinds + 1>& HeroNames();
+
+// Checked look-ups of the three tables by hero kind: outside its range an empty name and 0.
 const std::string& HeroName(int32_t heroKind);
 int32_t HeroFigure(int32_t heroKind);
 int32_t HeroSelectionNpcKind(int32_t heroKind);
