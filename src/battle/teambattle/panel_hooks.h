@@ -1,0 +1,48 @@
+// What message 252 asks of the team battle panel (Tzeb_Warkind_19_Form): the displayed and own hero, the
+// command mode, the skill slots, the state icons, the member markers and the building pictures. The
+// panel fills TeamBattlePanel while it exists; the default object answers as if there were no panel, so
+// every call is skipped while none exists.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// A team member's marker on the mini-map (id 0: empty marker).
+struct TeamMemberMarker {
+  int32_t PersonId = 0;
+  int32_t MapX = 0, MapY = 0, MapNumber = 0;
+  int32_t ScreenY = 0, ScreenX = 0;
+};
+inline constexpr int32_t kTeamMemberMarkers = 7;
+using TTeamMemberMarkers = std::array<TeamMemberMarker, kTeamMemberMarkers>;
+
+class TTeamBattlePanelHooks {
+ public:
+  virtual ~TTeamBattlePanelHooks() = default;
+  // The panel exists: all the other members act only then.
+  virtual bool Exists() { return false; }
+  virtual uint8_t DisplayedHero() { return 0; }
+  virtual void SetDisplayedHero(uint8_t /*record*/) {}
+  virtual uint8_t OwnHero() { return 0; }
+  virtual void SetOwnHero(uint8_t /*record*/) {}
+  virtual uint8_t CommandMode() { return 0; }
+  virtual void SetCommandMode(uint8_t /*mode*/) {}
+  // The four skill slots from the displayed hero's definition (level-1 entries); one slot from a level.
+  virtual void LoadHeroSkills() {}
+  virtual void LoadSkillLevel(uint8_t /*skill*/, uint8_t /*level*/) {}
+  // The id of an active skill in slot 1..4 (none for a passive or empty slot).
+  virtual std::optional<int32_t> ActiveSkillOfSlot(uint8_t /*slot*/) { return {}; }
+  virtual void NoteSkillUsed(int32_t /*skillId*/) {}
+  virtual void RebuildStateIcons(uint8_t /*record*/) {}
+  virtual void ClearStateIcons() {}
+  // The seven member markers (null without a panel) and the placing of marker 1..7 on the mini-map.
+  virtual TTeamMemberMarkers* MemberMarkers() { return nullptr; }
+  virtual void PlaceMemberMarker(int32_t /*member*/) {}
+  virtual void ShowBuildingDamage(int32_t /*npcSlot*/, int32_t /*hp*/, int32_t /*building*/) {}
+};
+
+// Never null: the panel's object while it exists, otherwise a default one.
+TTeamBattlePanelHooks& TeamBattlePanel();
+// The panel sets itself on creation and null on freeing.
+void SetTeamBattlePanel(TTeamBattlePanelHooks* panel);
