@@ -6,6 +6,8 @@
 #include "features/games/game_kinds.h"
 #include "features/games/game_live.h"
 #include "features/games/shark_menu.h"
+#include "features/games/shark_race.h"
+#include "features/games/shark_race_menu.h"
 #include "features/games/shark_training.h"
 #include "scene/scene_ctrl.h"
 
@@ -51,9 +53,40 @@ constexpr TGameKindOps kSharkTrainingOps{
     .mouseMove = MoveSharkTraining,
 };
 
+// The race: one object, reached by the message handler through Mox_SharkRace while it exists.
+constexpr int32_t kSharkRaceGame = 59;
+std::unique_ptr<TMox_SharkRace> sharkRace;
+
+void CreateSharkRace(int32_t /*first*/, int32_t /*second*/) {
+  sharkRace = std::make_unique<TMox_SharkRace>();
+  Mox_SharkRace = sharkRace.get();
+}
+
+void FreeSharkRace() {
+  sharkRace.reset();
+}
+
+void TickSharkRace(int32_t /*pointerX*/, int32_t /*pointerY*/) {
+  if (sharkRace == nullptr) return;
+  sharkRace->Update();
+  if (sharkRace != nullptr && sharkRace->endRequested && qo_SceneCtrl != nullptr) qo_SceneCtrl->EndMiniGame();
+}
+
+void PaintSharkRace() {
+  if (sharkRace != nullptr) sharkRace->Paint();
+}
+
+constexpr TGameKindOps kSharkRaceOps{
+    .create = CreateSharkRace,
+    .free = FreeSharkRace,
+    .tick = TickSharkRace,
+    .paint = PaintSharkRace,
+};
+
 }  // namespace
 
 const TGameKindOps* SharkGameOps(int32_t kind) {
+  if (kind == kSharkRaceGame) return &kSharkRaceOps;
   return kind == kSharkTrainingGame ? &kSharkTrainingOps : nullptr;
 }
 
@@ -75,4 +108,33 @@ void TTableGameLive::SharkMenuMessage(uint8_t subCode, const std::string& data) 
 
 void TTableGameLive::CloseSharkMenu() {
   if (Mox_SharkMenu != nullptr) Mox_SharkMenu->Close();
+}
+
+bool TTableGameLive::SharkRaceExists() {
+  return Mox_SharkRace != nullptr;
+}
+
+void TTableGameLive::SharkRaceMessage(uint8_t subCode, const std::string& data) {
+  if (Mox_SharkRace != nullptr) Mox_SharkRace->HandleMessage(subCode, data);
+}
+
+// The race starts: the table window closes as the server's doing and the lobby leaves without a message.
+void TTableGameLive::MarkSharkRaceLobbyStarted() {
+  if (Mox_SharkRaceMenu == nullptr) return;
+  if (Mox_SmallMenu != nullptr && Mox_SmallMenu->visible) Mox_SmallMenu->closedByServer = true;
+  Mox_SharkRaceMenu->leaveSuppressed = true;
+  Mox_SharkRaceMenu->Hide();
+}
+
+void TTableGameLive::SharkRaceLobbyMessage(uint8_t subCode, const std::string& data) {
+  TMox_SharkRaceMenu::Instance().HandleMessage(subCode, data);
+}
+
+// Leaving the race's scene hides the lobby (with its leave message) while it or its table is shown.
+void TTableGameLive::CloseSharkRace() {
+  if (Mox_SharkRaceMenu != nullptr && SharkRaceWindowsShown()) Mox_SharkRaceMenu->Hide();
+}
+
+bool TTableGameLive::SharkRaceMenuShown() {
+  return SharkRaceWindowsShown();
 }
