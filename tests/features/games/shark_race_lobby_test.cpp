@@ -24,7 +24,7 @@
 namespace {
 
 // The body after the sub-code.
-std::string After(const TFamilyBody& body) {
+std::string LobbyFields(const TFamilyBody& body) {
   return body.Bytes().substr(1);
 }
 
@@ -51,7 +51,7 @@ class SharkRaceLobbyTest : public CatalogueTest {
   void Name(int32_t id, const char* name) { players.GetPlayer(players.AddPlayer(id))->SetName(name); }
   TMox_SharkRaceMenu& Lobby(const TFamilyBody& list) {
     TMox_SharkRaceMenu& lobby = TMox_SharkRaceMenu::Instance();
-    lobby.HandleMessage(23, After(list));
+    lobby.HandleMessage(23, LobbyFields(list));
     return lobby;
   }
   std::string Cell(int32_t row, int32_t column) const {
@@ -124,9 +124,9 @@ TEST_F(SharkRaceLobbyTest, UpdatesKeepTheOtherTablesAndIgnoreWhatFindsNoRecord) 
       Lobby(SharkRaceListBody(2, {{.number = 1, .hostId = kHost, .players = 1, .limit = 3},
                                   {.number = 2, .hostId = kGuest, .players = 2, .limit = 2}}));
   // Table 1 removed, then table 3 listed: table 2 stays as it was.
-  lobby.HandleMessage(25, After(SharkRaceTableBody({.number = 1})));
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 1})));
   lobby.HandleMessage(
-      25, After(SharkRaceTableBody(
+      25, LobbyFields(SharkRaceTableBody(
               {.number = 3, .hostId = kOwn, .players = 0, .limit = 5, .stakeKind = 2, .stake = 60})));
   EXPECT_EQ(lobby.tableCount, 2);
   EXPECT_EQ(Cell(1, 1), GB("无"));
@@ -147,8 +147,8 @@ TEST_F(SharkRaceLobbyTest, UpdatesKeepTheOtherTablesAndIgnoreWhatFindsNoRecord) 
     five.push_back({.number = number, .hostId = kHost, .limit = 2});
   Lobby(SharkRaceListBody(5, five));
   const auto before = lobby.cells;
-  lobby.HandleMessage(25, After(SharkRaceTableBody({.number = 6, .hostId = kGuest})));
-  lobby.HandleMessage(25, After(SharkRaceTableBody({.number = 0, .hostId = kGuest})));
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 6, .hostId = kGuest})));
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 0, .hostId = kGuest})));
   lobby.HandleMessage(25, SharkRaceTableBody({.number = 1, .hostId = kGuest}).Cut(1).substr(1));
   EXPECT_EQ(lobby.tableCount, 5);
   for (size_t row = 0; row < before.size(); ++row)
@@ -248,7 +248,7 @@ TEST_F(SharkRaceLobbyTest, TheTableWindowReadiesStartsAndKicks) {
       {.playerId = kOwn, .sharkName = "fin", .wins = 3, .losses = 1, .ready = 1},
       {.playerId = kHost, .sharkName = std::string(16, 'a'), .nameLength = 40, .ready = 1},
       {.playerId = 7777, .ready = 1}};
-  lobby.HandleMessage(29, After(SharkRaceSeatsBody(table, seats)));
+  lobby.HandleMessage(29, LobbyFields(SharkRaceSeatsBody(table, seats)));
   ASSERT_NE(Mox_SmallMenu, nullptr);
   TMox_SmallMenu& window = *Mox_SmallMenu;
   EXPECT_TRUE(window.visible);
@@ -268,7 +268,7 @@ TEST_F(SharkRaceLobbyTest, TheTableWindowReadiesStartsAndKicks) {
   EXPECT_EQ(SentHex(), "");
   auto full = seats;
   full.push_back({.playerId = kGuest, .ready = 1});
-  lobby.HandleMessage(29, After(SharkRaceSeatsBody(table, full)));
+  lobby.HandleMessage(29, LobbyFields(SharkRaceSeatsBody(table, full)));
   EXPECT_TRUE(window.allReady);
   window.ReadyOrStart();
   EXPECT_EQ(SentHex(), "9F 18 02 00");
@@ -294,31 +294,31 @@ TEST_F(SharkRaceLobbyTest, AGuestReadiesAndTheServerClosesSilently) {
   TMox_SharkRaceMenu& lobby = Lobby(SharkRaceListBody());
   const TSharkRaceTableFields table{.number = 5, .hostId = kHost, .players = 2, .limit = 2};
   lobby.HandleMessage(
-      29, After(SharkRaceSeatsBody(table, {{.playerId = kHost, .ready = 1}, {.playerId = kOwn}})));
+      29, LobbyFields(SharkRaceSeatsBody(table, {{.playerId = kHost, .ready = 1}, {.playerId = kOwn}})));
   TMox_SmallMenu& window = *Mox_SmallMenu;
   EXPECT_FALSE(window.isHost);
   EXPECT_TRUE(window.ownNotReady);
   window.ReadyOrStart();
   EXPECT_EQ(SentHex(), "9F 17 05 00 01");
-  lobby.HandleMessage(29, After(SharkRaceSeatsBody(
+  lobby.HandleMessage(29, LobbyFields(SharkRaceSeatsBody(
                               table, {{.playerId = kHost, .ready = 1}, {.playerId = kOwn, .ready = 1}})));
   window.ReadyOrStart();
   EXPECT_EQ(SentHex(), "9F 17 05 00 02");
 
   // 35 for another table leaves it open; for this one it closes without a message.
-  lobby.HandleMessage(35, After(SharkRaceNumberBody(35, 4)));
+  lobby.HandleMessage(35, LobbyFields(SharkRaceNumberBody(35, 4)));
   EXPECT_TRUE(window.visible);
-  lobby.HandleMessage(35, After(SharkRaceNumberBody(35, 5)));
+  lobby.HandleMessage(35, LobbyFields(SharkRaceNumberBody(35, 5)));
   EXPECT_FALSE(window.visible);
   EXPECT_EQ(SentHex(), "");
   EXPECT_FALSE(window.closedByServer);
   // Opened again and closed by the guest: 159/26.
-  lobby.HandleMessage(29, After(SharkRaceSeatsBody(table, {{.playerId = kHost}, {.playerId = kOwn}})));
+  lobby.HandleMessage(29, LobbyFields(SharkRaceSeatsBody(table, {{.playerId = kHost}, {.playerId = kOwn}})));
   window.CloseTable();
   EXPECT_EQ(SentHex(), "9F 1A");
 
   // 34 tells the opened table; 24 hides a shown lobby without its leave message.
-  lobby.HandleMessage(34, After(SharkRaceNumberBody(34, 3)));
+  lobby.HandleMessage(34, LobbyFields(SharkRaceNumberBody(34, 3)));
   EXPECT_EQ(notices.texts.back(), GB("你成功开启") + GB("第") + GB("三") + GB("桌"));
   lobby.HandleMessage(24, "");
   EXPECT_FALSE(lobby.visible);
@@ -328,8 +328,8 @@ TEST_F(SharkRaceLobbyTest, AGuestReadiesAndTheServerClosesSilently) {
 TEST_F(SharkRaceLobbyTest, TheRaceStartClosesBothWindowsWithoutMessages) {
   TTableGameLive live;
   TMox_SharkRaceMenu& lobby = Lobby(SharkRaceListBody());
-  live.SharkRaceLobbyMessage(29, After(SharkRaceSeatsBody({.number = 1, .hostId = kOwn, .limit = 2},
-                                                          {{.playerId = kOwn}, {.playerId = kHost}})));
+  live.SharkRaceLobbyMessage(29, LobbyFields(SharkRaceSeatsBody({.number = 1, .hostId = kOwn, .limit = 2},
+                                                                {{.playerId = kOwn}, {.playerId = kHost}})));
   EXPECT_TRUE(live.SharkRaceMenuShown());
   live.MarkSharkRaceLobbyStarted();
   EXPECT_FALSE(lobby.visible);
@@ -339,8 +339,8 @@ TEST_F(SharkRaceLobbyTest, TheRaceStartClosesBothWindowsWithoutMessages) {
 
   // The player hides the lobby himself: the table window closes (as host: 159/22), then 159/20.
   lobby.HandleMessage(23, "");
-  live.SharkRaceLobbyMessage(29, After(SharkRaceSeatsBody({.number = 1, .hostId = kOwn, .limit = 2},
-                                                          {{.playerId = kOwn}, {.playerId = kHost}})));
+  live.SharkRaceLobbyMessage(29, LobbyFields(SharkRaceSeatsBody({.number = 1, .hostId = kOwn, .limit = 2},
+                                                                {{.playerId = kOwn}, {.playerId = kHost}})));
   lobby.Hide();
   EXPECT_EQ(SentHex(), "9F 16 01 00 | 9F 14");
   // Leaving the scene with nothing shown sends nothing.

@@ -24,7 +24,7 @@
 
 namespace {
 
-std::string After(const TFamilyBody& body) {
+std::string RaceFields(const TFamilyBody& body) {
   return body.Bytes().substr(1);
 }
 
@@ -38,7 +38,7 @@ class SharkRaceTest : public ::testing::Test {
     SetClockSource(&clock);
     role.SetOwnId(kOwn);
     // The table window names the sharks by their players' ids.
-    TMox_SmallMenu::Instance().ShowTable(After(SharkRaceSeatsBody(
+    TMox_SmallMenu::Instance().ShowTable(RaceFields(SharkRaceSeatsBody(
         {.number = 1, .hostId = kOwn, .limit = 3}, {{.playerId = kThird, .sharkName = "third"},
                                                     {.playerId = kOwn, .sharkName = "mine"},
                                                     {.playerId = kSecond, .sharkName = "second"}})));
@@ -50,14 +50,14 @@ class SharkRaceTest : public ::testing::Test {
   }
   // Three racers in lanes 1..3, the own one second; segments deep with branches, deep, shoal.
   void Start(TMox_SharkRace& race) {
-    race.HandleMessage(28,
-                       After(SharkRaceStartBody(1, 2, 3,
-                                                {{.lane = 1, .roleId = kSecond, .colour = 2, .speed = 20},
-                                                 {.lane = 2, .roleId = kOwn, .colour = 1, .speed = 30},
-                                                 {.lane = 3, .roleId = kThird, .colour = 9, .speed = 25}})));
+    race.HandleMessage(
+        28, RaceFields(SharkRaceStartBody(1, 2, 3,
+                                          {{.lane = 1, .roleId = kSecond, .colour = 2, .speed = 20},
+                                           {.lane = 2, .roleId = kOwn, .colour = 1, .speed = 30},
+                                           {.lane = 3, .roleId = kThird, .colour = 9, .speed = 25}})));
   }
   void Progress(TMox_SharkRace& race, const std::vector<TSharkProgressFields>& records) {
-    race.HandleMessage(32, After(SharkRaceProgressBody(records)));
+    race.HandleMessage(32, RaceFields(SharkRaceProgressBody(records)));
   }
 
   FakeClock clock;
@@ -97,7 +97,7 @@ TEST_F(SharkRaceTest, TheStartNamesTheRacersAndTheCountdownSendsThemOff) {
 
   // A start with more than five records keeps five; without the own id racer 0 stands in for it.
   std::vector<TSharkRacerFields> seven(7, {.lane = 1, .roleId = 90, .speed = 10});
-  race.HandleMessage(28, After(SharkRaceStartBody(2, 2, 2, seven)));
+  race.HandleMessage(28, RaceFields(SharkRaceStartBody(2, 2, 2, seven)));
   EXPECT_EQ(race.RacerCount(), 5);
   EXPECT_EQ(race.ownRacer, 0);
   EXPECT_EQ(race.racers[0].name, "");
@@ -112,7 +112,7 @@ TEST_F(SharkRaceTest, ProgressRanksPlacesAndTellsTheDistance) {
   EXPECT_EQ(race.racers[1].segment, 1);
   EXPECT_EQ(race.ownRank, 0);
 
-  race.HandleMessage(31, After(SharkRacerBody(31, kThird)));
+  race.HandleMessage(31, RaceFields(SharkRacerBody(31, kThird)));
   EXPECT_EQ(notices.texts.back(), "third" + GB("放弃比赛！"));
   // Own and second level in segment 1; the third (who quit) ahead in segment 2.
   Progress(
@@ -168,7 +168,7 @@ TEST_F(SharkRaceTest, TheResultListsThePlacesAndThePrizeAndTheRaceEnds) {
   scene.RaceValue = 2000000000;
   const double speed = race.sprites[0]->speedValue;
   race.HandleMessage(
-      33, After(SharkRaceResultBody(
+      33, RaceFields(SharkRaceResultBody(
               {{.roleId = kSecond, .wins = 4, .losses = 2}, {.roleId = 77}, {.roleId = kOwn, .wins = 1}})));
   EXPECT_EQ(race.phase, TMox_SharkRace::kFinished);
   EXPECT_EQ(race.segmentKind, 4);
@@ -185,7 +185,7 @@ TEST_F(SharkRaceTest, TheResultListsThePlacesAndThePrizeAndTheRaceEnds) {
   EXPECT_NE(race.sprites[0]->speedValue, speed);
 
   scene.RaceSlot = 0;
-  race.HandleMessage(33, After(SharkRaceResultBody({{.roleId = kOwn}})));
+  race.HandleMessage(33, RaceFields(SharkRaceResultBody({{.roleId = kOwn}})));
   EXPECT_EQ(race.resultLines.back(), "") << "no stake kind, no prize line";
 
   clock.Advance(7000);
@@ -199,15 +199,15 @@ TEST_F(SharkRaceTest, TheResultListsThePlacesAndThePrizeAndTheRaceEnds) {
 TEST_F(SharkRaceTest, BitesAndJumpsNamingNoRacerAreIgnored) {
   TMox_SharkRace race;
   Start(race);
-  race.HandleMessage(37, After(SharkRaceBiteBody(kSecond, kOwn)));
+  race.HandleMessage(37, RaceFields(SharkRaceBiteBody(kSecond, kOwn)));
   EXPECT_EQ(notices.texts.back(), "mine" + GB(" 遭 ") + "second" + GB("咬伤速度减慢"));
   notices.texts.clear();
-  race.HandleMessage(37, After(SharkRaceBiteBody(kSecond, 99)));
-  race.HandleMessage(31, After(SharkRacerBody(31, 99)));
+  race.HandleMessage(37, RaceFields(SharkRaceBiteBody(kSecond, 99)));
+  race.HandleMessage(31, RaceFields(SharkRacerBody(31, 99)));
   EXPECT_TRUE(notices.texts.empty());
-  race.HandleMessage(36, After(SharkRacerBody(36, kThird)));
+  race.HandleMessage(36, RaceFields(SharkRacerBody(36, kThird)));
   EXPECT_EQ(race.pendingJump, 2);
-  race.HandleMessage(36, After(SharkRacerBody(36, 99)));
+  race.HandleMessage(36, RaceFields(SharkRacerBody(36, 99)));
   EXPECT_EQ(race.pendingJump, 2);
   // Cut records change nothing and read nothing beyond the body.
   race.HandleMessage(28, "\x01\x02");
@@ -216,7 +216,8 @@ TEST_F(SharkRaceTest, BitesAndJumpsNamingNoRacerAreIgnored) {
   EXPECT_EQ(race.RacerCount(), 3);
   EXPECT_EQ(race.pendingJump, 2);
   // A kind past the five backgrounds draws and scrolls nothing.
-  race.HandleMessage(28, After(SharkRaceStartBody(200, 2, 2, {{.lane = 1, .roleId = kOwn, .speed = 10}})));
+  race.HandleMessage(28,
+                     RaceFields(SharkRaceStartBody(200, 2, 2, {{.lane = 1, .roleId = kOwn, .speed = 10}})));
   Progress(race, {{.roleId = kOwn, .speed = 10, .segment = 1}});
   EXPECT_EQ(race.segmentKind, 200);
   race.Update();
