@@ -627,7 +627,8 @@ std::vector<TSpecialRow> BuildRows() {
         {Need(F::Shark, Op::NotEqual, 0, "你没有鲨鱼了！"),
          Need(F::SharkSatiety, Op::Above, 10, "饱食度不足，无法参与比赛...")},
         Step([](TSpecialRun& run) {
-          if (Sender() != nullptr) Sender()->SendSharkCmd(13, {});
+          // 159/19 enters the race lobby (13 would start the catching game).
+          if (Sender() != nullptr) Sender()->SendSharkCmd(19, {});
           run.Open(W::SharkRace);
         })),
       R(41, {}, Win(W::RemoveEventItems)),

@@ -17,6 +17,7 @@
 #include "features/games/contest_history_pop.h"
 #include "features/games/lottery_ticket_form.h"
 #include "features/games/shark_menu.h"
+#include "features/games/shark_race_menu.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/skill_deletion.h"
 #include "features/growth/martial/offline_study.h"
@@ -332,6 +333,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
       case TFeatureWindow::SharkMenu:
         TMox_SharkMenu::Open().ShowMenu();
+        break;
+      case TFeatureWindow::SharkRace:
+        TMox_SharkRaceMenu::Instance().ShowList(nullptr);
         break;
       // --- end games
       // --- lottery: the number lottery ticket window

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/family_body.h"
 #include "support/horse_records.h"
@@ -24,3 +25,61 @@ TFamilyBody SharkAttributesBody(uint8_t strength = 0, uint8_t speed = 0, uint8_t
 TFamilyBody SharkItemResultBody(uint8_t result = 0);
 // 39 or 40.
 TFamilyBody SharkValueBody(uint8_t subCode = 39, double value = 0);
+
+// --- The race lobby (23..35) and the race (28..37).
+struct TSharkRaceTableFields {
+  uint16_t number = 0;
+  uint8_t racing = 0;
+  int32_t hostId = 0;
+  uint8_t players = 0;
+  uint8_t limit = 0;
+  uint8_t stakeKind = 0;
+  int32_t stake = 0;
+};
+struct TSharkRaceSeatFields {
+  int32_t playerId = 0;
+  std::string sharkName;
+  int nameLength = -1;  // the length byte when it claims more than the name
+  uint16_t wins = 0;
+  uint16_t losses = 0;
+  uint8_t ready = 0;
+};
+// The 14-byte table record.
+std::string SharkRaceTableBytes(const TSharkRaceTableFields& fields = {});
+// 23: the count (as given) and the records.
+TFamilyBody SharkRaceListBody(uint16_t count = 0, const std::vector<TSharkRaceTableFields>& tables = {});
+// 25: one table.
+TFamilyBody SharkRaceTableBody(const TSharkRaceTableFields& table = {});
+// 29: the table and five seats (missing seats empty).
+TFamilyBody SharkRaceSeatsBody(const TSharkRaceTableFields& table = {},
+                               const std::vector<TSharkRaceSeatFields>& seats = {});
+// 34 or 35 with a table number.
+TFamilyBody SharkRaceNumberBody(uint8_t subCode = 34, uint16_t number = 0);
+// The sub-codes without a body (24, 26, 27, 30).
+TFamilyBody SharkRaceBareBody(uint8_t subCode = 24);
+
+struct TSharkRacerFields {
+  uint8_t lane = 0;
+  int32_t roleId = 0;
+  uint8_t colour = 0;
+  double speed = 0;
+};
+struct TSharkProgressFields {
+  int32_t roleId = 0;
+  double speed = 0;
+  uint8_t segment = 0;
+  uint16_t distance = 0;
+};
+struct TSharkResultFields {
+  int32_t roleId = 0;
+  uint16_t wins = 0;
+  uint16_t losses = 0;
+};
+// 28: the three segment kinds and the racers.
+TFamilyBody SharkRaceStartBody(uint8_t kind1 = 0, uint8_t kind2 = 0, uint8_t kind3 = 0,
+                               const std::vector<TSharkRacerFields>& racers = {});
+TFamilyBody SharkRaceProgressBody(const std::vector<TSharkProgressFields>& records = {});
+TFamilyBody SharkRaceResultBody(const std::vector<TSharkResultFields>& records = {});
+// 31 (quits) or 36 (jump) with a role id.
+TFamilyBody SharkRacerBody(uint8_t subCode = 31, int32_t roleId = 0);
+TFamilyBody SharkRaceBiteBody(int32_t attacker = 0, int32_t victim = 0);

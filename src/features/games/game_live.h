@@ -79,6 +79,13 @@ class TTableGameLive : public TTableGameServices {
   bool SharkMenuVisible() override;
   void SharkMenuMessage(uint8_t subCode, const std::string& data) override;
   void CloseSharkMenu() override;
+  // The race (mini-game 59) and its lobby and table window.
+  bool SharkRaceExists() override;
+  void SharkRaceMessage(uint8_t subCode, const std::string& data) override;
+  void MarkSharkRaceLobbyStarted() override;
+  void SharkRaceLobbyMessage(uint8_t subCode, const std::string& data) override;
+  void CloseSharkRace() override;
+  bool SharkRaceMenuShown() override;
   // --- end shark
 };
 

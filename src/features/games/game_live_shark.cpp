@@ -7,89 +7,82 @@
 #include "features/games/game_live.h"
 #include "features/games/shark_catching.h"
 #include "features/games/shark_menu.h"
+#include "features/games/shark_race.h"
+#include "features/games/shark_race_menu.h"
 #include "features/games/shark_training.h"
 #include "scene/scene_ctrl.h"
 
 namespace {
 
-std::unique_ptr<TMox_TrainShark> sharkTraining;
+// One shark game's slot: the scene creates, steps, draws and frees the game; the game asks for its end
+// with endRequested, which is passed on to the scene once its own step has returned.
+template <class TGame>
+struct TSharkGameSlot {
+  static inline std::unique_ptr<TGame> game;
 
-void CreateSharkTraining(int32_t /*first*/, int32_t /*second*/) {
-  sharkTraining = std::make_unique<TMox_TrainShark>();
-}
+  static void Create(int32_t /*first*/, int32_t /*second*/) { game = std::make_unique<TGame>(); }
+  static void Free() { game.reset(); }
+  static void Tick(int32_t /*pointerX*/, int32_t /*pointerY*/) {
+    if (game == nullptr) return;
+    game->Update();
+    if (game != nullptr && game->endRequested && qo_SceneCtrl != nullptr) qo_SceneCtrl->EndMiniGame();
+  }
+  static void Paint() {
+    if (game != nullptr) game->Paint();
+  }
+  static void Move(uint8_t /*shift*/, int32_t x, int32_t y) {
+    if (game != nullptr) game->MouseMove(x, y);
+  }
+};
 
-void FreeSharkTraining() {
-  sharkTraining.reset();
-}
-
-// The game's end is asked of the scene once its own step has returned.
-void TickSharkTraining(int32_t /*pointerX*/, int32_t /*pointerY*/) {
-  if (sharkTraining == nullptr) return;
-  sharkTraining->Update();
-  if (sharkTraining != nullptr && sharkTraining->endRequested && qo_SceneCtrl != nullptr)
-    qo_SceneCtrl->EndMiniGame();
-}
-
-void PaintSharkTraining() {
-  if (sharkTraining != nullptr) sharkTraining->Paint();
-}
+using TTrainingSlot = TSharkGameSlot<TMox_TrainShark>;
+using TCatchingSlot = TSharkGameSlot<TMox_SharkGame>;
+using TRaceSlot = TSharkGameSlot<TMox_SharkRace>;
 
 // The scene hands the training game its right-button presses only.
 void PressSharkTraining(int32_t /*button*/, int32_t /*x*/, int32_t /*y*/) {
-  if (sharkTraining != nullptr) sharkTraining->MouseDown();
-}
-
-void MoveSharkTraining(uint8_t /*shift*/, int32_t x, int32_t y) {
-  if (sharkTraining != nullptr) sharkTraining->MouseMove(x, y);
+  if (TTrainingSlot::game != nullptr) TTrainingSlot::game->MouseDown();
 }
 
 constexpr TGameKindOps kSharkTrainingOps{
-    .create = CreateSharkTraining,
-    .free = FreeSharkTraining,
-    .tick = TickSharkTraining,
-    .paint = PaintSharkTraining,
+    .create = TTrainingSlot::Create,
+    .free = TTrainingSlot::Free,
+    .tick = TTrainingSlot::Tick,
+    .paint = TTrainingSlot::Paint,
     .mouseDown = PressSharkTraining,
-    .mouseMove = MoveSharkTraining,
+    .mouseMove = TTrainingSlot::Move,
 };
-
-std::unique_ptr<TMox_SharkGame> sharkCatching;
-
-void CreateSharkCatching(int32_t /*first*/, int32_t /*second*/) {
-  sharkCatching = std::make_unique<TMox_SharkGame>();
-}
-
-void FreeSharkCatching() {
-  sharkCatching.reset();
-}
-
-void TickSharkCatching(int32_t /*pointerX*/, int32_t /*pointerY*/) {
-  if (sharkCatching == nullptr) return;
-  sharkCatching->Update();
-  if (sharkCatching != nullptr && sharkCatching->endRequested && qo_SceneCtrl != nullptr)
-    qo_SceneCtrl->EndMiniGame();
-}
-
-void PaintSharkCatching() {
-  if (sharkCatching != nullptr) sharkCatching->Paint();
-}
-
-void MoveSharkCatching(uint8_t /*shift*/, int32_t x, int32_t y) {
-  if (sharkCatching != nullptr) sharkCatching->MouseMove(x, y);
-}
 
 // The catching game takes no presses.
 constexpr TGameKindOps kSharkCatchingOps{
-    .create = CreateSharkCatching,
-    .free = FreeSharkCatching,
-    .tick = TickSharkCatching,
-    .paint = PaintSharkCatching,
-    .mouseMove = MoveSharkCatching,
+    .create = TCatchingSlot::Create,
+    .free = TCatchingSlot::Free,
+    .tick = TCatchingSlot::Tick,
+    .paint = TCatchingSlot::Paint,
+    .mouseMove = TCatchingSlot::Move,
+};
+
+// The race: one object, reached by the message handler through Mox_SharkRace while it exists (the race
+// clears the pointer when it is freed); it takes no mouse.
+constexpr int32_t kSharkRaceGame = 59;
+
+void CreateSharkRace(int32_t first, int32_t second) {
+  TRaceSlot::Create(first, second);
+  Mox_SharkRace = TRaceSlot::game.get();
+}
+
+constexpr TGameKindOps kSharkRaceOps{
+    .create = CreateSharkRace,
+    .free = TRaceSlot::Free,
+    .tick = TRaceSlot::Tick,
+    .paint = TRaceSlot::Paint,
 };
 
 }  // namespace
 
 const TGameKindOps* SharkGameOps(int32_t kind) {
   if (kind == kSharkCatchingGame) return &kSharkCatchingOps;
+  if (kind == kSharkRaceGame) return &kSharkRaceOps;
   return kind == kSharkTrainingGame ? &kSharkTrainingOps : nullptr;
 }
 
@@ -111,4 +104,33 @@ void TTableGameLive::SharkMenuMessage(uint8_t subCode, const std::string& data) 
 
 void TTableGameLive::CloseSharkMenu() {
   if (Mox_SharkMenu != nullptr) Mox_SharkMenu->Close();
+}
+
+bool TTableGameLive::SharkRaceExists() {
+  return Mox_SharkRace != nullptr;
+}
+
+void TTableGameLive::SharkRaceMessage(uint8_t subCode, const std::string& data) {
+  if (Mox_SharkRace != nullptr) Mox_SharkRace->HandleMessage(subCode, data);
+}
+
+// The race starts: the table window closes as the server's doing and the lobby leaves without a message.
+void TTableGameLive::MarkSharkRaceLobbyStarted() {
+  if (Mox_SharkRaceMenu == nullptr) return;
+  if (Mox_SmallMenu != nullptr && Mox_SmallMenu->visible) Mox_SmallMenu->closedByServer = true;
+  Mox_SharkRaceMenu->leaveSuppressed = true;
+  Mox_SharkRaceMenu->Hide();
+}
+
+void TTableGameLive::SharkRaceLobbyMessage(uint8_t subCode, const std::string& data) {
+  TMox_SharkRaceMenu::Instance().HandleMessage(subCode, data);
+}
+
+// Leaving the race's scene hides the lobby (with its leave message) while it or its table is shown.
+void TTableGameLive::CloseSharkRace() {
+  if (Mox_SharkRaceMenu != nullptr && SharkRaceWindowsShown()) Mox_SharkRaceMenu->Hide();
+}
+
+bool TTableGameLive::SharkRaceMenuShown() {
+  return SharkRaceWindowsShown();
 }
