@@ -16,7 +16,7 @@
 #include "common/logs.h"
 #include "common/ranges.h"
 #include "common/text_utils.h"
-#include "features/games/cross_server_lobby.h"
+#include "battle/events/cross_server_lobby.h"
 #include "media/server_list_file.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"

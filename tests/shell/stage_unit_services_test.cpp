@@ -10,7 +10,7 @@
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "features/games/cross_server_lobby.h"
+#include "battle/events/cross_server_lobby.h"
 #include "login/command_line.h"
 #include "media/server_list_file.h"
 #include "platform/files.h"
