@@ -125,8 +125,8 @@ void TZeb_WCGHistoryForm::BeginFill(uint8_t newMode) {
 void TZeb_WCGHistoryForm::AddRow(const TLobbyRankingRecord& record, std::string lineText, int32_t rank) {
   lineTexts.push_back(std::move(lineText));
   serverTexts.push_back(CrossServerShortName(record.ServerName.str()));
-  wins.push_back(record.Wins);
-  losses.push_back(record.Losses);
+  wins.push_back(int32_t{record.Wins});
+  losses.push_back(int32_t{record.Losses});
   ranks.push_back(rank);
 }
 

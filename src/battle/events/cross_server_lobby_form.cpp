@@ -119,7 +119,7 @@ void TZeb_WCGForm::RefreshList() {
     tableNames.push_back(table.GameName.str());
     currentCounts.push_back(table.PlayerCount);
     maximumCounts.push_back(table.PlayerLimit);
-    creatorIds.push_back(table.OwnerId);
+    creatorIds.push_back(int32_t{table.OwnerId});
   }
   rows.Reset(static_cast<int32_t>(creatorIds.size()));
   if (selected >= rows.rowCount) selected = -1;

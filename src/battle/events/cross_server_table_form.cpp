@@ -126,7 +126,8 @@ void TZeb_WCGSelParty::LoadTable() {
   } else {
     creator = false;
   }
-  // A member sees one button, which leaves; the creator sees start and leave side by side.
+  // A member sees one button, which leaves (it lies over the start button and takes the clicks); the
+  // creator sees start and leave side by side.
   if (creator) {
     PlaceCrossServerChild(*this, *leaveButton, 365, 390, 95, 32);
     PlaceCrossServerChild(*this, *startButton, 240, 390, 95, 32);
@@ -134,8 +135,6 @@ void TZeb_WCGSelParty::LoadTable() {
     PlaceCrossServerChild(*this, *leaveButton, 310, 390, 95, 32);
     PlaceCrossServerChild(*this, *startButton, 310, 390, 95, 32);
   }
-  startButton->SetVisible(creator);
-  settingButton->SetVisible(creator);
   ShowCrossServerWindow(*this);
 }
 
@@ -247,31 +246,27 @@ void TZeb_WCGSelParty::Start() {
   }
 }
 
-int32_t TZeb_WCGSelParty::CampCellAt(int32_t x, int32_t y) const {
+int32_t TZeb_WCGSelParty::PlaceBoxAt(int32_t x, int32_t y, int32_t boxLeft, int32_t boxTop, int32_t boxWidth,
+                                     int32_t boxHeight) const {
   for (int32_t place = 1; place <= kPlaces; ++place) {
-    const int32_t cellLeft = left + PlaceX(place, 213);
-    const int32_t cellTop = top + PlaceY(place, 60);
-    if (WithinCrossServerBox(x, y, cellLeft, cellTop, cellLeft + 23, cellTop + 23)) return place;
+    const int32_t placeLeft = left + PlaceX(place, boxLeft);
+    const int32_t placeTop = top + PlaceY(place, boxTop);
+    if (WithinCrossServerBox(x, y, placeLeft, placeTop, placeLeft + boxWidth, placeTop + boxHeight))
+      return place;
   }
   return 0;
+}
+
+int32_t TZeb_WCGSelParty::CampCellAt(int32_t x, int32_t y) const {
+  return PlaceBoxAt(x, y, 213, 60, 23, 23);
 }
 
 int32_t TZeb_WCGSelParty::ConfirmBoxAt(int32_t x, int32_t y) const {
-  for (int32_t place = 1; place <= kPlaces; ++place) {
-    const int32_t boxLeft = left + PlaceX(place, 27);
-    const int32_t boxTop = top + PlaceY(place, 58);
-    if (WithinCrossServerBox(x, y, boxLeft, boxTop, boxLeft + 19, boxTop + 19)) return place;
-  }
-  return 0;
+  return PlaceBoxAt(x, y, 27, 58, 19, 19);
 }
 
 int32_t TZeb_WCGSelParty::PlaceRowAt(int32_t x, int32_t y) const {
-  for (int32_t place = 1; place <= kPlaces; ++place) {
-    const int32_t rowLeft = left + PlaceX(place, 54);
-    const int32_t rowTop = top + PlaceY(place, 55);
-    if (WithinCrossServerBox(x, y, rowLeft, rowTop, rowLeft + 150, rowTop + 35)) return place;
-  }
-  return 0;
+  return PlaceBoxAt(x, y, 54, 55, 150, 35);
 }
 
 bool TZeb_WCGSelParty::IsControl(const TObject* object) const {

@@ -62,6 +62,10 @@ class TZeb_WCGSelParty : public Tqo_Form {
   Tqo_Button* settingButton = nullptr;
 
  private:
+  // The place 1..16 whose box (left-half place (boxLeft, boxTop) of the first row, edges included) lies
+  // under the screen point, 0 when none.
+  int32_t PlaceBoxAt(int32_t x, int32_t y, int32_t boxLeft, int32_t boxTop, int32_t boxWidth,
+                     int32_t boxHeight) const;
   // The own table's place record, null without a table.
   const TLobbySeat* Place(int32_t place) const;
   void PaintPlace(int32_t place, int32_t ownPlace, int32_t mouseX, int32_t mouseY);

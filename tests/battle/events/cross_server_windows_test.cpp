@@ -161,8 +161,8 @@ TEST_F(CrossServerWindowsTest, RowsNameTheCreatorInSightAndShowTheLabelOfTheFirs
 
   CrossServerLobby.Table(1).OwnerName.assign("abcdefghijk");
   EXPECT_EQ(CrossServerLobbyLabel(), "abcdefghi") << "without a bracket: the first 9 bytes";
-  CrossServerLobby.Table(1).OwnerName.assign("abcd" + GB("东方"));
-  EXPECT_EQ(CrossServerLobbyLabel(), "abcd" + GB("东")) << "cut between whole characters";
+  CrossServerLobby.Table(1).OwnerName.assign("abcdefgh" + GB("东方"));
+  EXPECT_EQ(CrossServerLobbyLabel(), "abcdefgh") << "cut between whole characters";
 }
 
 TEST_F(CrossServerWindowsTest, TwentyTablesShowFourteenRowsAndTheArrowsMoveTheThumb) {
@@ -220,20 +220,25 @@ TEST_F(CrossServerWindowsTest, AMemberHasOneLeaveButtonTheCreatorStartAndLeave) 
   struct Case {
     int32_t creator;
     TPoint leaveAt;
-    bool startShown;
     TPoint startAt;
     std::string leave;
   };
-  for (const Case& c : {Case{kCreator, {280 + 310, 40 + 390}, false, {280 + 310, 40 + 390}, "31 22 03|"},
-                        Case{kOwn, {280 + 365, 40 + 390}, true, {280 + 240, 40 + 390}, "31 28|"}}) {
+  for (const Case& c : {Case{kCreator, {280 + 310, 40 + 390}, {280 + 310, 40 + 390}, "31 22 03|"},
+                        Case{kOwn, {280 + 365, 40 + 390}, {280 + 240, 40 + 390}, "31 28|"}}) {
     TZeb_WCGSelParty& table = SitAt(c.creator, {{c.creator, 1, 0, 0}, {}, {kOwn, 1, 0, 0}});
     EXPECT_EQ(table.creator, c.creator == kOwn);
     EXPECT_TRUE(table.visible);
     EXPECT_EQ(table.leaveButton->ScreenPosition().X, c.leaveAt.X);
     EXPECT_EQ(table.leaveButton->ScreenPosition().Y, c.leaveAt.Y);
-    EXPECT_EQ(table.startButton->visible, c.startShown);
     EXPECT_EQ(table.startButton->ScreenPosition().X, c.startAt.X);
-    EXPECT_EQ(table.settingButton->visible, c.startShown);
+    EXPECT_EQ(table.startButton->ScreenPosition().Y, c.startAt.Y);
+    // The leave button lies over the start button: a member's start and setting do nothing.
+    EXPECT_EQ(table.children.Get(0), table.leaveButton);
+    if (c.creator != kOwn) {
+      table.startButton->onClick(table.startButton, 0);
+      table.settingButton->onClick(table.settingButton, 0);
+      EXPECT_EQ(Queued(), "");
+    }
     table.leaveButton->onClick(table.leaveButton, 0);
     EXPECT_EQ(Queued(), c.leave);
     EventBattleLive().CloseCrossServerWindows();
