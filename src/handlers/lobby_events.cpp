@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/events/cross_server_lobby.h"
-#include "common/client_message_queue.h"
+#include "battle/events/cross_server_rows.h"
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "handlers/server_event_rows.h"
-#include "link/message_packer.h"
 #include "services/event_battle_services.h"
 #include "services/ticker.h"
 #include "shell/stage_unit_services.h"
@@ -27,15 +25,6 @@ constexpr size_t kLobbyRankingRecord = sizeof(TLobbyRankingRecord);
 
 TEventBattleServices* LobbyWindows() {
   return EventBattleServices;
-}
-
-int32_t LobbyOwnId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
-// The person with the id in the scene (the own person included), null when absent.
-Tqo_Man* LobbyPerson(int32_t id) {
-  return qo_ManManager != nullptr && id != 0 ? qo_ManManager->FindMan(id) : nullptr;
 }
 
 // The table the own role sits at, 0 when none or outside 1..500.
@@ -110,7 +99,7 @@ void LobbySeatTaken(TBodyReader& reader) {
   if (seat == nullptr) return;
   seat->PersonId = id;
   seat->Camp = 1;
-  const Tqo_Man* person = LobbyPerson(id);
+  const Tqo_Man* person = CrossServerPerson(id);
   TEventBattleServices* windows = LobbyWindows();
   if (person == nullptr || windows == nullptr || !windows->SeatWindowExists()) return;
   const std::string name = person->GetName();
@@ -146,7 +135,7 @@ void LobbySeatLeft(TBodyReader& reader) {
   const uint8_t seat = reader.Named("seat").Byte();
   if (CurrentLobbySeat(seat) == nullptr) return;
   LobbySeatCleared(seat, GB("已离开此桌"));
-  if (id == LobbyOwnId()) CloseOwnLobbySeat();
+  if (id == CrossServerOwnId()) CloseOwnLobbySeat();
 }
 
 void LobbySeatSentAway(TBodyReader& reader) {
@@ -158,9 +147,9 @@ void LobbySeatSentAway(TBodyReader& reader) {
   const bool windowShown = windows != nullptr && windows->SeatWindowExists();
   const TLobbySeatEntry before = LobbySeatCleared(seat, GB("已被逐出此桌"));
   // In the creator's client a place not yet closed is closed at once, so nobody takes it again.
-  if (windowShown && table.OwnerId == LobbyOwnId() && before.Closed == 0)
-    QueueClientMessage(TMessagePacker({49, 36, 2}).Byte(seat).Bytes());
-  if (id == LobbyOwnId()) CloseOwnLobbySeat();
+  if (windowShown && table.OwnerId == CrossServerOwnId() && before.Closed == 0)
+    QueueCrossServerRequest(36, std::string{2, static_cast<char>(seat)});
+  if (id == CrossServerOwnId()) CloseOwnLobbySeat();
 }
 
 // 50: a place's camp (1 or 2).
@@ -204,7 +193,7 @@ void LobbyTableCreated(TBodyReader& reader) {
     PostTicker(GB("创立游戏失败..."));
     return;
   }
-  const Tqo_Man* owner = LobbyPerson(ownerId);
+  const Tqo_Man* owner = CrossServerPerson(ownerId);
   if (result != 1 || owner == nullptr) return;
   const int32_t number = CrossServerLobby.FirstFreeTable();
   if (number == 0) return;
@@ -230,7 +219,7 @@ void LobbyTableClosed(TBodyReader& reader) {
     CrossServerLobby.ClearTable(number);
     return;
   }
-  if (const Tqo_Man* owner = LobbyPerson(ownerId)) {
+  if (const Tqo_Man* owner = CrossServerPerson(ownerId)) {
     const std::string head = CrossServerLobby.Table(number).OwnerName.str() + "-";
     PostTicker(CutToWholeCharacters(head, 16) + owner->GetName() + GB("关闭了此桌或战役已开始"));
   } else {
@@ -259,7 +248,7 @@ void LobbyPersonData(TBodyReader& reader) {
     const int32_t rank = reader.Long();
     const uint16_t server = reader.Word();
     const std::string nameField = reader.Bytes(16);
-    Tqo_Man* person = LobbyPerson(id);
+    Tqo_Man* person = CrossServerPerson(id);
     if (person == nullptr) continue;
     person->Wins = wins;
     person->Losses = losses;
@@ -284,7 +273,7 @@ void LobbyScores(TBodyReader& reader) {
     const int32_t wins = reader.Long();
     const int32_t losses = reader.Long();
     const uint16_t rank = reader.Word();
-    if (Tqo_Man* person = LobbyPerson(id)) {
+    if (Tqo_Man* person = CrossServerPerson(id)) {
       person->Wins = wins;
       person->Losses = losses;
       person->Rank = rank;
