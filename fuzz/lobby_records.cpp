@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "features/games/cross_server_lobby.h"
+#include "battle/events/cross_server_lobby.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int32_t stored = lobby->StoreRanking(chunk);
         Check(stored == static_cast<int32_t>(std::min<size_t>(chunk.size() / 59, 1000)));
         for (int32_t n = stored + 1; n <= TCrossServerLobby::kRankingRecords; ++n)
-          Check(lobby->RankingRecord(n).PersonId == 0);
+          Check(lobby->RankingRecord(n).Present == 0);
         break;
       }
       case 2:

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "common/client_message_queue.h"
+#include "battle/events/cross_server_lobby.h"
+#include "battle/events/cross_server_rows.h"
 #include "common/format.h"
 #include "common/text_utils.h"
-#include "features/games/cross_server_lobby.h"
 #include "handlers/server_event_rows.h"
-#include "link/message_packer.h"
 #include "services/event_battle_services.h"
 #include "services/ticker.h"
 #include "shell/stage_unit_services.h"
@@ -27,15 +25,6 @@ constexpr size_t kLobbyRankingRecord = sizeof(TLobbyRankingRecord);
 
 TEventBattleServices* LobbyWindows() {
   return EventBattleServices;
-}
-
-int32_t LobbyOwnId() {
-  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
-// The person with the id in the scene (the own person included), null when absent.
-Tqo_Man* LobbyPerson(int32_t id) {
-  return qo_ManManager != nullptr && id != 0 ? qo_ManManager->FindMan(id) : nullptr;
 }
 
 // The table the own role sits at, 0 when none or outside 1..500.
@@ -72,10 +61,10 @@ void CloseOwnLobbySeat() {
   ShowLobbyListAgain();
 }
 
-void CopyLobbyCamps(TEventBattleServices& windows, const TLobbyTable& table) {
+void CopyLobbyClosedFlags(TEventBattleServices& windows, const TLobbyTable& table) {
   for (int32_t seat = 1; seat <= TLobbyTable::kSeats; ++seat) {
     TLobbySeatEntry entry = windows.SeatEntry(seat);
-    entry.Camp = table.Seats[seat - 1].Camp;
+    entry.Closed = table.Seats[seat - 1].Closed;
     windows.SetSeatEntry(seat, entry);
   }
 }
@@ -91,12 +80,12 @@ void LobbySitAtTable(TBodyReader& reader) {
   CrossServerLobby.Table(number) = received;
   TEventBattleServices* windows = LobbyWindows();
   if (windows == nullptr) return;
-  if (windows->SeatWindowExists()) CopyLobbyCamps(*windows, received);
+  if (windows->SeatWindowExists()) CopyLobbyClosedFlags(*windows, received);
   if (windows->LobbyWindowExists()) windows->SetLobbyWindowVisible(false);
   if (!windows->SeatWindowExists()) {
     if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
     windows->CreateSeatWindow();
-    CopyLobbyCamps(*windows, received);
+    CopyLobbyClosedFlags(*windows, received);
   }
   windows->LoadSeatTable();
   windows->RefreshSeats();
@@ -109,8 +98,8 @@ void LobbySeatTaken(TBodyReader& reader) {
   TLobbySeat* seat = CurrentLobbySeat(seatNumber);
   if (seat == nullptr) return;
   seat->PersonId = id;
-  seat->Open = 1;
-  const Tqo_Man* person = LobbyPerson(id);
+  seat->Camp = 1;
+  const Tqo_Man* person = CrossServerPerson(id);
   TEventBattleServices* windows = LobbyWindows();
   if (person == nullptr || windows == nullptr || !windows->SeatWindowExists()) return;
   const std::string name = person->GetName();
@@ -120,7 +109,7 @@ void LobbySeatTaken(TBodyReader& reader) {
   entry.Wins = person->Wins;
   entry.Losses = person->Losses;
   entry.Rank = person->Rank;
-  entry.ShortName = TruncateRoleName(name);
+  entry.ServerName = TruncateRoleName(person->NameText);
   windows->SetSeatEntry(seatNumber, entry);
 }
 
@@ -129,14 +118,14 @@ void LobbySeatTaken(TBodyReader& reader) {
 TLobbySeatEntry LobbySeatCleared(int32_t seatNumber, const std::string& notice) {
   TLobbySeat& seat = *CurrentLobbySeat(seatNumber);
   seat.PersonId = 0;
-  seat.Open = 1;
+  seat.Camp = 1;
   seat.Confirmed = 0;
   TEventBattleServices* windows = LobbyWindows();
   if (windows == nullptr || !windows->SeatWindowExists()) return {};
   const TLobbySeatEntry before = windows->SeatEntry(seatNumber);
   PostTicker(before.Name + notice);
   TLobbySeatEntry cleared;
-  cleared.Camp = before.Camp;
+  cleared.Closed = before.Closed;
   windows->SetSeatEntry(seatNumber, cleared);
   return before;
 }
@@ -146,7 +135,7 @@ void LobbySeatLeft(TBodyReader& reader) {
   const uint8_t seat = reader.Named("seat").Byte();
   if (CurrentLobbySeat(seat) == nullptr) return;
   LobbySeatCleared(seat, GB("已离开此桌"));
-  if (id == LobbyOwnId()) CloseOwnLobbySeat();
+  if (id == CrossServerOwnId()) CloseOwnLobbySeat();
 }
 
 void LobbySeatSentAway(TBodyReader& reader) {
@@ -157,31 +146,31 @@ void LobbySeatSentAway(TBodyReader& reader) {
   TEventBattleServices* windows = LobbyWindows();
   const bool windowShown = windows != nullptr && windows->SeatWindowExists();
   const TLobbySeatEntry before = LobbySeatCleared(seat, GB("已被逐出此桌"));
-  // The owner frees the seat of camp one for the next player.
-  if (windowShown && table.OwnerId == LobbyOwnId() && before.Camp == 0)
-    QueueClientMessage(TMessagePacker({49, 36, 2}).Byte(seat).Bytes());
-  if (id == LobbyOwnId()) CloseOwnLobbySeat();
+  // In the creator's client a place not yet closed is closed at once, so nobody takes it again.
+  if (windowShown && table.OwnerId == CrossServerOwnId() && before.Closed == 0)
+    QueueCrossServerRequest(36, std::string{2, static_cast<char>(seat)});
+  if (id == CrossServerOwnId()) CloseOwnLobbySeat();
 }
 
-// 50: a seat's open flag.
-void LobbySeatOpen(TBodyReader& reader) {
+// 50: a place's camp (1 or 2).
+void LobbySeatCamp(TBodyReader& reader) {
   reader.Named("person").Long();
   const uint8_t seatNumber = reader.Named("seat").Byte();
-  const uint8_t open = reader.Named("open flag").Byte();
-  if (TLobbySeat* seat = CurrentLobbySeat(seatNumber)) seat->Open = open;
+  const uint8_t camp = reader.Named("camp").Byte();
+  if (TLobbySeat* seat = CurrentLobbySeat(seatNumber)) seat->Camp = camp;
 }
 
-// 51: a seat's camp (1 camp one, 2 camp two).
-void LobbySeatCamp(TBodyReader& reader) {
+// 51: a place opened (1) or closed (2) by the creator; other kinds change nothing.
+void LobbySeatClosed(TBodyReader& reader) {
   const uint8_t seatNumber = reader.Named("seat").Byte();
-  const uint8_t camp = reader.Named("camp").Byte();
+  const uint8_t kind = reader.Named("kind").Byte();
   TLobbySeat* seat = CurrentLobbySeat(seatNumber);
-  if (seat == nullptr || (camp != 1 && camp != 2)) return;
-  seat->Camp = static_cast<uint8_t>(camp - 1);
+  if (seat == nullptr || (kind != 1 && kind != 2)) return;
+  seat->Closed = static_cast<uint8_t>(kind - 1);
   TEventBattleServices* windows = LobbyWindows();
   if (windows == nullptr || !windows->SeatWindowExists()) return;
   TLobbySeatEntry entry = windows->SeatEntry(seatNumber);
-  entry.Camp = seat->Camp;
+  entry.Closed = seat->Closed;
   windows->SetSeatEntry(seatNumber, entry);
 }
 
@@ -204,7 +193,7 @@ void LobbyTableCreated(TBodyReader& reader) {
     PostTicker(GB("创立游戏失败..."));
     return;
   }
-  const Tqo_Man* owner = LobbyPerson(ownerId);
+  const Tqo_Man* owner = CrossServerPerson(ownerId);
   if (result != 1 || owner == nullptr) return;
   const int32_t number = CrossServerLobby.FirstFreeTable();
   if (number == 0) return;
@@ -217,7 +206,7 @@ void LobbyTableCreated(TBodyReader& reader) {
   table.PlayerCount = 1;
   table.OwnerName.assign(CutToWholeCharacters(owner->GetName(), 15));
   table.Seat(1).PersonId = ownerId;
-  table.Seat(1).Open = 1;
+  table.Seat(1).Camp = 1;
   RefreshVisibleLobbyList();
 }
 
@@ -230,7 +219,7 @@ void LobbyTableClosed(TBodyReader& reader) {
     CrossServerLobby.ClearTable(number);
     return;
   }
-  if (const Tqo_Man* owner = LobbyPerson(ownerId)) {
+  if (const Tqo_Man* owner = CrossServerPerson(ownerId)) {
     const std::string head = CrossServerLobby.Table(number).OwnerName.str() + "-";
     PostTicker(CutToWholeCharacters(head, 16) + owner->GetName() + GB("关闭了此桌或战役已开始"));
   } else {
@@ -259,7 +248,7 @@ void LobbyPersonData(TBodyReader& reader) {
     const int32_t rank = reader.Long();
     const uint16_t server = reader.Word();
     const std::string nameField = reader.Bytes(16);
-    Tqo_Man* person = LobbyPerson(id);
+    Tqo_Man* person = CrossServerPerson(id);
     if (person == nullptr) continue;
     person->Wins = wins;
     person->Losses = losses;
@@ -284,7 +273,7 @@ void LobbyScores(TBodyReader& reader) {
     const int32_t wins = reader.Long();
     const int32_t losses = reader.Long();
     const uint16_t rank = reader.Word();
-    if (Tqo_Man* person = LobbyPerson(id)) {
+    if (Tqo_Man* person = CrossServerPerson(id)) {
       person->Wins = wins;
       person->Losses = losses;
       person->Rank = rank;
@@ -359,8 +348,8 @@ constexpr TSubCodeRow kLobbyEventRows[] = {
     {47, "lobby table taken", 1, AfterSubCode<LobbySitAtTable>},
     {48, "lobby seat taken", 1, AfterSubCode<LobbySeatTaken>},
     {49, "lobby seat left", 1, AfterSubCode<LobbySeatLeft>},
-    {50, "lobby seat open flag", 1, AfterSubCode<LobbySeatOpen>},
-    {51, "lobby seat camp", 1, AfterSubCode<LobbySeatCamp>},
+    {50, "lobby seat camp", 1, AfterSubCode<LobbySeatCamp>},
+    {51, "lobby seat closed", 1, AfterSubCode<LobbySeatClosed>},
     {52, "lobby seat sent away", 1, AfterSubCode<LobbySeatSentAway>},
     {53, "lobby status rule", 1, AfterSubCode<LobbyStatusRule>},
     {54, "lobby table created", 1, AfterSubCode<LobbyTableCreated>},

@@ -9,15 +9,15 @@
 class TObject;
 class Tqo_GrBasic;
 
-// A seat entry of the cross-server seat window: the seated person's name, wins, losses, rank ("名次："),
-// short name (the name as plates cut it) and camp mark (0 camp one, 1 camp two).
+// A place entry of the cross-server table window: the seated person's name, wins, losses, rank
+// ("名次："), home server name (cut as plates cut it) and the place's closed flag (1 closed).
 struct TLobbySeatEntry {
   std::string Name;
   int32_t Wins = 0;
   int32_t Losses = 0;
   int32_t Rank = 0;
-  std::string ShortName;
-  uint8_t Camp = 0;
+  std::string ServerName;
+  uint8_t Closed = 0;
 };
 
 // An item place of a team battle hero: its item (0 = free) and grade.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "actors/persons/man.h"
+#include "battle/events/cross_server_lobby.h"
 #include "common/format.h"
-#include "features/games/cross_server_lobby.h"
 #include "services/event_battle_services.h"
 #include "support/event_record_writers.h"
 #include "support/family_body.h"
@@ -84,7 +84,7 @@ class LobbyEventsTest : public WorldHandlerTest {
     CrossServerLobby.Clear();
   }
   // The table of `owner` taken from the list into table 1 and the own role seated there by 47 (owner
-  // and guest in seats 1 and 2, the guest in camp two).
+  // and guest in places 1 and 2; place 2 closed by a stale flag, so that the window copies it).
   void SitAtTable(int32_t owner) {
     ASSERT_TRUE(Send(50, TFamilyBody(57).Word(1).Raw(LobbyListRecord(owner, "boss", "game", 2, 16)).Bytes()));
     LobbyTableFixture table{.ownerId = owner, .ownerName = "boss", .gameName = "game", .playerCount = 3};
@@ -110,14 +110,14 @@ TEST_F(LobbyEventsTest, SittingAtAKnownTableTakesItsRecordAndOpensTheSeatWindow)
   EXPECT_EQ(+TableOne().Seats[2].PersonId, kWorldOwnId);
   EXPECT_FALSE(windows.lobbyVisible);
   EXPECT_TRUE(windows.seatWindow);
-  EXPECT_EQ(windows.entries[2].Camp, 1) << "the camp marks reach the new window";
+  EXPECT_EQ(windows.entries[2].Closed, 1) << "the closed flags reach the new window";
 
   // Sent again while the window is open: no second window, the seats loaded again.
   LobbyTableFixture table{.ownerId = kLobbyOwner, .playerCount = 4};
   ASSERT_TRUE(Send(50, TFamilyBody(47).Raw(LobbyTableRecord(table)).Bytes()));
   EXPECT_EQ(windows.TakeCalls(),
             (std::vector<std::string>{"lobby hidden", "seats loaded", "seats refreshed"}));
-  EXPECT_EQ(windows.entries[2].Camp, 0);
+  EXPECT_EQ(windows.entries[2].Closed, 0);
 
   // An owner without a table, a record cut short: nothing changes.
   table.ownerId = kLobbyStranger;
@@ -133,35 +133,36 @@ TEST_F(LobbyEventsTest, PersonsTakeAndLeaveSeatsOfTheCurrentTable) {
   guest.Wins = 5;
   guest.Losses = 2;
   guest.Rank = 9;
+  guest.NameText = "farawayhost";
   ASSERT_TRUE(Send(50, SeatBody(48, kLobbyStranger, 4)));
   EXPECT_EQ(+TableOne().Seats[3].PersonId, kLobbyStranger);
-  EXPECT_EQ(TableOne().Seats[3].Open, 1);
+  EXPECT_EQ(TableOne().Seats[3].Camp, 1);
   EXPECT_EQ(windows.entries[4].Name, "guestname");
   EXPECT_EQ(windows.entries[4].Wins, 5);
   EXPECT_EQ(windows.entries[4].Rank, 9);
-  EXPECT_EQ(windows.entries[4].ShortName, "guestn") << "the name as plates cut it";
+  EXPECT_EQ(windows.entries[4].ServerName, "farawa") << "the home server name as plates cut it";
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guestname" + GB("加入了此桌")});
 
   ASSERT_TRUE(Send(50, TFamilyBody(60).Long(0).Byte(4).Bytes()));
   EXPECT_EQ(TableOne().Seats[3].Confirmed, 1);
-  ASSERT_TRUE(Send(50, TFamilyBody(50).Long(0).Byte(4).Byte(7).Bytes()));
-  EXPECT_EQ(TableOne().Seats[3].Open, 7);
-  EXPECT_FALSE(Send(50, TFamilyBody(50).Long(0).Byte(4).Bytes())) << "a body without its flag";
-  EXPECT_EQ(TableOne().Seats[3].Open, 7);
+  ASSERT_TRUE(Send(50, TFamilyBody(50).Long(0).Byte(4).Byte(2).Bytes()));
+  EXPECT_EQ(TableOne().Seats[3].Camp, 2);
+  EXPECT_FALSE(Send(50, TFamilyBody(50).Long(0).Byte(4).Bytes())) << "a body without its camp";
+  EXPECT_EQ(TableOne().Seats[3].Camp, 2);
 
-  // Camp byte 2 is camp two, 1 camp one, 3 nothing.
-  for (const auto& [camp, mark] : {std::pair{2, 1}, {3, 1}, {1, 0}, {2, 1}}) {
-    ASSERT_TRUE(Send(50, TFamilyBody(51).Byte(4).Byte(camp).Bytes()));
-    EXPECT_EQ(TableOne().Seats[3].Camp, mark) << camp;
-    EXPECT_EQ(windows.entries[4].Camp, mark) << camp;
+  // Kind 2 closes the place, 1 opens it, 3 changes nothing.
+  for (const auto& [kind, closed] : {std::pair{2, 1}, {3, 1}, {1, 0}, {2, 1}}) {
+    ASSERT_TRUE(Send(50, TFamilyBody(51).Byte(4).Byte(kind).Bytes()));
+    EXPECT_EQ(TableOne().Seats[3].Closed, closed) << kind;
+    EXPECT_EQ(windows.entries[4].Closed, closed) << kind;
   }
 
   ASSERT_TRUE(Send(50, SeatBody(49, kLobbyStranger, 4)));
   EXPECT_EQ(+TableOne().Seats[3].PersonId, 0);
   EXPECT_EQ(TableOne().Seats[3].Confirmed, 0);
-  EXPECT_EQ(TableOne().Seats[3].Open, 1);
+  EXPECT_EQ(TableOne().Seats[3].Camp, 1);
   EXPECT_EQ(windows.entries[4].Name, "");
-  EXPECT_EQ(windows.entries[4].Camp, 1) << "the camp mark stays";
+  EXPECT_EQ(windows.entries[4].Closed, 1) << "the closed flag stays";
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guestname" + GB("已离开此桌")});
   EXPECT_EQ(own->LobbyTable, 1);
 
@@ -194,15 +195,15 @@ TEST_F(LobbyEventsTest, SeatsOutsideOneToSixteenAndRolesAtNoTableChangeNothing) 
   EXPECT_TRUE(h.TakeJournal().empty());
 }
 
-TEST_F(LobbyEventsTest, LeavingOrBeingSentAwayClosesTheOwnSeatAndTheOwnerFreesCampOne) {
+TEST_F(LobbyEventsTest, LeavingOrBeingSentAwayClosesTheOwnSeatAndTheCreatorClosesTheFreedPlace) {
   windows.lobbyWindow = true;
   SitAtTable(kWorldOwnId);
-  windows.entries[2] = {.Name = "guest", .Camp = 0};
+  windows.entries[2] = {.Name = "guest", .Closed = 0};
   ASSERT_TRUE(Send(50, SeatBody(52, kLobbyGuest, 2)));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guest" + GB("已被逐出此桌")});
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 24 02 02"});
-  // A seat of camp two is not asked for.
-  windows.entries[5] = {.Name = "other", .Camp = 1};
+  // A place already closed is not asked for again.
+  windows.entries[5] = {.Name = "other", .Closed = 1};
   ASSERT_TRUE(Send(50, SeatBody(52, kLobbyGuest, 5)));
   EXPECT_TRUE(h.TakeQueued().empty());
   EXPECT_EQ(own->LobbyTable, 1);
@@ -226,7 +227,7 @@ TEST_F(LobbyEventsTest, ATableIsCreatedInTheFirstFreeRecordUnlessAllAreTaken) {
   EXPECT_EQ(TableOne().PlayerCount, 1);
   EXPECT_EQ(TableOne().PlayerLimit, 16);
   EXPECT_EQ(+TableOne().Seats[0].PersonId, kLobbyOwner);
-  EXPECT_EQ(TableOne().Seats[0].Open, 1);
+  EXPECT_EQ(TableOne().Seats[0].Camp, 1);
   EXPECT_EQ(windows.TakeCalls(), std::vector<std::string>{"lobby refreshed"});
 
   ASSERT_TRUE(Send(50, TFamilyBody(54).Long(kLobbyOwner).Byte(2).Bytes()));
@@ -319,14 +320,14 @@ TEST_F(LobbyEventsTest, TheRankingIsShownInFullFromTwoHundredRecords) {
   };
   ASSERT_TRUE(Send(50, ranking(59, 150, 150)));
   EXPECT_EQ(windows.TakeCalls(), (std::vector<std::string>{"ranking made", "ranking 0 100"}));
-  EXPECT_EQ(CrossServerLobby.RankingRecord(150).Name.str(), "p150");
+  EXPECT_EQ(CrossServerLobby.RankingRecord(150).PlayerName.str(), "p150");
   ASSERT_TRUE(Send(50, ranking(59, 200, 200)));
   EXPECT_EQ(windows.TakeCalls(), std::vector<std::string>{"ranking 1 1000"});
   // A count of 300 with 3 records: three kept, the others cleared, the short form shown.
   ASSERT_TRUE(Send(50, ranking(59, 300, 3) + "partial"));
   EXPECT_EQ(windows.TakeCalls(), std::vector<std::string>{"ranking 0 100"});
-  EXPECT_EQ(+CrossServerLobby.RankingRecord(3).PersonId, 3);
-  EXPECT_EQ(+CrossServerLobby.RankingRecord(4).PersonId, 0);
+  EXPECT_EQ(+CrossServerLobby.RankingRecord(3).Present, 3);
+  EXPECT_EQ(+CrossServerLobby.RankingRecord(4).Present, 0);
 
   ASSERT_TRUE(Send(50, ranking(68, 9, 2)));
   EXPECT_EQ(windows.TakeCalls(), std::vector<std::string>{"query 2 of 118 bytes"});

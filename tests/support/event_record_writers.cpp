@@ -18,7 +18,7 @@ std::string LobbyTableRecord(const LobbyTableFixture& table) {
   body.Byte(table.playerCount).Byte(table.playerLimit);
   for (size_t seat = 0; seat < 16; ++seat) {
     const LobbySeatFixture filled = seat < table.seats.size() ? table.seats[seat] : LobbySeatFixture{};
-    body.Long(filled.id).Byte(filled.open).Byte(filled.confirmed).Byte(filled.camp);
+    body.Long(filled.id).Byte(filled.camp).Byte(filled.confirmed).Byte(filled.closed);
   }
   return body.Bytes();
 }
@@ -43,8 +43,21 @@ std::string LobbyScoreRecord(int32_t id, int32_t wins, int32_t losses, uint16_t 
   return EventRecordBytes(TFamilyBody(0).Long(id).Long(wins).Long(losses).Word(rank));
 }
 
-std::string LobbyRankingRecord(int32_t id, const std::string& name) {
-  return EventRecordBytes(TFamilyBody(0).Long(id).Word(1).Short(name, 15).Zeros(37));
+std::string LobbyRankingRecord(int32_t present, const std::string& name) {
+  return EventRecordBytes(
+      TFamilyBody(0).Long(present).Word(1).Short({}, 15).Long(0).Short(name, 16).Zeros(16));
+}
+
+std::string LobbyHistoryRecord(const LobbyHistoryFixture& record) {
+  return EventRecordBytes(TFamilyBody(0)
+                              .Long(1)
+                              .Word(0)
+                              .Short(record.serverName, 15)
+                              .Long(record.rank)
+                              .Short(record.playerName, 16)
+                              .Long(record.wins)
+                              .Long(record.losses)
+                              .Zeros(8));
 }
 
 std::string ServerTitleRecord(const std::string& title) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-// One seat of a lobby table: person id, open, confirmed, camp.
+// One place of a lobby table: person id, camp (1 or 2), confirmed, closed.
 struct LobbySeatFixture {
   int32_t id = 0;
-  uint8_t open = 0;
-  uint8_t confirmed = 0;
   uint8_t camp = 0;
+  uint8_t confirmed = 0;
+  uint8_t closed = 0;
 };
 
 struct LobbyTableFixture {
@@ -32,7 +32,17 @@ std::string LobbyListRecord(int32_t ownerId, const std::string& ownerName, const
 std::string LobbyPersonRecord(int32_t id, int32_t wins, int32_t losses, int32_t rank, uint16_t server,
                               const std::string& name);
 std::string LobbyScoreRecord(int32_t id, int32_t wins, int32_t losses, uint16_t rank);
-std::string LobbyRankingRecord(int32_t id, const std::string& name);
+// A history record: present (non-zero) and the player name; the other fields zero.
+std::string LobbyRankingRecord(int32_t present, const std::string& name);
+// A history record with every field the history window reads.
+struct LobbyHistoryFixture {
+  std::string serverName;
+  int32_t rank = 0;
+  std::string playerName;
+  int32_t wins = 0;
+  int32_t losses = 0;
+};
+std::string LobbyHistoryRecord(const LobbyHistoryFixture& record);
 std::string ServerTitleRecord(const std::string& title);
 std::string ServerArtRecord(uint16_t artNumber, const std::string& name);
 // A reel record: kind, item id, count.

@@ -29,6 +29,27 @@ class TEventBattleLive : public TEventBattleServices {
   // --- end choice
   // --- lobby: the cross-server lobby, seat and ranking windows and the history (battle/events/,
   // event_battle_live_lobby.cpp)
+  bool LobbyWindowExists() override;
+  bool LobbyWindowVisible() override;
+  void SetLobbyWindowVisible(bool visible) override;
+  void RefreshLobbyList() override;
+  bool SeatWindowExists() override;
+  void CreateSeatWindow() override;
+  void CloseSeatWindow() override;
+  void LoadSeatTable() override;
+  void RefreshSeats() override;
+  TLobbySeatEntry SeatEntry(int32_t seat) override;
+  void SetSeatEntry(int32_t seat, const TLobbySeatEntry& entry) override;
+  void SetSeatStatusRule(uint8_t rule) override;
+  bool RankingWindowExists() override;
+  void CreateRankingWindow() override;
+  void ShowLobbyRanking(int32_t mode, int32_t limit) override;
+  void ShowRankingQueryResult(int32_t count, const std::string& records) override;
+  Tqo_GrBasic* CampSelectionWindow() override;
+  bool IsCampSelectionControl(const TObject* object) override;
+  bool CrossServerWindowsExist() override;
+  void OpenLobbyWindow(int32_t npcNumber) override;
+  void CloseCrossServerWindows() override;
   // --- end lobby
   // --- boards: the champion-king windows, the bounty hunter and the top-ten boards (battle/events/,
   // event_battle_live_boards.cpp)

@@ -16,19 +16,19 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "lobby records are kept as they arrive");
 
 #pragma pack(push, 1)
-// A seat: person id (0 empty), open flag (1 whenever a person sits down or leaves), confirmed flag
-// (0 "未确认", 1 "已确认"), camp mark (0 camp one, 1 camp two).
+// A place at a table: person id (0 empty), camp (1 or 2; 1 again whenever a person sits down or leaves),
+// confirmed flag (0 "未确认", 1 "已确认"), closed flag (1: the creator closed the place).
 struct TLobbySeat {
   int32_t PersonId;
-  uint8_t Open;
-  uint8_t Confirmed;
   uint8_t Camp;
+  uint8_t Confirmed;
+  uint8_t Closed;
 };
 // A game table as the server sends it; owner id 0 is a free record.
 struct TLobbyTable {
   static constexpr int32_t kSeats = 16;
   uint8_t Reserved;
-  uint8_t StatusRule;  // below 10 "『一般状态』", 10 and above "『状态免除』"
+  uint8_t StatusRule;  // units: map size 0..2; tens: 0 "『一般状态』", 1 "『状态免除』"
   int32_t OwnerId;
   ShortString<15> OwnerName;
   ShortString<16> GameName;
@@ -38,17 +38,17 @@ struct TLobbyTable {
 
   TLobbySeat& Seat(int32_t seat) { return Seats[seat - 1]; }
 };
-// A ranking record: the player name lies at offset 6; the rest is this client's layout, read by the
-// ranking window only. A record whose first four bytes are 0 is empty.
+// A record of the cross-server history: the history window reads the server and player names, the rank,
+// wins and losses. A record whose first four bytes are 0 is empty.
 struct TLobbyRankingRecord {
-  int32_t PersonId;
-  uint16_t ServerNumber;
-  ShortString<15> Name;
+  int32_t Present;
+  uint16_t Unused;
+  ShortString<15> ServerName;
+  int32_t Rank;
+  ShortString<16> PlayerName;
   int32_t Wins;
   int32_t Losses;
-  int32_t Rank;
-  ShortString<12> ServerName;
-  uint8_t Spare[12];
+  uint8_t Spare[8];
 };
 // A self-made art of a server: art number (10001..12400), seven attribute bytes, name.
 struct TServerArtRecord {
@@ -62,7 +62,9 @@ static_assert(sizeof(TLobbyTable) == 153);
 static_assert(offsetof(TLobbyTable, OwnerId) == 2 && offsetof(TLobbyTable, OwnerName) == 6);
 static_assert(offsetof(TLobbyTable, GameName) == 22 && offsetof(TLobbyTable, PlayerCount) == 39);
 static_assert(offsetof(TLobbyTable, Seats) == 41);  // seat s at 34 + 7 * s
-static_assert(sizeof(TLobbyRankingRecord) == 59 && offsetof(TLobbyRankingRecord, Name) == 6);
+static_assert(sizeof(TLobbyRankingRecord) == 59 && offsetof(TLobbyRankingRecord, ServerName) == 6);
+static_assert(offsetof(TLobbyRankingRecord, Rank) == 22 && offsetof(TLobbyRankingRecord, PlayerName) == 26);
+static_assert(offsetof(TLobbyRankingRecord, Wins) == 43 && offsetof(TLobbyRankingRecord, Losses) == 47);
 static_assert(sizeof(TServerArtRecord) == 24);
 
 class TCrossServerLobby {

@@ -1,5 +1,5 @@
 // The cross-server lobby's tables, ranking, server titles and server arts.
-#include "features/games/cross_server_lobby.h"
+#include "battle/events/cross_server_lobby.h"
 
 #include <algorithm>
 #include <cstring>
