@@ -8,6 +8,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/npcs/npc.h"
 #include "actors/npcs/npc_manager.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/teambattle/team_battle_message.h"
@@ -54,6 +55,9 @@ class TTeamBattleWorldLive final : public TTeamBattleWorld {
     if (qo_NPCManager == nullptr) return;
     const int32_t slot = qo_NPCManager->FindNpc(kind, -1);
     if (Tqo_NPC* npc = slot >= 0 ? qo_NPCManager->At(slot) : nullptr) npc->SetVisible(0);
+  }
+  void SetOwnHeroChosen(bool chosen) override {
+    if (qo_Role != nullptr) qo_Role->HeroChosen = chosen;
   }
   bool GmMode() override { return ActorServices != nullptr && ActorServices->GmFlag(); }
   int32_t ScenePersonSlot(int32_t id) override {

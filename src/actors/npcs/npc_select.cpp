@@ -129,7 +129,9 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
   if (services.IsCounterModeScene() && Within(id, 55001, 55004))
     services.SetPendingCounterMessage(CounterNpcRequest(id, HomeX, HomeY));
   const bool servable = Visible != 0 && freshScene;
-  if (CollectionScene(own) && servable && id == 60265) Send(CollectionStallRequest(3, 0));
+  // On the hero-choice maps the NPC offers the hero choice only until the own hero is chosen.
+  const bool heroChosen = Within(own, 17316, 17333) && qo_Role != nullptr && qo_Role->HeroChosen;
+  if (CollectionScene(own) && servable && id == 60265 && !heroChosen) Send(CollectionStallRequest(3, 0));
 
   if (id == 41073 || id == 41074) {
     if (own == 15195) services.BuildNpcMarkers(2);

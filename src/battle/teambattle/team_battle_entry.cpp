@@ -9,12 +9,6 @@ TTeamBattleWorld EmptyTeamBattleWorld;
 TTeamBattleWorld* InstalledTeamBattleWorld = nullptr;
 }  // namespace
 
-bool TeamBattleOwnHeroChosen = false;
-
-void TTeamBattleWorld::SetOwnHeroChosen(bool chosen) {
-  TeamBattleOwnHeroChosen = chosen;
-}
-
 TTeamBattleWorld& TeamBattleWorld() {
   return InstalledTeamBattleWorld != nullptr ? *InstalledTeamBattleWorld : EmptyTeamBattleWorld;
 }

@@ -17,8 +17,8 @@ class TTeamBattleWorld {
   virtual void PostTicker(const std::string& /*text*/, int32_t /*colour*/) {}
   // The first NPC of the scene's list (at most 3,200) of that kind hidden.
   virtual void HideSceneNpcOfKind(int32_t /*kind*/) {}
-  // The own role's hero-chosen flag, read by the hero-choice NPC's click (TeamBattleOwnHeroChosen).
-  virtual void SetOwnHeroChosen(bool chosen);
+  // The own role's hero-chosen flag (Tqo_Role::HeroChosen), read by the hero-choice NPC's click.
+  virtual void SetOwnHeroChosen(bool /*chosen*/) {}
   virtual bool GmMode() { return false; }
   // The person's slot in the scene (-1 absent) and the first rank byte of its player record.
   virtual int32_t ScenePersonSlot(int32_t /*id*/) { return -1; }
@@ -35,9 +35,6 @@ class TTeamBattleWorld {
   virtual void StartBattleWeather(uint8_t /*kind*/, uint8_t /*intensity*/, bool /*secondFlag*/) {}
   virtual void PlaySound(const std::string& /*name*/) {}
 };
-
-// Set when the own player has chosen a hero (252/2), cleared by the start of a match (252/4 mode 1).
-extern bool TeamBattleOwnHeroChosen;
 
 // Never null: the installed world or an empty one.
 TTeamBattleWorld& TeamBattleWorld();

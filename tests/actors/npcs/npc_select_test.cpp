@@ -4,9 +4,11 @@
 
 #include "actors/followers/group.h"
 #include "actors/npcs/npc_fixture.h"
+#include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "support/hex_bytes.h"
+#include "support/scoped_global.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -111,6 +113,23 @@ TEST(NpcSelectTest, HiddenOrJustArrivedCollectionNpcsSendNothing) {
   npc.Visible = 0;
   npc.DoSelect(0, 0);
   EXPECT_TRUE(world.Sent().empty());
+}
+
+TEST(NpcSelectTest, TheHeroChoiceNpcOffersItsChoiceOnlyUntilTheOwnHeroIsChosen) {
+  Tqo_Role role;
+  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
+  for (const bool chosen : {false, true}) {
+    role.HeroChosen = chosen;
+    for (const int32_t scene : {17174, 17320}) {
+      SelectWorld world(scene);
+      world.Place(60265).DoSelect(0, 0);
+      const bool offered = scene == 17174 || !chosen;  // the flag counts on the hero-choice maps only
+      EXPECT_EQ(SelectHex(world.Sent()), offered
+                                             ? std::vector<std::string>{ToHex(SelectBytes({209, 2, 3, 0}))}
+                                             : std::vector<std::string>{})
+          << scene << " " << chosen;
+    }
+  }
 }
 
 TEST(NpcSelectTest, OneNpcIsChosenAtMostOnceIn800Milliseconds) {

@@ -43,10 +43,12 @@ class RecordingTeamWorld : public TTeamBattleWorld {
     weather.push_back(kind * 100 + intensity * 10 + (second ? 1 : 0));
   }
   void PlaySound(const std::string& name) override { sounds.push_back(name); }
+  void SetOwnHeroChosen(bool chosen) override { heroChosen = chosen; }
 
   int32_t ownId = kTeamOwnId;
   int32_t map = 17001;
   bool gm = false;
+  bool heroChosen = false;
   std::map<int32_t, std::string> players;
   std::vector<std::string> notices, starts, sounds;
   std::vector<int32_t> colours, hiddenNpcKinds, weather;

@@ -13,11 +13,11 @@ using TeamHeroTableTest = TeamBattleTest;
 
 TEST_F(TeamHeroTableTest, AChosenHeroIsAnnouncedOnlyForAPlayerTheDirectoryHolds) {
   world_.map = 17320;  // a hero-choice map
-  TeamBattleOwnHeroChosen = false;
+  world_.heroChosen = false;
   Send(TeamHeroChosenBody(kTeamOwnId, 3, 12));
   EXPECT_TRUE(world_.notices.empty());
   EXPECT_TRUE(world_.hiddenNpcKinds.empty());
-  EXPECT_FALSE(TeamBattleOwnHeroChosen);
+  EXPECT_FALSE(world_.heroChosen);
 
   world_.players[kTeamOwnId] = "own";
   Send(TeamHeroChosenBody(kTeamOwnId, 3, 12));
@@ -26,15 +26,15 @@ TEST_F(TeamHeroTableTest, AChosenHeroIsAnnouncedOnlyForAPlayerTheDirectoryHolds)
   EXPECT_EQ(world_.colours[0], 0);
   // The notice names the first kind, the hidden NPC follows the second.
   EXPECT_EQ(world_.hiddenNpcKinds, std::vector<int32_t>{20262});
-  EXPECT_TRUE(TeamBattleOwnHeroChosen);
+  EXPECT_TRUE(world_.heroChosen);
 
   world_.map = 17001;
   world_.players[77] = "other";
-  TeamBattleOwnHeroChosen = false;
+  world_.heroChosen = false;
   Send(TeamHeroChosenBody(77, 60, 60));  // kinds past the table name no hero
   EXPECT_EQ(world_.notices.back(), "other" + GB(" 选择了 ") + " ");
   EXPECT_EQ(world_.hiddenNpcKinds.size(), 1u);
-  EXPECT_FALSE(TeamBattleOwnHeroChosen);
+  EXPECT_FALSE(world_.heroChosen);
 }
 
 TEST_F(TeamHeroTableTest, TeamListsFillRecordsByMode) {
