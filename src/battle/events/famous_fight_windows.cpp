@@ -92,10 +92,6 @@ void KeepFamousModal(Tqo_MenuHandler& manager, Tqo_GrBasic* window) {
   if (!manager.modal || manager.modalWindow != window) manager.SetModal(true, window);
 }
 
-bool MouseIn(const Tqo_MenuHandler* manager, const TRect& rect) {
-  return manager != nullptr && rect.Contains(manager->MouseX(), manager->MouseY());
-}
-
 int32_t Length(std::string_view text) {
   return static_cast<int32_t>(text.size());
 }
@@ -168,7 +164,7 @@ Tzeb_SelFamousFight_Num::Tzeb_SelFamousFight_Num() {
   CloseBox = FamousButton<Tqo_CloseButton>(this, "cls002", 223, 5, 16, 16);
   CloseBox->ownerClosesItself = true;
   CloseBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
-  visible = true;
+  SetVisible(true);
 }
 
 Tzeb_SelFamousFight_Num::~Tzeb_SelFamousFight_Num() {
@@ -214,7 +210,11 @@ void Tzeb_SelFamousFight_Num::PickRow(int32_t row) {
 }
 
 void Tzeb_SelFamousFight_Num::ShowSlotList() {
-  if (SlotList == nullptr) SlotList = new Tzeb_RankPop;
+  // The list is a window of its own, drawn above the slot window and shown as the current pop-up.
+  if (SlotList == nullptr) {
+    SlotList = new Tzeb_RankPop;
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(SlotList);
+  }
   ShowPopupAt(SlotList, 0, 0);
   if (qo_MenuHandler == nullptr) SlotList->SetVisible(true);
 }
@@ -282,7 +282,7 @@ Tzeb_FamousFight::Tzeb_FamousFight() {
   CloseBox->ownerClosesItself = true;
   CloseBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
   BlinkTick = GetTickCount();
-  visible = true;
+  SetVisible(true);
 }
 
 Tzeb_FamousFight::~Tzeb_FamousFight() {
@@ -449,7 +449,7 @@ Tzeb_Famous_BuyItem::Tzeb_Famous_BuyItem() {
   BuyButton->onClick = [this](TObject*, int32_t) { Buy(); };
   CancelButton = FamousButton(this, "saf002", 265, 315, 56, 30);
   CancelButton->onClick = [this](TObject*, int32_t) { CloseWindow(); };
-  visible = true;
+  SetVisible(true);
 }
 
 Tzeb_Famous_BuyItem::~Tzeb_Famous_BuyItem() {

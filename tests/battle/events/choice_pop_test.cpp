@@ -104,11 +104,12 @@ TEST_F(ChoicePopTest, TheTaskCountdownTurnsRedBelowAMinuteAndAbandonsTheTaskAtIt
   EXPECT_EQ(pop.TaskSecondsLeft(1000), 180);
   EXPECT_EQ(pop.TaskSecondsLeft(1000 + 120999), 60);
   EXPECT_EQ(pop.TaskSecondsLeft(1000 + 121000), 59);
-  // A start tick after now (the tick wrapped or came late) counts as no time passed.
+  // A start tick after now (a late tick) counts as no time passed; a tick that wrapped past zero since the
+  // start counts the few seconds between.
   EXPECT_EQ(pop.TaskSecondsLeft(999), 180);
+  EXPECT_FALSE(pop.CheckTaskTimeOut(999));
   pop.StartTick = 0xFFFFF000u;
-  EXPECT_EQ(pop.TaskSecondsLeft(0x10), 180);
-  EXPECT_FALSE(pop.CheckTaskTimeOut(0x10));
+  EXPECT_EQ(pop.TaskSecondsLeft(0x10), 176);
   pop.StartTick = 1000;
   EXPECT_FALSE(pop.CheckTaskTimeOut(1000 + 179999));
   EXPECT_EQ(SentHex(), "");
