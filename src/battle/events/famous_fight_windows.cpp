@@ -86,12 +86,6 @@ void HideAway(Tqo_Button* button) {
   button->SetBounds(0, 0, 0, 0);
 }
 
-// Focus and modality taken back each frame.
-void KeepFamousModal(Tqo_MenuHandler& manager, Tqo_GrBasic* window) {
-  if (manager.focused != window) manager.FocusWidget(window);
-  if (!manager.modal || manager.modalWindow != window) manager.SetModal(true, window);
-}
-
 int32_t Length(std::string_view text) {
   return static_cast<int32_t>(text.size());
 }
@@ -246,14 +240,6 @@ void Tzeb_SelFamousFight_Num::Paint() {
   const std::string& opener = Matches[static_cast<size_t>(ChosenSlot - 1)].OpenerName;
   if (hovered == 2 && !opener.empty())
     EventText(kEventSmallFont, left + 30, top + 80, kColourRed, 0, 250, 16, GB("开启人:") + opener);
-}
-
-void Tzeb_SelFamousFight_Num::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  KeepFamousModal(manager, this);
-  ClaimWindowArea(manager);
-  PaintChildren(manager);
 }
 
 // --- camp window
@@ -429,15 +415,6 @@ void Tzeb_FamousFight::Paint() {
   DrawInterfacePicture(FindInterfacePictureId(Battlefield == 1 ? "Scene1750" : "Scene1751"), 40, 418, true);
 }
 
-void Tzeb_FamousFight::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  ApplyRole();
-  Paint();
-  KeepFamousModal(manager, this);
-  ClaimWindowArea(manager);
-  PaintChildren(manager);
-}
-
 // --- shop
 
 Tzeb_Famous_BuyItem::Tzeb_Famous_BuyItem() {
@@ -526,14 +503,6 @@ void Tzeb_Famous_BuyItem::Paint() {
     EventText(kEventSmallFont, x + 100, y + 250, kColourBlue, 0, 200, 16,
               ItemDefinitionOfId(item).Description.str());
   }
-}
-
-void Tzeb_Famous_BuyItem::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  KeepFamousModal(manager, this);
-  ClaimWindowArea(manager);
-  PaintChildren(manager);
 }
 
 // --- openers

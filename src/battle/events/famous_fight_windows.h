@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/form.h"
+#include "battle/events/event_windows.h"
 #include "ui/list_boxes.h"
 
 class Tqo_Button;
@@ -29,7 +29,7 @@ class Tzeb_RankPop : public Tqo_PopForm {
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 };
 
-class Tzeb_SelFamousFight_Num : public Tqo_Form {
+class Tzeb_SelFamousFight_Num : public TEventForm {
  public:
   static constexpr int32_t kMatches = 10;
   static constexpr size_t kRecordBytes = 9;
@@ -63,7 +63,6 @@ class Tzeb_SelFamousFight_Num : public Tqo_Form {
   void CloseWindow();
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   int32_t ChosenSlot = 1;
   std::array<TMatch, kMatches> Matches{};
@@ -72,7 +71,7 @@ class Tzeb_SelFamousFight_Num : public Tqo_Form {
   Tqo_CloseButton* CloseBox = nullptr;
 };
 
-class Tzeb_FamousFight : public Tqo_Form {
+class Tzeb_FamousFight : public TEventForm {
  public:
   static constexpr int32_t kCamps = 3;
   static constexpr int32_t kMembers = 8;
@@ -119,7 +118,6 @@ class Tzeb_FamousFight : public Tqo_Form {
   // the start and battlefield buttons.
   void ApplyRole();
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   int32_t OpenerId = 0;  // 0 in the window of a joining player
   uint8_t MatchNumber = 0;
@@ -135,9 +133,13 @@ class Tzeb_FamousFight : public Tqo_Form {
   Tqo_Button* StartButton = nullptr;
   std::array<Tqo_Button*, 2> FieldButtons{};
   Tqo_CloseButton* CloseBox = nullptr;
+
+ protected:
+  // The buttons of the role, before each frame's drawing.
+  void FrameStep() override { ApplyRole(); }
 };
 
-class Tzeb_Famous_BuyItem : public Tqo_Form {
+class Tzeb_Famous_BuyItem : public TEventForm {
  public:
   static constexpr int32_t kGoods = 8;
   struct TGoods {
@@ -158,7 +160,6 @@ class Tzeb_Famous_BuyItem : public Tqo_Form {
   void CloseWindow();
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   std::array<std::string, kGoods> Names{};
   int32_t Selected = -1;  // 1..8, -1 for none

@@ -146,16 +146,23 @@ void TCharacterChoiceForm::NextPage() {
   if (Paged()) Page = Page >= kPages ? 1 : static_cast<uint8_t>(Page + 1);
 }
 
-int32_t TCharacterChoiceForm::EntryAt(int32_t x, int32_t y) const {
+std::vector<TCharacterChoiceForm::TShownRow> TCharacterChoiceForm::ShownRows() const {
+  std::vector<TShownRow> rows;
   int32_t i = 0;
   for (int32_t entry : PageEntries()) {
     ++i;
     const TChoiceCharacter* character = Entry(entry);
     if (character == nullptr) continue;
     const int32_t rowTop = top + 80 + 25 * i;
-    if (TRect{left + 80, rowTop, left + 80 + 16 * NameLength(character->Name), rowTop + 16}.Contains(x, y))
-      return entry;
+    rows.push_back({entry, character,
+                    TRect{left + 80, rowTop, left + 80 + 16 * NameLength(character->Name), rowTop + 16}});
   }
+  return rows;
+}
+
+int32_t TCharacterChoiceForm::EntryAt(int32_t x, int32_t y) const {
+  for (const TShownRow& row : ShownRows())
+    if (row.NameRect.Contains(x, y)) return row.Entry;
   return 0;
 }
 
@@ -181,20 +188,13 @@ void TCharacterChoiceForm::Paint() {
   EventText(kEventSmallFont, 586, 155, kColourWhite, 0, 40, 12, Format("%d", Page) + (Paged() ? "/3" : "/1"));
   PaintTitle();
   const Tqo_MenuHandler* manager = qo_MenuHandler;
-  int32_t i = 0;
-  for (int32_t entry : PageEntries()) {
-    ++i;
-    const TChoiceCharacter* character = Entry(entry);
-    if (character == nullptr) continue;
-    const int32_t rowTop = top + 80 + 25 * i;
-    const int32_t nameWidth = 16 * NameLength(character->Name);
-    const bool hovered =
-        manager != nullptr && TRect{left + 80, rowTop, left + 80 + nameWidth, rowTop + 16}.Contains(
-                                  manager->MouseX(), manager->MouseY());
-    EventText(kEventSmallFont, left + 80, rowTop,
-              hovered || entry == SelectedEntry ? kColourRed : kColourYellow, 0, nameWidth, 12,
-              character->Name);
-    EventText(kEventSmallFont, left + 190, rowTop, kColourWhite, 0, 100, 12, SecondColumn(entry));
+  for (const TShownRow& row : ShownRows()) {
+    const bool hovered = manager != nullptr && row.NameRect.Contains(manager->MouseX(), manager->MouseY());
+    const bool red = hovered || row.Entry == SelectedEntry;
+    EventText(kEventSmallFont, row.NameRect.Left, row.NameRect.Top, red ? kColourRed : kColourYellow, 0,
+              row.NameRect.Right - row.NameRect.Left, 12, row.Character->Name);
+    EventText(kEventSmallFont, left + 190, row.NameRect.Top, kColourWhite, 0, 100, 12,
+              SecondColumn(row.Entry));
   }
   if (const TChoiceCharacter* selected = Entry(SelectedEntry)) {
     EventText(kEventLargeFont, 390, 170, kColourGreen, 0, 12 * NameLength(selected->Name), 20,
@@ -203,15 +203,6 @@ void TCharacterChoiceForm::Paint() {
     EventText(kEventLargeFont, 460, 340, kChoiceGold, 0, 12 * NameLength(selected->Technique), 20,
               selected->Technique);
   }
-}
-
-void TCharacterChoiceForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (manager.focused != this) manager.FocusWidget(this);
-  if (!manager.modal || manager.modalWindow != this) manager.SetModal(true, this);
-  ClaimWindowArea(manager);
-  PaintChildren(manager);
 }
 
 // --- hire window

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/form.h"
+#include "battle/events/event_windows.h"
 
 class Tqo_Button;
 
@@ -31,7 +31,7 @@ std::string EminentSideName(uint8_t side);
 std::string EminentChallengeTitle();
 
 // The common paged list of both windows.
-class TCharacterChoiceForm : public Tqo_Form {
+class TCharacterChoiceForm : public TEventForm {
  public:
   static constexpr int32_t kRowsPerPage = 9;
   static constexpr int32_t kPages = 3;
@@ -57,7 +57,6 @@ class TCharacterChoiceForm : public Tqo_Form {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The background, arrows, page text, rows and the selected entry's details.
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   uint8_t Page = 1;
   uint8_t SelectedEntry = 1;
@@ -71,6 +70,15 @@ class TCharacterChoiceForm : public Tqo_Form {
   // A row click also sets the page (the challenge mode's single page).
   virtual void RowClicked() {}
   const TChoiceCharacter* Entry(int32_t entry) const;
+
+ private:
+  // A row of the shown page: its entry, character and name rectangle (screen pixels).
+  struct TShownRow {
+    int32_t Entry;
+    const TChoiceCharacter* Character;
+    TRect NameRect;
+  };
+  std::vector<TShownRow> ShownRows() const;
 };
 
 class Tzeb_FamousSelNpc : public TCharacterChoiceForm {

@@ -14,32 +14,14 @@
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "support/battle_test_director.h"
-#include "support/catalogue_test.h"
+#include "support/event_window_test.h"
 #include "support/scene_fakes.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class ChoicePopTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    FreeContestHistoryPop();
-    OwnChosenContestKind = 0;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  Tqo_Role role;
-  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
-  TickerNotices notices;
-};
-
+class ChoicePopTest : public EventWindowTest {};
 TEST_F(ChoicePopTest, EachPurposeSendsItsPickAndClosesOrStaysOpen) {
   struct Case {
     uint8_t count, purpose;

@@ -8,38 +8,20 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "support/battle_choice_bodies.h"
-#include "support/catalogue_test.h"
+#include "support/event_window_test.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-constexpr int32_t kFamousOwn = 4321;
-
-class FamousWindowsTest : public CatalogueTest {
+class FamousWindowsTest : public EventWindowTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    role.OwnId = kFamousOwn;
-  }
-  void TearDown() override {
-    FreeMatchPicker();
-    FreeCampWindow();
-    FreeFamousBuyItem();
-    CatalogueTest::TearDown();
-  }
   static std::string Slot(uint8_t slot, int32_t opener, uint8_t a, uint8_t b, uint8_t c,
                           uint8_t started = 0) {
     return FamousSlotRecordBytes({slot, opener, {a, b, c}, started});
   }
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  Tqo_Role role;
-  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
-  TickerNotices notices;
 };
-
 TEST_F(FamousWindowsTest, TheSlotTableStopsAtTheFirstRecordThatBreaksABound) {
   struct Case {
     const char* name;
@@ -91,7 +73,7 @@ TEST_F(FamousWindowsTest, TheSlotWindowOpensOrJoinsTheChosenSlot) {
 
 TEST_F(FamousWindowsTest, TheOpenerKeepsCampOneAndStartsOnlyWithOtherCampsManned) {
   Tzeb_FamousFight& window = CreateCampWindow();
-  window.OpenerId = kFamousOwn;
+  window.OpenerId = kEventOwnId;
   window.MatchNumber = 6;
   window.ApplyRole();
   EXPECT_EQ(window.ChosenCamp, 1);

@@ -8,31 +8,13 @@
 #include "common/format.h"
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
-#include "support/catalogue_test.h"
+#include "support/event_window_test.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class RoleChoiceWindowsTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    FreeFamousSelNpc();
-    FreeEminentFightSelect();
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  Tqo_Role role;
-  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
-  TickerNotices notices;
-};
-
+class RoleChoiceWindowsTest : public EventWindowTest {};
 TEST_F(RoleChoiceWindowsTest, TheTablesHoldTheirEntriesWithPricesAndTypes) {
   ASSERT_EQ(FamousHireTable().size(), 20u);
   EXPECT_EQ(FamousHireTable()[18].Value, 250);
