@@ -166,6 +166,17 @@ TEST_F(FamousFamilyEventsTest, TheOwnJoinIntoAFullCampIsNotAnnouncedButStillHide
   EXPECT_TRUE(zeb_FamousFight->CampButtons[2]->visible);
 }
 
+// A camp outside 1..3 names no camp of the table: the join is dropped whole, the own buttons stay.
+TEST_F(FamousFamilyEventsTest, AJoinIntoACampOutsideOneToThreeIsDropped) {
+  OpenJoinerWindow({{kFamousAnnId, 0}});
+  EXPECT_FALSE(zeb_FamousFight->HasMember(kFamousAnnId)) << "camp 0 takes nobody";
+  ASSERT_TRUE(Send50(Join(kWorldOwnId, 4)));
+  EXPECT_TRUE(Tickers().empty());
+  EXPECT_FALSE(zeb_FamousFight->HasMember(kWorldOwnId));
+  for (const Tqo_Button* button : zeb_FamousFight->CampButtons) EXPECT_TRUE(button->visible);
+  EXPECT_TRUE(zeb_FamousFight->JoinButton->visible);
+}
+
 TEST_F(FamousFamilyEventsTest, ALeaveFreesTheFirstEntryOfEveryCampHoldingThePerson) {
   OpenJoinerWindow({{kFamousAnnId, 1}, {kFamousBoId, 1}, {kFamousAnnId, 3}});
   ASSERT_TRUE(Send50(TFamilyBody(35).Long(kFamousAnnId)));
