@@ -118,7 +118,6 @@ Tzeb_Pop_5::Tzeb_Pop_5() {
   CloseBox->SetBounds(223 - kPopBorder, 5 - kPopBorder, 16, 16);
   CloseBox->pictureId = FindInterfacePictureId("cls002");
   CloseBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
-  SetVisible(true);
 }
 
 Tzeb_Pop_5::~Tzeb_Pop_5() {

@@ -158,7 +158,6 @@ Tzeb_SelFamousFight_Num::Tzeb_SelFamousFight_Num() {
   CloseBox = FamousButton<Tqo_CloseButton>(this, "cls002", 223, 5, 16, 16);
   CloseBox->ownerClosesItself = true;
   CloseBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
-  SetVisible(true);
 }
 
 Tzeb_SelFamousFight_Num::~Tzeb_SelFamousFight_Num() {
@@ -268,7 +267,6 @@ Tzeb_FamousFight::Tzeb_FamousFight() {
   CloseBox->ownerClosesItself = true;
   CloseBox->onClick = [this](TObject*, int32_t) { CloseWindow(); };
   BlinkTick = GetTickCount();
-  SetVisible(true);
 }
 
 Tzeb_FamousFight::~Tzeb_FamousFight() {
@@ -426,7 +424,6 @@ Tzeb_Famous_BuyItem::Tzeb_Famous_BuyItem() {
   BuyButton->onClick = [this](TObject*, int32_t) { Buy(); };
   CancelButton = FamousButton(this, "saf002", 265, 315, 56, 30);
   CancelButton->onClick = [this](TObject*, int32_t) { CloseWindow(); };
-  SetVisible(true);
 }
 
 Tzeb_Famous_BuyItem::~Tzeb_Famous_BuyItem() {
@@ -509,7 +506,9 @@ void Tzeb_Famous_BuyItem::Paint() {
 
 Tzeb_SelFamousFight_Num& CreateMatchPicker() {
   FreeMatchPicker();
-  return MakeEventWindow(zeb_SelFamousFight_Num);
+  Tzeb_SelFamousFight_Num& window = MakeEventWindow(zeb_SelFamousFight_Num);
+  ShowOpenedWindow(&window);
+  return window;
 }
 
 Tzeb_FamousFight& CreateCampWindow() {

@@ -172,9 +172,9 @@ extern Tzeb_SelFamousFight_Num* zeb_SelFamousFight_Num;
 extern Tzeb_FamousFight* zeb_FamousFight;
 extern Tzeb_Famous_BuyItem* zeb_Famous_BuyItem;
 
-// A new slot window (the old one, if any, freed first), made and registered.
+// A new slot window (the old one, if any, freed first), made, registered and shown.
 Tzeb_SelFamousFight_Num& CreateMatchPicker();
-// A new camp window, made and registered.
+// A new camp window, made and registered (its opener shows it).
 Tzeb_FamousFight& CreateCampWindow();
 // The shop opened unless open (event menu command 37 with parameter 2).
 void OpenFamousBuyItem();

@@ -117,7 +117,6 @@ TCharacterChoiceForm::TCharacterChoiceForm() {
   CancelButton->pictureId = FindInterfacePictureId("saf002");
   CancelButton->onClick = [this](TObject*, int32_t) { CloseWindow(); };
   CreationTick = GetTickCount();
-  SetVisible(true);
 }
 
 std::vector<int32_t> TCharacterChoiceForm::PageEntries() const {

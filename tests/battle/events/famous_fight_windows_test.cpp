@@ -73,6 +73,7 @@ TEST_F(FamousWindowsTest, TheSlotWindowOpensOrJoinsTheChosenSlot) {
 
 TEST_F(FamousWindowsTest, TheOpenerKeepsCampOneAndStartsOnlyWithOtherCampsManned) {
   Tzeb_FamousFight& window = CreateCampWindow();
+  window.ShowWindow();
   window.OpenerId = kEventOwnId;
   window.MatchNumber = 6;
   window.ApplyRole();
@@ -98,6 +99,7 @@ TEST_F(FamousWindowsTest, TheOpenerKeepsCampOneAndStartsOnlyWithOtherCampsManned
 
 TEST_F(FamousWindowsTest, AJoinersWindowHidesTheOpenersButtonsAndLeavesOnlyWithAChosenCamp) {
   Tzeb_FamousFight& window = CreateCampWindow();
+  window.ShowWindow();
   window.MatchNumber = 4;
   window.ApplyRole();
   EXPECT_FALSE(window.StartButton->visible);
@@ -118,6 +120,7 @@ TEST_F(FamousWindowsTest, AJoinersWindowHidesTheOpenersButtonsAndLeavesOnlyWithA
 
 TEST_F(FamousWindowsTest, TheCountdownTextAndItsStep) {
   Tzeb_FamousFight& window = CreateCampWindow();
+  window.ShowWindow();
   struct Case {
     int32_t seconds;
     std::string text;
