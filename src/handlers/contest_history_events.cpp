@@ -5,14 +5,15 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/events/choice_pop.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
-#include "features/games/contest_history_pop.h"
 #include "handlers/contest_entry_routines.h"
 #include "handlers/server_event_rows.h"
 #include "scene/flash_pics.h"
@@ -52,29 +53,33 @@ class THistoryCursor {
   std::string_view rest_;
 };
 
-// 86: the pop-up opened for the mode (modes 1..3 take the large layout) and filled. A body without its
-// mode is dropped.
+// 86: the answers of the ranking queries reopen the pop-up (an open one is reused, a task question
+// included) in the large layout for kinds 1..3 (purposes 252..254) and fill it. A body without its kind
+// is dropped, and so is a kind outside 1..3 (it names no display); a date outside the calendar shows an
+// empty time.
 void ShowContestHistory(TBodyReader& reader) {
   const uint8_t mode = reader.Named("mode").Byte();
+  if (mode < 1 || mode > 3) return;
   THistoryCursor payload(reader.RestView());
-  Tzeb_Pop_5& pop = ContestHistoryPop();
-  pop.OpenAs(0, static_cast<uint8_t>(mode - 5));
+  Tzeb_Pop_5& pop = OpenChoicePop(0, static_cast<uint8_t>(Tzeb_Pop_5::kTokenPurpose + mode));
   switch (mode) {
-    case 1:
-      pop.Caption = ContestDateText(payload.Double());
-      pop.Lines = {payload.Rest()};
+    case 1: {
+      const std::string time = ContestDateText(payload.Double());
+      pop.ShowNextMatch(time, payload.Rest());
       break;
-    case 2:
-      pop.Lines.clear();
-      while (!payload.AtEnd()) pop.Lines.push_back(payload.CountedText());
+    }
+    case 2: {
+      std::vector<std::string> lines;
+      while (!payload.AtEnd()) lines.push_back(payload.CountedText());
+      pop.ShowResultLines(lines);
       break;
+    }
     case 3: {
-      pop.HeldCount = payload.Word();
-      pop.Edition = payload.Word();
-      pop.Lines = {GB("比赛已举办 ") + Format("%d", static_cast<int32_t>(pop.HeldCount)) + GB(" 届"),
-                   GB(" 第 ") + Format("%d", static_cast<int32_t>(pop.Edition)) + GB(" 届 比赛成绩")};
-      for (int32_t n = 1; !payload.AtEnd(); ++n)
-        pop.Lines.push_back("   " + Format("%d", n) + " " + payload.CountedText());
+      const uint16_t held = payload.Word();
+      const uint16_t queried = payload.Word();
+      std::vector<std::string> lines;
+      while (!payload.AtEnd()) lines.push_back(payload.CountedText());
+      pop.ShowEditionResults(held, queried, lines);
       break;
     }
     default:

@@ -6,10 +6,10 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/events/famous_fight_windows.h"
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
-#include "features/games/famous_fight_windows.h"
 #include "handlers/body_reader.h"
 #include "handlers/contest_battle_shared.h"
 #include "handlers/event_records.h"
@@ -98,13 +98,13 @@ void FamousCampJoined(TBodyReader& reader) {
     case 1: {
       const int32_t id = reader.Named("person id").Long();
       const uint8_t camp = reader.Named("camp").Byte();
+      // A camp outside 1..3 names no camp of the table: the entry is dropped.
+      if (camp < 1 || camp > Tzeb_FamousFight::kCamps) return;
       const std::string name = FamousPersonName(id);
       if (const Tzeb_FamousFight::TMember* member = window.PlaceMember(camp, id, name))
         FamousNotice(member->Name, GB("已加入"));
       if (id != ContestOwnId()) return;
-      for (int32_t other = 1; other <= Tzeb_FamousFight::kCamps; ++other)
-        if (other != camp) window.CampButtons[static_cast<size_t>(other - 1)].HideAway();
-      window.MainButton.HideAway();
+      window.KeepOnlyCamp(camp);
       FamousClearShortcuts();
       break;
     }

@@ -11,9 +11,9 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/events/choice_pop.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "handlers/body_reader.h"
 #include "handlers/event_probe_answers.h"
@@ -280,6 +280,5 @@ void PauseActivitiesForBattle(THandlerContext& /*ctx*/) {
     qo_Role->BookBoyHired = 0;
   }
   if (GrowthServices != nullptr) GrowthServices->CloseHolyBeastWindow();
-  if (zeb_Pop_5 != nullptr && zeb_Pop_5->visible && qo_MenuHandler != nullptr)
-    qo_MenuHandler->QueueHide(zeb_Pop_5);
+  if (zeb_Pop_5 != nullptr) zeb_Pop_5->CloseWindow();
 }

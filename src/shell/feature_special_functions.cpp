@@ -4,6 +4,9 @@
 #include "shell/feature_special_functions.h"
 
 #include "actors/npcs/npc_manager.h"
+#include "battle/events/choice_pop.h"
+#include "battle/events/famous_fight_windows.h"
+#include "battle/events/role_choice_windows.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/dota_store.h"
@@ -14,7 +17,6 @@
 #include "features/companions/pet.h"
 #include "features/companions/pet_skill_forms.h"
 #include "features/companions/pet_store.h"
-#include "features/games/contest_history_pop.h"
 #include "features/games/lottery_ticket_form.h"
 #include "features/games/shark_menu.h"
 #include "features/games/shark_race_menu.h"
@@ -73,6 +75,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     // --- event battle windows
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5))
       return zeb_Pop_5 != nullptr && zeb_Pop_5->visible ? 1 : 0;
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::FamousBuyItem))
+      return zeb_Famous_BuyItem != nullptr ? 1 : 0;
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::FamousSelectNpc))
+      return zeb_FamousSelNpc != nullptr ? 1 : 0;
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::EminentFight))
+      return EminentFight_SelectNpc != nullptr ? 1 : 0;
     // --- end event battle windows
     // --- points: the special-skill facts of the exchange window's scene effect.
     if (fact == TOwnFact::ExtendedArtFlag) return ThirdRebirthDone() ? 1 : 0;
@@ -249,10 +257,21 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
       // --- end practice
       // --- event battle windows
-      // The event battles' pop-up (value, purpose), made when missing.
+      // The event battles' choice pop-up (count, purpose), made when missing; the famous-clan shop, the
+      // hire window and the role window (side, mode, first entry).
       case TFeatureWindow::Pop5:
-        ContestHistoryPop().OpenAs(args.empty() ? 0 : args[0],
-                                   static_cast<uint8_t>(args.size() < 2 ? 0 : args[1]));
+        OpenChoicePop(static_cast<uint8_t>(args.empty() ? 0 : args[0]),
+                      static_cast<uint8_t>(args.size() < 2 ? 0 : args[1]));
+        break;
+      case TFeatureWindow::FamousBuyItem:
+        OpenFamousBuyItem();
+        break;
+      case TFeatureWindow::FamousSelectNpc:
+        OpenFamousSelNpc();
+        break;
+      case TFeatureWindow::EminentFight:
+        OpenEminentFightSelect(static_cast<uint8_t>(args.empty() ? 0 : args[0]),
+                               static_cast<uint8_t>(args.size() < 2 ? 0 : args[1]));
         break;
       // --- end event battle windows
       // --- storage: the logistics menu's choice (1 add, 2 remove, 3 view the authorised players), which

@@ -4,6 +4,8 @@
 // fields are 0, a negative picture value ends the message.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,8 +13,8 @@
 
 #include "actors/persons/man.h"
 #include "actors/persons/person_flash.h"
+#include "battle/events/choice_pop.h"
 #include "common/format.h"
-#include "features/games/contest_history_pop.h"
 #include "scene/flash_pics.h"
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
@@ -92,7 +94,7 @@ class ContestHistoryEventsTest : public WorldHandlerTest {
   TPersonFlashPlayerMaker savedMaker_ = nullptr;
 };
 
-TEST_F(ContestHistoryEventsTest, TheHistoryPopUpShowsANoticeAListOrAnEditionsResults) {
+TEST_F(ContestHistoryEventsTest, TheRankingAnswersShowTheNextMatchTheBestEightOrAnEditionsResults) {
   const double moment = 39512 + (14 * 3600 + 7 * 60 + 9) / 86400.0;
   ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(1).Double(moment).Text("hello").Bytes()));
   ASSERT_NE(zeb_Pop_5, nullptr);
@@ -100,53 +102,71 @@ TEST_F(ContestHistoryEventsTest, TheHistoryPopUpShowsANoticeAListOrAnEditionsRes
   EXPECT_TRUE(manager.IsRegistered(&pop));
   EXPECT_TRUE(pop.visible);
   EXPECT_EQ(pop.Purpose, 252);
+  EXPECT_EQ(pop.ChoiceCount, 0);
   EXPECT_TRUE(pop.LargeLayout);
-  EXPECT_EQ(pop.Caption, "2008/3/5 , 14:07:09");
-  EXPECT_EQ(pop.Lines, std::vector<std::string>{"hello"});
+  EXPECT_EQ(pop.NextMatchText, "2008/3/5 , 14:07:09");
+  EXPECT_EQ(pop.ResultLines, std::vector<std::string>{"hello"});
 
   ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(3).Word(5).Word(4).Counted("A").Counted("B").Bytes()));
   EXPECT_EQ(pop.Purpose, 254);
-  EXPECT_EQ(pop.HeldCount, 5);
-  EXPECT_EQ(pop.Edition, 4);
-  EXPECT_EQ(pop.Lines, (std::vector<std::string>{GB("比赛已举办 ") + "5" + GB(" 届"),
-                                                 GB(" 第 ") + "4" + GB(" 届 比赛成绩"), "   1 A", "   2 B"}));
+  EXPECT_EQ(pop.HeldEditions, 5);
+  EXPECT_EQ(pop.QueriedEdition, 4);
+  EXPECT_EQ(pop.ResultLines,
+            (std::vector<std::string>{GB("比赛已举办 ") + "5" + GB(" 届"),
+                                      GB(" 第 ") + "4" + GB(" 届 比赛成绩"), "   1 A", "   2 B"}));
 
-  // A list whose last record claims more than is left keeps what is there.
+  // A list whose last record claims more than is left keeps what is there; an empty list shows none.
   ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(2).Counted("one").Counted("").Byte(9).Text("tw").Bytes()));
   EXPECT_EQ(pop.Purpose, 253);
-  EXPECT_EQ(pop.Lines, (std::vector<std::string>{"one", "", "tw"}));
+  EXPECT_EQ(pop.ResultLines, (std::vector<std::string>{"one", "", "tw"}));
+  ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(2).Bytes()));
+  EXPECT_TRUE(pop.ResultLines.empty());
 
-  // Other modes only open the pop-up, in its small layout; a missing field reads as 0.
+  // Kinds outside 1..3 name no display; a missing field reads as 0.
   ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(7).Bytes()));
-  EXPECT_EQ(pop.Purpose, 2);
-  EXPECT_FALSE(pop.LargeLayout);
-  EXPECT_EQ(pop.Lines.size(), 3u);
+  EXPECT_EQ(pop.Purpose, 253);
   ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(3).Byte(6).Bytes()));
-  EXPECT_EQ(pop.HeldCount, 0);
-  EXPECT_EQ(pop.Lines.size(), 3u) << "the stray byte is read as a record";
+  EXPECT_EQ(pop.HeldEditions, 0);
+  EXPECT_EQ(pop.ResultLines.size(), 3u) << "the stray byte is read as a record";
   ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(1).Text("abc").Bytes()));
-  EXPECT_EQ(pop.Caption, "1899/12/30 , 00:00:00");
-  EXPECT_EQ(pop.Lines, std::vector<std::string>{"abc"});
-  EXPECT_FALSE(Send(50, TFamilyBody(86).Bytes())) << "a body without its mode";
+  EXPECT_EQ(pop.NextMatchText, "1899/12/30 , 00:00:00");
+  EXPECT_EQ(pop.ResultLines, std::vector<std::string>{"abc"});
+  EXPECT_FALSE(Send(50, TFamilyBody(86).Bytes())) << "a body without its kind";
+}
+
+TEST_F(ContestHistoryEventsTest, ADateOutsideTheCalendarShowsNoTime) {
+  for (double moment : {-1.0, 2958466.0, std::nan(""), 1e300}) {
+    ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(1).Double(moment).Text("x").Bytes()));
+    EXPECT_EQ(zeb_Pop_5->NextMatchText, "") << moment;
+  }
+  ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(1).Double(2958465.0).Text("x").Bytes()));
+  EXPECT_EQ(zeb_Pop_5->NextMatchText, "9999/12/31 , 00:00:00");
+}
+
+// A ranking answer turns an open task question into the ranking display: its countdown ends.
+TEST_F(ContestHistoryEventsTest, ARankingAnswerTakesOverAnOpenTaskQuestion) {
+  OpenChoicePop(2, 3);
+  ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(2).Counted("a").Bytes()));
+  EXPECT_EQ(zeb_Pop_5->Purpose, 253);
+  EXPECT_FALSE(zeb_Pop_5->CheckTaskTimeOut(zeb_Pop_5->StartTick + 200000));
+  EXPECT_TRUE(h.TakeQueued().empty());
+  EXPECT_EQ(manager.WindowCount(), 1) << "one pop-up, made once";
 }
 
 // The NPCs' and guards' choices open the same pop-up through the feature key, in its small layout; it
 // counts as open while it is shown.
-TEST_F(ContestHistoryEventsTest, TheFeatureKeyOpensThePopUpWithItsValueAndPurpose) {
+TEST_F(ContestHistoryEventsTest, TheFeatureKeyOpensThePopUpWithItsCountAndPurpose) {
   TSpecialFunctionServices& features = FeatureSpecialFunctions();
   const int32_t key = static_cast<int32_t>(TFeatureWindow::Pop5);
   EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 0);
   features.OpenFeatureWindow(TFeatureWindow::Pop5, {3, 11});
   ASSERT_NE(zeb_Pop_5, nullptr);
-  EXPECT_EQ(zeb_Pop_5->Value, 3);
+  EXPECT_EQ(zeb_Pop_5->ChoiceCount, 3);
   EXPECT_EQ(zeb_Pop_5->Purpose, 11);
   EXPECT_FALSE(zeb_Pop_5->LargeLayout);
   EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 1);
-  manager.SetWindowVisible(zeb_Pop_5, false);
+  zeb_Pop_5->CloseWindow();
   EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 0);
-  ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(2).Counted("x").Bytes()));
-  EXPECT_EQ(manager.WindowCount(), 1) << "one pop-up, made once";
-  EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 1);
 }
 
 TEST_F(ContestHistoryEventsTest, FlashPicturesAreAddedAndRemovedAndTheOwnPersonIsTold) {

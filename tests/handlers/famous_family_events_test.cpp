@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "battle/events/famous_fight_windows.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/games/famous_fight_windows.h"
 #include "support/family_body.h"
 #include "support/world_handler_test.h"
+#include "ui/buttons.h"
 
 namespace {
 
@@ -55,7 +56,6 @@ class FamousFamilyEventsTest : public WorldHandlerTest {
 };
 
 TEST_F(FamousFamilyEventsTest, TheMatchPickerIsMadeOnceAndLoadsWholeRecords) {
-  const int32_t made = MatchPickersMade;
   TFamilyBody body(31);
   body.Byte(2).Long(kFamousAnnId).Byte(3).Byte(4).Byte(5).Byte(0);
   body.Byte(11).Long(kFamousBoId).Byte(1).Byte(1).Byte(1).Byte(0);  // no entry 11
@@ -64,10 +64,12 @@ TEST_F(FamousFamilyEventsTest, TheMatchPickerIsMadeOnceAndLoadsWholeRecords) {
   ASSERT_NE(zeb_SelFamousFight_Num, nullptr);
   EXPECT_EQ(zeb_SelFamousFight_Num->Matches[1].OpenerId, kFamousAnnId);
   EXPECT_EQ(zeb_SelFamousFight_Num->Matches[1].Count, 12);
+  EXPECT_EQ(zeb_SelFamousFight_Num->Matches[1].OpenerName, "ann");
   EXPECT_EQ(zeb_SelFamousFight_Num->Matches[2].OpenerId, 0);
+  const Tzeb_SelFamousFight_Num* picker = zeb_SelFamousFight_Num;
   ASSERT_TRUE(Send50(TFamilyBody(31).Byte(1).Long(kFamousBoId).Zeros(4)));
   EXPECT_EQ(zeb_SelFamousFight_Num->Matches[0].OpenerId, 0) << "an open picker ignores the list";
-  EXPECT_EQ(MatchPickersMade, made + 1);
+  EXPECT_EQ(zeb_SelFamousFight_Num, picker);
 }
 
 TEST_F(FamousFamilyEventsTest, TheOpenerGetsTheCampWindowOnceAndRefusalsAreTold) {
@@ -81,14 +83,13 @@ TEST_F(FamousFamilyEventsTest, TheOpenerGetsTheCampWindowOnceAndRefusalsAreTold)
   EXPECT_EQ(window.SecondsLeft, 300);
   EXPECT_EQ(window.CountdownTick, 5000u);
   EXPECT_EQ(window.Battlefield, 1);
-  EXPECT_TRUE(window.Visible);
+  EXPECT_TRUE(window.visible);
 
-  const int32_t made = CampWindowsMade;
   ASSERT_TRUE(Send50(TFamilyBody(32).Byte(1).Byte(7).Word(10)));
   ASSERT_TRUE(Send50(TFamilyBody(33).Byte(7).Word(10)));
   EXPECT_TRUE(Tickers().empty());
   EXPECT_EQ(window.MatchNumber, 6);
-  EXPECT_EQ(CampWindowsMade, made);
+  EXPECT_EQ(zeb_FamousFight, &window);
 
   FreeCampWindow();
   const std::vector<std::pair<uint8_t, std::string>> results{
@@ -121,7 +122,7 @@ TEST_F(FamousFamilyEventsTest, AJoinerSeesTheCampsWithNamesOfPersonsInTheScene) 
   EXPECT_EQ(window.Camps[0][1].Id, kFamousStrangerId);
   EXPECT_EQ(window.Camps[0][1].Name, "");
   EXPECT_FALSE(window.HasMember(kFamousBoId)) << "camp 4 takes nobody";
-  EXPECT_TRUE(window.Visible);
+  EXPECT_TRUE(window.visible);
 }
 
 TEST_F(FamousFamilyEventsTest, JoinsAreAnnouncedAndTheOwnJoinLeavesOnlyItsCampsButton) {
@@ -131,16 +132,16 @@ TEST_F(FamousFamilyEventsTest, JoinsAreAnnouncedAndTheOwnJoinLeavesOnlyItsCampsB
   Tzeb_FamousFight& window = *zeb_FamousFight;
   ASSERT_TRUE(Send50(Join(kFamousAnnId, 1)));
   EXPECT_EQ(Tickers(), std::vector<std::string>{"ann" + GB("已加入")});
-  EXPECT_TRUE(window.CampButtons[1].Visible);
+  EXPECT_TRUE(window.CampButtons[1]->visible);
 
   ASSERT_TRUE(Send50(Join(kWorldOwnId, 2)));
   EXPECT_EQ(window.Camps[1][0].Id, kWorldOwnId);
   EXPECT_EQ(Tickers(), std::vector<std::string>{own->GetName() + GB("已加入")});
-  EXPECT_TRUE(window.CampButtons[1].Visible);
-  EXPECT_GT(window.CampButtons[1].Width, 0);
-  for (const TFamousFightButton& hidden : {window.CampButtons[0], window.CampButtons[2], window.MainButton}) {
-    EXPECT_FALSE(hidden.Visible);
-    EXPECT_EQ(hidden.Left + hidden.Top + hidden.Width + hidden.Height, 0);
+  EXPECT_TRUE(window.CampButtons[1]->visible);
+  EXPECT_GT(window.CampButtons[1]->width, 0);
+  for (const Tqo_Button* hidden : {window.CampButtons[0], window.CampButtons[2], window.JoinButton}) {
+    EXPECT_FALSE(hidden->visible);
+    EXPECT_EQ(hidden->left + hidden->top + hidden->width + hidden->height, 0);
   }
 
   const std::vector<std::pair<uint8_t, std::string>> refusals{{2, GB("此阵营人数已满")},
@@ -160,9 +161,20 @@ TEST_F(FamousFamilyEventsTest, TheOwnJoinIntoAFullCampIsNotAnnouncedButStillHide
   ASSERT_TRUE(Send50(Join(kWorldOwnId, 3)));
   EXPECT_TRUE(Tickers().empty());
   EXPECT_FALSE(zeb_FamousFight->HasMember(kWorldOwnId));
-  EXPECT_FALSE(zeb_FamousFight->CampButtons[0].Visible);
-  EXPECT_FALSE(zeb_FamousFight->MainButton.Visible);
-  EXPECT_TRUE(zeb_FamousFight->CampButtons[2].Visible);
+  EXPECT_FALSE(zeb_FamousFight->CampButtons[0]->visible);
+  EXPECT_FALSE(zeb_FamousFight->JoinButton->visible);
+  EXPECT_TRUE(zeb_FamousFight->CampButtons[2]->visible);
+}
+
+// A camp outside 1..3 names no camp of the table: the join is dropped whole, the own buttons stay.
+TEST_F(FamousFamilyEventsTest, AJoinIntoACampOutsideOneToThreeIsDropped) {
+  OpenJoinerWindow({{kFamousAnnId, 0}});
+  EXPECT_FALSE(zeb_FamousFight->HasMember(kFamousAnnId)) << "camp 0 takes nobody";
+  ASSERT_TRUE(Send50(Join(kWorldOwnId, 4)));
+  EXPECT_TRUE(Tickers().empty());
+  EXPECT_FALSE(zeb_FamousFight->HasMember(kWorldOwnId));
+  for (const Tqo_Button* button : zeb_FamousFight->CampButtons) EXPECT_TRUE(button->visible);
+  EXPECT_TRUE(zeb_FamousFight->JoinButton->visible);
 }
 
 TEST_F(FamousFamilyEventsTest, ALeaveFreesTheFirstEntryOfEveryCampHoldingThePerson) {

@@ -14,9 +14,9 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/events/choice_pop.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/games/contest_history_pop.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "handlers/event_probe_answers.h"
 #include "handlers/life_skill_messages.h"
@@ -441,10 +441,7 @@ TEST_F(LifeSkillMessagesTest, ABattleStartPausesWorkDismissesTheBookBoyAndCloses
   }
   EXPECT_TRUE(h.TakeQueued().empty()) << "no book boy hired";
 
-  Tzeb_Pop_5 pop;
-  ScopedGlobal<Tzeb_Pop_5> popScope{zeb_Pop_5, &pop};
-  manager.AddWindow(&pop);
-  pop.SetVisible(true);
+  Tzeb_Pop_5& pop = OpenChoicePop(3, 0);
   growth.calls.clear();
   qo_Role->BookBoyHired = 1;
   Tmav_HighLevelSkill::State.actionStart = 1;
@@ -458,8 +455,9 @@ TEST_F(LifeSkillMessagesTest, ABattleStartPausesWorkDismissesTheBookBoyAndCloses
   EXPECT_EQ(queued[0], "9E 37 02");
   EXPECT_EQ(std::count(queued.begin(), queued.end(), "9E 37 02"), 1);
   EXPECT_EQ(growth.calls, std::vector<std::string>{"holy beast closed"});
+  EXPECT_EQ(zeb_Pop_5, nullptr) << "the battle start closes the choice pop-up";
+  EXPECT_FALSE(manager.IsRegistered(&pop));
   manager.FlushQueues();
-  EXPECT_FALSE(pop.visible);
   PauseActivitiesForBattle(h.Context());
   EXPECT_TRUE(h.TakeQueued().empty()) << "dismissed once";
 }

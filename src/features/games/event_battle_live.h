@@ -26,6 +26,11 @@ class TEventBattleLive : public TEventBattleServices {
   // --- end team battle
   // --- choice: the choice pop-up, the famous-clan battle windows and the character choice windows
   // (battle/events/, event_battle_live_choice.cpp)
+  int32_t FamousFightMode() override;
+  Tqo_GrBasic* FamousFightButton(int32_t mode) override;
+  // Message 8 (scene change) closes the choice pop-up of the task purposes 3 and 4; the battle start
+  // closes any pop-up itself.
+  void CloseTeamBattlePopup() override;
   // --- end choice
   // --- lobby: the cross-server lobby, seat and ranking windows and the history (battle/events/,
   // event_battle_live_lobby.cpp)

@@ -8,11 +8,11 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/events/choice_pop.h"
 #include "common/format.h"
 #include "common/main_hall_texts.h"
 #include "common/scripted_talk_texts.h"
 #include "features/commerce/npc_shop.h"
-#include "features/games/contest_history_pop.h"
 #include "features/organisations/siege_schedule_forms.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
@@ -68,6 +68,8 @@ constexpr int32_t kScriptShop = 36;
 constexpr int32_t kScriptStoryFinishedKind = 27;
 constexpr uint8_t kScriptStorySubCode = 28;
 constexpr uint8_t kScriptStoryPurpose = 2;
+// The task question's two answers on the choice pop-up.
+constexpr uint8_t kScriptStoryChoices = 2;
 constexpr uint8_t kScriptStoryFinishedSeries = 5;
 constexpr int32_t kScriptHeldIdFirst = 71;
 constexpr int32_t kScriptHeldIdLast = 400;
@@ -378,7 +380,7 @@ void TDox_NpcTalk::OnNext() {
   Tzeb_Pop_5& pop = ContestHistoryPop();
   pop.StartTick = startTick;
   pop.RemainingSeconds = SecondsLeft(GetTickCount());
-  pop.OpenAs(ScriptStoryRow(kind).popupValue, kScriptStoryPurpose);
+  pop.OpenAs(kScriptStoryChoices, ScriptStoryRow(kind).popupValue);
   Close();
 }
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "battle/events/choice_pop.h"
 #include "common/format.h"
 #include "common/scripted_talk_texts.h"
-#include "features/games/contest_history_pop.h"
 #include "features/organisations/organisation_live.h"
 #include "features/organisations/siege_schedule_forms.h"
 #include "media/resource_root.h"
@@ -177,8 +177,8 @@ TEST_F(NpcTalkTest, StoryPagesTurnThenTheContestPopupOpensAndTimeOutsSendTheirSe
   talk.OnNext();
   EXPECT_TRUE(Closed());
   ASSERT_NE(zeb_Pop_5, nullptr);
-  EXPECT_EQ(zeb_Pop_5->Value, 3);
-  EXPECT_EQ(zeb_Pop_5->Purpose, 2);
+  EXPECT_EQ(zeb_Pop_5->Purpose, 3);
+  EXPECT_EQ(zeb_Pop_5->ChoiceCount, 2);
   // With the pop-up open the last page stays.
   OrganisationLive().OpenNpcTalk(18, {});
   for (int page = 0; page < 7; ++page) Dox_NpcTalk->OnNext();
