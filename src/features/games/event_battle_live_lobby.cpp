@@ -1,9 +1,9 @@
 // The lobby members of the running client's event-battle service: the cross-server lobby, its table
 // window and the history window (battle/events/).
+#include "battle/events/choice_pop.h"
 #include "battle/events/cross_server_history_form.h"
 #include "battle/events/cross_server_lobby_form.h"
 #include "battle/events/cross_server_table_form.h"
-#include "features/games/contest_history_pop.h"
 #include "features/games/event_battle_live.h"
 #include "ui/window_manager.h"
 
@@ -20,7 +20,7 @@ bool ValidTablePlace(int32_t seat) {
 
 // NPC 41247: the choice pop-up with its five cross-server choices.
 void OpenCrossServerChoice() {
-  ContestHistoryPop().OpenAs(kCrossServerChoices, kCrossServerChoicePurpose);
+  OpenChoicePop(kCrossServerChoices, kCrossServerChoicePurpose);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/events/choice_pop.h"
 #include "battle/events/cross_server_history_form.h"
 #include "battle/events/cross_server_lobby.h"
 #include "battle/events/cross_server_lobby_form.h"
 #include "battle/events/cross_server_table_form.h"
 #include "common/format.h"
-#include "features/games/contest_history_pop.h"
 #include "features/games/event_battle_live.h"
 #include "media/server_list_file.h"
 #include "support/battle_lobby_bodies.h"
