@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr uint8_t kEventRequest = 49;  // the character "1"
+constexpr uint8_t kKingRequest = 49;  // the character "1"
 constexpr uint8_t kFoundTeam = 'f';
 constexpr uint8_t kJoinTeam = 'g';
 constexpr uint8_t kLeaveTeam = 'h';
@@ -41,6 +41,8 @@ constexpr uint8_t kTakePrize = 'j';
 constexpr int32_t kPlainTextBytes = 16;
 constexpr int32_t kMemberListKind = 20;
 constexpr int32_t kRowPitch = 21;
+constexpr int32_t kKingLineHeight = 16;
+constexpr int32_t kKingLargeLineHeight = 24;
 constexpr int32_t kFirstRowTop = 80;
 constexpr int32_t kRowHeight = 16;
 // The registration window's rows and text buttons.
@@ -120,9 +122,10 @@ void AddScrollParts(Tqo_Form* form, int32_t closeX, int32_t scrollX, int32_t dow
 }
 
 // The window's close: whatever the pointer carries is cancelled, the window removed and freed.
-void CancelCarryAndFree(Tqo_GrBasic* window) {
+template <typename TWindow>
+void CancelCarryAndClose(TWindow* window, TWindow*& global) {
   if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
-  FreeEventWindow(window);
+  CloseEventWindow(window, global);
 }
 
 // The offset a thumb at `position` gives, and the thumb's place for an offset, over `range` offsets.
@@ -171,8 +174,7 @@ void TTov_KingForm::ShowForm() {
 }
 
 void TTov_KingForm::Close() {
-  if (Tov_KingForm == this) Tov_KingForm = nullptr;
-  CancelCarryAndFree(this);
+  CancelCarryAndClose(this, Tov_KingForm);
 }
 
 void TTov_KingForm::ScrollUp() {
@@ -234,7 +236,7 @@ void TTov_KingForm::CreatePasswordAnswer(bool ok, const std::string& text) {
   const std::string password = CleanPassword(text);
   if (static_cast<int32_t>(password.size()) > kPasswordBytes) return;
   if (password.empty()) {
-    QueueKingRequest(CodeBytes({kEventRequest, kFoundTeam}));
+    QueueKingRequest(CodeBytes({kKingRequest, kFoundTeam}));
     return;
   }
   if (qo_OKCancelForm == nullptr) return;
@@ -251,7 +253,7 @@ void TTov_KingForm::CreatePasswordAnswer(bool ok, const std::string& text) {
 
 void TTov_KingForm::ConfirmPasswordAnswer(bool ok, const std::string& password) {
   ShowForm();
-  if (ok) QueueKingRequest(CodeBytes({kEventRequest, kFoundTeam}) + password);
+  if (ok) QueueKingRequest(CodeBytes({kKingRequest, kFoundTeam}) + password);
 }
 
 void TTov_KingForm::JoinTeam(int32_t t) {
@@ -288,7 +290,7 @@ void TTov_KingForm::JoinTeam(int32_t t) {
     });
     return;
   }
-  QueueKingRequest(CodeBytes({kEventRequest, kJoinTeam, static_cast<uint8_t>(t)}));
+  QueueKingRequest(CodeBytes({kKingRequest, kJoinTeam, static_cast<uint8_t>(t)}));
 }
 
 void TTov_KingForm::LeaderNameAnswer(bool ok, const std::string& name) {
@@ -307,12 +309,12 @@ void TTov_KingForm::JoinPasswordAnswer(bool ok, const std::string& text) {
   if (!ok || PasswordTeam < 1 || PasswordTeam > kKingTeams) return;
   const std::string password = CleanPassword(text);
   if (static_cast<int32_t>(password.size()) > kPasswordBytes) return;
-  QueueKingRequest(CodeBytes({kEventRequest, kJoinTeam, static_cast<uint8_t>(PasswordTeam)}) + password);
+  QueueKingRequest(CodeBytes({kKingRequest, kJoinTeam, static_cast<uint8_t>(PasswordTeam)}) + password);
 }
 
 void TTov_KingForm::LeaveTeam() {
   const int32_t t = TeamListing(OwnName());
-  if (t != 0) QueueKingRequest(CodeBytes({kEventRequest, kLeaveTeam, static_cast<uint8_t>(t)}));
+  if (t != 0) QueueKingRequest(CodeBytes({kKingRequest, kLeaveTeam, static_cast<uint8_t>(t)}));
 }
 
 void TTov_KingForm::ShowMembers() {
@@ -358,7 +360,7 @@ void TTov_KingForm::DrawRow(int32_t row, int32_t ownTeam) const {
   const uint8_t mode = hovered ? 0 : 1;
   const std::string number = Format("%d.", t);
   DrawSmallWidgetText(x + 72 - 8 * static_cast<int32_t>(number.size()), y, mode, colour, back, 40,
-                      kEventLineHeight, number);
+                      kKingLineHeight, number);
   if (!team.Exists()) return;
   // Only the lock is drawn for a team with a password, never the password itself.
   if (team.HasPassword()) DrawInterfacePicture(lockPicture_, x + 36, y, true);
@@ -367,18 +369,18 @@ void TTov_KingForm::DrawRow(int32_t row, int32_t ownTeam) const {
   const std::string second = CutToWholeCharacters(team.Members[1].str() + "...", kSecondMemberBytes);
   const uint16_t ownBack = t == ownTeam && !hovered ? kColourBlue : back;
   const uint8_t ownMode = t == ownTeam || hovered ? 0 : 1;
-  DrawSmallWidgetText(x + 91, y, ownMode, colour, ownBack, 150, kEventLineHeight, leader);
+  DrawSmallWidgetText(x + 91, y, ownMode, colour, ownBack, 150, kKingLineHeight, leader);
   DrawSmallWidgetText(x + 426 - 8 * static_cast<int32_t>(count.size()), y, mode, colour, back, 60,
-                      kEventLineHeight, count);
+                      kKingLineHeight, count);
   if (!hovered) {
-    DrawSmallWidgetText(x + 242, y, ownMode, kColourWhite, ownBack, 170, kEventLineHeight, second);
+    DrawSmallWidgetText(x + 242, y, ownMode, kColourWhite, ownBack, 170, kKingLineHeight, second);
     return;
   }
   // The row under the mouse lists its members from the second on, one per line downward.
   for (int32_t m = 1; m < kKingTeamMembers; ++m) {
     const std::string name = team.Members[static_cast<size_t>(m)].str();
     if (name.empty()) continue;
-    DrawSmallWidgetText(x + 242, y + kRowPitch * (m - 1), 0, kColourYellow, kColourRed, 170, kEventLineHeight,
+    DrawSmallWidgetText(x + 242, y + kRowPitch * (m - 1), 0, kColourYellow, kColourRed, 170, kKingLineHeight,
                         name);
   }
 }
@@ -386,17 +388,17 @@ void TTov_KingForm::DrawRow(int32_t row, int32_t ownTeam) const {
 void TTov_KingForm::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   DrawInterfacePicture(headPicture_, left + 24, top + 40, true);
-  DrawWidgetText(2, 465, top + 15, 1, kColourCyan, 0, 300, kEventLargeLineHeight, GB("冠军王报名选单"));
+  DrawWidgetText(2, 465, top + 15, 1, kColourCyan, 0, 300, kKingLargeLineHeight, GB("冠军王报名选单"));
   const std::string* const texts[] = {&GB("成立队伍"), &GB("加入队伍"), &GB("脱离队伍"), &GB("队员查询")};
   for (int32_t j = 0; j < 4; ++j) {
     const int32_t buttonLeft = kButtonLeft + kButtonPitch * j;
-    DrawWidgetText(0, buttonLeft, kButtonTop, 1, kColourGreen, 0, 100, kEventLineHeight, *texts[j], 1);
+    DrawWidgetText(0, buttonLeft, kButtonTop, 1, kColourGreen, 0, 100, kKingLineHeight, *texts[j], 1);
     DrawInterfacePicturePart(underlinePicture_, buttonLeft, kButtonBottom - 2, TRect{0, 0, 80, 2}, true);
   }
-  DrawWidgetText(0, left + 45, top + 55, 1, kHeadColour, 0, 80, kEventLineHeight, GB("密码"), 1);
-  DrawWidgetText(0, left + 110, top + 55, 1, kHeadColour, 0, 120, kEventLineHeight, GB("队长名称"), 1);
-  DrawWidgetText(0, left + 260, top + 55, 1, kHeadColour, 0, 120, kEventLineHeight, GB("队伍成员"), 1);
-  DrawWidgetText(0, left + 380, top + 55, 1, kHeadColour, 0, 120, kEventLineHeight, GB("目前人数"), 1);
+  DrawWidgetText(0, left + 45, top + 55, 1, kHeadColour, 0, 80, kKingLineHeight, GB("密码"), 1);
+  DrawWidgetText(0, left + 110, top + 55, 1, kHeadColour, 0, 120, kKingLineHeight, GB("队长名称"), 1);
+  DrawWidgetText(0, left + 260, top + 55, 1, kHeadColour, 0, 120, kKingLineHeight, GB("队伍成员"), 1);
+  DrawWidgetText(0, left + 380, top + 55, 1, kHeadColour, 0, 120, kKingLineHeight, GB("目前人数"), 1);
   const int32_t ownTeam = TeamListing(OwnName());
   // The row under the mouse goes last: its member list runs over the rows below it.
   for (int32_t row = 0; row < kVisibleRows; ++row)
@@ -469,8 +471,7 @@ void TTov_KingBox::ShowList(int32_t n) {
 }
 
 void TTov_KingBox::Close() {
-  if (Tov_KingBox == this) Tov_KingBox = nullptr;
-  CancelCarryAndFree(this);
+  CancelCarryAndClose(this, Tov_KingBox);
 }
 
 void TTov_KingBox::ScrollUp() {
@@ -515,7 +516,7 @@ void TTov_KingBox::CountAnswer(bool ok, int32_t number) {
     return;
   }
   if (!ok) return;
-  QueueKingRequest(CodeBytes({kEventRequest, kTakePrize, 1}) + Int16ToLeBytes(ChosenItem) +
+  QueueKingRequest(CodeBytes({kKingRequest, kTakePrize, 1}) + Int16ToLeBytes(ChosenItem) +
                    Int16ToLeBytes(static_cast<uint16_t>(number)));
 }
 
@@ -531,7 +532,7 @@ int32_t TTov_KingBox::RowAt(int32_t x, int32_t y) const {
 
 void TTov_KingBox::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  DrawWidgetText(2, 330, top + 15, 1, kColourOrange, 0, 250, kEventLargeLineHeight, GB("请选择欲提领物品"));
+  DrawWidgetText(2, 330, top + 15, 1, kColourOrange, 0, 250, kKingLargeLineHeight, GB("请选择欲提领物品"));
   for (int32_t row = 0; row < VisibleRows; ++row) {
     const int32_t n = Offset + row;
     if (n >= PrizeCount) break;
@@ -543,9 +544,9 @@ void TTov_KingBox::Paint() {
     const uint16_t back = hovered ? kColourRed : 0;
     const uint8_t mode = hovered ? 0 : 1;
     DrawSmallWidgetText(left + 42 - 8 * static_cast<int32_t>(number.size()), y, 1, kBoxTextColour, 0, 48,
-                        kEventLineHeight, number);
-    DrawSmallWidgetText(left + 50, y, mode, colour, back, 160, kEventLineHeight, prize.Name);
-    DrawSmallWidgetText(left + 210, y, mode, colour, back, 60, kEventLineHeight, Format("x%u", prize.Count));
+                        kKingLineHeight, number);
+    DrawSmallWidgetText(left + 50, y, mode, colour, back, 160, kKingLineHeight, prize.Name);
+    DrawSmallWidgetText(left + 210, y, mode, colour, back, 60, kKingLineHeight, Format("x%u", prize.Count));
   }
 }
 
@@ -562,11 +563,7 @@ void TTov_KingBox::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 }
 
 void ShowKingForm() {
-  if (Tov_KingForm == nullptr) {
-    Tov_KingForm = new TTov_KingForm;
-    RegisterEventWindow(*Tov_KingForm);
-  }
-  Tov_KingForm->ShowForm();
+  MakeEventWindow(Tov_KingForm).ShowForm();
 }
 
 void RefreshKingForm() {
@@ -574,11 +571,7 @@ void RefreshKingForm() {
 }
 
 void ShowKingBox(int32_t n) {
-  if (Tov_KingBox == nullptr) {
-    Tov_KingBox = new TTov_KingBox;
-    RegisterEventWindow(*Tov_KingBox);
-  }
-  Tov_KingBox->ShowList(n);
+  MakeEventWindow(Tov_KingBox).ShowList(n);
 }
 
 void CloseKingBox() {
@@ -586,8 +579,6 @@ void CloseKingBox() {
 }
 
 void FreeKingWindows() {
-  delete Tov_KingForm;
-  delete Tov_KingBox;
-  Tov_KingForm = nullptr;
-  Tov_KingBox = nullptr;
+  FreeEventWindow(Tov_KingForm);
+  FreeEventWindow(Tov_KingBox);
 }

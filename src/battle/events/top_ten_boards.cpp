@@ -10,6 +10,7 @@
 #include "platform/colours16.h"
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
+#include "ui/opened_windows.h"
 #include "ui/picture_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -37,6 +38,8 @@ constexpr int32_t kBoardTitleWrap = 145;
 constexpr int32_t kLabelWidth = 144;
 constexpr int32_t kLabelHeight = 20;
 constexpr int32_t kLabelPitch = 28;
+constexpr int32_t kBoardLineHeight = 16;
+constexpr int32_t kBoardLargeLineHeight = 24;
 
 // Codes beyond the twenty names.
 constexpr int32_t kFirstSchoolBoard = 21;
@@ -47,7 +50,7 @@ constexpr int32_t kOfficialBoard = 40;
 const bool kBillboardRegistered =
     RegisterWindowFactory("TDox_billboard", []() -> Tqo_GrBasic* { return new TDox_billboard; });
 const bool kTenBoardRegistered =
-    RegisterWindowFactory("TDox_TenBoard", []() -> Tqo_GrBasic* { return new TDox_TenBoard(1); });
+    RegisterWindowFactory("TDox_TenBoard", []() -> Tqo_GrBasic* { return new TDox_TenBoard; });
 
 Tqo_CloseButton* MakeCloseBox(Tqo_Form* form, int32_t x, int32_t y) {
   auto* box = new Tqo_CloseButton(form);
@@ -143,12 +146,11 @@ void TDox_billboard::ShowMenu(int32_t m) {
   VisibleCount = std::min(static_cast<int32_t>(Entries.size()), kMaxVisible);
   FirstVisible = 0;
   HoverEntry = -1;
-  ShowEventWindowModal(*this);
+  ShowOpenedWindow(this);
 }
 
 void TDox_billboard::Close() {
-  if (Dox_billboard == this) Dox_billboard = nullptr;
-  FreeEventWindow(this);
+  CloseEventWindow(this, Dox_billboard);
 }
 
 int32_t TDox_billboard::EntryLeft(int32_t e) const {
@@ -177,15 +179,15 @@ void TDox_billboard::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   switch (Menu) {
     case 1:
-      DrawWidgetText(2, left + 48, top + 15, 1, kColourYellow, 0, width, kEventLargeLineHeight,
+      DrawWidgetText(2, left + 48, top + 15, 1, kColourYellow, 0, width, kBoardLargeLineHeight,
                      GB("观看十大金榜"));
       break;
     case 2:
-      DrawWidgetText(2, left + 48, top + 15, 1, kColourYellow, 0, width, kEventLargeLineHeight,
+      DrawWidgetText(2, left + 48, top + 15, 1, kColourYellow, 0, width, kBoardLargeLineHeight,
                      GB("观看十大技能"));
       break;
     case 3:
-      DrawWidgetText(2, left + 32, top + 15, 1, kColourYellow, 0, kMenuTitleWrap, kEventLargeLineHeight,
+      DrawWidgetText(2, left + 32, top + 15, 1, kColourYellow, 0, kMenuTitleWrap, kBoardLargeLineHeight,
                      GB("各大门派十大高手"));
       break;
     default:
@@ -195,9 +197,9 @@ void TDox_billboard::Paint() {
     const std::string& text = Entries[static_cast<size_t>(FirstVisible + e)];
     if (e == HoverEntry)
       DrawSmallWidgetText(EntryLeft(e), EntryTop(e), 0, kColourYellow, kColourRed, kMenuEntryWrap,
-                          kEventLineHeight, text);
+                          kBoardLineHeight, text);
     else
-      DrawSmallWidgetText(EntryLeft(e), EntryTop(e), 1, kColourCyan, 0, kMenuEntryWrap, kEventLineHeight,
+      DrawSmallWidgetText(EntryLeft(e), EntryTop(e), 1, kColourCyan, 0, kMenuEntryWrap, kBoardLineHeight,
                           text);
   }
 }
@@ -214,14 +216,13 @@ void TDox_billboard::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int32_t e = EntryAt(x, y);
   if (e < 0) return;
   const uint8_t page = BillboardPageCode(Menu, FirstVisible + e);
-  if (qo_MenuHandler != nullptr && qo_MenuHandler->modalWindow == this) qo_MenuHandler->SetModal(false, this);
   if (qo_MsgSender != nullptr) qo_MsgSender->SendBillboardRequest(page);
   Close();
 }
 
 // --- The list window --------------------------------------------------------------------------------
 
-TDox_TenBoard::TDox_TenBoard(int32_t code) : Code(code), Title(TenBoardTitle(code)) {
+TDox_TenBoard::TDox_TenBoard() {
   SetUpPictureWindow(this, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight, "ten001");
   closeBox = MakeCloseBox(this, 446, 29);
   closeBox->onPress = [this](TObject*, TShiftState, int32_t) { Close(); };
@@ -240,14 +241,18 @@ TDox_TenBoard::~TDox_TenBoard() {
   if (Dox_TenBoard == this) Dox_TenBoard = nullptr;
 }
 
+void TDox_TenBoard::SetBoard(int32_t code) {
+  Code = code;
+  Title = TenBoardTitle(code);
+}
+
 void TDox_TenBoard::ShowBoard() {
   UpdateLabels();
-  ShowEventWindowModal(*this);
+  ShowOpenedWindow(this);
 }
 
 void TDox_TenBoard::Close() {
-  if (Dox_TenBoard == this) Dox_TenBoard = nullptr;
-  FreeEventWindow(this);
+  CloseEventWindow(this, Dox_TenBoard);
 }
 
 void TDox_TenBoard::UpdateLabels() {
@@ -261,7 +266,7 @@ void TDox_TenBoard::UpdateLabels() {
 void TDox_TenBoard::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   DrawSmallWidgetText(left + kBoardTitleLeft + (kBoardTitleRoom - 8 * ByteLength(Title)) / 2,
-                      top + kBoardTitleTop, 1, kColourWhite, 0, kBoardTitleWrap, kEventLineHeight, Title);
+                      top + kBoardTitleTop, 1, kColourWhite, 0, kBoardTitleWrap, kBoardLineHeight, Title);
 }
 
 void TDox_TenBoard::PaintAndHitTest(Tqo_MenuHandler& manager) {
@@ -274,26 +279,22 @@ void TDox_TenBoard::PaintAndHitTest(Tqo_MenuHandler& manager) {
 
 void OpenBillboardMenu(int32_t menu) {
   if (Dox_billboard != nullptr || Dox_TenBoard != nullptr) return;
-  Dox_billboard = new TDox_billboard;
-  RegisterEventWindow(*Dox_billboard);
-  Dox_billboard->ShowMenu(menu);
+  MakeEventWindow(Dox_billboard).ShowMenu(menu);
 }
 
 void ShowTenBoardWindow(int32_t code, const std::vector<std::string>& names,
                         const std::vector<int64_t>& values) {
   if (Dox_TenBoard != nullptr || TenBoardTitle(code).empty()) return;
-  Dox_TenBoard = new TDox_TenBoard(code);
-  RegisterEventWindow(*Dox_TenBoard);
-  for (size_t i = 0; i < Dox_TenBoard->Names.size(); ++i) {
-    Dox_TenBoard->Names[i] = i < names.size() ? names[i] : std::string();
-    Dox_TenBoard->Values[i] = i < values.size() ? values[i] : 0;
+  TDox_TenBoard& board = MakeEventWindow(Dox_TenBoard);
+  board.SetBoard(code);
+  for (size_t i = 0; i < board.Names.size(); ++i) {
+    board.Names[i] = i < names.size() ? names[i] : std::string();
+    board.Values[i] = i < values.size() ? values[i] : 0;
   }
-  Dox_TenBoard->ShowBoard();
+  board.ShowBoard();
 }
 
 void FreeTopTenWindows() {
-  delete Dox_billboard;
-  delete Dox_TenBoard;
-  Dox_billboard = nullptr;
-  Dox_TenBoard = nullptr;
+  FreeEventWindow(Dox_billboard);
+  FreeEventWindow(Dox_TenBoard);
 }

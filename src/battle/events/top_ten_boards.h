@@ -53,7 +53,7 @@ class TDox_billboard : public Tqo_Form {
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // A click on an entry ends modality, sends its page code (86) and closes the menu.
+  // A click on an entry sends its page code (86) and closes the menu, which ends its modality.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   int32_t Menu = 0;
@@ -68,11 +68,12 @@ class TDox_TenBoard : public Tqo_Form {
  public:
   static constexpr int32_t kEntries = 10;
 
-  // Hidden, 735 × 407 at (220, 85) with frame "ten001", its close box and the ten labels; titled by the
-  // board code.
-  explicit TDox_TenBoard(int32_t code);
+  // Hidden, 735 × 407 at (220, 85) with frame "ten001", its close box and the ten labels.
+  TDox_TenBoard();
   ~TDox_TenBoard() override;
 
+  // The board code and the title it gives.
+  void SetBoard(int32_t code);
   // Focuses the window and makes it modal.
   void ShowBoard();
   // Ends modality, removes and frees the window.

@@ -20,6 +20,7 @@
 #include "services/list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "ui/editor.h"
 #include "ui/window_manager.h"
 
 class RecordingLists : public TListWindowServices {
@@ -34,6 +35,9 @@ class BoardsTest : public WorldHandlerTest {
  protected:
   void SetUp() override {
     StartWorld(hud, kWorldOwnId, 100);
+    // The shared boxes show as the game shows them: registered windows focused by their questions.
+    manager.AddWindow(&input);
+    manager.AddWindow(&question);
     ClearKingTables();
   }
   void TearDown() override {
