@@ -36,7 +36,7 @@ std::vector<ServerMessageSeed> EventBoardSeeds() {
   for (const auto& [name, pair] : changes) {
     const auto& [first, second] = pair;
     seeds.push_back({name, {{first.first, first.second.Bytes()}, {second.first, second.second.Bytes()}}});
-    if (second.second.Size() > 1)
+    if (second.second.Size() >= 1)
       seeds.push_back(
           {name + "-cut", {{first.first, first.second.Bytes()}, {second.first, second.second.Cut(1)}}});
   }
