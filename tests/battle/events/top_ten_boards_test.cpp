@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/events/boards_fixture.h"
+#include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "ui/labels.h"
 
 namespace {
@@ -113,6 +115,24 @@ TEST_F(TopTenBoardsTest, ACodeWithoutANameOpensNoWindow) {
   ShowTenBoardWindow(1, {}, {});
   OpenBillboardMenu(1);
   EXPECT_EQ(Dox_billboard, nullptr);
+}
+
+TEST_F(TopTenBoardsTest, TheScenesFeatureKeysReachTheMenuAndTheBountyHunter) {
+  TSpecialFunctionServices& functions = FeatureSpecialFunctions();
+  const auto open = [&functions](TFeatureWindow window) {
+    return functions.OwnFact(TOwnFact::WindowOpen, static_cast<int32_t>(window));
+  };
+  EXPECT_EQ(open(TFeatureWindow::TopList), 0);
+  functions.OpenFeatureWindow(TFeatureWindow::TopList, {2});
+  ASSERT_NE(Dox_billboard, nullptr);
+  EXPECT_EQ(Dox_billboard->Menu, 2);
+  EXPECT_EQ(open(TFeatureWindow::TopList), 1);
+  EXPECT_EQ(open(TFeatureWindow::TenBoard), 0);
+  functions.OpenFeatureWindow(TFeatureWindow::PrizeHunterLicence, {});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"65"});
+  functions.OpenFeatureWindow(TFeatureWindow::PrizeHunterTarget, {});
+  EXPECT_TRUE(input.visible);
+  EXPECT_EQ(input.text, GB("请输入悬赏对象姓名"));
 }
 
 }  // namespace
