@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/form.h"
 #include "ui/opened_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_manager.h"
@@ -18,6 +19,25 @@ inline void EventText(uint8_t font, int32_t x, int32_t y, uint16_t colour, uint1
                       int32_t lineHeight, std::string_view text, uint8_t style = 0) {
   DrawWidgetText(font, x, y, back == 0 ? 1 : 0, colour, back, width, lineHeight, text, style);
 }
+
+// An event window that keeps the focus and stays modal: each frame it paints (after its own frame step),
+// takes the focus and the modality back, claims the hover over its rectangle and lets its children paint.
+class TEventForm : public Tqo_Form {
+ public:
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override {
+    if (!visible) return;
+    FrameStep();
+    Paint();
+    if (manager.focused != this) manager.FocusWidget(this);
+    if (!manager.modal || manager.modalWindow != this) manager.SetModal(true, this);
+    ClaimWindowArea(manager);
+    PaintChildren(manager);
+  }
+
+ protected:
+  // What the window settles before its drawing of the frame.
+  virtual void FrameStep() {}
+};
 
 // The window in the global, made and registered with the window manager when missing.
 template <typename TWindow>
