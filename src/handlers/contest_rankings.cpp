@@ -11,6 +11,7 @@
 #include "actors/persons/man_manager.h"
 #include "actors/view/flying_loot.h"
 #include "battle/battle_director.h"
+#include "battle/events/king_tables.h"
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -39,7 +40,6 @@ constexpr uint16_t kLastBeastScene = 9613;
 constexpr int32_t kBeastSceneBase = 9600;
 constexpr int32_t kBeastSceneShift = 5;
 
-constexpr int32_t kChampionNumbers = TContestTables::kChampions;
 constexpr size_t kExtraRecordBytes = kExtraItemRecordBytes;
 constexpr int32_t kZodiacSigns = 12;
 constexpr int32_t kRankingLines = 3;
@@ -158,14 +158,15 @@ void ShowNoticeFeatureList(int32_t kind, const TBodyReader& reader) {
     ListWindowServices->ShowFeatureChoiceList(0, kind, std::string(reader.RestView()));
 }
 
-void ReadChampion(TBodyReader& reader, TContestTables::TChampion& champion) {
-  champion.name = ReadShortRoom(reader, TContestTables::kChampionNameRoom);
-  for (std::string& text : champion.texts) text = ReadShortRoom(reader, TContestTables::kChampionTextRoom);
+// A champion-king team record (179 bytes) as it came; its length bytes are brought within their rooms.
+KingTeamRecord ReadKingTeam(TBodyReader& reader) {
+  return KingTeamFromBytes(reader.Named("team").Bytes(sizeof(KingTeamRecord)));
 }
 
-int32_t ChampionNumber(TBodyReader& reader) {
-  const uint8_t number = reader.Named("champion").Byte();
-  if (number < 1 || number > kChampionNumbers) throw ERangeError();
+// A team number 1..20; any other ends the message.
+int32_t KingTeamNumber(TBodyReader& reader) {
+  const uint8_t number = reader.Named("team number").Byte();
+  if (number < 1 || number > kKingTeams) throw ERangeError();
   return number;
 }
 
@@ -289,40 +290,37 @@ void RankFirstGangEvent(THandlerContext& /*ctx*/, TBodyReader& reader) {
   }
 }
 
-void RankChampions(THandlerContext& ctx, TBodyReader& reader) {
-  // Each entry is stored as it is read: a list cut short keeps the entries before the cut.
-  for (TContestTables::TChampion& champion : NoticeTables(ctx).Champions) ReadChampion(reader, champion);
+void RankChampions(THandlerContext& /*ctx*/, TBodyReader& reader) {
+  // Each team is stored as it is read: a list cut short keeps the teams before the cut.
+  for (KingTeamRecord& team : KingTeams) team = ReadKingTeam(reader);
   if (EventBattleServices != nullptr) EventBattleServices->ShowChampionList();
 }
 
-void RankChampion(THandlerContext& ctx, TBodyReader& reader) {
-  const int32_t number = ChampionNumber(reader);
-  TContestTables::TChampion champion;
-  ReadChampion(reader, champion);
-  NoticeTables(ctx).Champions[number - 1] = std::move(champion);
+void RankChampion(THandlerContext& /*ctx*/, TBodyReader& reader) {
+  const int32_t number = KingTeamNumber(reader);
+  KingTeams[static_cast<size_t>(number - 1)] = ReadKingTeam(reader);
   if (EventBattleServices != nullptr) EventBattleServices->RefreshChampionList();
 }
 
-void RankChampionEmptied(THandlerContext& ctx, TBodyReader& reader) {
-  NoticeTables(ctx).Champions[ChampionNumber(reader) - 1] = {};
+void RankChampionEmptied(THandlerContext& /*ctx*/, TBodyReader& reader) {
+  KingTeams[static_cast<size_t>(KingTeamNumber(reader) - 1)] = {};
   if (EventBattleServices != nullptr) EventBattleServices->RefreshChampionList();
 }
 
-void RankChampionBox(THandlerContext& ctx, TBodyReader& reader) {
-  TContestTables& tables = NoticeTables(ctx);
-  tables.ChampionBox.fill({});
-  tables.ChampionBoxCount = 0;
+void RankChampionBox(THandlerContext& /*ctx*/, TBodyReader& reader) {
+  KingPrizes.fill({});
+  KingPrizeCount = 0;
+  int32_t received = 0;
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
     const uint16_t item = r.Named("item").Word();
     const uint16_t count = r.Named("count").Word();
-    const int32_t entry = ++tables.ChampionBoxCount;
-    // Entries 1..599 are kept; the records beyond are counted only.
-    if (entry >= TContestTables::kBoxEntries) return;
-    tables.ChampionBox[entry - 1] = {item, count,
-                                     CutToWholeCharacters(BoxItemName(item), TContestTables::kBoxNameChars)};
+    // Prizes 0..599 are kept; the records beyond are read and dropped.
+    if (++received > kKingPrizes) return;
+    KingPrizes[static_cast<size_t>(KingPrizeCount++)] = {
+        item, count, CutToWholeCharacters(BoxItemName(item), kKingPrizeNameBytes)};
   });
-  if (tables.ChampionBoxCount >= 1 && EventBattleServices != nullptr)
-    EventBattleServices->ShowChampionBox(tables.ChampionBoxCount);
+  if (KingPrizeCount >= 1 && EventBattleServices != nullptr)
+    EventBattleServices->ShowChampionBox(KingPrizeCount);
 }
 
 void RankChampionBoxClosed(TBodyReader& /*reader*/) {

@@ -14,7 +14,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
-#include "battle/prize_hunter_handle.h"
+#include "battle/events/prize_hunter_handle.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"

@@ -103,10 +103,10 @@ enum class TFeatureWindow : uint8_t {
   BankMode,             // (mode): the bank handle's mode byte
   BankItems,            // TVO_BankHandle.ShowItemForm
   BankRemit,            // TVO_BankHandle.AskRemitRecipient
-  TopList,              // (board 1..3): a new TDox_billboard, OpenBoard
+  TopList,              // (menu 1..3): a new TDox_billboard, ShowMenu
   TenBoard,             // the ten-board window (only asked whether it is open)
-  PrizeHunterTarget,    // TVO_PrizeHunterHandle.AskTargetName
-  PrizeHunterLicence,   // .RequestLicence
+  PrizeHunterTarget,    // TVO_PrizeHunterHandle.AskTarget
+  PrizeHunterLicence,   // .AskLicence
   SkillDeletion,        // a new TVO_DelSKillForm, visible and modal
   Lottery,              // a new TVO_LotteryHandle, shown, number editor focused
   JailList,             // (list mode, jail scene or -1): Tfy_PureListForm titled "狱中玩家名单"

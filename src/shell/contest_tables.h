@@ -1,6 +1,7 @@
 // The tables that message 169's notices keep in the stage controller: the cheap-art switches, the holy
-// beasts of the guild headquarters and the last feeding, the champion list and its prize box, the
-// list-window features' record, time stamp and time value, and the two 24-byte records.
+// beasts of the guild headquarters and the last feeding, the list-window features' record, time stamp
+// and time value, and the two 24-byte records. (The champion-king teams and prizes are the battle
+// layer's KingTeams and KingPrizes, which its windows read.)
 #pragma once
 
 #include <array>
@@ -24,28 +25,6 @@ struct TContestTables {
   static constexpr int32_t kHolyBeasts = 8;
   std::array<THolyBeast, kHolyBeasts> HolyBeasts{};
   int32_t LastFeeding = 0;
-
-  // The champion list: 20 entries of a name (room 8) and ten texts (room 16 each).
-  static constexpr int32_t kChampions = 20;
-  static constexpr int32_t kChampionTexts = 10;
-  static constexpr size_t kChampionNameRoom = 8;
-  static constexpr size_t kChampionTextRoom = 16;
-  struct TChampion {
-    std::string name;
-    std::array<std::string, kChampionTexts> texts;
-  };
-  std::array<TChampion, kChampions> Champions{};
-
-  // The champion prize box: entries 1..599 in use (index 0 = entry 1), the count the server sent.
-  static constexpr int32_t kBoxEntries = 600;
-  static constexpr size_t kBoxNameChars = 20;
-  struct TBoxEntry {
-    uint16_t item = 0;
-    uint16_t count = 0;
-    std::string name;
-  };
-  std::array<TBoxEntry, kBoxEntries> ChampionBox{};
-  int32_t ChampionBoxCount = 0;
 
   // What the list-window features 57 and 60 keep: a 7-byte record, the tick the time value came and
   // the time value (a day count).

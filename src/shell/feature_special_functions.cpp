@@ -6,7 +6,9 @@
 #include "actors/npcs/npc_manager.h"
 #include "battle/events/choice_pop.h"
 #include "battle/events/famous_fight_windows.h"
+#include "battle/events/prize_hunter_handle.h"
 #include "battle/events/role_choice_windows.h"
+#include "battle/events/top_ten_boards.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/dota_store.h"
@@ -120,6 +122,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       return fact == TOwnFact::Shark ? shark->sharkId : shark->fullness;
     }
     // --- end games
+    // --- boards: the top-ten menu and list window exist.
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::TopList))
+      return Dox_billboard != nullptr ? 1 : 0;
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::TenBoard))
+      return Dox_TenBoard != nullptr ? 1 : 0;
+    // --- end boards
     // --- main halls: the scripted talk window exists.
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
       return Dox_NpcTalk != nullptr ? 1 : 0;
@@ -391,6 +399,18 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         if (args.size() >= 2) OpenMainSelForm(static_cast<uint8_t>(args[0]), static_cast<uint8_t>(args[1]));
         break;
       // --- end harbour
+      // --- boards: the top-ten menu 1..3; the bounty hunter's two questions, each on the handle made when
+      // missing.
+      case TFeatureWindow::TopList:
+        if (!args.empty()) OpenBillboardMenu(args[0]);
+        break;
+      case TFeatureWindow::PrizeHunterTarget:
+        PrizeHunterHandle().AskTarget();
+        break;
+      case TFeatureWindow::PrizeHunterLicence:
+        PrizeHunterHandle().AskLicence();
+        break;
+      // --- end boards
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -15,6 +15,7 @@
 #include "actors/persons/man.h"
 #include "actors/view/flying_loot.h"
 #include "battle/battle_director.h"
+#include "battle/events/king_tables.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "hud/control_form.h"
@@ -68,10 +69,12 @@ class ContestNoticesTest : public WorldHandlerTest {
   void SetUp() override {
     StartWorld(recorder, kNoticeOwnId, 100);
     ClearItemTable();
+    ClearKingTables();
   }
   void TearDown() override {
     TMox_GushItemMrg::FreeGlobal();
     ClearItemTable();
+    ClearKingTables();
     delete Dox_Form;
     Dox_Form = nullptr;
     WorldHandlerTest::TearDown();
@@ -492,18 +495,19 @@ TEST_F(ContestNoticesTest, ChampionsAreStoredWholeOrByEntryAndShown) {
   for (int i = 1; i <= 20; ++i) ChampionRecord(all, Format("c%d", i));
   ASSERT_EQ(all.Size(), 1u + 20 * 179);
   ASSERT_TRUE(Post(all));
-  EXPECT_EQ(Tables().Champions[19].name, "c20");
-  EXPECT_EQ(Tables().Champions[19].texts[9], "c20-9");
+  EXPECT_EQ(KingTeams[19].Password.str(), "c20");
+  EXPECT_EQ(KingTeams[19].Members[9].str(), "c20-9");
   EXPECT_EQ(recorder.TakeCalls(), (std::vector<std::string>{"champions"}));
 
   TFamilyBody one(171);
   one.Byte(3);
   ChampionRecord(one, "LONGNAME", 255);
   ASSERT_TRUE(Post(one));
-  EXPECT_EQ(Tables().Champions[2].name, "LONGNAME") << "a length of 255 takes the 8 bytes of room";
+  EXPECT_EQ(KingTeams[2].Password.str(), "LONGNAME") << "a length of 255 takes the 8 bytes of room";
+  EXPECT_EQ(KingTeams[2].Password.length, 8) << "the length byte itself is brought within the room";
   ASSERT_TRUE(Post(TFamilyBody(172).Byte(20)));
-  EXPECT_EQ(Tables().Champions[19].name, "");
-  EXPECT_EQ(Tables().Champions[19].texts[0], "");
+  EXPECT_FALSE(KingTeams[19].Exists());
+  EXPECT_EQ(KingTeams[19].Password.str(), "");
   EXPECT_EQ(recorder.TakeCalls(), (std::vector<std::string>{"champions again", "champions again"}));
 
   EXPECT_FALSE(Post(TFamilyBody(172).Byte(21)));
@@ -512,20 +516,21 @@ TEST_F(ContestNoticesTest, ChampionsAreStoredWholeOrByEntryAndShown) {
   TFamilyBody fewer(170);
   for (int i = 1; i <= 19; ++i) ChampionRecord(fewer, Format("n%d", i));
   EXPECT_FALSE(Post(fewer));
-  EXPECT_EQ(Tables().Champions[18].name, "n19");
+  EXPECT_EQ(KingTeams[18].Password.str(), "n19");
   EXPECT_EQ(recorder.TakeCalls(), std::vector<std::string>{});
 }
 
-TEST_F(ContestNoticesTest, ChampionBoxKeeps599EntriesAndShowsTheWholeCount) {
+TEST_F(ContestNoticesTest, ChampionBoxKeepsTheFirst600PrizesAndShowsThem) {
   TFamilyBody box(175);
   for (int i = 1; i <= 650; ++i) box.Word(i).Word(i % 7);
   ASSERT_TRUE(Post(box));
-  EXPECT_EQ(Tables().ChampionBoxCount, 650);
-  EXPECT_EQ(Tables().ChampionBox[598].item, 599);
-  EXPECT_EQ(Tables().ChampionBox[599].item, 0);
-  EXPECT_EQ(recorder.TakeCalls(), (std::vector<std::string>{"box 650"}));
+  EXPECT_EQ(KingPrizeCount, 600);
+  EXPECT_EQ(KingPrizes[0].ItemId, 1);
+  EXPECT_EQ(KingPrizes[599].ItemId, 600);
+  EXPECT_EQ(KingPrizes[599].Count, 600 % 7);
+  EXPECT_EQ(recorder.TakeCalls(), (std::vector<std::string>{"box 600"}));
   ASSERT_TRUE(Post(TFamilyBody(175)));
-  EXPECT_EQ(Tables().ChampionBox[0].item, 0) << "the box is cleared first";
+  EXPECT_EQ(KingPrizes[0].ItemId, 0) << "the box is cleared first";
   EXPECT_EQ(recorder.TakeCalls(), std::vector<std::string>{}) << "an empty box is not shown";
   EXPECT_FALSE(Post(TFamilyBody(175).Word(5).Byte(1)));
 }

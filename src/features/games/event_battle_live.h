@@ -58,6 +58,14 @@ class TEventBattleLive : public TEventBattleServices {
   // --- end lobby
   // --- boards: the champion-king windows, the bounty hunter and the top-ten boards (battle/events/,
   // event_battle_live_boards.cpp)
+  void CloseTreasureBox() override;
+  bool TenBoardOpen() override;
+  void ShowTenBoard(int32_t kind, const std::vector<std::string>& names,
+                    const std::vector<int64_t>& values) override;
+  void ShowChampionList() override;
+  void RefreshChampionList() override;
+  void ShowChampionBox(int32_t count) override;
+  void CloseChampionBox() override;
   // --- end boards
 };
 

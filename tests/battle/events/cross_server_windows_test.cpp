@@ -367,7 +367,7 @@ TEST_F(CrossServerWindowsTest, TheServiceOpensTheLobbyOrTheChoiceAndClosesBothLo
   EXPECT_FALSE(EventBattleLive().CrossServerWindowsExist());
   EventBattleLive().OpenLobbyWindow(41247);
   ASSERT_NE(zeb_Pop_5, nullptr);
-  EXPECT_EQ(zeb_Pop_5->Value, 5);
+  EXPECT_EQ(zeb_Pop_5->ChoiceCount, 5);
   EXPECT_EQ(zeb_Pop_5->Purpose, 255);
   EXPECT_EQ(Zeb_WCGForm, nullptr);
   EventBattleLive().OpenLobbyWindow(41000);
