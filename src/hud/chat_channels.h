@@ -1,0 +1,25 @@
+// What the chat lines of the control panel and of the panels that stand in for it share about the
+// channels: the drink cost and its exemptions, the private channel's switch, and the recipients of the
+// nearby and friends channels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Either of the own character's exemption flags: a line passes without the drink it would cost.
+bool HasChatCostExemption();
+// The drink of a line is not taken: an exemption flag or the own free-talk waiver.
+bool DrinkCostWaived();
+// The own character has less drink than the cost and no exemption.
+bool DrinkBelow(uint8_t cost);
+// The cost taken from the own character's drink unless it is waived (never below 0).
+void PayDrink(uint8_t cost);
+// "你的密频没有打开喔！" while the private channel is switched off in the character's settings.
+void PrivateSwitchNotice();
+// The other passengers of the public vehicle the own person rides: a count byte and their ids.
+std::string PassengerRecipients();
+// The ids of the persons in the current view (the nearby channel's recipients).
+std::vector<uint32_t> NearbyChatIds();
+// The online friends marked for talk, and whether any friend is marked at all.
+std::vector<uint32_t> TalkFriendIds(bool& anyMarked);
