@@ -12,6 +12,7 @@
 #include "battle/teambattle/team_battle_heroes.h"
 #include "common/format.h"
 #include "common/ranges.h"
+#include "common/state_file.h"
 #include "common/timers.h"
 #include "hud/control_form.h"
 #include "scene/scene_element.h"
@@ -406,6 +407,9 @@ void FreeTeamBattlePanel() {
     delete panel;
   }
   MoveChannelPopup(kChannelPopupNormalX);
+  NoteStateLine("team-panel-freed",
+                Format("control %d hero-1 %d", qo_ControlForm != nullptr && qo_ControlForm->visible ? 1 : 0,
+                       TeamBattleHeroAt(1).PersonId));
 }
 
 Tzeb_Warkind_19_Form* TeamBattlePanelForm() {

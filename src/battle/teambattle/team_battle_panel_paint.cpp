@@ -10,7 +10,9 @@
 #include "battle/teambattle/team_battle_panel.h"
 #include "common/format.h"
 #include "common/ranges.h"
+#include "common/state_file.h"
 #include "common/timers.h"
+#include "hud/control_form.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
 #include "services/actor_services.h"
@@ -73,6 +75,10 @@ TRect TeamItemCellRect(int32_t cell) {
 }
 
 void Tzeb_Warkind_19_Form::Paint() {
+  // Watched runs keep what the panel shows and whether the control panel stands beside it.
+  NoteStateLine("team-panel",
+                Format("hero %d own %d mode %d learn %d control %d", DisplayedHero, OwnHero, CommandMode,
+                       LearnMode, qo_ControlForm != nullptr && qo_ControlForm->visible ? 1 : 0));
   DrawInterfacePicture(pictureId, left, top, true);
   const TeamBattleHero* hero = Displayed();
   if (DisplayedHero == 0 || hero == nullptr) return;
@@ -177,11 +183,12 @@ void Tzeb_Warkind_19_Form::PaintCommands(const TeamBattleHero& hero) {
       if (hero.SkillLevels[static_cast<size_t>(i - 1)] == 0 || slot.Picture < 0) continue;
       const int32_t x = 643 + 38 * (i - 1);
       DrawInterfacePicture(slot.Picture, x, 530, true);
-      const uint32_t period = uint32_t{slot.Cooldown} * 1000u;
-      const uint32_t elapsed = FrameTick - slot.LastUseTick;
       const bool timed = slot.Kind == 2 || (slot.Kind == 1 && slot.Cooldown > 0);
-      if (timed && slot.LastUseTick != 0 && elapsed < period && period / 16 > 0) {
-        const int32_t s = static_cast<int32_t>(elapsed / (period / 16));
+      const auto frame = timed && slot.LastUseTick != 0
+                             ? CooldownFrame(FrameTick - slot.LastUseTick, slot.Cooldown)
+                             : std::nullopt;
+      if (frame) {
+        const int32_t s = *frame;
         DrawInterfacePicturePart(Picture("Dota49"), x + 2, 528, TRect{32 * s, 0, 32 * s + 36, 36}, true);
       } else {
         DrawInterfacePicture(Picture("Dota116"), x, 529, true);

@@ -93,6 +93,12 @@ int32_t TeamBarWidth(int64_t value, int64_t maximum) {
   return static_cast<int32_t>(std::clamp<int64_t>(kFull * value / maximum, 0, kFull));
 }
 
+std::optional<int32_t> CooldownFrame(uint32_t elapsedMs, uint16_t cooldownSeconds) {
+  const uint32_t period = uint32_t{cooldownSeconds} * 1000u;
+  if (elapsedMs >= period || period / 16 == 0) return std::nullopt;
+  return static_cast<int32_t>(elapsedMs / (period / 16));
+}
+
 std::string CutAtCharacter(const std::string& text, size_t limit) {
   size_t end = 0;
   while (end < text.size()) {

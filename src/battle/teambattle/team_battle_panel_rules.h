@@ -29,6 +29,9 @@ std::string TeamSkillText(TTeamMapFamily family, int32_t skillId);
 // A bar's width: 185 x value div maximum in 64 bits, clamped to 0..185; 0 when the maximum is not
 // above 0.
 int32_t TeamBarWidth(int64_t value, int64_t maximum);
+// The frame 0..15 of the cooldown strip for a skill used `elapsedMs` ago; none once the cooldown has run
+// out (or for a cooldown too short to divide into 16 frames).
+std::optional<int32_t> CooldownFrame(uint32_t elapsedMs, uint16_t cooldownSeconds);
 // At most `limit` bytes of a GB text, never ending inside a two-byte character.
 std::string CutAtCharacter(const std::string& text, size_t limit);
 
