@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+class Tqo_Editor;
 
 // Either of the own character's exemption flags: a line passes without the drink it would cost.
 bool HasChatCostExemption();
@@ -23,3 +26,6 @@ std::string PassengerRecipients();
 std::vector<uint32_t> NearbyChatIds();
 // The online friends marked for talk, and whether any friend is marked at all.
 std::vector<uint32_t> TalkFriendIds(bool& anyMarked);
+// A talk line's history: the index one back (0 wraps to the last line) or forward (the last wraps to 0),
+// and that line put into the editor.
+void StepChatHistory(std::span<const std::string> history, int32_t& index, bool back, Tqo_Editor& editor);

@@ -338,14 +338,22 @@ bool Tqo_ControlForm::SendOnLobbyChannel(const std::string& line, const std::str
   }
 }
 
+void StepChatHistory(std::span<const std::string> history, int32_t& index, bool back, Tqo_Editor& editor) {
+  const int32_t last = static_cast<int32_t>(history.size()) - 1;
+  if (last < 0) return;
+  if (back)
+    index = index <= 0 ? last : index - 1;
+  else
+    index = index >= last ? 0 : index + 1;
+  editor.SetText(history[static_cast<size_t>(index)]);
+}
+
 void Tqo_ControlForm::HistoryBack() {
-  historyIndex = historyIndex == 0 ? kHistoryLines - 1 : historyIndex - 1;
-  chatEditor->SetText(history[static_cast<size_t>(historyIndex)]);
+  StepChatHistory(history, historyIndex, true, *chatEditor);
 }
 
 void Tqo_ControlForm::HistoryForward() {
-  historyIndex = historyIndex == kHistoryLines - 1 ? 0 : historyIndex + 1;
-  chatEditor->SetText(history[static_cast<size_t>(historyIndex)]);
+  StepChatHistory(history, historyIndex, false, *chatEditor);
 }
 
 void Tqo_ControlForm::SelectChannel(int32_t index) {

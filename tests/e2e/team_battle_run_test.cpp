@@ -11,7 +11,8 @@ class TeamBattleRunTest : public ClientRunTest {
  protected:
   void SetUp() override {
     ClientRunTest::SetUp();
-    WriteArrivalSceneMaps(ScratchDir(root / "share"), {{kTeamRunMap, 3200, 2400}, {kTeamRunLandMap, 1600, 1200}});
+    WriteArrivalSceneMaps(ScratchDir(root / "share"),
+                          {{kTeamRunMap, 3200, 2400}, {kTeamRunLandMap, 1600, 1200}});
   }
   void ExpectCleanRun() {
     EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);

@@ -21,11 +21,15 @@
 #include "services/item_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/picture_windows.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 Tzeb_Warkind_19_Form* zeb_Warkind_19_Form = nullptr;
 
 namespace {
+
+const bool kTeamPanelRegistered =
+    RegisterWindowFactory("Tzeb_Warkind_19_Form", []() -> Tqo_GrBasic* { return new Tzeb_Warkind_19_Form; });
 
 constexpr int32_t kPanelTop = 444;
 constexpr int32_t kChannelPopupTeamX = 510;
@@ -188,8 +192,9 @@ void Tzeb_Warkind_19_Form::RebuildStateIcons(int32_t heroSlot) {
     if (Within(index, 1, 74)) fight->HeroEffectFlags[index] = 1;
   };
   for (const HeroStateEntry& state : hero->States) {
-    if (state.Kind != 2 || state.StateId == 0) continue;
-    if (std::ranges::find(kUnflaggedItemStates, state.StateId) != std::end(kUnflaggedItemStates)) continue;
+    const uint16_t id = state.StateId;  // a packed field: compared by value
+    if (state.Kind != 2 || id == 0) continue;
+    if (std::ranges::find(kUnflaggedItemStates, id) != std::end(kUnflaggedItemStates)) continue;
     setFlag(state.EffectIndex);
   }
   if (IsReducedTeamMap(OwnMap())) {

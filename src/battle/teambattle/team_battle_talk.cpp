@@ -201,13 +201,11 @@ bool Tzeb_Warkind_19_Form::SendOnChannel(const std::string& line, const std::str
 }
 
 void Tzeb_Warkind_19_Form::PreviousTalk() {
-  TalkHistoryIndex = TalkHistoryIndex == 0 ? kTalkHistoryLines - 1 : TalkHistoryIndex - 1;
-  talkEditor->SetText(TalkHistory[static_cast<size_t>(TalkHistoryIndex)]);
+  StepChatHistory(TalkHistory, TalkHistoryIndex, true, *talkEditor);
 }
 
 void Tzeb_Warkind_19_Form::NextTalk() {
-  TalkHistoryIndex = TalkHistoryIndex == kTalkHistoryLines - 1 ? 0 : TalkHistoryIndex + 1;
-  talkEditor->SetText(TalkHistory[static_cast<size_t>(TalkHistoryIndex)]);
+  StepChatHistory(TalkHistory, TalkHistoryIndex, false, *talkEditor);
 }
 
 void Tzeb_Warkind_19_Form::SetChannel(int32_t channel) {
