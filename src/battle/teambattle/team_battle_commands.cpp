@@ -109,7 +109,7 @@ void Tzeb_Warkind_19_Form::SetUpSkill(TQM_Fight& fight, int32_t slot) {
 }
 
 void Tzeb_Warkind_19_Form::FireArmedCommand() {
-  TQM_Fight* fight = QM_Fight;
+  TQM_Fight* fight = RunningTeamBattle();
   if (fight == nullptr || !OwnHeroDisplayed()) return;
   if (CommandMode == 0) {
     fight->LastCommand = kCommandMove;

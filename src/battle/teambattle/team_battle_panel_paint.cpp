@@ -103,7 +103,7 @@ void Tzeb_Warkind_19_Form::Paint() {
   if (!OwnHeroDisplayed()) PanelText(250, 466, kRed, GB("(锁定观看)"));
   PaintHero(*hero);
   if (OwnHeroDisplayed()) {
-    if (QM_Fight != nullptr) FireArmedCommand();
+    FireArmedCommand();
     PaintCommands(*hero);
   }
 }
