@@ -140,6 +140,10 @@ class Tzeb_Warkind_19_Form : public Tqo_Form {
   Tqo_Button* channelListButton = nullptr;
   Tqo_DlgButton* channelButton = nullptr;
 
+ protected:
+  // The panel takes the mouse where its frame picture is opaque.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
+
  private:
   int32_t Picture(const std::string& name) const;
   // The area byte of skill slot 1..4's command: 0 for the skills that take none, else the definition's

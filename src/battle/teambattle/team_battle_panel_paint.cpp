@@ -212,10 +212,16 @@ void Tzeb_Warkind_19_Form::PaintAndHitTest(Tqo_MenuHandler& manager) {
   Paint();
   const int32_t mx = manager.MouseX();
   const int32_t my = manager.MouseY();
-  if (InterfacePictureOpaqueAt(pictureId, mx - left, my - top)) manager.ClaimHover(this);
+  ClaimWindowArea(manager);
   PaintChildren(manager);
   if (const TeamBattleHero* hero = Displayed(); hero != nullptr && DisplayedHero != 0)
     PaintHints(*hero, mx, my);
+}
+
+bool Tzeb_Warkind_19_Form::ClaimWindowArea(Tqo_MenuHandler& manager) {
+  if (InterfacePictureOpaqueAt(pictureId, manager.MouseX() - left, manager.MouseY() - top))
+    manager.ClaimHover(this);
+  return true;
 }
 
 void Tzeb_Warkind_19_Form::PaintHints(const TeamBattleHero& hero, int32_t mx, int32_t my) {
