@@ -349,3 +349,11 @@ void MoveFighter(TQM_Fight& fight, const BattleBody& body) {
   fight.JudgeRequest = 1;
   fight.CellFlagsDirty = 1;
 }
+
+void StartWalkTo(TQM_Fight& fight, Human& fighter, int32_t camp, int32_t slot, uint8_t footprint, uint8_t row,
+                 uint8_t column) {
+  MoveBody move;
+  move.row = row;
+  move.column = column;
+  StartWalk(fight, fighter, camp, slot, footprint, move);
+}

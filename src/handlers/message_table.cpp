@@ -13,6 +13,7 @@
 #include "features/commerce/reward_bag.h"
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
+#include "handlers/team_battle_world.h"
 #include "shell/stage_ctrl.h"
 #include "shell/stage_handler_hooks.h"
 
@@ -387,5 +388,6 @@ void DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::s
 void InstallMessageHandlers() {
   StageHandlerHooks.dispatch = DispatchToHandlers;
   RewardBagMessageHook = &RewardBagMessage;
+  InstallTeamBattle();
   StageHandlerHooks.sceneReady = SceneReadyToHandlers;
 }

@@ -18,6 +18,7 @@
 #include "battle/presentation/duel_talk.h"
 #include "battle/presentation/my_image.h"
 #include "battle/presentation/team_effect_layers.h"
+#include "battle/teambattle/team_battle_message.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
@@ -205,6 +206,7 @@ void InstallCombatantOverlay() {
   TeamCombatantFactsOf = [](const TQM_Fight& fight, int32_t entry) {
     TTeamCombatantFacts facts;
     if (QM != nullptr) facts.heroItems = HeroItemsOf(fight, &QM->HeroRecords, entry);
+    facts.figure = TeamBattleFigureOfEntry(fight, entry);
     return facts;
   };
 }

@@ -2,6 +2,7 @@
 // hero-choice NPC kinds).
 #include "battle/teambattle/team_battle_heroes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/errors.h"
@@ -41,7 +42,8 @@ constexpr std::array<const char*, kHeroKinds + 1> kHeroNames = {
     "苍狼武士", "翠竹隐者", "霜雪女侠", "怒涛水师", "奔雷拳师", "云中飞燕", "石甲巨人", "幻音琴师",
     "毒蝎娘子", "神行太保", "天机谋士", "开山樵夫", "摘星道人", "落霞剑侠", "镇岳将军", "游方郎中",
     "夜行侠盗", "踏雪寻梅", "铁笔判官", "金钩渔夫", "青囊药师", "烈阳拳宗", "灵狐巧匠", "孤星浪子",
-    "鸣沙驼客", "缥缈仙姑", "无名老僧"};
+    "鸣沙驼客", "缥缈仙姑", "铁索船夫", "无名老僧"};
+static_assert(std::ranges::all_of(kHeroNames, [](const char* name) { return name != nullptr; }));
 
 constexpr std::array<int32_t, kHeroKinds> kHeroFigures = {
     10684, 10680, 10690, 10692, 10694, 10695, 10687, 10505, 10693, 10691, 10682, 10688, 10692,
