@@ -219,8 +219,11 @@ void Tzeb_Warkind_19_Form::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 bool Tzeb_Warkind_19_Form::ClaimWindowArea(Tqo_MenuHandler& manager) {
-  if (InterfacePictureOpaqueAt(pictureId, manager.MouseX() - left, manager.MouseY() - top))
-    manager.ClaimHover(this);
+  // Where the frame is opaque; without a frame picture, over the panel's whole rectangle.
+  const int32_t mx = manager.MouseX(), my = manager.MouseY();
+  const bool over = pictureId < 0 ? TRect{left, top, left + width, top + height}.Contains(mx, my)
+                                  : InterfacePictureOpaqueAt(pictureId, mx - left, my - top);
+  if (over) manager.ClaimHover(this);
   return true;
 }
 
