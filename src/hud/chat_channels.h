@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Tqo_DlgButton;
 class Tqo_Editor;
 
 // Either of the own character's exemption flags: a line passes without the drink it would cost.
@@ -29,3 +30,6 @@ std::vector<uint32_t> TalkFriendIds(bool& anyMarked);
 // A talk line's history: the index one back (0 wraps to the last line) or forward (the last wraps to 0),
 // and that line put into the editor.
 void StepChatHistory(std::span<const std::string> history, int32_t& index, bool back, Tqo_Editor& editor);
+// A channel chosen on a talk line: the channel button shows it and the editor takes the focus; the
+// private channel (1) outside the lobby also clears and focuses the partner-name window.
+void ChooseChatChannel(Tqo_DlgButton& button, Tqo_Editor* editor, int32_t channel);

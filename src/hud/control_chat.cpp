@@ -356,11 +356,15 @@ void Tqo_ControlForm::HistoryForward() {
   StepChatHistory(history, historyIndex, false, *chatEditor);
 }
 
-void Tqo_ControlForm::SelectChannel(int32_t index) {
-  channelButton->ShowChannel(index);
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(chatEditor);
-  if (index == 1 && CurrentChatMode() != TChatMode::Lobby && qo_SelectTalkerForm != nullptr)
+void ChooseChatChannel(Tqo_DlgButton& button, Tqo_Editor* editor, int32_t channel) {
+  button.ShowChannel(channel);
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(editor);
+  if (channel == 1 && CurrentChatMode() != TChatMode::Lobby && qo_SelectTalkerForm != nullptr)
     qo_SelectTalkerForm->ResetAndFocus();
+}
+
+void Tqo_ControlForm::SelectChannel(int32_t index) {
+  ChooseChatChannel(*channelButton, chatEditor, index);
 }
 
 void Tqo_ControlForm::SetChannel(int32_t index) {

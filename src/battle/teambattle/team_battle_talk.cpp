@@ -12,7 +12,6 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "hud/chat_channels.h"
-#include "hud/chat_windows.h"
 #include "hud/control_form.h"
 #include "hud/dirty_word_cut.h"
 #include "hud/note_form.h"
@@ -214,9 +213,7 @@ void Tzeb_Warkind_19_Form::SetChannel(int32_t channel) {
 }
 
 void Tzeb_Warkind_19_Form::SelectChannel(int32_t channel) {
-  SetChannel(channel);
-  if (channel == kPrivateChannel && CurrentChatMode() != TChatMode::Lobby && qo_SelectTalkerForm != nullptr)
-    qo_SelectTalkerForm->ResetAndFocus();
+  ChooseChatChannel(*channelButton, talkEditor, channel);
 }
 
 void Tzeb_Warkind_19_Form::SetTalkTarget(int32_t playerId) {
