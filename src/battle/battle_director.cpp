@@ -43,6 +43,8 @@
 #include "battle/presentation/talk_window.h"
 #include "battle/role_tables.h"
 #include "battle/siege_objects.h"
+#include "battle/teambattle/team_battle_heroes.h"
+#include "battle/teambattle/team_battle_panel.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/state_file.h"
@@ -297,6 +299,55 @@ class TQM::Surroundings final : public TFightSurroundings {
   int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
   void AddShortcutItem(uint16_t item, uint16_t serial, uint8_t count) override {
     if (qo_Role != nullptr) qo_Role->AddShortcutItem(item, serial, count);
+  }
+  // Battle kind 19: the team battle panel answers while it exists (team_battle_panel.h). Its item cell
+  // waiting for a mini-map point is both the pending hero action and the mini-map flag; the hero-table
+  // value of that cell is the item in it.
+  std::optional<WarKind19ArtChoice> WarKind19OwnArtChoice() override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    return panel != nullptr ? panel->ArtChoice() : std::nullopt;
+  }
+  bool OwnHeroHasEmptyItemSlot() override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    return panel != nullptr && panel->OwnHeroHasEmptyItemSlot();
+  }
+  std::optional<Kind19PanelChoice> Kind19Panel() override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    return panel != nullptr ? panel->PanelChoice() : std::nullopt;
+  }
+  uint8_t Kind19PendingSkill() override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    return panel != nullptr ? panel->MapPickItemSlot : 0;
+  }
+  void ClearKind19PendingSkill() override { Kind19ClearMinimapFlag(); }
+  int16_t Kind19HeroTableValue(uint8_t cell) override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    const TeamBattleHero* own = panel != nullptr ? Tzeb_Warkind_19_Form::HeroAt(panel->OwnHero) : nullptr;
+    if (own == nullptr || cell < 1 || cell > own->Items.size()) return 0;
+    return static_cast<int16_t>(own->Items[cell - 1u].ItemId);
+  }
+  std::optional<Kind19PanelView> Kind19PanelState() override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    return panel != nullptr ? panel->PanelView() : std::nullopt;
+  }
+  int32_t Kind19RosterPosition(int32_t personId) override {
+    const Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm();
+    return panel != nullptr ? panel->RosterPosition(personId) : -1;
+  }
+  void Kind19Watch(int32_t position) override {
+    if (Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm()) panel->Watch(position);
+  }
+  void Kind19ReturnToOwnHero() override {
+    if (Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm()) panel->ReturnToOwnHero();
+  }
+  void Kind19SetStage(uint8_t stage) override {
+    if (Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm()) panel->CommandMode = stage;
+  }
+  void Kind19ClearMinimapFlag() override {
+    if (Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm()) panel->MapPickItemSlot = 0;
+  }
+  void SetKind19RepeatAttack(uint8_t value) override {
+    if (Tzeb_Warkind_19_Form* panel = TeamBattlePanelForm()) panel->RepeatAttack = value;
   }
   // The persons of the scene: a player fighter takes its name, ranks and body model from its person.
   int32_t ScenePersonIndex(int32_t personId) override {

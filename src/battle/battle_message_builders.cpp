@@ -68,6 +68,14 @@ std::string HeroSkillMessage(uint8_t skill, uint16_t tableValue, int32_t personI
          BattleIntToBytes(personId);
 }
 
+std::string HeroDropItemMessage(uint8_t place, uint16_t item, uint16_t row, uint16_t column) {
+  return Head(kHeroBattle, 5) + BattleByteToBytes(place) + BattleWordToBytes(item) + Cell16(row, column);
+}
+
+std::string HeroLearnMessage(uint8_t choice) {
+  return Head(kHeroBattle, 11) + BattleByteToBytes(choice);
+}
+
 std::string HeroArtMessage(int32_t id, uint16_t art, uint16_t aimRow, uint16_t aimColumn, uint16_t targetRow,
                            uint16_t targetColumn) {
   return Head(kHeroBattle, 7) + BattleIntToBytes(id) + BattleWordToBytes(art) + Cell16(aimRow, aimColumn) +

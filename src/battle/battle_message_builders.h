@@ -32,6 +32,9 @@ std::string RamWallMessage(uint8_t row, uint8_t column);
 std::string HeroPickUpMessage(uint16_t item, uint16_t row, uint16_t column, uint8_t itemKind);
 // 209/6: the hero skill pending on the panel, its hero-table value and the own person.
 std::string HeroSkillMessage(uint8_t skill, uint16_t tableValue, int32_t personId);
+// 209/5: an item of the own hero dropped on a cell (its item place 1..6, 0 when the place is no longer
+// found).
+std::string HeroDropItemMessage(uint8_t place, uint16_t item, uint16_t row, uint16_t column);
 // 209/7: an art of a hero (art number / 100), its aimed cell and its target cell.
 std::string HeroArtMessage(int32_t id, uint16_t art, uint16_t aimRow, uint16_t aimColumn, uint16_t targetRow,
                            uint16_t targetColumn);
@@ -40,5 +43,7 @@ std::string HeroMoveMessage(int32_t id, uint16_t row, uint16_t column, uint8_t f
 std::string HeroStrikeMessage(int32_t id, uint16_t row, uint16_t column, uint8_t facing);
 // 209/12: the own hero arrived on a cell.
 std::string HeroArrivalMessage(uint16_t row, uint16_t column);
+// 209/11: a free point of the own hero spent on skill 1..4, or (5) on the all-ability bonus.
+std::string HeroLearnMessage(uint8_t choice);
 // 209/14: the minimap zone as the hero-battle report carries it.
 std::string HeroZoneMessage(uint8_t zone);

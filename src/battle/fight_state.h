@@ -373,6 +373,9 @@ class TQM_Fight {
   uint8_t CreatureMarkFrame = 0;
   // The live values of special battles the contest family writes (special_battle_values.h).
   TSpecialBattleValues Special;
+  // Battle kind 19: the 74 hero-effect flags (1..74, index 0 unused) of the hero the team battle panel
+  // shows, set from its item-effect states.
+  std::array<uint8_t, 75> HeroEffectFlags{};
 
  private:
   // The state registers itself as the battle message sender's source while it lives (a forwarder,

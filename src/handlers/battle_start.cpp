@@ -7,6 +7,7 @@
 #include "battle/battle_director.h"
 #include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
+#include "battle/teambattle/team_battle_panel.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/ranges.h"
@@ -22,6 +23,7 @@
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
 #include "services/actor_services.h"
+#include "services/event_battle_services.h"
 #include "services/growth_services.h"
 #include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
@@ -70,6 +72,7 @@ bool KeepsWalkingInto(int32_t scene) {
 
 constexpr uint8_t kSeaBattleKind = 8;
 constexpr uint8_t kFogBattleKind = 14;
+constexpr uint8_t kTeamBattleKind = 19;
 constexpr int32_t kFogGroup = 645600;
 // The self-made arts window's own test fight: the one battle that leaves that window open.
 constexpr uint8_t kSelfMadeTestKind = 9;
@@ -156,8 +159,11 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   } catch (const Exception& e) {
     WriteErrorLog(Format("battle start, closing windows: %s", e.what()));
   }
+  if (EventBattleServices != nullptr) EventBattleServices->CloseTeamBattlePopup();
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kGunAimingCursorKind && qo_CommandForm != nullptr)
     qo_CommandForm->CancelGunAiming();
+  // The team battle's own panel stands in for the control panel.
+  if (h.kind == kTeamBattleKind) ShowTeamBattlePanel();
 
   if (h.kind == kSeaBattleKind) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(kShipBattleSubCode, std::string(1, '\x02'));

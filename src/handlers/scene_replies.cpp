@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/view/cash_gift.h"
+#include "battle/teambattle/team_battle_panel_rules.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr int32_t kWaitingCursorKind = 11;
 constexpr int32_t kWorkCursorKind = 22;
 constexpr int32_t kWorkCursorSlot = 22;
-
-bool IsTeamBattleScene(uint16_t n) {
-  return (n >= 17001 && n <= 17005) || (n >= 17011 && n <= 17090) || n == 17128 || n == 17129 ||
-         (n >= 17164 && n <= 17172) || n == 17174 || n == 17175 || (n >= 17316 && n <= 17333) ||
-         (n >= 17339 && n <= 17341);
-}
 
 bool IsSeaScene(uint16_t n) {
   return n >= 9800 && n <= 9899;
@@ -78,8 +73,8 @@ void HandleOwnSceneChange(THandlerContext& ctx, std::string& body) {
   if ((oldScene == 8119 || scene == 8119) && ActorServices != nullptr) ActorServices->RememberRide();
   if (HudServices != nullptr) HudServices->SetSceneEntryTime(scene == 2496 ? FrameTick : 0);
   if (scene == 17347 && ActorServices != nullptr) ActorServices->ClearTeamBattleFlag();
-  if (IsTeamBattleScene(scene)) {
-    const bool reduced = scene >= 17011 && scene <= 17090;
+  if (IsTeamBattleMap(scene)) {
+    const bool reduced = IsReducedTeamMap(scene);
     if (EventBattleServices != nullptr) EventBattleServices->SetTeamBattleLayout(reduced ? 2 : 1);
     if (ActorServices != nullptr) ActorServices->ClearTeamBattleFlag();
   } else if (EventBattleServices != nullptr) {

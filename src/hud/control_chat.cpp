@@ -14,6 +14,7 @@
 #include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
+#include "hud/chat_channels.h"
 #include "hud/chat_windows.h"
 #include "hud/control_form.h"
 #include "hud/dirty_word_cut.h"
@@ -74,7 +75,8 @@ std::string PlayerName(int32_t id) {
   return player != nullptr ? player->Name.str() : std::string();
 }
 
-// Either of the own character's exemption flags: a line passes without the drink it would cost.
+}  // namespace
+
 bool HasChatCostExemption() {
   return qo_Role != nullptr && (qo_Role->ChatCostExemptions[0] != 0 || qo_Role->ChatCostExemptions[1] != 0);
 }
@@ -98,7 +100,6 @@ void PrivateSwitchNotice() {
     PostTicker(GB("你的密频没有打开喔！"));
 }
 
-// The other passengers of the public vehicle the own person rides: a count byte and their ids.
 std::string PassengerRecipients() {
   const Tqo_Man* own = OwnPersonOrNull();
   const int32_t cart = own != nullptr && WorldObjectServices != nullptr
@@ -115,7 +116,7 @@ std::string PassengerRecipients() {
   return std::string(1, static_cast<char>(count)) + ids;
 }
 
-std::vector<uint32_t> NearbyIds() {
+std::vector<uint32_t> NearbyChatIds() {
   std::vector<uint32_t> ids;
   if (qo_ManManager == nullptr) return ids;
   std::array<int32_t, Tqo_ManManager::kMaxNearbyIds> found{};
@@ -124,7 +125,6 @@ std::vector<uint32_t> NearbyIds() {
   return ids;
 }
 
-// The online friends marked for talk, and whether any friend is marked at all.
 std::vector<uint32_t> TalkFriendIds(bool& anyMarked) {
   std::vector<uint32_t> ids;
   anyMarked = false;
@@ -140,8 +140,6 @@ std::vector<uint32_t> TalkFriendIds(bool& anyMarked) {
   }
   return ids;
 }
-
-}  // namespace
 
 bool InMaskedEventScene() {
   const int32_t scene = OwnScene();
@@ -249,7 +247,7 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
         if (WorldObjectServices != nullptr && WorldObjectServices->RideViewOn())
           qo_MsgSender->SendNearbyChatText(links, PassengerRecipients() + outgoing);
         else
-          qo_MsgSender->SendNearbyChat(NearbyIds(), links, outgoing);
+          qo_MsgSender->SendNearbyChat(NearbyChatIds(), links, outgoing);
       }
       LogLine(masked ? GB("<轻>蒙面人: ") + line : GB("<轻>") + own + ": " + line, 7, false);
       return true;
@@ -340,21 +338,33 @@ bool Tqo_ControlForm::SendOnLobbyChannel(const std::string& line, const std::str
   }
 }
 
+void StepChatHistory(std::span<const std::string> history, int32_t& index, bool back, Tqo_Editor& editor) {
+  const int32_t last = static_cast<int32_t>(history.size()) - 1;
+  if (last < 0) return;
+  if (back)
+    index = index <= 0 ? last : index - 1;
+  else
+    index = index >= last ? 0 : index + 1;
+  editor.SetText(history[static_cast<size_t>(index)]);
+}
+
 void Tqo_ControlForm::HistoryBack() {
-  historyIndex = historyIndex == 0 ? kHistoryLines - 1 : historyIndex - 1;
-  chatEditor->SetText(history[static_cast<size_t>(historyIndex)]);
+  StepChatHistory(history, historyIndex, true, *chatEditor);
 }
 
 void Tqo_ControlForm::HistoryForward() {
-  historyIndex = historyIndex == kHistoryLines - 1 ? 0 : historyIndex + 1;
-  chatEditor->SetText(history[static_cast<size_t>(historyIndex)]);
+  StepChatHistory(history, historyIndex, false, *chatEditor);
+}
+
+void ChooseChatChannel(Tqo_DlgButton& button, Tqo_Editor* editor, int32_t channel) {
+  button.ShowChannel(channel);
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(editor);
+  if (channel == 1 && CurrentChatMode() != TChatMode::Lobby && qo_SelectTalkerForm != nullptr)
+    qo_SelectTalkerForm->ResetAndFocus();
 }
 
 void Tqo_ControlForm::SelectChannel(int32_t index) {
-  channelButton->ShowChannel(index);
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(chatEditor);
-  if (index == 1 && CurrentChatMode() != TChatMode::Lobby && qo_SelectTalkerForm != nullptr)
-    qo_SelectTalkerForm->ResetAndFocus();
+  ChooseChatChannel(*channelButton, chatEditor, index);
 }
 
 void Tqo_ControlForm::SetChannel(int32_t index) {

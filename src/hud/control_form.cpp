@@ -17,6 +17,7 @@
 #include "platform/colours16.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
+#include "services/event_battle_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "ui/editor.h"
@@ -226,7 +227,10 @@ void Tqo_ChannelPop::Paint() {
 
 void Tqo_ChannelPop::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int32_t row = RowAt(x, y);
-  if (row >= 0 && qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(row);
+  if (row < 0) return;
+  // While the team battle panel stands in for the control panel, the row is its channel.
+  if (EventBattleServices != nullptr && EventBattleServices->WarKind19SelectChannel(row)) return;
+  if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(row);
 }
 
 int32_t Tqo_ControlForm::StatePicture(int32_t index) const {

@@ -159,6 +159,9 @@ class Tqo_ControlForm : public Tqo_Form {
   // The text with the forbidden words cut out (positions taken from `search`) when the text holds one,
   // else the text unchanged.
   static std::string StripDirtyWords(const std::string& text, const std::string& search);
+  // The world channel's repeat guard for a line (shared by every talk line of the character): a third
+  // repeat of the last world line shows "换个话题吧" and is refused.
+  bool WorldRepeatAllowed(const std::string& line);
   // The id of a state picture 0..10 (keys "zav047" .. "zav057"); -1 outside that range.
   int32_t StatePicture(int32_t index) const;
   int32_t Channel() const;
@@ -303,7 +306,6 @@ class Tqo_ControlForm : public Tqo_Form {
   bool SendOnLobbyChannel(const std::string& line, const std::string& outgoing);
   // The private-talk target is set and online; otherwise its notice.
   bool WhisperTargetOnline();
-  bool WorldRepeatAllowed(const std::string& line);
 
   std::array<int32_t, 4> fullGauges_{};
   std::array<int32_t, 4> compactGauges_{};

@@ -132,6 +132,11 @@ class TEventBattleServices {
   virtual int32_t TeamHeroGold(int32_t /*hero*/) { return 0; }
   virtual TTeamHeroItem TeamHeroItem(int32_t /*hero*/, int32_t /*place*/) { return {}; }
   virtual void SetTeamBattleShopFlag(uint8_t /*flag*/) {}
+  // The team battle panel asks whether the battle-map shop's window is open (it then neither draws nor
+  // hovers its item cells); and the channel pop-up hands a chosen row to the panel while the panel is
+  // shown in place of the control panel (true: the panel took it).
+  virtual bool TeamBattleStoreOpen() { return false; }
+  virtual bool WarKind19SelectChannel(int32_t /*channel*/) { return false; }
   // --- end shops
 };
 extern TEventBattleServices* EventBattleServices;

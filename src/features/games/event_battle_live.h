@@ -23,6 +23,18 @@ class TEventBattleLive : public TEventBattleServices {
   // --- end contests
   // --- team battle: the team battle panel and mode of battle kind 19 (battle/teambattle/), the war-kind-19
   // members, the layout of message 8 and the battle-map shop's questions (event_battle_live_team.cpp)
+  bool WarKind19Visible() override;
+  void WarKind19KeyDown(uint16_t key) override;
+  void SetWarKind19TalkTarget(int32_t personId) override;
+  void ClearWarKind19OwnSelection() override;
+  void SetTeamBattleLayout(int32_t layout) override;
+  bool TeamBattleWindowExists() override;
+  int32_t OwnTeamHero() override;
+  int32_t TeamHeroGold(int32_t hero) override;
+  TTeamHeroItem TeamHeroItem(int32_t hero, int32_t place) override;
+  void SetTeamBattleShopFlag(uint8_t flag) override;
+  bool TeamBattleStoreOpen() override;
+  bool WarKind19SelectChannel(int32_t channel) override;
   // --- end team battle
   // --- choice: the choice pop-up, the famous-clan battle windows and the character choice windows
   // (battle/events/, event_battle_live_choice.cpp)
