@@ -252,9 +252,6 @@ class Tqo_Role {
   uint32_t EffectSwitches = 0;
   uint8_t WorkCursorState = 0;  // 5 = shown
   uint8_t SceneByte = 0;
-  // The team battle's hero-chosen flag: set when the own player has chosen a hero (252/2), cleared by the
-  // start of a match (252/4 mode 1); the hero-choice NPC offers its choice only while it is clear.
-  bool HeroChosen = false;
   // Bags 1..5 (index 0 = bag 1), equipment slots 1..9 (index 0 = slot 1; slot 6 the weapon), waist
   // pack, quick bar.
   std::array<Bag, kBagCount> Bags{};
@@ -1020,6 +1017,9 @@ class Tqo_Role {
   void DrawLaneFigures(int32_t viewX, int32_t viewY);
   uint8_t LaneRunOffset = 0;
   std::array<std::shared_ptr<Tqo_Mem8bit>, 13> CoursePictures{};
+  // The team battle's hero-chosen flag: set when the own player has chosen a hero (252/2), cleared by the
+  // start of a match (252/4 mode 1); the hero-choice NPC offers its choice only while it is clear.
+  bool HeroChosen = false;
   // --- end roles
 
  private:

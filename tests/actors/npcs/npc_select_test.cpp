@@ -8,7 +8,6 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "support/hex_bytes.h"
-#include "support/scoped_global.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -116,12 +115,10 @@ TEST(NpcSelectTest, HiddenOrJustArrivedCollectionNpcsSendNothing) {
 }
 
 TEST(NpcSelectTest, TheHeroChoiceNpcOffersItsChoiceOnlyUntilTheOwnHeroIsChosen) {
-  Tqo_Role role;
-  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
   for (const bool chosen : {false, true}) {
-    role.HeroChosen = chosen;
     for (const int32_t scene : {17174, 17320}) {
       SelectWorld world(scene);
+      qo_Role->HeroChosen = chosen;
       world.Place(60265).DoSelect(0, 0);
       const bool offered = scene == 17174 || !chosen;  // the flag counts on the hero-choice maps only
       EXPECT_EQ(SelectHex(world.Sent()), offered
