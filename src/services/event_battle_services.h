@@ -1,5 +1,5 @@
-// Event battles, rankings and team battles' service (TEventBattleServices); waiting for the event-battle
-// windows of the games feature (features/games/), nothing sets EventBattleServices yet.
+// Event battles, rankings and team battles' service (TEventBattleServices), filled by TEventBattleLive
+// (features/games/event_battle_live.h) over the windows of battle/teambattle/ and battle/events/.
 #pragma once
 
 #include <cstdint>
