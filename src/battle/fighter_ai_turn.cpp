@@ -142,8 +142,8 @@ void ForgetPartner(TQM_Fight& fight, int32_t slot) {
   if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
   Human& proxy = fight.CampTwo[static_cast<size_t>(slot)];
   Human& own = fight.CampOne[0];
-  if (proxy.OwnerSlot == 0) {
-    // The own fighter comes back where its proxy stood.
+  if (proxy.OwnerSlot == 0 && own.InUse) {
+    // The own fighter comes back where its proxy stood (unless it has left the battle meanwhile).
     proxy.Hidden = 1;
     own.Hidden = 0;
     own.ActionGauge = proxy.ActionGauge;
@@ -177,7 +177,8 @@ void PlaceProxyAtOwner(TQM_Fight& fight, int32_t slot) {
   const Human& owner = fight.CampOne[static_cast<size_t>(slot)];
   if (owner.PartnerSlot < 0 || owner.PartnerSlot >= TQM_Fight::kCampSize) return;
   Human& proxy = fight.CampTwo[static_cast<size_t>(owner.PartnerSlot)];
-  if (!proxy.InUse || proxy.Number != TQM_Fight::kProxyFighterNumber) return;
+  // Only the proxy linked to this very owner follows it.
+  if (!proxy.InUse || proxy.Number != TQM_Fight::kProxyFighterNumber || proxy.OwnerSlot != slot) return;
   const BattleCell& cell = fight.CellAt(owner.CellY, owner.CellX);
   proxy.CellY = owner.CellY;
   proxy.CellX = owner.CellX;
