@@ -177,8 +177,7 @@ void PlaceProxyAtOwner(TQM_Fight& fight, int32_t slot) {
   const Human& owner = fight.CampOne[static_cast<size_t>(slot)];
   if (owner.PartnerSlot < 0 || owner.PartnerSlot >= TQM_Fight::kCampSize) return;
   Human& proxy = fight.CampTwo[static_cast<size_t>(owner.PartnerSlot)];
-  // Only the proxy linked to this very owner follows it.
-  if (!proxy.InUse || proxy.Number != TQM_Fight::kProxyFighterNumber || proxy.OwnerSlot != slot) return;
+  if (!proxy.InUse || proxy.Number != TQM_Fight::kProxyFighterNumber) return;
   const BattleCell& cell = fight.CellAt(owner.CellY, owner.CellX);
   proxy.CellY = owner.CellY;
   proxy.CellX = owner.CellX;

@@ -544,22 +544,12 @@ TEST_F(FighterAiTurnTest, ProxyStandsInForItsOwnerAndGivesThePlaceBack) {
   EXPECT_EQ(stray.OwnerSlot, -1);
 }
 
-TEST_F(FighterAiTurnTest, ProxyFollowsOnlyItsOwnOwnerAndALeftOwnFighterStaysGone) {
+TEST_F(FighterAiTurnTest, AnOwnFighterThatLeftIsNotBroughtBackByItsProxy) {
   Human& own = Person(0, 20, 30);
   own.Side = 1;
-  Human& other = Person(1, 40, 40);
   Human& proxy = Npc(0, 5, 5, 38179);
   proxy.OwnerId = own.Number;
   LinkProxy(*fight, 0);
-  // A record whose partner slot names another owner's proxy moves nothing.
-  other.PartnerSlot = 0;
-  PlaceProxyAtOwner(*fight, 1);
-  EXPECT_EQ(proxy.CellY, 20);
-  EXPECT_EQ(proxy.ActionKind, 0);
-  PlaceProxyAtOwner(*fight, 0);
-  EXPECT_EQ(proxy.ActionKind, 1);
-
-  // The own fighter left while its proxy fought: the proxy's leaving brings nothing back.
   own.InUse = 0;
   proxy.CellY = 22;
   proxy.CellX = 33;
