@@ -41,6 +41,8 @@ struct BattleCell {
   std::array<int32_t, 4> MarkCount{};
   // The row and column a special cell's mark (ItemId 40941) was given for.
   uint8_t MarkRow = 0, MarkColumn = 0;
+  // The team whose fighter last had the cell in sight (0 unseen); battle_watch.h.
+  uint8_t SeenBy = 0;
 };
 
 struct CellEffect {

@@ -104,6 +104,8 @@ struct Human {
   int32_t TargetIndex = 0;
   uint8_t TargetKind = 0;
   uint8_t MoveRange = 0;
+  // How many cells around it the fighter sees (battle kind 19; battle_watch.h).
+  uint8_t Sight = 0;
   uint8_t LeapRadius = 0;
   uint8_t ActionPhase = 0;
   int32_t ArtId = 0;

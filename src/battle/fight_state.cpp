@@ -52,6 +52,7 @@ TQM_Fight::TQM_Fight()
   NpcTurnTimer = std::make_unique<TGTime>();
   StepTimer = std::make_unique<TGTime>();
   FourthTimer = std::make_unique<TGTime>();
+  AlertTimer = std::make_unique<TGTime>();
   BattleClock = std::make_unique<KTime>();
   CountdownText = std::make_unique<TJumpTimeText>();
   for (auto& timer : CommandTimers) timer = std::make_unique<TGTime>();

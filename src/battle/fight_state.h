@@ -376,6 +376,10 @@ class TQM_Fight {
   // Battle kind 19: the 74 hero-effect flags (1..74, index 0 unused) of the hero the team battle panel
   // shows, set from its item-effect states.
   std::array<uint8_t, 75> HeroEffectFlags{};
+  // The alert on an enemy's arrival (battle_watch.h): armed for one team, and the clock a new arrival
+  // or the own fighter's turning watcher restarts.
+  uint8_t AlertArmed = 0, AlertTeam = 0;
+  std::unique_ptr<TGTime> AlertTimer;
 
  private:
   // The state registers itself as the battle message sender's source while it lives (a forwarder,

@@ -142,8 +142,8 @@ void ForgetPartner(TQM_Fight& fight, int32_t slot) {
   if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
   Human& proxy = fight.CampTwo[static_cast<size_t>(slot)];
   Human& own = fight.CampOne[0];
-  if (proxy.OwnerSlot == 0) {
-    // The own fighter comes back where its proxy stood.
+  if (proxy.OwnerSlot == 0 && own.InUse) {
+    // The own fighter comes back where its proxy stood (unless it has left the battle meanwhile).
     proxy.Hidden = 1;
     own.Hidden = 0;
     own.ActionGauge = proxy.ActionGauge;

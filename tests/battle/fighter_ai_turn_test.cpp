@@ -544,6 +544,21 @@ TEST_F(FighterAiTurnTest, ProxyStandsInForItsOwnerAndGivesThePlaceBack) {
   EXPECT_EQ(stray.OwnerSlot, -1);
 }
 
+TEST_F(FighterAiTurnTest, AnOwnFighterThatLeftIsNotBroughtBackByItsProxy) {
+  Human& own = Person(0, 20, 30);
+  own.Side = 1;
+  Human& proxy = Npc(0, 5, 5, 38179);
+  proxy.OwnerId = own.Number;
+  LinkProxy(*fight, 0);
+  own.InUse = 0;
+  proxy.CellY = 22;
+  proxy.CellX = 33;
+  ForgetPartner(*fight, 0);
+  EXPECT_EQ(own.Hidden, 1);
+  EXPECT_EQ(fight->CellAt(22, 33).SideWeight[1], 0);
+  EXPECT_EQ(own.PartnerSlot, -1);
+}
+
 TEST_F(FighterAiTurnTest, MarkedHorseOnAnEscapeCellRunsAway) {
   Person(0, 10, 10);
   Human& horse = Npc(0, 30, 30, 40118);

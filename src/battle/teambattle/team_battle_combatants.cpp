@@ -10,10 +10,12 @@
 #include "battle/battle_input.h"
 #include "battle/battle_movement.h"
 #include "battle/battle_moves.h"
+#include "battle/battle_watch.h"
 #include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/fighter_ai.h"
+#include "battle/fighter_ai_turn.h"
 #include "battle/npc_join.h"
 #include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/scene_counters.h"
@@ -137,6 +139,7 @@ void CreateHeroCombatant(TQM_Fight& fight, int32_t record) {
   h.Life = hero.Hp;
   h.MaxLife = hero.HpMax;
   h.InnerForce = hero.Mp;
+  h.Sight = hero.Sight;
   StandOnCell(fight, h);
   h.Hidden = 0;
   MarkFighterDown(fight, slot, 1);
@@ -187,6 +190,7 @@ void ClearPlayerCombatant(Human& h) {
   h.ArtLevel = 0;
   h.ActionDetail = {};
   h.OwnerSlot = -1;
+  h.PartnerSlot = -1;
   h.Hidden = 1;  // stands still: occupies no cell
 }
 
@@ -287,6 +291,16 @@ constexpr GroundEffectSlot kGroundEffects[] = {{4086, 1, 60267}, {4102, 2, 60269
 // A 32-bit value of a unit's 20-byte status block.
 int32_t StatusInt(const char* status, size_t at) {
   return LeInt32(status + at);
+}
+
+// A bodyguard that came with its owner among the present heroes stands in for it on the owner's cell;
+// an own hero hidden behind it takes its weight off its cell first (it puts it back when the bodyguard
+// leaves).
+void AttachBodyguard(TQM_Fight& fight, int32_t slot) {
+  const Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
+  if (npc.Number != kBodyguardKind || npc.OwnerSlot < 0) return;
+  if (npc.OwnerSlot == 0) LiftWeight(fight, fight.CampOne[0], 0);
+  LinkProxy(fight, slot);
 }
 
 const GroundEffectSlot* GroundEffectOf(int32_t art) {
@@ -432,6 +446,7 @@ void StepValues(TTeamBody& in, uint8_t sub) {
     if (sub == 19) {
       const uint8_t sight = in.Byte();
       if (record != 0) TeamBattleHeroAt(record).Sight = sight;
+      h->Sight = sight;
     } else {
       const uint16_t tempo = in.Word();
       if (record != 0) TeamBattleHeroAt(record).Tempo = tempo;
@@ -458,16 +473,19 @@ void Walks(TTeamBody& in) {
         if (Human* h = PlayerCombatant(fight, id, 1)) {
           // The walk starts from the message's from-cell, whose weight it takes off.
           CheckCell(fromRow, fromColumn);
+          RevealAround(fight, fromColumn, fromRow, h->Side, h->Sight);
           h->CellX = static_cast<uint8_t>(fromColumn);
           h->CellY = static_cast<uint8_t>(fromRow);
-          StartWalkTo(fight, *h, 1, SlotOf(fight, *h, false), 0, static_cast<uint8_t>(toRow),
-                      static_cast<uint8_t>(toColumn));
+          const int32_t slot = SlotOf(fight, *h, false);
+          StartWalkTo(fight, *h, 1, slot, 0, static_cast<uint8_t>(toRow), static_cast<uint8_t>(toColumn));
           h->ActionPhase = 0;
+          PlaceProxyAtOwner(fight, slot);
           if (h->Down == 0 && h->Hidden == 0) AddFootprintWeight(fight, 1, h->CellY, 0, h->Side, h->CellX);
           fight.CampOneChanged = 1;
         }
       } else if (Human* npc = UnitCombatant(fight, id)) {
         // A unit walks from its own cell; the message's from-cell is not used.
+        RevealAround(fight, npc->CellX, npc->CellY, npc->Side, npc->Sight);
         StartWalkTo(fight, *npc, 2, SlotOf(fight, *npc, true), npc->SizeClass, static_cast<uint8_t>(toRow),
                     static_cast<uint8_t>(toColumn));
         npc->ActionPhase = 0;
@@ -559,6 +577,7 @@ void SetOntoCell(TTeamBody& in) {
   if (h->Down == 0 && h->Hidden == 0) AddFootprintWeight(fight, 1, h->CellY, 0, h->Side, h->CellX);
   fight.CampOneChanged = 1;
   if (id == TeamBattleWorld().OwnPersonId()) {
+    ClearSeenMarks(fight);
     const BattleCell& cell = fight.CellAt(row, column);
     CenterView(fight, cell.PointX - 81, cell.PointY - 91);
   }
@@ -616,6 +635,7 @@ void CombatantLeaves(TTeamBody& in) {
   if (!IsTeamBattleUnitId(id)) {
     Human* h = PlayerCombatant(fight, id);
     if (h == nullptr) return;
+    RecordTrail(fight, 1, SlotOf(fight, *h, false));
     LiftWeight(fight, *h, 0);
     ClearPlayerCombatant(*h);
     ClearMemberMarker(id);
@@ -627,7 +647,9 @@ void CombatantLeaves(TTeamBody& in) {
     Human* npc = UnitCombatant(fight, id);
     if (npc == nullptr) return;
     const int32_t slot = SlotOf(fight, *npc, true);
+    RecordTrail(fight, 2, slot);
     LiftWeight(fight, *npc, npc->SizeClass);
+    if (npc->Number == kBodyguardKind) ForgetPartner(fight, slot);
     if (const int32_t building = BuildingOf(npc->Number, map); building != 0) {
       SetBuildingSlot(building, -1);
       ShowBuilding(slot, 0, building);
@@ -643,12 +665,14 @@ void OwnHeroWatches() {
   TQM_Fight& fight = *QM_Fight;
   Human* h = PlayerCombatant(fight, TeamBattleWorld().OwnPersonId());
   if (h == nullptr) return;
+  RecordTrail(fight, 1, SlotOf(fight, *h, false));
   LiftWeight(fight, *h, 0);
   h->Hidden = 1;  // watches: stays present, occupies nothing
   h->Side = 0;
   h->CellX = h->CellY = 0;
   h->ScreenX = h->ScreenY = h->DestX = h->DestY = 0;
   fight.ViewMode = 6;
+  DisarmAlert(fight);
   RecountAfterChange(fight);
 }
 
@@ -679,7 +703,7 @@ void UnitEnters(TTeamBody& in) {
   const uint8_t row = in.Byte();
   const uint8_t facing = in.Byte();
   in.Byte();
-  in.Byte();  // sight: the battle keeps none for units
+  const uint8_t sight = in.Byte();
   const int32_t owner = in.Int();
   const char* status = in.Take(20);
   if (QM_Fight == nullptr || !IsTeamBattleUnitId(id)) return;
@@ -701,16 +725,19 @@ void UnitEnters(TTeamBody& in) {
   npc.CellX = column;
   npc.CellY = row;
   if (facing <= 7) npc.Facing = facing;
+  npc.Sight = sight;
   RestartSteps(npc);
   npc.OwnerId = owner;
   npc.OwnerSlot = -1;
   if (owner != 0 && owner < 200000000)
     if (Human* o = PlayerCombatant(fight, owner)) npc.OwnerSlot = SlotOf(fight, *o, false);
+  AttachBodyguard(fight, slot);
   StandOnCell(fight, npc);
   npc.Life = StatusInt(status, 0);
   npc.MaxLife = StatusInt(status, 8);
   if (npc.Number == kBodyguardKind && npc.OwnerSlot == 0)
     CenterView(fight, npc.ScreenX + fight.ViewX, npc.ScreenY + fight.ViewY);
+  NoteEnemyArrival(fight, team);
   InitAndCopyFighterAI(fight, slot);
   MarkFighterDown(fight, slot, 2);
   PutUnitWeight(fight, npc);

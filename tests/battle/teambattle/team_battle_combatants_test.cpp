@@ -34,7 +34,7 @@ NpcRecord TeamNpc(uint16_t id, uint8_t body = 0) {
 class TeamCombatantTest : public TeamBattleFightTest {
  protected:
   ScopedBattleDirector director_;
-  ScopedNpcDefinitions npcs_{{TeamNpc(60328), TeamNpc(60329, 21), TeamNpc(60500)}};
+  ScopedNpcDefinitions npcs_{{TeamNpc(60328), TeamNpc(60329, 21), TeamNpc(60500), TeamNpc(38179)}};
 };
 
 TEST_F(TeamCombatantTest, TheStartBuildsTheBattleAndPutsHeroesOnTheirCells) {
@@ -267,6 +267,77 @@ TEST_F(TeamCombatantTest, ItemsAndGroundEffectsOnCells) {
   EXPECT_EQ(QM->Slots.EffectRecord(2).Values, (std::array<int32_t, 6>{60270, 7, 8, 9, 0, 0}));
   Send(TFamilyBody(32).Word(0).Word(0).Word(4106));
   EXPECT_EQ(QM->Slots.EffectRecord(2).Values, (std::array<int32_t, 6>{}));
+}
+
+TEST_F(TeamCombatantTest, WalksMarkWhatTheWalkerSeesAndArrivalsTouchTheAlert) {
+  Start({{kTeamOwnId, 1, 1, 50, 40, 100}, {kOther, 2, 2, 30, 31, 100}});
+  // A hero sees its sight (8) around the cell it walks from.
+  Send(TeamWalkBody(kOther, 30, 31, 33, 32));
+  EXPECT_EQ(fight_->CellAt(31, 38).SeenBy, 2);
+  EXPECT_EQ(fight_->CellAt(31, 39).SeenBy, 0);
+  Send(TFamilyBody(19).Long(kOther).Byte(1));
+  Send(TeamWalkBody(kOther, 33, 32, 34, 32));
+  EXPECT_EQ(fight_->CellAt(32, 41).SeenBy, 0);  // 19 narrowed its sight to 1
+
+  // A unit of another team arriving disarms the alert armed for team 1; a unit sees its own sight (5)
+  // from its own cell.
+  fight_->AlertArmed = 1;
+  fight_->AlertTeam = 1;
+  const int32_t unit = UnitId(4, 60500);
+  Send(TeamUnitBody(unit, 2, 80, 80, 100, 100));
+  EXPECT_EQ(fight_->AlertArmed, 0);
+  Send(TeamWalkBody(unit, 0, 0, 81, 80));
+  EXPECT_EQ(fight_->CellAt(80, 85).SeenBy, 2);
+  EXPECT_EQ(fight_->CellAt(80, 86).SeenBy, 0);
+
+  // The own hero set onto a cell forgets what was seen; turning watcher disarms the alert.
+  Send(TFamilyBody(34).Long(kTeamOwnId).Word(52).Word(40));
+  EXPECT_EQ(fight_->CellAt(80, 85).SeenBy, 0);
+  fight_->AlertArmed = 1;
+  Send(TFamilyBody(48));
+  EXPECT_EQ(fight_->AlertArmed, 0);
+}
+
+TEST_F(TeamCombatantTest, FallenLeaversLeaveATrailAndBodyguardsStandInForTheirOwners) {
+  Start({{kTeamOwnId, 1, 1, 50, 40, 100}, {kOther, 2, 2, 30, 31, 100}, {kThird, 3, 2, 20, 21, 100}});
+  Send(TFamilyBody(8).Long(kOther).Long(0));
+  Send(TFamilyBody(30).Long(kOther));
+  EXPECT_EQ(fight_->TrailPos, 1);
+  EXPECT_EQ(fight_->TrailRing[0].CellX, 30);
+  EXPECT_EQ(fight_->TrailRing[0].CellY, 31);
+
+  // Another hero's bodyguard takes the owner's cell, hidden, and walks after the owner.
+  Human* third = Player(kThird);
+  const int32_t thirdSlot = static_cast<int32_t>(third - fight_->CampOne.data());
+  const int32_t guardId = UnitId(5, 38179);
+  Send(TeamUnitBody(guardId, 2, 70, 70, 100, 100, kThird));
+  Human& guard = fight_->CampTwo[5];
+  EXPECT_EQ(guard.OwnerSlot, thirdSlot);
+  EXPECT_EQ(third->PartnerSlot, 5);
+  EXPECT_EQ(guard.CellX, 20);
+  EXPECT_EQ(guard.Hidden, 1);
+  EXPECT_EQ(Weight(70, 70, 2), 0);
+  Send(TeamWalkBody(kThird, 20, 21, 22, 21));
+  EXPECT_EQ(guard.CellX, 22);
+  EXPECT_EQ(guard.ActionKind, 1);
+  Send(TFamilyBody(30).Long(guardId));
+  EXPECT_EQ(third->PartnerSlot, -1);
+
+  // The own hero's bodyguard hides it and carries the weight; when it goes the own hero is back on the
+  // bodyguard's cell with the weight.
+  Send(TFamilyBody(34).Long(kTeamOwnId).Word(52).Word(40));
+  ASSERT_EQ(Weight(52, 40, 1), 99);
+  const int32_t ownGuard = UnitId(6, 38179);
+  Send(TeamUnitBody(ownGuard, 1, 70, 70, 100, 100, kTeamOwnId));
+  Human& own = fight_->CampOne[0];
+  EXPECT_EQ(own.Hidden, 1);
+  EXPECT_EQ(own.PartnerSlot, 6);
+  EXPECT_EQ(Weight(52, 40, 1), 99);  // the bodyguard's weight only
+  Send(TFamilyBody(30).Long(ownGuard));
+  EXPECT_EQ(own.Hidden, 0);
+  EXPECT_EQ(own.CellX, 52);
+  EXPECT_EQ(Weight(52, 40, 1), 99);
+  EXPECT_EQ(own.PartnerSlot, -1);
 }
 
 }  // namespace
