@@ -4,6 +4,7 @@
 #include "battle/teambattle/team_battle_message.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
@@ -17,6 +18,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/ranges.h"
+#include "common/state_file.h"
 
 bool IsHeroChoiceMap(int32_t map) {
   return map == 17004 || map == 17174 || map == 17175 || Within(map, 17316, 17333) ||
@@ -393,9 +395,27 @@ void HeroValues(TTeamBody& in, uint8_t sub) {
   }
 }
 
-}  // namespace
+// The fighters as a watched run compares them: id, side, cell, life, off-field and watching flags and the
+// effect flags set, of every fighter in use of both camps.
+std::string FightersText() {
+  if (QM_Fight == nullptr) return "none";
+  std::string text;
+  for (const std::array<Human, TQM_Fight::kCampSize>* camp : {&QM_Fight->CampOne, &QM_Fight->CampTwo}) {
+    for (const Human& h : *camp) {
+      if (h.InUse == 0) continue;
+      text += Format("%d %d %d,%d %d/%d %d%d", h.Id, h.Side, h.CellX, h.CellY, h.Life, h.MaxLife, h.Down,
+                     h.Hidden);
+      for (size_t flag = 1; flag < h.EffectFlags.size(); ++flag)
+        if (h.EffectFlags[flag] != 0) text += Format(" e%zu", flag);
+      text += ';';
+    }
+    text += '|';
+  }
+  return text;
+}
 
-void HandleTeamBattleMessage(std::string& body) {
+// The sub-code's branch; returns the sub-code.
+uint8_t DispatchTeamBattleMessage(std::string& body) {
   TTeamBody in(body);
   const uint8_t sub = in.Byte();
   switch (sub) {
@@ -521,4 +541,24 @@ void HandleTeamBattleMessage(std::string& body) {
     default:  // 0, 1, 25 and 55..255 carry nothing the client keeps
       break;
   }
+  return sub;
+}
+
+}  // namespace
+
+void HandleTeamBattleMessage(std::string& body) {
+  if (SaveStateFile.empty()) {
+    DispatchTeamBattleMessage(body);
+    return;
+  }
+  // Watched runs keep, for each sub-code, whether its last message changed the hero table or the
+  // fighters, and the panel's command mode after it.
+  const std::array<TeamBattleHero, kTeamBattleHeroCount> heroes = TeamBattleHeroes;
+  const std::string fighters = FightersText();
+  const uint8_t sub = DispatchTeamBattleMessage(body);
+  const bool heroesSame = std::memcmp(heroes.data(), TeamBattleHeroes.data(), sizeof(heroes)) == 0;
+  NoteStateLine(Format("team-252-%d", sub),
+                Format("heroes %s fighters %s mode %d", heroesSame ? "same" : "changed",
+                       fighters == FightersText() ? "same" : "changed",
+                       TeamBattlePanel().Exists() ? TeamBattlePanel().CommandMode() : -1));
 }

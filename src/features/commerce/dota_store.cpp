@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/ranges.h"
+#include "common/state_file.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "link/message_bytes.h"
@@ -253,6 +254,8 @@ void OpenDotaStore(uint8_t shopKind) {
   if (Zeb_DotaStore == nullptr) {
     Zeb_DotaStore = new TZeb_DotaStore(shopKind);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(Zeb_DotaStore);
+    // Watched runs keep which goods list the last shop was made with.
+    NoteStateLine("battle-shop-made", Format("kind %d", shopKind));
   }
   Zeb_DotaStore->ShowForm();
 }
