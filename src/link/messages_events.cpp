@@ -1,5 +1,6 @@
 // The map events' messages: an event sent for confirmation (107) and one effect handed to the server
-// (111), both from the own person's map.
+// (111), both from the own person's map; the amusements' family 49.
+#include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "platform/exceptions.h"
 #include "services/actor_services.h"
@@ -24,4 +25,15 @@ void Tqo_MsgSender::SendEventFired(int32_t eventNo, const std::vector<int32_t>& 
 
 void Tqo_MsgSender::SendEventEffect(int32_t eventNo, int32_t effectNo) {
   SendEventAnswer(OwnMapWord(), EventWord(eventNo), EventWord(effectNo));
+}
+
+void Tqo_MsgSender::SendAmusementCmd(uint8_t code, const std::string& payload) {
+  constexpr uint8_t kAmusementFamily = 49;
+  Queue(CodeBytes({kAmusementFamily, code}) + payload);
+}
+
+void Tqo_MsgSender::SendEventGameResult(uint16_t a, uint16_t b, uint16_t c, bool success) {
+  constexpr uint8_t kEventGameResult = 124;
+  SendAmusementCmd(kEventGameResult, WordToBytes(a) + WordToBytes(b) + WordToBytes(c) +
+                                         std::string(1, static_cast<char>(success ? 0 : 1)));
 }

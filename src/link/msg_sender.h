@@ -424,6 +424,11 @@ class Tqo_MsgSender {
                       const std::vector<int32_t>& effects);
   // 111: one effect of an event for the server to carry out.
   void SendEventEffect(int32_t eventNo, int32_t effectNo);
+  // The amusements' family 49 ("1" and a code: 0x31 xx): the code followed by the caller's bytes. Every
+  // window and game message of the family goes out through it.
+  static void SendAmusementCmd(uint8_t code, const std::string& payload);
+  // 49/124: an event game's three words (least significant byte first) and its outcome, 0 for success.
+  static void SendEventGameResult(uint16_t a, uint16_t b, uint16_t c, bool success);
   // --- end map events' messages
   // 142; the random pick and the picture byte are the builder's; the text goes out for kind 2 only. A
   // fresh sequence number takes part in the check byte's choice without being sent.

@@ -20,6 +20,8 @@ struct TGameKindOps {
   void (*mouseUp)(int32_t x, int32_t y) = nullptr;
   void (*keyDown)(uint16_t key, uint8_t shift) = nullptr;
   void (*keyUp)(uint16_t key, uint8_t shift) = nullptr;
+  // In place of create, for a family whose one operation makes the objects of several kinds.
+  void (*createKind)(int32_t kind, int32_t first, int32_t second) = nullptr;
 };
 
 // By family (game_live_<family>.cpp): the operations of a kind, nullptr for the kinds of other families.
@@ -28,6 +30,8 @@ const TGameKindOps* MahjongGameOps(int32_t kind);  // mahjong 38
 const TGameKindOps* ChipGameOps(int32_t kind);     // chess-piece mahjong 55, the card table 56
 const TGameKindOps* DiceGameOps(int32_t kind);     // odd-or-even 21
 const TGameKindOps* SharkGameOps(int32_t kind);    // shark training 57, shark catching 58, shark race 59
+// The scene's skill games (features/minigames/scene_game_table.cpp).
+const TGameKindOps* SceneGameOps(int32_t kind);
 
 // The operations of a kind, whichever family owns it; nullptr when none does.
 const TGameKindOps* GameKindOps(int32_t kind);

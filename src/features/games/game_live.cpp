@@ -21,7 +21,7 @@ void InstallGameServices() {
 
 const TGameKindOps* GameKindOps(int32_t kind) {
   for (const TGameKindOps* (*family)(int32_t) :
-       {BoardGameOps, MahjongGameOps, ChipGameOps, DiceGameOps, SharkGameOps}) {
+       {BoardGameOps, MahjongGameOps, ChipGameOps, DiceGameOps, SharkGameOps, SceneGameOps}) {
     if (const TGameKindOps* ops = family(kind)) return ops;
   }
   return nullptr;
@@ -29,7 +29,9 @@ const TGameKindOps* GameKindOps(int32_t kind) {
 
 void TMiniGameLive::CreateGame(int32_t kind, int32_t first, int32_t second) {
   const TGameKindOps* ops = GameKindOps(kind);
-  if (ops != nullptr && ops->create != nullptr) ops->create(first, second);
+  if (ops == nullptr) return;
+  if (ops->createKind != nullptr) ops->createKind(kind, first, second);
+  if (ops->create != nullptr) ops->create(first, second);
 }
 
 void TMiniGameLive::FreeGame(int32_t kind) {

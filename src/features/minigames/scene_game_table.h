@@ -1,0 +1,40 @@
+// The scene's skill games behind the games service: the table that makes the game object of a kind, the
+// one running object, and the operations the scene controller's mini-game mode hands it (a game family
+// of game_kinds.h). Only one scene game runs at a time; a game kind whose maker finds its own class
+// already running may keep that object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "features/minigames/scene_mini_game.h"
+
+// Makes (or keeps) the game object of `kind` in `slot`, with the two arguments the scene controller
+// chose for it.
+using TSceneGameMaker = void (*)(int32_t kind, int32_t first, int32_t second,
+                                 std::unique_ptr<TSceneMiniGame>& slot);
+
+// By game file: the maker of a kind, nullptr for the kinds of other files.
+TSceneGameMaker DrinkWineMaker(int32_t kind);      // drinking contest 1, 62 (drink_wine.cpp)
+TSceneGameMaker HitLightMaker(int32_t kind);       // acupoint memory 2, 18, 46 (hit_light.cpp)
+TSceneGameMaker ArrowDodgeMaker(int32_t kind);     // arrow dodging 3 (arrow_dodge.cpp)
+TSceneGameMaker RisingStonesMaker(int32_t kind);   // rising stones 4 (rising_stones.cpp)
+TSceneGameMaker BirdCatchMaker(int32_t kind);      // bird catching 5, 25, 64 (bird_catch.cpp)
+TSceneGameMaker FlapFlyMaker(int32_t kind);        // fly stabbing 27 (flap_fly.cpp)
+TSceneGameMaker PaperCutMaker(int32_t kind);       // paper cutting 6, 26, 51, 63 (paper_cut.cpp)
+TSceneGameMaker CreatureCatchMaker(int32_t kind);  // creature catching 7, 49 (creature_catch.cpp)
+TSceneGameMaker EagleRideMaker(int32_t kind);      // eagle riding 8 (eagle_ride.cpp)
+TSceneGameMaker HospitalMaker(int32_t kind);       // hospital 16 (hospital_game.cpp)
+TSceneGameMaker JigsawMaker(int32_t kind);         // jigsaw 24, 33, 34, 35, 50 (jigsaw_game.cpp)
+
+// The maker of a kind, whichever game file owns it; nullptr when none does.
+TSceneGameMaker SceneGameMaker(int32_t kind);
+
+// The running scene game, nullptr while none runs.
+TSceneMiniGame* RunningSceneGame();
+template <class Game>
+Game* RunningSceneGameAs() {
+  return dynamic_cast<Game*>(RunningSceneGame());
+}
+// The second paint of the running game, after the frame's light pass.
+void PaintSceneGameOverLight();
