@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "common/logs.h"
 #include "features/games/table_widgets.h"
 #include "hud/control_form.h"
@@ -122,4 +123,14 @@ bool SendEventGameResultIfDue(int32_t eventKind, bool success) {
   const auto& words = panel->contestEvent.words;
   Tqo_MsgSender::SendEventGameResult(words[0], words[1], words[2], success);
   return true;
+}
+
+int32_t FindItemSlotInBag3(uint16_t item) {
+  constexpr int32_t kTicketBag = 3;
+  if (qo_Role == nullptr) return -1;
+  const size_t bag = kTicketBag - 1;
+  for (int32_t s = 0; s < qo_Role->BagLength[bag]; ++s) {
+    if (qo_Role->Bags[bag][static_cast<size_t>(s)].item == item) return s;
+  }
+  return -1;
 }

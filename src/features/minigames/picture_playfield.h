@@ -70,6 +70,10 @@ void DrawGameText(int32_t x, int32_t y, const std::string& text, int32_t lineHei
 void DrawLargeGameText(int32_t x, int32_t y, const std::string& text, int32_t lineHeight, int32_t wrapWidth,
                        int32_t colour, int32_t shade, uint8_t style);
 
+// The first slot of the own character's bag 3 that holds the item, -1 when none (the ticket a game uses
+// up at its end).
+int32_t FindItemSlotInBag3(uint16_t item);
+
 // The event games' result (49/124 with the control panel's three event words and the outcome, 0 for
 // success), queued only while the scene runs `eventKind` and the control panel's event counter mode is 3.
 // True when it was queued.
