@@ -65,8 +65,11 @@ const TGameKindOps kSceneGameOps = [] {
 
 TSceneGameMaker SceneGameMaker(int32_t kind) {
   for (TSceneGameMaker (*file)(int32_t) :
-       {DrinkWineMaker, HitLightMaker, ArrowDodgeMaker, RisingStonesMaker, BirdCatchMaker, FlapFlyMaker,
-        PaperCutMaker, CreatureCatchMaker, EagleRideMaker, HospitalMaker, JigsawMaker}) {
+       {DrinkWineMaker, HitLightMaker,  ArrowDodgeMaker,    RisingStonesMaker, BirdCatchMaker,
+        FlapFlyMaker,   PaperCutMaker,  CreatureCatchMaker, EagleRideMaker,    HospitalMaker,
+        JigsawMaker,    CatchFishMaker, FruitCatchMaker,    BeeCatchMaker,     WantCakeMaker,
+        FindErrorMaker, FastBladeMaker, CatchManMaker,      FireToadMaker,     CarveBeeMaker,
+        MagicBallMaker, DirtDollMaker,  PassRiverMaker,     InterForceMaker,   KillAssassinMaker}) {
     if (TSceneGameMaker make = file(kind)) return make;
   }
   return nullptr;
