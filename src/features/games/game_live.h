@@ -21,6 +21,19 @@ class TMiniGameLive : public TMiniGameServices {
   void GameKeyDown(int32_t kind, uint16_t key, uint8_t shift) override;
   void GameKeyUp(int32_t kind, uint16_t key, uint8_t shift) override;
 
+  // What the scene's skill games report beside the global result, one block per game file
+  // (defined in features/minigames/<game>.cpp).
+  // --- fish
+  // --- end fish
+  // --- fruit
+  // --- end fruit
+  // --- catchman
+  // --- end catchman
+  // --- carve
+  // --- end carve
+  // --- ball
+  // --- end ball
+
   // --- boards: Go, Gobang and Chinese chess (game_live_boards.cpp)
   // The shared message box of the board tables is freed with a Go or Gobang table.
   void FreeGameMessageWindow() override;
