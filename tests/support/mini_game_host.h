@@ -14,6 +14,7 @@
 #include "common/timers.h"
 #include "features/games/game_live.h"
 #include "features/minigames/scene_game_table.h"
+#include "platform/clock.h"
 #include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
 #include "services/mini_game_services.h"
@@ -44,9 +45,11 @@ class TMiniGameHost : public WorldHandlerTest {
     qo_SceneCtrl->StartMiniGame(kind);
     h.TakeQueued();
   }
-  // One main tick: the tick moved on by `ms`, the game stepped with the pointer it aims at, then drawn.
+  // One main tick: the tick and the platform clock (the interval timers' and the system counter's time)
+  // moved on together by `ms`, the game stepped with the pointer it aims at, then drawn.
   void Frame(uint32_t ms = 20) {
     FrameTick += ms;
+    h.clock->Advance(ms);
     if (qo_SceneCtrl->SceneMode != smMiniGame) return;
     qo_SceneCtrl->StepMiniGame();
     if (qo_SceneCtrl->SceneMode == smMiniGame) qo_SceneCtrl->DrawMiniGame();
