@@ -4,6 +4,3 @@
 TSceneGameMaker FindErrorMaker(int32_t /*kind*/) {
   return nullptr;
 }
-TSceneGameMaker FastBladeMaker(int32_t /*kind*/) {
-  return nullptr;
-}
