@@ -4,6 +4,3 @@
 TSceneGameMaker CatchFishMaker(int32_t /*kind*/) {
   return nullptr;
 }
-TSceneGameMaker WantCakeMaker(int32_t /*kind*/) {
-  return nullptr;
-}
