@@ -1,9 +1,6 @@
 // Game kinds whose game files are not in yet: no object is made for them.
 #include "features/minigames/scene_game_table.h"
 
-TSceneGameMaker DirtDollMaker(int32_t /*kind*/) {
-  return nullptr;
-}
 TSceneGameMaker PassRiverMaker(int32_t /*kind*/) {
   return nullptr;
 }
