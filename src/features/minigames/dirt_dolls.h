@@ -39,7 +39,7 @@ class Tmav_FindDirtDollGame : public TSceneMiniGame {
   static void PaintMarker(int32_t kind, int32_t x, int32_t y);
   // The highest level reached, 1..6.
   int32_t Level() const;
-  // The level's limit and end time (ms since the level stamp).
+  // The level's limit and the end after losing it, in milliseconds since the level stamp.
   static uint32_t LevelLimit(int32_t level);
   static uint32_t LevelEnd(int32_t level);
 
