@@ -147,8 +147,7 @@ void Tmav_FindDirtDollGame::MouseDown(int32_t /*button*/, int32_t x, int32_t y) 
   if (Play) {
     for (int32_t i = 0; i < kDollsPerLevel * level; ++i) {
       TDirtDoll& doll = Dolls[static_cast<size_t>(i)];
-      const TRect& r = doll.hit;
-      if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;
+      if (!doll.hit.Contains(x, y)) continue;
       doll.hit = TRect{0, 0, 0, 0};
       doll.found = true;
       ++FoundInLevel;

@@ -31,10 +31,6 @@ TRect ManHit(int32_t x, int32_t y, int32_t inset) {
   return TRect{x + inset, y, x + 86, y + 150};
 }
 
-bool Holds(const TRect& r, int32_t x, int32_t y) {
-  return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
 void MakeInterForce(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/,
                     std::unique_ptr<TSceneMiniGame>& slot) {
   slot = std::make_unique<Tmav_InterForce>();
@@ -69,7 +65,7 @@ void Tmav_InterForce::MouseDown(int32_t /*button*/, int32_t x, int32_t y) {
   }
   if (Finished) return;
   for (TForceMan& man : Men) {
-    if (Holds(man.hit, x, y) && man.drain > 0) --man.drain;
+    if (man.hit.Contains(x, y) && man.drain > 0) --man.drain;
   }
 }
 

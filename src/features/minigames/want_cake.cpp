@@ -64,8 +64,7 @@ uint32_t TZEB_WantCake::Elapsed() const {
 
 int32_t TZEB_WantCake::CellAt(int32_t x, int32_t y) const {
   for (int32_t n = 1; n <= kCells; ++n) {
-    const TRect& r = Cells[static_cast<size_t>(n - 1)];
-    if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return n;
+    if (Cells[static_cast<size_t>(n - 1)].Contains(x, y)) return n;
   }
   return 0;
 }
