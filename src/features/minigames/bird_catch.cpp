@@ -16,8 +16,8 @@
 #include "media/sound_player.h"
 #include "scene/mini_games.h"
 #include "scene/scene_ctrl.h"
-#include "ui/cursor.h"
 #include "services/events.h"
+#include "ui/cursor.h"
 
 namespace {
 
