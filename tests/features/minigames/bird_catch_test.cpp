@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "common/format.h"
 #include "common/language.h"
 #include "platform/screen_cursors.h"
@@ -39,9 +37,6 @@ class BirdCatchTest : public TMiniGameHost {
   // Screen position of a playfield point.
   static int32_t SX(int32_t x) { return x + 74; }
   static int32_t SY(int32_t y) { return y + 4; }
-  static bool Sent(const std::vector<std::string>& sent, const std::string& hex) {
-    return std::find(sent.begin(), sent.end(), hex) != sent.end();
-  }
 };
 
 TEST_F(BirdCatchTest, BirdCountAndSpeedFollowTheKindAndTheSkillLevel) {
@@ -216,7 +211,7 @@ TEST_F(BirdCatchTest, TheEventGameReportsAWinAfterTheEndPause) {
   Frame();
   EXPECT_FALSE(Running());
   EXPECT_EQ(MiniGameResult, 15);
-  EXPECT_TRUE(Sent(h.TakeQueued(), "31 7C 07 00 01 00 02 00 00"));
+  EXPECT_TRUE(HasMessage(h.TakeQueued(), "31 7C 07 00 01 00 02 00 00"));
 }
 
 TEST_F(BirdCatchTest, TimeRunningOutLosesWithResultZero) {
@@ -243,10 +238,8 @@ TEST_F(BirdCatchTest, TimeRunningOutLosesWithResultZero) {
     Frame();
     EXPECT_FALSE(Running()) << c.kind;
     const std::vector<std::string> sent = h.TakeQueued();
-    const bool eventSent =
-        std::any_of(sent.begin(), sent.end(), [](const std::string& m) { return m.rfind("31 7C", 0) == 0; });
-    EXPECT_EQ(eventSent, c.eventResult != nullptr) << c.kind;
-    if (c.eventResult != nullptr) EXPECT_TRUE(Sent(sent, c.eventResult)) << c.kind;
+    EXPECT_EQ(HasMessageStarting(sent, "31 7C"), c.eventResult != nullptr) << c.kind;
+    if (c.eventResult != nullptr) EXPECT_TRUE(HasMessage(sent, c.eventResult)) << c.kind;
   }
 }
 

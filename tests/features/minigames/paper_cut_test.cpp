@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "scene/mini_games.h"
 #include "support/mini_game_host.h"
 
@@ -32,13 +30,6 @@ class PaperCutTest : public TMiniGameHost {
   }
   void CutSheets(int32_t count) {
     for (int32_t i = 0; i < count; ++i) ReleaseAt(Game().bandTop);
-  }
-  static bool Sent(const std::vector<std::string>& sent, const std::string& hex) {
-    return std::find(sent.begin(), sent.end(), hex) != sent.end();
-  }
-  static bool SentStarting(const std::vector<std::string>& sent, const std::string& prefix) {
-    return std::any_of(sent.begin(), sent.end(),
-                       [&](const std::string& m) { return m.rfind(prefix, 0) == 0; });
   }
 };
 
@@ -199,11 +190,11 @@ TEST_F(PaperCutTest, TheEndComesThreeSecondsLaterWithTheTicketAndEventReports) {
     Frame();
     EXPECT_FALSE(Running()) << c.name;
     const std::vector<std::string> sent = h.TakeQueued();
-    for (const std::string& m : c.wanted) EXPECT_TRUE(Sent(sent, m)) << c.name << ": " << m;
+    for (const std::string& m : c.wanted) EXPECT_TRUE(HasMessage(sent, m)) << c.name << ": " << m;
     // The ticket (item 58664 in bag 3, slot 4) is used up by message 11.
-    EXPECT_EQ(SentStarting(sent, "0B 28 E5"), c.kind == 51 && c.ticket) << c.name;
-    EXPECT_EQ(SentStarting(sent, "9B 37"), c.kind == 51) << c.name;
-    EXPECT_EQ(SentStarting(sent, "31 7C"), c.kind == 63) << c.name;
+    EXPECT_EQ(HasMessageStarting(sent, "0B 28 E5"), c.kind == 51 && c.ticket) << c.name;
+    EXPECT_EQ(HasMessageStarting(sent, "9B 37"), c.kind == 51) << c.name;
+    EXPECT_EQ(HasMessageStarting(sent, "31 7C"), c.kind == 63) << c.name;
   }
 }
 
@@ -221,7 +212,7 @@ TEST_F(PaperCutTest, RunningOutOfTimeEndsLikeAFailureAndALastCutAtZeroCounts) {
   h.TakeQueued();
   Run(3020);
   EXPECT_FALSE(Running());
-  EXPECT_TRUE(Sent(h.TakeQueued(), "31 7C 07 00 01 00 02 00 01"));
+  EXPECT_TRUE(HasMessage(h.TakeQueued(), "31 7C 07 00 01 00 02 00 01"));
 
   Start(26);
   ReachStart();
