@@ -6,6 +6,7 @@
 // hands them over.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +74,14 @@ class TMiniGameHost : public WorldHandlerTest {
     qo_SceneCtrl->MiniGameMouseUp(button, x, y);
   }
   bool Running() const { return qo_SceneCtrl->SceneMode == smMiniGame; }
+  // Whether the queued messages (hex, as TakeQueued gives them) hold `hex`, or one starting with `prefix`.
+  static bool HasMessage(const std::vector<std::string>& sent, const std::string& hex) {
+    return std::find(sent.begin(), sent.end(), hex) != sent.end();
+  }
+  static bool HasMessageStarting(const std::vector<std::string>& sent, const std::string& prefix) {
+    return std::any_of(sent.begin(), sent.end(),
+                       [&](const std::string& m) { return m.rfind(prefix, 0) == 0; });
+  }
   template <class Game>
   Game* GameAs() const {
     return RunningSceneGameAs<Game>();

@@ -7,6 +7,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/logs.h"
+#include "common/random_numbers.h"
 #include "features/games/table_widgets.h"
 #include "hud/control_form.h"
 #include "link/msg_sender.h"
@@ -123,6 +124,10 @@ bool SendEventGameResultIfDue(int32_t eventKind, bool success) {
   const auto& words = panel->contestEvent.words;
   Tqo_MsgSender::SendEventGameResult(words[0], words[1], words[2], success);
   return true;
+}
+
+int32_t GameRandom(int32_t range) {
+  return static_cast<int32_t>(Random(static_cast<uint32_t>(std::max(range, 0))));
 }
 
 int32_t FindItemSlotInBag3(uint16_t item) {

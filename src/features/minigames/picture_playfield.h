@@ -70,6 +70,9 @@ void DrawGameText(int32_t x, int32_t y, const std::string& text, int32_t lineHei
 void DrawLargeGameText(int32_t x, int32_t y, const std::string& text, int32_t lineHeight, int32_t wrapWidth,
                        int32_t colour, int32_t shade, uint8_t style);
 
+// The shared random source (Random over RandSeed) as a signed number from 0 to range - 1.
+int32_t GameRandom(int32_t range);
+
 // The first slot of the own character's bag 3 that holds the item, -1 when none (the ticket a game uses
 // up at its end).
 int32_t FindItemSlotInBag3(uint16_t item);
