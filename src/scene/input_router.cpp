@@ -192,7 +192,7 @@ void TSceneInputRouter::MouseDown(Tqo_MenuHandler& m, TMouseButton button, TShif
   }
   const int32_t mode = Mode();
   if (mode == smMiniGame) {
-    SceneServices->MiniGameMouseDown(button, shift, x, y);
+    MiniGamePress(m, button, shift, x, y);
     return;
   }
   if (mode == smDice && button == mbRight) SceneServices->DiceMouseDown(button, shift, x, y);
@@ -306,6 +306,32 @@ void TSceneInputRouter::MouseDown(Tqo_MenuHandler& m, TMouseButton button, TShif
   if (mode == smTileMap && SceneServices->SceneId() == 6457 && ActorServices != nullptr &&
       ActorServices->EventFlag() && !ActorServices->SecondEventFlag()) {
     shell->QueueMessage(EventSceneRightClick());
+  }
+}
+
+void TSceneInputRouter::MiniGamePress(Tqo_MenuHandler& m, TMouseButton button, TShiftState shift, int32_t x,
+                                      int32_t y) {
+  SceneServices->MiniGameMouseDown(button, shift, x, y);
+  // The chat line of the control panel (right and bottom edges outside): a click there types into it.
+  constexpr int32_t kChatLeft = 281;
+  constexpr int32_t kChatTop = 581;
+  constexpr int32_t kChatRight = 617;
+  constexpr int32_t kChatBottom = 595;
+  THudServices* hud = HudServices;
+  Tqo_GrBasic* chat = hud != nullptr ? hud->ChatEditor() : nullptr;
+  const bool onChatLine = x >= kChatLeft && x < kChatRight && y >= kChatTop && y < kChatBottom;
+  if (onChatLine && (shift & ssCtrl) == 0 && Mode() != smShipBuilding && Visible(chat) &&
+      Visible(hud->ControlForm())) {
+    m.FocusWidget(chat);
+    return;
+  }
+  // Any other click reaches the windows over the game as well.
+  if (m.PressPopupsAndModality(button, shift, x, y)) return;
+  if (button == mbLeft && (m.mouseState & Tqo_MenuHandler::kRightDelivered) == 0) {
+    m.PressWidgetUnderMouse(shift, x, y);
+  } else if (button == mbRight && (m.mouseState & Tqo_MenuHandler::kLeftDelivered) == 0) {
+    m.mouseState |= Tqo_MenuHandler::kRightDelivered;
+    if (Tqo_GrBasic* element = AsElement(m.Hover())) element->RightMouseDown(shift, x, y);
   }
 }
 
@@ -491,7 +517,11 @@ void TSceneInputRouter::MouseUp(Tqo_MenuHandler& m, TMouseButton button, TShiftS
       SceneServices->DiceMouseUp(button, shift, x, y);
       return;
     case smMiniGame:
+      // The release goes to the game alone; the press a window took is over with it.
       if (button == mbRight) m.mouseState &= static_cast<uint8_t>(~Tqo_MenuHandler::kRightDelivered);
+      if (button == mbLeft) {
+        m.mouseState &= static_cast<uint8_t>(~(Tqo_MenuHandler::kLeftDelivered | Tqo_MenuHandler::kLeftHeld));
+      }
       SceneServices->MiniGameMouseUp(button, shift, x, y);
       return;
     case smShipBuilding:

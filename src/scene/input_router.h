@@ -36,6 +36,8 @@ class TSceneInputRouter final : public TInputRouter {
   void LeftPressOnScene(Tqo_MenuHandler& m, TShiftState shift, int32_t x, int32_t y);
   void MoveOrder(Tqo_MenuHandler& m, TShiftState shift, int32_t x, int32_t y);
   bool RightPress(Tqo_MenuHandler& m, TShiftState shift, int32_t x, int32_t y);
+  // A press while a mini-game runs: the game first, then the chat line's focus or the windows.
+  void MiniGamePress(Tqo_MenuHandler& m, TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   // The key-down steps: Esc, the hot-key table (true when the key was consumed), the keys after it.
   void ToggleHeadsUpDisplay();
   bool HotKey(Tqo_MenuHandler& m, uint16_t key, TShiftState shift);

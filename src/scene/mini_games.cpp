@@ -76,8 +76,21 @@ void GainNotice(int32_t kind, int32_t gain) {
   PostTicker(name + GB("熟练度加") + std::to_string(gain));
 }
 
+// The level of the first record of the art (0 without it).
 int32_t ArtLevel(uint16_t art) {
   return qo_Role != nullptr ? qo_Role->GetSkillValue(art) : 0;
+}
+
+// The level of the last record of the art (0 without it): the paper game counts the latest entry when
+// the list holds the art twice.
+int32_t LastArtLevel(uint16_t art) {
+  if (qo_Role == nullptr) return 0;
+  int32_t level = 0;
+  for (int32_t i = 0; i < qo_Role->ArtsInUse(); ++i) {
+    const ArtRecord& record = qo_Role->Arts[static_cast<size_t>(i)];
+    if (record.artId == art) level = record.level;
+  }
+  return level;
 }
 
 // The own character holds exactly one piece of the item.
@@ -101,7 +114,7 @@ std::array<int32_t, 2> CreationArguments(int32_t k) {
       return {birds / 9, birds};
     }
     case 6: {
-      const int32_t level = ArtLevel(3202);
+      const int32_t level = LastArtLevel(3202);
       if (level == 0) return {1, 0};
       return {level < 49 ? 1 + level % 40 : 10, 0};
     }
@@ -166,16 +179,17 @@ void FreeGameObject(int32_t k) {
 }
 
 // Applies the result of kind k: practice results to the server (P), follow-up events (F), notices.
-void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
-  const bool e18 = head.Kind == kPracticeEffect;
+// Without a starting effect (a game of the chooser board, or a queue a scene change dropped) the
+// follow-up events have nowhere to go and are skipped; the server reports and notices still happen.
+void ApplyResult(int32_t k, int32_t r, const TLir_Effect* head, bool gm) {
+  const bool e18 = head != nullptr && head->Kind == kPracticeEffect;
   const auto P = [](int32_t code, int32_t value) {
     if (qo_MsgSender != nullptr) {
       qo_MsgSender->SendPracticeResult(static_cast<uint8_t>(code), static_cast<uint8_t>(value));
     }
   };
-  const int32_t effectNo = head.Index;
-  const auto F = [effectNo](int32_t outcome) {
-    if (Lir_Event != nullptr) Lir_Event->FireBattleFollowUp(outcome, effectNo);
+  const auto F = [head](int32_t outcome) {
+    if (head != nullptr && Lir_Event != nullptr) Lir_Event->FireBattleFollowUp(outcome, head->Index);
   };
   const int32_t school = OwnSchool();
   switch (k) {
@@ -260,7 +274,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
       break;
     }
     case 49:
-      if (head.Kind == kPoisonTestEffect) F(r >= 25 ? 1 : 0);
+      if (head != nullptr && head->Kind == kPoisonTestEffect) F(r >= 25 ? 1 : 0);
       break;
     case 8:
       if (e18) {
@@ -299,7 +313,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
       break;
     case 12:
       P(11, r);
-      GainNotice(k, r);
+      PostTicker(GB("基本身法熟练度加") + std::to_string(r));
       PostTicker(GB("门派技能熟练度加50"));
       break;
     case 54:
@@ -419,10 +433,9 @@ void Tqo_SceneCtrl::EndMiniGame() {
   if (gm && GameMasterResult(kind) >= 0) MiniGameResult = GameMasterResult(kind);
   const bool late = FrameTick - MiniGameEndedAt >= kMiniGameGapMs;
   const TMiniGameKind about = MiniGameKindOf(kind);
-  // The result belongs to the effect that started the game; after a scene change dropped the queue
-  // there is none, and the result goes nowhere.
+  // The effect that started the game, if any (none for the chooser board's games).
   const TLir_Effect* head = Effects.empty() ? nullptr : Effects.front().get();
-  if (head != nullptr && (late || !about.lateOnly)) ApplyResult(kind, MiniGameResult, *head, gm);
+  if (late || !about.lateOnly) ApplyResult(kind, MiniGameResult, head, gm);
   const bool practice = head != nullptr && head->Kind == kPracticeEffect;
   FreeGameObject(kind);
   if (kind >= 57 && kind <= 59) {
@@ -496,9 +509,8 @@ void Tqo_SceneCtrl::KeyDown(uint16_t key, uint8_t shift) {
     games->RaiseNeedleCount();
   } else if (MiniGameKindOf(MiniGameKind).keyDown) {
     games->GameKeyDown(MiniGameKind, key, shift);
-  } else {
-    return;
   }
+  // The chat editor focused at the start keeps its editing keys during every game.
   if (key == 8 || key == 13 || key == 37 || key == 39) games->PassKeyToFocusedEditor(key, shift);
 }
 

@@ -4,14 +4,16 @@
 #pragma once
 
 #include "features/growth/lifeskills/high_level_skill.h"
+#include "scene/mini_games.h"
 #include "services/effect_services.h"
 #include "services/housing_services.h"
+#include "services/hud_services.h"
 
 class TEffectServicesLive : public TEffectServices {
  public:
   // --- subjects, ticker, command window, teams, groups, horses, pets, own role (effect_services_live.cpp)
-  // The own ship, mini-game result, house, aura pictures, team placement, headquarters war, chat mode
-  // byte and command value wait for their owners: their members answer the defaults.
+  // The own ship, house, aura pictures, team placement, headquarters war and command value wait for
+  // their owners: their members answer the defaults.
   bool DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) override;
   bool TickerHolds(const std::string& text) override;
   bool OwnInTeam() override;
@@ -29,6 +31,14 @@ class TEffectServicesLive : public TEffectServices {
   void RememberHorseForArrival() override;
 
   // --- end effect facts
+
+  // --- mini-game start: an event effect's game starts with the chat panel in the display mode it asks
+  // for and the previous outcome cleared
+  void SetChatModeByte(uint8_t mode) override {
+    if (HudServices != nullptr) HudServices->SetNoteDisplayMode(mode, mode == 2);
+  }
+  void ClearLastMiniGameWon() override { MiniGameResult = 0; }
+  // --- end mini-game start
 
   // --- porter: the advanced life-skill model's hired porter
   bool PorterHired() override { return Tmav_HighLevelSkill::PorterHired(); }

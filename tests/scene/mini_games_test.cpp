@@ -15,6 +15,7 @@
 #include "services/events.h"
 #include "services/mini_game_services.h"
 #include "support/event_fixture.h"
+#include "support/recording_mini_games.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -22,37 +23,6 @@
 namespace {
 
 using own_role_test::ByteString;
-
-class RecordedGames : public TMiniGameServices {
- public:
-  void CreateGame(int32_t kind, int32_t first, int32_t second) override {
-    calls.push_back("create " + std::to_string(kind) + " " + std::to_string(first) + " " +
-                    std::to_string(second));
-  }
-  void FreeGame(int32_t kind) override { calls.push_back("free " + std::to_string(kind)); }
-  void GameMouseDown(int32_t kind, int32_t button, int32_t, int32_t) override {
-    calls.push_back("down " + std::to_string(kind) + (button == mbRight ? " right" : ""));
-  }
-  void GameMouseMove(int32_t kind, uint8_t, int32_t, int32_t) override {
-    calls.push_back("move " + std::to_string(kind));
-  }
-  void GameMouseUp(int32_t kind, int32_t, int32_t) override { calls.push_back("up " + std::to_string(kind)); }
-  void GameKeyDown(int32_t kind, uint16_t, uint8_t) override {
-    calls.push_back("key " + std::to_string(kind));
-  }
-  void GameKeyUp(int32_t kind, uint16_t, uint8_t) override {
-    calls.push_back("keyup " + std::to_string(kind));
-  }
-  void PassKeyToFocusedEditor(uint16_t key, uint8_t) override {
-    calls.push_back("editor " + std::to_string(key));
-  }
-  void RaiseNeedleCount() override { calls.push_back("needle"); }
-  void FreeWeatherOverlay() override { calls.push_back("weather"); }
-  bool CommandGameFlag() override { return commandFlag; }
-  void ClearCommandGameFlag() override { commandFlag = false; }
-  std::vector<std::string> calls;
-  bool commandFlag = false;
-};
 
 class GameActors : public SceneFakeActors {
  public:
@@ -104,7 +74,7 @@ class MiniGameTest : public ::testing::Test {
   SceneFakes fakes{SceneFakes::kShell | SceneFakes::kHud};
   GameActors actors;
   ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
-  RecordedGames games;
+  RecordingMiniGames games;
   ScopedGlobal<TMiniGameServices> gameSlot{MiniGameServices, &games};
   own_role_test::QueuedMessages messages;
   Tqo_SceneCtrl* scene = nullptr;
@@ -146,12 +116,17 @@ TEST_F(MiniGameTest, ALateOnlyResultWithinTenSecondsOfTheLastEndIsDropped) {
   }
 }
 
-TEST_F(MiniGameTest, AGameEndedAfterTheQueueWasDroppedReportsNothing) {
+// Without the starting effect (a scene change dropped the queue) there is no follow-up to fire, but the
+// server still hears of the practice.
+TEST_F(MiniGameTest, AGameEndedAfterTheQueueWasDroppedStillReportsToTheServer) {
   scene->MiniGameEndedAt = 0;
   const std::vector<std::string> sent = Play(2, 9, 20000);
-  EXPECT_FALSE(HasType(sent, 110));
   EXPECT_EQ(scene->SceneMode, smSceneMap);
-  EXPECT_EQ(sent, (std::vector<std::string>{ByteString({138, 19}), ByteString({36, 5, 1})}));
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0][0], 110);
+  EXPECT_EQ(sent[0].substr(5, 2), ByteString({1, 4}));
+  EXPECT_EQ(sent[1], ByteString({138, 19}));
+  EXPECT_EQ(sent[2], ByteString({36, 5, 1}));
 }
 
 TEST_F(MiniGameTest, AGameMastersPaperGameFiresTheWinEvent) {
@@ -235,13 +210,14 @@ TEST_F(MiniGameTest, InputReachesOnlyTheGamesThatTakeIt) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {2, {"down 2"}},
+      // Enter reaches the focused editor after every game, whether the game takes keys or not.
+      {2, {"down 2", "editor 13"}},
       {15, {"down 15", "move 15", "up 15", "key 15", "editor 13", "keyup 15"}},
       {27, {"key 27", "editor 13", "keyup 27"}},
-      {57, {"down 57 right", "move 57"}},  // the shark training game jumps on the right button
-      {58, {"move 58"}},
-      {38, {"down 38 right", "down 38", "move 38", "up 38"}},
-      {10, {}},
+      {57, {"down 57 right", "move 57", "editor 13"}},  // the shark training game jumps on the right button
+      {58, {"move 58", "editor 13"}},
+      {38, {"down 38 right", "down 38", "move 38", "up 38", "editor 13"}},
+      {10, {"editor 13"}},
   };
   for (const Case& c : cases) {
     scene->MiniGameKind = c.kind;

@@ -40,7 +40,14 @@ struct FakeShell : TShellServices {
 
 struct FakeScene : TSceneServices {
   int32_t mode = smTileMap;
+  std::vector<std::string>* log = nullptr;
   int32_t SceneMode() override { return mode; }
+  void MiniGameMouseDown(TMouseButton button, TShiftState, int32_t x, int32_t y) override {
+    if (log != nullptr) log->push_back(Format("game:%s@%d,%d", button == mbRight ? "rdown" : "down", x, y));
+  }
+  void MiniGameMouseUp(TMouseButton, TShiftState, int32_t, int32_t) override {
+    if (log != nullptr) log->push_back("game:up");
+  }
 };
 
 struct FakeActors : TActorServices {
@@ -62,6 +69,8 @@ struct FakeHud : THudServices {
   Tqo_GrBasic* MessageForm() override { return message; }
   Tqo_GrBasic* TextInputForm() override { return textInput; }
   Tqo_GrBasic* ControlForm() override { return control; }
+  Tqo_GrBasic* chat = nullptr;
+  Tqo_GrBasic* ChatEditor() override { return chat; }
   void CancelTextInput() override { log->push_back("text input cancelled"); }
   void PostTickerNotice(const std::string& text, int32_t) override { log->push_back("notice " + text); }
 };
@@ -545,6 +554,63 @@ TEST_F(WindowManagerTest, ADestroyedWidgetLeavesNoReferenceBehind) {
   EXPECT_TRUE(manager_.showQueue.empty());
   manager_.MouseUp(mbLeft, 0, 5, 5);
   Tick();
+}
+
+// While a mini-game runs every press reaches the game first. Then a left or right press on the control
+// panel's chat line (281..616 x 581..594, Ctrl not held, panel and editor shown) only focuses the chat
+// editor; any other press goes on to the windows. Releases belong to the game alone.
+TEST_F(WindowManagerTest, AMiniGameTakesEachPressBeforeTheChatLineAndTheWindows) {
+  struct Case {
+    const char* what;
+    TMouseButton button;
+    TShiftState shift;
+    int32_t x, y;
+    bool panelShown;
+    EventLog expected;
+    const char* focused;
+  };
+  const std::vector<Case> cases = {
+      {"on the chat line", mbLeft, 0, 300, 585, true, {"game:down@300,585"}, "chat"},
+      {"on its last column", mbLeft, 0, 616, 594, true, {"game:down@616,594"}, "chat"},
+      {"right of it", mbLeft, 0, 617, 585, true, {"game:down@617,585", "panel:down"}, "panel"},
+      {"below it", mbLeft, 0, 300, 595, true, {"game:down@300,595", "panel:down"}, "panel"},
+      {"with Ctrl held", mbLeft, ssCtrl, 300, 585, true, {"game:down@300,585", "chat:down@300,585"}, "chat"},
+      {"while the panel is hidden", mbLeft, 0, 300, 585, false, {"game:down@300,585"}, ""},
+      {"on a window's button", mbLeft, 0, 55, 5, true, {"game:down@55,5", "b:down@55,5"}, "b"},
+      {"with the right button on a window", mbRight, 0, 55, 5, true, {"game:rdown@55,5", "b:rdown"}, ""},
+  };
+  scene_.log = &log_;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_.mode = smMiniGame;
+    RecordingWindow* panel = AddWindow("panel", 0, 560, 800, 40);
+    RecordingWidget* chat = AddWidget(panel, "chat", 281, 21);
+    chat->SetBounds(281, 21, 336, 14);
+    RecordingWindow* window = AddWindow("w", 0, 0, 100, 100);
+    RecordingWidget* b = AddWidget(window, "b", 50, 0);
+    hud_.control = panel;
+    hud_.chat = chat;
+    if (!c.panelShown) manager_.SetWindowVisible(panel, false);
+    MoveTo(c.x, c.y);
+    log_.clear();
+    manager_.MouseDown(c.button, c.shift, c.x, c.y);
+    manager_.MouseUp(c.button, c.shift, c.x, c.y);
+    EventLog expected = c.expected;
+    expected.push_back("game:up");
+    EXPECT_EQ(Events(), expected);
+    const std::string focused = manager_.focused == chat    ? "chat"
+                                : manager_.focused == panel ? "panel"
+                                : manager_.focused == b     ? "b"
+                                                            : "";
+    EXPECT_EQ(focused, c.focused);
+    hud_.control = nullptr;
+    hud_.chat = nullptr;
+    manager_.focused = nullptr;
+    manager_.mouseState = 0;
+    for (auto& w : windows_) manager_.RemoveWindow(w.get());
+    windows_.clear();
+    MouseHover = {};
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "features/games/game_live.h"
 
 #include "features/games/game_kinds.h"
+#include "features/minigames/scene_game_table.h"
+#include "login/stage_hooks.h"
+#include "scene/scene_ctrl.h"
 
 TMiniGameLive& MiniGameLive() {
   static TMiniGameLive live;
@@ -17,6 +20,10 @@ TTableGameLive& TableGameLive() {
 void InstallGameServices() {
   MiniGameServices = &MiniGameLive();
   TableGameServices = &TableGameLive();
+  // A scene game's second paint, after the frame's light pass, while the scene plays a game.
+  StageHooks.drawMiniGame = [] {
+    if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smMiniGame) PaintSceneGameOverLight();
+  };
 }
 
 const TGameKindOps* GameKindOps(int32_t kind) {

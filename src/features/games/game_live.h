@@ -52,6 +52,16 @@ class TMiniGameLive : public TMiniGameServices {
   bool HousingGameFlag() override;
   void ClearHousingGameFlag() override;
   // --- end dice
+
+  // --- scene games: the pointers and keys around the scene's skill games, and the names of the arts
+  // they practise (features/minigames/scene_game_live.cpp)
+  void LoadBirdPointers() override;
+  void HideSystemPointer() override;
+  void ResetSystemPointer() override;
+  void ResumePointerWork(int32_t workState) override;
+  std::string PractisedArtName(int32_t kind, int32_t school) override;
+  void PassKeyToFocusedEditor(uint16_t key, uint8_t shift) override;
+  // --- end scene games
 };
 
 class TTableGameLive : public TTableGameServices {
