@@ -138,13 +138,15 @@ TEST_F(HitLightTest, PassedStageLeadsToALongerOneAndAMissThereGradesIt) {
     ClickPoint(*this, game.points[p]);
   }
   EXPECT_FALSE(game.succeeded);
-  // 2500 ms of the next-stage notice, the stage closes, and 1000 ms later the next one begins.
-  Run(2520);
-  EXPECT_TRUE(game.closed);
-  EXPECT_EQ(game.completedStage, 3);
-  Run(1000);
-  EXPECT_TRUE(game.closed);
+  // 2500 ms of the next-stage notice after the last frame with a hit missing; the frame that ends them
+  // starts the next stage at once (its completion stamp is that old already).
+  const uint32_t lastClick = FrameTick;
+  Run(2480);
+  EXPECT_EQ(game.stageSize, 3);
+  EXPECT_EQ(game.hits.size(), 3u);
   Frame();
+  EXPECT_EQ(FrameTick - lastClick, 2500u);
+  EXPECT_EQ(game.completedStage, 3);
   EXPECT_FALSE(game.closed);
   EXPECT_EQ(game.stageSize, 5);
   EXPECT_EQ(game.step, 0);
