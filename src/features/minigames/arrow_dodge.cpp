@@ -73,7 +73,7 @@ double LegLength(int32_t dx, int32_t dy) {
 }
 
 // Walk frame f (1..6) of the top row of a sheet.
-TRect WalkFrame(int32_t frame) {
+TRect DodgeWalkFrame(int32_t frame) {
   return TRect{(frame - 1) * kDodgeFrame, 0, frame * kDodgeFrame, kDodgeFrame};
 }
 
@@ -144,7 +144,7 @@ void TPlayer::Paint() {
                          TRect{left, 216, left + kShootFrame, 360});
     }
   } else {
-    PasteGameSprite(sheet.get(), x + kPlayfieldLeft, y + kPlayfieldTop, WalkFrame(walkFrame));
+    PasteGameSprite(sheet.get(), x + kPlayfieldLeft, y + kPlayfieldTop, DodgeWalkFrame(walkFrame));
     CheckArrowHit();
   }
   if (dead) {
@@ -318,7 +318,7 @@ void TEnemyFight::PaintField() {
     if (drawingOrder.empty()) SortArchersByDepth();
     for (int32_t i : drawingOrder) {
       const Archer& a = archers[static_cast<size_t>(i)];
-      PasteClippedSprite(sheet.get(), a.x + kPlayfieldLeft, a.y + kPlayfieldTop, WalkFrame(walkFrame));
+      PasteClippedSprite(sheet.get(), a.x + kPlayfieldLeft, a.y + kPlayfieldTop, DodgeWalkFrame(walkFrame));
     }
   } else {
     for (Archer& a : archers) {
@@ -333,7 +333,7 @@ void TEnemyFight::PaintField() {
         PlaySoundEffect("sg05", true);
       }
       if (!a.shooting) {
-        PasteClippedSprite(sheet.get(), a.x + kPlayfieldLeft, a.y + kPlayfieldTop, WalkFrame(walkFrame));
+        PasteClippedSprite(sheet.get(), a.x + kPlayfieldLeft, a.y + kPlayfieldTop, DodgeWalkFrame(walkFrame));
       } else if (a.shootingFrame > 0) {
         const int32_t left = (a.shootingFrame - 1) * kShootFrame;
         PasteClippedSprite(sheet.get(), a.x + kPlayfieldLeft, a.y + kPlayfieldTop,

@@ -34,7 +34,7 @@ struct StoneShape {
   int32_t offset;
 };
 
-StoneShape ShapeOf(int32_t kind) {
+StoneShape StoneShapeOf(int32_t kind) {
   switch (kind) {
     case 2:
       return {188, 94, 15};
@@ -303,7 +303,7 @@ void TPlayerJump::Tick(int32_t pointerX) {
   bool pushLeft = false;
   for (int32_t i = 0; i < field_.activeCount; ++i) {
     const RisingStone& stone = field_.stones[static_cast<size_t>(i)];
-    const StoneShape shape = ShapeOf(stone.kind);
+    const StoneShape shape = StoneShapeOf(stone.kind);
     field_.currentWidth = shape.width;
     field_.currentHeight = shape.height;
     const int32_t sx = stone.x;

@@ -16,7 +16,7 @@ namespace {
 using HitLightTest = TMiniGameHost;
 
 // A click inside the box of an acupoint, in screen coordinates.
-void ClickPoint(TMiniGameHost& host, const AcupointRecord& point) {
+void ClickAcupoint(TMiniGameHost& host, const AcupointRecord& point) {
   host.Press(point.x + 74 + 5, point.y + 4 + 5);
   host.Frame();
 }
@@ -79,7 +79,7 @@ TEST_F(HitLightTest, ClicksOffTheNextPointChangeNothing) {
   THitLight& game = *GameAs<THitLight>();
   RunUntilAccepting(*this, game);
   const AcupointRecord& first = game.points[game.sequence[0]];
-  ClickPoint(*this, first);
+  ClickAcupoint(*this, first);
   ASSERT_EQ(game.hits.size(), 1u);
   struct Case {
     const char* name;
@@ -116,7 +116,7 @@ TEST_F(HitLightTest, GradedStagePassedWinsAndEndsFourSecondsLater) {
   RunUntilAccepting(*this, game);
   for (uint16_t p : std::vector<uint16_t>(game.sequence)) {
     Run(100);
-    ClickPoint(*this, game.points[p]);
+    ClickAcupoint(*this, game.points[p]);
   }
   EXPECT_TRUE(game.succeeded);
   EXPECT_EQ(MiniGameResult, 1);
@@ -135,7 +135,7 @@ TEST_F(HitLightTest, PassedStageLeadsToALongerOneAndAMissThereGradesIt) {
   RunUntilAccepting(*this, game);
   for (uint16_t p : std::vector<uint16_t>(game.sequence)) {
     Run(100);
-    ClickPoint(*this, game.points[p]);
+    ClickAcupoint(*this, game.points[p]);
   }
   EXPECT_FALSE(game.succeeded);
   // 2500 ms of the next-stage notice after the last frame with a hit missing; the frame that ends them
@@ -155,7 +155,7 @@ TEST_F(HitLightTest, PassedStageLeadsToALongerOneAndAMissThereGradesIt) {
   RunUntilAccepting(*this, game);
   // The second point first: wrong order fails the game at once with the last stage passed.
   const AcupointRecord& wrong = game.points[game.sequence[1]];
-  ClickPoint(*this, wrong);
+  ClickAcupoint(*this, wrong);
   EXPECT_TRUE(game.failed);
   EXPECT_TRUE(game.closed);
   EXPECT_EQ(MiniGameResult, 3);
@@ -178,7 +178,7 @@ TEST_F(HitLightTest, MissResultsByGame) {
     size_t outside = 0;
     while (std::find(game.sequence.begin(), game.sequence.end(), outside) != game.sequence.end()) ++outside;
     MiniGameResult = 99;
-    ClickPoint(*this, game.points[outside]);
+    ClickAcupoint(*this, game.points[outside]);
     EXPECT_TRUE(game.failed) << c.kind;
     EXPECT_EQ(MiniGameResult, c.result) << c.kind;
     qo_SceneCtrl->CloseMiniGame();

@@ -18,7 +18,7 @@ using RisingStonesTest = TMiniGameHost;
 
 // The only stone in play: kind `kind` with its top-left at (200, 300), drifting between 200 and 450 toward
 // the right, standing still while the field does not step; the figure's feet just on it.
-void StandOn(TFlyStone& game, int32_t kind) {
+void StandOnStone(TFlyStone& game, int32_t kind) {
   game.activeCount = 1;
   RisingStone& s = game.stones[0];
   s.kind = kind;
@@ -33,7 +33,7 @@ void StandOn(TFlyStone& game, int32_t kind) {
 }
 
 // The pointer over the figure's centre: no run.
-constexpr int32_t kStill = 292;
+constexpr int32_t kPointerOverFigure = 292;
 
 TEST_F(RisingStonesTest, StartsOnTheFirstStoneAndRidesItForTheFirstSecond) {
   Start(4);
@@ -110,9 +110,9 @@ TEST_F(RisingStonesTest, StandingOnEachKind) {
   const Case cases[] = {{1, 37, 250, 232}, {2, 32, 388, 240}, {3, 32, 250, 249}, {4, 37, 250, 232}};
   for (const Case& c : cases) {
     TFlyStone game;
-    StandOn(game, c.kind);
+    StandOnStone(game, c.kind);
     FrameTick += 20;
-    game.player->Tick(kStill);
+    game.player->Tick(kPointerOverFigure);
     EXPECT_EQ(game.player->health, c.health) << c.kind;
     EXPECT_EQ(game.player->x, c.x) << c.kind;
     EXPECT_EQ(game.player->y, c.y) << c.kind;
@@ -123,21 +123,21 @@ TEST_F(RisingStonesTest, StandingOnEachKind) {
 
 TEST_F(RisingStonesTest, RockHurtsAtMostEveryOneAndAHalfSecondsAndTheEighthHitKills) {
   TFlyStone game;
-  StandOn(game, 3);
+  StandOnStone(game, 3);
   TPlayerJump& p = *game.player;
   FrameTick += 20;
   const uint32_t firstHit = FrameTick;
-  p.Tick(kStill);
+  p.Tick(kPointerOverFigure);
   EXPECT_EQ(p.health, 32);
   // Every hit 1520 ms after the last (the first 20 ms frame more than 1500 ms on).
   while (FrameTick < firstHit + 6 * 1520 + 1500) {
     FrameTick += 20;
-    p.Tick(kStill);
+    p.Tick(kPointerOverFigure);
   }
   EXPECT_EQ(p.health, 2);
   EXPECT_FALSE(p.dead);
   FrameTick += 20;
-  p.Tick(kStill);
+  p.Tick(kPointerOverFigure);
   EXPECT_EQ(FrameTick, firstHit + 7 * 1520);
   EXPECT_EQ(p.health, -3);
   EXPECT_TRUE(p.dead);
@@ -145,9 +145,9 @@ TEST_F(RisingStonesTest, RockHurtsAtMostEveryOneAndAHalfSecondsAndTheEighthHitKi
 
 TEST_F(RisingStonesTest, TrunkBreaksAfterOneAndAHalfSecondsAndMendsAtTwo) {
   TFlyStone game;
-  StandOn(game, 4);
+  StandOnStone(game, 4);
   FrameTick += 20;
-  game.player->Tick(kStill);
+  game.player->Tick(kPointerOverFigure);
   const uint32_t landed = FrameTick;
   ASSERT_EQ(game.trunkLandingStamp, landed);
   FrameTick = landed + 1500;
@@ -173,11 +173,11 @@ TEST_F(RisingStonesTest, HopsByTheButtonsPressedRightWinningOverLeft) {
   for (const Case& c :
        {Case{"left", true, false, 185}, Case{"right", false, true, 315}, Case{"both", true, true, 315}}) {
     TFlyStone game;
-    StandOn(game, 1);
+    StandOnStone(game, 1);
     if (c.left) game.MouseDown(mbLeft, 0, 0);
     if (c.right) game.MouseDown(mbRight, 0, 0);
     FrameTick += 20;
-    game.player->Tick(kStill);
+    game.player->Tick(kPointerOverFigure);
     EXPECT_EQ(game.player->x, c.x) << c.name;
     EXPECT_EQ(game.player->y, 232 - 50) << c.name;
     EXPECT_FALSE(game.player->jumpLeft) << c.name;
@@ -187,7 +187,7 @@ TEST_F(RisingStonesTest, HopsByTheButtonsPressedRightWinningOverLeft) {
 
 TEST_F(RisingStonesTest, PointerBeyondTheSidesCountsAsTheEdges) {
   TFlyStone game;
-  StandOn(game, 1);
+  StandOnStone(game, 1);
   for (const auto& [pointer, dx] :
        {std::pair{-100, 40 - 250 - 42}, std::pair{1000, 620 - 250 - 42}, std::pair{300, 300 - 250 - 42}}) {
     game.player->x = 250;
@@ -202,13 +202,13 @@ TEST_F(RisingStonesTest, SpikesTakeOneHealthAtMostEveryOneAndAHalfSeconds) {
   p.x = 0;
   p.y = 0;
   FrameTick += 20;
-  p.Tick(kStill);
+  p.Tick(kPointerOverFigure);
   EXPECT_EQ(p.health, 36);
   EXPECT_TRUE(p.airborne);
   p.x = 0;
   p.y = 0;
   FrameTick += 20;
-  p.Tick(kStill);
+  p.Tick(kPointerOverFigure);
   EXPECT_EQ(p.health, 36);
 }
 
