@@ -202,7 +202,8 @@ TEST_F(HospitalGameTest, AllPatientsDeadAtThirtySecondsLosesAndEndsThreeSecondsL
   h.TakeQueued();
   EXPECT_EQ(RunToEnd(), kStartTick + 33040);  // more than 3000 ms after the end
   EXPECT_EQ(MiniGameResult, 0);
-  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"8A 01 00 13", "A2 05 01"}));
+  // No effect started it: only the end of the game and the window state go out.
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"8A 13", "24 05 01"}));
 }
 
 TEST_F(HospitalGameTest, LastingSixtySecondsWins) {

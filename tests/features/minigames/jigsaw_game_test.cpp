@@ -10,10 +10,14 @@
 
 #include "actors/own/own_role.h"
 #include "media/mem_pictures.h"
+#include "media/resource_root.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
 #include "scene/mini_games.h"
+#include "support/jpeg_writer.h"
 #include "support/mini_game_host.h"
+#include "support/mrg_writer.h"
+#include "support/test_dirs.h"
 #include "ui/display_target.h"
 
 namespace {
@@ -242,6 +246,59 @@ TEST_F(JigsawGameTest, OnlyGameFiftyUsesUpItsTicketWhenWon) {
                                   [](const std::string& m) { return m.rfind("0B 60 E4", 0) == 0; });
     EXPECT_EQ(used, c.used);
   }
+}
+
+// Every picture of the one-picture variants is the same 320 x 480 grey picture whose 80 x 60 cells
+// (the grid of variant 1) each have their own shade, 40 + 6 x the cell's number.
+class JigsawPictureTest : public JigsawGameTest {
+ protected:
+  void SetUp() override {
+    JigsawGameTest::SetUp();
+    savedRoot_ = ResourceRoot;
+    ResourceRoot = dir_.Path();
+    std::vector<uint8_t> grey(320 * 480);
+    for (int32_t y = 0; y < 480; ++y) {
+      for (int32_t x = 0; x < 320; ++x) grey[static_cast<size_t>(y * 320 + x)] = Shade((y / 60) * 4 + x / 80);
+    }
+    const std::vector<uint8_t> jpeg = EncodeJpeg(grey, 320, 480, 1, 100);
+    std::vector<MrgFixtureEntry> entries;
+    for (const char* name : {"2Y1", "2Y2", "2Y3", "2Y4", "2Y5", "3Y1", "3Y2", "3Y3", "3Y5"})
+      entries.push_back({name, std::string(jpeg.begin(), jpeg.end())});
+    dir_.Write("pic/DoxGB3.mrg", MakeMrgArchive(entries));
+  }
+  void TearDown() override {
+    ResourceRoot = savedRoot_;
+    JigsawGameTest::TearDown();
+  }
+  static uint8_t Shade(int32_t piece) { return static_cast<uint8_t>(40 + 6 * piece); }
+  // The grey level of the canvas pixel at the middle of grid cell i, in the canvas's five red bits.
+  int32_t RedAt(int32_t i, int32_t left) const { return canvas.Row(CellY(i))[CellX(i, left)] >> 11; }
+  static int32_t Red(int32_t piece) { return Shade(piece) >> 3; }
+  void Clear() { std::fill(canvas.pixels, canvas.pixels + 800 * 600, uint16_t{0}); }
+
+  ScratchDir dir_;
+  std::string savedRoot_;
+};
+
+TEST_F(JigsawPictureTest, TrayAndBoardShowEachPieceWithItsOwnPartAndThePickedOneAtThePointer) {
+  ASSERT_NE(StartJigsaw(33), nullptr);
+  Clear();
+  game->Paint();
+  for (int32_t p : {0, 7, 31}) EXPECT_NEAR(RedAt(p, TDox_Jigsaw::kTrayLeft), Red(game->trayOrder[p]), 1) << p;
+  EXPECT_EQ(RedAt(0, TDox_Jigsaw::kBoardLeft), 0);
+
+  const uint8_t piece = game->trayOrder[3];
+  const int32_t wrongCell = piece == 9 ? 10 : 9;
+  TrayToBoard(3, wrongCell);
+  Press(CellX(4, TDox_Jigsaw::kTrayLeft), CellY(4));
+  Aim(200, 300);
+  Clear();
+  game->Paint();
+  EXPECT_NEAR(RedAt(wrongCell, TDox_Jigsaw::kBoardLeft), Red(piece), 1);  // drawn there with its own part
+  EXPECT_EQ(RedAt(3, TDox_Jigsaw::kTrayLeft), 0);                         // its tray cell is empty
+  EXPECT_EQ(RedAt(4, TDox_Jigsaw::kTrayLeft), 0);                         // the picked piece left its cell
+  EXPECT_NEAR(canvas.Row(300)[200] >> 11, Red(game->trayOrder[4]), 1);    // and follows the pointer
+  EXPECT_EQ(canvas.Row(300 - 31)[200] >> 11, 0);                          // centred: 60 rows high
 }
 
 TEST_F(JigsawGameTest, TheGridIsDrawnGreenOverTheBoardAndRedOverTheTray) {
