@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "media/mem_pictures.h"
+#include "media/resource_root.h"
 #include "scene/mini_games.h"
 #include "support/mini_game_host.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -228,6 +232,61 @@ TEST_F(HospitalGameTest, ALossJustBeforeSixtySecondsStaysALoss) {
   EXPECT_EQ(MiniGameResult, 0);
   EXPECT_EQ(RunToEnd(), kStartTick + 61040);
   EXPECT_EQ(MiniGameResult, 0);
+}
+
+// With the left patient's picture (60 wide, frames of 90), the middle skeleton and the life bar in the
+// archive: where the patients, skeletons and bars land, and the width that a click rectangle takes.
+class HospitalPictureTest : public TMiniGameHost {
+ protected:
+  static constexpr uint16_t kPatient = 0x07E0;
+  static constexpr uint16_t kBar = 0xF800;
+  static constexpr uint16_t kSkeleton = 0x001F;
+
+  void SetUp() override {
+    TMiniGameHost::SetUp();
+    savedRoot_ = ResourceRoot;
+    ResourceRoot = dir_.Path();
+    dir_.Write("pic/DoxGame3.mrg", MakeMrgArchive({{"PMLeft", MakeSolidPicture8Entry(60, 540, kPatient)},
+                                                   {"SKM", MakeSolidPicture8Entry(40, 40, kSkeleton)},
+                                                   {"LifeBar", MakeSolidPicture8Entry(50, 5, kBar)}}));
+    canvas.SetSize(800, 600);
+    Start(16);
+    game = GameAs<TLir_Hos>();
+    ASSERT_NE(game, nullptr);
+  }
+  void TearDown() override {
+    TMiniGameHost::TearDown();
+    ResourceRoot = savedRoot_;
+  }
+  uint16_t At(int32_t x, int32_t y) const { return canvas.Row(y)[x]; }
+
+  ScratchDir dir_;
+  std::string savedRoot_;
+  Tqo_PlainPic canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasScope{FrameCanvas, &canvas};
+  TLir_Hos* game = nullptr;
+};
+
+TEST_F(HospitalPictureTest, PatientsSkeletonsAndLifeBarsLandInTheirPlaces) {
+  game->patients[0].life = 100;  // a bar of 25 of its 50 pixels
+  game->patients[1].life = 0;
+  game->Paint();
+  const struct {
+    int32_t x, y;
+    uint16_t colour;
+  } pixels[] = {
+      {118, 232, kPatient},  {177, 321, kPatient},  {178, 232, 0},        {118, 322, 0},
+      {118, 304, kBar},      {142, 308, kBar},      {143, 304, kPatient}, {118, 309, kPatient},
+      {291, 232, kSkeleton}, {330, 271, kSkeleton}, {331, 232, 0},        {291, 272, 0},
+  };
+  for (const auto& p : pixels) EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
+
+  // The click rectangle of the left patient runs from x + 69 to x + 60 + 79.
+  game->tool = TLir_Hos::toNeedle;
+  Press(183, 230);
+  EXPECT_EQ(game->patients[0].life, 100);
+  Press(182, 230);
+  EXPECT_EQ(game->patients[0].life, 0);
 }
 
 }  // namespace
