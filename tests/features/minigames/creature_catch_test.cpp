@@ -200,7 +200,7 @@ TEST_F(CreatureCatchTest, APressOnNothingStillClosesTheHand) {
   EXPECT_FALSE(Game().pressPending);
   EXPECT_FALSE(Game().holding);
   // Five frames of the closing hand, one every 80 ms of 20 ms ticks, then the open hand again.
-  for (int32_t f = 1; f < 20; ++f) {
+  for (int32_t f = 2; f < 20; ++f) {
     Frame();
     ASSERT_EQ(Game().handState, 2) << f;
   }

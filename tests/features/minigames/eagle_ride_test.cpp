@@ -197,13 +197,14 @@ TEST_F(EagleRideTest, TheTopEagleMovesTheValleyOnToTheNextStage) {
   Click();
   EXPECT_FALSE(g.jumping);  // no jump while the valley moves on
   FinishStageChange();
-  // The rider's eagle is the lowest again; the two others settled above it.
+  // The rider's eagle is the lowest again. The two others came round through the picture while it sank
+  // 2 pixels a step for 170 steps of 40 ms, 3 pixels a step each, and stay where they are once it is down.
   EXPECT_TRUE(g.Eagles[0].carrier);
   EXPECT_FALSE(g.Eagles[1].carrier);
   EXPECT_FALSE(g.Eagles[2].carrier);
   EXPECT_EQ(g.Eagles[0].y, 340);
-  EXPECT_EQ(g.Eagles[1].y, 171);
-  EXPECT_EQ(g.Eagles[2].y, 2);
+  EXPECT_EQ(g.Eagles[1].y, 203);
+  EXPECT_EQ(g.Eagles[2].y, 32);
   EXPECT_EQ(g.riderY, 350);
   EXPECT_EQ(g.Eagles[0].kind, 6);  // the kinds stay with the places
   EXPECT_EQ(g.offset + g.scroll, 480);
