@@ -139,3 +139,14 @@ int32_t FindItemSlotInBag3(uint16_t item) {
   }
   return -1;
 }
+
+void PaintFrameStrips(const Tqo_MemSur* leftRight, const Tqo_MemSur* upDown) {
+  constexpr int32_t kF = kFrameWidth;
+  constexpr int32_t kInnerWidth = kPlayfieldWidth - 2 * kF;
+  PasteGameSprite(leftRight, kPlayfieldLeft, kPlayfieldTop, TRect{0, 0, kF, kPlayfieldHeight});
+  PasteGameSprite(leftRight, kPlayfieldLeft + kPlayfieldWidth - kF, kPlayfieldTop,
+                  TRect{kF, 0, 2 * kF, kPlayfieldHeight});
+  PasteGameSprite(upDown, kPlayfieldLeft + kF, kPlayfieldTop, TRect{0, 0, kInnerWidth, kF});
+  PasteGameSprite(upDown, kPlayfieldLeft + kF, kPlayfieldTop + kPlayfieldHeight - kF,
+                  TRect{0, kF, kInnerWidth, 2 * kF});
+}

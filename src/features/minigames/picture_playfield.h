@@ -81,3 +81,7 @@ int32_t FindItemSlotInBag3(uint16_t item);
 // success), queued only while the scene runs `eventKind` and the control panel's event counter mode is 3.
 // True when it was queued.
 bool SendEventGameResultIfDue(int32_t eventKind, bool success);
+
+// The playfield frame of the games whose backgrounds carry none: the "LRframe" strips down the left and
+// right edges and the "UDframe" strips along the top and bottom, pasted over the finished picture.
+void PaintFrameStrips(const Tqo_MemSur* leftRight, const Tqo_MemSur* upDown);

@@ -1,9 +1,0 @@
-// Game kinds whose game files are not in yet: no object is made for them.
-#include "features/minigames/scene_game_table.h"
-
-TSceneGameMaker CreatureCatchMaker(int32_t /*kind*/) {
-  return nullptr;
-}
-TSceneGameMaker EagleRideMaker(int32_t /*kind*/) {
-  return nullptr;
-}
