@@ -23,8 +23,8 @@ constexpr uint32_t kAttackFrameMs = 250;
 constexpr uint32_t kInputMs = 3000;
 constexpr uint32_t kBloodMs = 1000;
 constexpr uint32_t kEndMs = 3000;
-constexpr uint32_t kCountdownStepMs = 80;
-constexpr float kCountdownStep = 0.0938F;
+constexpr uint32_t kBladeCountdownStepMs = 80;
+constexpr float kBladeCountdownStep = 0.0938F;
 constexpr int32_t kCell = 50;
 constexpr int32_t kSlotPitch = 71;
 constexpr int32_t kRowLeft = 128;
@@ -271,8 +271,8 @@ void TGup_FastBlade::Paint() {
     PasteGameSprite(inputRow_.get(), kRowLeft, kInputTop, TRect{0, 0, 545, kCell});
     PasteSlot(inputSlot_.get(), 0, kInputTop, Cell(1));
     InputEnabled = true;
-    if (Past(CountdownStamp, kCountdownStepMs)) {
-      Countdown -= kCountdownStep;
+    if (Past(CountdownStamp, kBladeCountdownStepMs)) {
+      Countdown -= kBladeCountdownStep;
       CountdownStamp = FrameTick;
     }
     DrawDuelText(Format("%.2f", static_cast<double>(Countdown)), kGameYellow);
