@@ -480,11 +480,12 @@ void Tqo_SceneCtrl::DrawMiniGame() {
 
 void Tqo_SceneCtrl::MiniGameMouseDown(int32_t button, uint8_t /*shift*/, int32_t x, int32_t y) {
   if (MiniGameServices == nullptr || !MiniGameKindOf(MiniGameKind).mouseDown) return;
-  // The shark training game jumps on the right button, the mahjong table takes both; every other game
-  // takes the left button only.
+  // The shark training game jumps on the right button; the rising stones (a hop to each side), the
+  // hospital (needle or jar) and the mahjong table take both; every other game takes the left button only.
   bool taken = button == mbLeft;
   if (MiniGameKind == 57) taken = button == mbRight;
-  if (MiniGameKind == 38) taken = button == mbLeft || button == mbRight;
+  if (MiniGameKind == 4 || MiniGameKind == 16 || MiniGameKind == 38)
+    taken = button == mbLeft || button == mbRight;
   if (!taken) return;
   MiniGameServices->GameMouseDown(MiniGameKind, button, x, y);
 }

@@ -36,7 +36,8 @@ class HospitalGameTest : public TMiniGameHost {
   }
   // A left click inside the patient's rectangle.
   void Click(const TLir_Hos::Patient& p) { Press(p.x + 70, p.y + 10); }
-  void SwitchTool() { game->MouseDown(mbRight, 0, 0); }
+  // The right button reaches the game through the scene controller.
+  void SwitchTool() { Press(0, 0, mbRight); }
   void KillAll() {
     if (game->tool != TLir_Hos::toNeedle) SwitchTool();
     for (const TLir_Hos::Patient& p : game->patients) Click(p);
