@@ -15,6 +15,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/events.h"
+#include "services/hud_services.h"
 #include "services/mini_game_services.h"
 #include "services/ticker.h"
 #include "ui/cursor.h"
@@ -378,6 +379,11 @@ void AimedPointer(int32_t k, int32_t& x, int32_t& y) {
   }
 }
 
+// The chat panel shows its first display mode (all lines) while a game runs and after it.
+void ShowAllChatLines() {
+  if (HudServices != nullptr) HudServices->SetNoteDisplayMode(1, false);
+}
+
 }  // namespace
 
 TMiniGameKind MiniGameKindOf(int32_t k) {
@@ -408,6 +414,7 @@ void Tqo_SceneCtrl::StartMiniGame(int32_t kind) {
   if (!about.tableStart) SendGameCode(kGameStarted);
   TMiniGameServices* games = MiniGameServices;
   if (games != nullptr) games->HideScenePanels();
+  ShowAllChatLines();
   if (kind == 17) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendActionCmd(13, 0, 0, std::string());
     return;
@@ -428,6 +435,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
   }
   SceneMode = SavedMode;
   if (games != nullptr) games->ShowScenePanels();
+  ShowAllChatLines();
   const int32_t kind = MiniGameKind;
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (gm && GameMasterResult(kind) >= 0) MiniGameResult = GameMasterResult(kind);
