@@ -26,6 +26,8 @@ class TMiniGameLive : public TMiniGameServices {
   // --- fish
   // --- end fish
   // --- fruit
+  // The fruit-catching game's score (features/minigames/fruit_catch.cpp).
+  int32_t FruitScore() override;
   // --- end fruit
   // --- catchman
   // --- end catchman
