@@ -133,6 +133,7 @@ TeamSkillFixture TeamSkill(int32_t number, const char* name, uint8_t kind, uint1
                           .area = kind == 2 ? 1 : 0};
 }
 
+// Hero kinds 1..4 under the names of the built hero table: main attribute, skills, name, attack range.
 std::vector<TeamHeroFixture> DemoTeamHeroes() {
   return {
       {2,
@@ -140,9 +141,9 @@ std::vector<TeamHeroFixture> DemoTeamHeroes() {
         TeamSkill(3, "破甲刺", 2, 20, 2, 10, 3), TeamSkill(4, "万剑归宗", 2, 60, 5, 60, 6)},
        Utf8ToGb("青锋剑客"),
        1},
-      {1, {TeamSkill(5, "金刚拳", 2, 15, 1, 8, 1)}, Utf8ToGb("铁臂金刚"), 1},
-      {3, {TeamSkill(6, "寒冰箭", 2, 25, 5, 12, 1)}, Utf8ToGb("玄冰法师"), 4},
-      {2, {TeamSkill(7, "连珠箭", 2, 20, 6, 10, 1)}, Utf8ToGb("飞羽射手"), 5},
+      {1, {TeamSkill(5, "铁掌拳", 2, 15, 1, 8, 1)}, Utf8ToGb("铁掌力士"), 1},
+      {2, {TeamSkill(6, "连珠箭", 2, 20, 6, 10, 1)}, Utf8ToGb("白羽射手"), 5},
+      {3, {TeamSkill(7, "寒冰箭", 2, 25, 5, 12, 1)}, Utf8ToGb("玄冰术士"), 4},
   };
 }
 
