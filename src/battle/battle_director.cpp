@@ -807,21 +807,22 @@ int32_t TQM::Roll(int32_t n) const {
 }
 
 void TQM::RequestNpcBattle(int32_t map, const TEntryPoint& entry, const std::array<uint8_t, 6>& bytes,
-                           int32_t group) {
+                           int32_t group, uint16_t way) {
   if (ShellServices != nullptr)
     ShellServices->RequestSceneChange(static_cast<uint16_t>(map), static_cast<uint16_t>(entry.First),
                                       static_cast<uint16_t>(entry.Second), kEntryKind);
   if (qo_MsgSender != nullptr)
     qo_MsgSender->SendStartBattle(0, bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5],
-                                  static_cast<uint32_t>(group), RequestDie(kNpcRequestTagRange), 0, 0);
+                                  static_cast<uint32_t>(group), RequestDie(kNpcRequestTagRange), 0, way);
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleWait = 1;
 }
 
-void TQM::RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes) {
+void TQM::RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes, uint16_t way) {
   if (MemoryShort(true)) return;
   const int32_t map = CurrentMap();
   if (OnHeadquartersFloor(map))
-    RequestNpcBattle(map, EntryPointOf(entryType, map, [this](int32_t n) { return Roll(n); }), bytes, map);
+    RequestNpcBattle(map, EntryPointOf(entryType, map, [this](int32_t n) { return Roll(n); }), bytes, map,
+                     way);
 }
 
 void TQM::RequestSummit(const std::array<uint8_t, 6>& bytes) {
@@ -843,7 +844,11 @@ void TQM::RequestGuardBattle() {
       SpecialFunctionServices->OpenFeatureWindow(TFeatureWindow::Pop5, args);
     return;
   }
-  RequestOnFloor(2, {1, 2, 1, 5, 0, 5});
+  RequestSiegeEntry(0);
+}
+
+void TQM::RequestSiegeEntry(uint16_t way) {
+  RequestOnFloor(2, {1, 2, 1, 5, 0, 5}, way);
 }
 
 void TQM::RequestFloorBattle() {

@@ -187,6 +187,9 @@ class TQM {
   // The NPC battle requests: a scene change to an entry point of the battle map and message 48, both
   // only when memory allows and the map is the request's.
   void RequestGuardBattle();
+  // The guard battle's entry by `way` (0 directly, 1 with the siege ram, 2 with the heavy crossbow cart),
+  // the last value of message 48: the guard's own request, and the choice pop-up's pick of an entry item.
+  void RequestSiegeEntry(uint16_t way);
   void RequestFloorBattle();
   void RequestFloorDuel();
   void JoinSummitBattle();
@@ -380,11 +383,12 @@ class TQM {
   void SetupBattleMap();
   // TQM.FirstBattleFrame: the once-per-battle work of the first frame by kind and number.
   void FirstBattleFrame();
-  // One NPC request: memory, map, scene change, message 48 with the row's six bytes, battle pending.
+  // One NPC request: memory, map, scene change, message 48 with the row's six bytes and the entry way as
+  // its last value, battle pending.
   void RequestNpcBattle(int32_t map, const TEntryPoint& entry, const std::array<uint8_t, 6>& bytes,
-                        int32_t group);
+                        int32_t group, uint16_t way = 0);
   // The requests of the headquarters floors (9601..9613) with their entry type, and of the summit.
-  void RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes);
+  void RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes, uint16_t way = 0);
   void RequestSummit(const std::array<uint8_t, 6>& bytes);
   // r(n) of the request die.
   int32_t Roll(int32_t n) const;

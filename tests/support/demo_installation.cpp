@@ -9,6 +9,7 @@
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
 #include "support/demo_sea.h"
+#include "support/demo_team_battle.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
@@ -117,6 +118,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   for (MrgFixtureEntry& entry : DemoMallPictures()) pictures.push_back(std::move(entry));
   // The cannon balls of the sea, which they draw by their sprite strip's id.
   for (MrgFixtureEntry& entry : DemoSeaPictures()) pictures.push_back(std::move(entry));
+  // The team battle panel's frame, bars, icons and buttons, which it draws by their ids.
+  for (MrgFixtureEntry& entry : DemoTeamBattlePictures()) pictures.push_back(std::move(entry));
   const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)
@@ -156,5 +159,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoSea(resources);
   WriteDemoTransport(resources);
   WriteDemoDice(resources);
+  WriteDemoTeamBattle(resources);
   return report;
 }

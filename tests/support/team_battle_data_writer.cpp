@@ -32,24 +32,57 @@ std::string TeamFixtureNote() {
   return Utf8ToGb("向前方敌人连刺三剑。");
 }
 
-std::string TeamHeroDefinitionsFile(size_t bytes) {
+std::string TeamHeroDefinitionsFileOf(const std::vector<TeamHeroFixture>& heroes) {
   std::string file(51 * kHeroRecordBytes, '\0');
-  Put(file, 1, Le8(2));  // main attribute: agility
-  // Skill 1, level 1 at offset 2.
-  constexpr size_t skill = 2;
-  Put(file, skill, Le32(4079));
-  Put(file, skill + 4, Short(TeamFixtureSkillName()));
-  Put(file, skill + 23, Le8(2) + Le16(10) + Le8(0x5A) + Le8(3) + Le16(16) + Le8(1) + Le8(3));
-  Put(file, skill + 40, Le32(2));
-  Put(file, 1442, Short(TeamFixtureHeroName()));
-  Put(file, 1459, Le8(1));
+  for (size_t k = 0; k < heroes.size() && k < 51; ++k) {
+    const TeamHeroFixture& hero = heroes[k];
+    const size_t record = k * kHeroRecordBytes;
+    Put(file, record + 1, Le8(hero.mainAttribute));
+    for (size_t s = 0; s < hero.skills.size(); ++s) {
+      const TeamSkillFixture& skill = hero.skills[s];
+      if (skill.id == 0) continue;
+      // Level 1 of skill s + 1, at offset 2 + 360 s.
+      const size_t entry = record + 2 + 360 * s;
+      Put(file, entry, Le32(skill.id));
+      Put(file, entry + 4, Short(skill.name));
+      Put(file, entry + 23,
+          Le8(skill.kind) + Le16(skill.mpCost) + Le8(skill.copied) + Le8(skill.range) + Le16(skill.cooldown) +
+              Le8(skill.requiredLevel) + Le8(skill.shape));
+      Put(file, entry + 40, Le32(skill.area));
+    }
+    Put(file, record + 1442, Short(hero.name));
+    Put(file, record + 1459, Le8(hero.attackRange));
+  }
+  return file;
+}
+
+std::string TeamSkillNotesFileOf(const std::vector<std::pair<int32_t, std::string>>& notes) {
+  std::string file(1020 * kNoteRecordBytes, '\0');
+  for (const auto& [entry, text] : notes)
+    if (entry >= 1 && entry <= 1020)
+      Put(file, static_cast<size_t>(entry - 1) * kNoteRecordBytes, Short(text));
+  return file;
+}
+
+std::string TeamHeroDefinitionsFile(size_t bytes) {
+  TeamHeroFixture hero{.mainAttribute = 2, .name = TeamFixtureHeroName(), .attackRange = 1};
+  hero.skills[0] = {.id = 4079,
+                    .name = TeamFixtureSkillName(),
+                    .kind = 2,
+                    .mpCost = 10,
+                    .copied = 0x5A,
+                    .range = 3,
+                    .cooldown = 16,
+                    .requiredLevel = 1,
+                    .shape = 3,
+                    .area = 2};
+  std::string file = TeamHeroDefinitionsFileOf({hero});
   file.resize(bytes, '\0');
   return file;
 }
 
 std::string TeamSkillNotesFile(size_t bytes) {
-  std::string file(1020 * kNoteRecordBytes, '\0');
-  Put(file, 0, Short(TeamFixtureNote()));
+  std::string file = TeamSkillNotesFileOf({{1, TeamFixtureNote()}});
   file.resize(bytes, '\0');
   return file;
 }

@@ -4,14 +4,42 @@
 // attack range 1; note 1 describes that skill. A shorter size gives the truncated copy.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 inline constexpr size_t kTeamHeroFileBytes = 75123;
 inline constexpr size_t kTeamNoteFileBytes = 103020;
 
 std::string TeamHeroDefinitionsFile(size_t bytes = kTeamHeroFileBytes);
 std::string TeamSkillNotesFile(size_t bytes = kTeamNoteFileBytes);
+
+// A skill's level-1 entry (texts in code page 936); a skill id of 0 leaves the entry empty.
+struct TeamSkillFixture {
+  int32_t id = 0;
+  std::string name;
+  uint8_t kind = 0;  // 1 passive, 2 active
+  uint16_t mpCost = 0;
+  uint8_t copied = 0;
+  uint8_t range = 0;
+  uint16_t cooldown = 0;  // seconds
+  uint8_t requiredLevel = 0;
+  uint8_t shape = 0;
+  int32_t area = 0;
+};
+struct TeamHeroFixture {
+  uint8_t mainAttribute = 0;
+  std::array<TeamSkillFixture, 4> skills{};
+  std::string name;
+  uint8_t attackRange = 0;
+};
+// Whole files: heroes[k] is hero kind k + 1 (the other kinds stay zero); each note (entry 1..1020, text)
+// in its record.
+std::string TeamHeroDefinitionsFileOf(const std::vector<TeamHeroFixture>& heroes);
+std::string TeamSkillNotesFileOf(const std::vector<std::pair<int32_t, std::string>>& notes);
 
 // The texts the files carry (code page 936).
 std::string TeamFixtureHeroName();

@@ -19,10 +19,7 @@
 #include "media/picture_store_setup.h"
 #include "platform/clock.h"
 #include "platform/colours16.h"
-#include "scene/scene_ctrl.h"
-#include "services/actor_services.h"
 #include "services/organisation_services.h"
-#include "services/shell_services.h"
 #include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
@@ -40,10 +37,6 @@ constexpr uint16_t kPopTaskLineColour = 0xA800;
 constexpr uint32_t kPopTaskTagRange = 113465536;
 constexpr int32_t kPopCartItemFirst = 48038;
 constexpr int32_t kPopCartItemSecond = 48039;
-constexpr int32_t kPopFirstSiegeFloor = 9601;
-constexpr int32_t kPopLastSiegeFloor = 9613;
-constexpr uint8_t kPopSiegeEntryKind = 7;
-constexpr uint32_t kPopSiegeTagRange = 65535;
 
 const bool kPopFiveRegistered =
     RegisterWindowFactory("Tzeb_Pop_5", []() -> Tqo_GrBasic* { return new Tzeb_Pop_5; });
@@ -78,26 +71,6 @@ const TPopTask* FindPopTask(uint8_t purpose) {
   for (const TPopTask& task : kPopTasks)
     if (task.purpose == purpose) return &task;
   return nullptr;
-}
-
-// The siege entry on a headquarters floor (the own map 9601..9613): the scene change to an entry point of
-// type 2, then message 48 with the siege's kind bytes, the floor as opponent group and the way (0 directly,
-// 1 siege ram, 2 heavy crossbow cart) as its last value; the battle is then awaited.
-void RequestSiegeEntry(uint16_t way) {
-  TQM* director = QM;
-  if (director == nullptr || director->MemoryShort(true)) return;
-  const int32_t map = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
-  if (map < kPopFirstSiegeFloor || map > kPopLastSiegeFloor) return;
-  const TEntryPoint entry = EntryPointOf(2, map, [director](int32_t n) {
-    return static_cast<int32_t>(director->RequestDie(static_cast<uint32_t>(n)));
-  });
-  if (ShellServices != nullptr)
-    ShellServices->RequestSceneChange(static_cast<uint16_t>(map), static_cast<uint16_t>(entry.First),
-                                      static_cast<uint16_t>(entry.Second), kPopSiegeEntryKind);
-  if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendStartBattle(0, 1, 2, 1, 5, 0, 5, static_cast<uint32_t>(map),
-                                  director->RequestDie(kPopSiegeTagRange), 0, way);
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleWait = 1;
 }
 
 // The cart item of a siege row (0: the row enters directly).
@@ -280,7 +253,7 @@ void Tzeb_Pop_5::PickSiegeRow(int32_t row) {
     return;
   }
   const uint16_t way = cart == 0 ? 0 : cart == kPopCartItemFirst ? 1 : 2;
-  RequestSiegeEntry(way);
+  if (QM != nullptr) QM->RequestSiegeEntry(way);
 }
 
 int32_t Tzeb_Pop_5::TaskSecondsLeft(uint32_t now) const {

@@ -172,7 +172,9 @@ void HeroEntry(TTeamBody& in, bool withItems, bool rebind) {
 
 void AfterHeroesCreated() {
   if (QM_Fight == nullptr) return;
-  QM_Fight->DirectorStartFlag = 1;
+  // The start of a team battle is the director's second map-pending flag, the one the first layout (220)
+  // sets in the other kinds: with the battle start's own flag the battle map is set up once.
+  BattleSurroundings().SetDirectorRosterChanged();
   RecountAfterChange(*QM_Fight);
 }
 
@@ -374,7 +376,7 @@ void OwnHeroReenters(TTeamBody& in) {
     npc.ActionKind = 0;
   }
   CreateHeroCombatant(fight, *own);
-  fight.DirectorStartFlag = 1;
+  BattleSurroundings().SetDirectorRosterChanged();
   RecountAfterChange(fight);
 }
 

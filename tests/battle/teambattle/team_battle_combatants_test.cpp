@@ -66,7 +66,8 @@ TEST_F(TeamCombatantTest, TheStartBuildsTheBattleAndPutsHeroesOnTheirCells) {
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->Down, 1);
   EXPECT_EQ(Weight(10, 12, 1), 0);
-  EXPECT_EQ(fight_->DirectorStartFlag, 1);
+  // The director may set up the battle's map (its second map-pending flag).
+  EXPECT_EQ(director_->RosterChanged, 1);
   EXPECT_EQ(fight_->MaxSide, 2);
   EXPECT_EQ(fight_->SideOneCount, 2);
 }
