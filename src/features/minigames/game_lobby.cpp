@@ -26,17 +26,17 @@ int32_t CasinoPendingKind = 0;
 
 namespace {
 
-constexpr uint8_t kPageRequest = 22;
-constexpr uint8_t kLeaveGuestSeat = 24;
-constexpr uint8_t kOpenTable = 25;
-constexpr uint8_t kJoinTable = 26;
-constexpr uint8_t kStartGame = 27;
-constexpr uint8_t kDismissTable = 28;
+constexpr uint8_t kLobbyPageRequest = 22;
+constexpr uint8_t kLobbyLeaveGuestSeat = 24;
+constexpr uint8_t kLobbyOpenTable = 25;
+constexpr uint8_t kLobbyJoinTable = 26;
+constexpr uint8_t kLobbyStartGame = 27;
+constexpr uint8_t kLobbyDismissTable = 28;
 
-constexpr uint8_t kTableFree = 0;
-constexpr uint8_t kTableSettingUp = 1;
-constexpr uint8_t kTablePublic = 2;
-constexpr uint8_t kTablePrivate = 3;
+constexpr uint8_t kLobbyTableFree = 0;
+constexpr uint8_t kLobbyTableSettingUp = 1;
+constexpr uint8_t kLobbyTablePublic = 2;
+constexpr uint8_t kLobbyTablePrivate = 3;
 
 constexpr TLobbyKind kLobbyKinds[] = {
     {2, 16, "amuse02", 36}, {2, 16, "amuse02", 37}, {4, 40, "amuse03", 38},
@@ -74,6 +74,7 @@ class TLobbyBody {
   }
   std::string_view Bytes(size_t count) { return Take(count); }
   bool AtEnd() const { return at_ >= body_.size(); }
+  size_t Remaining() const { return body_.size() - at_; }
 
  private:
   std::string_view Take(size_t count) {
@@ -102,11 +103,11 @@ void StoreLobbyMessage(TLobbyTable& table, const TLobbyEntry& entry) {
   table.message = CutToWholeCharacters(whole, kLobbyMessageBytes);
 }
 
-bool HasChipAmount(uint8_t kind) {
+bool LobbyHasChipAmount(uint8_t kind) {
   return kind == 1 || kind == 2 || kind == 4;
 }
 
-bool HasStakeChoice(uint8_t kind) {
+bool LobbyHasStakeChoice(uint8_t kind) {
   return kind == 5 || kind == 6;
 }
 
@@ -116,11 +117,11 @@ TLobbyEntry ReadLobbyEntry(TLobbyBody& body, uint8_t kind) {
   entry.state = body.Byte();
   entry.timeLimit = body.Byte();
   std::string stake;
-  if (HasChipAmount(kind)) {
+  if (LobbyHasChipAmount(kind)) {
     entry.hasCurrency = true;
     entry.currency = body.Byte();
     stake = Format("%d", body.Long());
-  } else if (HasStakeChoice(kind)) {
+  } else if (LobbyHasStakeChoice(kind)) {
     entry.hasCurrency = true;
     entry.currency = body.Byte();
     stake = LobbyStakeText(kind, entry.currency, body.Byte());
@@ -154,11 +155,11 @@ void SendLobbyCommand(uint8_t subCode, const std::string& body) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(subCode, body);
 }
 
-std::string KindAndTable(uint8_t kind, int32_t table) {
+std::string LobbyKindAndTable(uint8_t kind, int32_t table) {
   return std::string{static_cast<char>(kind), static_cast<char>(table)};
 }
 
-void FreshBlink(TLobbySeat& seat) {
+void FreshLobbyBlink(TLobbySeat& seat) {
   seat.frame = 0;
   seat.interval = static_cast<uint16_t>(3000 + Random(3000));
   seat.stamp = MillisecondsSinceStart();
@@ -177,7 +178,7 @@ std::string LobbyTitle(uint8_t kind) {
 }
 
 std::string LobbyStakeText(uint8_t kind, uint8_t currency, uint8_t choice) {
-  if (choice < 1 || choice > 4 || !HasStakeChoice(kind)) return {};
+  if (choice < 1 || choice > 4 || !LobbyHasStakeChoice(kind)) return {};
   const int32_t group = (kind == 6 ? 2 : 0) + (currency == 1 ? 0 : 1);
   return kLobbyStakes[group * 4 + choice - 1];
 }
@@ -278,7 +279,7 @@ void TDox_Casino::RebuildPageSlots() {
       if (player == nullptr) continue;
       place.name = LobbyName(*player);
       place.figure = LobbyFigureOf(player->FactionRank);
-      FreshBlink(place);
+      FreshLobbyBlink(place);
     }
   }
 }
@@ -311,7 +312,7 @@ void TDox_Casino::ReadTableOpened(std::string_view data) {
       seat.name = table->hostName;
       seat.figure = LobbyFigureOf(host->FactionRank);
     }
-    FreshBlink(seat);
+    FreshLobbyBlink(seat);
   }
   table->currency = LobbyCurrency;
   if (hostId != 0 && hostId == OwnLobbyId()) BecomeHost(number);
@@ -331,7 +332,7 @@ void TDox_Casino::SeatIntoSlot(int32_t slot, int32_t seat, int32_t playerId) {
     place.name = LobbyName(*player);
     place.figure = LobbyFigureOf(player->FactionRank);
   }
-  FreshBlink(place);
+  FreshLobbyBlink(place);
 }
 
 void TDox_Casino::ReadPlayerSeated(std::string_view data) {
@@ -384,11 +385,12 @@ void TDox_Casino::ReadPlayerLeftSeat(std::string_view data) {
     if (selected) GuestNames[seat - 1].clear();
     break;
   }
-  if (selected && HostsSelectedTable()) {
+  const int32_t own = OwnLobbyId();
+  if (own != 0 && table->seatIds[0] == own) {
     Startable = false;
     ResetStartButton();
   }
-  if (playerId != 0 && playerId == OwnLobbyId()) {
+  if (playerId != 0 && playerId == own) {
     SelectedTable = 0;
     Idle = true;
   }
@@ -448,7 +450,8 @@ void TDox_Casino::ReadTableClosed(std::string_view data) {
 void TDox_Casino::AddLobbyPlayers(std::string_view data) {
   TLobbyBody body(data);
   if (body.Byte() != GameKind) return;
-  while (!body.AtEnd()) {
+  // A trailing piece shorter than an id is left unread.
+  while (body.Remaining() >= 4) {
     const Tqo_Player* player = LobbyPlayer(body.Long());
     if (player == nullptr || player->Id == OwnLobbyId()) continue;
     const std::string name = LobbyName(*player);
@@ -508,7 +511,7 @@ void TDox_Casino::JoinRefused() {
 }
 
 void TDox_Casino::SendPageRequest(uint8_t page) {
-  SendLobbyCommand(kPageRequest, std::string{static_cast<char>(GameKind), static_cast<char>(page)});
+  SendLobbyCommand(kLobbyPageRequest, std::string{static_cast<char>(GameKind), static_cast<char>(page)});
 }
 
 void TDox_Casino::TurnPage(int32_t page) {
@@ -530,24 +533,24 @@ void TDox_Casino::JoinClick() {
   if (!Joinable) return;
   const TLobbyTable* table = Table(SelectedTable);
   if (table == nullptr) return;
-  if (table->state == kTablePrivate) {
+  if (table->state == kLobbyTablePrivate) {
     if (HudServices == nullptr) return;
     HudServices->AskText(GB("请输入该桌通行密码"), [](int32_t, bool ok, const std::string& text) {
       if (Dox_Casino != nullptr) Dox_Casino->JoinWithPassword(ok, text);
     });
-  } else if (table->state == kTablePublic) {
-    SendLobbyCommand(kJoinTable, KindAndTable(GameKind, SelectedTable));
+  } else if (table->state == kLobbyTablePublic) {
+    SendLobbyCommand(kLobbyJoinTable, LobbyKindAndTable(GameKind, SelectedTable));
     Idle = false;
     SeatTable = SelectedTable;
-  } else if (table->state == kTableSettingUp) {
+  } else if (table->state == kLobbyTableSettingUp) {
     PostTicker(GB("开桌设定中..."));
   }
 }
 
 void TDox_Casino::JoinWithPassword(bool ok, const std::string& text) {
   if (!ok || Table(SelectedTable) == nullptr) return;
-  SendLobbyCommand(kJoinTable,
-                   KindAndTable(GameKind, SelectedTable) + Tqo_MsgSender::TablePasswordBytes(text));
+  SendLobbyCommand(kLobbyJoinTable,
+                   LobbyKindAndTable(GameKind, SelectedTable) + Tqo_MsgSender::TablePasswordBytes(text));
   Idle = false;
   SeatTable = SelectedTable;
 }
@@ -556,7 +559,7 @@ void TDox_Casino::LeaveClick() {
   TLobbyTable* table = Table(SelectedTable);
   if (table == nullptr || Joinable) return;
   if (HostsSelectedTable()) {
-    SendLobbyCommand(kDismissTable, KindAndTable(GameKind, SelectedTable));
+    SendLobbyCommand(kLobbyDismissTable, LobbyKindAndTable(GameKind, SelectedTable));
     SeatTable = 0;
     return;
   }
@@ -564,7 +567,7 @@ void TDox_Casino::LeaveClick() {
   if (own == 0) return;
   const auto guests = table->seatIds.begin() + 1;
   if (std::find(guests, table->seatIds.end(), own) == table->seatIds.end()) return;
-  SendLobbyCommand(kLeaveGuestSeat, KindAndTable(GameKind, SelectedTable));
+  SendLobbyCommand(kLobbyLeaveGuestSeat, LobbyKindAndTable(GameKind, SelectedTable));
   LeaveOwnSeat();
 }
 
@@ -586,7 +589,7 @@ void TDox_Casino::LeaveOwnSeat() {
 
 void TDox_Casino::StartClick() {
   if (!Startable || !HostsSelectedTable()) return;
-  SendLobbyCommand(kStartGame, KindAndTable(GameKind, SelectedTable));
+  SendLobbyCommand(kLobbyStartGame, LobbyKindAndTable(GameKind, SelectedTable));
   Startable = false;
 }
 
@@ -596,8 +599,8 @@ void TDox_Casino::OpenConfirmed(bool ok) {
 
 void TDox_Casino::SendOpenTable() {
   if (Visibility != 2) Password = std::string(6, ' ');
-  SendLobbyCommand(kOpenTable,
-                   KindAndTable(GameKind, SelectedTable) + Tqo_MsgSender::TablePasswordBytes(Password) +
+  SendLobbyCommand(kLobbyOpenTable,
+                   LobbyKindAndTable(GameKind, SelectedTable) + Tqo_MsgSender::TablePasswordBytes(Password) +
                        static_cast<char>(TimeLimit) + CutToWholeCharacters(HostMessage, kLobbyMessageBytes));
   Idle = false;
 }
@@ -615,7 +618,7 @@ bool TDox_Casino::HasFreeSeat(int32_t slot) const {
 void TDox_Casino::SelectSlot(int32_t slot) {
   if (slot < 0 || slot >= kLobbySlots) return;
   const TLobbySlot& shown = Slots[static_cast<size_t>(slot)];
-  if (shown.state != kTableFree) {
+  if (shown.state != kLobbyTableFree) {
     for (size_t seat = 1; seat < kLobbySeats; ++seat) GuestNames[seat - 1] = shown.seats[seat].name;
   }
   Joinable = HasFreeSeat(slot);
@@ -636,7 +639,7 @@ void TDox_Casino::Release() {
 
 void TDox_Casino::Close() {
   if (HostsSelectedTable()) {
-    SendLobbyCommand(kDismissTable, KindAndTable(GameKind, SelectedTable));
+    SendLobbyCommand(kLobbyDismissTable, LobbyKindAndTable(GameKind, SelectedTable));
   } else {
     SendPageRequest(0);
   }

@@ -27,19 +27,19 @@ TDox_CasinoMenu* Dox_CasinoMenu = nullptr;
 
 namespace {
 
-constexpr uint16_t kPromptGreen = 0x0540;
-constexpr int32_t kListRowTop = 90;
-constexpr int32_t kListRowPitch = 25;
-constexpr int32_t kChoiceRowTop = 65;
-constexpr int32_t kChoiceRowPitch = 35;
-constexpr int32_t kListRows = 8;
-constexpr int32_t kMoneyChipLimit = 6000000;
-constexpr int32_t kCoinChipLimit = 6000;
+constexpr uint16_t kLobbyPromptGreen = 0x0540;
+constexpr int32_t kLobbyListRowTop = 90;
+constexpr int32_t kLobbyListRowPitch = 25;
+constexpr int32_t kLobbyChoiceRowTop = 65;
+constexpr int32_t kLobbyChoiceRowPitch = 35;
+constexpr int32_t kLobbyListRows = 8;
+constexpr int32_t kLobbyMoneyChipLimit = 6000000;
+constexpr int32_t kLobbyCoinChipLimit = 6000;
 
 const bool kCasinoMenuRegistered =
     RegisterWindowFactory("TDox_CasinoMenu", []() -> Tqo_GrBasic* { return new TDox_CasinoMenu(1); });
 
-struct TMenuPrompt {
+struct TLobbyMenuPrompt {
   const char* text;
   int32_t x;
   int32_t y;
@@ -48,10 +48,10 @@ struct TMenuPrompt {
 };
 
 // The prompt of kinds 1..13 (kind 13's is chosen by the currency).
-TMenuPrompt PromptOf(int32_t kind, uint8_t currency) {
+TLobbyMenuPrompt LobbyMenuPrompt(int32_t kind, uint8_t currency) {
   switch (kind) {
     case 1:
-      return {"请选择游戏类别", 84, 45, kPromptGreen, 116};
+      return {"请选择游戏类别", 84, 45, kLobbyPromptGreen, 116};
     case 3:
       return {"请输入该桌通行密码", 64, 50, kColourBlue, 148};
     case 4:
@@ -64,11 +64,11 @@ TMenuPrompt PromptOf(int32_t kind, uint8_t currency) {
     case 8:
       return {"请输入此局出手秒数范围5秒~60秒", 64, 30, kColourBlue, 148};
     case 9:
-      return {"请选择筹码为何？", 64, 50, kPromptGreen, 148};
+      return {"请选择筹码为何？", 64, 50, kLobbyPromptGreen, 148};
     case 10:
       return {"请输入此局出手秒数范围5秒~10秒", 64, 30, kColourBlue, 148};
     case 11:
-      return {"请选择该桌下注大小", 64, 50, kPromptGreen, 148};
+      return {"请选择该桌下注大小", 64, 50, kLobbyPromptGreen, 148};
     case 12:
       return {"请输入此局出手秒数范围10秒~20秒", 64, 30, kColourBlue, 148};
     case 13:
@@ -83,11 +83,11 @@ uint8_t LobbyCurrencyNow() {
   return Dox_Casino != nullptr ? Dox_Casino->LobbyCurrency : 0;
 }
 
-void SendMenuCommand(uint8_t subCode, const std::string& body) {
+void SendLobbyMenuCommand(uint8_t subCode, const std::string& body) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(subCode, body);
 }
 
-Tqo_Button* MenuButton(TDox_CasinoMenu* menu, int32_t x, int32_t y, const char* picture, bool ok) {
+Tqo_Button* LobbyMenuButton(TDox_CasinoMenu* menu, int32_t x, int32_t y, const char* picture, bool ok) {
   auto* button = new Tqo_Button(menu);
   button->SetBounds(x, y, 48, 20);
   button->pictureId = FindInterfacePictureId(picture);
@@ -118,7 +118,7 @@ TDox_CasinoMenu::TDox_CasinoMenu(int32_t kind) : Kind(kind) {
     thumb->SetMinPos(78);
     thumb->SetMaxPos(261);
     trackPicture = FindInterfacePictureId("cwugon21");
-    page = kListRows;
+    page = kLobbyListRows;
   } else if (Kind == 4) {
     SetBounds(380, 150, 353, 217);
     pictureId = FindInterfacePictureId("amuse21");
@@ -126,8 +126,8 @@ TDox_CasinoMenu::TDox_CasinoMenu(int32_t kind) : Kind(kind) {
     Memo->SetBounds(43, 56, 252, 100);
     Memo->SetMaxLength(static_cast<int32_t>(kLobbyMessageBytes));
     Memo->SetVisible(true);
-    OkButton = MenuButton(this, 110, 164, "yes001", true);
-    CancelButton = MenuButton(this, 179, 164, "yes002", false);
+    OkButton = LobbyMenuButton(this, 110, 164, "yes001", true);
+    CancelButton = LobbyMenuButton(this, 179, 164, "yes002", false);
   } else {
     SetBounds(400, 160, 274, 184);
     pictureId = FindInterfacePictureId("cwugon1");
@@ -149,8 +149,8 @@ TDox_CasinoMenu::TDox_CasinoMenu(int32_t kind) : Kind(kind) {
     editor->SetTextColor(kColourYellow);
     editor->SetVisible(true);
     editor->onEnter = [this](TObject*, uint16_t&, TShiftState) { Confirm(); };
-    OkButton = MenuButton(this, 67, 127, "yes001", true);
-    CancelButton = MenuButton(this, 157, 127, "yes002", false);
+    OkButton = LobbyMenuButton(this, 67, 127, "yes001", true);
+    CancelButton = LobbyMenuButton(this, 157, 127, "yes002", false);
   }
   const bool scrolls = IsListKind();
   upButton->SetVisible(scrolls);
@@ -177,7 +177,7 @@ void TDox_CasinoMenu::FillAndShow() {
   }
   itemCount = static_cast<int32_t>(Rows.size());
   firstItem = 0;
-  visibleCount = std::min(itemCount, kListRows);
+  visibleCount = std::min(itemCount, kLobbyListRows);
   if (IsListKind()) PlaceThumb();
   ShowOpenedWindow(this);
   if (qo_MenuHandler == nullptr) return;
@@ -197,10 +197,10 @@ int32_t TDox_CasinoMenu::RowAt(int32_t x, int32_t y) const {
     const int32_t item = (IsListKind() ? firstItem : 0) + row;
     if (item >= itemCount) break;
     if (IsListKind()) {
-      const int32_t rowTop = kListRowTop + kListRowPitch * row;
+      const int32_t rowTop = kLobbyListRowTop + kLobbyListRowPitch * row;
       if (lx >= 100 && lx < 200 && ly >= rowTop && ly < rowTop + 15) return item;
     } else if (Kind == 2) {
-      const int32_t rowTop = kChoiceRowTop + kChoiceRowPitch * row;
+      const int32_t rowTop = kLobbyChoiceRowTop + kLobbyChoiceRowPitch * row;
       if (lx >= 81 && lx < 200 && ly >= rowTop && ly < rowTop + 16) return item;
     }
   }
@@ -212,7 +212,7 @@ void TDox_CasinoMenu::Paint() {
   if (IsListKind()) DrawInterfacePicture(trackPicture, left + 258, top + 85, true);
   if (Kind == 4) DrawInterfacePicture(FindInterfacePictureId("amuse22"), left + 46, top + 56, true);
   if (IsInputKind()) DrawInterfacePicture(FindInterfacePictureId("yes003"), left + 60, top + 80, true);
-  const TMenuPrompt prompt = PromptOf(Kind, LobbyCurrencyNow());
+  const TLobbyMenuPrompt prompt = LobbyMenuPrompt(Kind, LobbyCurrencyNow());
   if (prompt.text != nullptr) {
     DrawSmallWidgetText(left + prompt.x, top + prompt.y, 1, prompt.colour, 0, prompt.width, 20,
                         Utf8ToGb(prompt.text));
@@ -228,10 +228,10 @@ void TDox_CasinoMenu::PaintAndHitTest(Tqo_MenuHandler& manager) {
     if (item >= itemCount) break;
     const std::string& text = Rows[static_cast<size_t>(item)];
     int32_t x = 81;
-    int32_t y = kChoiceRowTop + kChoiceRowPitch * row;
+    int32_t y = kLobbyChoiceRowTop + kLobbyChoiceRowPitch * row;
     if (IsListKind()) {
       x = (RowWidth() - 8 * static_cast<int32_t>(text.size()) - 16) / 2;
-      y = kListRowTop + kListRowPitch * row;
+      y = kLobbyListRowTop + kLobbyListRowPitch * row;
     }
     const bool hot = item == hovered;
     DrawSmallWidgetText(left + x, top + y, hot ? 0 : 1, hot ? kColourGreen : kColourBlue,
@@ -252,7 +252,7 @@ void TDox_CasinoMenu::ChooseRow(int32_t row) {
   switch (Kind) {
     case 1: {
       const int32_t kind = row < 2 ? row + 1 : row + 2;
-      SendMenuCommand(22, std::string{static_cast<char>(kind), 1});
+      SendLobbyMenuCommand(22, std::string{static_cast<char>(kind), 1});
       CasinoPendingKind = kind;
       Close();
       break;
@@ -312,7 +312,7 @@ int32_t TDox_CasinoMenu::HighestValue() const {
     case 12:
       return 20;
     case 13:
-      return LobbyCurrencyNow() == 1 ? kMoneyChipLimit : kCoinChipLimit;
+      return LobbyCurrencyNow() == 1 ? kLobbyMoneyChipLimit : kLobbyCoinChipLimit;
     default:
       return 0;
   }
@@ -360,10 +360,11 @@ void TDox_CasinoMenu::ConfirmTimeLimit(int32_t value) {
   const auto table = static_cast<char>(lobby.SelectedTable);
   const auto currency = static_cast<char>(lobby.LobbyCurrency);
   if (Kind == 10 || Kind == 12) {
-    SendMenuCommand(Kind == 10 ? 182 : 188, std::string{table, static_cast<char>(lobby.Stake), currency});
+    SendLobbyMenuCommand(Kind == 10 ? 182 : 188,
+                         std::string{table, static_cast<char>(lobby.Stake), currency});
   }
   if (Kind != 12) {
-    SendMenuCommand(
+    SendLobbyMenuCommand(
         193, std::string{static_cast<char>(lobby.GameKind), table, currency} + Int32ToLeBytes(lobby.Stake));
   }
   lobby.SendOpenTable();

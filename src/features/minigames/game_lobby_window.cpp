@@ -34,29 +34,29 @@ constexpr int32_t kLobbyWidth = 538;
 constexpr int32_t kLobbyHeight = 507;
 constexpr uint16_t kLobbyInk = kColourNearBlack;
 constexpr int32_t kLobbyLine = 20;
-constexpr int32_t kCellPitch = 117;
-constexpr int32_t kLowerRowShift = 136;
-constexpr int32_t kFigureSize = 26;
-constexpr uint32_t kButtonBlinkMs = 250;
-constexpr uint32_t kFigureBlinkMs = 81;
-constexpr int32_t kPlayerRowTop = 335;
-constexpr int32_t kPlayerNameLeft = 276;
+constexpr int32_t kLobbyCellPitch = 117;
+constexpr int32_t kLobbyLowerRowShift = 136;
+constexpr int32_t kLobbyFigureSize = 26;
+constexpr uint32_t kLobbyButtonBlinkMs = 250;
+constexpr uint32_t kLobbyFigureBlinkMs = 81;
+constexpr int32_t kLobbyPlayerRowTop = 335;
+constexpr int32_t kLobbyPlayerNameLeft = 276;
 
 const bool kLobbyRegistered =
     RegisterWindowFactory("TDox_Casino", []() -> Tqo_GrBasic* { return new TDox_Casino; });
 
 // Seat 1..4 of table cell column 0 of the upper row.
-constexpr TPoint kSeatPlaces[kLobbySeats] = {{50, 79}, {111, 98}, {92, 65}, {67, 112}};
+constexpr TPoint kLobbySeatPlaces[kLobbySeats] = {{50, 79}, {111, 98}, {92, 65}, {67, 112}};
 
-int32_t CellColumn(int32_t slot) {
+int32_t LobbyCellColumn(int32_t slot) {
   return slot % 4;
 }
 
-int32_t CellShift(int32_t slot) {
-  return slot < 4 ? 0 : kLowerRowShift;
+int32_t LobbyCellShift(int32_t slot) {
+  return slot < 4 ? 0 : kLobbyLowerRowShift;
 }
 
-bool InBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+bool InLobbyBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return x >= left && x < right && y >= top && y < bottom;
 }
 
@@ -127,21 +127,21 @@ int32_t TDox_Casino::SlotAt(int32_t x, int32_t y) const {
   const int32_t lx = x - left;
   const int32_t ly = y - top;
   for (int32_t slot = 0; slot < kLobbySlots; ++slot) {
-    const int32_t cellLeft = 44 + kCellPitch * CellColumn(slot);
-    const int32_t cellTop = 53 + CellShift(slot);
-    if (InBox(lx, ly, cellLeft, cellTop, cellLeft + 102, cellTop + 106)) return slot;
+    const int32_t cellLeft = 44 + kLobbyCellPitch * LobbyCellColumn(slot);
+    const int32_t cellTop = 53 + LobbyCellShift(slot);
+    if (InLobbyBox(lx, ly, cellLeft, cellTop, cellLeft + 102, cellTop + 106)) return slot;
   }
   return -1;
 }
 
 void TDox_Casino::Animate() {
   const uint32_t now = MillisecondsSinceStart();
-  if (Startable && now - startStamp_ > kButtonBlinkMs) {
+  if (Startable && now - startStamp_ > kLobbyButtonBlinkMs) {
     startFrame_ ^= 1U;
     StartButton->pictureId = startFrames_[startFrame_];
     startStamp_ = now;
   }
-  if (Joinable && now - joinStamp_ > kButtonBlinkMs) {
+  if (Joinable && now - joinStamp_ > kLobbyButtonBlinkMs) {
     joinFrame_ ^= 1U;
     JoinButton->pictureId = joinFrames_[joinFrame_];
     joinStamp_ = now;
@@ -154,7 +154,7 @@ void TDox_Casino::Animate() {
         seat.frame = 1;
         seat.interval = static_cast<uint16_t>(3000 + Random(5000));
         seat.stamp = now;
-      } else if (seat.frame == 1 && elapsed >= kFigureBlinkMs) {
+      } else if (seat.frame == 1 && elapsed >= kLobbyFigureBlinkMs) {
         seat.frame = 0;
         seat.stamp = now;
       }
@@ -167,8 +167,8 @@ void TDox_Casino::Paint() {
   DrawInterfacePicturePart(trackPicture, left + 483, top + 342, TRect{0, 0, 15, 41}, true);
   DrawInterfacePicturePart(trackPicture, left + 483, top + 382, TRect{0, 142, 15, 201}, true);
   for (int32_t slot = 0; slot < kLobbySlots; ++slot) {
-    const int32_t cellX = left + 44 + kCellPitch * CellColumn(slot);
-    const int32_t cellY = top + 53 + CellShift(slot);
+    const int32_t cellX = left + 44 + kLobbyCellPitch * LobbyCellColumn(slot);
+    const int32_t cellY = top + 53 + LobbyCellShift(slot);
     DrawInterfacePicture(tablePicture_, cellX, cellY, true);
     const TLobbySlot& shown = Slots[static_cast<size_t>(slot)];
     const size_t seats = std::min<size_t>(shown.seatCount, kLobbySeats);
@@ -176,11 +176,11 @@ void TDox_Casino::Paint() {
       const TLobbySeat& place = shown.seats[seat];
       const char* strip = LobbyFigurePicture(place.figure);
       if (place.id == 0 || strip == nullptr) continue;
-      const int32_t x = left + kSeatPlaces[seat].X + kCellPitch * CellColumn(slot);
-      const int32_t y = top + kSeatPlaces[seat].Y + CellShift(slot);
-      const int32_t frameLeft = kFigureSize * place.frame;
+      const int32_t x = left + kLobbySeatPlaces[seat].X + kLobbyCellPitch * LobbyCellColumn(slot);
+      const int32_t y = top + kLobbySeatPlaces[seat].Y + LobbyCellShift(slot);
+      const int32_t frameLeft = kLobbyFigureSize * place.frame;
       DrawInterfacePicturePart(FindInterfacePictureId(strip), x, y,
-                               TRect{frameLeft, 0, frameLeft + kFigureSize, kFigureSize}, true);
+                               TRect{frameLeft, 0, frameLeft + kLobbyFigureSize, kLobbyFigureSize}, true);
     }
   }
   DrawWidgetText(2, left + 240, top + 20, 1, kLobbyInk, 0, 200, kLobbyLine, LobbyTitle(GameKind));
@@ -192,14 +192,14 @@ void TDox_Casino::DrawOwnTablePanel(int32_t mouseX, int32_t mouseY) {
   if (table == nullptr || table->state == 0) return;
   DrawLobbyText(left + 42, top + 327, kLobbyInk, 0, 200, GB("桌号:") + Format("%d", SelectedTable));
   DrawLobbyText(left + 42, top + 349, kLobbyInk, 0, 200, GB("桌长:"));
-  const bool onHost = InBox(mouseX, mouseY, 90, 349, 218, 365);
+  const bool onHost = InLobbyBox(mouseX, mouseY, 90, 349, 218, 365);
   DrawLobbyText(left + 90, top + 349, onHost ? kColourWhite : kLobbyInk, onHost ? kLobbyInk : 0, 128,
                 table->hostName);
   for (int32_t guest = 0; guest < 3; ++guest) {
     const std::string& name = GuestNames[static_cast<size_t>(guest)];
     if (name.empty()) continue;
     const int32_t y = 369 + kLobbyLine * guest;
-    const bool on = InBox(mouseX, mouseY, 42, y, 170, y + 16);
+    const bool on = InLobbyBox(mouseX, mouseY, 42, y, 170, y + 16);
     DrawLobbyText(left + 42, top + y, on ? kColourWhite : kLobbyInk, on ? kLobbyInk : 0, 128, name);
     DrawLobbyText(left + 218, top + y, kColourRed, 0, 100, GB("准备中"));
   }
@@ -209,17 +209,18 @@ void TDox_Casino::DrawPlayerRows(int32_t mouseX, int32_t mouseY) {
   for (int32_t row = 0; row < visibleCount; ++row) {
     const int32_t item = firstItem + row;
     if (item < 0 || item >= static_cast<int32_t>(PlayerNames.size())) break;
-    const int32_t y = kPlayerRowTop + kLobbyLine * row;
+    const int32_t y = kLobbyPlayerRowTop + kLobbyLine * row;
     uint16_t colour = kColourBlue;
     uint16_t back = 0;
     if (item == SelectedRow) {
       colour = kColourWhite;
       back = kColourBlue;
-    } else if (InBox(mouseX, mouseY, kPlayerNameLeft, y, 472, y + 16)) {
+    } else if (InLobbyBox(mouseX, mouseY, kLobbyPlayerNameLeft, y, 472, y + 16)) {
       colour = kColourGreen;
       back = kColourRed;
     }
-    DrawLobbyText(left + kPlayerNameLeft, top + y, colour, back, 144, PlayerNames[static_cast<size_t>(item)]);
+    DrawLobbyText(left + kLobbyPlayerNameLeft, top + y, colour, back, 144,
+                  PlayerNames[static_cast<size_t>(item)]);
     DrawLobbyText(left + 420, top + y, colour, back, 200, GB("未加入"));
   }
 }
@@ -267,10 +268,10 @@ void TDox_Casino::DrawTableDetail(int32_t slot, int32_t originX, int32_t originY
 void TDox_Casino::DrawHoverDetail(int32_t mouseX, int32_t mouseY) {
   const int32_t slot = SlotAt(mouseX + left, mouseY + top);
   if (slot < 0) return;
-  const int32_t column = CellColumn(slot);
-  DrawInterfacePicture(FindInterfacePictureId("amuse11"), left + 42 + kCellPitch * column,
-                       top + 50 + CellShift(slot), true);
-  DrawTableDetail(slot, left + kCellPitch * column - 159, top + 30 + CellShift(slot));
+  const int32_t column = LobbyCellColumn(slot);
+  DrawInterfacePicture(FindInterfacePictureId("amuse11"), left + 42 + kLobbyCellPitch * column,
+                       top + 50 + LobbyCellShift(slot), true);
+  DrawTableDetail(slot, left + kLobbyCellPitch * column - 159, top + 30 + LobbyCellShift(slot));
 }
 
 void TDox_Casino::PaintAndHitTest(Tqo_MenuHandler& manager) {
@@ -283,8 +284,9 @@ void TDox_Casino::PaintAndHitTest(Tqo_MenuHandler& manager) {
   DrawPlayerRows(mouseX, mouseY);
   const int32_t ownSlot = SlotOfTable(SelectedTable);
   if (SelectedTable != 0 && !Idle && ownSlot >= 0) {
-    DrawInterfacePicture(FindInterfacePictureId("amuse23"), left + 42 + kCellPitch * CellColumn(ownSlot),
-                         top + 50 + CellShift(ownSlot), true);
+    DrawInterfacePicture(FindInterfacePictureId("amuse23"),
+                         left + 42 + kLobbyCellPitch * LobbyCellColumn(ownSlot),
+                         top + 50 + LobbyCellShift(ownSlot), true);
   }
   if (Dox_CasinoMenu == nullptr) DrawHoverDetail(mouseX, mouseY);
   ClaimWindowArea(manager);
@@ -296,18 +298,18 @@ void TDox_Casino::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int32_t ly = y - top;
   if (const TLobbyTable* table = Table(SelectedTable)) {
     int32_t whisper = 0;
-    if (InBox(lx, ly, 90, 349, 218, 365)) whisper = table->seatIds[0];
+    if (InLobbyBox(lx, ly, 90, 349, 218, 365)) whisper = table->seatIds[0];
     const int32_t seats = std::min<int32_t>(table->seatCount, kLobbySeats);
     for (int32_t j = 1; j < seats; ++j) {
-      if (InBox(lx, ly, 42, 349 + kLobbyLine * j, 170, 365 + kLobbyLine * j))
+      if (InLobbyBox(lx, ly, 42, 349 + kLobbyLine * j, 170, 365 + kLobbyLine * j))
         whisper = table->seatIds[static_cast<size_t>(j)];
     }
     if (whisper != 0 && HudServices != nullptr) HudServices->SetWhisperTarget(whisper);
   }
   for (int32_t row = 0; row < visibleCount; ++row) {
-    const int32_t rowTop = kPlayerRowTop + kLobbyLine * row;
+    const int32_t rowTop = kLobbyPlayerRowTop + kLobbyLine * row;
     const int32_t item = firstItem + row;
-    if (!InBox(lx, ly, kPlayerNameLeft, rowTop, 496, rowTop + 16) ||
+    if (!InLobbyBox(lx, ly, kLobbyPlayerNameLeft, rowTop, 496, rowTop + 16) ||
         item >= static_cast<int32_t>(PlayerNames.size())) {
       continue;
     }
