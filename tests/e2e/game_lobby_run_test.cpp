@@ -54,8 +54,8 @@ TEST_F(ClientRunTest, TheLobbyListsTheWholeTableJoinsItAndStartsItsGoGame) {
   WriteLoginScreen(share, ProgramFolder(),
                    {{"zav039", MakeSolidStrip16Entry(44, 61, 12)},
                     {"zav034", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"tab009", MakeSolidStrip16Entry(56, 20, 3)},
-                    {"tab009s", MakeSolidStrip16Entry(56, 20, 3)},
+                    {"tab005", MakeSolidStrip16Entry(56, 20, 3)},
+                    {"tab005s", MakeSolidStrip16Entry(56, 20, 3)},
                     {"amuse04", MakeSolidStrip16Entry(48, 20, 2)},
                     {"amuse05", MakeSolidStrip16Entry(48, 20, 2)}});
   const std::string whole = LobbyRunEntry(3, 10, 500, "come", kLobbyRunHost, 0);
@@ -91,7 +91,8 @@ TEST_F(ClientRunTest, TheLobbyListsTheWholeTableJoinsItAndStartsItsGoGame) {
   std::copy_if(received.begin(), received.end(), std::back_inserter(lobby),
                [](const std::string& message) { return message.rfind("98 ", 0) == 0; });
   EXPECT_EQ(lobby, (std::vector<std::string>{"98 16 01 01", "98 1A 01 03", "98 50 03 02 01 03 04"}))
-      << ::testing::PrintToString(received);
+      << ::testing::PrintToString(received) << "\n"
+      << ReadFile(out / "chat.txt");
   EXPECT_EQ(SavedWindowKinds(out / "state.txt").find("TDox_Casino"), std::string::npos);
   const std::string err = ReadFile(out / "client.err");
   EXPECT_EQ(err.find("AddressSanitizer"), std::string::npos) << err;

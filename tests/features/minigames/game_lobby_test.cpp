@@ -335,11 +335,13 @@ TEST_F(GameLobbyTest, GoSetUpChainChecksItsRangesAndOpensTheTable) {
                                               "98 19 01 01 20 20 20 20 20 20 0F " + message}));
   EXPECT_TRUE(lobby.SetupDone);
   EXPECT_FALSE(lobby.Idle);
-  // A later free table only asks for confirmation.
+  // A later free table only asks for confirmation, whose OK sends the open request again.
   lobby.Idle = true;
   ClickCell(lobby, 2);
   EXPECT_EQ(Dox_CasinoMenu, nullptr);
-  EXPECT_EQ(hud.notices.size(), 1U);
+  EXPECT_EQ(question.text, GB("确定要开第") + "3" + GB("桌？"));
+  question.Confirm();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98 19 01 03 20 20 20 20 20 20 0F " + message});
 }
 
 TEST_F(GameLobbyTest, StakeChainsOfTheMahjongKinds) {
