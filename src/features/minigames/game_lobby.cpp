@@ -159,8 +159,14 @@ std::string LobbyKindAndTable(uint8_t kind, int32_t table) {
   return std::string{static_cast<char>(kind), static_cast<char>(table)};
 }
 
-void FreshLobbyBlink(TLobbySeat& seat) {
-  seat.frame = 0;
+// A seat on show taken by the player: his name and figure when the directory knows him, a fresh blink.
+void FillLobbySeat(TLobbySeat& seat, int32_t playerId) {
+  seat = TLobbySeat{};
+  seat.id = playerId;
+  if (const Tqo_Player* player = LobbyPlayer(playerId)) {
+    seat.name = LobbyName(*player);
+    seat.figure = LobbyFigureOf(player->FactionRank);
+  }
   seat.interval = static_cast<uint16_t>(3000 + Random(3000));
   seat.stamp = MillisecondsSinceStart();
 }
@@ -272,15 +278,7 @@ void TDox_Casino::RebuildPageSlots() {
     if (table == nullptr) continue;
     shown.state = table->state;
     shown.seatCount = table->seatCount;
-    for (size_t seat = 0; seat < kLobbySeats; ++seat) {
-      TLobbySeat& place = shown.seats[seat];
-      place.id = table->seatIds[seat];
-      const Tqo_Player* player = LobbyPlayer(place.id);
-      if (player == nullptr) continue;
-      place.name = LobbyName(*player);
-      place.figure = LobbyFigureOf(player->FactionRank);
-      FreshLobbyBlink(place);
-    }
+    for (size_t seat = 0; seat < kLobbySeats; ++seat) FillLobbySeat(shown.seats[seat], table->seatIds[seat]);
   }
 }
 
@@ -305,14 +303,7 @@ void TDox_Casino::ReadTableOpened(std::string_view data) {
     TLobbySlot& shown = Slots[static_cast<size_t>(slot)];
     shown.state = table->state;
     shown.seatCount = table->seatCount;
-    TLobbySeat& seat = shown.seats[0];
-    seat = TLobbySeat{};
-    seat.id = hostId;
-    if (host != nullptr) {
-      seat.name = table->hostName;
-      seat.figure = LobbyFigureOf(host->FactionRank);
-    }
-    FreshLobbyBlink(seat);
+    FillLobbySeat(shown.seats[0], hostId);
   }
   table->currency = LobbyCurrency;
   if (hostId != 0 && hostId == OwnLobbyId()) BecomeHost(number);
@@ -324,28 +315,23 @@ void TDox_Casino::BecomeHost(int32_t table) {
   SeatTable = static_cast<uint16_t>(table);
 }
 
-void TDox_Casino::SeatIntoSlot(int32_t slot, int32_t seat, int32_t playerId) {
-  TLobbySeat& place = Slots[static_cast<size_t>(slot)].seats[static_cast<size_t>(seat)];
-  place = TLobbySeat{};
-  place.id = playerId;
-  if (const Tqo_Player* player = LobbyPlayer(playerId)) {
-    place.name = LobbyName(*player);
-    place.figure = LobbyFigureOf(player->FactionRank);
-  }
-  FreshLobbyBlink(place);
+bool TDox_Casino::ReadSeatMessage(std::string_view data, TLobbySeatMessage& message) {
+  TLobbyBody body(data);
+  const uint8_t kind = body.Byte();
+  message.number = body.Byte();
+  message.playerId = body.Long();
+  message.table = Table(message.number);
+  if (kind != GameKind || message.table == nullptr) return false;
+  message.slot = SlotOfTable(message.number);
+  message.selected = message.number == SelectedTable;
+  message.seats = std::min<size_t>(message.table->seatCount, kLobbySeats);
+  return message.slot >= 0 || message.selected;
 }
 
 void TDox_Casino::ReadPlayerSeated(std::string_view data) {
-  TLobbyBody body(data);
-  const uint8_t kind = body.Byte();
-  const uint8_t number = body.Byte();
-  const int32_t playerId = body.Long();
-  TLobbyTable* table = Table(number);
-  if (kind != GameKind || table == nullptr) return;
-  const int32_t slot = SlotOfTable(number);
-  const bool selected = number == SelectedTable;
-  if (slot < 0 && !selected) return;
-  const size_t seats = std::min<size_t>(table->seatCount, kLobbySeats);
+  TLobbySeatMessage message;
+  if (!ReadSeatMessage(data, message)) return;
+  auto& [table, number, playerId, slot, selected, seats] = message;
   const auto guests = table->seatIds.begin() + 1;
   const auto end = table->seatIds.begin() + static_cast<std::ptrdiff_t>(std::max<size_t>(seats, 1));
   if (std::find(guests, end, playerId) != end) return;
@@ -356,7 +342,7 @@ void TDox_Casino::ReadPlayerSeated(std::string_view data) {
   const Tqo_Player* player = LobbyPlayer(playerId);
   if (selected) GuestNames[seat - 1] = player != nullptr ? LobbyName(*player) : std::string();
   if (slot >= 0) {
-    SeatIntoSlot(slot, static_cast<int32_t>(seat), playerId);
+    FillLobbySeat(Slots[static_cast<size_t>(slot)].seats[seat], playerId);
     if (playerId == OwnLobbyId()) {
       Joinable = false;
       ResetJoinButton();
@@ -368,16 +354,9 @@ void TDox_Casino::ReadPlayerSeated(std::string_view data) {
 }
 
 void TDox_Casino::ReadPlayerLeftSeat(std::string_view data) {
-  TLobbyBody body(data);
-  const uint8_t kind = body.Byte();
-  const uint8_t number = body.Byte();
-  const int32_t playerId = body.Long();
-  TLobbyTable* table = Table(number);
-  if (kind != GameKind || table == nullptr) return;
-  const int32_t slot = SlotOfTable(number);
-  const bool selected = number == SelectedTable;
-  if (slot < 0 && !selected) return;
-  const size_t seats = std::min<size_t>(table->seatCount, kLobbySeats);
+  TLobbySeatMessage message;
+  if (!ReadSeatMessage(data, message)) return;
+  auto& [table, number, playerId, slot, selected, seats] = message;
   for (size_t seat = 1; seat < seats; ++seat) {
     if (table->seatIds[seat] != playerId) continue;
     table->seatIds[seat] = 0;
@@ -657,28 +636,12 @@ void FillCasinoTables(std::string_view body) {
 }
 
 void CasinoLobbyMessage(uint8_t subCode, std::string_view body) {
-  TDox_Casino* lobby = Dox_Casino;
-  if (lobby == nullptr) return;
-  switch (subCode) {
-    case 37:
-      lobby->ReadPlayerSeated(body);
-      break;
-    case 38:
-      lobby->ReadPlayerLeftSeat(body);
-      break;
-    case 39:
-      lobby->ReadGameStart(body);
-      break;
-    case 40:
-      lobby->ReadTableClosed(body);
-      break;
-    case 41:
-      lobby->AddLobbyPlayers(body);
-      break;
-    case 42:
-      lobby->ReadLobbyPlayerChange(body);
-      break;
-    default:
-      break;
-  }
+  // Sub-codes 37..42 in order.
+  using TLobbyReader = void (TDox_Casino::*)(std::string_view);
+  static constexpr TLobbyReader kLobbyReaders[] = {
+      &TDox_Casino::ReadPlayerSeated, &TDox_Casino::ReadPlayerLeftSeat, &TDox_Casino::ReadGameStart,
+      &TDox_Casino::ReadTableClosed,  &TDox_Casino::AddLobbyPlayers,    &TDox_Casino::ReadLobbyPlayerChange,
+  };
+  if (Dox_Casino == nullptr || subCode < 37 || subCode > 42) return;
+  (Dox_Casino->*kLobbyReaders[subCode - 37])(body);
 }

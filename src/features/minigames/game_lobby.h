@@ -175,7 +175,17 @@ class TDox_Casino : public TDox_ScrollForm {
  private:
   void ResetJoinButton();
   void ResetStartButton();
-  void SeatIntoSlot(int32_t slot, int32_t seat, int32_t playerId);
+  // A seat message (kind, table, player id) read: true for a table of the lobby's kind that lies on the
+  // current page (its slot, else -1) or is the selected table.
+  struct TLobbySeatMessage {
+    TLobbyTable* table = nullptr;
+    uint8_t number = 0;
+    int32_t playerId = 0;
+    int32_t slot = -1;
+    bool selected = false;
+    size_t seats = 0;
+  };
+  bool ReadSeatMessage(std::string_view data, TLobbySeatMessage& message);
   void SendPageRequest(uint8_t page);
   void TurnPage(int32_t page);
   void DrawOwnTablePanel(int32_t mouseX, int32_t mouseY);

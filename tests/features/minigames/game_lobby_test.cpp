@@ -7,33 +7,25 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
-#include "common/timers.h"
-#include "features/games/game_live.h"
+#include "features/games/board_table_fixture.h"
 #include "features/minigames/game_lobby.h"
 #include "features/minigames/game_lobby_menu.h"
-#include "scene/scene_ctrl.h"
-#include "services/mini_game_services.h"
-#include "services/table_game_services.h"
 #include "support/hex_bytes.h"
 #include "support/lobby_bodies.h"
-#include "support/scoped_global.h"
-#include "support/world_handler_test.h"
 #include "ui/memo_editors.h"
-#include "ui/window_manager.h"
 
 namespace {
 
-constexpr int32_t kOwn = 4321;
+constexpr int32_t kOwn = BoardTableTest::kOwnId;
 constexpr int32_t kHost = 7001;
 constexpr int32_t kGuest = 7002;
 constexpr int32_t kThird = 7003;
 
-class GameLobbyTest : public WorldHandlerTest {
+// The board tables' world (own id 4321, the games services, a window manager) with three more players.
+class GameLobbyTest : public BoardTableTest {
  public:
   void SetUp() override {
-    StartWorld(hud, kOwn, 1001);
-    savedTick_ = FrameTick;
-    FrameTick = 100000;
+    BoardTableTest::SetUp();
     AddPerson(kHost, "host");
     AddPerson(kGuest, "guest");
     AddPerson(kThird, "third");
@@ -42,11 +34,9 @@ class GameLobbyTest : public WorldHandlerTest {
   void TearDown() override {
     if (Dox_CasinoMenu != nullptr) Dox_CasinoMenu->Close();
     if (Dox_Casino != nullptr) Dox_Casino->Release();
-    if (qo_SceneCtrl->SceneMode == smMiniGame) qo_SceneCtrl->EndMiniGame();
     manager.FlushQueues();
     CasinoPendingKind = 0;
-    FrameTick = savedTick_;
-    WorldHandlerTest::TearDown();
+    BoardTableTest::TearDown();
   }
   // The lobby of `kind` opened by its first page list, the queue emptied.
   TDox_Casino& OpenLobby(uint8_t kind, const std::vector<LobbyEntryFixture>& entries) {
@@ -81,15 +71,6 @@ class GameLobbyTest : public WorldHandlerTest {
   static void ClickCell(TDox_Casino& lobby, int32_t slot) {
     lobby.MouseDown(0, lobby.left + 60 + 117 * (slot % 4), lobby.top + 60 + (slot < 4 ? 0 : 136));
   }
-
-  NoticeRecordingHud hud;
-  Tqo_MenuHandler manager;
-  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  ScopedGlobal<TMiniGameServices> miniScope{MiniGameServices, &MiniGameLive()};
-  ScopedGlobal<TTableGameServices> tableScope{TableGameServices, &TableGameLive()};
-
- private:
-  uint32_t savedTick_ = 0;
 };
 
 std::string Padded(const std::string& stake) {
