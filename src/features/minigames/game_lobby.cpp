@@ -429,7 +429,7 @@ void TDox_Casino::ReadTableClosed(std::string_view data) {
 void TDox_Casino::AddLobbyPlayers(std::string_view data) {
   TLobbyBody body(data);
   if (body.Byte() != GameKind) return;
-  // A trailing piece shorter than an id is left unread.
+  // Trailing bytes too few for an id are left unread.
   while (body.Remaining() >= 4) {
     const Tqo_Player* player = LobbyPlayer(body.Long());
     if (player == nullptr || player->Id == OwnLobbyId()) continue;
