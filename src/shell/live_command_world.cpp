@@ -27,6 +27,8 @@
 #include "features/housing/home_handle.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
+#include "features/minigames/game_lobby.h"
+#include "features/minigames/game_lobby_menu.h"
 #include "features/minigames/quiz_windows.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/map_actions.h"
@@ -67,6 +69,11 @@ namespace {
 
 class TLiveCommandWorld : public TCommandWorld {
  public:
+  // --- lobby: the game-table lobby refuses most commands while it exists; the game choice puts the
+  // pointer aside
+  bool CasinoOpen() override { return Dox_Casino != nullptr; }
+  void SuspendPointerForCasino() override { PutPointerAsideForCasino(); }
+  // --- end lobby
   // --- mercenaries
   bool HasMercenary() override { return qo_Role != nullptr && qo_Role->CurMercenary() != nullptr; }
   // --- end mercenaries
@@ -313,6 +320,11 @@ class TLiveCommandWorld : public TCommandWorld {
         OpenSendInvitationWindow();
         break;
       // --- end marriage
+      // --- lobby: the game choice of the table games (command 2024)
+      case TWindow::CasinoMenu:
+        OpenCasinoMenu(argument);
+        break;
+      // --- end lobby
       // --- mall
       case TWindow::Mall:
         OpenMallWindow();

@@ -140,6 +140,9 @@ std::vector<ServerMessageSeed> EventChoiceSeeds();  // the choice pop-up, famous
 std::vector<ServerMessageSeed> EventLobbySeeds();   // the cross-server lobby and its history: 50
 std::vector<ServerMessageSeed> EventBoardSeeds();   // champion king, bounty hunter, top-ten boards: 169, 57
 
+// The skill games' and amusements' seeds, one function per area (minigame_seeds_<area>.cpp).
+std::vector<ServerMessageSeed> MiniGameLobbySeeds();  // the game-table lobby: 184/32-42
+
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
   return {std::move(name), {{type, std::move(body)}}};

@@ -1277,7 +1277,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      TeamPanelSeeds,
                      EventChoiceSeeds,
                      EventLobbySeeds,
-                     EventBoardSeeds}) {
+                     EventBoardSeeds,
+                     MiniGameLobbySeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

@@ -100,6 +100,18 @@ class TTableGameLive : public TTableGameServices {
   void CardTableMessage(uint8_t subCode, const std::string& data) override;
   // --- end chips
 
+  // --- lobby: the game-table lobby and its menu (features/minigames/game_lobby_live.cpp)
+  bool IsGameTableWindow(const TObject* object) override;
+  bool GameTableLobbyExists() override;
+  void FillLobbyTables(const std::string& data) override;
+  void OpenLobbyTable(const std::string& data) override;
+  void LobbyMessage(uint8_t subCode, const std::string& data) override;
+  void EnableLobbyInput() override;
+  void LobbySeatTaken(uint8_t seat) override;
+  void LobbyJoinRefused() override;
+  void ShowLobbyMenu(int32_t kind) override;
+  // --- end lobby
+
   // --- shark: the pet shark, its race lobby and race (game_live_shark.cpp)
   bool SharkMenuVisible() override;
   void SharkMenuMessage(uint8_t subCode, const std::string& data) override;
