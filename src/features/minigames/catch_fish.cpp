@@ -185,14 +185,13 @@ void TVO_CatchFishHandle::Update() {
       MakeFish(far);
     }
   }
-  UpdateNearFish(nearFish, 25, 8);
-  UpdateNearFish(nearFish2, 35, 12);
+  UpdateNearFish(nearFish, 25, 8, TurnFish);
+  UpdateNearFish(nearFish2, 35, 12, TurnFish2);
   Loop(snow, 3);
 }
 
-void TVO_CatchFishHandle::UpdateNearFish(std::vector<FishSprite>& fish, int32_t stepX, int32_t stepY) {
-  const bool second = &fish == &nearFish2;
-  auto turn = second ? TurnFish2 : TurnFish;
+void TVO_CatchFishHandle::UpdateNearFish(std::vector<FishSprite>& fish, int32_t stepX, int32_t stepY,
+                                         void (*turn)(FishSprite&)) {
   for (FishSprite& f : fish) {
     if (f.active == 0 || !f.StepDue()) continue;
     ++f.frame;

@@ -86,7 +86,7 @@ class TVO_CatchFishHandle : public TSceneMiniGame {
 
  private:
   void Update();
-  void UpdateNearFish(std::vector<FishSprite>& fish, int32_t stepX, int32_t stepY);
+  void UpdateNearFish(std::vector<FishSprite>& fish, int32_t stepX, int32_t stepY, void (*turn)(FishSprite&));
   void SpawnTick();
   void AppendNearFish(std::vector<FishSprite>& fish, const Tqo_Mem8bit* sheet, const FishSprite& far);
   static void TurnFish(FishSprite& fish);
