@@ -24,6 +24,9 @@ class TMiniGameLive : public TMiniGameServices {
   // What the scene's skill games report beside the global result, one block per game file
   // (defined in features/minigames/<game>.cpp).
   // --- fish
+  // The running fish game's catches of the first and of the second kind (catch_fish.cpp).
+  int32_t CatchValue() override;
+  int32_t CatchCount() override;
   // --- end fish
   // --- fruit
   // The fruit-catching game's score (features/minigames/fruit_catch.cpp).
