@@ -8,6 +8,7 @@
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
+#include "support/demo_drink.h"
 #include "support/demo_sea.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
@@ -156,5 +157,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoSea(resources);
   WriteDemoTransport(resources);
   WriteDemoDice(resources);
+  WriteDemoDrink(resources);
   return report;
 }
