@@ -17,23 +17,23 @@
 
 namespace {
 
-constexpr uint32_t kIntroMs = 2000;
-constexpr uint32_t kPourMs = 150;
-constexpr uint32_t kGulpMs = 100;
-constexpr uint32_t kSipMs = 500;
-constexpr uint32_t kSpillMs = 100;
-constexpr uint32_t kEndPauseMs = 3000;
+constexpr uint32_t kDrinkIntroMs = 2000;
+constexpr uint32_t kDrinkPourMs = 150;
+constexpr uint32_t kDrinkGulpMs = 100;
+constexpr uint32_t kDrinkSipMs = 500;
+constexpr uint32_t kDrinkSpillMs = 100;
+constexpr uint32_t kDrinkEndPauseMs = 3000;
 // A cup holding this many units or less is sipped in one pose instead of gulped.
-constexpr int32_t kSipUnits = 5;
-constexpr uint16_t kSipFrame = 5;
-constexpr uint16_t kLastGulpFrame = 4;
+constexpr int32_t kDrinkSipUnits = 5;
+constexpr uint16_t kDrinkSipFrame = 5;
+constexpr uint16_t kDrinkLastGulpFrame = 4;
 // The overfull cup spills at the third spill step and keeps 24 units.
-constexpr uint16_t kSpillSteps = 3;
-constexpr int32_t kLevelAfterSpill = 29;
-constexpr int32_t kGulpWidthPlayer = 193;
-constexpr int32_t kGulpWidthOpponent = 119;
-constexpr int32_t kBarDrawX[2] = {110, 650};
-constexpr int32_t kBarDrawY = 131;
+constexpr uint16_t kDrinkSpillSteps = 3;
+constexpr int32_t kDrinkLevelAfterSpill = 29;
+constexpr int32_t kDrinkGulpWidthPlayer = 193;
+constexpr int32_t kDrinkGulpWidthOpponent = 119;
+constexpr int32_t kDrinkBarDrawX[2] = {110, 650};
+constexpr int32_t kDrinkBarDrawY = 131;
 
 // The stamp is due when more than `ms` have passed since it; a due stamp is renewed.
 bool DrinkStampDue(uint32_t& stamp, uint32_t ms) {
@@ -43,10 +43,27 @@ bool DrinkStampDue(uint32_t& stamp, uint32_t ms) {
 }
 
 // One pour: every third step pours 4 units more than the step before.
-void PourOnce(uint8_t& counter, uint8_t& step, int32_t& level) {
+void PourWineOnce(uint8_t& counter, uint8_t& step, int32_t& level) {
   ++counter;
   if (counter % 3 == 0) step = static_cast<uint8_t>(step + 4);
   level -= step;
+}
+
+// A drink starts at its first gulp; the next pour begins from the smallest step again.
+void StartWineDrink(bool& drinking, uint16_t& gulpFrame, uint32_t& gulpStamp, uint8_t& counter,
+                    uint8_t& step) {
+  drinking = true;
+  gulpFrame = 1;
+  gulpStamp = FrameTick;
+  counter = 0;
+  step = 0;
+}
+
+// After a drink the pouring is heard once the new cup holds more than a sip.
+void WinePourSoundOnce(bool& pending, int32_t units) {
+  if (!pending || units <= kDrinkSipUnits) return;
+  PlaySoundEffect("sg04", true);
+  pending = false;
 }
 
 void MakeDrinkWine(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/,
@@ -101,7 +118,7 @@ void TLir_DrinkWine::MouseUp(int32_t /*x*/, int32_t /*y*/) {
 void TLir_DrinkWine::Tick(int32_t /*pointerX*/, int32_t /*pointerY*/) {
   switch (phase) {
     case kIntro:
-      if (FrameTick - phaseStamp > kIntroMs) {
+      if (FrameTick - phaseStamp > kDrinkIntroMs) {
         phase = kContest;
         released = false;
         PlaySoundEffect("sg04", true);
@@ -113,7 +130,7 @@ void TLir_DrinkWine::Tick(int32_t /*pointerX*/, int32_t /*pointerY*/) {
     default: {
       // The opponent is asked first: when both bars filled together, the opponent has won.
       MiniGameResult = OpponentFull() ? 0 : 1;
-      if (FrameTick - phaseStamp <= kEndPauseMs) break;
+      if (FrameTick - phaseStamp <= kDrinkEndPauseMs) break;
       SendEventGameResultIfDue(kEventKind, MiniGameResult == 1);
       if (qo_SceneCtrl != nullptr) qo_SceneCtrl->EndMiniGame();
       return;  // the end routine has destroyed this object
@@ -133,36 +150,23 @@ void TLir_DrinkWine::TickContest() {
 }
 
 void TLir_DrinkWine::TickPlayer() {
-  if (holding && !playerDrinking && playerCup.Top >= playerBrim && DrinkStampDue(playerPourStamp, kPourMs))
-    PourOnce(playerPourCounter, playerPourStep, playerCup.Top);
-  if (released && !playerDrinking) {
-    playerDrinking = true;
-    playerGulpFrame = 1;
-    playerGulpStamp = FrameTick;
-    playerPourCounter = 0;
-    playerPourStep = 0;
-  }
-  if (playerPourSound && playerCup.Top < kPlayerEmpty - kSipUnits) {
-    PlaySoundEffect("sg04", true);
-    playerPourSound = false;
-  }
+  if (holding && !playerDrinking && playerCup.Top >= playerBrim &&
+      DrinkStampDue(playerPourStamp, kDrinkPourMs))
+    PourWineOnce(playerPourCounter, playerPourStep, playerCup.Top);
+  if (released && !playerDrinking)
+    StartWineDrink(playerDrinking, playerGulpFrame, playerGulpStamp, playerPourCounter, playerPourStep);
+  WinePourSoundOnce(playerPourSound, kPlayerEmpty - playerCup.Top);
 }
 
 void TLir_DrinkWine::TickOpponent() {
-  if (FrameTick - opponentPourStamp > kPourMs && opponentCup.Top >= opponentPourTarget) {
+  if (FrameTick - opponentPourStamp > kDrinkPourMs && opponentCup.Top >= opponentPourTarget) {
     opponentPourStamp = FrameTick;
-    PourOnce(opponentPourCounter, opponentPourStep, opponentCup.Top);
+    PourWineOnce(opponentPourCounter, opponentPourStep, opponentCup.Top);
   } else if (opponentCup.Top < opponentPourTarget && !opponentDrinking) {
-    opponentDrinking = true;
-    opponentGulpFrame = 1;
-    opponentGulpStamp = FrameTick;
-    opponentPourCounter = 0;
-    opponentPourStep = 0;
+    StartWineDrink(opponentDrinking, opponentGulpFrame, opponentGulpStamp, opponentPourCounter,
+                   opponentPourStep);
   }
-  if (opponentPourSound && opponentCup.Top < kOpponentEmpty - kSipUnits) {
-    PlaySoundEffect("sg04", true);
-    opponentPourSound = false;
-  }
+  WinePourSoundOnce(opponentPourSound, kOpponentEmpty - opponentCup.Top);
 }
 
 void TLir_DrinkWine::Paint() {
@@ -172,7 +176,7 @@ void TLir_DrinkWine::Paint() {
   PasteGameSprite(barSheet.get(), 644, 124, barFrame);
   const TRect* bars[2] = {&opponentBar, &playerBar};
   for (size_t i = 0; i < 2; ++i)
-    PasteGameSprite(barSheet.get(), kBarDrawX[i], bars[i]->Top - kBarFull + kBarDrawY, *bars[i]);
+    PasteGameSprite(barSheet.get(), kDrinkBarDrawX[i], bars[i]->Top - kBarFull + kDrinkBarDrawY, *bars[i]);
   switch (phase) {
     case kIntro:
       DrawLargeGameText(204, 44, GB("朋友！敢不敢跟我比试一下酒量呀？"), 24, 640, kGameBlack, kGameYellow, 1);
@@ -214,17 +218,17 @@ void TLir_DrinkWine::PaintPlayer() {
     PasteGameSprite(playerSheet.get(), 446, 184, TRect{772, 0, 944, 289});
     return;
   }
-  if (playerCup.Top < kPlayerEmpty - kSipUnits) {
-    if (DrinkStampDue(playerGulpStamp, kGulpMs)) ++playerGulpFrame;
+  if (playerCup.Top < kPlayerEmpty - kDrinkSipUnits) {
+    if (DrinkStampDue(playerGulpStamp, kDrinkGulpMs)) ++playerGulpFrame;
     const int32_t f = std::min<int32_t>(playerGulpFrame, 3);
     PasteGameSprite(playerSheet.get(), 446, 184,
-                    TRect{(f - 1) * kGulpWidthPlayer, 0, f * kGulpWidthPlayer, 289});
+                    TRect{(f - 1) * kDrinkGulpWidthPlayer, 0, f * kDrinkGulpWidthPlayer, 289});
     if (f == 3) PlaySoundEffect("sg13", true);
   } else {
-    if (FrameTick - playerGulpStamp > kSipMs) playerGulpFrame = kSipFrame;
+    if (FrameTick - playerGulpStamp > kDrinkSipMs) playerGulpFrame = kDrinkSipFrame;
     PasteGameSprite(playerSheet.get(), 446, 184, TRect{579, 0, 772, 289});
   }
-  if (playerGulpFrame <= kLastGulpFrame) return;
+  if (playerGulpFrame <= kDrinkLastGulpFrame) return;
   // The drink is done: a quarter of what the cup held goes to the bar.
   playerBar.Top -= (kPlayerEmpty - playerCup.Top) / 4;
   playerDrinking = false;
@@ -242,12 +246,12 @@ void TLir_DrinkWine::PaintOpponent() {
     PasteGameSprite(opponentSheet.get(), 286, opponentCup.Top + 61, opponentCup);
     return;
   }
-  if (DrinkStampDue(opponentGulpStamp, kGulpMs)) ++opponentGulpFrame;
+  if (DrinkStampDue(opponentGulpStamp, kDrinkGulpMs)) ++opponentGulpFrame;
   const int32_t f = std::min<int32_t>(opponentGulpFrame, 3);
   PasteGameSprite(opponentSheet.get(), 175, 206,
-                  TRect{(f - 1) * kGulpWidthOpponent, 0, f * kGulpWidthOpponent, 145});
+                  TRect{(f - 1) * kDrinkGulpWidthOpponent, 0, f * kDrinkGulpWidthOpponent, 145});
   if (f == 3) PlaySoundEffect("sg13", true);
-  if (opponentGulpFrame <= kLastGulpFrame) return;
+  if (opponentGulpFrame <= kDrinkLastGulpFrame) return;
   opponentBar.Top -= (kOpponentEmpty - opponentCup.Top) / 4;
   opponentCup.Top = kOpponentEmpty;
   opponentPourStamp = FrameTick;
@@ -262,11 +266,11 @@ void TLir_DrinkWine::PaintPlayerCup() {
     PasteGameSprite(playerSheet.get(), 421, playerCup.Top + 289, playerCup);
   if (!holding || playerCup.Top >= playerBrim) return;
   // Overfull: the wine runs over the brim in two pictures, then the cup keeps 24 units.
-  if (DrinkStampDue(spillStamp, kSpillMs)) ++spillCounter;
+  if (DrinkStampDue(spillStamp, kDrinkSpillMs)) ++spillCounter;
   if (spillCounter == 1) PasteGameSprite(playerSheet.get(), 403, 275, TRect{944, 106, 1012, 174});
   if (spillCounter == 2) PasteGameSprite(playerSheet.get(), 403, 275, TRect{944, 174, 1012, 242});
-  if (spillCounter < kSpillSteps) return;
-  playerCup.Top = kLevelAfterSpill;
+  if (spillCounter < kDrinkSpillSteps) return;
+  playerCup.Top = kDrinkLevelAfterSpill;
   spillCounter = 0;
   playerPourStep = 0;
   playerPourCounter = 0;
