@@ -237,9 +237,9 @@ TEST_F(DrinkWineTest, WithoutInputTheOpponentWinsAfterFortyOneSeconds) {
   while (Running() && Game().phase != TLir_DrinkWine::kDecided && FrameTick - started < 60000) Frame();
   EXPECT_EQ(FrameTick - started, 41040u);
   EXPECT_EQ(Game().playerBar.Top, 228);
-  EXPECT_EQ(MiniGameResult, 0);
   Run(5000);
   EXPECT_FALSE(Running());
+  EXPECT_EQ(MiniGameResult, 0);
   EXPECT_EQ(FrameTick - started, 44060u);
   EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"31 7C 02 01 03 00 02 00 01", "24 05 01"}));
 }
