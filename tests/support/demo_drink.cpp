@@ -133,7 +133,7 @@ std::string DrinkBackground() {
     wall.Fill(x - 12, 46, 24, 4, kGold);
     wall.Fill(x - 12, 90, 24, 4, kGold);
   }
-  wall.CentredText(440, "DRINKING CONTEST", 2, kPaper);
+  wall.CentredText(16, "DRINKING CONTEST", 2, kPaper);
   wall.Frame(0, 0, 640, 480, 11, kGold);
   return wall.Jpeg();
 }
