@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "media/mem_pictures.h"
 #include "media/sound_player.h"
-#include "platform/dx_sound.h"
 #include "scene/mini_games.h"
 #include "support/cell_strip_entry.h"
 #include "support/jpeg_writer.h"
@@ -22,7 +21,7 @@
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
-#include "support/wav_writer.h"
+#include "support/sound_effects_on.h"
 
 namespace {
 
@@ -30,18 +29,12 @@ class DrinkWineTest : public TMiniGameHost {
  protected:
   void SetUp() override {
     TMiniGameHost::SetUp();
-    SetSoundOutput(SoundOutput::Null);
-    WriteSoundArchives(h.root, {});
-    player = CreateSoundPlayer(sound);
-    player->ToggleSound();  // sound on
-    LastEffectName.assign("");
-    LastEffectTick = 0;
+    sounds.emplace(h.root);
     MiniGameResult = -1;
   }
   void TearDown() override {
     TMiniGameHost::TearDown();
-    player.reset();
-    SetSoundOutput(SoundOutput::Automatic);
+    sounds.reset();
   }
   TLir_DrinkWine& Game() const { return *GameAs<TLir_DrinkWine>(); }
   // The game of `kind` started and stepped into the contest.
@@ -53,8 +46,7 @@ class DrinkWineTest : public TMiniGameHost {
   }
   static std::string Sound() { return LastEffectName.str(); }
 
-  TDXSound sound{8000};
-  std::unique_ptr<TsoundForm> player;
+  std::optional<SoundEffectsOn> sounds;
 };
 
 TEST_F(DrinkWineTest, IntroIgnoresAReleaseAndAButtonHeldThroughItPoursAtTheFirstContestTick) {
