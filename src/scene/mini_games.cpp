@@ -9,6 +9,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/ranges.h"
+#include "common/state_file.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "scene/event_pack.h"
@@ -437,6 +438,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
   if (games != nullptr) games->ShowScenePanels();
   ShowAllChatLines();
   const int32_t kind = MiniGameKind;
+  NoteStateLine("mini-game-end", Format("kind %d mode %d", kind, static_cast<int32_t>(SceneMode)));
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (gm && GameMasterResult(kind) >= 0) MiniGameResult = GameMasterResult(kind);
   const bool late = FrameTick - MiniGameEndedAt >= kMiniGameGapMs;

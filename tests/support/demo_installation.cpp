@@ -8,6 +8,7 @@
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
+#include "support/demo_drink.h"
 #include "support/demo_sea.h"
 #include "support/demo_team_battle.h"
 #include "support/demo_transport.h"
@@ -160,5 +161,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoTransport(resources);
   WriteDemoDice(resources);
   WriteDemoTeamBattle(resources);
+  WriteDemoDrink(resources);
   return report;
 }

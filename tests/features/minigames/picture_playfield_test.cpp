@@ -1,11 +1,17 @@
-// The shared pieces of the picture skill games: clipping a sprite to the playfield and the event games'
-// result message.
+// The shared pieces of the picture skill games: clipping a sprite to the playfield, the frame strips, the
+// countdown board with its pictures read from the games' archive, and the event games' result message.
 #include "features/minigames/picture_playfield.h"
 
 #include <gtest/gtest.h>
 
+#include "features/minigames/number_board.h"
 #include "hud/control_form.h"
+#include "media/mem_pictures.h"
+#include "support/cell_strip_entry.h"
 #include "support/mini_game_host.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -37,6 +43,86 @@ TEST(ClipToPlayfieldTest, CutsASpriteToThePlayfieldAndLeavesOneOutsideAlone) {
     EXPECT_EQ(x, c.outX) << c.name;
     EXPECT_EQ(y, c.outY) << c.name;
   }
+}
+
+// An 800 × 600 canvas of one colour standing in for the frame's canvas.
+class PlayfieldCanvasTest : public TMiniGameHost {
+ protected:
+  static constexpr uint16_t kClear = 0x1234;
+  void SetUp() override {
+    TMiniGameHost::SetUp();
+    canvas.SetSize(800, 600);
+    for (int32_t y = 0; y < 600; ++y) {
+      for (int32_t x = 0; x < 800; ++x) canvas.Row(y)[x] = kClear;
+    }
+  }
+  uint16_t At(int32_t x, int32_t y) const { return canvas.Row(y)[x]; }
+
+  Tqo_PlainPic canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasScope{FrameCanvas, &canvas};
+};
+
+TEST_F(PlayfieldCanvasTest, FrameStripsCoverTheElevenPixelEdgeAndLeaveTheInsideAlone) {
+  constexpr uint16_t kEdge = 0x0F0F;
+  constexpr uint16_t kInside = 0x00F0;
+  Tqo_PlainPic background;
+  background.SetSize(640, 480);
+  for (int32_t y = 0; y < 480; ++y) {
+    for (int32_t x = 0; x < 640; ++x) {
+      const bool edge = x < 11 || x >= 629 || y < 11 || y >= 469;
+      background.Row(y)[x] = edge ? kEdge : kInside;
+    }
+  }
+  RedrawPlayfieldFrame(&background);
+  struct Probe {
+    int32_t x, y;
+    uint16_t colour;
+  };
+  const Probe probes[] = {
+      {74, 4, kEdge},     {84, 240, kEdge},   {85, 240, kClear}, {400, 14, kEdge},   {400, 15, kClear},
+      {702, 240, kClear}, {703, 240, kEdge},  {713, 483, kEdge}, {400, 472, kClear}, {400, 473, kEdge},
+      {73, 4, kClear},    {714, 240, kClear}, {400, 3, kClear},  {400, 484, kClear},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST_F(PlayfieldCanvasTest, NumberBoardShowsOneLargeDigitBelowTenAndTheFirstTwoDigitsFromTen) {
+  constexpr uint16_t kBoard = 0x5555;
+  std::vector<uint16_t> large;
+  std::vector<uint16_t> small;
+  for (uint16_t d = 1; d <= 9; ++d) large.push_back(static_cast<uint16_t>(0x0100 + d));
+  for (uint16_t d = 0; d <= 9; ++d) small.push_back(static_cast<uint16_t>(0x0200 + d));
+  h.root.Write("pic/DoxGame.mrg", MakeMrgArchive({{"NumBoard", MakeSolidPicture8Entry(60, 60, kBoard)},
+                                                  {"Number01", MakeCellStrip8Entry(48, 48, large)},
+                                                  {"Number", MakeCellStrip8Entry(24, 48, small)}}));
+  TDox_Number board;
+  EXPECT_EQ(board.x, 90);
+  EXPECT_EQ(board.y, 60);
+  board.x = 200;
+  board.y = 100;
+  // The first digit's place lies at (206, 106), the second's at (229, 106).
+  struct Case {
+    int32_t number;
+    uint16_t first, second;
+  };
+  const Case cases[] = {
+      {9, 0x0109, 0x0109},   {1, 0x0101, 0x0101}, {10, 0x0201, 0x0200},
+      {123, 0x0201, 0x0202}, {0, 0x0200, kBoard}, {-5, 0x0200, kBoard},
+  };
+  for (const Case& c : cases) {
+    board.Paint(c.number);
+    EXPECT_EQ(At(201, 101), kBoard) << c.number;
+    EXPECT_EQ(At(210, 120), c.first) << c.number;
+    EXPECT_EQ(At(240, 120), c.second) << c.number;
+    EXPECT_EQ(At(199, 99), kClear) << c.number;
+  }
+}
+
+TEST_F(PlayfieldCanvasTest, WithoutItsArchiveTheBoardDrawsNothing) {
+  TDox_Number board;
+  board.Paint(0);
+  board.Paint(42);
+  EXPECT_EQ(At(100, 70), kClear);
 }
 
 using EventGameResultTest = TMiniGameHost;

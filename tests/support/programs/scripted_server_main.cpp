@@ -10,10 +10,11 @@
 // --demo-transport it arrives beside a carriage of the public transport waiting at its station while
 // another drives past again and again; with --demo-dice the character is seated at a dice table whose
 // every bet the server throws at once; with --demo-team-battle the character arrives on a team battle map
-// and the server starts a team battle there.
+// and the server starts a team battle there; with --demo-drink the drinking contest starts as the event
+// game, and again a few seconds after each end.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
 //                           [--demo-battle | --demo-house | --demo-sea | --demo-transport | --demo-dice
-//                            | --demo-team-battle]
+//                            | --demo-team-battle | --demo-drink]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -29,6 +30,7 @@
 
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
+#include "support/demo_drink.h"
 #include "support/demo_sea.h"
 #include "support/demo_team_battle.h"
 #include "support/demo_transport.h"
@@ -51,6 +53,7 @@ struct Options {
   bool demoTransport = false;
   bool demoDice = false;
   bool demoTeamBattle = false;
+  bool demoDrink = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -79,6 +82,10 @@ Options ReadOptions(int argc, char** argv) {
     }
     if (name == "--demo-team-battle") {
       options.demoTeamBattle = true;
+      continue;
+    }
+    if (name == "--demo-drink") {
+      options.demoDrink = true;
       continue;
     }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
@@ -131,6 +138,8 @@ int main(int argc, char** argv) {
       scenario = LoginScenarioText() + "await 72\n" + DemoDiceText() + "await-close\n";
     } else if (options.demoTeamBattle) {
       scenario = LoginScenarioText() + "await 72\n" + DemoTeamBattleText() + "await-close\n";
+    } else if (options.demoDrink) {
+      scenario = LoginScenarioText() + "await 72\n" + DemoDrinkText() + "await-close\n";
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else {
