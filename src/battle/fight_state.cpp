@@ -248,7 +248,6 @@ void RestartTimersAndView(TQM_Fight& fight) {
   fight.GridOriginX = fight.FieldWidth / 2 - 96;
   fight.GridOriginY = -(fight.FieldHeight / 2);
   fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
-  fight.DirectorStartFlag = 0;
 }
 
 // The payload of each client battle code; codes that are not listed send nothing. The builders live

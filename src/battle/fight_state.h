@@ -249,7 +249,6 @@ class TQM_Fight {
   std::unique_ptr<TNpcCtrl> NpcCtrl;
   uint8_t RefreshCountdown = 0;
   int32_t ShownArtId = 0;
-  uint8_t DirectorStartFlag = 0;
 
   // The panel's own entry.
   uint8_t CommandArmed = 0, CurrentOption = 0;

@@ -1,0 +1,65 @@
+// Two scene games in the real client against the scripted server, with empty mini-game archives. A map
+// event on the world entry, confirmed by the server, starts the internal-force circles (game 29) through
+// its mini-game effect: a click starts the game, the circles drain until one runs empty, and six seconds
+// later the client sends the table-number end (152/190 with table 0, 152/22), the end message 138/19 and
+// the window state 5/1. Then the server sets the event counter mode 3 (169/100) and starts the event
+// games with B + C a multiple of four (169/180): the assassins on the road (game 61). A click starts it,
+// the first assassin to strike wins it for them, and after the end pause the client queues the event
+// game's report once (49/124 with the words and the lost outcome 1), then the window state; no table
+// messages go out for it, and the scene mode comes back.
+#include <algorithm>
+
+#include "e2e/client_run_fixture.h"
+#include "e2e/event_run_helpers.h"
+#include "scene/event_archive_format.h"
+#include "scene/event_pack.h"
+#include "support/event_archive_writer.h"
+
+namespace {
+
+TEST_F(ClientRunTest, TheForceCirclesEndWithTheTableMessagesAndTheRoadGameReportsItself) {
+  const ScratchDir share(root / "share");
+  const std::string entry = MapEntryName(kWorldEntryScene);
+  WriteEntryPointObject(share, entry);
+  // Event 0: one condition the server judges, then the mini-game effect of game 29.
+  EventScriptFixture script;
+  script.events.push_back({.name = "force", .status = 1, .conditions = {0}, .effects = {0}});
+  script.conditions.push_back(TLir_Condition{.Kind = 0});
+  script.effects.push_back(TLir_Effect{.Kind = 26, .Code = 29});
+  WritePackedArchive(share, "pic/EvtMrg3.mrg", {{entry, script.Bytes()}});
+
+  const std::string tableEnd = "98 BE 00 03";
+  const std::string report = "31 7C 02 01 00 00 04 00 01";
+  std::string scenario = LoginScenarioText(values) + "await 72\nawait-type 107\n";
+  scenario += "send 125 " + ToHex(Le32(0) + Le16(0)) + "\n";
+  scenario += "await " + tableEnd + "\nawait 98 16 05 00\nawait 24 05 01\n";
+  scenario += "send 169 64 01 00 03\n";
+  scenario += "send 169 B4 02 01 00 00 04 00\n";
+  scenario += "await " + report + "\nawait 24 05 01\n" + EndOfLogin();
+  // A click every two seconds: each starts the game that waits for it and changes nothing else.
+  std::string input;
+  for (int32_t tick = 300; tick <= 3000; tick += 100)
+    input += (input.empty() ? "" : "; ") + std::to_string(tick) + " click 10 10";
+  const std::vector<std::string> received =
+      RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "90000", "--save-state", out / "state.txt"});
+
+  const auto first = std::find(received.begin(), received.end(), tableEnd);
+  ASSERT_NE(first, received.end()) << ::testing::PrintToString(received);
+  ASSERT_GE(received.end() - first, 4);
+  EXPECT_EQ(*(first + 1), "98 16 05 00");
+  EXPECT_EQ(*(first + 2), "8A 13") << "the end message of a game started by the event script";
+  EXPECT_EQ(*(first + 3), "24 05 01");
+  EXPECT_EQ(std::count(received.begin(), received.end(), tableEnd), 1) << "none for the event game";
+  EXPECT_EQ(std::count(received.begin(), received.end(), report), 1);
+  const auto reported = std::find(received.begin(), received.end(), report);
+  ASSERT_NE(reported + 1, received.end());
+  EXPECT_EQ(*(reported + 1), "24 05 01");
+  const std::map<std::string, std::string> state = SavedStateLines(out / "state.txt");
+  ASSERT_EQ(state.count("mini-game-end"), 1u);
+  EXPECT_EQ(state.at("mini-game-end"), "kind 61 mode 1");
+  const std::string err = ReadFile(out / "client.err");
+  EXPECT_EQ(err.find("AddressSanitizer"), std::string::npos) << err;
+  EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+}
+
+}  // namespace
