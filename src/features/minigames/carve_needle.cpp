@@ -415,12 +415,7 @@ void Tfy_CarveBee::DrawCheckpointMarks() {
 }
 
 void Tfy_CarveBee::DrawSidePanel(bool messages) {
-  if (timerBee_ != nullptr) {
-    const int32_t w = timerBee_->width / 4;
-    const int32_t left = w * (TimerBeeFrame % 4);
-    PasteGameSprite(timerBee_.get(), kTimerBeeHomeX, kTimerBeeHomeY,
-                    TRect{left, 0, left + w, timerBee_->height});
-  }
+  PasteTimerBee(kTimerBeeHomeX, kTimerBeeHomeY);
   if (messages) {
     if (State == kOffCorridor) {
       DrawPanelText(kPanelTextX, 280, GB("刺到边线"));
@@ -443,10 +438,20 @@ void Tfy_CarveBee::DrawSidePanel(bool messages) {
   } else {
     TimerBeeInterval = 150;
   }
-  if (FrameTick - TimerBeeStepTime > TimerBeeInterval) {
-    ++TimerBeeFrame;
-    TimerBeeStepTime = FrameTick;
-  }
+  StepTimerBee();
+}
+
+void Tfy_CarveBee::PasteTimerBee(int32_t x, int32_t y) {
+  if (timerBee_ == nullptr) return;
+  const int32_t w = timerBee_->width / 4;
+  const int32_t left = w * (TimerBeeFrame % 4);
+  PasteGameSprite(timerBee_.get(), x, y, TRect{left, 0, left + w, timerBee_->height});
+}
+
+void Tfy_CarveBee::StepTimerBee() {
+  if (FrameTick - TimerBeeStepTime <= TimerBeeInterval) return;
+  ++TimerBeeFrame;
+  TimerBeeStepTime = FrameTick;
 }
 
 void Tfy_CarveBee::ShowSuccess() {
@@ -472,15 +477,8 @@ void Tfy_CarveBee::ShowFailure() {
 void Tfy_CarveBee::FlyTimerBeeAway(int32_t step) {
   TimerBeeY -= step;
   TimerBeeX = 1010 - TimerBeeY;
-  if (TimerBeeX < 770 && timerBee_ != nullptr) {
-    const int32_t w = timerBee_->width / 4;
-    const int32_t left = w * (TimerBeeFrame % 4);
-    PasteGameSprite(timerBee_.get(), TimerBeeX, TimerBeeY, TRect{left, 0, left + w, timerBee_->height});
-  }
-  if (FrameTick - TimerBeeStepTime > TimerBeeInterval) {
-    ++TimerBeeFrame;
-    TimerBeeStepTime = FrameTick;
-  }
+  if (TimerBeeX < 770) PasteTimerBee(TimerBeeX, TimerBeeY);
+  StepTimerBee();
 }
 
 void Tfy_CarveBee::DrawWarning() {

@@ -169,6 +169,9 @@ class Tfy_CarveBee : public TSceneMiniGame {
 
  private:
   void EndSoon();
+  // The timer bee's current frame at (x, y), and its frame stepped once its interval has passed.
+  void PasteTimerBee(int32_t x, int32_t y);
+  void StepTimerBee();
 
   std::unique_ptr<Tqo_PlainPic> background_;
   std::unique_ptr<Tqo_Mem8bit> timerBee_;    // Bee1, four frames
