@@ -35,6 +35,10 @@ class TMiniGameLive : public TMiniGameServices {
   // --- catchman
   // --- end catchman
   // --- carve
+  // The needle-carving game ended with all its checkpoints reached; one life more for its needle
+  // (features/minigames/carve_needle.cpp).
+  bool CarvingMarkIsX() override;
+  void RaiseNeedleCount() override;
   // --- end carve
   // --- ball
   // --- end ball
