@@ -229,8 +229,8 @@ TEST_F(CatchManTest, TheMissLimitEndsTheGameAfterThreeSecondsOfTheOutcome) {
   for (const Case c : {Case{14, 2, false}, Case{47, 0, true}, Case{60, 2, true}}) {
     CatchManGame* game = StartKind(c.kind);
     game->Missed = c.missed;
-    Place(game, 0, 100, 449);  // also still falling: the end does not wait for it
-    Place(game, 1, 200, 100);
+    Place(game, 0, 100, 449);  // lands in the first frame
+    Place(game, 1, 200, 100);  // still falling: the end does not wait for it
     Frame();
     EXPECT_FALSE(game->Ended) << c.kind;
     Frame();
