@@ -33,6 +33,8 @@ class TMiniGameLive : public TMiniGameServices {
   int32_t FruitScore() override;
   // --- end fruit
   // --- catchman
+  // The falling-people game's weather overlay (level 1's snow) freed at its end (catch_man.cpp).
+  void FreeWeatherOverlay() override;
   // --- end catchman
   // --- carve
   // The needle-carving game ended with all its checkpoints reached; one life more for its needle

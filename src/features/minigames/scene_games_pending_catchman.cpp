@@ -1,9 +1,6 @@
 // Game kinds whose game files are not in yet: no object is made for them.
 #include "features/minigames/scene_game_table.h"
 
-TSceneGameMaker CatchManMaker(int32_t /*kind*/) {
-  return nullptr;
-}
 TSceneGameMaker FireToadMaker(int32_t /*kind*/) {
   return nullptr;
 }
