@@ -37,6 +37,8 @@ class TMiniGameLive : public TMiniGameServices {
   // --- carve
   // --- end carve
   // --- ball
+  // True unless the ball duel's player won (features/minigames/magic_ball.cpp).
+  bool BallGameMissed() override;
   // --- end ball
 
   // --- boards: Go, Gobang and Chinese chess (game_live_boards.cpp)
