@@ -8,6 +8,7 @@
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "features/games/game_live.h"
+#include "features/minigames/game_timing.h"
 #include "features/minigames/picture_playfield.h"
 #include "features/minigames/scene_game_table.h"
 #include "media/mem8bit.h"
@@ -27,10 +28,6 @@ constexpr uint16_t kKeyDown = 40;
 constexpr int32_t kDownPush = 10;
 constexpr int32_t kComputerPush = 9;
 constexpr uint8_t kPlayingColours = 7;
-
-bool BallPast(uint32_t stamp, uint32_t ms) {
-  return FrameTick - stamp > ms;
-}
 
 std::string DigitsOf(int64_t value) {
   return std::to_string(value);
@@ -70,7 +67,7 @@ void Tfy_Ball::Draw() {
   const int32_t half = Picture->height / 2;
   bool lower = Look == 2;
   if (Look == 3) {
-    if (BallPast(BlinkTime, BlinkInterval)) {
+    if (MsSince(BlinkTime) > BlinkInterval) {
       BlinkFrame = BlinkFrame == 1 ? 2 : 1;
       BlinkTime = FrameTick;
     }
@@ -82,7 +79,7 @@ void Tfy_Ball::Draw() {
 
 void Tfy_BallBoom::Draw() {
   if (Active == 0) return;
-  if (BallPast(FrameTime, FrameInterval)) {
+  if (MsSince(FrameTime) > FrameInterval) {
     FrameTime = FrameTick;
     if (++Frame > 6) {
       Frame = 1;
@@ -286,7 +283,7 @@ void Tfy_MagicBall::PushStoneRow(int32_t side, int32_t column) {
 }
 
 void Tfy_MagicBall::RaiseFloor() {
-  if (GameState != kRunning || ElapsedSeconds <= RiseStart || !BallPast(LastRiseTime, RiseInterval)) return;
+  if (GameState != kRunning || ElapsedSeconds <= RiseStart || MsSince(LastRiseTime) <= RiseInterval) return;
   for (int32_t side = 0; side < 2; ++side)
     for (int32_t c = 0; c < kColumns; ++c) PushStoneRow(side, c);
   LastRiseTime = FrameTick;
@@ -294,7 +291,7 @@ void Tfy_MagicBall::RaiseFloor() {
 
 void Tfy_MagicBall::DropBalls() {
   for (size_t side = 0; side < 2; ++side) {
-    if (!BallPast(LastFallTime[side], FallInterval[side])) continue;
+    if (MsSince(LastFallTime[side]) <= FallInterval[side]) continue;
     if (Drop[side] < FloorOffset) Drop[side] += FallStep[side];
     LastFallTime[side] = FrameTick;
   }
@@ -308,7 +305,7 @@ void Tfy_MagicBall::StepSides() {
         LandBalls(side);
         break;
       case kMatched:
-        if (BallPast(LastMatchTime[s], ChainDelay)) CheckChains(side);
+        if (MsSince(LastMatchTime[s]) > ChainDelay) CheckChains(side);
         break;
       case kLanded:
         NextBall(side);
@@ -531,7 +528,7 @@ void Tfy_MagicBall::KeyDown(uint16_t key, uint8_t /*shift*/) {
 void Tfy_MagicBall::ComputerMove() {
   if (GameState != kRunning) return;
   constexpr int32_t side = 1;
-  if (BallPast(ComputerMoveTime, ComputerMoveInterval)) {
+  if (MsSince(ComputerMoveTime) > ComputerMoveInterval) {
     const uint8_t colour = FallingBall[side].Colour;
     auto holds = [this](int32_t r, int32_t c) { return Cell(side, r, c).Holds(); };
     auto holdsColour = [&](int32_t r, int32_t c) { return holds(r, c) && Cell(side, r, c).Colour == colour; };
@@ -567,7 +564,7 @@ void Tfy_MagicBall::ComputerMove() {
     ComputerMoveTime = FrameTick;
     ComputerTarget = static_cast<uint8_t>(target);
   }
-  if (BallPast(ComputerSpeedUpTime, ComputerSpeedUpInterval) && ComputerTarget == Column[side]) {
+  if (MsSince(ComputerSpeedUpTime) > ComputerSpeedUpInterval && ComputerTarget == Column[side]) {
     Drop[side] += kComputerPush;
     ++Score[side];
     ComputerSpeedUpTime = FrameTick;
