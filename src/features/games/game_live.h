@@ -43,6 +43,8 @@ class TMiniGameLive : public TMiniGameServices {
   void RaiseNeedleCount() override;
   // --- end carve
   // --- ball
+  // True unless the ball duel's player won (features/minigames/magic_ball.cpp).
+  bool BallGameMissed() override;
   // --- end ball
 
   // --- boards: Go, Gobang and Chinese chess (game_live_boards.cpp)
