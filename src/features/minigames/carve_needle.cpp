@@ -47,7 +47,7 @@ void DrawPanelText(int32_t x, int32_t y, const std::string& text) {
 }
 
 std::string TwoPlaces(uint32_t value) {
-  return (value < 10 ? " " : "") + std::to_string(value);
+  return Format("%2u", value);
 }
 
 // The scene's own music piece, with the music kind it stands for.
