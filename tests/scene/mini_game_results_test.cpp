@@ -19,6 +19,7 @@
 #include "support/event_fixture.h"
 #include "support/recording_mini_games.h"
 #include "support/scene_fakes.h"
+#include "support/scene_game_fixture.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
@@ -38,23 +39,8 @@ enum StartEffect : int { kPractice = 18, kScript = 26, kOtherScript = 7, kNoEffe
 constexpr int32_t kWinEffectCode = 991;
 constexpr int32_t kLoseEffectCode = 990;
 
-class MiniGameResultTest : public ::testing::Test {
+class MiniGameResultTest : public SceneGameFixture<ResultActors> {
  protected:
-  void SetUp() override {
-    WriteSampleSceneFiles(root.Dir());
-    FrameTick = 100000;
-    CreateSceneController();
-    scene = qo_SceneCtrl;
-    scene->SceneLoading = 0;
-    scene->SceneMode = smSceneMap;
-    CreateOwnRole(500);
-    MiniGameResult = 0;
-  }
-  void TearDown() override {
-    FreeOwnRole();
-    FreeSceneController();
-    FrameTick = 0;
-  }
   // The starting effect at the head of the queue, its win and lose follow-ups leading to events whose
   // one effect carries a code of its own.
   void QueueStartEffect(int effect) {
@@ -106,16 +92,8 @@ class MiniGameResultTest : public ::testing::Test {
     qo_Role->ArtCount = static_cast<uint8_t>(levels.size());
   }
 
-  SceneResourceRoot root;
-  SceneFakes fakes{SceneFakes::kShell | SceneFakes::kHud};
-  ResultActors actors;
-  ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
-  RecordingMiniGames games;
-  ScopedGlobal<TMiniGameServices> gameSlot{MiniGameServices, &games};
-  own_role_test::QueuedMessages messages;
   Tqo_Cursor cursor;
   ScopedGlobal<Tqo_Cursor> cursorSlot{qo_Cursor, &cursor};
-  Tqo_SceneCtrl* scene = nullptr;
 };
 
 std::vector<std::string> Gb(const std::vector<std::string>& texts) {

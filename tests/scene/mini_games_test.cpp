@@ -17,6 +17,7 @@
 #include "support/event_fixture.h"
 #include "support/recording_mini_games.h"
 #include "support/scene_fakes.h"
+#include "support/scene_game_fixture.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
@@ -29,24 +30,8 @@ class GameActors : public SceneFakeActors {
   int32_t OwnSchoolId() override { return 0; }
 };
 
-class MiniGameTest : public ::testing::Test {
+class MiniGameTest : public SceneGameFixture<GameActors> {
  protected:
-  void SetUp() override {
-    WriteSampleSceneFiles(root.Dir());
-    FrameTick = 100000;
-    CreateSceneController();
-    scene = qo_SceneCtrl;
-    scene->SceneLoading = 0;
-    scene->SceneMode = smSceneMap;
-    scene->MiniGameEndedAt = 0;
-    CreateOwnRole(500);
-    MiniGameResult = 0;
-  }
-  void TearDown() override {
-    FreeOwnRole();
-    FreeSceneController();
-    FrameTick = 0;
-  }
   // An effect of the kind at the head of the queue, as the executor leaves it while its game runs.
   TLir_Effect& HeadEffect(uint8_t kind, int32_t index = 0) {
     TLir_Effect& effect = *scene->AddEffect(nullptr);
@@ -69,15 +54,6 @@ class MiniGameTest : public ::testing::Test {
     }
     return false;
   }
-
-  SceneResourceRoot root;
-  SceneFakes fakes{SceneFakes::kShell | SceneFakes::kHud};
-  GameActors actors;
-  ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
-  RecordingMiniGames games;
-  ScopedGlobal<TMiniGameServices> gameSlot{MiniGameServices, &games};
-  own_role_test::QueuedMessages messages;
-  Tqo_SceneCtrl* scene = nullptr;
 };
 
 TEST_F(MiniGameTest, APracticeGameReportsItsResultAndFinishesTheEffect) {

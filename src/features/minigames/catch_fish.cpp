@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
 #include "features/games/game_live.h"

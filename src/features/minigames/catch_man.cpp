@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "features/games/game_live.h"
+#include "features/minigames/game_timing.h"
 #include "features/minigames/picture_playfield.h"
 #include "features/minigames/scene_game_table.h"
 #include "link/msg_sender.h"
@@ -63,12 +64,6 @@ int32_t CatchFigureBase(uint8_t state) {
     default:
       return 0;
   }
-}
-
-// The timer's period (begun when none runs) is over: the next call begins the next one.
-bool CatchManDue(TvoTime& timer, uint32_t ms) {
-  timer.StartPeriod();
-  return timer.PeriodElapsed(ms);
 }
 
 int32_t CatchPictureWidth(const Tqo_Mem8bit* picture) {
@@ -141,7 +136,7 @@ void TVO_CatchManHandle::SpawnPerson() {
 void TVO_CatchManHandle::StepPerson(FallingPerson& person) {
   PasteGamePicture(personPictures_[static_cast<size_t>(person.frame)].get(), person.x, person.y);
   if (person.state == kFalling) person.y += 2 * person.speed;
-  if (CatchManDue(person.frameTimer, 100)) {
+  if (TimerPeriodDue(person.frameTimer, 100)) {
     ++person.frame;
     if (person.state == kFalling && person.frame > 3) person.frame = 0;
     if (person.state == kCaught) person.frame = 4;
@@ -152,7 +147,7 @@ void TVO_CatchManHandle::StepPerson(FallingPerson& person) {
     person.y = kCatchGroundY + 1;
     person.state = kLanded;
     person.frame = 5;
-    if (CatchManDue(person.vanishTimer, 2000)) person.state = kGone;
+    if (TimerPeriodDue(person.vanishTimer, 2000)) person.state = kGone;
   }
   if (person.state == kFalling) {
     const int32_t px = person.x;
@@ -177,7 +172,7 @@ void TVO_CatchManHandle::StepPerson(FallingPerson& person) {
 }
 
 void TVO_CatchManHandle::StepFigure() {
-  if (FigureState != kCatching && CatchManDue(figureStepTimer_, 10)) {
+  if (FigureState != kCatching && TimerPeriodDue(figureStepTimer_, 10)) {
     const int32_t centre = FigureX + FigureWidth / 2;
     if (std::abs(TargetX - centre) <= 9) {
       FigureState = kStanding;
@@ -194,7 +189,7 @@ void TVO_CatchManHandle::StepFigure() {
   }
   if (FigureX > kCatchStripRight - FigureWidth) FigureX = kCatchStripRight - FigureWidth;
   if (FigureX < kCatchStripLeft) FigureX = kCatchStripLeft;
-  if (CatchManDue(figureFrameTimer_, 100)) {
+  if (TimerPeriodDue(figureFrameTimer_, 100)) {
     ++FigureFrame;
     if (FigureFrame > (FigureState == kStanding ? 1 : 3)) FigureFrame = 0;
   }
@@ -214,13 +209,13 @@ void TVO_CatchManHandle::PaintTexts() {
 }
 
 void TVO_CatchManHandle::Paint() {
-  if (Missed < MissLimit && CatchManDue(spawnTimer_, kCatchSpawnMs)) SpawnPerson();
+  if (Missed < MissLimit && TimerPeriodDue(spawnTimer_, kCatchSpawnMs)) SpawnPerson();
   if (Missed >= MissLimit && !Ended) {
     EndTime = FrameTick;
     Ended = true;
   }
   PasteGamePicture(background_.get(), 80, 10);
-  if (FigureState == kCatching && CatchManDue(catchPoseTimer_, 100)) FigureState = kStanding;
+  if (FigureState == kCatching && TimerPeriodDue(catchPoseTimer_, 100)) FigureState = kStanding;
   if (FigureState == kCatching) FigureFrame = 0;
   const int32_t picture = CatchFigureBase(FigureState) + FigureFrame;
   if (picture >= 0 && picture < kFigurePictures)

@@ -1,6 +1,7 @@
 // The stamps of the picture skill games: the milliseconds since a stamp of the global tick, the "every N
-// ms" gate (acts when more than N ms have passed, then re-stamps) and the distance a sprite covers at a
-// speed in the games' unit (speed × 0.007 pixels per millisecond), cut toward zero.
+// ms" gate (acts when more than N ms have passed, then re-stamps), the same gate on an interval timer and
+// the distance a sprite covers at a speed in the games' unit (speed × 0.007 pixels per millisecond), cut
+// toward zero.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,13 @@ inline bool StampDue(uint32_t& stamp, uint32_t ms) {
   if (MsSince(stamp) <= ms) return false;
   stamp = FrameTick;
   return true;
+}
+
+// The interval timer's "every N ms" gate: begins a period when none runs and is true once `ms` have
+// passed since it began; the next call then begins the next period.
+inline bool TimerPeriodDue(TvoTime& timer, uint32_t ms) {
+  timer.StartPeriod();
+  return timer.PeriodElapsed(ms);
 }
 
 // The distance covered in `elapsed` milliseconds at `speed`, and the same in whole pixels.
