@@ -7,13 +7,13 @@
 #include <string>
 
 #include "common/role_sync.h"
-#include "features/minigames/effect_manager.h"
 #include "features/social/server_notices.h"
 #include "fuzz_check.h"
 #include "platform/exceptions.h"
 #include "seed_world.h"
 #include "shell/stage_ctrl.h"
 #include "support/stage_harness.h"
+#include "tools/effect_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PrepareSeedClient();

@@ -41,6 +41,12 @@
 #include "shell/stage_unit_services.h"
 #include "shell/table_game_start.h"
 #include "shell/world_windows.h"
+#include "tools/automation_live.h"
+#include "tools/effect_manager.h"
+#include "tools/payment_codes.h"
+#include "tools/plug_in_batchrecharge_view.h"
+#include "tools/plug_in_view.h"
+#include "tools/recharge_live.h"
 
 namespace {
 
@@ -96,6 +102,17 @@ int main(int argc, char** argv) {
   InstallSeaServices();
   InstallGameServices();
   InstallAmusementServices();
+  InstallRechargeServices();
+  InstallAutomationServices();
+  // The automation panel's and the batch card recharge window's own windows beside the game window.
+  MainWindowHooks.stepSideWindows = [](const TRect& mainWindow) {
+    StepPanelWindow(mainWindow);
+    StepBatchRechargeWindow();
+  };
+  MainWindowHooks.freeSideWindows = [] {
+    FreeBatchRechargeWindow();
+    FreePanelWindow();
+  };
   InstallWorldObjectServices();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();
@@ -106,6 +123,10 @@ int main(int argc, char** argv) {
   // The battle director: made with the main window, it starts and steps the battles the server begins.
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
+  // The item-effect manager and the payment-code manager live with the main window.
+  MainWindowHooks.createEffectManager = [] { EnsureEffectManager(); };
+  MainWindowHooks.createPaymentCodeManager = CreatePaymentCodeManager;
+  MainWindowHooks.freePaymentCodeManager = FreePaymentCodeManager;
   MainWindowHooks.createPictureCache = CreatePictureCache;
   // The battle pictures and the random table, and the screen menu kit (adapter, then menu), made and
   // freed with the drawing surfaces.

@@ -358,16 +358,12 @@ void QuizOpened(TBodyReader& reader) {
   if (AmusementServices != nullptr && !AmusementServices->QuizExists()) AmusementServices->StartQuiz(3, text);
 }
 
-// Quiz modes 5, 6 and 7: an open quiz window is used again rather than a second one made.
+// Quiz modes 5, 6 and 7: like mode 3, an open quiz window keeps its question and the offer is dropped.
 template <int32_t mode>
 void QuizInMode(TBodyReader& reader) {
   const std::string text = reader.Rest();
-  if (AmusementServices == nullptr) return;
-  if (AmusementServices->QuizExists()) {
-    AmusementServices->RestartQuiz(mode, text);
-  } else {
+  if (AmusementServices != nullptr && !AmusementServices->QuizExists())
     AmusementServices->StartQuiz(mode, text);
-  }
 }
 
 void QuizAnswer(TBodyReader& reader) {

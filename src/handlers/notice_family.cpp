@@ -23,7 +23,6 @@
 #include "common/timers.h"
 #include "features/growth/day_login_form.h"
 #include "features/lists/item_list_window.h"
-#include "features/minigames/effect_manager.h"
 #include "features/social/server_notices.h"
 #include "handlers/battle_time_messages.h"
 #include "handlers/message_handlers.h"
@@ -37,6 +36,7 @@
 #include "services/list_window_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
+#include "tools/effect_manager.h"
 #include "ui/buttons.h"
 
 namespace {

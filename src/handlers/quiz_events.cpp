@@ -20,12 +20,13 @@
 namespace {
 
 // 12: the question window made when missing, the own person stopped, the window shown; then the
-// question and the four answers, each cut to its room.
+// question and the four answers, each cut to its room, with no option chosen yet.
 void QuizQuestion(TBodyReader& reader) {
   Tzeb_StitchQA& window = QuizQuestionWindow();
   if (Tqo_Man* own = OwnPersonOrNull()) own->StopAtCurrentPosition();
   window.SetVisible(true);
   if (reader.AtEnd()) return;
+  window.Chosen = Tzeb_StitchQA::kNoOption;
   window.Question = CutToWholeCharacters(reader.Named("question").ShortText(), Tzeb_StitchQA::kQuestionBytes);
   for (std::string& answer : window.Answers)
     answer = CutToWholeCharacters(reader.Named("answer").ShortText(), Tzeb_StitchQA::kAnswerBytes);

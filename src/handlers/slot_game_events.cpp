@@ -11,11 +11,14 @@
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
 #include "features/minigames/amusement_windows.h"
+#include "features/minigames/key_box_laba.h"
+#include "features/minigames/online_laba.h"
+#include "features/minigames/poke_board.h"
+#include "features/minigames/prize_ring_laba.h"
 #include "handlers/event_records.h"
 #include "handlers/server_event_rows.h"
 #include "items/event_item_rules.h"
 #include "media/item_table_view.h"
-#include "platform/clock.h"
 #include "services/ticker.h"
 
 namespace {
@@ -23,15 +26,8 @@ namespace {
 using TReel = TOwnEventValues::Reel;
 
 constexpr size_t kSlotReelRecord = 4;
-constexpr size_t kSlotPokeCells = 100;
 constexpr size_t kSlotPrizeNameBytes = 65;
-constexpr uint16_t kSlotKeyA = 37199;
-constexpr uint16_t kSlotKeyB = 37198;
-constexpr uint16_t kSlotGoldKey = 37333;
-constexpr uint16_t kSlotSpecialKey = 37509;
 constexpr uint16_t kSlotSpecialUnit = 37505;
-// The box ranking keeps 20 entries, the key boxes place 18 of at most 19 records read.
-constexpr size_t kBoxRecordsRead = 19;
 
 std::string SlotItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
@@ -87,11 +83,11 @@ uint8_t ReelPosition(const std::array<TReel, Reels>& reels, const TReel& reel) {
   return 0;
 }
 
-// 96: the slot machine opened, or why not.
+// 96: the prize-ring slot machine opened (made from the current board when there is none), or why not.
 void SlotMachineOpened(TBodyReader& reader) {
   switch (reader.Named("result").Byte()) {
     case 1:
-      ShowAmusementWindow(SlotMachineWindow());
+      OpenPrizeRingLaba();
       break;
     case 2:
       PostTicker(GB("点数不足"));
@@ -107,84 +103,74 @@ void SlotMachineOpened(TBodyReader& reader) {
   }
 }
 
-// 97: the prize the reels run to (0: not enough points).
+// 97: the prize the light runs to (0: not enough points); a prize the board does not hold starts nothing.
 void SlotMachinePrize(TBodyReader& reader) {
   const uint16_t item = reader.Named("prize").Word();
   if (item == 0) {
     PostTicker(GB("点数不足"));
     return;
   }
-  if (Zeb_Laba == nullptr || qo_Role == nullptr) return;
-  const auto& prizes = qo_Role->Events.SlotPrizes;
-  const auto found = std::find(prizes.begin(), prizes.end(), item);
-  if (found != prizes.end()) Zeb_Laba->StartReels(static_cast<uint8_t>(found - prizes.begin() + 1));
+  if (Zeb_Laba != nullptr) Zeb_Laba->StartSpin(item);
 }
 
-// 98: the double-or-nothing stake's result.
-void SlotMachineStake(TBodyReader& reader) {
+// 98: the double-or-nothing draw's result.
+void SlotMachineDraw(TBodyReader& reader) {
   reader.Named("spare").Word();
-  const uint8_t result = reader.Named("stake result").Byte();
-  if (Zeb_Laba == nullptr) return;
-  Zeb_Laba->StakeResult = result;
-  Zeb_Laba->StartTick = GetTickCount();
-  Zeb_Laba->LastTick = Zeb_Laba->StartTick;
-  Zeb_Laba->State = TZeb_Laba::kStakeShown;
+  const uint8_t result = reader.Named("draw result").Byte();
+  if (Zeb_Laba != nullptr) Zeb_Laba->StartDraw(result);
 }
 
-// 101: a new poke board.
+// 101: a poke board opened (or refreshed): game value, serial and up to 100 square bytes, column by
+// column; a body that ends before the squares opens nothing.
 void PokeBoardOpened(TBodyReader& reader) {
   const uint16_t value = reader.Named("game value").Word();
-  const int32_t id = reader.Named("game id").Long();
-  const std::string cells = reader.Named("cells").Bytes(kSlotPokeCells);
-  TZeb_HappyPoke& board = PokeBoardWindow();
-  for (int32_t row = 1; row <= TZeb_HappyPoke::kSide; ++row) {
-    for (int32_t column = 1; column <= TZeb_HappyPoke::kSide; ++column)
-      board.Cell(row, column) = static_cast<uint8_t>(cells[static_cast<size_t>((row - 1) * 10 + column - 1)]);
-  }
-  board.GameValue = value;
-  board.GameId = id;
-  ShowAmusementWindow(board);
+  const int32_t serial = reader.Named("game serial").Long();
+  const std::string squares = reader.Rest();
+  if (squares.empty()) return;
+  TZeb_HappyPoke* board = MakePokeBoard();
+  if (board == nullptr) return;
+  board->LoadBoard(value, serial, squares);
+  board->ShowModal();
 }
 
-// 102: a square poked and the board's counters.
+// 102: a square poked and the board's counters; another board's are ignored.
 void PokeBoardCounters(TBodyReader& reader) {
   reader.Named("spare").Word();
-  const int32_t id = reader.Named("game id").Long();
-  const uint8_t row = reader.Named("row").Byte();
+  const int32_t serial = reader.Named("game serial").Long();
   const uint8_t column = reader.Named("column").Byte();
-  const uint8_t third = reader.Named("counter 3").Byte();
-  const uint8_t second = reader.Named("counter 2").Byte();
-  const uint8_t first = reader.Named("counter 1").Byte();
-  if (Zeb_HappyPoke == nullptr || Zeb_HappyPoke->GameId != id) return;
+  const uint8_t row = reader.Named("row").Byte();
+  reader.Named("spare byte").Byte();
+  const uint8_t first = reader.Named("first counter").Byte();
+  const uint8_t second = reader.Named("second counter").Byte();
+  if (Zeb_HappyPoke == nullptr || Zeb_HappyPoke->GameSerial != serial) return;
   TZeb_HappyPoke& board = *Zeb_HappyPoke;
-  if (TZeb_HappyPoke::IsCell(row, column)) board.Cell(row, column) = 1;
-  board.Counter3 = third;
-  board.Counter2 = second;
-  board.Counter1 = first;
+  if (column != 0) board.MarkSquare(column, row);
+  board.FirstCounter = first;
+  board.SecondCounter = second;
 }
 
-// 103: the own poke's result; a result for another board gives this one up.
+// 103: the own poke's outcome; an outcome for another board gives this one up.
 void PokeResult(TBodyReader& reader) {
   reader.Named("spare").Word();
-  const int32_t id = reader.Named("game id").Long();
-  const uint8_t row = reader.Named("row").Byte();
+  const int32_t serial = reader.Named("game serial").Long();
   const uint8_t column = reader.Named("column").Byte();
+  const uint8_t row = reader.Named("row").Byte();
   const uint8_t result = reader.Named("result").Byte();
   const uint16_t item = reader.Named("prize").Word();
   const uint8_t count = reader.Named("count").Byte();
   if (Zeb_HappyPoke == nullptr) return;
   TZeb_HappyPoke& board = *Zeb_HappyPoke;
-  if (board.GameId != id) {
+  if (board.GameSerial != serial) {
     board.QuitAndClose();
     return;
   }
   if (result >= 2 && result <= 4) {
-    if (TZeb_HappyPoke::IsCell(row, column)) board.Cell(row, column) = 1;
+    board.MarkSquare(column, row);
     PostTicker(result == 2 ? GB("铭谢惠顾..") : result == 3 ? GB("安慰奖..") : GB("头奖.."));
   } else if (result == 5) {
     PostTicker(GB("点数不足"));
   }
-  board.CanPoke = 1;
+  board.Ready = 1;
   if (item >= 1)
     PostTicker(GB("获得 ") + CutToWholeCharacters(SlotItemName(item) + "*", kSlotPrizeNameBytes) +
                Format("%d", static_cast<int32_t>(count)));
@@ -192,20 +178,20 @@ void PokeResult(TBodyReader& reader) {
 
 // 104: the board ends.
 void PokeBoardEnded(TBodyReader& /*reader*/) {
-  if (Zeb_HappyPoke != nullptr) Zeb_HappyPoke->QuitAndClose();
+  QuitPokeBoard();
 }
 
-// 112: the online slot machine's reels in a new random order, and the window shown.
+// 112: the online slot machine's board in a new random order, and the window shown.
 void OnlineSlotReels(TBodyReader& reader) {
   if (qo_Role == nullptr) return;
   auto& reels = qo_Role->Events.OnlineReels;
   ShuffleIntoReels(reels, SlotRecords(reader, kSlotReelRecord, reels.size()));
   TKV_Online_Laba& window = OnlineSlotWindow();
-  window.OnStop = [&window] { window.StopReels(); };
-  ShowAmusementWindow(window);
+  window.OnCellHover = [&window](int32_t cell) { window.ShowCellItemInfo(cell); };
+  window.ShowModal();
 }
 
-// 113: the online slot machine's result.
+// 113: the online slot machine's result: the light runs to its cell.
 void OnlineSlotResult(TBodyReader& reader) {
   const TReel reel = ReadReel(reader);
   if (KV_Online_Laba == nullptr || qo_Role == nullptr) return;
@@ -215,23 +201,17 @@ void OnlineSlotResult(TBodyReader& reader) {
   KV_Online_Laba->StartReels(position);
 }
 
-void CountBoxKeys(TWOP_Laba& window, bool goldKey) {
-  window.KeyCountA = qo_Role->CountFreeItem(kSlotKeyA);
-  window.KeyCountB = qo_Role->CountFreeItem(kSlotKeyB);
-  if (goldKey) window.KeyCountC = qo_Role->CountFreeItem(kSlotGoldKey);
-}
-
-// 115: the key boxes' prizes in a random order, and the window shown.
+// 115: the key boxes' prizes in a random order, and the window shown idle.
 void KeyBoxReels(TBodyReader& reader) {
   if (qo_Role == nullptr) return;
   auto& reels = qo_Role->Events.BoxReels;
-  ShuffleIntoReels(reels, SlotRecords(reader, kSlotReelRecord, kBoxRecordsRead));
+  ShuffleIntoReels(reels, SlotRecords(reader, kSlotReelRecord, reels.size()));
   TWOP_Laba& window = KeyBoxWindow();
   window.State = 0;
   window.ResultIndex = 0;
-  window.OnStop = [&window] { window.StopReels(); };
-  CountBoxKeys(window, true);
-  ShowAmusementWindow(window);
+  window.OnCellHover = [&window](int32_t cell) { window.ShowCellItemInfo(cell); };
+  window.CountKeys(true);
+  window.ShowModal();
 }
 
 // The prize the special key shows for a count: some counts stand for one of several prizes.
@@ -256,12 +236,13 @@ uint16_t SpecialKeyPrize(uint8_t count, uint16_t item) {
   }
 }
 
-// 116: a box opened.
+// 116: a box opened: the light runs to the prize's cell (the special key's prizes all stand on the
+// board with the count 1), and the special key's congratulation is kept or told.
 void KeyBoxResult(TBodyReader& reader) {
   TReel reel = ReadReel(reader);
   if (qo_Role == nullptr) return;
   std::string text;
-  if (qo_Role->Events.BoxKeyItem == kSlotSpecialKey) {
+  if (qo_Role->Events.BoxKeyItem == kSpecialKey) {
     text = GB("恭喜获得") + SlotItemName(SpecialKeyPrize(reel.Count, reel.Item)) +
            SlotItemName(kSlotSpecialUnit) + Format("%d", static_cast<int32_t>(reel.Count)) + GB("个");
   }
@@ -272,38 +253,34 @@ void KeyBoxResult(TBodyReader& reader) {
   TWOP_Laba& window = *WOP_Laba;
   if (!text.empty()) {
     window.ResultText = text;
-    window.ResultCount = reel.Count;
     reel.Count = 1;
   }
   const uint8_t position = ReelPosition(qo_Role->Events.BoxReels, reel);
   if (position == 0) return;
-  ++window.Opened;
+  ++window.Plays;
   window.StartReels(position);
 }
 
-// 119: a stake added to the boxes.
+// 119: a stake added to the boxes: the silver and gold keys counted again.
 void KeyBoxStakeRaised(TBodyReader& /*reader*/) {
-  if (WOP_Laba != nullptr && qo_Role != nullptr) CountBoxKeys(*WOP_Laba, false);
+  if (WOP_Laba != nullptr) WOP_Laba->CountKeys(false);
   PostTicker(GB("加码成功.."));
 }
 
 // 120: the box-opening ranking; a ranking window made now takes the own count.
 void BoxRankingReceived(TBodyReader& reader) {
   const uint16_t ownOpened = reader.Named("own boxes").Word();
-  BoxRanking.fill(TBoxRankingEntry{});
-  const std::vector<std::string> records = SlotRecords(reader, sizeof(TBoxRankingEntry), kBoxRankingEntries);
-  for (size_t k = 0; k < records.size(); ++k)
-    std::copy(records[k].begin(), records[k].end(), reinterpret_cast<char*>(&BoxRanking[k]));
+  StoreBoxRanking(reader.Named("ranking").Rest());
   const bool made = WOP_KeyKing == nullptr;
   TWOP_KeyKing& window = KeyKingWindow();
   if (made) window.OwnOpened = ownOpened;
-  ShowAmusementWindow(window);
+  window.FillAndShow();
 }
 
 constexpr TSubCodeRow kSlotGameRows[] = {
     {96, "slot machine opened", 1, AfterSubCode<SlotMachineOpened>},
     {97, "slot machine prize", 1, AfterSubCode<SlotMachinePrize>},
-    {98, "slot machine stake", 1, AfterSubCode<SlotMachineStake>},
+    {98, "slot machine draw", 1, AfterSubCode<SlotMachineDraw>},
     {101, "poke board", 1, AfterSubCode<PokeBoardOpened>},
     {102, "poke counters", 1, AfterSubCode<PokeBoardCounters>},
     {103, "poke result", 1, AfterSubCode<PokeResult>},

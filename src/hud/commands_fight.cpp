@@ -609,7 +609,7 @@ void TCommandFamilies::SparTargetClicked() {
   if (world.InTeam()) return;
   sparMode = 2;
   world.ShowCountdown(2, GB("等待对方回应中，需扣除一张比武帖"), 70, false);
-  Tqo_MsgSender::Queue(TicketSparChallenge(id));
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendSparChallenge(id);
   world.SetWaitingForFight();
 }
 

@@ -79,6 +79,7 @@ R ArtBox37254(TItemUse& use, const TItemRow&) {
 
 R PrizeBox37509(TItemUse& use, const TItemRow&) {
   use.w.SetLastBoxItem(37509);
+  if (use.bag == 3) use.w.SetBoxKeySlot(use.slot);
   use.TakeEntry();
   use.w.ShowFeatureList(44, std::string());
   return Hide(use);

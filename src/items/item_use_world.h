@@ -353,6 +353,8 @@ class TItemUseWorld : public TItemUseFacts {
   // The own person's bank-item flag and slot; the role's last box item; the home request flags.
   virtual void SetBankItemSlot(int32_t /*slot*/) {}
   virtual void SetLastBoxItem(uint16_t /*item*/) {}
+  // The bag-3 slot of the special box key, which an open key-box window uses for its next box.
+  virtual void SetBoxKeySlot(int32_t /*slot*/) {}
   virtual void SetHomeRequestFlags() {}
   // The cursor's command target and its item.
   virtual void SetCursorCommandTarget(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}

@@ -35,10 +35,6 @@ std::string RenameRequest(const std::string& name) {
   return CodeBytes({49, 59}) + Int16ToLeBytes(kRenameCard) + name;
 }
 
-std::string TicketSparChallenge(int32_t personId) {
-  return CodeBytes({193, 7, 1}) + Int32ToLeBytes(personId);
-}
-
 std::string GiftOfferRequest(int32_t personId, uint16_t gift) {
   return CodeBytes({155, 51}) + Int32ToLeBytes(personId) + Int16ToLeBytes(gift);
 }

@@ -16,8 +16,6 @@ std::string TimedAuraOverRequest();
 std::string SceneJumpRequest(int32_t scene, int32_t x, int32_t y);
 // 49/59: the rename service with the rename card (item 37750) and the new name's bytes.
 std::string RenameRequest(const std::string& name);
-// 193/7/1: a spar challenge paid with a spar ticket, to the person with that id.
-std::string TicketSparChallenge(int32_t personId);
 // 155/51: the carried gift item offered to a person.
 std::string GiftOfferRequest(int32_t personId, uint16_t gift);
 // 158/38: the porter's hire ended by the command panel.

@@ -222,6 +222,10 @@ void Tqo_MsgSender::SendPackageChoice(uint16_t item, uint8_t choice) {
   Queue(CodeBytes({kLotteryFamily, 51}) + WordToBytes(item) + CodeBytes({choice}));
 }
 
+void Tqo_MsgSender::SendSlotMachineSpin(uint16_t item) {
+  Queue(CodeBytes({kLotteryFamily, 50}) + WordToBytes(item));
+}
+
 void Tqo_MsgSender::SendGiftExchange(const std::string& exchange) {
   Queue(CodeBytes({kLotteryFamily, 2}) + exchange);
 }
@@ -286,6 +290,11 @@ void Tqo_MsgSender::SendNumberLotteryPick(uint16_t number) {
   // The prize window reads the draw it asked for from the control panel when the answer comes.
   StoreLotteryDrawAsked(number);
   Queue(CodeBytes({kLotteryFamily, 29}) + WordToBytes(number));
+}
+
+void Tqo_MsgSender::SendLottoExchange(uint16_t number, uint8_t entry, const std::array<uint8_t, 4>& ranks) {
+  Queue(CodeBytes({kLotteryFamily, 28}) + WordToBytes(number) + CodeBytes({entry}) +
+        std::string(ranks.begin(), ranks.end()));
 }
 
 void Tqo_MsgSender::SendCardTradeAnswer(int32_t personId, uint8_t answer) {

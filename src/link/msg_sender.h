@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -793,10 +794,30 @@ class Tqo_MsgSender {
   void SendActionCmd(uint8_t subCode, uint32_t value, uint8_t byteValue, const std::string& text);
   // 155, any sub-code and the caller's fields.
   void SendContestCmd(uint8_t subCode, const std::string& fields);
-  // 193/7/2: d value, b byte (the spar card's withdrawal); nothing for value 0 (messages_plugin.cpp).
+
+  // Card recharge, spar and automation-panel messages, families 120 and 193 (messages_plugin.cpp)
+
+  // Card numbers and passwords of the recharge requests have 10 to 20 bytes.
+  static constexpr size_t kMinRechargeCardBytes = 10;
+  static constexpr size_t kMaxRechargeCardBytes = 20;
+  // 193/7/2: d value, b byte (the answer to a spar invitation: 1 accept, 2 refuse; 101 withdraws the
+  // spar card's wait); nothing for value 0.
   void SendPlugInCmd7(int32_t value, uint8_t byteValue);
   // 193/4/2: the daily login gift's claim.
   void SendDailyGiftClaim();
+  // 193/3/3: d the panel's request marker, w recipe, then for mode 3 seq and chk(seq, recipe), for any
+  // other mode d 0 and b 0.
+  void SendAutoComposeRequest(uint8_t mode, uint16_t recipe);
+  // 120: s card number, s card password (2-byte lengths), b kind (1 the batch recharge window, 0 the
+  // point-card window). Nothing unless both texts have 10 to 20 bytes; every buffer that held the
+  // password is wiped.
+  void SendCardRechargeRequest(const std::string& cardNumber, const std::string& cardPassword, uint8_t kind);
+  // 193/8: the fields of 120 for the play-card window; the same length rule and wiping.
+  void SendMonthCardRecharge(const std::string& cardNumber, const std::string& cardPassword, uint8_t kind);
+  // 193/5: the refresh request of the recharge windows (the account's points and payment codes).
+  void SendRechargeRefresh();
+  // 193/7/1: d the challenged person's id (a spar paid with a spar ticket); nothing for id 0.
+  void SendSparChallenge(int32_t personId);
   // 157/1 and 157/4; another kind gives an empty message.
   void SendArrangeCmd(uint8_t kind);
   // 157/2: b piece number, b x, b y of each piece whose number is not 0.
@@ -834,6 +855,8 @@ class Tqo_MsgSender {
   void SendLotteryCardCmd();
   // 162/51: w package item, b the chosen content.
   void SendPackageChoice(uint16_t item, uint8_t choice);
+  // 162/50: w the slot-machine item whose spin is asked for.
+  void SendSlotMachineSpin(uint16_t item);
   // 162/2: t the gift window's exchange text.
   void SendGiftExchange(const std::string& exchange);
   // 162/3: b word number.
@@ -861,6 +884,9 @@ class Tqo_MsgSender {
   void SendNumberLotteryRange(uint16_t number, uint16_t value);
   void SendNumberLotteryCmd(uint16_t number);
   void SendNumberLotteryPick(uint16_t number);
+  // 162/28: the lotto exchange: w the prize window's number, b its redemption entry (from 1), then for
+  // each of the four prize ranks the chosen row's place in its rank (from 1).
+  static void SendLottoExchange(uint16_t number, uint8_t entry, const std::array<uint8_t, 4>& ranks);
   // --- lottery: 162/4: d the asking person's id, b the answer (1 agreed, 2 refused) to a card trade.
   void SendCardTradeAnswer(int32_t personId, uint8_t answer);
   // --- end lottery

@@ -2,6 +2,7 @@
 #include "login/recharge_forms.h"
 
 #include "common/format.h"
+#include "common/payment_settings.h"
 #include "common/timers.h"
 #include "login/login_stage_services.h"
 #include "platform/colours16.h"
@@ -105,6 +106,11 @@ void Tqo_SelectRechargeForm::OpenPayment(uint8_t payKind) {
   const uint16_t mask = ActorServices != nullptr ? ActorServices->PaymentKindsMask() : 0;
   if ((mask & payKind) != payKind) {
     PostTicker(payKind == 2 ? GB("支付宝充值功能暂时未开放") : GB("微信充值功能暂时未开放"));
+    return;
+  }
+  // The payment codes point at the payment site of the settings: without one there is nothing to show.
+  if (!PaymentConfigured()) {
+    PostTicker(GB("充值网址尚未设定"));
     return;
   }
   if (qo_PhoneRechargeForm == nullptr) {

@@ -24,8 +24,11 @@ class TRechargeServices {
   // then takes the answer (card number, result code) and goes on with its next card.
   virtual bool BatchRechargeAwaitingResult() { return false; }
   virtual void TakeBatchRechargeResult(const std::string& /*cardNumber*/, uint8_t /*code*/) {}
-  // Message 120 (card number, card password, kind byte) and message 193/5 (the refresh request).
+  // Message 120 (card number, card password, kind byte), its play-card form 193/8 with the same fields,
+  // and message 193/5 (the refresh request).
   virtual void SendPointCardRecharge(const std::string& /*number*/, const std::string& /*password*/,
+                                     uint8_t /*kind*/) {}
+  virtual void SendMonthCardRecharge(const std::string& /*number*/, const std::string& /*password*/,
                                      uint8_t /*kind*/) {}
   virtual void SendRechargeRefresh() {}
   // The interface picture id of the payment-code picture of the pay kind (2 or 4); -1 while there is none.
@@ -46,7 +49,8 @@ class Tqo_SelectRechargeForm : public Tqo_Form {
   ~Tqo_SelectRechargeForm() override;
   // Focuses the window, then its first payment-service button, and makes it modal.
   void Open();
-  // The buttons' actions: the point-card window, the payment window of pay kind 2 or 4.
+  // The buttons' actions: the point-card window, the payment window of pay kind 2 or 4 (which needs the
+  // kind's payment switch and a payment site in the settings; otherwise a ticker notice).
   void OpenPointCard();
   void OpenPayment(uint8_t payKind);
   void Paint() override;

@@ -70,7 +70,7 @@ struct TStageHooks {
   std::function<void()> reapplyWeather;
   std::function<void()> leaveCarriage;
 
-  // TZeb_HappyPoke.QuitAndClose: a running poker table closes.
+  // TZeb_HappyPoke.QuitAndClose: the poke board, when open, ends and tells the server.
   std::function<void()> closePokerTable;
   // The automation panel's tick.
   std::function<void()> automationTick;

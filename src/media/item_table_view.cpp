@@ -5,6 +5,7 @@
 #include <utility>  // std::in_range, used by common/errors.h
 
 #include "common/errors.h"
+#include "media/item_packages.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
 
@@ -121,6 +122,11 @@ uint8_t ItemClassOfRecord(int32_t record) {
 
 int32_t ItemUseClassValueOfRecord(int32_t record) {
   return Long(record, 468);
+}
+
+uint16_t ItemPackageItemOfRecord(int32_t record, int32_t index) {
+  if (index < 0 || index >= kItemPackageItems) return 0;
+  return Word(record, 472 + 2 * index);
 }
 
 uint16_t ItemRequiredArtOfRecord(int32_t record) {

@@ -8,13 +8,14 @@
 #include "platform/end_signal.h"
 #include "platform/keyboard.h"
 #include "platform/machine_facts.h"
+#include "platform/sdl_picture_texture.h"
 
 namespace {
 
 class SdlDialogWindow : public TDialogWindow {
  public:
   ~SdlDialogWindow() override {
-    if (texture_) SDL_DestroyTexture(texture_);
+    texture_.Release();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -37,18 +38,7 @@ class SdlDialogWindow : public TDialogWindow {
   }
 
   void Present(const TDirectDrawSurface& picture) override {
-    if (picture.Width() != width_ || picture.Height() != height_) return;
-    const Uint32 format = picture.IsRgb555() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
-    if (!texture_ || format != format_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-      format_ = format;
-      if (!texture_) return;
-    }
-    SDL_UpdateTexture(texture_, nullptr, picture.Row(0), picture.Pitch());
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    texture_.Present(renderer_, picture, width_, height_);
   }
 
   bool WaitEvent(TDialogEvent& event, uint32_t ms) override {
@@ -108,8 +98,7 @@ class SdlDialogWindow : public TDialogWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  Uint32 format_ = 0;
+  TSdlPictureTexture texture_;
   Uint32 id_ = 0;
   int32_t width_ = 0;
   int32_t height_ = 0;

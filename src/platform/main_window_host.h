@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input_script.h"
+#include "platform/rect.h"
 
 class TDirectDrawSurface;
 class TDXTimer;
@@ -61,6 +62,8 @@ class TMainWindowHost {
   virtual void WaitForEvents(uint32_t ms) = 0;
   // How many pictures were shown (the null backend counts them too).
   virtual uint64_t PresentCount() const = 0;
+  // The window's place and size on the desktop (without a display: 800 x 600 at the origin).
+  virtual TRect DesktopRect() const { return TRect{0, 0, kPictureWidth, kPictureHeight}; }
 };
 
 // The SDL window, unless the null backend is chosen (Machine().headless) or no display opens; in that

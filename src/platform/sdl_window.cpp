@@ -11,6 +11,7 @@
 #include "platform/machine_facts.h"
 #include "platform/main_window_host.h"
 #include "platform/message_box.h"
+#include "platform/side_window.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ class SdlWindowHost : public TMainWindowHost {
     if (SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1) SDL_PushEvent(&e);  // handled by the next pump
   }
   uint64_t PresentCount() const override { return presents_; }
+  TRect DesktopRect() const override {
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    return TRect{x, y, x + w, y + h};
+  }
 
  private:
   void ToPicture(int32_t wx, int32_t wy, int32_t& px, int32_t& py) const {
@@ -94,6 +101,8 @@ class SdlWindowHost : public TMainWindowHost {
   }
 
   void Deliver(const SDL_Event& e, TWindowEvents& events) {
+    // A tool panel's window takes its own events; the game sees only the main window's.
+    if (DeliverToSideWindow(&e)) return;
     int32_t x = 0, y = 0;
     switch (e.type) {
       case SDL_QUIT:

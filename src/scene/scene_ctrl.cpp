@@ -44,6 +44,7 @@
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/item_effect_services.h"
 #include "services/shell_services.h"
 #include "services/ticker.h"
 #include "ui/cursor.h"
@@ -795,6 +796,8 @@ void Tqo_SceneCtrl::DrawScene() {
       }
     }
   }
+  // The own character's timed item effects count down once a second; they draw nothing.
+  if (ItemEffectServices != nullptr) ItemEffectServices->TickEffects();
   if (qo_MapCtrl != nullptr && (IsWalkedMapMode() || SceneMode == smSeaZoneEditing)) qo_MapCtrl->PaintMap();
   // --- housing interior: the editors of the headquarters and the house draw their own frame, whose
   // edge scrolling moves the map view

@@ -29,13 +29,11 @@ class TAmusementServices {
   virtual void SetLanternValue(int32_t /*number*/, int32_t /*value*/) {}
   virtual void ShowLanternAnswers(const std::string& /*text*/) {}
   virtual int32_t CurrentLantern() { return 0; }
-  // --- leisure: the treasure-digging window and the quiz window asked for again.
+  // --- leisure: the treasure-digging window.
   // The treasure-digging window (TDox_Treasure): whether it exists; made, registered and opened with the
   // server's data (Open with flag 0).
   virtual bool TreasureWindowExists() { return false; }
   virtual void OpenTreasureWindow(const std::string& /*data*/) {}
-  // The quiz window that is open started again in a mode with the text (no second window is made).
-  virtual void RestartQuiz(int32_t /*mode*/, const std::string& /*text*/) {}
   // --- pickers: the slot machine (TZeb_Laba) hidden while the gamble's confirmation box is open and
   // shown again when it closes (its shown flag).
   virtual void SetSlotMachineShown(bool /*shown*/) {}

@@ -1,5 +1,5 @@
-// The automation panel's service (TAutomationServices) and the server's panel switch; waiting for the
-// automation panel (tools/), nothing sets AutomationServices in the running client yet.
+// The automation panel's service (TAutomationServices) and the server's panel switch; the running client's
+// panel fills it (InstallAutomationServices, tools/automation_live.h).
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/item_effect_services.h"
 #include "services/item_services.h"
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
@@ -38,4 +39,5 @@ TTableGameServices* TableGameServices = nullptr;
 TAmusementServices* AmusementServices = nullptr;
 TGmToolServices* GmToolServices = nullptr;
 TAutomationServices* AutomationServices = nullptr;
+TItemEffectServices* ItemEffectServices = nullptr;
 int32_t PanelEnabled = 0;

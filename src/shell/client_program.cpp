@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/message_fields.h"
+#include "common/payment_settings.h"
 #include "hud/hud_windows.h"
 #include "items/item_table.h"
 #include "link/link_settings.h"
@@ -55,6 +56,7 @@ void StartShellModules() {
   OpenLogsAndWordFilter(ClientRoot);
   LoadChineseTypeSetting(ClientRoot);
   ReadLinkSettings(ClientRoot + "GameSetting.ini");
+  ReadPaymentSettings(ClientRoot + "GameSetting.ini");
   ReadTestSettings();
   LoadLightMasks();
   pingOwner = std::make_unique<TPing>();

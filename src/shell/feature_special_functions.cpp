@@ -4,6 +4,7 @@
 #include "shell/feature_special_functions.h"
 
 #include "actors/npcs/npc_manager.h"
+#include "actors/own/own_role.h"
 #include "battle/events/choice_pop.h"
 #include "battle/events/famous_fight_windows.h"
 #include "battle/events/prize_hunter_handle.h"
@@ -33,6 +34,8 @@
 #include "features/housing/house_game_board.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
+#include "features/minigames/prize_choice.h"
+#include "features/minigames/ticket_laba.h"
 #include "features/organisations/contest_query_forms.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
@@ -132,6 +135,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
       return Dox_NpcTalk != nullptr ? 1 : 0;
     // --- end main halls
+    // --- ticket: the ticket slot machine exists.
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::SlotMachine))
+      return Dox_Laba != nullptr ? 1 : 0;
+    // --- end ticket
     return Facts().OwnFact(fact, arg);
   }
   // --- scenery: an NPC subject's number and map point (the trap of effect 47 reads both).
@@ -411,6 +418,19 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         PrizeHunterHandle().AskLicence();
         break;
       // --- end boards
+      // --- laba: the prize groups of the prize-ring slot machine (scene effect 160 and the prize NPC)
+      case TFeatureWindow::LabaSelect:
+        OpenPrizeGroupWindow();
+        break;
+      // --- end laba
+      // --- ticket: the ticket slot machine of a kind or item; the kind-5 machine's stop byte cleared.
+      case TFeatureWindow::SlotMachine:
+        if (!args.empty()) OpenTicketSlotMachine(args[0]);
+        break;
+      case TFeatureWindow::ClearSlotMachineByte:
+        if (qo_Role != nullptr) qo_Role->LabaPrizePending = 0;
+        break;
+      // --- end ticket
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -38,6 +38,9 @@
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
+#include "features/minigames/key_box_laba.h"
+#include "features/minigames/ticket_laba.h"
+#include "features/minigames/treasure_prompt.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -63,6 +66,7 @@
 #include "link/server_link.h"
 #include "media/resource_root.h"
 #include "services/actor_services.h"
+#include "services/amusement_services.h"
 #include "services/battle_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
@@ -72,6 +76,7 @@
 #include "services/ticker.h"
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
+#include "tools/effect_manager.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
@@ -460,6 +465,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
   // --- permits: a repair box window is open (a second box opens nothing and keeps its quick-bar entry).
   bool FeatureOpen(TItemFeature feature) override {
     if (feature == TItemFeature::RepairBox) return zeb_RepairBox != nullptr;
+    if (feature == TItemFeature::Treasure) return Dox_Treasure != nullptr;  // ticket
     return TItemUseWorld::FeatureOpen(feature);
   }
   // --- end permits
@@ -469,6 +475,32 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return qo_Role == nullptr || qo_Role->MayUseTransportItem();
   }
   // --- end roles
+  // --- boxes: the key in use on a treasure box, and the special key's slot for an open key-box window.
+  void SetLastBoxItem(uint16_t item) override {
+    if (qo_Role != nullptr) qo_Role->Events.BoxKeyItem = item;
+  }
+  void SetBoxKeySlot(int32_t slot) override {
+    if (WOP_Laba != nullptr) WOP_Laba->PendingKeySlot = slot;
+  }
+  // --- end boxes
+  // --- payment: the effect items' rules: the kind of the effect table's record of the number, the effect
+  // manager's usage rules of that record (a refusal posts its notice) and its running effect of a kind.
+  int32_t EffectKind(int32_t number) override {
+    const EffectTableRecord* record = EffectRecordOf(number);
+    return record != nullptr ? record->kind : -1;
+  }
+  bool MayAddEffect(int32_t number) override {
+    return EnsureEffectManager().CheckUsage(EffectRecordOf(number));
+  }
+  TEffectEntryView RunningEffect(int32_t kind) override {
+    const TActiveEffect* effect = EffectManager != nullptr ? EffectManager->FindByKind(kind) : nullptr;
+    if (effect == nullptr) return {};
+    return {true, effect->flag, effect->record->name.str()};
+  }
+  static const EffectTableRecord* EffectRecordOf(int32_t number) {
+    return EffectTable != nullptr ? EffectTable->FindEffect(number) : nullptr;
+  }
+  // --- end payment
   // --- commerce: the tax voucher (item 63063) turns on the command menu's tax-voucher mode, and the
   // own-plots reply its request brings opens the house-tax list.
   void SetHomeRequestFlags() override {
@@ -494,6 +526,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     // --- roles: the transport items' place question
     if (feature == TItemFeature::TransportChoice) AskTransportPlace(static_cast<uint16_t>(argument));
     // --- end roles
+    // --- boxes: the treasure-box opening picture for the key's kind.
+    if (feature == TItemFeature::BoxPicture && AmusementServices != nullptr)
+      AmusementServices->OpenTreasureChest(argument);
+    // --- end boxes
     // --- pickers: item 40759 (the own picker in mode 1) and items 63026 and 63027 (the stance box).
     if (feature == TItemFeature::FaceOff) OpenOwnFaceOff(1);
     if (feature == TItemFeature::OrgOkBox) AskBattleStance();
@@ -542,6 +578,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::StallGoodsTrade) OpenStallStockWindow(1);
     if (feature == TItemFeature::StallGoodsOwn) OpenStallStockWindow(2);
     // --- end stalls
+    // --- ticket: a slot-machine ticket item opens its machine, queued for showing; the treasure map item
+    // opens the treasure prompt on its spot.
+    if (feature == TItemFeature::LotteryTicket) {
+      if (TDox_Laba* machine = OpenTicketSlotMachine(argument)) qo_MenuHandler->QueueShow(machine);
+    }
+    if (feature == TItemFeature::Treasure) OpenTreasurePromptFromMapItem(static_cast<uint16_t>(argument));
+    // --- end ticket
     // --- world map: the world map window takes the focus
     if (feature == TItemFeature::WorldMap) OpenItemMapWindow();
     // --- end world map

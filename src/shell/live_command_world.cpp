@@ -320,6 +320,11 @@ class TLiveCommandWorld : public TCommandWorld {
         OpenSendInvitationWindow();
         break;
       // --- end marriage
+      // --- quiz: the quiz contest's score menu (command 8021; nothing while one is open)
+      case TWindow::PointsQuiz:
+        OpenQuizScoreMenu();
+        break;
+      // --- end quiz
       // --- lobby: the game choice of the table games (command 2024)
       case TWindow::CasinoMenu:
         OpenCasinoMenu(argument);

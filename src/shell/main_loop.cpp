@@ -82,6 +82,7 @@ void TForm1::DXTimer1Timer() {
     }
 
     if (StageController) StageController->Pump();
+    if (MainWindowHooks.stepSideWindows) MainWindowHooks.stepSideWindows(host_.DesktopRect());
     NoteServiceSlotsInWorld();
     StartPendingTableGame();
 

@@ -331,6 +331,7 @@ void TForm1::FormDestroy() {
     Call(MainWindowHooks.freePaymentCodeManager);
   }
   Call(MainWindowHooks.freeBattleDirector);
+  Call(MainWindowHooks.freeSideWindows);
   FinalizeDisplay();
   gmTimer_.reset();
   soundPlayer_.reset();

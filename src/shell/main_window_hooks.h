@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/rect.h"
+
 // What the game master's diagnostic overlay shows.
 struct TGmOverlayFacts {
   int32_t personsInScene = 0;
@@ -65,6 +67,10 @@ struct TMainWindowHooks {
   std::function<bool()> personManagerExists;
   std::function<uint32_t()> ownPersonId;
   std::function<void()> freePaymentCodeManager;
+  // Each tick, with the game window's place on the desktop: the tool panels' own windows take their
+  // input, follow their models and paint; freed before the display goes.
+  std::function<void(const TRect& mainWindow)> stepSideWindows;
+  std::function<void()> freeSideWindows;
   std::function<void()> freeBattleDirector;  // after the stage controller, before the sound player
 };
 

@@ -79,8 +79,6 @@ std::vector<TServiceSlot> ServiceSlots() {
 
 const std::vector<TWaitingSlot>& WaitingServiceSlots() {
   static const std::vector<TWaitingSlot> waiting = {
-      {"RechargeServices", "the card recharge windows (tools/)"},
-      {"AutomationServices", "the automation panel (tools/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
   };
   return waiting;

@@ -15,6 +15,7 @@
 #include "features/lists/list_window_live.h"
 #include "features/lists/other_choice_answers.h"
 #include "features/lists/scene_effect_lists.h"
+#include "features/minigames/poke_board.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/organisation_live.h"
 #include "features/organisations/talk_form.h"
@@ -75,6 +76,8 @@ void InstallWorldWindows() {
   HudFeatureWindows = {&CreateCharacterWindows, &FreeCharacterWindows};
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateWorldWindows(); };
   StageHooks.freeWorldWindows = [] { FreeWorldWindows(); };
+  // The poke board ends (and tells the server) when the link breaks or the own character leaves.
+  StageHooks.closePokerTable = [] { QuitPokeBoard(); };
   InstallLiveCommandWorld();
   HorseNameWindowHook = &OpenHorseNameForm;
   InstallAccountWindowHooks();

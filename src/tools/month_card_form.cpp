@@ -3,6 +3,7 @@
 
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "common/payment_settings.h"
 #include "common/timers.h"
 #include "hud/account_window_parts.h"
 #include "hud/standard_dialogs.h"
@@ -33,18 +34,18 @@ struct TPaymentRow {
   int32_t y;
   int32_t height;
   uint16_t payment;  // the switch that opens it
-  const char* address;
+  const char* path;  // on the payment site of the settings
 };
 
-// The payment pages of the operator's sites: fixed in the client, never taken from the server. Rows 1..3
-// are the ATM pages (point purchase, newcomers, order query), rows 4..5 the WebCard vendor's purchase
-// agreement and the operator's home page. The operator's own addresses replace these placeholders.
+// The payment pages, on the payment site the settings name (never taken from the server): rows 1..3 are
+// the ATM pages (point purchase, newcomers, order query), rows 4..5 the WebCard purchase agreement and
+// the site's home page.
 constexpr std::array<TPaymentRow, Tqo_MonthCardForm::kRowCount> kRows{{
-    {170, 76, 16, kPaymentAtmSwitch, "https://pay.example.com/atm/buy"},
-    {170, 92, 16, kPaymentAtmSwitch, "https://pay.example.com/atm/newcomer"},
-    {170, 108, 16, kPaymentAtmSwitch, "https://pay.example.com/atm/orders"},
-    {170, 166, 32, kPaymentWebCardSwitch, "https://pay.example.com/webcard/agreement"},
-    {170, 200, 16, kPaymentWebCardSwitch, "https://www.example.com/"},
+    {170, 76, 16, kPaymentAtmSwitch, "/atm/buy"},
+    {170, 92, 16, kPaymentAtmSwitch, "/atm/newcomer"},
+    {170, 108, 16, kPaymentAtmSwitch, "/atm/orders"},
+    {170, 166, 32, kPaymentWebCardSwitch, "/webcard/agreement"},
+    {170, 200, 16, kPaymentWebCardSwitch, "/"},
 }};
 
 constinit const TextTable<1, Tqo_MonthCardForm::kRowCount> kRowTexts{
@@ -67,7 +68,7 @@ void ClosedSwitchNotice(uint16_t payment) {
 
 std::string PaymentPageAddress(int32_t row) {
   if (row < 1 || row > Tqo_MonthCardForm::kRowCount) return {};
-  return kRows[static_cast<size_t>(row - 1)].address;
+  return PaymentAddress(kRows[static_cast<size_t>(row - 1)].path);
 }
 
 Tqo_MonthCardForm::Tqo_MonthCardForm() {
@@ -119,7 +120,12 @@ void Tqo_MonthCardForm::OpenPaymentPage(int32_t row) {
     ClosedSwitchNotice(kPaymentAtmSwitch);
     return;
   }
-  OpenInSystemBrowser(kRows[static_cast<size_t>(row - 1)].address);
+  const std::string address = PaymentPageAddress(row);
+  if (address.empty()) {
+    PostTicker(GB("充值网址尚未设定"));
+    return;
+  }
+  OpenInSystemBrowser(address);
 }
 
 void Tqo_MonthCardForm::AtmButtonPress() {
@@ -156,7 +162,7 @@ void Tqo_MonthCardForm::Confirm() {
   if (!valid(cardEditor->Text()) || !valid(passwordEditor->Text())) {
     if (qo_MessageForm != nullptr) qo_MessageForm->ShowText(GB("卡片资料错误，请重新输入"));
   } else if (RechargeServices != nullptr) {
-    RechargeServices->SendPointCardRecharge(cardEditor->Text(), passwordEditor->Text(), 0);
+    RechargeServices->SendMonthCardRecharge(cardEditor->Text(), passwordEditor->Text(), 0);
   } else {
     PostTicker(GB("充值功能暂时未开放"));
   }

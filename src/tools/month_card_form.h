@@ -1,6 +1,7 @@
-// Tqo_MonthCardForm, the play-card window of play: five payment pages (opened in the system browser at
-// fixed addresses of the client), the account's points with a refresh, and a prepaid card's number and
-// password handed to the card recharge request. The server's payment switches decide what is open.
+// Tqo_MonthCardForm, the play-card window of play: five payment pages (opened in the system browser on
+// the payment site of the settings; none while no site is set up), the account's points with a refresh,
+// and a prepaid card's number and password handed to the card recharge request. The server's payment
+// switches decide what is open.
 #pragma once
 
 #include <array>
@@ -35,7 +36,8 @@ class Tqo_MonthCardForm : public Tqo_Form {
   void Open();
   // Cancel and the close box: the editors wiped, modality off, the window hidden.
   void Close();
-  // Row 1..5: the row's page in the system browser when the row's payment switch is on.
+  // Row 1..5: the row's page in the system browser when the row's payment switch is on; with no payment
+  // site set up a ticker notice says so and nothing opens.
   void OpenPaymentPage(int32_t row);
   void AtmButtonPress();
   void WebCardButtonPress();
@@ -68,7 +70,8 @@ class Tqo_MonthCardForm : public Tqo_Form {
   int32_t background_ = -1;
 };
 
-// The https address of a payment row (1..5); empty for another row.
+// The address of a payment row (1..5) on the payment site; empty for another row or while no site is set
+// up.
 std::string PaymentPageAddress(int32_t row);
 
 // Made and registered on first use, never freed; null before.

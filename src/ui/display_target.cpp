@@ -5,6 +5,19 @@
 
 TDXDraw* DXDraw = nullptr;
 
+namespace {
+TDirectDrawSurface* DrawTargetOverride = nullptr;
+}
+
 TDirectDrawSurface* BackSurface() {
+  if (DrawTargetOverride != nullptr) return DrawTargetOverride;
   return DXDraw != nullptr && DXDraw->Initialized() ? &DXDraw->Surface() : nullptr;
+}
+
+TDrawTargetScope::TDrawTargetScope(TDirectDrawSurface& surface) : previous_(DrawTargetOverride) {
+  DrawTargetOverride = &surface;
+}
+
+TDrawTargetScope::~TDrawTargetScope() {
+  DrawTargetOverride = previous_;
 }

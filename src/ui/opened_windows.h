@@ -38,3 +38,14 @@ TWindow* MakeOpenedWindow(TWindow*& global) {
   qo_MenuHandler->AddWindow(global);
   return global;
 }
+
+// The window in the global, made and registered with the window manager when there is none (one that
+// exists is kept as it is); nullptr without a window manager.
+template <typename TWindow>
+TWindow* KeepOpenedWindow(TWindow*& global) {
+  if (global == nullptr && qo_MenuHandler != nullptr) {
+    global = new TWindow;
+    qo_MenuHandler->AddWindow(global);
+  }
+  return global;
+}

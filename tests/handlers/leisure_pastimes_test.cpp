@@ -1,6 +1,6 @@
 // Message 184's world pastimes with the placed objects, barbecue, quiz, treasure, art-record and lantern
-// services recorded: results on the ticker, windows made only when missing (a quiz window asked for again
-// is reused), placed objects only while their manager exists, the own role's waist pack, bags, materials
+// services recorded: results on the ticker, windows made only when missing (a quiz offered while one is open
+// is dropped), placed objects only while their manager exists, the own role's waist pack, bags, materials
 // store and storage flag, sky lanterns and their owners, book practice and bodies cut short.
 #include <gtest/gtest.h>
 
@@ -90,9 +90,6 @@ class PastimeRecorder : public THudServices,
   bool QuizExists() override { return quiz; }
   void StartQuiz(int32_t mode, const std::string& text) override {
     calls.push_back(Format("quiz %d ", mode) + text);
-  }
-  void RestartQuiz(int32_t mode, const std::string& text) override {
-    calls.push_back(Format("quiz again %d ", mode) + text);
   }
   bool TreasureWindowExists() override { return treasure; }
   void OpenTreasureWindow(const std::string& data) override { calls.push_back("treasure " + data); }
@@ -188,11 +185,8 @@ TEST_F(LeisurePastimeTest, NoticesWindowsAndPlacedObjectsBySubCode) {
       {"work area", TFamilyBody(93).Text("w").Bytes(), {"prepare 6", "work area 93 w"}},
       {"quiz opens in mode 3", TFamilyBody(96).Text("q").Bytes(), {"quiz 3 q"}},
       {"quiz open: 96 waits", TFamilyBody(96).Text("q").Bytes(), {}, false, true},
-      {"quiz in mode 5 reuses the open window",
-       TFamilyBody(174).Text("q").Bytes(),
-       {"quiz again 5 q"},
-       false,
-       true},
+      {"quiz open: mode 5 waits as well", TFamilyBody(174).Text("q").Bytes(), {}, false, true},
+      {"quiz in mode 6", TFamilyBody(182).Text("q").Bytes(), {"quiz 6 q"}},
       {"quiz in mode 7", TFamilyBody(184).Text("q").Bytes(), {"quiz 7 q"}},
       {"answer right", TFamilyBody(97).Byte(1).Bytes(), {PastimeTicker("答对了")}},
       {"answer wrong", TFamilyBody(97).Byte(9).Bytes(), {PastimeTicker("答错了")}},

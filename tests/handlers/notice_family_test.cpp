@@ -19,7 +19,6 @@
 #include "common/role_sync.h"
 #include "features/commerce/reward_bag.h"
 #include "features/growth/day_login_form.h"
-#include "features/minigames/effect_manager.h"
 #include "features/social/server_notices.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
@@ -35,6 +34,7 @@
 #include "support/scoped_global.h"
 #include "support/table_writers.h"
 #include "support/world_handler_test.h"
+#include "tools/effect_manager.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 

@@ -60,7 +60,7 @@ TEST_F(QuizEventsTest, AQuestionStopsTheOwnPersonAndFillsTheWindowMadeOnce) {
   ASSERT_TRUE(Send50(Question(longQuestion, {"a", std::string(40, 'b'), GB("甲乙"), ""})));
   ASSERT_NE(zeb_StitchQA, nullptr);
   EXPECT_EQ(own->TargetX, own->X);
-  EXPECT_TRUE(zeb_StitchQA->Visible);
+  EXPECT_TRUE(zeb_StitchQA->visible);
   EXPECT_EQ(zeb_StitchQA->Question, std::string(99, 'q'));
   const std::array<std::string, 4> answers{"a", std::string(30, 'b'), GB("甲乙"), ""};
   EXPECT_EQ(zeb_StitchQA->Answers, answers);
@@ -85,7 +85,7 @@ TEST_F(QuizEventsTest, TheSummaryShowsTheTotalsAndTheRateByIntegerDivision) {
     ASSERT_TRUE(Send50(Summary(c.right, c.wrong, 41)));
     ASSERT_NE(zeb_StitchQA, nullptr) << "the summary makes the window when missing";
     EXPECT_TRUE(zeb_StitchQA->Finished);
-    EXPECT_TRUE(zeb_StitchQA->Visible);
+    EXPECT_TRUE(zeb_StitchQA->visible);
     EXPECT_EQ(zeb_StitchQA->Question, GB("「智力大挑战活动结束」"));
     const std::array<std::string, 4> lines{
         GB("累计答对") + "41" + GB("题"), GB("本次活动一共答对") + std::to_string(c.right) + GB("题"),
@@ -100,7 +100,7 @@ TEST_F(QuizEventsTest, TheSummaryShowsTheTotalsAndTheRateByIntegerDivision) {
 TEST_F(QuizEventsTest, TheScoreReachesOnlyAnOpenScoreWindow) {
   ASSERT_TRUE(Send50(TFamilyBody(15).Long(12).Long(340)));
   EXPECT_EQ(zeb_Inquire_QA, nullptr);
-  QuizScoreWindow();
+  OpenQuizScoreMenu();
   ASSERT_TRUE(Send50(TFamilyBody(15).Long(12).Long(340)));
   EXPECT_EQ(zeb_Inquire_QA->RightTotal, 12);
   EXPECT_EQ(zeb_Inquire_QA->Score, 340);

@@ -1,7 +1,8 @@
-// Message 50's amusements: the slot machine opens and runs its reels to the prize the server names, the
-// online slot machine and the key boxes shuffle their prizes onto the reels and find the result among
-// them (the special key shows its own prize), the box ranking fills, and the poke board takes its squares
-// and results, giving itself up for a result of another board. Poke rows and columns count only 1..10.
+// Message 50's amusements: the prize-ring slot machine opens and runs its light to the prize the server
+// names and plays its draw, the online slot machine and the key boxes shuffle their prizes onto the reels and
+// find the result among them (the special key shows its own prize), the box ranking fills, and the poke board
+// takes its squares (column by column) and results, giving itself up for a result of another board or when
+// the link is lost. Poke columns and rows count only 1..10.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,17 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "common/timers.h"
 #include "features/minigames/amusement_windows.h"
+#include "features/minigames/key_box_laba.h"
+#include "features/minigames/online_laba.h"
+#include "features/minigames/poke_board.h"
+#include "features/minigames/prize_ring_laba.h"
 #include "shell/stage_ctrl.h"
 #include "support/event_record_writers.h"
 #include "support/family_body.h"
 #include "support/item_table_fixture.h"
+#include "support/laba_bodies.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
@@ -36,6 +43,7 @@ class SlotGameEventsTest : public WorldHandlerTest {
   }
   void TearDown() override {
     FreeAmusementWindows();
+    manager.FlushQueues();
     WorldHandlerTest::TearDown();
   }
   static std::string Reels(uint8_t subCode, const std::vector<TReel>& reels) {
@@ -71,33 +79,42 @@ TEST_F(SlotGameEventsTest, TheSlotMachineOpensAndRunsToThePrizeOrTellsWhyNot) {
                                          {3, {"ticker " + GB("资格不符")}},
                                          {4, {"ticker " + GB("物品种类不对")}},
                                          {9, {}}}) {
-    ASSERT_TRUE(Send(50, TFamilyBody(96).Byte(c.result).Bytes()));
+    ASSERT_TRUE(Send(50, SlotMachineOpenedBody(c.result).Bytes()));
     EXPECT_EQ(h.TakeJournal(), c.journal) << int{c.result};
   }
   EXPECT_EQ(Zeb_Laba, nullptr);
-  ASSERT_TRUE(Send(50, TFamilyBody(97).Word(5000).Bytes())) << "no window: nothing";
+  ASSERT_TRUE(Send(50, SlotMachinePrizeBody(5000).Bytes())) << "no window: nothing";
+  ASSERT_TRUE(Send(50, SlotMachineDrawBody(1).Bytes()));
 
-  ASSERT_TRUE(Send(50, TFamilyBody(96).Byte(1).Bytes()));
+  // The machine takes its cells from the board as it is when it is made; a second opening keeps it.
+  qo_Role->LabaBoard[4] = 5000;
+  qo_Role->LabaBoard[9] = 5000;
+  ASSERT_TRUE(Send(50, SlotMachineOpenedBody(1).Bytes()));
   ASSERT_NE(Zeb_Laba, nullptr);
-  EXPECT_TRUE(manager.IsRegistered(Zeb_Laba));
-  EXPECT_TRUE(Zeb_Laba->visible);
-  qo_Role->Events.SlotPrizes[4] = 5000;
-  qo_Role->Events.SlotPrizes[9] = 5000;
-  ASSERT_TRUE(Send(50, TFamilyBody(97).Word(5000).Bytes()));
-  EXPECT_EQ(Zeb_Laba->State, 1);
-  EXPECT_EQ(Zeb_Laba->ResultIndex, 5) << "the first position holding the prize";
-  EXPECT_EQ(Zeb_Laba->StartTick, Zeb_Laba->LastTick);
+  TZeb_Laba* const laba = Zeb_Laba;
+  EXPECT_TRUE(manager.IsRegistered(laba));
+  EXPECT_TRUE(laba->visible);
+  ASSERT_TRUE(Send(50, SlotMachineOpenedBody(1).Bytes()));
+  EXPECT_EQ(Zeb_Laba, laba);
+  FrameTick = 5000;
+  ASSERT_TRUE(Send(50, SlotMachinePrizeBody(5000).Bytes()));
+  EXPECT_EQ(laba->State, TZeb_Laba::kSpinning);
+  EXPECT_EQ(laba->ResultIndex, 5) << "the first cell holding the prize";
+  EXPECT_EQ(laba->StartTick, 5000u);
 
-  Zeb_Laba->State = 0;
-  ASSERT_TRUE(Send(50, TFamilyBody(97).Word(6000).Bytes()));
-  EXPECT_EQ(Zeb_Laba->State, 0) << "a prize the machine does not hold";
-  ASSERT_TRUE(Send(50, TFamilyBody(97).Word(0).Bytes()));
+  laba->State = TZeb_Laba::kIdle;
+  ASSERT_TRUE(Send(50, SlotMachinePrizeBody(6000).Bytes()));
+  EXPECT_EQ(laba->State, TZeb_Laba::kIdle) << "a prize the board does not hold";
+  ASSERT_TRUE(Send(50, SlotMachinePrizeBody(0).Bytes()));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker " + GB("点数不足")});
 
-  ASSERT_TRUE(Send(50, TFamilyBody(98).Word(0).Byte(2).Bytes()));
-  EXPECT_EQ(Zeb_Laba->State, 3);
-  EXPECT_EQ(Zeb_Laba->StakeResult, 2);
-  EXPECT_FALSE(Send(50, TFamilyBody(98).Word(0).Bytes()));
+  FrameTick = 7000;
+  ASSERT_TRUE(Send(50, SlotMachineDrawBody(2).Bytes()));
+  EXPECT_EQ(laba->State, TZeb_Laba::kDrawing);
+  EXPECT_EQ(laba->DrawResult, 2);
+  EXPECT_EQ(laba->StartTick, 7000u);
+  EXPECT_FALSE(Send(50, SlotMachineDrawBody(1).Cut(1)));
+  delete Zeb_Laba;
 }
 
 TEST_F(SlotGameEventsTest, OnlineReelsAreShuffledAndTheResultRunsToItsEntry) {
@@ -125,8 +142,6 @@ TEST_F(SlotGameEventsTest, OnlineReelsAreShuffledAndTheResultRunsToItsEntry) {
   EXPECT_EQ(KV_Online_Laba->Plays, 1);
   ASSERT_TRUE(Send(50, Result(113, {2, 5000, 2})));
   EXPECT_EQ(KV_Online_Laba->Plays, 1) << "no entry matches";
-  KV_Online_Laba->OnStop();
-  EXPECT_EQ(KV_Online_Laba->State, 0);
 
   // Twenty-five records: the first twenty-two are placed; a cut record reads its missing bytes as 0.
   std::vector<TReel> many;
@@ -160,15 +175,14 @@ TEST_F(SlotGameEventsTest, KeyBoxesPlaceEighteenPrizesAndTheSpecialKeyShowsItsOw
   const auto at =
       std::find_if(reels.begin(), reels.end(), [](const TReel& reel) { return reel.Item == 5000; });
   EXPECT_EQ(WOP_Laba->ResultIndex, at - reels.begin() + 1);
-  EXPECT_EQ(WOP_Laba->Opened, 1);
+  EXPECT_EQ(WOP_Laba->Plays, 1);
   EXPECT_EQ(WOP_Laba->ResultText, GB("恭喜获得") + "tencoin10" + GB("个"));
-  EXPECT_EQ(WOP_Laba->ResultCount, 10);
   EXPECT_TRUE(h.TakeJournal().empty());
 
   // Another key searches the count as it comes.
   qo_Role->Events.BoxKeyItem = 37333;
   ASSERT_TRUE(Send(50, Result(116, {2, 5000, 10})));
-  EXPECT_EQ(WOP_Laba->Opened, 1);
+  EXPECT_EQ(WOP_Laba->Plays, 1);
   ASSERT_TRUE(Send(50, TFamilyBody(119).Bytes()));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker " + GB("加码成功..")});
 
@@ -196,61 +210,70 @@ TEST_F(SlotGameEventsTest, TheBoxRankingIsReplacedAndANewWindowTakesTheOwnCount)
   body.Word(33);
   for (uint32_t i = 1; i <= 22; ++i) body.Raw(BoxRankingRecord(100 - i, "p" + std::to_string(i), "srv"));
   ASSERT_TRUE(Send(50, body.Bytes()));
-  EXPECT_EQ(+BoxRanking[0].Opened, 99u);
+  EXPECT_EQ(+BoxRanking[0].Opened, 99);
   EXPECT_EQ(BoxRanking[19].Name.str(), "p20");
   EXPECT_EQ(BoxRanking[0].ServerName.str(), "srv");
   ASSERT_NE(WOP_KeyKing, nullptr);
-  EXPECT_EQ(WOP_KeyKing->OwnOpened, 33u);
+  EXPECT_EQ(WOP_KeyKing->OwnOpened, 33);
   EXPECT_TRUE(WOP_KeyKing->visible);
 
   ASSERT_TRUE(Send(50, TFamilyBody(120).Word(44).Raw(BoxRankingRecord(5, "only", "s")).Bytes()));
-  EXPECT_EQ(WOP_KeyKing->OwnOpened, 33u) << "an open window keeps its count";
+  EXPECT_EQ(WOP_KeyKing->OwnOpened, 33) << "an open window keeps its count";
   EXPECT_EQ(BoxRanking[0].Name.str(), "only");
-  EXPECT_EQ(+BoxRanking[1].Opened, 0u);
+  EXPECT_EQ(+BoxRanking[1].Opened, 0);
   EXPECT_FALSE(Send(50, TFamilyBody(120).Byte(1).Bytes()));
 }
 
-TEST_F(SlotGameEventsTest, ThePokeBoardTakesItsCellsCountersAndResults) {
-  std::string cells(100, '\0');
-  cells[(3 - 1) * 10 + (7 - 1)] = 1;
-  ASSERT_TRUE(Send(50, TFamilyBody(101).Word(77).Long(555).Raw(cells).Bytes()));
+TEST_F(SlotGameEventsTest, ThePokeBoardTakesItsSquaresCountersAndResults) {
+  // Byte (c - 1) x 10 + (r - 1) of the board is column c, row r.
+  std::string squares(100, '\0');
+  squares[(3 - 1) * 10 + (7 - 1)] = 1;
+  squares[99] = 2;
+  ASSERT_TRUE(Send(50, PokeBoardBody(77, 555, squares).Bytes()));
   ASSERT_NE(Zeb_HappyPoke, nullptr);
   TZeb_HappyPoke& board = *Zeb_HappyPoke;
-  EXPECT_EQ(board.Cell(3, 7), 1);
-  EXPECT_EQ(board.Cell(7, 3), 0);
+  EXPECT_EQ(board.Square(3, 7), 1);
+  EXPECT_EQ(board.Square(7, 3), 0);
+  EXPECT_EQ(board.Square(10, 10), 2);
   EXPECT_EQ(board.GameValue, 77);
-  EXPECT_EQ(board.GameId, 555);
+  EXPECT_EQ(board.GameSerial, 555);
+  EXPECT_EQ(board.FirstCounter, 55);
+  EXPECT_EQ(board.SecondCounter, 5);
   EXPECT_TRUE(board.visible);
-  EXPECT_FALSE(Send(50, TFamilyBody(101).Word(77).Long(556).Raw(cells.substr(1)).Bytes()));
-  EXPECT_EQ(board.GameId, 555);
+  EXPECT_TRUE(manager.IsRegistered(&board));
 
-  const auto counters = [](int32_t id, uint8_t row, uint8_t column) {
-    return TFamilyBody(102).Word(0).Long(id).Byte(row).Byte(column).Byte(3).Byte(2).Byte(1).Bytes();
+  // A later opening refreshes the open board; missing squares count as 0, a body without squares opens
+  // nothing.
+  ASSERT_TRUE(Send(50, PokeBoardBody(78, 556, squares.substr(0, 30)).Bytes()));
+  EXPECT_EQ(Zeb_HappyPoke, &board);
+  EXPECT_EQ(board.GameSerial, 556);
+  EXPECT_EQ(board.Square(3, 7), 1);
+  EXPECT_EQ(board.Square(10, 10), 0);
+  ASSERT_TRUE(Send(50, PokeBoardBody(79, 557, {}).Bytes()));
+  EXPECT_EQ(board.GameSerial, 556);
+
+  const auto counters = [](int32_t serial, uint8_t column, uint8_t row) {
+    return PokeCountersBody(serial, column, row, 21, 22).Bytes();
   };
-  ASSERT_TRUE(Send(50, counters(555, 10, 10)));
-  EXPECT_EQ(board.Cell(10, 10), 1);
-  EXPECT_EQ(board.Counter1, 1);
-  EXPECT_EQ(board.Counter3, 3);
-  // Rows and columns outside 1..10 mark nothing (the counters still count); another board's are ignored.
-  const auto before = board.Cells;
-  for (const auto& [row, column] : {std::pair{11, 1}, {1, 0}, {255, 255}})
-    ASSERT_TRUE(Send(50, counters(555, row, column)));
-  board.Counter1 = 0;
+  ASSERT_TRUE(Send(50, counters(556, 10, 1)));
+  EXPECT_EQ(board.Square(10, 1), 1);
+  EXPECT_EQ(board.Board[90], 1);
+  EXPECT_EQ(board.FirstCounter, 21);
+  EXPECT_EQ(board.SecondCounter, 22);
+  // Columns and rows outside 1..10 mark nothing (column 0 only counts); another board's are ignored.
+  const auto before = board.Board;
+  for (const auto& [column, row] : {std::pair{11, 1}, {0, 5}, {1, 0}, {5, 11}, {255, 255}})
+    ASSERT_TRUE(Send(50, counters(556, column, row)));
+  EXPECT_EQ(board.Board, before);
+  board.FirstCounter = 0;
   ASSERT_TRUE(Send(50, counters(999, 1, 1)));
-  EXPECT_EQ(board.Cells, before);
-  EXPECT_EQ(board.Counter1, 0);
+  EXPECT_EQ(board.Board, before);
+  EXPECT_EQ(board.FirstCounter, 0);
+  EXPECT_FALSE(Send(50, PokeCountersBody(556, 1, 1, 21, 22).Cut(1)));
 
-  const auto result = [](int32_t id, uint8_t row, uint8_t column, uint8_t outcome, uint16_t item,
+  const auto result = [](int32_t serial, uint8_t column, uint8_t row, uint8_t outcome, uint16_t item,
                          uint8_t count) {
-    return TFamilyBody(103)
-        .Word(0)
-        .Long(id)
-        .Byte(row)
-        .Byte(column)
-        .Byte(outcome)
-        .Word(item)
-        .Byte(count)
-        .Bytes();
+    return PokeResultBody(serial, column, row, outcome, item, count).Bytes();
   };
   struct Case {
     uint8_t outcome;
@@ -262,32 +285,48 @@ TEST_F(SlotGameEventsTest, ThePokeBoardTakesItsCellsCountersAndResults) {
            {2, 0, true, {"ticker " + GB("铭谢惠顾..")}},
            {3, 0, true, {"ticker " + GB("安慰奖..")}},
            {4, 5000, true, {"ticker " + GB("头奖.."), "ticker " + GB("获得 ") + "sword*2"}},
-           {5, 0, false, {"ticker " + GB("点数不足")}},
+           {5, 5000, false, {"ticker " + GB("点数不足"), "ticker " + GB("获得 ") + "sword*2"}},
            {6, 0, false, {}},
        }) {
-    board.Cell(5, 5) = 0;
-    board.CanPoke = 0;
-    ASSERT_TRUE(Send(50, result(555, 5, 5, c.outcome, c.item, 2)));
-    EXPECT_EQ(board.Cell(5, 5), c.marked ? 1 : 0) << int{c.outcome};
-    EXPECT_EQ(board.CanPoke, 1) << int{c.outcome};
+    board.Square(5, 6) = 0;
+    board.Ready = 0;
+    ASSERT_TRUE(Send(50, result(556, 5, 6, c.outcome, c.item, 2)));
+    EXPECT_EQ(board.Square(5, 6), c.marked ? 1 : 0) << int{c.outcome};
+    EXPECT_EQ(board.Ready, 1) << int{c.outcome};
     EXPECT_EQ(h.TakeJournal(), c.journal) << int{c.outcome};
   }
-  ASSERT_TRUE(Send(50, result(555, 0, 11, 4, 0, 0)));
-  EXPECT_EQ(board.Cells[0], before[0]) << "a square off the board is not marked";
+  const auto marked = board.Board;
+  ASSERT_TRUE(Send(50, result(556, 0, 11, 4, 0, 0)));
+  EXPECT_EQ(board.Board, marked) << "a square off the board is not marked";
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker " + GB("头奖..")});
   h.TakeQueued();
 
-  // A result of an old board gives this one up and tells the server; so does 104.
+  // An outcome of another board gives this one up and tells the server; so does 104, once.
   ASSERT_TRUE(Send(50, result(554, 1, 1, 4, 0, 0)));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 47"});
+  EXPECT_EQ(Zeb_HappyPoke, nullptr);
+  EXPECT_FALSE(manager.IsRegistered(&board));
   manager.FlushQueues();
-  EXPECT_FALSE(board.visible);
   EXPECT_TRUE(h.TakeJournal().empty());
-  ASSERT_TRUE(Send(50, TFamilyBody(104).Bytes()));
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 47"});
-  FreeAmusementWindows();
-  ASSERT_TRUE(Send(50, TFamilyBody(104).Bytes()));
+  ASSERT_TRUE(Send(50, PokeEndedBody().Bytes()));
   EXPECT_TRUE(h.TakeQueued().empty());
+  ASSERT_TRUE(Send(50, PokeBoardBody(1, 2, squares).Bytes()));
+  ASSERT_TRUE(Send(50, PokeEndedBody().Bytes()));
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 47"});
+  EXPECT_EQ(Zeb_HappyPoke, nullptr);
+  manager.FlushQueues();
+}
+
+TEST_F(SlotGameEventsTest, ALostLinkOrTheOwnCharacterLeavingEndsThePokeBoard) {
+  ASSERT_TRUE(Send(50, PokeBoardBody(1, 2, std::string(100, '\0')).Bytes()));
+  ASSERT_NE(Zeb_HappyPoke, nullptr);
+  h.TakeQueued();
+  QuitPokeBoard();
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"31 47"});
+  EXPECT_EQ(Zeb_HappyPoke, nullptr);
+  QuitPokeBoard();
+  EXPECT_TRUE(h.TakeQueued().empty());
+  manager.FlushQueues();
 }
 
 }  // namespace

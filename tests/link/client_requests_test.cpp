@@ -22,7 +22,6 @@ TEST(ClientRequestsTest, EachBuilderGivesItsBytes) {
       // Negative and wide points keep their low 16 bits.
       {"scene jump", SceneJumpRequest(0x12345, -2, 300), "9B 39 45 23 FE FF 2C 01"},
       {"rename", RenameRequest("ab"), "31 3B 76 93 61 62"},
-      {"ticket spar", TicketSparChallenge(-1), "C1 07 01 FF FF FF FF"},
       {"gift offer", GiftOfferRequest(0x01020304, 23045), "9B 33 04 03 02 01 05 5A"},
       {"porter dismissal", PorterDismissal(), "9E 26"},
       {"exchange catalogue", ExchangeCatalogueRequest(), "C1 06 01"},

@@ -4,6 +4,7 @@
 #include "login/recharge_forms.h"
 
 #include "common/format.h"
+#include "common/payment_settings.h"
 #include "login/login_stage_services.h"
 #include "login_windows_fixture.h"
 #include "ui/buttons.h"
@@ -22,6 +23,7 @@ class RechargeFormsTest : public LoginWindowsTest {
       delete window;
     }
     manager_.FlushQueues();
+    PaymentHost.clear();
     LoginWindowsTest::TearDown();
   }
   void SetUp() override {
@@ -29,6 +31,7 @@ class RechargeFormsTest : public LoginWindowsTest {
     // The program's timers as at start-up (the fake clock starts anew in every test).
     RechargeRefreshTimer.Reset();
     QrRetryTimer.Reset();
+    PaymentHost = "https://pay.test";
   }
   std::vector<std::string> Refreshes() const {
     std::vector<std::string> refreshes;
@@ -60,6 +63,17 @@ TEST_F(RechargeFormsTest, PaymentButtonsOpenOnlyTheKindsTheServerOpened) {
   Advance(0);
   EXPECT_FALSE(qo_SelectRechargeForm->visible);
   EXPECT_TRUE(qo_PhoneRechargeForm->visible);
+}
+
+TEST_F(RechargeFormsTest, NoPaymentWindowOpensWithoutAPaymentSite) {
+  actors_.mask = 6;
+  PaymentHost.clear();
+  qo_SelectRechargeForm = new Tqo_SelectRechargeForm;
+  manager_.AddWindow(qo_SelectRechargeForm);
+  qo_SelectRechargeForm->OpenPayment(2);
+  qo_SelectRechargeForm->OpenPayment(4);
+  EXPECT_EQ(qo_PhoneRechargeForm, nullptr);
+  EXPECT_EQ(hud_.notices, std::vector<std::string>(2, GB("充值网址尚未设定")));
 }
 
 TEST_F(RechargeFormsTest, PointCardChecksItsLengthsThenSendsAndGoesWithoutLeavingInputBlocked) {

@@ -6,7 +6,9 @@
 
 #include "common/day_login_table.h"
 #include "common/effect_table.h"
+#include "common/format.h"
 #include "common/language.h"
+#include "common/move_map_table.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -63,6 +65,10 @@ void WriteClientInstallation(const ScratchDir& resources, const std::string& pro
   resources.Write("dat/DayLoginItem.dat",
                   TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
   resources.Write("dat/item3.dat", SampleItemFile());
+  // The automation panel's destinations: one heading with one place under it.
+  resources.Write("dat/PlugIn_MoveMap.dat", TableFileBytes(std::vector<MoveMapRecord>{
+                                                MakeMoveMapRecord(true, GB("城镇"), 0, 0, 0),
+                                                MakeMoveMapRecord(false, GB("洛阳"), 12, 300, 400)}));
   resources.Write("dat/Npc3.Dat", NpcFileBytes({PlainNpc(101, "Guard"), PlainNpc(205, "Smith")}));
   resources.Write("dat/Npc4.Dat", NpcFileBytes({PlainNpc(150, "xInnkeeper")}));
   RoleDataFixture{}.Write(resources.Path());

@@ -69,6 +69,7 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   r[176] = fields.transferClass;
   r[132] = fields.itemClass;
   PutLong(r + 468, static_cast<uint32_t>(fields.useClassValue));
+  for (size_t i = 0; i < fields.packageItems.size(); ++i) PutWord(r + 472 + 2 * i, fields.packageItems[i]);
   for (size_t i = 0; i < fields.effects.size(); ++i) {
     PutLong(r + 134 + 8 * i, static_cast<uint32_t>(fields.effects[i].first));
     PutLong(r + 138 + 8 * i, static_cast<uint32_t>(fields.effects[i].second));

@@ -36,6 +36,8 @@ struct ItemDefinitionFields {
   // The three attribute pairs (code, value) of the definition (a repair box's third code names the
   // repair kind it serves).
   std::array<std::pair<int32_t, int32_t>, 3> effects{};
+  // The package item ids from offset 472 (a slot machine's nine prizes and its no-line prize).
+  std::array<uint16_t, 10> packageItems{};
 };
 
 class ItemTableFixture {

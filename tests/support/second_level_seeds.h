@@ -142,6 +142,14 @@ std::vector<ServerMessageSeed> EventBoardSeeds();   // champion king, bounty hun
 
 // The skill games' and amusements' seeds, one function per area (minigame_seeds_<area>.cpp).
 std::vector<ServerMessageSeed> MiniGameLobbySeeds();  // the game-table lobby: 184/32-42
+std::vector<ServerMessageSeed> RechargeBatchSeeds();  // the batch recharge window's answers: 146
+// the prize-ring slot machine and the poke board (50/96-98, 101-104), the lotto exchange (151/42)
+std::vector<ServerMessageSeed> MiniGameLabaSeeds();
+std::vector<ServerMessageSeed> MiniGameQuizSeeds();  // quizzes and lantern riddles: 181, 184, 50
+// The ticket slot machine, the maze map and the treasure prompt: 190/16, 169/184, 189/62, 189/72, 169/98,
+// 169/183, 184/11.
+std::vector<ServerMessageSeed> MiniGameTicketSeeds();
+std::vector<ServerMessageSeed> MiniGameBoxSeeds();  // the treasure-box amusements: 50/112-120
 
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {

@@ -1278,7 +1278,12 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                      EventChoiceSeeds,
                      EventLobbySeeds,
                      EventBoardSeeds,
-                     MiniGameLobbySeeds}) {
+                     MiniGameLobbySeeds,
+                     RechargeBatchSeeds,
+                     MiniGameLabaSeeds,
+                     MiniGameQuizSeeds,
+                     MiniGameTicketSeeds,
+                     MiniGameBoxSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

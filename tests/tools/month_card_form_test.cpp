@@ -1,6 +1,6 @@
-// The play-card window: each payment row and button opens its fixed https page in the system browser
-// only with its own payment switch, the window needs switch 0x08, the refresh limit, and the card sent to
-// the recharge request with both editors wiped whatever the outcome.
+// The play-card window: each payment row and button opens its page of the configured payment site in the
+// system browser only with its own payment switch (and nothing without a site), the window needs switch 0x08,
+// the refresh limit, and the card sent to the recharge request with both editors wiped whatever the outcome.
 #include "tools/month_card_form.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "common/payment_settings.h"
 #include "hud/standard_dialogs.h"
 #include "login/recharge_forms.h"
 #include "platform/machine_facts.h"
@@ -28,7 +29,7 @@ class CardNeighbours : public TActorServices, public THudServices, public TRecha
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
     journal.push_back("ticker " + text);
   }
-  void SendPointCardRecharge(const std::string& number, const std::string& password, uint8_t kind) override {
+  void SendMonthCardRecharge(const std::string& number, const std::string& password, uint8_t kind) override {
     journal.push_back(Format("card %s %s %u", number.c_str(), password.c_str(), kind));
   }
   void SendRechargeRefresh() override { journal.push_back("refresh"); }
@@ -42,6 +43,7 @@ class MonthCardFormTest : public ::testing::Test {
     Machine().headless = true;
     RecordedBrowserAddresses().clear();
     RechargeRefreshTimer.Reset();
+    PaymentHost = "https://pay.test";
   }
   void TearDown() override {
     if (qo_MonthCardForm != nullptr) {
@@ -49,6 +51,7 @@ class MonthCardFormTest : public ::testing::Test {
       delete qo_MonthCardForm;
     }
     RecordedBrowserAddresses().clear();
+    PaymentHost.clear();
   }
   std::vector<std::string> TakeJournal() { return std::exchange(neighbours.journal, {}); }
 
@@ -77,7 +80,7 @@ TEST_F(MonthCardFormTest, TheWindowOpensOnlyWithItsSwitchAndStaysOne) {
   EXPECT_EQ(manager.windowCount, 1);
 }
 
-TEST_F(MonthCardFormTest, RowsAndButtonsOpenTheirFixedPageOnlyWithTheirOwnSwitchAndTheAtmSwitch) {
+TEST_F(MonthCardFormTest, RowsAndButtonsOpenTheirPageOnlyWithTheirOwnSwitchTheAtmSwitchAndAPaymentSite) {
   OpenMonthCardForm();
   Tqo_MonthCardForm& form = *qo_MonthCardForm;
   const std::string atmOff = "ticker " + GB("ATM 充值功能暂时未开放");
@@ -120,7 +123,18 @@ TEST_F(MonthCardFormTest, RowsAndButtonsOpenTheirFixedPageOnlyWithTheirOwnSwitch
     EXPECT_EQ(TakeJournal(), c.journal) << c.name;
     RecordedBrowserAddresses().clear();
   }
-  for (int32_t row = 1; row <= 5; ++row) EXPECT_EQ(PaymentPageAddress(row).rfind("https://", 0), 0u) << row;
+  for (int32_t row = 1; row <= 5; ++row)
+    EXPECT_EQ(PaymentPageAddress(row).rfind("https://pay.test/", 0), 0u) << row;
+  EXPECT_EQ(PaymentPageAddress(0), "");
+
+  // Without a payment site nothing opens, whatever the switches say.
+  PaymentHost.clear();
+  neighbours.switches = kBothSwitches;
+  form.atmButton->onClick(form.atmButton, 1);
+  form.MouseDown({}, form.left + 170 + 90, form.top + 166 + 8);
+  EXPECT_TRUE(RecordedBrowserAddresses().empty());
+  EXPECT_EQ(TakeJournal(), std::vector<std::string>(2, "ticker " + GB("充值网址尚未设定")));
+  PaymentHost = "https://pay.test";
 
   // Between the rows (row 3 ends at 124, row 4 starts at 166) nothing happens.
   neighbours.switches = 0xFF;

@@ -139,7 +139,9 @@ bool DrawsOnlyWithContent(const std::string& name) {
       // the team portrait strip draws only while the own person is in a team
       "TLir_GroupPicForm",
       // the archived-letter list draws only while its write window's archive flag is on
-      "Tmav_MailListForm"};
+      "Tmav_MailListForm",
+      // the treasure-box picture ends 2.4 s after it is made (these windows are all made first)
+      "TZeb_ShowBmp"};
   return kNames.count(name) != 0;
 }
 

@@ -1,6 +1,6 @@
 // What the server's event messages keep of the own character: battle carry value, spoils gold, arena
 // mark, the account's points, the busy mark, the quiz state, the kill
-// board of the famous-family battles and the reels of the slot machine and the key boxes.
+// board of the famous-family battles and the reels of the online slot machine and the key boxes.
 #pragma once
 
 #include <array>
@@ -31,16 +31,14 @@ struct TOwnEventValues {
   static constexpr size_t kKillBoardEntries = 8;
   std::array<KillBoardEntry, kKillBoardEntries> KillBoard{};
 
-  // The slot machine's 22 prize items, its 22 online reels and the key boxes' 18 reels.
+  // The online slot machine's 22 reels and the key boxes' 18 reels.
   struct Reel {
     uint8_t Kind = 0;
     uint16_t Item = 0;
     uint8_t Count = 0;
   };
-  static constexpr size_t kSlotPrizes = 22;
   static constexpr size_t kOnlineReels = 22;
   static constexpr size_t kBoxReels = 18;
-  std::array<uint16_t, kSlotPrizes> SlotPrizes{};
   std::array<Reel, kOnlineReels> OnlineReels{};
   std::array<Reel, kBoxReels> BoxReels{};
   // The key item of the box being opened.

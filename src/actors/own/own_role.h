@@ -954,6 +954,11 @@ class Tqo_Role {
     return (mask & 1u) != 0 && bit >= 0 && bit < 32 && ((ActiveItemEffects >> bit) & 1u) != 0;
   }
   // --- end practice
+  // --- laba: the prize-ring slot machine's board, item ids of cells 1..22 (index 0 is cell 1), filled by
+  // the prize-group window's confirmation and read by the machine and its server messages.
+  static constexpr size_t kLabaBoardCells = 22;
+  std::array<uint16_t, kLabaBoardCells> LabaBoard{};
+  // --- end laba
   // --- roles: automatic restoring from the short-cut pages (own_role_restore.cpp), the own-role queries
   // and rules (own_role_rules.cpp) and the course of scene 6457 (own_role_course.cpp).
   // Item uses sent and not answered yet; the automatic uses of the current restoring round; the page

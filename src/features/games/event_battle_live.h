@@ -79,6 +79,9 @@ class TEventBattleLive : public TEventBattleServices {
   void ShowChampionBox(int32_t count) override;
   void CloseChampionBox() override;
   // --- end boards
+  // --- maze: the maze map that the maze map item opens (features/minigames/maze_map.cpp)
+  Tqo_GrBasic* LargeMapForm() override;
+  // --- end maze
 };
 
 // The one instance; InstallEventBattleServices sets EventBattleServices to it.

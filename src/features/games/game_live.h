@@ -75,6 +75,9 @@ class TMiniGameLive : public TMiniGameServices {
   std::string PractisedArtName(int32_t kind, int32_t school) override;
   void PassKeyToFocusedEditor(uint16_t key, uint8_t shift) override;
   // --- end scene games
+  // --- quiz: the stitch quiz's window goes with mini-game 17 (features/minigames/amusement_live_quiz.cpp)
+  void RemoveQuizWindow() override;
+  // --- end quiz
 };
 
 class TTableGameLive : public TTableGameServices {

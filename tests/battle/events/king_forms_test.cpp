@@ -55,7 +55,9 @@ TEST_F(KingFormsTest, FoundingATeamChecksInOrderThenAsksForAPassword) {
     Form().CreateTeam();
     EXPECT_EQ(Notices(), c.notices) << c.name;
     EXPECT_EQ(input.visible, c.asks) << c.name;
-    if (c.asks) EXPECT_EQ(input.text, Utf8ToGb("请输入密码,(空白将不设定密码)"));
+    if (c.asks) {
+      EXPECT_EQ(input.text, Utf8ToGb("请输入密码,(空白将不设定密码)"));
+    }
     EXPECT_TRUE(Sent().empty()) << c.name;
   }
 }
