@@ -233,8 +233,17 @@ class ClientRunTest : public ::testing::Test {
                                        const std::vector<std::string>& moreArgs = {},
                                        const std::function<void(ChildProcess& client)>& whileRunning = {}) {
     out.Write("scenario.txt", scenario);
+    // The time limits only guard against a run that hangs. A long run of the paced fake clock takes real
+    // time by its frames as well as by its pacing: on a slow machine under the sanitizers a frame costs a
+    // few milliseconds, so the limits grow with the client's own run time.
+    int64_t runMs = 30000;
+    for (size_t i = 0; i + 1 < moreArgs.size(); ++i) {
+      if (moreArgs[i] == "--run-ms") runMs = std::stoll(moreArgs[i + 1]);
+    }
+    const int64_t clientLimitMs = std::max<int64_t>(60000, runMs * 3 / 5);
+    const std::string serverLimitMs = std::to_string(std::max<int64_t>(120000, clientLimitMs + 60000));
     ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
-                         out / "record.txt", "--timeout-ms", "120000"},
+                         out / "record.txt", "--timeout-ms", serverLimitMs},
                         out.Path(), "", out / "server.err");
     EXPECT_TRUE(server.Started());
     const std::string portLine = server.ReadLine(10000);
@@ -265,7 +274,7 @@ class ClientRunTest : public ::testing::Test {
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
     if (whileRunning) whileRunning(client);
-    EXPECT_EQ(client.Wait(60000), 0) << ReadFile(out / "client.err");
+    EXPECT_EQ(client.Wait(static_cast<int>(clientLimitMs)), 0) << ReadFile(out / "client.err");
     // The server has seen the client go (or never will): it ends at once.
     EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
     std::vector<std::string> received;

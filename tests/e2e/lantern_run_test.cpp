@@ -19,18 +19,22 @@ TEST_F(ClientRunTest, ASkyLanternOverTheOwnSceneIsListedAndDrawnTheSameEveryRun)
                                   .Long(500)
                                   .Text("goodluck")
                                   .Text("owner");
+  // The launch answers a chat line typed at tick 504 (10 s of the client's clock) and the client stops by
+  // itself at 20 s: the picture shows the lantern about 500 frames after its launch, hovering at the top
+  // of its rise (from frame 251 for 10 s), however fast the machine runs the frames.
+  const std::string chatLine = "04 00 00 " + ToHex("go");
   std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += "send 184 " + ToHex(lantern.Bytes()) + "\nwait 1500\n" + EndOfLogin();
+  scenario += "await " + chatLine + "\nsend 184 " + ToHex(lantern.Bytes()) + "\nawait-close\n";
   const std::string picture = out / "lantern.bmp";
   RunLoggedIn(
-      scenario, "",
-      {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt", "--save-picture", picture});
+      scenario, "498 move 300 590; 500 click 300 590; 502 text go; 504 key 13",
+      {"--fake-clock", "--run-ms", "20000", "--save-state", out / "state.txt", "--save-picture", picture});
   EXPECT_EQ(SavedStateLines(out / "state.txt")["sky-lanterns"], "1") << ReadFile(out / "state.txt");
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   // The wish in red over the owner's name in yellow, both centred on the lantern's point (400 on the
-  // screen), checked by eye once.
-  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0xe203b7b1d85f8483ull, "lantern_frame"));
+  // screen), and the typed line in the chat log, checked by eye once.
+  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x8935f04e80782d57ull, "lantern_frame"));
   EXPECT_EQ(ErrorLogText().find("message 184"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);

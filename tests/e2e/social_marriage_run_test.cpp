@@ -19,7 +19,7 @@ TEST_F(ClientRunTest, AnUnansweredProposalIsRefusedWhenItsTimeRunsOut) {
   // Five minutes of the paced fake clock take a while on a busy machine: the client is given until the
   // server has the refusal (within the server's own time limit) before its end is waited for.
   const auto untilRefused = [&](ChildProcess&) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(110);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(230);
     while (std::chrono::steady_clock::now() < end &&
            ReadFile(out / "record.txt").find(refusal) == std::string::npos)
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
