@@ -164,7 +164,8 @@ TEST_F(ClientRunTest, ThePetCommandOpensThePetWindowWhoseFoodCellsFeedOnlyTheRig
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
 
-// The own child stands beside the own person at (400, 300) of the entry scene; a click walks the owner.
+// The own child stands beside the own person at (400, 300) of the entry scene; a click at tick 602 walks
+// the owner, and the client stops by itself 8 s of its clock later, the walk long over.
 TEST_F(ClientRunTest, TheOwnChildAppearsBesideItsOwnerAndFollowsItsWalk) {
   const int32_t own = static_cast<int32_t>(values.loginId);
   OwnChildRecordFixture child;
@@ -176,7 +177,7 @@ TEST_F(ClientRunTest, TheOwnChildAppearsBesideItsOwnerAndFollowsItsWalk) {
   child.name = "KID";
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += "send 191 " + ToHex(OwnChildRecordMessage(child)) + "\n";
-  scenario += "expect-type 6\nwait 300\n" + EndOfLogin();
+  scenario += "expect-type 6\nawait-close\n";
   RunLoggedIn(scenario, "600 move 300 300; 602 click 300 300",
               {"--fake-clock", "--run-ms", "20000", "--save-state", out / "state.txt"});
 
