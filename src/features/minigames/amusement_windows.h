@@ -37,7 +37,7 @@ class TLabaReels : public Tqo_Form {
   bool AdvanceReels(uint8_t cells);
   // The window's own stop: the reels stand still (state 0).
   void StopReels() { State = 0; }
-  // The window's frame (its reels and prizes are drawn by the amusement windows to come).
+  // The window's picture; each slot machine draws its reels and prizes over it.
   void Paint() override;
 
   uint8_t State = 0;
