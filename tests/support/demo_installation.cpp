@@ -10,6 +10,7 @@
 #include "support/demo_dice.h"
 #include "support/demo_drink.h"
 #include "support/demo_sea.h"
+#include "support/demo_slot.h"
 #include "support/demo_team_battle.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
@@ -121,6 +122,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   for (MrgFixtureEntry& entry : DemoSeaPictures()) pictures.push_back(std::move(entry));
   // The team battle panel's frame, bars, icons and buttons, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoTeamBattlePictures()) pictures.push_back(std::move(entry));
+  // The online slot machine's frame, light and buttons, which it draws by their ids.
+  for (MrgFixtureEntry& entry : DemoSlotPictures()) pictures.push_back(std::move(entry));
   const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)
@@ -162,5 +165,7 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoDice(resources);
   WriteDemoTeamBattle(resources);
   WriteDemoDrink(resources);
+  // After the demo world, whose item file it adds the slot machine's prizes to.
+  WriteDemoSlot(resources);
   return report;
 }

@@ -11,10 +11,12 @@
 // another drives past again and again; with --demo-dice the character is seated at a dice table whose
 // every bet the server throws at once; with --demo-team-battle the character arrives on a team battle map
 // and the server starts a team battle there; with --demo-drink the drinking contest starts as the event
-// game, and again a few seconds after each end.
+// game, and again a few seconds after each end; with --demo-slot the character enters the demo world and
+// the online slot machine opens there, each spin wins a prize and the machine opens again a few seconds
+// after each take.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
 //                           [--demo-battle | --demo-house | --demo-sea | --demo-transport | --demo-dice
-//                            | --demo-team-battle | --demo-drink]
+//                            | --demo-team-battle | --demo-drink | --demo-slot]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -32,6 +34,7 @@
 #include "support/demo_dice.h"
 #include "support/demo_drink.h"
 #include "support/demo_sea.h"
+#include "support/demo_slot.h"
 #include "support/demo_team_battle.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
@@ -54,6 +57,7 @@ struct Options {
   bool demoDice = false;
   bool demoTeamBattle = false;
   bool demoDrink = false;
+  bool demoSlot = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -86,6 +90,10 @@ Options ReadOptions(int argc, char** argv) {
     }
     if (name == "--demo-drink") {
       options.demoDrink = true;
+      continue;
+    }
+    if (name == "--demo-slot") {
+      options.demoSlot = true;
       continue;
     }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
@@ -140,6 +148,9 @@ int main(int argc, char** argv) {
       scenario = LoginScenarioText() + "await 72\n" + DemoTeamBattleText() + "await-close\n";
     } else if (options.demoDrink) {
       scenario = LoginScenarioText() + "await 72\n" + DemoDrinkText() + "await-close\n";
+    } else if (options.demoSlot) {
+      scenario = LoginScenarioText() + "await 72\n" + DemoWorldScenarioText({}, 1) + DemoSlotText() +
+                 "await-close\n";
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else {
