@@ -6,11 +6,6 @@
 #include "common/errors.h"
 #include "link/msg_sender.h"
 
-void WipeBytes(std::string& text) {
-  volatile char* bytes = text.data();
-  for (size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
-}
-
 TMessagePacker::TMessagePacker(std::initializer_list<uint8_t> head, Secrecy secrecy) : secrecy_(secrecy) {
   if (secrecy_ == Secrecy::Secret) text_.reserve(64);
   for (uint8_t code : head) Byte(code);

@@ -9,21 +9,7 @@
 #include <string_view>
 
 #include "common/item_triple.h"
-
-// Overwrites the text's bytes with zeros (stores the compiler may not drop), leaving its length as it is.
-void WipeBytes(std::string& text);
-
-// Wipes a text when the scope that holds it ends, also when it ends by an exception.
-class TWipeOnExit {
- public:
-  explicit TWipeOnExit(std::string& text) : text_(text) {}
-  ~TWipeOnExit() { WipeBytes(text_); }
-  TWipeOnExit(const TWipeOnExit&) = delete;
-  TWipeOnExit& operator=(const TWipeOnExit&) = delete;
-
- private:
-  std::string& text_;
-};
+#include "common/wipe.h"
 
 class TMessagePacker {
  public:

@@ -14,32 +14,15 @@ namespace {
 
 class SdlDialogWindow : public TDialogWindow {
  public:
-  ~SdlDialogWindow() override {
-    texture_.Release();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
   bool Open(int32_t width, int32_t height, const std::string& captionUtf8) {
-    if (width < 1 || height < 1 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    videoStarted_ = true;
-    width_ = width;
-    height_ = height;
-    window_ = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_ALWAYS_ON_TOP);
-    if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
-    id_ = SDL_GetWindowID(window_);
-    SDL_RaiseWindow(window_);
+    if (!sdl_.Open(width, height, captionUtf8, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                   SDL_WINDOW_ALWAYS_ON_TOP))
+      return false;
+    SDL_RaiseWindow(sdl_.Window());
     return true;
   }
 
-  void Present(const TDirectDrawSurface& picture) override {
-    texture_.Present(renderer_, picture, width_, height_);
-  }
+  void Present(const TDirectDrawSurface& picture) override { sdl_.Present(picture); }
 
   bool WaitEvent(TDialogEvent& event, uint32_t ms) override {
     SDL_Event e;
@@ -52,7 +35,7 @@ class SdlDialogWindow : public TDialogWindow {
   }
 
  private:
-  bool Mine(Uint32 windowId) const { return windowId == id_; }
+  bool Mine(Uint32 windowId) const { return windowId == sdl_.Id(); }
 
   bool Translate(const SDL_Event& e, TDialogEvent& event) const {
     event = TDialogEvent{};
@@ -96,13 +79,7 @@ class SdlDialogWindow : public TDialogWindow {
     }
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  TSdlPictureTexture texture_;
-  Uint32 id_ = 0;
-  int32_t width_ = 0;
-  int32_t height_ = 0;
-  bool videoStarted_ = false;
+  TSdlPictureWindow sdl_;
 };
 
 }  // namespace

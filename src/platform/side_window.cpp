@@ -65,58 +65,43 @@ class SdlSideWindow : public QueuedSideWindow {
   ~SdlSideWindow() override {
     std::vector<SdlSideWindow*>& open = OpenSdlSideWindows();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
-    texture_.Release();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool Open(int32_t width, int32_t height, const std::string& captionUtf8) {
-    if (width < 1 || height < 1 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    videoStarted_ = true;
-    width_ = width;
-    height_ = height;
-    window_ = SDL_CreateWindow(captionUtf8.c_str(), left_, top_, width, height, SDL_WINDOW_HIDDEN);
-    if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
-    id_ = SDL_GetWindowID(window_);
+    if (!sdl_.Open(width, height, captionUtf8, left_, top_, SDL_WINDOW_HIDDEN)) return false;
     OpenSdlSideWindows().push_back(this);
     return true;
   }
 
   void Place(int32_t left, int32_t top) override {
     QueuedSideWindow::Place(left, top);
-    SDL_SetWindowPosition(window_, left, top);
+    SDL_SetWindowPosition(sdl_.Window(), left, top);
   }
   void SetVisible(bool visible) override {
     QueuedSideWindow::SetVisible(visible);
     if (visible) {
-      SDL_ShowWindow(window_);
+      SDL_ShowWindow(sdl_.Window());
     } else {
-      SDL_HideWindow(window_);
+      SDL_HideWindow(sdl_.Window());
     }
   }
   void SetTopmost(bool topmost) override {
     QueuedSideWindow::SetTopmost(topmost);
-    SDL_SetWindowAlwaysOnTop(window_, topmost ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowAlwaysOnTop(sdl_.Window(), topmost ? SDL_TRUE : SDL_FALSE);
   }
   void SetOpacity(uint8_t alpha) override {
     QueuedSideWindow::SetOpacity(alpha);
-    SDL_SetWindowOpacity(window_, static_cast<float>(alpha) / 255.0f);
+    SDL_SetWindowOpacity(sdl_.Window(), static_cast<float>(alpha) / 255.0f);
   }
 
-  void Present(const TDirectDrawSurface& picture) override {
-    texture_.Present(renderer_, picture, width_, height_);
-  }
+  void Present(const TDirectDrawSurface& picture) override { sdl_.Present(picture); }
 
   // Takes the event into this window's queue when it is this window's.
   bool Deliver(const SDL_Event& e) {
     TSideEvent event;
     switch (e.type) {
       case SDL_WINDOWEVENT:
-        if (e.window.windowID != id_) return false;
+        if (e.window.windowID != sdl_.Id()) return false;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
           event.kind = TSideEvent::Close;
           Queue(std::move(event));
@@ -124,21 +109,21 @@ class SdlSideWindow : public QueuedSideWindow {
         return true;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (e.key.windowID != id_) return false;
+        if (e.key.windowID != sdl_.Id()) return false;
         event.kind = e.type == SDL_KEYDOWN ? TSideEvent::KeyDown : TSideEvent::KeyUp;
         event.key = VirtualKeyOfScancode(e.key.keysym.scancode, e.key.keysym.mod);
         event.shift = ShiftStateOfModifiers(e.key.keysym.mod);
         Queue(std::move(event));
         return true;
       case SDL_TEXTINPUT:
-        if (e.text.windowID != id_) return false;
+        if (e.text.windowID != sdl_.Id()) return false;
         event.kind = TSideEvent::Text;
         event.text = e.text.text;
         Queue(std::move(event));
         return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (e.button.windowID != id_) return false;
+        if (e.button.windowID != sdl_.Id()) return false;
         event.button = MouseButtonOfSdl(e.button.button);
         event.x = e.button.x;
         event.y = e.button.y;
@@ -152,14 +137,14 @@ class SdlSideWindow : public QueuedSideWindow {
         Queue(std::move(event));
         return true;
       case SDL_MOUSEMOTION:
-        if (e.motion.windowID != id_) return false;
+        if (e.motion.windowID != sdl_.Id()) return false;
         event.kind = TSideEvent::MouseMove;
         event.x = e.motion.x;
         event.y = e.motion.y;
         Queue(std::move(event));
         return true;
       case SDL_MOUSEWHEEL:
-        if (e.wheel.windowID != id_) return false;
+        if (e.wheel.windowID != sdl_.Id()) return false;
         event.kind = TSideEvent::Wheel;
         event.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         if (event.wheel != 0) Queue(std::move(event));
@@ -170,13 +155,7 @@ class SdlSideWindow : public QueuedSideWindow {
   }
 
  private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  TSdlPictureTexture texture_;
-  Uint32 id_ = 0;
-  int32_t width_ = 0;
-  int32_t height_ = 0;
-  bool videoStarted_ = false;
+  TSdlPictureWindow sdl_;
 };
 
 }  // namespace

@@ -24,30 +24,17 @@ TBatchRechargeView::TBatchRechargeView(TForm4& form)
       picture_(ddraw_) {
   picture_.SetSize(std::max(form.width, 1), std::max(form.height, 1));
   const int32_t inner = std::max(form.width - 20, 1);
-  auto* label2 = host_.Add<Tqo_PlainLabel>(10, 8, inner, 16);
+  label2_ = host_.Add<Tqo_PlainLabel>(10, 8, inner, 16);
   memo1_ = host_.Add<Tqo_LongMemo>(10, 28, inner, 140);
   memo1_->maskAfterFirstField = true;
   memo1_->onChange = [this](TObject*) { form_.Memo1.lines = memo1_->Lines(); };
-  auto* button1 = host_.Add<Tqo_PlainButton>(10, 176, 100, 24);
-  button1->onClick = [this](TObject*) { form_.Button1Click(); };
-  auto* button2 = host_.Add<Tqo_PlainButton>(120, 176, 100, 24);
-  button2->onClick = [this](TObject*) { form_.Button2Click(); };
-  auto* label1 = host_.Add<Tqo_PlainLabel>(10, 210, inner, 16);
-  auto* memo2 = host_.Add<Tqo_LongMemo>(10, 230, inner, std::max(form.height - 240, 20));
-  memo2->readOnly = true;
-  pulls_.push_back([this, label2, label1, button1, button2, memo2] {
-    label2->caption = form_.Label2.caption;
-    label1->caption = form_.Label1.caption;
-    button1->caption = form_.Button1.caption;
-    button1->enabled = form_.Button1.enabled;
-    button2->caption = form_.Button2.caption;
-    button2->enabled = form_.Button2.enabled;
-    // The model wiped the pasted cards: so does the control.
-    if (form_.Memo1.lines.empty() && !memo1_->text.empty()) memo1_->Wipe();
-    memo1_->readOnly = form_.Memo1.readOnly;
-    const std::string results = JoinLines(form_.Memo2.lines);
-    if (results != memo2->text) memo2->SetText(results);
-  });
+  button1_ = host_.Add<Tqo_PlainButton>(10, 176, 100, 24);
+  button1_->onClick = [this](TObject*) { form_.Button1Click(); };
+  button2_ = host_.Add<Tqo_PlainButton>(120, 176, 100, 24);
+  button2_->onClick = [this](TObject*) { form_.Button2Click(); };
+  label1_ = host_.Add<Tqo_PlainLabel>(10, 210, inner, 16);
+  memo2_ = host_.Add<Tqo_LongMemo>(10, 230, inner, std::max(form.height - 240, 20));
+  memo2_->readOnly = true;
   Pull();
 }
 
@@ -55,8 +42,21 @@ TBatchRechargeView::~TBatchRechargeView() {
   memo1_->Wipe();
 }
 
+void TBatchRechargeView::WipeCardLinesAsTheModel() {
+  if (form_.Memo1.lines.empty() && !memo1_->text.empty()) memo1_->Wipe();
+}
+
 void TBatchRechargeView::Pull() {
-  for (const std::function<void()>& pull : pulls_) pull();
+  label2_->caption = form_.Label2.caption;
+  label1_->caption = form_.Label1.caption;
+  button1_->caption = form_.Button1.caption;
+  button1_->enabled = form_.Button1.enabled;
+  button2_->caption = form_.Button2.caption;
+  button2_->enabled = form_.Button2.enabled;
+  WipeCardLinesAsTheModel();
+  memo1_->readOnly = form_.Memo1.readOnly;
+  const std::string results = JoinLines(form_.Memo2.lines);
+  if (results != memo2_->text) memo2_->SetText(results);
 }
 
 void TBatchRechargeView::Handle(const TSideEvent& event) {
@@ -66,6 +66,12 @@ void TBatchRechargeView::Handle(const TSideEvent& event) {
 
 void TBatchRechargeView::Step() {
   TPlainWidgetHost::Follow(*window_, form_.visible, form_.left, form_.top, form_.topmost);
+  // A hidden window takes no input and shows nothing: its controls follow the model when it shows, but
+  // pasted cards the model wiped go from the control at once.
+  if (!window_->Visible()) {
+    WipeCardLinesAsTheModel();
+    return;
+  }
   Pull();
   TSideEvent event;
   while (window_->TakeEvent(event)) Handle(event);

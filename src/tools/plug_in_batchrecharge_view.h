@@ -3,9 +3,7 @@
 // from the control as soon as the window's model has wiped them (a run started, "中断", the close box).
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/display_surfaces.h"
 #include "platform/side_window.h"
@@ -29,15 +27,22 @@ class TBatchRechargeView {
   Tqo_LongMemo& CardLines() { return *memo1_; }
 
  private:
+  // Copies the model's values into the controls.
   void Pull();
+  // The model wiped the pasted cards: so does the control.
+  void WipeCardLinesAsTheModel();
 
   TForm4& form_;
   std::unique_ptr<TSideWindow> window_;
   TDirectDraw ddraw_;
   TDirectDrawSurface picture_;
   TPlainWidgetHost host_;
+  Tqo_PlainLabel* label2_ = nullptr;
   Tqo_LongMemo* memo1_ = nullptr;
-  std::vector<std::function<void()>> pulls_;
+  Tqo_PlainButton* button1_ = nullptr;
+  Tqo_PlainButton* button2_ = nullptr;
+  Tqo_PlainLabel* label1_ = nullptr;
+  Tqo_LongMemo* memo2_ = nullptr;
 };
 
 // The running client's batch window: made for the model (Form4) on the first tick it exists, stepped

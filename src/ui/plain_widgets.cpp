@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "common/text_utils.h"
+#include "common/wipe.h"
 #include "platform/clipboard.h"
 #include "platform/code_pages.h"
 #include "platform/display_surfaces.h"
@@ -465,8 +466,7 @@ void Tqo_LongMemo::Clear() {
 }
 
 void Tqo_LongMemo::Wipe() {
-  volatile char* bytes = text.data();
-  for (size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
+  WipeBytes(text);
   text.clear();
   firstShown = 0;
   Changed();

@@ -91,6 +91,24 @@ inline bool ShowsColour(const SavedPixel& p, uint16_t colour) {
   const int r = (colour >> 11) * 255 / 31, g = ((colour >> 5) & 63) * 255 / 63, b = (colour & 31) * 255 / 31;
   return std::abs(p.r - r) <= 8 && std::abs(p.g - g) <= 8 && std::abs(p.b - b) <= 8;
 }
+// True when the saved point is the colour (red, green, blue) within `tolerance` on each part.
+inline bool SavedPixelNear(const SavedPixel& p, const int (&rgb)[3], int tolerance = 12) {
+  return std::abs(p.r - rgb[0]) <= tolerance && std::abs(p.g - rgb[1]) <= tolerance &&
+         std::abs(p.b - rgb[2]) <= tolerance;
+}
+// The saved point as "r,g,b", for a failure's message.
+inline std::string SavedPixelText(const SavedPixel& p) {
+  return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+}
+
+// One step of the scripted input at a tick: "<tick> <action> <x> <y>".
+inline std::string InputStep(int32_t tick, const char* action, int32_t x, int32_t y) {
+  return Format("%d %s %d %d", tick, action, x, y);
+}
+// A click at (x, y) at `tick`, the pointer moved there first: "<tick> move x y; <tick + 2> click x y".
+inline std::string InputClick(int32_t tick, int32_t x, int32_t y) {
+  return InputStep(tick, "move", x, y) + "; " + InputStep(tick + 2, "click", x, y);
+}
 
 // A 64-bit FNV-1a checksum of the saved picture's map above the control panel's lines (the panel's clock
 // and the chat editor's caret change with the moment a run ends); on a mismatch the picture is written as

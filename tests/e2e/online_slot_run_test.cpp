@@ -25,20 +25,14 @@ class OnlineSlotRunTest : public ClientRunTest {
   }
 };
 
-std::string SlotRunStep(int32_t tick, const char* action, int32_t x, int32_t y) {
-  return std::to_string(tick) + " " + action + " " + std::to_string(x) + " " + std::to_string(y);
-}
-
 TEST_F(OnlineSlotRunTest, TheLightStopsOnTheNamedPrizeAndTheTakeButtonTakesIt) {
   const std::string scenario = LoginScenarioText(values) + "await 72\n" + "send 50 " +
                                ToHex(SlotBoardBody(112, NumberedPrizes(22, 5001))) + "\nawait 31 80\n" +
                                "send 50 " + ToHex(SlotBoardBody(113, {{1, 5007, 1}})) + "\nawait 31 82\n" +
                                EndOfLogin();
   // The start at tick 1000; the take 600 ticks (12 s) later, when the light has long stood still.
-  const std::string input = SlotRunStep(1000, "move", kSlotRunStartX, kSlotRunStartY) + "; " +
-                            SlotRunStep(1002, "click", kSlotRunStartX, kSlotRunStartY) + "; " +
-                            SlotRunStep(1600, "move", kSlotRunTakeX, kSlotRunTakeY) + "; " +
-                            SlotRunStep(1602, "click", kSlotRunTakeX, kSlotRunTakeY);
+  const std::string input = InputClick(1000, kSlotRunStartX, kSlotRunStartY) + "; " +
+                            InputClick(1600, kSlotRunTakeX, kSlotRunTakeY);
   const std::vector<std::string> received =
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
   const auto sent = [&](const std::string& bytes) {

@@ -9,11 +9,6 @@
 
 namespace {
 
-// A click at (x, y) at the tick, the mouse moved there first.
-std::string QuizRunClick(int32_t tick, int32_t x, int32_t y) {
-  return Format("%d move %d %d; %d click %d %d", tick, x, y, tick + 2, x, y);
-}
-
 // The quiz window at (180, 60) with border 8: the second option row (y + 185 .. y + 217) and the OK
 // button at (110, 315) of the client area, 56 x 30.
 constexpr int32_t kQuizRunOptionX = 180 + 120;
@@ -31,8 +26,8 @@ TEST_F(ClientRunTest, TheFestivalQuizOpensTakesTheChosenAnswerAndTellsTheVerdict
   scenario += "await 98 5D 02\n";
   scenario += "send 184 61 01\n";
   scenario += "wait 300\n" + EndOfLogin();
-  const std::string input = QuizRunClick(600, kQuizRunOptionX, kQuizRunOptionY) + "; " +
-                            QuizRunClick(640, kQuizRunOkX, kQuizRunOkY);
+  const std::string input =
+      InputClick(600, kQuizRunOptionX, kQuizRunOptionY) + "; " + InputClick(640, kQuizRunOkX, kQuizRunOkY);
   const std::vector<std::string> received =
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000", "--save-state", out / "state.txt"});
 

@@ -12,15 +12,6 @@
 
 namespace {
 
-bool NearSlotColour(const SavedPixel& p, const int (&rgb)[3], int tolerance = 12) {
-  return std::abs(p.r - rgb[0]) <= tolerance && std::abs(p.g - rgb[1]) <= tolerance &&
-         std::abs(p.b - rgb[2]) <= tolerance;
-}
-
-std::string PixelText(const SavedPixel& p) {
-  return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
-}
-
 TEST_F(ClientRunTest, TheDemoSlotMachineStopsItsLightOnTheNamedRubyAndOffersTheTake) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "slot.bmp";
@@ -66,8 +57,8 @@ TEST_F(ClientRunTest, TheDemoSlotMachineStopsItsLightOnTheNamedRubyAndOffersTheT
   };
   for (const Expected& e : expected) {
     const SavedPixel p = SavedPixelAt(bmp, e.x, e.y);
-    EXPECT_EQ(NearSlotColour(p, e.rgb), e.shows)
-        << e.what << " at " << e.x << "," << e.y << ": " << PixelText(p);
+    EXPECT_EQ(SavedPixelNear(p, e.rgb), e.shows)
+        << e.what << " at " << e.x << "," << e.y << ": " << SavedPixelText(p);
   }
   EXPECT_EQ(ErrorLogText().find("message 50/"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);

@@ -2,6 +2,7 @@
 #include "support/block_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "support/jpeg_writer.h"
 #include "support/picture_entries.h"
@@ -59,6 +60,13 @@ void Canvas::Frame(int x, int y, int w, int h, int thickness, Rgb colour) {
   Fill(x, y + h - thickness, w, thickness, colour);
   Fill(x, y, thickness, h, colour);
   Fill(x + w - thickness, y, thickness, h, colour);
+}
+
+void Canvas::Disc(int cx, int cy, int r, Rgb colour) {
+  for (int dy = -r; dy <= r; ++dy) {
+    const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
+    Fill(cx - half, cy + dy, 2 * half + 1, 1, colour);
+  }
 }
 
 void Canvas::VerticalBlend(Rgb top, Rgb bottom) {

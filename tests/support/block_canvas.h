@@ -36,6 +36,8 @@ class Canvas {
   int Height() const { return height_; }
   void Fill(int x, int y, int w, int h, Rgb colour);
   void Frame(int x, int y, int w, int h, int thickness, Rgb colour);
+  // A filled disc of radius r round (cx, cy), one row at a time.
+  void Disc(int cx, int cy, int r, Rgb colour);
   // Colours running from `top` to `bottom` over the rows.
   void VerticalBlend(Rgb top, Rgb bottom);
   // A range of hills: the rows below a curve of sines take the colour.

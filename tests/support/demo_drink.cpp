@@ -1,7 +1,6 @@
 // The demo's drinking contest.
 #include "support/demo_drink.h"
 
-#include <cmath>
 #include <string>
 
 #include "support/block_canvas.h"
@@ -21,13 +20,6 @@ constexpr Rgb kDrinkTableTop{150, 92, 44};
 constexpr Rgb kDrinkTableDark{92, 52, 24};
 constexpr Rgb kDrinkLantern{208, 40, 32};
 
-void DrinkDisc(Canvas& c, int cx, int cy, int r, Rgb colour) {
-  for (int dy = -r; dy <= r; ++dy) {
-    const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
-    c.Fill(cx - half, cy + dy, 2 * half + 1, 1, colour);
-  }
-}
-
 // A seated or standing drinker seen from the front: a robe widening downwards from the shoulders at
 // `neckY`, a sash, the head with its hair above, and the drinking arm from the right shoulder to the cup
 // held at (cupX, cupY).
@@ -38,9 +30,9 @@ void DrinkerFigure(Canvas& c, int cx, int neckY, int bottom, int head, Rgb robe,
     c.Fill(cx - half, y, 2 * half, 1, robe);
   }
   c.Fill(cx - head - 2, neckY + (bottom - neckY) / 3, 2 * head + 4, head / 3 + 2, kDrinkSash);
-  DrinkDisc(c, cx, neckY - head, head, kDrinkSkin);
+  c.Disc(cx, neckY - head, head, kDrinkSkin);
   c.Fill(cx - head, neckY - 2 * head - 2, 2 * head, head / 2 + 2, kDrinkHair);
-  DrinkDisc(c, cx, neckY - 2 * head, head / 3, kDrinkHair);  // the knot
+  c.Disc(cx, neckY - 2 * head, head / 3, kDrinkHair);  // the knot
   // The arm: a sleeve from the shoulder to the hand, the hand under the cup.
   const int shoulderX = cx + head;
   const int shoulderY = neckY + head / 2;
@@ -48,9 +40,9 @@ void DrinkerFigure(Canvas& c, int cx, int neckY, int bottom, int head, Rgb robe,
   for (int i = 0; i <= steps; ++i) {
     const int x = shoulderX + (cupX - shoulderX) * i / steps;
     const int y = shoulderY + (cupY + cup - shoulderY) * i / steps;
-    DrinkDisc(c, x, y, head / 3, robe);
+    c.Disc(x, y, head / 3, robe);
   }
-  DrinkDisc(c, cupX, cupY + cup, head / 3, kDrinkSkin);
+  c.Disc(cupX, cupY + cup, head / 3, kDrinkSkin);
   c.Fill(cupX - cup, cupY, 2 * cup, cup, kDrinkPorcelain);
   c.Fill(cupX - cup + 2, cupY + 2, 2 * cup - 4, cup / 2, kDrinkWine);
 }
@@ -99,7 +91,7 @@ std::string DrinkPlayerSheet() {
   for (int s = 0; s < 2; ++s) {
     const int top = 106 + s * 68;
     DrinkCup(sheet, 944 + 3, top + 14, 61, 53, kDrinkWine);
-    DrinkDisc(sheet, 944 + 34, top + 14, 14, kDrinkWine);
+    sheet.Disc(944 + 34, top + 14, 14, kDrinkWine);
     sheet.Fill(944 + 1, top + 16, 4, 30 + s * 20, kDrinkWine);
     sheet.Fill(944 + 63, top + 18, 4, 28 + s * 20, kDrinkWine);
     if (s == 1) sheet.Fill(944, top + 62, 68, 6, kDrinkWine);
@@ -129,7 +121,7 @@ std::string DrinkBackground() {
   for (int y = 350; y < 480; y += 26) wall.Fill(0, y, 640, 2, Rgb{84, 62, 40});
   for (const int x : {200, 440}) {
     wall.Fill(x - 1, 11, 2, 40, kInk);
-    DrinkDisc(wall, x, 70, 22, kDrinkLantern);
+    wall.Disc(x, 70, 22, kDrinkLantern);
     wall.Fill(x - 12, 46, 24, 4, kGold);
     wall.Fill(x - 12, 90, 24, 4, kGold);
   }

@@ -39,17 +39,10 @@ constexpr int kPanelX = 56, kPanelY = 51, kPanelW = 200, kPanelH = 159;
 // The start button's middle in the window (the button at (136, 102) of the client area, border 8).
 constexpr int kStartMiddleX = 8 + 136 + 12, kStartMiddleY = 8 + 102 + 12;
 
-void SlotDisc(Canvas& c, int cx, int cy, int r, Rgb colour) {
-  for (int dy = -r; dy <= r; ++dy) {
-    const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
-    c.Fill(cx - half, cy + dy, 2 * half + 1, 1, colour);
-  }
-}
-
 // A square-holed coin: the panel's corner ornaments.
 void SlotCoin(Canvas& c, int cx, int cy) {
-  SlotDisc(c, cx, cy, 6, kSlotDarkGold);
-  SlotDisc(c, cx, cy, 5, kGold);
+  c.Disc(cx, cy, 6, kSlotDarkGold);
+  c.Disc(cx, cy, 5, kGold);
   c.Fill(cx - 1, cy - 1, 3, 3, kSlotPanel);
 }
 
@@ -76,8 +69,8 @@ std::string SlotFrame() {
                              {kPanelX + 12, kPanelY + kPanelH - 13},
                              {kPanelX + kPanelW - 13, kPanelY + kPanelH - 13}})
     SlotCoin(c, x, y);
-  SlotDisc(c, kStartMiddleX, kStartMiddleY, 16, kSlotDarkGold);
-  SlotDisc(c, kStartMiddleX, kStartMiddleY, 14, kSlotSunk);
+  c.Disc(kStartMiddleX, kStartMiddleY, 16, kSlotDarkGold);
+  c.Disc(kStartMiddleX, kStartMiddleY, 14, kSlotSunk);
   return c.PictureEntry();
 }
 
@@ -87,9 +80,9 @@ std::string SlotStartButton() {
   const Rgb faces[3] = {{200, 36, 32}, {140, 22, 20}, {236, 70, 56}};
   for (int frame = 0; frame < 3; ++frame) {
     const int cx = frame * 24 + 12, cy = 12;
-    SlotDisc(c, cx, cy, 11, kGold);
-    SlotDisc(c, cx, cy, 9, faces[frame]);
-    SlotDisc(c, cx - 3, cy - (frame == 1 ? 1 : 3), 3, Rgb{255, 170, 150});
+    c.Disc(cx, cy, 11, kGold);
+    c.Disc(cx, cy, 9, faces[frame]);
+    c.Disc(cx - 3, cy - (frame == 1 ? 1 : 3), 3, Rgb{255, 170, 150});
   }
   return c.PictureEntry();
 }
@@ -135,10 +128,10 @@ void Ingot(Canvas& c, Rgb body, Rgb shade, Rgb shine) {
     const int half = 15 - (y - 18) * 6 / 10;
     c.Fill(18 - half, y, 2 * half, 1, y > 25 ? shade : body);
   }
-  SlotDisc(c, 5, 17, 3, body);
-  SlotDisc(c, 30, 17, 3, body);
-  SlotDisc(c, 18, 16, 7, body);
-  SlotDisc(c, 16, 13, 2, shine);
+  c.Disc(5, 17, 3, body);
+  c.Disc(30, 17, 3, body);
+  c.Disc(18, 16, 7, body);
+  c.Disc(16, 13, 2, shine);
   c.Fill(8, 20, 20, 1, shine);
 }
 
@@ -153,9 +146,9 @@ Canvas PrizeIcon(uint16_t id) {
       Ingot(c, Rgb{204, 208, 218}, Rgb{140, 144, 158}, Rgb{250, 250, 255});
       break;
     case kPearl:
-      SlotDisc(c, 18, 18, 13, Rgb{90, 140, 210});
-      SlotDisc(c, 18, 18, 11, Rgb{200, 224, 250});
-      SlotDisc(c, 14, 14, 4, Rgb{255, 255, 255});
+      c.Disc(18, 18, 13, Rgb{90, 140, 210});
+      c.Disc(18, 18, 11, Rgb{200, 224, 250});
+      c.Disc(14, 14, 4, Rgb{255, 255, 255});
       break;
     case kRuby:
       for (int dy = -13; dy <= 13; ++dy) {
@@ -167,24 +160,24 @@ Canvas PrizeIcon(uint16_t id) {
       break;
     case kJade:
       c.Fill(17, 2, 2, 6, Rgb{200, 30, 30});
-      SlotDisc(c, 18, 20, 13, Rgb{40, 140, 80});
-      SlotDisc(c, 18, 20, 11, Rgb{80, 190, 120});
-      SlotDisc(c, 18, 20, 4, kSlotKey);
-      SlotDisc(c, 13, 15, 2, Rgb{180, 240, 200});
+      c.Disc(18, 20, 13, Rgb{40, 140, 80});
+      c.Disc(18, 20, 11, Rgb{80, 190, 120});
+      c.Disc(18, 20, 4, kSlotKey);
+      c.Disc(13, 15, 2, Rgb{180, 240, 200});
       break;
     case kPouch:
-      SlotDisc(c, 18, 22, 11, Rgb{190, 30, 40});
+      c.Disc(18, 22, 11, Rgb{190, 30, 40});
       c.Fill(12, 6, 12, 8, Rgb{190, 30, 40});
       c.Fill(10, 4, 16, 3, Rgb{190, 30, 40});
       c.Fill(11, 12, 14, 3, kGold);
-      SlotDisc(c, 18, 24, 4, kGold);
+      c.Disc(18, 24, 4, kGold);
       break;
     case kGourd:
-      SlotDisc(c, 18, 24, 10, Rgb{206, 140, 52});
-      SlotDisc(c, 18, 11, 6, Rgb{206, 140, 52});
+      c.Disc(18, 24, 10, Rgb{206, 140, 52});
+      c.Disc(18, 11, 6, Rgb{206, 140, 52});
       c.Fill(10, 17, 16, 2, Rgb{150, 30, 30});
       c.Fill(17, 2, 3, 4, Rgb{70, 130, 50});
-      SlotDisc(c, 14, 21, 2, Rgb{250, 200, 120});
+      c.Disc(14, 21, 2, Rgb{250, 200, 120});
       break;
     case kManual:
       c.Fill(7, 4, 22, 28, Rgb{40, 70, 150});

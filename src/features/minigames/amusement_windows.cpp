@@ -1,4 +1,4 @@
-// The slot machines' running light and the amusement windows' common making, showing and freeing.
+// The slot machines' running light and the amusement windows' common making and freeing.
 #include "features/minigames/amusement_windows.h"
 
 #include "common/timers.h"
@@ -67,22 +67,11 @@ bool TLabaReels::AdvanceReels(uint8_t cells) {
   if (!AdvanceSpin(cells, FrameTick)) return false;
   State = kReelsStopped;
   StopSoundEffect("labarun");
-  if (OnStop) OnStop();
   return true;
 }
 
 void TLabaReels::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-}
-
-void ShowAmusementWindow(Tqo_Form& window) {
-  if (qo_MenuHandler == nullptr) {
-    window.visible = true;
-    return;
-  }
-  qo_MenuHandler->UnqueueHide(&window);
-  qo_MenuHandler->SetWindowVisible(&window, true);
-  qo_MenuHandler->FocusWidget(&window);
 }
 
 void FreeAmusementWindows() {

@@ -1,15 +1,11 @@
 // What the amusement windows of the event areas share: the running light of the slot machines
-// (TLabaReels), the making of a window in its global on first use, showing it on top, and freeing them
-// all. The windows have files of their own: the prize-ring slot machine (prize_ring_laba.h), the poke
-// board (poke_board.h), the online slot machine (online_laba.h), the key boxes with their ranking
+// (TLabaReels), the making of a window in its global on first use, and freeing them all. The windows
+// have files of their own: the prize-ring slot machine (prize_ring_laba.h), the poke board
+// (poke_board.h), the online slot machine (online_laba.h), the key boxes with their ranking
 // (key_box_laba.h) and the treasure-box picture (treasure_box_picture.h).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "ui/form.h"
 #include "ui/window_manager.h"
@@ -33,10 +29,8 @@ class TLabaReels : public Tqo_Form {
   // stands on the stop cell: the spin is over (the caller changes the state).
   bool AdvanceSpin(uint8_t cells, uint32_t now);
   // One frame of a running spin at the global tick; on the frame the light stops on the prize: state 2,
-  // the reel sound stops and OnStop runs, and true.
+  // the reel sound stops, and true.
   bool AdvanceReels(uint8_t cells);
-  // The window's own stop: the reels stand still (state 0).
-  void StopReels() { State = 0; }
   // The window's picture; each slot machine draws its reels and prizes over it.
   void Paint() override;
 
@@ -47,8 +41,6 @@ class TLabaReels : public Tqo_Form {
   uint8_t LitCell = 1;
   uint32_t StartTick = 0;
   uint32_t LastTick = 0;
-  // Called when the reels have stopped on their prize.
-  std::function<void()> OnStop;
 
  protected:
   TLabaReels();
@@ -64,7 +56,5 @@ Window& AmusementWindow(Window*& global) {
   return *global;
 }
 
-// Shows the window and raises it above the others.
-void ShowAmusementWindow(Tqo_Form& window);
 // Frees every amusement window (the end of the program and tests).
 void FreeAmusementWindows();

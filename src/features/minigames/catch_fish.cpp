@@ -8,6 +8,7 @@
 #include "common/language.h"
 #include "common/random_numbers.h"
 #include "features/games/game_live.h"
+#include "features/minigames/game_timing.h"
 #include "features/minigames/picture_playfield.h"
 #include "features/minigames/scene_game_table.h"
 #include "media/mem8bit.h"
@@ -70,8 +71,7 @@ void MakeCatchFish(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/,
 }  // namespace
 
 bool FishSprite::StepDue() {
-  timer.StartPeriod();
-  return timer.PeriodElapsed(static_cast<uint32_t>(interval));
+  return TimerPeriodDue(timer, static_cast<uint32_t>(interval));
 }
 
 TVO_CatchFishHandle::TVO_CatchFishHandle() {

@@ -1,6 +1,7 @@
 // The fire-toad maze (scene game 15).
 #include "features/minigames/fire_toad.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -122,14 +123,10 @@ constexpr std::array<TToadBatStep, 8> kToadBatSteps{{
     {kToadBatStep, -kToadBatStep},   // 7 up-right
 }};
 
-int32_t ToadClamp(int32_t value, int32_t low, int32_t high) {
-  return value < low ? low : value > high ? high : value;
-}
-
 // The 45 x 45 part of a figure sheet: the column, and the row of the direction (up, left, down, right).
 TRect ToadFigurePart(int32_t column, uint8_t direction) {
   const int32_t size = TVO_FireToadHandle::kFigureSize;
-  const int32_t row = ToadClamp(direction, TVO_FireToadHandle::kUp, TVO_FireToadHandle::kRight) - 1;
+  const int32_t row = std::clamp<int32_t>(direction, TVO_FireToadHandle::kUp, TVO_FireToadHandle::kRight) - 1;
   return TRect{column * size, row * size, column * size + size, row * size + size};
 }
 
@@ -190,9 +187,9 @@ void TVO_FireToadHandle::BuildGrid() {
 
 void TVO_FireToadHandle::MoveBat(FireToadBat& bat) {
   if (TimerPeriodDue(bat.directionTimer, 500)) bat.direction = GameRandom(8);
-  const TToadBatStep step = kToadBatSteps[static_cast<size_t>(ToadClamp(bat.direction, 0, 7))];
-  bat.x = ToadClamp(bat.x + step.dx, 80, 720);
-  bat.y = ToadClamp(bat.y + step.dy, 30, 450);
+  const TToadBatStep step = kToadBatSteps[static_cast<size_t>(std::clamp(bat.direction, 0, 7))];
+  bat.x = std::clamp(bat.x + step.dx, 80, 720);
+  bat.y = std::clamp(bat.y + step.dy, 30, 450);
   bat.hit = TRect{bat.x + 8, bat.y + 4, bat.x + 45, bat.y + 17};
 }
 

@@ -124,6 +124,12 @@ void SendKeyBox(uint8_t code) {
   Tqo_MsgSender::SendAmusementCmd(code, "");
 }
 
+// The dealt prizes, none without an own character.
+std::span<const TSlotPrize> KeyBoxPrizes() {
+  if (qo_Role == nullptr) return {};
+  return qo_Role->Events.BoxReels;
+}
+
 TSlotPrize KeyBoxPrize(int32_t cell) {
   if (qo_Role == nullptr || cell < 1 || cell > TWOP_Laba::kCells) return {};
   return qo_Role->Events.BoxReels[static_cast<size_t>(cell - 1)];
@@ -338,14 +344,8 @@ void TWOP_Laba::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   ShowModal();
-  const int32_t cell = SlotCellAt(KeyLabaCellPositions, kCellSize, manager.MouseX(), manager.MouseY());
-  if (cell != 0 && KeyBoxPrize(cell).Item != 0) {
-    DrawSlotHoverText(manager.MouseX(), manager.MouseY(), SlotPrizeText(KeyBoxPrize(cell)));
-    if (OnCellHover) {
-      OnCellHover(cell);
-      LastHoveredCell = static_cast<int16_t>(cell);
-    }
-  }
+  HoverSlotCell(KeyLabaCellPositions, kCellSize, KeyBoxPrizes(), manager.MouseX(), manager.MouseY(),
+                OnCellHover, LastHoveredCell);
   if (ClaimWindowArea(manager)) PaintChildren(manager);
 }
 

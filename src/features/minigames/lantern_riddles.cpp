@@ -12,6 +12,7 @@
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
 #include "common/format.h"
+#include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "features/minigames/quiz_tables.h"
@@ -197,7 +198,7 @@ void TDox_GuessLightHandler::SetAllRiddles(const std::string& body) {
   size_t at = 0;
   for (TDox_GuessLight& lantern : Lanterns) {
     if (at + 2 > body.size()) break;
-    const int32_t question = static_cast<uint8_t>(body[at]) | static_cast<uint8_t>(body[at + 1]) << 8;
+    const int32_t question = ByteStringToWordAt(body, static_cast<int32_t>(at) + 1);
     at += 2;
     lantern.Lit = 1;
     lantern.QuestionNumber = question;
@@ -228,10 +229,10 @@ void TDox_GuessLightHandler::SetRiddle(int32_t number, int32_t question) {
 void TDox_GuessLightHandler::ShowWinner(const std::string& body) {
   if (body.size() < kWinnerBodyBytes)
     throw EReadError("lantern winner of " + std::to_string(body.size()) + " bytes");
-  const auto byte = [&body](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(body[i])); };
-  const int32_t number = static_cast<int32_t>(byte(0));
-  const int32_t player = static_cast<int32_t>(byte(1) | byte(2) << 8 | byte(3) << 16 | byte(4) << 24);
-  const uint16_t item = static_cast<uint16_t>(byte(5) | byte(6) << 8);
+  // b lantern, d player, w prize; positions of the field readers count from 1.
+  const int32_t number = static_cast<uint8_t>(body[0]);
+  const int32_t player = ByteStringToLongInt(std::string_view(body).substr(1));
+  const uint16_t item = ByteStringToWordAt(body, 6);
   TDox_GuessLight* lantern = Lantern(number);
   if (lantern == nullptr) return;
   lantern->Lit = 0;

@@ -46,6 +46,12 @@ constexpr uint16_t kOnlineFixedGearWord = 1000;
 constexpr uint8_t kOnlineFixedGearUses = 10;
 constexpr uint16_t kOnlineResultColour = 0xFE04;
 
+// The dealt board, none without an own character.
+std::span<const TSlotPrize> OnlinePrizes() {
+  if (qo_Role == nullptr) return {};
+  return qo_Role->Events.OnlineReels;
+}
+
 TSlotPrize OnlinePrize(int32_t cell) {
   if (qo_Role == nullptr || cell < 1 || cell > TKV_Online_Laba::kCells) return {};
   return qo_Role->Events.OnlineReels[static_cast<size_t>(cell - 1)];
@@ -136,14 +142,8 @@ void TKV_Online_Laba::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   ShowModal();
-  const int32_t cell = SlotCellAt(OnlineLabaCellPositions, kCellSize, manager.MouseX(), manager.MouseY());
-  if (cell != 0 && OnlinePrize(cell).Item != 0) {
-    DrawSlotHoverText(manager.MouseX(), manager.MouseY(), SlotPrizeText(OnlinePrize(cell)));
-    if (OnCellHover) {
-      OnCellHover(cell);
-      LastHoveredCell = static_cast<int16_t>(cell);
-    }
-  }
+  HoverSlotCell(OnlineLabaCellPositions, kCellSize, OnlinePrizes(), manager.MouseX(), manager.MouseY(),
+                OnCellHover, LastHoveredCell);
   if (ClaimWindowArea(manager)) PaintChildren(manager);
 }
 

@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "features/minigames/slot_prize_cells.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
@@ -61,10 +62,6 @@ void DrawLabaFrame(int32_t picture, TPoint at, int32_t frame) {
   const int32_t frameLeft = frame * kLabaFrameWidth;
   DrawInterfacePicturePart(picture, at.X, at.Y,
                            TRect{frameLeft, 0, frameLeft + kLabaFrameWidth, kLabaFrameHeight}, true);
-}
-
-void DrawLabaLargeText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
-  DrawWidgetText(2, x, y, 1, colour, 0, 250, 18, text);
 }
 
 std::string LabaItemName(uint16_t item) {
@@ -227,12 +224,10 @@ void TZeb_Laba::PaintPanels() const {
 
 void TZeb_Laba::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  const uint32_t now = FrameTick;
-  if (State == kSpinning && AdvanceSpin(kLabaCells, now)) {
-    State = kResult;
-    StopSoundEffect("labarun");
-  } else if (State == kDrawing) {
-    DrawStep(now);
+  if (State == kDrawing) {
+    DrawStep(FrameTick);
+  } else {
+    AdvanceReels(kLabaCells);
   }
   for (size_t cell = 0; cell < kLabaCells; ++cell) {
     DrawInterfacePicture(cellPictures_[cell], LabaCellPositions[cell].X + 2, LabaCellPositions[cell].Y + 2,
@@ -243,9 +238,9 @@ void TZeb_Laba::Paint() {
     DrawInterfacePicture(lightPicture_, lit.X - 2, lit.Y - 2, true);
   }
   PaintPanels();
-  if (State == kIdle) DrawLabaLargeText(515, 205, kColourRed, GB("←") + GbToDisplayText(GB("启动")));
+  if (State == kIdle) DrawSlotLargeText(515, 205, kColourRed, GB("←") + GbToDisplayText(GB("启动")));
   if ((State == kResult || State == kDrawing) && ResultIndex != 0) {
-    DrawLabaLargeText(447, 336, kLabaPrizeColour, PrizeText());
+    DrawSlotLargeText(447, 336, kLabaPrizeColour, PrizeText());
   }
   DrawInterfacePicture(overlayPicture_, left + 98, top + 90, true);
 }

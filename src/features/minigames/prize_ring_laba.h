@@ -22,8 +22,9 @@ extern const std::array<TPoint, kLabaCells> LabaCellPositions;
 class TZeb_Laba : public TLabaReels {
  public:
   static constexpr uint8_t kIdle = 0;
-  static constexpr uint8_t kSpinning = 1;
-  static constexpr uint8_t kResult = 2;
+  // The running light's states of TLabaReels.
+  static constexpr uint8_t kSpinning = kReelsRunning;
+  static constexpr uint8_t kResult = kReelsStopped;
   static constexpr uint8_t kDrawing = 3;
   // The draw's marker alternates this often, and the draw lasts at least this long.
   static constexpr uint32_t kDrawStepMs = 200;

@@ -1,9 +1,10 @@
-// The quiz windows' option rows, option boxes and texts.
+// The quiz windows' focusing and releasing, option rows, option boxes and texts.
 #include "features/minigames/quiz_layout.h"
 
 #include "platform/colours16.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -15,6 +16,21 @@ constexpr int32_t kQuizTextWrap = 476;
 constexpr int32_t kQuizAnswerTops[kQuizOptionRows] = {150, 185, 220, 258};
 
 }  // namespace
+
+void FocusQuizWindow(Tqo_Form* window, Tqo_GrBasic* focus) {
+  if (qo_MenuHandler == nullptr) return;
+  qo_MenuHandler->FocusWidget(focus);
+  qo_MenuHandler->SetModal(true, window);
+}
+
+void ReleaseQuizWindow(Tqo_Form* window) {
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->SetModal(false, window);
+    qo_MenuHandler->QueueFree(window);
+  } else {
+    delete window;
+  }
+}
 
 int32_t QuizOptionAt(int32_t left, int32_t top, int32_t x, int32_t y) {
   for (int32_t i = 0; i < kQuizOptionRows; ++i) {

@@ -1,6 +1,6 @@
-// What the timed quiz window and the quiz contest's question window share: their picture buttons (shown
-// at once, the click calling a member of the window), the four option rows under the pointer, the option
-// boxes, and the question with its four answers in the large glyphs.
+// What the timed quiz window and the quiz contest's windows share: their picture buttons (shown at once,
+// the click calling a member of the window), focusing and releasing the windows, the four option rows
+// under the pointer, the option boxes, and the question with its four answers in the large glyphs.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/buttons.h"
+#include "ui/form.h"
 #include "ui/picture_windows.h"
 
 template <typename Window>
@@ -18,6 +19,12 @@ Tqo_Button* QuizButton(Window* window, int32_t x, int32_t y, int32_t width, int3
   button->onClick = [window, action](TObject*, int32_t) { (window->*action)(); };
   return button;
 }
+
+// The window takes the focus on `focus` and becomes modal; nothing without a window manager.
+void FocusQuizWindow(Tqo_Form* window, Tqo_GrBasic* focus);
+// Ends the window's modality and queues it for freeing (safe inside its own click); without a window
+// manager nothing holds it, so it goes at once.
+void ReleaseQuizWindow(Tqo_Form* window);
 
 // The option row 0..3 of the window at (left, top) that holds the screen point: (left + 38, top + 150 +
 // 35 i) - (left + 550, top + 182 + 35 i); -1 for none.

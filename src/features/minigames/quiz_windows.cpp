@@ -54,23 +54,6 @@ bool InBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32
   return x >= left && x < right && y >= top && y < bottom;
 }
 
-// Ends the window's modality and queues it for freeing (safe inside its own click); without a window
-// manager nothing holds it, so it goes at once.
-void ReleaseContestWindow(Tqo_Form* window) {
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->SetModal(false, window);
-    qo_MenuHandler->QueueFree(window);
-  } else {
-    delete window;
-  }
-}
-
-void MakeModal(Tqo_Form* window, Tqo_GrBasic* focus) {
-  if (qo_MenuHandler == nullptr) return;
-  qo_MenuHandler->FocusWidget(focus);
-  qo_MenuHandler->SetModal(true, window);
-}
-
 const std::string& MenuLine(int32_t i) {
   return i == 0 ? GB("1.「 查询答对题数与积分 」") : GB("2.「 积分兑换奖品 」");
 }
@@ -140,11 +123,11 @@ void Tzeb_StitchQA::Close() {
   if (closed_) return;
   closed_ = true;
   if (zeb_StitchQA == this) zeb_StitchQA = nullptr;
-  ReleaseContestWindow(this);
+  ReleaseQuizWindow(this);
 }
 
 void Tzeb_StitchQA::FocusAndModal() {
-  MakeModal(this, OkButton);
+  FocusQuizWindow(this, OkButton);
 }
 
 void Tzeb_StitchQA::Paint() {
@@ -214,14 +197,14 @@ void Tzeb_Inquire_QA::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 }
 
 void Tzeb_Inquire_QA::FocusAndModal() {
-  MakeModal(this, this);
+  FocusQuizWindow(this, this);
 }
 
 void Tzeb_Inquire_QA::Close() {
   if (closed_) return;
   closed_ = true;
   if (zeb_Inquire_QA == this) zeb_Inquire_QA = nullptr;
-  ReleaseContestWindow(this);
+  ReleaseQuizWindow(this);
 }
 
 void Tzeb_Inquire_QA::Paint() {
@@ -364,13 +347,9 @@ void Tzeb_QA_Exchange::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 void Tzeb_QA_Exchange::Exchange() {
   if (closed_) return;
   if (Quantity > 0 && !QuantityEditor->Text().empty()) {
-    const uint16_t price = static_cast<uint16_t>(kPrizeGroups[Group].price);
-    std::string payload;
-    for (const uint16_t value : {price, Quantity}) {
-      payload += static_cast<char>(value & 0xFF);
-      payload += static_cast<char>(value >> 8);
-    }
-    Tqo_MsgSender::SendAmusementCmd(kContestExchange, payload);
+    const auto price = static_cast<uint16_t>(kPrizeGroups[Group].price);
+    Tqo_MsgSender::SendAmusementCmd(kContestExchange,
+                                    Tqo_MsgSender::WordToBytes(price) + Tqo_MsgSender::WordToBytes(Quantity));
     Close();
   } else {
     PostTicker(GB("未选择需兑换的数量！"));
@@ -382,7 +361,7 @@ void Tzeb_QA_Exchange::Close() {
   closed_ = true;
   QuantityEditor->SetMaxLength(kPlainEditorLength);
   if (zeb_QA_Exchange == this) zeb_QA_Exchange = nullptr;
-  ReleaseContestWindow(this);
+  ReleaseQuizWindow(this);
 }
 
 void Tzeb_QA_Exchange::Paint() {
@@ -437,7 +416,7 @@ void Tzeb_QA_Exchange::PaintAndHitTest(Tqo_MenuHandler& manager) {
       shown = place;
   }
   ShowItem(shown);
-  MakeModal(this, QuantityEditor);
+  FocusQuizWindow(this, QuantityEditor);
   if (ClaimWindowArea(manager)) PaintChildren(manager);
 }
 

@@ -46,3 +46,16 @@ bool SlotTooltipDue(int32_t cell, int32_t lastHovered) {
   const bool showing = qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
   return !(showing && cell == lastHovered);
 }
+
+void HoverSlotCell(std::span<const TPoint> corners, int32_t size, std::span<const TSlotPrize> prizes,
+                   int32_t mouseX, int32_t mouseY, const std::function<void(int32_t cell)>& onHover,
+                   int16_t& lastHovered) {
+  const int32_t cell = SlotCellAt(corners, size, mouseX, mouseY);
+  if (cell == 0 || static_cast<size_t>(cell) > prizes.size()) return;
+  const TSlotPrize& prize = prizes[static_cast<size_t>(cell - 1)];
+  if (prize.Item == 0) return;
+  DrawSlotHoverText(mouseX, mouseY, SlotPrizeText(prize));
+  if (!onHover) return;
+  onHover(cell);
+  lastHovered = static_cast<int16_t>(cell);
+}

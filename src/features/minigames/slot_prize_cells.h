@@ -1,9 +1,10 @@
 // What the online slot machine and the key-box slot machine share about their rings of prize cells: the
-// prize's text, the cell under the pointer, the texts they draw and when a hovered cell's item tooltip is
-// shown anew.
+// prize's text, the cell under the pointer, the texts they draw, when a hovered cell's item tooltip is
+// shown anew and the hovered cell's text and routine.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -28,3 +29,10 @@ void DrawSlotHoverText(int32_t mouseX, int32_t mouseY, const std::string& text);
 // Whether the hovered cell's item tooltip is to be shown: not while it shows and the cell is the one
 // hovered last.
 bool SlotTooltipDue(int32_t cell, int32_t lastHovered);
+
+// The cell under the pointer among the machine's prizes (cell k holds prizes[k - 1]): a cell with an item
+// shows its text beside the pointer and is handed to the hover routine, which then notes it as the cell
+// hovered last.
+void HoverSlotCell(std::span<const TPoint> corners, int32_t size, std::span<const TSlotPrize> prizes,
+                   int32_t mouseX, int32_t mouseY, const std::function<void(int32_t cell)>& onHover,
+                   int16_t& lastHovered);

@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "features/minigames/lantern_riddles.h"
@@ -62,7 +63,7 @@ bool StitchRecordFits(const TQuizRecord& record, int32_t c) {
 
 // The question number of a body that starts with one (sets 3, 5, 6, 7), 1-based.
 int32_t BodyQuestionNumber(const std::string& body) {
-  return static_cast<uint8_t>(body[0]) | static_cast<uint8_t>(body[1]) << 8;
+  return ByteStringToWord(body);
 }
 
 // The answers' order after the right one for set 5, by the right position.
@@ -143,10 +144,7 @@ bool TDox_StitchQA::LoadQuiz(int32_t set, const std::string& body) {
     Questions.push_back(records[chosen[k]]);
     ArrangeAnswers(k, RightPositions[k]);
   }
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(OkButton);
-    qo_MenuHandler->SetModal(true, this);
-  }
+  FocusQuizWindow(this, OkButton);
   return !Questions.empty();
 }
 
@@ -234,13 +232,7 @@ void TDox_StitchQA::Close() {
   if (Set == 2 && Dox_GuessLightHandler != nullptr) Dox_GuessLightHandler->Busy = 0;
   RightPositions.clear();
   if (Dox_StitchQA == this) Dox_StitchQA = nullptr;
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->SetModal(false, this);
-    qo_MenuHandler->QueueFree(this);
-  } else {
-    // Without a window manager nothing holds the window: it goes at once.
-    delete this;
-  }
+  ReleaseQuizWindow(this);
 }
 
 void TDox_StitchQA::Paint() {

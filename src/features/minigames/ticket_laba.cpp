@@ -498,11 +498,7 @@ bool TDox_Laba::ClaimWindowArea(Tqo_MenuHandler& manager) {
 
 TDox_Laba* OpenTicketSlotMachine(int32_t value) {
   // Only the window manager can free a closed machine: without one none is made.
-  if (qo_MenuHandler == nullptr) return nullptr;
-  if (Dox_Laba == nullptr) {
-    Dox_Laba = new TDox_Laba;
-    qo_MenuHandler->AddWindow(Dox_Laba);
-  }
-  Dox_Laba->ShowForTicket(value);
-  return Dox_Laba;
+  TDox_Laba* machine = KeepOpenedWindow(Dox_Laba);
+  if (machine != nullptr) machine->ShowForTicket(value);
+  return machine;
 }
