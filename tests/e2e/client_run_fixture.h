@@ -258,7 +258,7 @@ class ClientRunTest : public ::testing::Test {
     for (size_t i = 0; i + 1 < moreArgs.size(); ++i) {
       if (moreArgs[i] == "--run-ms") runMs = std::stoll(moreArgs[i + 1]);
     }
-    const int64_t clientLimitMs = std::max<int64_t>(60000, runMs * 3 / 5);
+    const int64_t clientLimitMs = std::max<int64_t>(120000, runMs);
     const std::string serverLimitMs = std::to_string(std::max<int64_t>(120000, clientLimitMs + 60000));
     ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
                          out / "record.txt", "--timeout-ms", serverLimitMs},

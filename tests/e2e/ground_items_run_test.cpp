@@ -73,14 +73,15 @@ TEST_F(ClientRunTest, AGroundItemDraggedOntoTheOwnPersonIsAskedForOnceAndTheAnsw
   scenario += "await-type 15\n";
   scenario += "send 16 " + ring120 + "\n";
   scenario += "send 98 " + ToHex(Le32(70001)) + "\n";
-  scenario += "wait 2000\n" + EndOfLogin();
+  // The client stops by itself at 20 s of its clock, the second drag (ticks 700 to 710) long done.
+  scenario += "await-close\n";
   const std::vector<std::string> received = RunLoggedIn(
       scenario,
       // Well after the world entry: the pointer rests on the ring, the button goes down, the pointer
       // moves onto the own person and the button comes up; the same again after the server's answer.
       "600 move 500 400; 604 press 500 400; 606 move 380 270; 610 release 380 270; "
       "700 move 500 400; 704 press 500 400; 706 move 380 270; 710 release 380 270",
-      {"--fake-clock", "--run-ms", "120000"});
+      {"--fake-clock", "--run-ms", "20000"});
 
   std::vector<std::string> pickUps;
   std::copy_if(received.begin(), received.end(), std::back_inserter(pickUps),
