@@ -9,13 +9,14 @@
 #include "common/timers.h"
 #include "features/companions/child_manager.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 
 namespace {
 
 constexpr int32_t kChildren = 100;
 constexpr uint32_t kTickMs = 20;
 
-class ChildBenchScene : public TSceneServices {
+class ChildBenchScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return smTileMap; }
   int32_t SceneId() override { return 1000; }

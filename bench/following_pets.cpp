@@ -13,13 +13,14 @@
 #include "features/companions/companion_live.h"
 #include "features/companions/pet.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 
 namespace {
 
 constexpr int32_t kPetOwners = 100;
 constexpr uint32_t kPetTickMs = 20;
 
-class PetBenchScene : public TSceneServices {
+class PetBenchScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return smSceneMap; }
 };

@@ -8,11 +8,12 @@
 
 #include "actors/view/map_ctrl.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 
 namespace {
 
 // A 350 x 350 scene map with about a quarter of the cells blocked (a fixed linear congruential sequence).
-class BenchSceneMap : public TSceneServices {
+class BenchSceneMap : public TNullSceneServices {
  public:
   static constexpr int32_t kSide = 350;
   BenchSceneMap() : blocked_(kSide * kSide) {

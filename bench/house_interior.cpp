@@ -21,6 +21,7 @@
 #include "support/frame_timing.h"
 #include "support/house_piece_files.h"
 #include "support/mrg_writer.h"
+#include "support/null_actor_services.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 
@@ -52,7 +53,7 @@ std::string BenchPiecePicture(int32_t width, int32_t height, uint16_t colour) {
 
 // The own person stands among the furniture, so that the upright pictures around its feet are drawn
 // see-through.
-class BenchOwnPerson : public TActorServices {
+class BenchOwnPerson : public TNullActorServices {
  public:
   int32_t OwnX() override { return x; }
   int32_t OwnY() override { return y; }

@@ -16,13 +16,14 @@
 #include "platform/display_surfaces.h"
 #include "services/shell_services.h"
 #include "support/bench_texts.h"
+#include "support/null_shell_services.h"
 
 namespace {
 
 constexpr int32_t kPersons = 200;
 
 // Every plate line switched on.
-class AllOptionsOn : public TShellServices {
+class AllOptionsOn : public TNullShellServices {
  public:
   bool Option(int32_t /*number*/) override { return true; }
 };

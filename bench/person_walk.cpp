@@ -13,6 +13,7 @@
 #include "common/timers.h"
 #include "media/path_finder.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int32_t kPersons = 200;
 constexpr uint32_t kTickMs = 20;
 
 // An open tile map with a wall across row 20 that leaves one gap; the scene controller's finder B.
-class BenchScene : public TSceneServices {
+class BenchScene : public TNullSceneServices {
  public:
   BenchScene() {
     finder.SetGridSize(51, 39);

@@ -270,6 +270,13 @@ class TQM::Services final : public TBattleServices {
                                   secondValue);
   }
   TQM& director_;
+
+ public:
+  // TBattleServices members answered as nothing here:
+  void AskComboArtInvitation(const std::string& /*text*/) override {}
+  void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) override {}
+  void WatchSummitBattle() override {}
+  void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) override {}
 };
 
 // What the battle state asks of the game, as far as the game has it: the own person in the scene, the

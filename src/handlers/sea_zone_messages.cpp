@@ -10,6 +10,7 @@
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_facilities.h"
 #include "handlers/body_reader.h"
 #include "handlers/second_level_rows.h"
@@ -24,10 +25,10 @@ constexpr int32_t kSeaZoneMarkerNumber = 10000;
 constexpr int32_t kSeaZoneBallKind = 13;
 constexpr uint8_t kSeaZoneFortTooFar = 2;
 
-// The sea services, or ones that do nothing while the sea feature is not made.
+// The sea services: the slot's, or the sea feature's own while the slot is not set (a message read
+// before the world installs its services).
 TSeaServices& SeaZoneSea() {
-  static TSeaServices idle;
-  return SeaServices != nullptr ? *SeaServices : idle;
+  return SeaServices != nullptr ? *SeaServices : SeaLive();
 }
 
 void SeaZoneSound(const char* name) {

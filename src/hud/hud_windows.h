@@ -117,6 +117,31 @@ class THudWindows : public THudServices {
   // The command window's selected item: the book a practice with books repeats (its pending item).
   uint16_t SelectedCommandItem() override;
   void SetSelectedCommandItem(uint16_t item) override;
+
+ public:
+  // THudServices members answered as nothing here:
+  bool ConfirmationQuickFlag() override { return false; }
+  bool IsFixedButton(const TObject* /*object*/) override { return false; }
+  Tqo_GrBasic* CommandTag(int32_t /*number*/) override { return nullptr; }
+  int32_t SelfMadeArtWeaponClass() override { return 0; }
+  void ClearHallFlags() override {}
+  bool HallFlag(int32_t /*number*/) override { return false; }
+  bool IsKnownItemLink(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*extra*/) override {
+    return false;
+  }
+  void LaunchFirework(uint16_t /*item*/, uint16_t /*slot*/, uint8_t /*value*/) override {}
+  void ArmFollowUpAction(int32_t /*which*/) override {}
+  void CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) override {}
+  void ClearPendingCommand() override {}
+  int32_t PendingCommand() override { return 0; }
+  void SetSceneEntryTime(uint32_t /*tick*/) override {}
+  void ShowTextInputCancel(bool /*shown*/) override {}
+  void SetTextInputLimit(int32_t /*bytes*/) override {}
+  bool CurrentGunEntry(TGunEntry& /*entry*/) override { return false; }
+  void SetCurrentGunEntry(const TGunEntry& /*entry*/) override {}
+  uint8_t StoredItemGrade() override { return 0; }
+  void LoveTargetClicked() override {}
+  void FocusChatEditor() override {}
 };
 
 // The self-made art requirements of set (art level) 1..3: 0 when the character meets every minimum of

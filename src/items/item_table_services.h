@@ -37,6 +37,10 @@ class TItemTableServices : public TItemServices {
   std::function<Tqo_GrBasic*()> artsForm;
   std::function<Tqo_GrBasic*(bool merchant)> infoForm;
   std::function<void(bool merchant)> refreshInfoForm;
+
+ public:
+  // TItemServices members answered as nothing here:
+  uint8_t ItemGrade(uint16_t /*item*/) override { return 0; }
 };
 
 // Makes (on first use) and opens the own horse's menu; the HUD, which holds the window, fills it.

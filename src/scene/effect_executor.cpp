@@ -11,6 +11,7 @@
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
 #include "scene/effect_executor.h"
+#include "scene/effects_without_features.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
@@ -167,7 +168,7 @@ TEffectSubject DescribeEffectSubject(void* subject) {
 }
 
 TEffectServices& EffectFacts() {
-  static TEffectServices noFeatures;
+  static TEffectsWithoutFeatures noFeatures;
   return EffectServices != nullptr ? *EffectServices : noFeatures;
 }
 

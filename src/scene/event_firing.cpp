@@ -26,7 +26,7 @@
 
 TEventRuleServices* EventRuleServices = nullptr;
 
-bool TEventRuleServices::BattleMemoryShort() {
+bool DirectorMemoryShort() {
   return BattleServices != nullptr && BattleServices->MemoryShort(true);
 }
 
@@ -61,10 +61,9 @@ int32_t OwnProfession() {
   return ActorServices != nullptr ? ActorServices->OwnProfession() : 0;
 }
 
-// Without the subsystems' object the defaults answer (the battle director's memory check).
+// Without the subsystems' object the battle director answers the memory check.
 bool BattleMemoryShort() {
-  static TEventRuleServices defaults;
-  return (EventRuleServices != nullptr ? *EventRuleServices : defaults).BattleMemoryShort();
+  return EventRuleServices != nullptr ? EventRuleServices->BattleMemoryShort() : DirectorMemoryShort();
 }
 
 void SendEventState(bool busy) {

@@ -215,6 +215,20 @@ class TSceneCtrlServices : public TSceneServices {
   std::vector<int32_t> tileObjects_;
   std::vector<TSortedElement> sceneElements_;
   Tqo_SceneCtrl& scene_;
+
+ public:
+  // TSceneServices members answered as nothing here:
+  void GmSetHallTest(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) override {}
+  void SetWaitingFlag() override {}
+  void ToggleGroundTransparency() override {}
+  void ToggleSceneTransparency() override {}
+  void SnapToWalkable(int32_t& /*x*/, int32_t& /*y*/) override {}
+  bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) override {
+    return false;
+  }
+  int32_t DayPeriod() override { return 3; }
+  bool SmallFigures() override { return false; }
+  void ClearTileWorkKind() override {}
 };
 
 namespace {

@@ -100,6 +100,19 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
     if (window == TFeatureWindow::ServerChoiceList && args.size() >= 2 && ListWindowServices != nullptr)
       ListWindowServices->ShowServerChoiceList(args[0], args[1], std::string());
   }
+  // The effect's subject, the own name, the command text, the house doors and item names are the feature
+  // functions' answers (TFeatureSpecialFunctions); the own record alone knows none of them.
+  int32_t SubjectNpcNumber(void* /*subject*/) override { return 0; }
+  int32_t SubjectValue(void* /*subject*/) override { return 0; }
+  int32_t SubjectJailKind(void* /*subject*/) override { return 0; }
+  void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) override { x = y = 0; }
+  std::string OwnName() override { return {}; }
+  std::string ControlCommandText() override { return {}; }
+  bool HouseDoorOf(int32_t /*scene*/, int32_t& /*street*/, int32_t& /*x*/, int32_t& /*y*/,
+                   int32_t& /*facing*/) override {
+    return false;
+  }
+  std::string ItemName(uint16_t /*item*/) override { return {}; }
   // The lists go to the general list window.
   void ShowList(const TSpecialList& list) override { ShowSpecialList(list); }
 };

@@ -12,17 +12,17 @@ class TAutomationServices {
  public:
   virtual ~TAutomationServices() = default;
   // True when the panel consumed the key.
-  virtual bool HandleHotKey(uint16_t /*key*/, TShiftState /*shift*/) { return false; }
-  virtual void TogglePanel(int32_t /*show*/) {}
+  virtual bool HandleHotKey(uint16_t /*key*/, TShiftState /*shift*/) = 0;
+  virtual void TogglePanel(int32_t /*show*/) = 0;
   // --- service results: the composing page, the chosen composition recipe (0 while none is set), its
   // check box chk1 ("开始自动合成") unchecked, and the success and failure counters with their labels
   // lbl10 and lbl11.
-  virtual int32_t ComposeRecipe() { return 0; }
-  virtual void UncheckAutoCompose() {}
-  virtual int32_t ComposeSuccesses() { return 0; }
-  virtual void SetComposeSuccesses(int32_t /*count*/, const std::string& /*label*/) {}
-  virtual int32_t ComposeFailures() { return 0; }
-  virtual void SetComposeFailures(int32_t /*count*/, const std::string& /*label*/) {}
+  virtual int32_t ComposeRecipe() = 0;
+  virtual void UncheckAutoCompose() = 0;
+  virtual int32_t ComposeSuccesses() = 0;
+  virtual void SetComposeSuccesses(int32_t /*count*/, const std::string& /*label*/) = 0;
+  virtual int32_t ComposeFailures() = 0;
+  virtual void SetComposeFailures(int32_t /*count*/, const std::string& /*label*/) = 0;
   // --- end service results
 };
 extern TAutomationServices* AutomationServices;

@@ -99,95 +99,95 @@ class TBattleServices {
  public:
   virtual ~TBattleServices() = default;
   // A battle state is present.
-  virtual bool InBattle() { return false; }
+  virtual bool InBattle() = 0;
   // One frame of a martial art's animation at a screen point (the catalogue's playback mode 10; `plain`
   // for the plain form).
-  virtual void PlayArtEffect(int32_t /*x*/, int32_t /*y*/, int32_t /*effectId*/, bool /*plain*/) {}
+  virtual void PlayArtEffect(int32_t /*x*/, int32_t /*y*/, int32_t /*effectId*/, bool /*plain*/) = 0;
   // The battle state's kind and 32-bit battle number.
-  virtual int32_t BattleKind() { return 0; }
-  virtual uint32_t BattleNumber() { return 0; }
+  virtual int32_t BattleKind() = 0;
+  virtual uint32_t BattleNumber() = 0;
   // The battle director's state (3 while the battle's end is shown).
-  virtual int32_t DirectorState() { return 0; }
+  virtual int32_t DirectorState() = 0;
   // The battle director's step of the scene tick (scene mode 2); true once it reports the battle finished.
-  virtual bool StepBattle() { return false; }
+  virtual bool StepBattle() = 0;
   // TQM.DrawBattleScreen: the battle screen's draw entry of the scene drawing (scene mode 2).
-  virtual void DrawBattleScreen() {}
+  virtual void DrawBattleScreen() = 0;
   // The scene drawing's step after the battle picture: the combined-skill light (TZEB_CooperateLight)
   // while one exists.
-  virtual void DrawCombinedSkillLight() {}
+  virtual void DrawCombinedSkillLight() = 0;
   // TQM.MemoryShort: too little memory to ask for a battle (`report`: the player is told).
-  virtual bool MemoryShort(bool /*report*/) { return false; }
+  virtual bool MemoryShort(bool /*report*/) = 0;
   // The NPC battle requests (scene change and message 48); JoinSummitBattle is the summit's battle.
-  virtual void RequestNpcBattle(TNpcBattleRequest /*request*/) {}
-  virtual void JoinSummitBattle() {}
+  virtual void RequestNpcBattle(TNpcBattleRequest /*request*/) = 0;
+  virtual void JoinSummitBattle() = 0;
   // TQM.SetMercenaryMode: the own mercenary in the battle takes the mode and starts its AI over.
-  virtual void SetMercenaryMode(uint8_t /*mode*/) {}
+  virtual void SetMercenaryMode(uint8_t /*mode*/) = 0;
   // The battle state's four attribute-weapon effect flags (any of them at 1) and its martial-doll effect
   // value (non-zero); false outside battles.
-  virtual bool AttributeWeaponEffectActive() { return false; }
-  virtual bool MartialDollEffectActive() { return false; }
+  virtual bool AttributeWeaponEffectActive() = 0;
+  virtual bool MartialDollEffectActive() = 0;
   // TQM_Fight.RefreshCommandList: the battle commands recounted after the weapon in hand changed.
-  virtual void RefreshCommandList() {}
-  virtual void BattleMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
-  virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
-  virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
-  virtual void BattleDblClick() {}
+  virtual void RefreshCommandList() = 0;
+  virtual void BattleMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) = 0;
+  virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) = 0;
+  virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) = 0;
+  virtual void BattleDblClick() = 0;
   // Shift+A gives the flag 1, every other key 0.
-  virtual void BattleKeyDown(uint16_t /*key*/, uint8_t /*flag*/) {}
-  virtual void BattleKeyUp(uint16_t /*key*/) {}
+  virtual void BattleKeyDown(uint16_t /*key*/, uint8_t /*flag*/) = 0;
+  virtual void BattleKeyUp(uint16_t /*key*/) = 0;
   // Alt and Ctrl with a function key in battle.
-  virtual void SelectArtByHotKey(uint16_t /*key*/, int32_t /*value*/) {}
-  virtual void UseArtSlotByHotKey(uint16_t /*key*/) {}
+  virtual void SelectArtByHotKey(uint16_t /*key*/, int32_t /*value*/) = 0;
+  virtual void UseArtSlotByHotKey(uint16_t /*key*/) = 0;
   // Tqo_MsgSender.SendStartBattle with the battle director's pending request.
-  virtual void SendPendingBattleRequest() {}
+  virtual void SendPendingBattleRequest() = 0;
   // The same for a person the command window chose: its id and the command window's pending value go
   // with the director's prepared values.
-  virtual void SendPendingBattleRequestTo(uint32_t /*targetId*/, int32_t /*pendingValue*/) {}
+  virtual void SendPendingBattleRequestTo(uint32_t /*targetId*/, int32_t /*pendingValue*/) = 0;
   // The battle menu kit sees every mouse event.
-  virtual void MenuMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
-  virtual void MenuMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
-  virtual void MenuMouseMove(int32_t /*x*/, int32_t /*y*/) {}
-  virtual void MenuKeyDown(uint16_t /*key*/) {}
-  virtual bool MenuModal() { return false; }
+  virtual void MenuMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) = 0;
+  virtual void MenuMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) = 0;
+  virtual void MenuMouseMove(int32_t /*x*/, int32_t /*y*/) = 0;
+  virtual void MenuKeyDown(uint16_t /*key*/) = 0;
+  virtual bool MenuModal() = 0;
   // The main martial-arts window (TDox_MainWugon) asks the text in the OK/Cancel box and takes the
   // answer (the combo-art invitation of pointer kind 50).
-  virtual void AskComboArtInvitation(const std::string& /*text*/) {}
+  virtual void AskComboArtInvitation(const std::string& /*text*/) = 0;
   // The director's pending request and battle-limit records.
-  virtual void SetPendingRequest(const TBattleRequest& /*request*/) {}
-  virtual void SetBattleLimits(const TBattleLimits& /*limits*/) {}
-  virtual TBattleLimits BattleLimits() { return {}; }
+  virtual void SetPendingRequest(const TBattleRequest& /*request*/) = 0;
+  virtual void SetBattleLimits(const TBattleLimits& /*limits*/) = 0;
+  virtual TBattleLimits BattleLimits() = 0;
   // The battle state takes the scene's set-up of the battle the server started.
-  virtual void SetUpBattle(const TBattleSetUp& /*setUp*/) {}
+  virtual void SetUpBattle(const TBattleSetUp& /*setUp*/) = 0;
   // The battle director drops its battle state (and with it the scene controller's battle wait).
-  virtual void DropBattleState() {}
+  virtual void DropBattleState() = 0;
   // TQM_Fight.CancelCommand: the pending battle command selection is cancelled.
-  virtual void CancelCommand() {}
+  virtual void CancelCommand() = 0;
   // TQM_Fight.SelectItemAction and NoteSummonItemUse: an item chosen in battle from the item window or
   // the short-cut bar, and a summoning item used.
-  virtual void SelectItemAction(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) {}
-  virtual void NoteSummonItemUse(int32_t /*item*/) {}
+  virtual void SelectItemAction(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) = 0;
+  virtual void NoteSummonItemUse(int32_t /*item*/) = 0;
   // TVO_KFManager.ArtName: the martial-arts catalogue's name of an art; empty for an unknown art.
-  virtual std::string ArtName(uint16_t /*artId*/) { return {}; }
+  virtual std::string ArtName(uint16_t /*artId*/) = 0;
   // TVO_KFManager.ArtIndex with the entry's facts; false for an art the catalogue does not know.
-  virtual bool ArtCatalogueEntry(uint16_t /*artId*/, TArtCatalogueFacts& /*facts*/) { return false; }
+  virtual bool ArtCatalogueEntry(uint16_t /*artId*/, TArtCatalogueFacts& /*facts*/) = 0;
   // What the control panel's gauges show in battles of kinds 11, 13 and 15: the battle's display pair
   // (current and maximum), its inner-force value, and the inner-force limit of the martial art in use
   // in the catalogue.
-  virtual int32_t DisplayCurrent() { return 0; }
-  virtual int32_t DisplayMaximum() { return 0; }
-  virtual int32_t BattleInnerForce() { return 0; }
-  virtual int32_t CurrentArtInnerForceLimit() { return 0; }
+  virtual int32_t DisplayCurrent() = 0;
+  virtual int32_t DisplayMaximum() = 0;
+  virtual int32_t BattleInnerForce() = 0;
+  virtual int32_t CurrentArtInnerForceLimit() = 0;
   // TQM.LoadCreaturePictures: the nine creature pictures of the sea battles made where they are missing;
   // the ship controller calls it when a voyage begins.
-  virtual void LoadCreaturePictures() {}
+  virtual void LoadCreaturePictures() = 0;
   // --- main halls: the battle joins of the scripted NPC talks (TDox_NpcTalk). Least stand-ins doing
   // nothing until "Games and team battles 2" fills them in the battle director: join the siege of a main
   // hall on its siege map (hall + 9605) on a side, watch the summit battle, and the road fight of kind 3
   // against an opponent group with its side values (the limit records are set before it through
   // SetBattleLimits); each refuses silently while a battle runs.
-  virtual void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) {}
-  virtual void WatchSummitBattle() {}
-  virtual void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) {}
+  virtual void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) = 0;
+  virtual void WatchSummitBattle() = 0;
+  virtual void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) = 0;
   // --- end main halls
 };
 

@@ -7,6 +7,6 @@ class TItemEffectServices {
  public:
   virtual ~TItemEffectServices() = default;
   // TEffectManager.Tick: draws nothing.
-  virtual void TickEffects() {}
+  virtual void TickEffects() = 0;
 };
 extern TItemEffectServices* ItemEffectServices;

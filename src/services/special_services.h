@@ -207,25 +207,23 @@ struct TSpecialList {
 class TSpecialFunctionServices {
  public:
   virtual ~TSpecialFunctionServices() = default;
-  virtual int64_t OwnFact(TOwnFact /*fact*/, int32_t /*arg*/) { return 0; }
+  virtual int64_t OwnFact(TOwnFact /*fact*/, int32_t /*arg*/) = 0;
   // The NPC that queued the effect (the head subject): its NPC number, its value (byte or 16 bits), its
   // jail kind (Tfy_PureListForm.JailSceneOf) and its two position values; 0 without a subject.
-  virtual int32_t SubjectNpcNumber(void* /*subject*/) { return 0; }
-  virtual int32_t SubjectValue(void* /*subject*/) { return 0; }
-  virtual int32_t SubjectJailKind(void* /*subject*/) { return 0; }
-  virtual void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) { x = y = 0; }
-  virtual std::string OwnName() { return {}; }
+  virtual int32_t SubjectNpcNumber(void* /*subject*/) = 0;
+  virtual int32_t SubjectValue(void* /*subject*/) = 0;
+  virtual int32_t SubjectJailKind(void* /*subject*/) = 0;
+  virtual void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) = 0;
+  virtual std::string OwnName() = 0;
   // The command text stored in the control panel (Tqo_ControlForm).
-  virtual std::string ControlCommandText() { return {}; }
+  virtual std::string ControlCommandText() = 0;
   // A house interior's street scene, door point and facing (Tmav_homeHandle); false when unknown.
   virtual bool HouseDoorOf(int32_t /*scene*/, int32_t& /*street*/, int32_t& /*x*/, int32_t& /*y*/,
-                           int32_t& /*facing*/) {
-    return false;
-  }
+                           int32_t& /*facing*/) = 0;
   // The names of item definitions.
-  virtual std::string ItemName(uint16_t /*item*/) { return {}; }
-  virtual void OpenFeatureWindow(TFeatureWindow /*window*/, const std::vector<int32_t>& /*args*/) {}
-  virtual void ShowList(const TSpecialList& /*list*/) {}
+  virtual std::string ItemName(uint16_t /*item*/) = 0;
+  virtual void OpenFeatureWindow(TFeatureWindow /*window*/, const std::vector<int32_t>& /*args*/) = 0;
+  virtual void ShowList(const TSpecialList& /*list*/) = 0;
 };
 
 // Set by whoever answers for the own character's features; null: every fact is 0, nothing opens.

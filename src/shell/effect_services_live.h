@@ -64,6 +64,12 @@ class TEffectServicesLive : public TEffectServices {
   // --- ships: the ship manager knows the own ship (the ship keeper talks only then)
   bool OwnShipExists() override;
   // --- end ships
+ public:
+  // TEffectServices members answered as nothing here:
+  uint8_t CommandStoredValue() override { return 0; }
+  void StartOwnAura() override {}
+  void PlaceTeamMembers(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) override {}
+  bool HeadquartersWarAt(int32_t /*index*/) override { return false; }
 };
 
 // The one instance; InstallEffectServices sets EffectServices to it.

@@ -102,6 +102,17 @@ class TLiveNpcServices : public TNpcServices {
   static void Open(TFeatureWindow window, const std::vector<int32_t>& args) {
     if (SpecialFunctionServices != nullptr) SpecialFunctionServices->OpenFeatureWindow(window, args);
   }
+
+ public:
+  // TNpcServices members answered as nothing here:
+  uint32_t AppearanceTimer() override { return 0; }
+  void SetAppearanceTimer(uint32_t /*tick*/) override {}
+  void SetPendingCounterMessage(const std::string& /*message*/) override {}
+  uint8_t BoardKind() override { return 0; }
+  std::string WinnerName(int32_t /*place*/) override { return {}; }
+  uint8_t WinnerKind(int32_t /*place*/) override { return 0; }
+  bool FourthEdition() override { return false; }
+  bool NumberDisplayOn() override { return false; }
 };
 
 TLiveNpcServices liveNpcServices;

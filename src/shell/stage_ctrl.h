@@ -593,6 +593,23 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::array<std::unique_ptr<Tqo_DragButton>, 2> moneyButtons_;
   bool closingLink_ = false;
   bool closedByPlayer_ = false;  // CloseByPlayer has run
+ public:
+  // TShellServices members answered as nothing here:
+  bool FirstPrivilegeFlag() override {
+    return false;
+  }
+  int32_t TestWorkDuration() override {
+    return -1;
+  }
+  bool InMatch() override {
+    return false;
+  }
+  void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) override {
+    value = column = row = 0;
+  }
+  bool AutoStoresWorkGain(uint16_t /*item*/) override {
+    return false;
+  }
 };
 
 // The stage controller while it exists; null before and after (the main window owns it).

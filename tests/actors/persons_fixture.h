@@ -16,9 +16,12 @@
 #include "services/companion_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
 
 // A scene whose blocked cells the test lists: tile cells (column, row), scene cells (row, column).
-class RecordingScene : public TSceneServices {
+class RecordingScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return scene; }
@@ -41,7 +44,7 @@ class RecordingScene : public TSceneServices {
 };
 
 // Children and pets as the persons see them.
-class RecordingCompanions : public TCompanionServices {
+class RecordingCompanions : public TNullCompanionServices {
  public:
   bool ChildExists(int32_t childId) override { return children.count(childId) != 0; }
   void RemoveChild(int32_t childId) override {
@@ -67,7 +70,7 @@ class RecordingCompanions : public TCompanionServices {
   char petToken = 0;
 };
 
-class RecordingHud : public THudServices {
+class RecordingHud : public TNullHudServices {
  public:
   void NotifyFriendPresence(int32_t playerId, int32_t mode) override {
     presence.emplace_back(playerId, mode);

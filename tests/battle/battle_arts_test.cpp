@@ -14,11 +14,12 @@
 #include "battle/fight_surroundings.h"
 #include "platform/exceptions.h"
 #include "services/item_services.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class ArtsItems : public TItemServices {
+class ArtsItems : public TNullItemServices {
  public:
   uint8_t ItemKind(uint16_t item) override {
     auto it = kinds.find(item);

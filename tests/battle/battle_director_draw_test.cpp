@@ -12,12 +12,13 @@
 #include "common/format.h"
 #include "services/housing_services.h"
 #include "support/battle_test_director.h"
+#include "support/null_housing_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 // What the headquarters drawer was asked to draw and set, as lines of one journal.
-class JournalHousing : public THousingServices {
+class JournalHousing : public TNullHousingServices {
  public:
   explicit JournalHousing(std::vector<std::string>& journal) : journal_(journal) {}
   void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) override {

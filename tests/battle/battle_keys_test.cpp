@@ -22,12 +22,13 @@
 #include "services/item_services.h"
 #include "support/battle_test_director.h"
 #include "support/catalogue_test.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 
 namespace {
 
-class KeysItems : public TItemServices {
+class KeysItems : public TNullItemServices {
  public:
   uint8_t ItemKind(uint16_t item) override { return item / 1000 == 11 ? 1 : item / 1000 == 12 ? 2 : 0; }
   uint16_t ArtHotKey(int32_t slot) override { return sectSlots.contains(slot) ? sectSlots[slot] : 0; }

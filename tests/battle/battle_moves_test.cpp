@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "services/hud_services.h"
 #include "support/battle_message_builder.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -33,7 +34,7 @@ class MovesSurroundings : public TFightSurroundings {
   std::vector<std::string> queued, contests;
 };
 
-class MovesTicker : public THudServices {
+class MovesTicker : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);

@@ -16,6 +16,7 @@
 #include "common/random_numbers.h"
 #include "platform/clock.h"
 #include "services/hud_services.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 class TickTestSurroundings : public TFightSurroundings {
@@ -61,7 +62,7 @@ class TickTestSendRecorder : public BattleMessageSource {
   std::vector<std::tuple<uint8_t, uint8_t, int32_t>> sent;
 };
 
-class TickTestNotices : public THudServices {
+class TickTestNotices : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -20,6 +20,9 @@
 #include "services/special_services.h"
 #include "support/battle_test_director.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
+#include "support/null_shell_services.h"
+#include "support/null_special_services.h"
 #include "support/scene_fakes.h"
 #include "support/scoped_global.h"
 
@@ -42,7 +45,7 @@ class FixedMemory {
 };
 
 // The own character: its map and the two entry items of the headquarters guards.
-class RequestActors : public TActorServices {
+class RequestActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return map; }
   bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) override {
@@ -53,7 +56,7 @@ class RequestActors : public TActorServices {
 };
 
 // The feature windows the requests open, as "WINDOW a b".
-class OpenedWindows : public TSpecialFunctionServices {
+class OpenedWindows : public TNullSpecialFunctionServices {
  public:
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     std::string line = Format("%d", static_cast<int32_t>(window));
@@ -64,7 +67,7 @@ class OpenedWindows : public TSpecialFunctionServices {
 };
 
 // The stage controller's way of asking for a scene change: message 8 on the link.
-class SceneChangeOnTheLink : public TShellServices {
+class SceneChangeOnTheLink : public TNullShellServices {
  public:
   void RequestSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) override {
     qo_MsgSender->SendSceneChange(map, x, y, facing);

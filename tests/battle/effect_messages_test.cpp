@@ -17,6 +17,7 @@
 #include "common/format.h"
 #include "platform/clock.h"
 #include "services/hud_services.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -29,7 +30,7 @@ class FxSurroundings : public TFightSurroundings {
   uint16_t lightSkill = 0;
 };
 
-class FxHud : public THudServices {
+class FxHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text + "/" + std::to_string(colour));

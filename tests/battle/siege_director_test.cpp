@@ -15,11 +15,12 @@
 #include "common/message_fields.h"
 #include "services/housing_services.h"
 #include "support/battle_test_director.h"
+#include "support/null_housing_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class SiegeDirectorHousing : public THousingServices {
+class SiegeDirectorHousing : public TNullHousingServices {
  public:
   int32_t HeadquartersPieceCount() override { return static_cast<int32_t>(pieces.size()); }
   THeadquartersPiece HeadquartersPieceAt(int32_t index) override {

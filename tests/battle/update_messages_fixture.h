@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "services/hud_services.h"
 #include "support/battle_message_builder.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 inline constexpr int32_t kUpdOwnId = 7001;
@@ -53,7 +54,7 @@ class UpdSurroundings : public TFightSurroundings {
   int32_t cooperateLights = 0;
 };
 
-class UpdHud : public THudServices {
+class UpdHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);

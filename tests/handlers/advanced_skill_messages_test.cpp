@@ -16,6 +16,8 @@
 #include "services/growth_services.h"
 #include "services/world_object_services.h"
 #include "support/family_body.h"
+#include "support/null_growth_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -26,7 +28,7 @@ constexpr int32_t kAdvancedStrangerId = 7202;
 constexpr uint16_t kAdvancedOre = 41001;
 constexpr uint16_t kAdvancedWorkArea = 12;
 
-class AdvancedSkillWindows : public TGrowthServices {
+class AdvancedSkillWindows : public TNullGrowthServices {
  public:
   void ShowProspectRadar(uint32_t now, uint8_t state, uint16_t resource, uint8_t direction) override {
     calls.push_back(Format("radar %u %u %u %u", now, state, resource, direction));
@@ -68,7 +70,7 @@ class AdvancedSkillWindows : public TGrowthServices {
   std::vector<std::string> calls;
 };
 
-class AdvancedSkillAreas : public TWorldObjectServices {
+class AdvancedSkillAreas : public TNullWorldObjectServices {
  public:
   void LoadWorkAreas(const std::string& body) override { loaded.push_back(body); }
   bool WorkAreaExists(uint16_t areaId) override { return areaId == kAdvancedWorkArea; }

@@ -4,6 +4,7 @@
 // jobs; bodies cut short.
 #include "handlers/commerce_fixture.h"
 #include "services/companion_services.h"
+#include "support/null_companion_services.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(JobRepliesTest, OfferedJobsGoToTheirWindows) {
   EXPECT_EQ(talk.hidden, 2);
 }
 
-class PetRefresh : public TCompanionServices {
+class PetRefresh : public TNullCompanionServices {
  public:
   void RefreshPetItems() override { ++refreshed; }
   int32_t refreshed = 0;

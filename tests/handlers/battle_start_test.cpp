@@ -30,6 +30,9 @@
 #include "support/battle_message_builder.h"
 #include "support/battle_test_director.h"
 #include "support/item_table_fixture.h"
+#include "support/null_actor_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
@@ -38,7 +41,7 @@
 namespace {
 
 // The own person as the battle start sees it.
-class StartOwnPerson : public TActorServices {
+class StartOwnPerson : public TNullActorServices {
  public:
   bool FollowsOtherLeader() override { return follows; }
   int32_t OwnMapNumber() override { return map; }
@@ -161,7 +164,7 @@ TEST_F(BattleStartTest, ASeaBattleTellsTheShipAndTurnsThePointer) {
 }
 
 // The self-made arts and light windows as the battle start sees them.
-class StartGrowthWindows : public TGrowthServices {
+class StartGrowthWindows : public TNullGrowthServices {
  public:
   bool SelfMadeWindowOpen() override { return selfMadeOpen; }
   void CloseSelfMadeWindow() override { selfMadeOpen = false; }
@@ -335,7 +338,7 @@ TEST_F(BattleStartTest, AHeaderCutShortStartsNoBattle) {
 }
 
 // The auction window's question fails: the battle start's clean-up stops there and the start goes on.
-class FailingAuction : public TCommerceServices {
+class FailingAuction : public TNullCommerceServices {
  public:
   bool AuctionWindowExists() override { throw ERangeError("auction"); }
 };

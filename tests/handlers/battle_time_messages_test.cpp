@@ -26,6 +26,10 @@
 #include "support/byte_builder.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_commerce_services.h"
+#include "support/null_event_battle_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
@@ -242,10 +246,10 @@ TEST_F(BattleTimeTest, AnItemEffectShowsOverThePersonForItsSevenItemsOnly) {
   EXPECT_FALSE(Send(158, effect(40304, kWatcherId).substr(0, 8)));
 }
 
-class ClosingRecorder : public TCommerceServices,
-                        public TGrowthServices,
-                        public TShellServices,
-                        public TEventBattleServices {
+class ClosingRecorder : public TNullCommerceServices,
+                        public TNullGrowthServices,
+                        public TNullShellServices,
+                        public TNullEventBattleServices {
  public:
   bool AuctionWindowExists() override { return auction; }
   void LeaveAuction() override { calls.push_back("leave auction"); }

@@ -29,6 +29,9 @@
 #include "support/byte_builder.h"
 #include "support/error_log_capture.h"
 #include "support/item_table_fixture.h"
+#include "support/null_commerce_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -42,7 +45,9 @@ std::string BidInt64(int64_t value) {
          Int32ToLeBytes(static_cast<int32_t>(value >> 32));
 }
 
-class BidRecordingWindows : public TOrganisationServices, public THousingServices, public TCommerceServices {
+class BidRecordingWindows : public TNullOrganisationServices,
+                            public TNullHousingServices,
+                            public TNullCommerceServices {
  public:
   // Organisations.
   std::string CastleName(int32_t castle) override { return Format("castle%d", castle); }

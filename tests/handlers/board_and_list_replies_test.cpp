@@ -21,6 +21,9 @@
 #include "services/shell_services.h"
 #include "support/byte_builder.h"
 #include "support/hex_bytes.h"
+#include "support/null_event_battle_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -40,7 +43,7 @@ std::string BoardValue(int64_t value) {
   return bytes;
 }
 
-class BoardRecordingWindows : public TEventBattleServices, public TListWindowServices {
+class BoardRecordingWindows : public TNullEventBattleServices, public TNullListWindowServices {
  public:
   bool TenBoardOpen() override { return boardOpen; }
   void ShowTenBoard(int32_t kind, const std::vector<std::string>& names,
@@ -57,7 +60,7 @@ class BoardRecordingWindows : public TEventBattleServices, public TListWindowSer
   std::vector<std::string> calls;
 };
 
-class BoardRecordingShell : public TShellServices {
+class BoardRecordingShell : public TNullShellServices {
  public:
   void QuitGame() override { ++quits; }
   int32_t quits = 0;

@@ -16,6 +16,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/table_game_services.h"
 #include "support/family_body.h"
+#include "support/null_table_game_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -26,7 +27,7 @@ using Calls = std::vector<std::string>;
 constexpr int32_t kBoardOwnId = 4321;
 constexpr int32_t kBoardOpponentId = 8642;
 
-class BoardGameRecorder : public TTableGameServices {
+class BoardGameRecorder : public TNullTableGameServices {
  public:
   bool GameTableExists(uint8_t kind) override { return kind == table; }
   void NewChessGame(int32_t firstSeatId, int32_t ownValue, int32_t otherValue) override {

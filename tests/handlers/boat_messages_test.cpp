@@ -24,6 +24,10 @@
 #include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
+#include "support/null_battle_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_sea_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
@@ -45,10 +49,10 @@ class BoatControlStandIn : public Tqo_GrBasic {
   void PaintAndHitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
-class BoatRecorder : public THudServices,
-                     public TSeaServices,
-                     public TBattleServices,
-                     public TListWindowServices {
+class BoatRecorder : public TNullHudServices,
+                     public TNullSeaServices,
+                     public TNullBattleServices,
+                     public TNullListWindowServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
     calls.push_back("ticker " + text);

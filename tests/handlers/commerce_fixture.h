@@ -28,6 +28,10 @@
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
+#include "support/null_commerce_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_talk_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
@@ -40,7 +44,7 @@ inline constexpr uint8_t kCommerceTradeSwitch = 67;
 
 // Ticker notices as "text" (colour 2 as "2:text"), chat lines as "chat <kind> text", the OK/Cancel box
 // that the trade's cancellation may press.
-class CommerceHud : public THudServices {
+class CommerceHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(colour == 0 ? text : Format("%d:", colour) + text);
@@ -63,7 +67,7 @@ class CommerceHud : public THudServices {
   bool cancelled = false;
 };
 
-class CommerceWindows : public TCommerceServices {
+class CommerceWindows : public TNullCommerceServices {
  public:
   bool ShopWindowPresent() override { return shopOpen; }
   void OpenTradeItemWindow() override { calls.push_back("trade open"); }
@@ -107,13 +111,13 @@ class CommerceWindows : public TCommerceServices {
   std::vector<std::string> calls;
 };
 
-class CommerceGrowth : public TGrowthServices {
+class CommerceGrowth : public TNullGrowthServices {
  public:
   bool InlayWindowPresent() override { return inlayOpen; }
   bool inlayOpen = false;
 };
 
-class CommerceTalk : public TTalkFormServices {
+class CommerceTalk : public TNullTalkFormServices {
  public:
   void Hide() override { ++hidden; }
   int32_t hidden = 0;

@@ -16,6 +16,9 @@
 #include "services/companion_services.h"
 #include "services/scene_services.h"
 #include "support/family_body.h"
+#include "support/null_battle_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -23,7 +26,7 @@ constexpr int32_t kCompanionOwnId = 4500;
 constexpr int32_t kCompanionFriendId = 7700;
 constexpr uint16_t kCompanionScene = 1001;
 
-class CompanionRecorder : public TCompanionServices {
+class CompanionRecorder : public TNullCompanionServices {
  public:
   bool MercenaryFormPresent() override { return mercenaryForm; }
   uint8_t MercenaryFormMode() override { return mercenaryMode; }
@@ -76,7 +79,7 @@ class CompanionRecorder : public TCompanionServices {
   std::vector<std::string> calls;
 };
 
-class CompanionTalkRecorder : public TSceneServices {
+class CompanionTalkRecorder : public TNullSceneServices {
  public:
   explicit CompanionTalkRecorder(std::vector<std::string>& calls) : calls_(calls) {}
   void FinishCurrentEffect() override { calls_.push_back("talk finished"); }
@@ -85,7 +88,7 @@ class CompanionTalkRecorder : public TSceneServices {
   std::vector<std::string>& calls_;
 };
 
-class CompanionBattleRecorder : public TBattleServices {
+class CompanionBattleRecorder : public TNullBattleServices {
  public:
   explicit CompanionBattleRecorder(std::vector<std::string>& calls) : calls_(calls) {}
   bool InBattle() override { return inBattle; }

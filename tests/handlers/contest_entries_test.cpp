@@ -36,6 +36,10 @@
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
+#include "support/null_event_battle_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_special_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
@@ -49,10 +53,10 @@ constexpr int32_t kEntrantStranger = 71002;
 constexpr uint16_t kEntrantScene = 1001;
 constexpr uint16_t kEntrantPrize = 31001;
 
-class ContestWindows : public TEventBattleServices,
-                       public TGrowthServices,
-                       public TListWindowServices,
-                       public TSpecialFunctionServices {
+class ContestWindows : public TNullEventBattleServices,
+                       public TNullGrowthServices,
+                       public TNullListWindowServices,
+                       public TNullSpecialFunctionServices {
  public:
   void ShowPersonalContestPage(uint8_t page, const std::string& data) override {
     calls.push_back(Format("personal page %u %s", page, data.c_str()));

@@ -21,6 +21,7 @@
 #include "services/npc_services.h"
 #include "shell/npc_live_services.h"
 #include "support/family_body.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -100,7 +101,7 @@ TEST_F(ContestEventSwitchesTest, AGateOpensInItsSceneAndTheResetClosesIt) {
 }
 
 // The own person stands in one of the counter scenes.
-class CounterSceneActors : public TActorServices {
+class CounterSceneActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return 3302; }
 };

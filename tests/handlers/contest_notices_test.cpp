@@ -32,6 +32,11 @@
 #include "shell/stage_ctrl.h"
 #include "support/battle_test_director.h"
 #include "support/family_body.h"
+#include "support/null_amusement_services.h"
+#include "support/null_event_battle_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -41,11 +46,11 @@ constexpr int32_t kNoticeOwnId = 5150;
 constexpr uint8_t kNoticesFamily = 169;
 
 class NoticeRecorder : public NoticeRecordingHud,
-                       public TEventBattleServices,
-                       public TOrganisationServices,
-                       public TAmusementServices,
-                       public TListWindowServices,
-                       public TGrowthServices {
+                       public TNullEventBattleServices,
+                       public TNullOrganisationServices,
+                       public TNullAmusementServices,
+                       public TNullListWindowServices,
+                       public TNullGrowthServices {
  public:
   NoticeRecorder() : NoticeRecordingHud(true) {}
   void OpenNpcTalk(int32_t kind, const std::string& text) override {

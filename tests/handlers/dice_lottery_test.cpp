@@ -18,6 +18,8 @@
 #include "services/scene_services.h"
 #include "shell/game_set.h"
 #include "support/byte_builder.h"
+#include "support/null_gm_tool_services.h"
+#include "support/null_mini_game_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -46,7 +48,7 @@ class DiceRecordingChatHud : public NoticeRecordingHud {
   std::vector<std::string> chat;
 };
 
-class DiceRecordingWindows : public TMiniGameServices, public TGmToolServices {
+class DiceRecordingWindows : public TNullMiniGameServices, public TNullGmToolServices {
  public:
   void HideScenePanels() override { calls.push_back("hide panels"); }
   void ShowScenePanels() override { calls.push_back("show panels"); }

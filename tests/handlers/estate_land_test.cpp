@@ -18,6 +18,7 @@
 #include "services/housing_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/family_body.h"
+#include "support/null_housing_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -61,7 +62,7 @@ std::string OnePlot(uint16_t map, const LandFields& f) {
   return TFamilyBody(34).Word(map).Raw(LandBytes(f)).Bytes();
 }
 
-class LandWindows : public THousingServices {
+class LandWindows : public TNullHousingServices {
  public:
   void MakePickUpWindow() override { calls.push_back("pick-up made"); }
   void SetPickUpCounts(int32_t listed, int32_t styled) override {

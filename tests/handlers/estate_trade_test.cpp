@@ -21,6 +21,10 @@
 #include "support/family_body.h"
 #include "support/item_table_fixture.h"
 #include "support/journaled_dispatch.h"
+#include "support/null_battle_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -42,10 +46,10 @@ std::string EstateTicker(const char* utf8) {
   return "ticker " + Utf8ToGb(utf8);
 }
 
-class EstateRecorder : public THudServices,
-                       public THousingServices,
-                       public TGrowthServices,
-                       public TBattleServices {
+class EstateRecorder : public TNullHudServices,
+                       public TNullHousingServices,
+                       public TNullGrowthServices,
+                       public TNullBattleServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
     calls.push_back("ticker " + text);

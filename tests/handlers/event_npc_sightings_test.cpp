@@ -22,12 +22,13 @@
 #include "shell/npc_live_services.h"
 #include "support/family_body.h"
 #include "support/npc_file_writer.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
 namespace {
 
-class SightingGmActors : public TActorServices {
+class SightingGmActors : public TNullActorServices {
  public:
   bool GmFlag() override { return gm; }
   bool gm = false;

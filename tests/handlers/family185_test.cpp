@@ -16,6 +16,8 @@
 #include "scene/event_pack.h"
 #include "services/list_window_services.h"
 #include "services/world_object_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -28,7 +30,7 @@ std::string F185Bytes(std::initializer_list<uint8_t> bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-class F185RecordingWindows : public TWorldObjectServices, public TListWindowServices {
+class F185RecordingWindows : public TNullWorldObjectServices, public TNullListWindowServices {
  public:
   void HandleCartMessage(const std::string& body) override { calls.push_back("cart " + body); }
   void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) override {

@@ -24,6 +24,8 @@
 #include "support/byte_builder.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_amusement_services.h"
+#include "support/null_npc_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "support/zero_bodies.h"
@@ -32,7 +34,7 @@ namespace {
 
 constexpr int32_t kFamily189SuitorId = 7101;
 
-class Family189Npcs : public TNpcServices {
+class Family189Npcs : public TNullNpcServices {
  public:
   int32_t ShowingFormLayout() override { return layout; }
   void RebuildFormPage(int32_t page) override { calls.push_back("page " + std::to_string(page)); }
@@ -40,7 +42,7 @@ class Family189Npcs : public TNpcServices {
   std::vector<std::string> calls;
 };
 
-class Family189Amusements : public TAmusementServices {
+class Family189Amusements : public TNullAmusementServices {
  public:
   void SetSlotMachinePrize(uint16_t item) override { prizes.push_back(item); }
   std::vector<uint16_t> prizes;

@@ -18,6 +18,7 @@
 #include "shell/contest_tables.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_sea_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 constexpr uint8_t kHeadquartersType = 194;
 
-class HeadquartersRecorder : public TSeaServices {
+class HeadquartersRecorder : public TNullSeaServices {
  public:
   bool DepotWindowOpen() override { return depotOpen; }
   void RefreshDepotWindow(const std::string& body) override { calls.push_back("depot " + ToHex(body)); }

@@ -20,6 +20,8 @@
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_commerce_services.h"
+#include "support/null_housing_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -30,7 +32,7 @@ constexpr int32_t kFurnitureGuest = 72001;
 constexpr uint16_t kOwnRoom = 23007;  // a village house, room slot 14
 constexpr uint16_t kLamp = 40100;
 
-class FurnitureWindows : public THousingServices {
+class FurnitureWindows : public TNullHousingServices {
  public:
   void OpenHomeWorkWindow() override { calls.push_back("work window"); }
   void ClearListedPieces() override { calls.push_back("listed cleared"); }
@@ -56,7 +58,7 @@ class FurnitureWindows : public THousingServices {
 };
 
 // The cabinets and bookcases, which the commerce service holds, recorded in the same call list.
-class FurnitureCabinets : public TCommerceServices {
+class FurnitureCabinets : public TNullCommerceServices {
  public:
   explicit FurnitureCabinets(std::vector<std::string>& callList) : calls(callList) {}
   bool HouseStoreExists(bool bookcase) override { return bookcase ? bookcaseOpen : cabinetOpen; }

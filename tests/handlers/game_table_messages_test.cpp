@@ -14,6 +14,8 @@
 #include "services/table_game_services.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
+#include "support/null_table_game_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -22,7 +24,7 @@ namespace {
 constexpr int32_t kLobbyOwn = 4321;
 constexpr int32_t kLobbyOpponent = 2468;
 
-class LobbyRecorder : public THudServices, public TTableGameServices {
+class LobbyRecorder : public TNullHudServices, public TNullTableGameServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
     calls.push_back("ticker " + text);

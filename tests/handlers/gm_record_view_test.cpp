@@ -20,12 +20,13 @@
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/null_gm_tool_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
 namespace {
 
-class GmViewRecordingTools : public TGmToolServices {
+class GmViewRecordingTools : public TNullGmToolServices {
  public:
   void ShowAttributeLines(const std::vector<std::string>& list, int32_t lineCount) override {
     lines = list;

@@ -23,6 +23,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
@@ -34,7 +35,7 @@ constexpr uint16_t kGroundReplyBonusA = 37147;
 constexpr uint16_t kGroundReplyBonusB = 58397;
 constexpr int32_t kGroundReplyOwnId = 4321;
 
-class BonusRecorder : public TGrowthServices {
+class BonusRecorder : public TNullGrowthServices {
  public:
   void AdjustWorkItemBonus(uint16_t item, int32_t change) override { changes.emplace_back(item, change); }
   std::vector<std::pair<uint16_t, int32_t>> changes;

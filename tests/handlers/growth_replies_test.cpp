@@ -19,6 +19,7 @@
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -37,7 +38,7 @@ class GrowthRecordingHud : public NoticeRecordingHud {
   std::function<void(bool, int32_t)> lastAnswer;
 };
 
-class GrowthRecordingWindows : public TGrowthServices {
+class GrowthRecordingWindows : public TNullGrowthServices {
  public:
   void OpenAttributeWindow(const std::array<uint8_t, 7>& values, int32_t mode, int32_t secondMode) override {
     calls.push_back(Format("open %u..%u mode %d/%d", values[0], values[6], mode, secondMode));

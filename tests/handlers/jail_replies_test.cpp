@@ -19,6 +19,7 @@
 #include "services/battle_services.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
@@ -29,7 +30,7 @@ constexpr int32_t kEnemyId = 7001;
 constexpr int32_t kPrisonerId = 7002;
 constexpr int32_t kStrangerId = 7003;
 
-class JailBattleRecorder : public TBattleServices {
+class JailBattleRecorder : public TNullBattleServices {
  public:
   void SendPendingBattleRequestTo(uint32_t targetId, int32_t) override { targets.push_back(targetId); }
   std::vector<uint32_t> targets;

@@ -19,6 +19,7 @@
 #include "platform/exceptions.h"
 #include "services/hud_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/tabbed_grid.h"
@@ -30,7 +31,7 @@ constexpr uint16_t kLeisureBagItem = 58276;
 constexpr uint16_t kLeisureHeavy = 300;  // weight 250
 constexpr uint16_t kLeisureFiller = 301;
 
-class LeisureHud : public THudServices {
+class LeisureHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -25,6 +25,11 @@
 #include "services/world_object_services.h"
 #include "support/family_body.h"
 #include "support/item_table_fixture.h"
+#include "support/null_amusement_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -36,11 +41,11 @@ constexpr uint16_t kPastimeMaterial = 5003;
 constexpr uint16_t kPastimeBag = 58276;
 constexpr uint16_t kPastimeCampfire = 45028;
 
-class PastimeRecorder : public THudServices,
-                        public TWorldObjectServices,
-                        public TAmusementServices,
-                        public TGrowthServices,
-                        public TCompanionServices {
+class PastimeRecorder : public TNullHudServices,
+                        public TNullWorldObjectServices,
+                        public TNullAmusementServices,
+                        public TNullGrowthServices,
+                        public TNullCompanionServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
     calls.push_back("ticker " + text);

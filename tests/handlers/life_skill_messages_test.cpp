@@ -34,6 +34,9 @@
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/mrg_writer.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/wav_writer.h"
 #include "support/world_handler_test.h"
@@ -54,7 +57,7 @@ class LifeSkillPracticeWindow : public Tqo_GrBasic {
   void PaintAndHitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
-class LifeSkillGrowthRecorder : public TGrowthServices {
+class LifeSkillGrowthRecorder : public TNullGrowthServices {
  public:
   Tqo_GrBasic* PracticeWindow() override { return practice; }
   void ShowImportantMessage(const std::string& text) override { calls.push_back("important " + text); }
@@ -64,13 +67,13 @@ class LifeSkillGrowthRecorder : public TGrowthServices {
   std::vector<std::string> calls;
 };
 
-class LifeSkillOrganisationRecorder : public TOrganisationServices {
+class LifeSkillOrganisationRecorder : public TNullOrganisationServices {
  public:
   void ShowNpcTalk(int32_t kind, int32_t value) override { talks.emplace_back(kind, value); }
   std::vector<std::pair<int32_t, int32_t>> talks;
 };
 
-class LifeSkillCompanionRecorder : public TCompanionServices {
+class LifeSkillCompanionRecorder : public TNullCompanionServices {
  public:
   void LoadManAuraPictures(int32_t personId) override { auras.push_back(personId); }
   std::vector<int32_t> auras;

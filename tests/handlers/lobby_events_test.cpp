@@ -16,6 +16,7 @@
 #include "services/event_battle_services.h"
 #include "support/event_record_writers.h"
 #include "support/family_body.h"
+#include "support/null_event_battle_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -26,7 +27,7 @@ constexpr int32_t kLobbyGuest = 9002;
 constexpr int32_t kLobbyStranger = 9003;
 
 // The lobby windows as calls and state: the seat window's entries, the lobby window's visibility.
-class LobbyWindowRecorder : public TEventBattleServices {
+class LobbyWindowRecorder : public TNullEventBattleServices {
  public:
   bool LobbyWindowExists() override { return lobbyWindow; }
   bool LobbyWindowVisible() override { return lobbyVisible; }

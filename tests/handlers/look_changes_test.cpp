@@ -21,6 +21,7 @@
 #include "services/companion_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/family_body.h"
+#include "support/null_companion_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "support/zero_bodies.h"
@@ -48,7 +49,7 @@ class LookChatHud : public NoticeRecordingHud {
   std::vector<std::string> chat;
 };
 
-class LookChildRecorder : public TCompanionServices {
+class LookChildRecorder : public TNullCompanionServices {
  public:
   void SetChildFigure(int32_t childId, uint16_t figure) override {
     calls.push_back(Format("child %d figure %u", childId, figure));

@@ -15,6 +15,7 @@
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/lottery_horse_recorders.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -23,7 +24,7 @@ namespace {
 constexpr int32_t kCardPartnerId = 7401;
 constexpr int32_t kCardStrangerId = 7402;
 
-class LotteryBattleState : public TBattleServices {
+class LotteryBattleState : public TNullBattleServices {
  public:
   bool InBattle() override { return inBattle; }
   bool inBattle = false;

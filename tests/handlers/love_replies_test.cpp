@@ -25,6 +25,9 @@
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/null_amusement_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
@@ -56,7 +59,9 @@ class LoveRecordingActors : public TPersonWalkServices {
   bool riding = false;
 };
 
-class LoveRecordingWindows : public TGrowthServices, public TOrganisationServices, public TAmusementServices {
+class LoveRecordingWindows : public TNullGrowthServices,
+                             public TNullOrganisationServices,
+                             public TNullAmusementServices {
  public:
   void OpenCopyBook(const std::vector<std::string>& names, const std::vector<uint16_t>& ids,
                     const std::vector<int32_t>& values, const std::string& title, int32_t mode) override {

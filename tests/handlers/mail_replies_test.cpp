@@ -14,6 +14,7 @@
 #include "hud/bird_button.h"
 #include "services/gm_tool_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/null_gm_tool_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/editor.h"
@@ -34,7 +35,7 @@ std::string Letter(const std::string& sender, const std::string& title, const st
          text;
 }
 
-class MailRecorder : public TGmToolServices {
+class MailRecorder : public TNullGmToolServices {
  public:
   void ShowMailList(const std::vector<std::string>& shown) override { lists.push_back(shown); }
   void SetReadMailTitle(const std::string& title) override { titles.push_back(title); }

@@ -29,6 +29,11 @@
 #include "services/mini_game_services.h"
 #include "services/organisation_services.h"
 #include "support/byte_builder.h"
+#include "support/null_companion_services.h"
+#include "support/null_gm_tool_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_mini_game_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/editor.h"
@@ -58,11 +63,11 @@ class WedRecordingHud : public NoticeRecordingHud {
   int32_t lastTag = 0;
 };
 
-class WedRecordingWindows : public TGmToolServices,
-                            public TOrganisationServices,
-                            public TListWindowServices,
-                            public TMiniGameServices,
-                            public TCompanionServices {
+class WedRecordingWindows : public TNullGmToolServices,
+                            public TNullOrganisationServices,
+                            public TNullListWindowServices,
+                            public TNullMiniGameServices,
+                            public TNullCompanionServices {
  public:
   bool WeddingWindowExists(TWeddingWindow window) override {
     return std::find(existing.begin(), existing.end(), window) != existing.end();

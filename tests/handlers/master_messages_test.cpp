@@ -20,6 +20,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/art_table_writers.h"
 #include "support/family_body.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "support/zero_bodies.h"
@@ -30,7 +31,7 @@ constexpr int32_t kMasterOwn = 8100;
 constexpr int32_t kMasterPupil = 8101;
 constexpr int32_t kMasterStranger = 8102;
 
-class MasterWindows : public TGrowthServices {
+class MasterWindows : public TNullGrowthServices {
  public:
   void CreateLearningWindow(const std::vector<std::string>& names, const std::vector<uint16_t>& ids,
                             const std::vector<uint16_t>& values, const std::string& masterName) override {

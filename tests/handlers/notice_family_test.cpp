@@ -31,6 +31,7 @@
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
 #include "support/notice_bodies.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/table_writers.h"
 #include "support/world_handler_test.h"
@@ -50,7 +51,7 @@ constexpr int32_t kSwift = 301;  // named, with a start text
 constexpr int32_t kQuiet = 302;  // named, without a start text
 constexpr int32_t kUnknownEffect = 777;
 
-class RecordingLists : public TListWindowServices {
+class RecordingLists : public TNullListWindowServices {
  public:
   void CloseListWindow() override { ++closed; }
   int closed = 0;

@@ -19,6 +19,7 @@
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
@@ -40,7 +41,7 @@ std::string OrgShort(const std::string& text) {
   return Le8(static_cast<uint8_t>(text.size())) + text;
 }
 
-class OrgWindowRecorder : public TOrganisationServices {
+class OrgWindowRecorder : public TNullOrganisationServices {
  public:
   bool OrgWindowExists(TOrgWindow window) override { return window == open; }
   void ShowOrgJoinRequest(const std::string& text) override { calls.push_back("join " + text); }

@@ -30,6 +30,10 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_battle_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_item_services.h"
 #include "support/scenario_file.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -50,7 +54,7 @@ constexpr uint16_t kReplyRope = 30021;           // kind 21, bag 3: wears with u
 constexpr uint16_t kReplyBun = 34001;            // kind 34, bag 4: spoils
 
 // The advanced skill with its automatic work on, the drill window, and what they were told.
-class OwnReplyGrowth : public TGrowthServices {
+class OwnReplyGrowth : public TNullGrowthServices {
  public:
   THighSkillState* HighSkill() override { return &skill; }
   bool DrillWindowPresent() override { return drill; }
@@ -64,19 +68,19 @@ class OwnReplyGrowth : public TGrowthServices {
   std::vector<std::string> rows;
 };
 
-class OwnReplyRefill : public TCompanionServices {
+class OwnReplyRefill : public TNullCompanionServices {
  public:
   void AutoRestoreEnergy() override { ++restores; }
   int32_t restores = 0;
 };
 
 // The martial-arts window's rebuilds and a running battle's recounts.
-class OwnReplyArtLists : public TItemServices {
+class OwnReplyArtLists : public TNullItemServices {
  public:
   void RebuildArtLists() override { ++rebuilds; }
   int32_t rebuilds = 0;
 };
-class OwnReplyBattle : public TBattleServices {
+class OwnReplyBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return true; }
   void RefreshCommandList() override { ++recounts; }
@@ -407,7 +411,7 @@ TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
 }
 
 // The battle requests sent for a pending target, as "target value".
-class OwnReplyFightAsked : public TBattleServices {
+class OwnReplyFightAsked : public TNullBattleServices {
  public:
   void SendPendingBattleRequestTo(uint32_t targetId, int32_t pendingValue) override {
     requests.push_back(Format("%u %d", targetId, pendingValue));
@@ -477,7 +481,7 @@ TEST_F(OwnRoleRepliesTest, ArtTrainingUpdatesTheDrillWindowAndArmsItsNextStep) {
 }
 
 // The study window, while open, takes the study result as text.
-class StudyWindow : public TGrowthServices {
+class StudyWindow : public TNullGrowthServices {
  public:
   bool ShowStudyResult(const std::string& text) override {
     shown.push_back(text);

@@ -28,6 +28,10 @@
 #include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_actor_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_sea_services.h"
 #include "support/person_records.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -39,7 +43,7 @@ constexpr int32_t kOwn = 500;
 constexpr int32_t kA = 70001;
 constexpr int32_t kB = 70002;
 
-class PersonJournalActors : public TActorServices {
+class PersonJournalActors : public TNullActorServices {
  public:
   void EquipItem(uint8_t slot, uint16_t item, uint8_t grade, uint16_t second) override {
     journal.push_back(Format("equip %u %u %u %u", slot, item, grade, second));
@@ -61,7 +65,7 @@ class PersonJournalActors : public TActorServices {
   std::vector<std::string> journal;
 };
 
-class PersonJournalFeatures : public TCompanionServices, public TSeaServices {
+class PersonJournalFeatures : public TNullCompanionServices, public TNullSeaServices {
  public:
   void PlaceKidOfPlayer(int32_t id, int32_t slot) override {
     journal.push_back(Format("kid %d %d", id, slot));
@@ -400,7 +404,7 @@ TEST_F(PersonRepliesTest, BadgeBytesByWhich) {
 }
 
 // The advanced skill's automatic-work switch for the activity state's supply checks.
-class PersonRepliesSkill : public TGrowthServices {
+class PersonRepliesSkill : public TNullGrowthServices {
  public:
   THighSkillState* HighSkill() override { return &skill; }
   THighSkillState skill;

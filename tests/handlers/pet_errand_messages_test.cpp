@@ -14,6 +14,7 @@
 #include "handlers/companion_fixture.h"
 #include "scene/scene_ctrl.h"
 #include "services/growth_services.h"
+#include "support/null_growth_services.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void ClearPetMarks(Tfy_Pet& pet) {
   pet.ErrandTimeSpent = 0;
 }
 
-class GhostPetRecorder : public TGrowthServices {
+class GhostPetRecorder : public TNullGrowthServices {
  public:
   void OpenDevilForm() override { calls.push_back("open"); }
   void SetDevilAge(uint16_t age) override { calls.push_back(Format("age %u", age)); }

@@ -12,6 +12,7 @@
 #include "hud/control_form.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
@@ -71,7 +72,7 @@ TEST_F(RaceFamilyCounterTest, ARefusedSignUpIsToldInTheMessageBox) {
 
 // The sign-up's account and password reach the result window's service as the 20 bytes arrive; a body
 // cut short raises before anything is shown, and the reason names offsets, never the password.
-class ContestSignUpServices : public TOrganisationServices {
+class ContestSignUpServices : public TNullOrganisationServices {
  public:
   void ShowContestSignUp(const std::string& account, const std::string& password) override {
     shown.push_back(account + "|" + password);

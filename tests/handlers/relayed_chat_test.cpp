@@ -15,6 +15,7 @@
 #include "services/actor_services.h"
 #include "shell/game_set.h"
 #include "support/family_body.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -31,7 +32,7 @@ class RelayHud : public NoticeRecordingHud {
   std::vector<std::string> lines;
 };
 
-class RelayGameMaster : public TActorServices {
+class RelayGameMaster : public TNullActorServices {
  public:
   bool GmFlag() override { return on; }
   bool on = false;

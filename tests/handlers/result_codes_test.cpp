@@ -21,6 +21,10 @@
 #include "services/talk_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_table_fixture.h"
+#include "support/null_automation_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_talk_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
@@ -35,7 +39,7 @@ std::string ResultBody(uint8_t code, const std::string& rest = "") {
 }
 
 // What the service objects were told, in the harness's journal beside the ticker.
-class ResultCommerce : public TCommerceServices {
+class ResultCommerce : public TNullCommerceServices {
  public:
   explicit ResultCommerce(std::vector<std::string>& journal) : journal_(journal) {}
   bool EscortHandleExists() override { return escort; }
@@ -59,7 +63,7 @@ class ResultCommerce : public TCommerceServices {
   std::vector<std::string>& journal_;
 };
 
-class ResultAutomation : public TAutomationServices {
+class ResultAutomation : public TNullAutomationServices {
  public:
   explicit ResultAutomation(std::vector<std::string>& journal) : journal_(journal) {}
   int32_t ComposeRecipe() override { return recipe; }
@@ -76,7 +80,7 @@ class ResultAutomation : public TAutomationServices {
   std::vector<std::string>& journal_;
 };
 
-class ResultTalk : public TTalkFormServices {
+class ResultTalk : public TNullTalkFormServices {
  public:
   explicit ResultTalk(std::vector<std::string>& journal) : journal_(journal) {}
   bool Visible() override { return visible; }
@@ -382,7 +386,7 @@ TEST_F(ResultCodesTest, AutomaticWorkOfModeOneGoesOnWhenSpaceRunsOut) {
   EXPECT_EQ(qo_Role->AutoWorkMode, 2);
 }
 
-class ResultScene : public TSceneServices {
+class ResultScene : public TNullSceneServices {
  public:
   void FinishCurrentEffect() override { ++finished; }
   int32_t finished = 0;

@@ -21,38 +21,43 @@
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
+#include "support/null_event_battle_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_item_services.h"
+#include "support/null_sea_services.h"
+#include "support/null_table_game_services.h"
 #include "support/scene_fakes.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
 namespace {
 
-class FakeGrowth : public TGrowthServices {
+class FakeGrowth : public TNullGrowthServices {
  public:
   THighSkillState* HighSkill() override { return present ? &skill : nullptr; }
   bool present = true;
   THighSkillState skill;
 };
 
-class FakeFeatures : public TEventBattleServices {
+class FakeFeatures : public TNullEventBattleServices {
  public:
   void SetTeamBattleLayout(int32_t layout) override { layouts.push_back(layout); }
   std::vector<int32_t> layouts;
 };
 
-class FakeSea : public TSeaServices {
+class FakeSea : public TNullSeaServices {
  public:
   void ClearShips(bool keep) override { kept.push_back(keep); }
   std::vector<bool> kept;
 };
 
-class FakeTables : public TTableGameServices {
+class FakeTables : public TNullTableGameServices {
  public:
   void CloseSharkRace() override { ++closed; }
   int closed = 0;
 };
 
-class FakeItems : public TItemServices {
+class FakeItems : public TNullItemServices {
  public:
   uint8_t ItemKind(uint16_t item) override { return item == 7 ? 2 : 9; }
 };

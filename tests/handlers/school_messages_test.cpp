@@ -28,6 +28,10 @@
 #include "support/faction_bodies.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
+#include "support/null_companion_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/window_manager.h"
@@ -41,10 +45,10 @@ constexpr uint16_t kSchoolId = 300;
 
 // Every call the school family makes of the HUD, the list windows, the school windows and the children,
 // as one journal of lines.
-class SchoolRecorder : public THudServices,
-                       public TListWindowServices,
-                       public TOrganisationServices,
-                       public TCompanionServices {
+class SchoolRecorder : public TNullHudServices,
+                       public TNullListWindowServices,
+                       public TNullOrganisationServices,
+                       public TNullCompanionServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     calls.push_back(Format("ticker %d ", colour) + text);

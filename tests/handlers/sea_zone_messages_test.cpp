@@ -15,6 +15,7 @@
 #include "services/sea_services.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_sea_services.h"
 #include "support/scoped_global.h"
 #include "support/seazone_records.h"
 #include "support/world_handler_test.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr uint8_t kZoneFamily = 188;
 constexpr uint8_t kHeadquarters = 194;
 
-class SeaZoneRecorder : public TSeaServices {
+class SeaZoneRecorder : public TNullSeaServices {
  public:
   bool ShipManagerPresent() override { return managerPresent; }
   void EnsureCannonBalls() override { calls.push_back("balls"); }

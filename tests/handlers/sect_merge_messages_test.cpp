@@ -19,6 +19,8 @@
 #include "shell/game_set.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_amusement_services.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -29,7 +31,7 @@ constexpr int32_t kMergeInviter = 6100;
 constexpr uint16_t kOwnSchool = 310;
 constexpr uint16_t kOtherSchool = 320;
 
-class MergeGrowthRecorder : public TGrowthServices {
+class MergeGrowthRecorder : public TNullGrowthServices {
  public:
   void ReleaseWishLanterns() override { calls.push_back("lanterns released"); }
   void ShowWishEditor() override { calls.push_back("wish editor"); }
@@ -46,7 +48,7 @@ class MergeGrowthRecorder : public TGrowthServices {
   std::vector<std::string> calls;
 };
 
-class MergeAmusementRecorder : public TAmusementServices {
+class MergeAmusementRecorder : public TNullAmusementServices {
  public:
   bool LanternRiddleExists() override { return riddle; }
   void FreeLanternRiddle() override {

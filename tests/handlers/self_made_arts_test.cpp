@@ -20,6 +20,7 @@
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -48,7 +49,7 @@ class SelfMadeRecordingHud : public NoticeRecordingHud {
   std::function<void(bool, int32_t)> lastAnswer;
 };
 
-class SelfMadeRecordingWindows : public TGrowthServices {
+class SelfMadeRecordingWindows : public TNullGrowthServices {
  public:
   bool SelfMadeWindowOpen() override { return selfMadeOpen; }
   void OpenSelfMadeWindow(int32_t step, int32_t mode, int32_t set) override {

@@ -28,6 +28,8 @@
 #include "support/byte_builder.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
+#include "support/null_growth_services.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
@@ -44,7 +46,7 @@ class EventCodeHud : public NoticeRecordingHud {
   std::vector<std::string> chat;
 };
 
-class EventCodeWindows : public TListWindowServices, public TGrowthServices {
+class EventCodeWindows : public TNullListWindowServices, public TNullGrowthServices {
  public:
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("list %d %d [", skip, kind) + ToHex(payload) + "]");

@@ -11,12 +11,13 @@
 #include "shell/server_flags.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
 namespace {
 
-class FeatureListRecorder : public TListWindowServices {
+class FeatureListRecorder : public TNullListWindowServices {
  public:
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     lists.push_back(std::to_string(skip) + "/" + std::to_string(kind) + "/" + std::to_string(payload.size()));

@@ -25,6 +25,10 @@
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
+#include "support/null_amusement_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
@@ -49,10 +53,10 @@ class ServiceRecordingHud : public NoticeRecordingHud {
   int32_t pendingTarget = 0;
 };
 
-class ServiceRecordingWindows : public TGrowthServices,
-                                public TOrganisationServices,
-                                public TAmusementServices,
-                                public TCommerceServices {
+class ServiceRecordingWindows : public TNullGrowthServices,
+                                public TNullOrganisationServices,
+                                public TNullAmusementServices,
+                                public TNullCommerceServices {
  public:
   void ClosePractice() override { calls.push_back("practice closed"); }
   void OpenNpcTalk(int32_t kind, const std::string& text) override {

@@ -16,6 +16,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
+#include "support/null_commerce_services.h"
 #include "support/scoped_global.h"
 #include "support/shop_bodies.h"
 #include "support/stage_harness.h"
@@ -40,7 +41,7 @@ std::string Sold(uint8_t kind, uint16_t item, uint16_t second, uint8_t grade, in
 
 // The goods list and the shop window as a recording stand-in: the goods as the list keeps them (the
 // count grows only for a price other than 0), the calls in the harness's journal.
-class ShopRecorder : public TCommerceServices {
+class ShopRecorder : public TNullCommerceServices {
  public:
   explicit ShopRecorder(std::vector<std::string>& journal) : journal_(journal) {}
   bool ShopGoodsListExists() override { return goodsList; }

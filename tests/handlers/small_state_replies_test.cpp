@@ -24,6 +24,9 @@
 #include "services/talk_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/null_list_window_services.h"
+#include "support/null_organisation_services.h"
+#include "support/null_talk_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
@@ -45,7 +48,7 @@ class StateRecordingHud : public NoticeRecordingHud {
   std::function<void(bool, int32_t)> lastAnswer;
 };
 
-class StateRecordingMaps : public TOrganisationServices {
+class StateRecordingMaps : public TNullOrganisationServices {
  public:
   Tqo_GrBasic* SmallMapForm() override { return smallMap ? reinterpret_cast<Tqo_GrBasic*>(this) : nullptr; }
   void SetWorldMapPoints(const std::vector<TWorldMapPoint>& list) override {
@@ -59,7 +62,7 @@ class StateRecordingMaps : public TOrganisationServices {
   int32_t placed = 0;
 };
 
-class StateRecordingLists : public TListWindowServices {
+class StateRecordingLists : public TNullListWindowServices {
  public:
   void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) override {
     shown.push_back(Format("%d %d [", kind, value) + text + "]");
@@ -67,7 +70,7 @@ class StateRecordingLists : public TListWindowServices {
   std::vector<std::string> shown;
 };
 
-class StateRecordingTalk : public TTalkFormServices {
+class StateRecordingTalk : public TNullTalkFormServices {
  public:
   void SetSpeech(const std::string& text) override { speech = text; }
   std::string speech;

@@ -28,6 +28,9 @@
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_commerce_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/stall_records.h"
 #include "support/world_handler_test.h"
@@ -40,7 +43,7 @@ constexpr uint16_t kStallCoin = 5002;  // grade 1, a price item
 constexpr int32_t kStallSellerId = 7101;
 constexpr int32_t kStallAwayId = 7102;
 
-class StallCommerceRecorder : public TCommerceServices {
+class StallCommerceRecorder : public TNullCommerceServices {
  public:
   void UpdateStallStockPrice(int32_t kind, const TStallGoodsEntry& e) override {
     calls.push_back(Format("stock %d %u %d", kind, e.item, e.price));
@@ -59,7 +62,7 @@ class StallCommerceRecorder : public TCommerceServices {
   std::vector<std::string> calls;
 };
 
-class StallObjectRecorder : public TWorldObjectServices {
+class StallObjectRecorder : public TNullWorldObjectServices {
  public:
   bool PlacedObjectsExist() override { return exists; }
   void PreparePlacedObjects(int32_t kind) override {
@@ -81,7 +84,7 @@ class StallObjectRecorder : public TWorldObjectServices {
   std::vector<std::string> calls;
 };
 
-class PassPromptRecorder : public TGrowthServices {
+class PassPromptRecorder : public TNullGrowthServices {
  public:
   void OpenPassPrompt(const std::string& title, const std::string& code, int32_t attempts, int32_t mode,
                       std::function<bool(bool, bool, const std::string&)> answerMethod) override {

@@ -25,6 +25,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr int32_t kTeamOther = 71003;
 constexpr int16_t kTeamParty = 7;
 constexpr uint16_t kTeamScene = 1001;
 
-class TeamRecordingHud : public THudServices {
+class TeamRecordingHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   void AskTeamInvite(int32_t inviterId, const std::string& question, int32_t left, int32_t top) override {

@@ -22,6 +22,8 @@
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
+#include "support/null_automation_services.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
@@ -89,7 +91,7 @@ class WorkModelRecorder : public THousingLive {
   std::vector<std::string>& journal_;
 };
 
-class WorkSkillRecorder : public TGrowthServices {
+class WorkSkillRecorder : public TNullGrowthServices {
  public:
   explicit WorkSkillRecorder(std::vector<std::string>& journal) : journal_(journal) {}
   bool FindSpareTool(uint16_t tool, uint16_t& second, uint8_t& grade) override {
@@ -110,7 +112,7 @@ class WorkSkillRecorder : public TGrowthServices {
   std::vector<std::string>& journal_;
 };
 
-class WorkPanelRecorder : public TAutomationServices {
+class WorkPanelRecorder : public TNullAutomationServices {
  public:
   explicit WorkPanelRecorder(std::vector<std::string>& journal) : journal_(journal) {}
   int32_t ComposeRecipe() override { return recipe; }

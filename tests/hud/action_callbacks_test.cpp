@@ -27,6 +27,11 @@
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
 #include "support/item_file_writer.h"
+#include "support/null_companion_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -37,20 +42,20 @@ namespace {
 constexpr int32_t kCallbackOwnId = 10;
 constexpr int32_t kCallbackPartnerId = 5001;
 
-class CallbackShellFake : public TShellServices {
+class CallbackShellFake : public TNullShellServices {
  public:
   void SetWaitingForFight() override { waiting = true; }
   int32_t CurrentGuessValue() override { return 37; }
   bool waiting = false;
 };
 
-class CallbackSceneFake : public TSceneServices {
+class CallbackSceneFake : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = 1000;
 };
 
-class CallbackHudFake : public THudServices {
+class CallbackHudFake : public TNullHudServices {
  public:
   void SetSparMode(int32_t mode) override { sparMode = mode; }
   void SparTargetClicked() override { ++targetClicks; }
@@ -58,7 +63,7 @@ class CallbackHudFake : public THudServices {
   int32_t sparMode = -1, targetClicks = 0, pendingCleared = 0;
 };
 
-class CallbackListFake : public TListWindowServices {
+class CallbackListFake : public TNullListWindowServices {
  public:
   void AskLookupText(int32_t kind, const std::string& prompt, TTextAnswerEvent answer) override {
     askedKind = kind;
@@ -70,7 +75,7 @@ class CallbackListFake : public TListWindowServices {
   TTextAnswerEvent pending;
 };
 
-class CallbackCompanionFake : public TCompanionServices {
+class CallbackCompanionFake : public TNullCompanionServices {
  public:
   bool CanRememberScene(int32_t scene) override { return scene == 1000; }
   void AnswerMemorisePlace(bool ok, int32_t tag) override { answers.push_back({ok, tag}); }

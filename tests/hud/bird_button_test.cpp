@@ -13,11 +13,13 @@
 #include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_gm_tool_services.h"
+#include "support/null_hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class PigeonNeighbours : public THudServices, public TGmToolServices {
+class PigeonNeighbours : public TNullHudServices, public TNullGmToolServices {
  public:
   bool ChatMuted() override { return muted; }
   int32_t SecondPanelState() override { return panelState; }

@@ -12,13 +12,14 @@
 #include "common/format.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class TickerRecorder : public THudServices {
+class TickerRecorder : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { tickers.push_back(text); }
   std::vector<std::string> tickers;

@@ -22,6 +22,9 @@
 #include "support/glyph_file_writer.h"
 #include "support/item_file_writer.h"
 #include "support/mrg_writer.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
+#include "support/null_world_object_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -77,7 +80,7 @@ TEST(CommandTagPages, HomeAndEndJumpToTheFirstUsedPageWhenAlreadyThere) {
   EXPECT_EQ(FindUsedShortcutPage(TagTestPagesUsed({1}), 2), 1);
 }
 
-class TagShellFake : public TShellServices {
+class TagShellFake : public TNullShellServices {
  public:
   int32_t ShortcutPage() override { return page; }
   void SetShortcutPage(int32_t value) override { page = value; }
@@ -239,7 +242,7 @@ class TagPlacedObject : public TSceneObject {
   int32_t Id() const override { return 31; }
 };
 
-class TagRoastRecorder : public TWorldObjectServices {
+class TagRoastRecorder : public TNullWorldObjectServices {
  public:
   void RoastItem(int32_t objectId, uint16_t item, uint8_t uses, uint16_t valueWord) override {
     roasted.push_back(Format("%d %d %d %d", objectId, item, uses, valueWord));
@@ -301,7 +304,7 @@ TEST_F(CommandTagPanelTest, ADoubleClickAsksHowManyEntriesOfTheItemLeaveThePages
 
 namespace {
 
-class TagTooltipRecorder : public TItemServices {
+class TagTooltipRecorder : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t, uint8_t, int32_t, int32_t, int32_t) override {
     shown.push_back(item);

@@ -24,13 +24,15 @@
 #include "services/world_object_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_shell_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 
 namespace {
 
 // The per-character settings the chat reads: the friend list with its marks and the setting bytes.
-class ChatShellFake : public TShellServices {
+class ChatShellFake : public TNullShellServices {
  public:
   std::vector<std::string> FriendNames() override { return friendNames; }
   std::vector<std::string> FriendMarks() override { return friendMarks; }
@@ -299,7 +301,7 @@ TEST_F(ControlPanelChatTest, TheFriendsLineGoesToTheMarkedFriendsOnline) {
 
 // The public carriage the own person rides, seen from inside: seat 1 holds a person of the scene, seat 2 the
 // own person, seat 3 someone who is not in the scene.
-class ChatCarriage : public TWorldObjectServices {
+class ChatCarriage : public TNullWorldObjectServices {
  public:
   bool RideViewOn() override { return true; }
   int32_t FindCartIndex(int32_t cartId) override { return cartId == 7 ? 0 : -1; }

@@ -19,6 +19,7 @@
 #include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -189,7 +190,7 @@ TEST(FoldTexts, TheStatusTextNamesTheActiveStates) {
   FreeOwnRole();
 }
 
-class FoldBattle : public TBattleServices {
+class FoldBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return true; }
   int32_t BattleKind() override { return kind; }

@@ -19,6 +19,7 @@
 #include "services/special_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/null_item_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -34,7 +35,7 @@ constexpr uint16_t kListGreen = 0x07E0;
 constexpr uint16_t kListRed = 0xF800;
 // The small fixture 'A' inks (1, 1) of its cell; 'D' inks (0, 0).
 
-class ListTooltipRecorder : public TItemServices {
+class ListTooltipRecorder : public TNullItemServices {
  public:
   struct Shown {
     uint16_t item, word;

@@ -16,6 +16,10 @@
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/lookup_fixtures.h"
+#include "support/null_growth_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "support/widget_fixture.h"
@@ -25,12 +29,12 @@
 
 namespace {
 
-struct FriendShell : TShellServices {
+struct FriendShell : TNullShellServices {
   std::vector<std::string> FriendNames() override { return friends; }
   std::vector<std::string> friends{"f1", "f2"};
 };
 
-struct AuthorisingGrowth : TGrowthServices {
+struct AuthorisingGrowth : TNullGrowthServices {
   bool HighSkillAuthorising() override { return authorising; }
   std::vector<std::string> HighSkillAuthorisedNames() override { return {"a1", "", "a3", "", ""}; }
   bool authorising = false;
@@ -162,12 +166,12 @@ TEST_F(LookupInputTest, OkWithoutAnAnswerStaysAndAnotherModalWindowCancelsIt) {
     answers.push_back((ok ? "ok:" : "cancel:") + text);
   };
   // The window manager cancels a modal look-up input when another window becomes modal.
-  struct LookupOnly : TListWindowServices {
+  struct LookupOnly : TNullListWindowServices {
     Tqo_GrBasic* LookupInputForm() override { return ::LookupInputForm(); }
     void CancelLookupInput() override { ::CancelLookupInput(); }
   } service;
   ScopedGlobal<TListWindowServices> serviceScope{ListWindowServices, &service};
-  struct EmptyHud : THudServices {
+  struct EmptyHud : TNullHudServices {
   } hud;
   ScopedGlobal<THudServices> hudScope{HudServices, &hud};
   Tqo_Form other;

@@ -19,6 +19,7 @@
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/item_file_writer.h"
+#include "support/null_shell_services.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -221,7 +222,7 @@ TEST_F(NoteFormTest, TheTickerLeavesRoomAndSpeedsUpWithItsQueue) {
   EXPECT_EQ(form.scrollPosition, blanks + 2);
 }
 
-class NoticeSwitch : public TShellServices {
+class NoticeSwitch : public TNullShellServices {
  public:
   bool NoticeSwitchOn() override { return on; }
   bool on = true;

@@ -18,6 +18,8 @@
 #include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/null_item_services.h"
+#include "support/null_scene_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-class BattleScene : public TSceneServices {
+class BattleScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return 2; }
 };
@@ -230,7 +232,7 @@ TEST(ChatLogWindowWorkStatus, PracticeItemsAndPercentages) {
 }
 
 // The item tooltip that the window shows for the hovered link.
-class ChatLogTooltips : public TItemServices {
+class ChatLogTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {

@@ -28,6 +28,11 @@
 #include "services/table_game_services.h"
 #include "support/catalogue_test.h"
 #include "support/name_list_writer.h"
+#include "support/null_gm_tool_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
+#include "support/null_table_game_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -43,7 +48,7 @@ const std::string kMenuFrd = Format("prlfile/tov%.11d.frd", kMenuOwnId);
 const std::string kMenuFrdTxt = Format("prlfile/tov%.11d.txt", kMenuOwnId);
 
 // The settings object's name lists, as the stage controller keeps them.
-class MenuShellFake : public TShellServices {
+class MenuShellFake : public TNullShellServices {
  public:
   std::vector<std::string> FriendNames() override { return names; }
   std::vector<std::string> FriendMarks() override { return marks; }
@@ -59,7 +64,7 @@ class MenuShellFake : public TShellServices {
   bool waiting = false;
 };
 
-class MenuSceneFake : public TSceneServices {
+class MenuSceneFake : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   bool ShowSceneNotice(int32_t action) override { return action == 2 && noticeTwo; }
@@ -67,20 +72,20 @@ class MenuSceneFake : public TSceneServices {
   bool noticeTwo = false;
 };
 
-class MenuTablesFake : public TTableGameServices {
+class MenuTablesFake : public TNullTableGameServices {
  public:
   bool GameTableLobbyExists() override { return lobby; }
   bool SharkRaceMenuShown() override { return shark; }
   bool lobby = false, shark = false;
 };
 
-class MenuGmToolsFake : public TGmToolServices {
+class MenuGmToolsFake : public TNullGmToolServices {
  public:
   void OpenChatColourWindow() override { ++colourWindows; }
   int32_t colourWindows = 0;
 };
 
-class MenuHudFake : public THudServices {
+class MenuHudFake : public TNullHudServices {
  public:
   void SetSparMode(int32_t mode) override { sparMode = mode; }
   int32_t sparMode = -1;

@@ -21,6 +21,7 @@
 #include "platform/machine_facts.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/standard_windows.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-class MiniGameScene : public TSceneServices {
+class MiniGameScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = smMiniGame;

@@ -18,6 +18,10 @@
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
@@ -42,10 +46,10 @@ class SysBtnWorld : public TSysButtonWorld {
   std::vector<std::string>* log = nullptr;
 };
 
-class SysBtnNeighbours : public THudServices,
-                         public TItemServices,
-                         public TShellServices,
-                         public TBattleServices {
+class SysBtnNeighbours : public TNullHudServices,
+                         public TNullItemServices,
+                         public TNullShellServices,
+                         public TNullBattleServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { log.push_back("notice " + text); }
   void ClearScreenChat() override { log.push_back("clear chat"); }

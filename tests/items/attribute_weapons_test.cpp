@@ -11,6 +11,7 @@
 #include "items/attribute_weapons.h"
 #include "services/hud_services.h"
 #include "support/byte_builder.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::string RecordB(uint16_t serial, int32_t owner, uint16_t weapon = 0) {
   return Le16(serial) + Le32(static_cast<uint32_t>(owner)) + Le16(weapon) + std::string(17, '\0');
 }
 
-class TickerRecorder : public THudServices {
+class TickerRecorder : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

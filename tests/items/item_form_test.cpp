@@ -20,6 +20,12 @@
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/null_amusement_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_item_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -100,7 +106,7 @@ class InvRole : public TInventoryRole {
   std::vector<std::string> calls;
 };
 
-class InvHud : public THudServices {
+class InvHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.emplace_back(text, colour);
@@ -117,7 +123,7 @@ class InvHud : public THudServices {
   Tqo_GrBasic* control = nullptr;
 };
 
-class InvShell : public TShellServices {
+class InvShell : public TNullShellServices {
  public:
   void QueueMessage(const std::string& message) override { sent.push_back(message); }
   int32_t ShortcutPage() override { return page; }
@@ -130,7 +136,7 @@ class InvShell : public TShellServices {
   std::vector<int32_t> pages;
 };
 
-class InvScene : public TSceneServices {
+class InvScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return scene; }
@@ -138,7 +144,7 @@ class InvScene : public TSceneServices {
   int32_t scene = 1;
 };
 
-class InvBattle : public TBattleServices {
+class InvBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return fighting; }
   void CancelCommand() override { ++cancels; }
@@ -146,7 +152,7 @@ class InvBattle : public TBattleServices {
   int32_t cancels = 0;
 };
 
-class InvItems : public TItemServices {
+class InvItems : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t, uint8_t, int32_t x, int32_t y, int32_t price) override {
     tooltips.push_back(Format("%d at %d,%d price %d", item, x, y, price));
@@ -614,7 +620,7 @@ TEST_F(InventoryFormTest, SchoolCopyOfAnotherSchoolIsRefused) {
   EXPECT_EQ(hud.notices.size(), 2u);
 }
 
-class InvChests : public TAmusementServices {
+class InvChests : public TNullAmusementServices {
  public:
   void OpenTreasureChest(int32_t mode) override { modes.push_back(mode); }
   std::vector<int32_t> modes;

@@ -19,6 +19,7 @@
 #include "services/item_services.h"
 #include "support/item_file_writer.h"
 #include "support/item_use_fixture.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
@@ -671,7 +672,7 @@ TEST_F(ItemPickListsTest, TreasureBooksComeFromTheSecretBookAtTheirPosition) {
   EXPECT_FALSE(BookExchangeExcludedOf(kPickSecret));
 }
 
-class PickTooltips : public TItemServices {
+class PickTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {

@@ -13,11 +13,12 @@
 #include "media/resource_root.h"
 #include "services/hud_services.h"
 #include "support/item_file_writer.h"
+#include "support/null_hud_services.h"
 #include "support/test_dirs.h"
 
 namespace {
 
-class UseCheckNotices : public THudServices {
+class UseCheckNotices : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);

@@ -14,6 +14,8 @@
 #include "services/actor_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -28,13 +30,13 @@ struct World {
 };
 World world;
 
-class FakeActors : public TActorServices {
+class FakeActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return mapNumber; }
   int32_t mapNumber = 1;
 };
 
-class FakeScene : public TSceneServices {
+class FakeScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   void SetWaitingFlag() override { ++waitingFlagSets; }

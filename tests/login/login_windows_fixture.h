@@ -20,6 +20,9 @@
 #include "services/hud_services.h"
 #include "services/shell_services.h"
 #include "support/display_bench.h"
+#include "support/null_actor_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
 
 class ScratchDir;
 
@@ -28,7 +31,7 @@ MrgFixtureEntry WindowPictureStrip(const std::string& name, int32_t width, int32
                                    uint16_t value);
 
 // The shell during the login stage: input is routed (stage 1), nothing is blocked.
-class LoginStageShell : public TShellServices {
+class LoginStageShell : public TNullShellServices {
  public:
   int32_t Stage() override { return 1; }
 };
@@ -55,7 +58,7 @@ class RecordingStage : public TLoginStageServices {
 };
 
 // The shared message box (its texts and the actions its OK runs), the ticker and the birth pop-ups.
-class RecordingHud : public THudServices {
+class RecordingHud : public TNullHudServices {
  public:
   void ShowMessageText(const std::string& text, std::function<void()> afterClose);
   void PostTickerNotice(const std::string& text, int32_t colour) override;
@@ -69,7 +72,7 @@ class RecordingHud : public THudServices {
   std::vector<std::function<void()>> closers;
 };
 
-class FixedActors : public TActorServices {
+class FixedActors : public TNullActorServices {
  public:
   int32_t OwnPoints() override { return points; }
   uint16_t PaymentKindsMask() override { return mask; }

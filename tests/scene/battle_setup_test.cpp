@@ -19,13 +19,17 @@
 #include "services/housing_services.h"
 #include "services/shell_services.h"
 #include "support/battle_file_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_shell_services.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 // The director keeps what the scene hands it.
-class BattleSetupDirector : public TBattleServices {
+class BattleSetupDirector : public TNullBattleServices {
  public:
   void SetPendingRequest(const TBattleRequest& r) override { request = r; }
   void SetBattleLimits(const TBattleLimits& l) override { limits = l; }
@@ -40,7 +44,7 @@ class BattleSetupDirector : public TBattleServices {
   int setUps = 0;
 };
 
-class BattleSetupActors : public TActorServices {
+class BattleSetupActors : public TNullActorServices {
  public:
   int32_t CurrentHunterItem() override { return hunterItem; }
   bool FollowsOtherLeader() override { return follower; }
@@ -48,7 +52,7 @@ class BattleSetupActors : public TActorServices {
   bool follower = false;
 };
 
-class BattleSetupHousing : public THousingServices {
+class BattleSetupHousing : public TNullHousingServices {
  public:
   void PrepareHeadquartersFloor(int32_t group) override { log.push_back("floor " + std::to_string(group)); }
   void PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) override {
@@ -59,7 +63,7 @@ class BattleSetupHousing : public THousingServices {
   std::vector<std::string> log;
 };
 
-class BattleSetupShell : public TShellServices {
+class BattleSetupShell : public TNullShellServices {
  public:
   void BattleSeatEntry(int32_t entry, int32_t& value, int32_t& column, int32_t& row) override {
     const Seat s = entry >= 1 && entry <= 12 ? seats[static_cast<size_t>(entry - 1)] : Seat{};

@@ -24,12 +24,18 @@
 #include "services/shell_services.h"
 #include "services/talk_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_effect_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
+#include "support/null_talk_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 // The windows and features above the scene, recorded.
-class ExecFeatures : public TEffectServices, public TTalkFormServices {
+class ExecFeatures : public TNullEffectServices, public TNullTalkFormServices {
  public:
   std::string Speech() override { return shownSpeech; }
   void Clear() override { journal.push_back("clear"); }
@@ -99,7 +105,7 @@ class ExecFeatures : public TEffectServices, public TTalkFormServices {
   TStudyArtList study;
 };
 
-class ExecActors : public TActorServices {
+class ExecActors : public TNullActorServices {
  public:
   int32_t OwnPersonId() override { return ownId; }
   int32_t OwnMapNumber() override { return ownScene; }
@@ -122,7 +128,7 @@ class ExecActors : public TActorServices {
   std::vector<std::string> team;
 };
 
-class ExecHud : public THudServices {
+class ExecHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   int32_t PendingCommand() override { return pending; }
@@ -131,7 +137,7 @@ class ExecHud : public THudServices {
   std::vector<std::string> notices;
 };
 
-class ExecShell : public TShellServices {
+class ExecShell : public TNullShellServices {
  public:
   void ClearPendingAction() override { ++pendingClears; }
   void RequestSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) override {
@@ -142,7 +148,7 @@ class ExecShell : public TShellServices {
   std::vector<std::string> requests;
 };
 
-class ExecBattle : public TBattleServices {
+class ExecBattle : public TNullBattleServices {
  public:
   std::string ArtName(uint16_t art) override { return "art" + std::to_string(art); }
   void DropBattleState() override { ++drops; }

@@ -23,12 +23,14 @@
 #include "services/housing_services.h"
 #include "support/error_log_capture.h"
 #include "support/event_archive_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_housing_services.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class MapObjFakeActors : public TActorServices {
+class MapObjFakeActors : public TNullActorServices {
  public:
   int32_t EquipmentItem(int32_t slot) override { return slot == ringSlot ? ring : 0; }
   int32_t OwnPersonId() override { return ownId; }
@@ -40,7 +42,7 @@ class MapObjFakeActors : public TActorServices {
   bool travelling = false;
 };
 
-class MapObjFakeHousing : public THousingServices {
+class MapObjFakeHousing : public TNullHousingServices {
  public:
   void SetPointedDoor(int32_t scene) override { pointed = scene; }
   bool IsHouseBuilt(int32_t scene) override { return scene == built; }

@@ -25,6 +25,7 @@
 #include "scene/tile_map.h"
 #include "services/battle_services.h"
 #include "support/error_log_capture.h"
+#include "support/null_battle_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -497,7 +498,7 @@ TEST_F(SceneCtrlTest, TheTopLayersAndBurstsAreDrawnOnlyInTheWalkingModes) {
 }
 
 TEST_F(SceneCtrlTest, TheBattleModeDrawsTheBattleScreenThenTheCombinedSkillLight) {
-  struct DrawnBattle : TBattleServices {
+  struct DrawnBattle : TNullBattleServices {
     void DrawBattleScreen() override { drawn.push_back("screen"); }
     void DrawCombinedSkillLight() override { drawn.push_back("light"); }
     std::vector<std::string> drawn;

@@ -21,6 +21,7 @@
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "support/error_log_capture.h"
+#include "support/null_sea_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "ui/cursor.h"
@@ -534,7 +535,7 @@ TEST_F(SceneRestTest, TheWorkAreaHearsOfTheOwnWorkAndTheWorkScenesStepTheirArea)
 }
 
 TEST_F(SceneTickTest, AtSeaTheViewFollowsTheSteeredShipOrTheOwnBoat) {
-  struct Sea : TSeaServices {
+  struct Sea : TNullSeaServices {
     bool ShipControlActive() override { return active; }
     int32_t CurrentShipNumber() override { return ship; }
     bool ShipManagerRiding() override { return riding; }

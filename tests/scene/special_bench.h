@@ -19,6 +19,9 @@
 #include "services/shell_services.h"
 #include "services/special_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
+#include "support/null_special_services.h"
 #include "support/scoped_global.h"
 
 namespace special_bench {
@@ -41,7 +44,7 @@ struct Notice {
   bool operator==(const Notice&) const = default;
 };
 
-class Services : public TSpecialFunctionServices {
+class Services : public TNullSpecialFunctionServices {
  public:
   int64_t OwnFact(TOwnFact fact, int32_t arg) override {
     const auto it = facts.find({fact, arg});
@@ -77,7 +80,7 @@ class Services : public TSpecialFunctionServices {
   std::vector<TSpecialList> lists;
 };
 
-class Hud : public THudServices {
+class Hud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back({text, colour});
@@ -85,7 +88,7 @@ class Hud : public THudServices {
   std::vector<Notice> notices;
 };
 
-class Shell : public TShellServices {
+class Shell : public TNullShellServices {
  public:
   void RequestSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) override {
     changes.push_back(std::to_string(map) + " " + std::to_string(x) + "," + std::to_string(y) + " " +

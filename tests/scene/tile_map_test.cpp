@@ -14,6 +14,7 @@
 #include "support/error_log_capture.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
+#include "support/null_housing_services.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
 #include "support/scene_fakes.h"
@@ -383,7 +384,7 @@ TEST_F(TileMapTest, FlowingMapsScrollAndCoastTwoMapsChangeWaterAfter1200Millisec
 }
 
 // The work system as a test sets it: farm plots and work areas with their flags.
-class FakeWork : public THousingServices {
+class FakeWork : public TNullHousingServices {
  public:
   bool FarmPlot(int32_t plot, uint8_t& state, int32_t& seedItem) override {
     if (plot != farmPlot) return false;

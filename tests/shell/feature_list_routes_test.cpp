@@ -15,11 +15,12 @@
 #include "shell/feature_special_functions.h"
 #include "shell/item_use_live.h"
 #include "shell/npc_live_services.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class RouteRecordingLists : public TListWindowServices {
+class RouteRecordingLists : public TNullListWindowServices {
  public:
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     shown.push_back(Format("%d %d '%s'", skip, kind, payload.c_str()));

@@ -30,6 +30,7 @@
 #include "shell/settings_files.h"
 #include "shell/stage_control.h"
 #include "support/client_folder.h"
+#include "support/null_scene_services.h"
 #include "support/test_dirs.h"
 #include "ui/display_target.h"
 
@@ -69,7 +70,7 @@ class RecordingStage : public TStageController {
   std::vector<std::string>& journal_;
 };
 
-class BattleScene : public TSceneServices {
+class BattleScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return smBattle; }
 };

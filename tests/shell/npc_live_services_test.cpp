@@ -12,11 +12,15 @@
 #include "services/npc_services.h"
 #include "services/special_services.h"
 #include "shell/npc_live_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_npc_services.h"
+#include "support/null_special_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class LiveNpcFeatures : public TSpecialFunctionServices {
+class LiveNpcFeatures : public TNullSpecialFunctionServices {
  public:
   int64_t OwnFact(TOwnFact fact, int32_t arg) override {
     return fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5) && popupOpen ? 1
@@ -31,13 +35,13 @@ class LiveNpcFeatures : public TSpecialFunctionServices {
   std::vector<std::string> opened;
 };
 
-class LiveNpcCommerce : public TCommerceServices {
+class LiveNpcCommerce : public TNullCommerceServices {
  public:
   void OpenCompositionWindow(int32_t set) override { sets.push_back(set); }
   std::vector<int32_t> sets;
 };
 
-class LiveNpcHud : public THudServices {
+class LiveNpcHud : public TNullHudServices {
  public:
   bool IsCounterModeScene() override { return true; }
 };
@@ -47,7 +51,7 @@ std::string LiveNpcLine(TFeatureWindow window, const std::string& args) {
 }
 
 TEST(NpcLiveServicesTest, InstalledOnlyWhereNoneAreAndTheClicksReachTheirSubsystems) {
-  TNpcServices standIn;
+  TNullNpcServices standIn;
   {
     ScopedGlobal<TNpcServices> slot{NpcServices, &standIn};
     InstallLiveNpcServices();

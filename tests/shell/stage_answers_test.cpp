@@ -14,12 +14,13 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
 namespace {
 
-class AnswerHud : public THudServices {
+class AnswerHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   void AskText(const std::string& prompt, TTextAnswerEvent answer) override {

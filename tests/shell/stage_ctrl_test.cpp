@@ -25,6 +25,7 @@
 #include "services/gm_tool_services.h"
 #include "shell/game_set.h"
 #include "support/hex_bytes.h"
+#include "support/null_gm_tool_services.h"
 #include "support/scripted_server.h"
 #include "support/stage_harness.h"
 #include "ui/display_target.h"
@@ -494,7 +495,7 @@ TEST_F(StageMachineTest, TheWalkThrottleHoldsARequestAndSendsItFromTheRightPoint
 // The window manager's map and game-master keys reach the sender through the stage controller; the
 // game master's command carries the window's text when there is one.
 TEST_F(StageMachineTest, TheMapAndGameMasterKeysReachTheirBuilders) {
-  struct GmWindow : TGmToolServices {
+  struct GmWindow : TNullGmToolServices {
     std::string GmWindowText() override { return "go"; }
   } gmWindow;
   Tqo_StageCtrl& s = *h.stage;

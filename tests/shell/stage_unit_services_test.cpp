@@ -27,6 +27,9 @@
 #include "support/byte_builder.h"
 #include "support/error_log_capture.h"
 #include "support/lookup_fixtures.h"
+#include "support/null_hud_services.h"
+#include "support/null_item_services.h"
+#include "support/null_special_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/buttons.h"
@@ -163,7 +166,7 @@ TEST_F(StageUnitServicesTest, Message181Code35LoadsTheRankUnion) {
 TEST_F(StageUnitServicesTest, MoneyButtonsTakeTheirKeptPlacesOnScreenAndADropRewritesThem) {
   Tqo_MenuHandler manager;
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
-  struct StoreRecorder : TSpecialFunctionServices {
+  struct StoreRecorder : TNullSpecialFunctionServices {
     void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>&) override {
       opened.push_back(static_cast<int32_t>(window));
     }
@@ -210,11 +213,11 @@ TEST_F(StageUnitServicesTest, MoneyButtonsTakeTheirKeptPlacesOnScreenAndADropRew
 
 TEST_F(StageUnitServicesTest, RefillingTheQuickBarTakesTheMatchingSlotsAndShowsTheFormerPageAgain) {
   constexpr uint16_t kItem = 30001;
-  struct KindOfItems : TItemServices {
+  struct KindOfItems : TNullItemServices {
     uint8_t ItemKind(uint16_t item) override { return item == kItem ? 18 : 0; }  // kind 18: bag 3
   } items;
   ScopedGlobal<TItemServices> itemsScope{ItemServices, &items};
-  struct PageJournal : THudServices {
+  struct PageJournal : TNullHudServices {
     void SaveShortcutPage() override {
       journal.push_back(Format("save %d", qo_StageCtrl->CurrentShortcutPage));
     }

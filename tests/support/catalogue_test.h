@@ -18,6 +18,7 @@
 #include "link/server_link.h"
 #include "services/hud_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
 
 // One row of a catalogue table: a builder call and what it must queue, as hex in the order the link sends
 // it; several messages are separated by " | ", and an empty text means that nothing may be queued.
@@ -61,7 +62,7 @@ class CatalogueTest : public ::testing::Test {
 
 // A heads-up display that stands in as HudServices while it lives and records the ticker notices; the
 // builders post theirs in the ticker's standard colour 0.
-class TickerNotices : public THudServices {
+class TickerNotices : public TNullHudServices {
  public:
   TickerNotices();
   ~TickerNotices() override;

@@ -10,6 +10,7 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "services/event_rule_services.h"
+#include "support/null_event_rule_services.h"
 
 // Event `no` with its condition and effect numbers (status on).
 inline TLir_Event& LayEvent(int32_t no, std::vector<int32_t> conditions, std::vector<int32_t> effects) {
@@ -48,7 +49,7 @@ inline TLir_Object& LayObject(int32_t no, uint8_t type, std::vector<int32_t> eve
 }
 
 // The facts of the conditions and encounters as fields; the encounter state's changes recorded.
-class EventRulesFake : public TEventRuleServices {
+class EventRulesFake : public TNullEventRuleServices {
  public:
   EventRulesFake() : saved_(EventRuleServices) { EventRuleServices = this; }
   ~EventRulesFake() override { EventRuleServices = saved_; }

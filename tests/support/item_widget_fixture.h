@@ -15,26 +15,32 @@
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_item_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/widget_fixture.h"
 #include "ui/cursor.h"
 
-struct ItemShell : TShellServices {
+struct ItemShell : TNullShellServices {
   int32_t Stage() override { return 3; }
 };
 
-struct ItemScene : TSceneServices {
+struct ItemScene : TNullSceneServices {
   int32_t mode = smTileMap;
   int32_t SceneMode() override { return mode; }
 };
 
-struct ItemBattle : TBattleServices {
+struct ItemBattle : TNullBattleServices {
   bool inBattle = false;
   bool InBattle() override { return inBattle; }
 };
 
 // Logs as lines: "tooltip item second grade x y price", "hide tooltip", "ground ...", "draw ...", "npc ...".
-struct ItemWorld : TItemServices, TActorServices, TCompanionServices {
+struct ItemWorld : TNullItemServices, TNullActorServices, TNullCompanionServices {
   std::vector<std::string> log;
   std::map<uint16_t, uint8_t> kinds;
   std::map<uint16_t, int32_t> gearClasses;

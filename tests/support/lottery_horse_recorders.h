@@ -14,6 +14,10 @@
 #include "services/growth_services.h"
 #include "services/table_game_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_amusement_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_table_game_services.h"
 #include "support/world_handler_test.h"
 
 class LotteryHud : public NoticeRecordingHud {
@@ -26,7 +30,7 @@ class LotteryHud : public NoticeRecordingHud {
 
 // The lottery windows of both services, so that their calls keep one order: the ticket and card windows
 // are the amusement service's, the prize window and the draw animation the commerce service's.
-class LotteryWindowRecorder : public TAmusementServices, public TCommerceServices {
+class LotteryWindowRecorder : public TNullAmusementServices, public TNullCommerceServices {
  public:
   void OpenCardPrizeWindow() override { Note("prize open"); }
   void ShowCardPrizeCounts(const std::string& counts) override { Note("prize counts " + ToHex(counts)); }
@@ -89,7 +93,7 @@ class LotteryWindowRecorder : public TAmusementServices, public TCommerceService
   uint16_t ticketDraw = 0;
 };
 
-class SharkWindowRecorder : public TTableGameServices {
+class SharkWindowRecorder : public TNullTableGameServices {
  public:
   bool SharkRaceMenuShown() override { return lobbyShown; }
   bool SharkRaceExists() override { return raceRuns; }
@@ -117,7 +121,7 @@ class SharkWindowRecorder : public TTableGameServices {
   bool menuVisible = false;
 };
 
-class StoneMakerRecorder : public TGrowthServices {
+class StoneMakerRecorder : public TNullGrowthServices {
  public:
   bool StoneMakerExists() override { return exists; }
   void SetStoneMakerWorkTicks(uint32_t tick) override { ticks.push_back(tick); }

@@ -12,6 +12,7 @@
 #include "link/msg_sender.h"
 #include "services/battle_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
@@ -22,7 +23,7 @@ class MainHallOwnLink : public TOwnPersonLink {
   uint16_t guild = 0;
 };
 
-class MainHallBattles : public TBattleServices {
+class MainHallBattles : public TNullBattleServices {
  public:
   void JoinSiegeBattle(int32_t siegeMap, TSiegeSide side) override {
     joins.push_back("siege " + std::to_string(siegeMap) + " " + std::to_string(static_cast<int>(side)));

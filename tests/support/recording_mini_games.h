@@ -9,8 +9,9 @@
 
 #include "services/events.h"
 #include "services/mini_game_services.h"
+#include "support/null_mini_game_services.h"
 
-class RecordingMiniGames : public TMiniGameServices {
+class RecordingMiniGames : public TNullMiniGameServices {
  public:
   // The game objects and their input ("create K A B", "free K", "down K [right]", "move K", "up K",
   // "key K", "keyup K", "editor KEY", "needle", "weather").

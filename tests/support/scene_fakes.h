@@ -13,8 +13,13 @@
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
 
-class SceneFakeActors : public TActorServices {
+class SceneFakeActors : public TNullActorServices {
  public:
   static constexpr int32_t kWinterToken = 60547;
 
@@ -64,7 +69,7 @@ class SceneFakeActors : public TActorServices {
   std::vector<std::string> journal;
 };
 
-class SceneFakeShell : public TShellServices {
+class SceneFakeShell : public TNullShellServices {
  public:
   // Each queued message in hex.
   void QueueMessage(const std::string& message) override;
@@ -79,7 +84,7 @@ class SceneFakeShell : public TShellServices {
   std::vector<std::string> requests, queued;
 };
 
-class SceneFakeHud : public THudServices {
+class SceneFakeHud : public TNullHudServices {
  public:
   void ClearHallFlags() override { ++hallFlagClears; }
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
@@ -90,7 +95,7 @@ class SceneFakeHud : public THudServices {
   std::string sceneName;
 };
 
-class SceneFakeHousing : public THousingServices {
+class SceneFakeHousing : public TNullHousingServices {
  public:
   bool HeadquartersSelectionSet() override { return selection; }
   int32_t SelectHouseOfCurrentMap() override { return kind; }
@@ -101,7 +106,7 @@ class SceneFakeHousing : public THousingServices {
   int32_t kind = 0, floor = -1, layout = -1;
 };
 
-class SceneFakeBattle : public TBattleServices {
+class SceneFakeBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return inBattle; }
   int32_t BattleKind() override { return kind; }

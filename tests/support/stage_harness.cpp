@@ -21,6 +21,7 @@
 #include "shell/stage_ctrl.h"
 #include "shell/stage_handler_hooks.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
 #include "ui/markup_text.h"
 
 namespace {
@@ -61,7 +62,7 @@ class RecordingWindows : public TLoginStageWindows {
   bool loginVisible_ = false;
 };
 
-class RecordingHud : public THudServices {
+class RecordingHud : public TNullHudServices {
  public:
   explicit RecordingHud(std::vector<std::string>& journal) : journal_(journal) {}
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/actor_services.h"
+#include "support/null_actor_services.h"
 #include "support/test_dirs.h"
 
 class FakeClock;
@@ -58,7 +59,7 @@ class StageHarness {
 
 // The own character working a resource area while it lives: the pending-action record then has
 // something to resume after a broken link (`working` false: nothing to resume).
-class ResumableWork : public TActorServices {
+class ResumableWork : public TNullActorServices {
  public:
   ResumableWork() : saved_(ActorServices) { ActorServices = this; }
   ~ResumableWork() override { ActorServices = saved_; }

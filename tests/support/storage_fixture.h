@@ -13,14 +13,18 @@
 #include "services/item_services.h"
 #include "services/list_window_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_item_services.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
 
-class StorageRecorder : public TGrowthServices,
-                        public TCompanionServices,
-                        public TListWindowServices,
-                        public TItemServices {
+class StorageRecorder : public TNullGrowthServices,
+                        public TNullCompanionServices,
+                        public TNullListWindowServices,
+                        public TNullItemServices {
  public:
   void OpenSafeBoxWindow(int32_t mode) override;
   void OpenPorterWindow(bool singleItem) override;

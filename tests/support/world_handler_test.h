@@ -19,6 +19,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
@@ -64,7 +65,7 @@ class WorldHandlerTest : public ::testing::Test {
 };
 
 // Ticker notices kept in order (with their colour when `withColour`).
-class NoticeRecordingHud : public THudServices {
+class NoticeRecordingHud : public TNullHudServices {
  public:
   explicit NoticeRecordingHud(bool withColour = false) : withColour_(withColour) {}
   void PostTickerNotice(const std::string& text, int32_t colour) override;

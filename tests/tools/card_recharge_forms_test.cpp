@@ -14,6 +14,8 @@
 #include "login/stage_hooks.h"
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-class CardRoads : public TShellServices, public TListWindowServices, public TRechargeServices {
+class CardRoads : public TNullShellServices, public TNullListWindowServices, public TRechargeServices {
  public:
   void ArmAnswerWatchdog() override { journal.push_back("watchdog"); }
   void ClearAnswerWatchdog() override { journal.push_back("watchdog off"); }

@@ -15,12 +15,14 @@
 #include "platform/clock.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/table_writers.h"
 
 namespace {
 
-class EffectNeighbours : public TShellServices, public THudServices {
+class EffectNeighbours : public TNullShellServices, public TNullHudServices {
  public:
   int32_t OnlineTimeUnits() override { return units; }
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }

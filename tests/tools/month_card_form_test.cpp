@@ -16,6 +16,8 @@
 #include "platform/system_browser.h"
 #include "services/actor_services.h"
 #include "services/hud_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-class CardNeighbours : public TActorServices, public THudServices, public TRechargeServices {
+class CardNeighbours : public TNullActorServices, public TNullHudServices, public TRechargeServices {
  public:
   uint16_t PaymentKindsMask() override { return switches; }
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {

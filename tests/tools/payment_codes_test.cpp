@@ -15,6 +15,7 @@
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "tools/qr_bitmap.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-class PaymentShell : public TShellServices {
+class PaymentShell : public TNullShellServices {
  public:
   int32_t Stage() override { return stage; }
   std::string AccountName() override { return account; }

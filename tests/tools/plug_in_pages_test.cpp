@@ -15,6 +15,8 @@
 #include "services/battle_services.h"
 #include "services/scene_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_battle_services.h"
+#include "support/null_scene_services.h"
 #include "support/recipe_file_writer.h"
 #include "tools/automation_live.h"
 
@@ -204,14 +206,14 @@ TEST_F(PlugInPagesTest, DonatingFiveWithThreeCarriedUsesThreeAndMoneyGoesAsTyped
   EXPECT_EQ(SentHex(), "49 02 00 00 00 00 | 49 01 2C 01 00 00");
 }
 
-class HotKeyBattle : public TBattleServices {
+class HotKeyBattle : public TNullBattleServices {
  public:
   void SelectArtByHotKey(uint16_t key, int32_t slot) override { arts.emplace_back(key, slot); }
   std::string ArtName(uint16_t artId) override { return Format("art%u", artId); }
   std::vector<std::pair<uint16_t, int32_t>> arts;
 };
 
-class SceneNumber : public TSceneServices {
+class SceneNumber : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = 1;

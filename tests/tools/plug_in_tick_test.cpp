@@ -9,11 +9,12 @@
 #include "battle/fight_state.h"
 #include "plug_in_fixture.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 #include "tools/plug_in_batchrecharge.h"
 
 namespace {
 
-class SceneAt : public TSceneServices {
+class SceneAt : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = 0;

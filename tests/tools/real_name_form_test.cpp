@@ -13,6 +13,7 @@
 #include "login/stage_hooks.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class QuitRecorder : public TShellServices {
+class QuitRecorder : public TNullShellServices {
  public:
   void QuitGame() override { ++quits; }
   int32_t quits = 0;

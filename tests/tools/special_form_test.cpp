@@ -15,13 +15,18 @@
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_gm_tool_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class OptionNeighbours : public TShellServices, public TListWindowServices, public TGmToolServices {
+class OptionNeighbours : public TNullShellServices,
+                         public TNullListWindowServices,
+                         public TNullGmToolServices {
  public:
   uint8_t SettingByte(int32_t number) override { return settings[number]; }
   void SetSettingByte(int32_t number, uint8_t value) override { settings[number] = value; }

@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "support/widget_fixture.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-struct StageThree : TShellServices {
+struct StageThree : TNullShellServices {
   int32_t Stage() override { return 3; }
 };
 

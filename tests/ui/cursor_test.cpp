@@ -32,6 +32,20 @@
 #include "services/world_object_services.h"
 #include "support/cursor_file_writer.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_item_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_organisation_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_sea_services.h"
+#include "support/null_shell_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
@@ -51,7 +65,7 @@ std::string Message(const char* family, uint8_t subCode, const std::string& fiel
          (fields.empty() ? "" : " " + ToHex(fields));
 }
 
-struct Shell : TShellServices {
+struct Shell : TNullShellServices {
   Log* log = nullptr;
   int32_t page = 2;
   void SendGameCmd(uint8_t s, const std::string& f) override { log->push_back(Message("game", s, f)); }
@@ -61,7 +75,7 @@ struct Shell : TShellServices {
   int32_t ShortcutPage() override { return page; }
 };
 
-struct Scene : TSceneServices {
+struct Scene : TNullSceneServices {
   Log* log = nullptr;
   int32_t scene = 100;
   int32_t SceneId() override { return scene; }
@@ -73,7 +87,7 @@ struct Scene : TSceneServices {
   void FinishCurrentEffect() override { log->push_back("effect finished"); }
 };
 
-struct Actors : TActorServices {
+struct Actors : TNullActorServices {
   Log* log = nullptr;
   bool offHandFits = false;
   bool quickBarItemPresent = true;
@@ -108,7 +122,7 @@ struct Actors : TActorServices {
   void SendWorkState(int32_t state) override { log->push_back("work state " + std::to_string(state)); }
 };
 
-struct Hud : THudServices {
+struct Hud : TNullHudServices {
   Log* log = nullptr;
   Tqo_GrBasic* control = nullptr;
   Tqo_GrBasic* editor = nullptr;
@@ -123,18 +137,18 @@ struct Hud : THudServices {
   void ClearPendingCommand() override { log->push_back("pending command cleared"); }
 };
 
-struct Battle : TBattleServices {
+struct Battle : TNullBattleServices {
   Log* log = nullptr;
   void AskComboArtInvitation(const std::string& text) override { log->push_back("ask " + text); }
 };
 
-struct Lists : TListWindowServices {
+struct Lists : TNullListWindowServices {
   bool pending = false;
   bool HasPendingValue() override { return pending; }
   int32_t PendingValue() override { return 5; }
 };
 
-struct Growth : TGrowthServices {
+struct Growth : TNullGrowthServices {
   Log* log = nullptr;
   bool energy = true;
   bool stopped = false;
@@ -153,27 +167,27 @@ struct Growth : TGrowthServices {
   void SetWorkState(int32_t state) override { log->push_back("skill state " + std::to_string(state)); }
 };
 
-struct Commerce : TCommerceServices {
+struct Commerce : TNullCommerceServices {
   Log* log = nullptr;
   bool composing = false;
   bool CompositionWindowPresent() override { return composing; }
   void FinishComposing(int32_t value) override { log->push_back("compose " + std::to_string(value)); }
 };
 
-struct Organisations : TOrganisationServices {
+struct Organisations : TNullOrganisationServices {
   Log* log = nullptr;
   void BuildSnowmanAtMouse() override { log->push_back("snowman"); }
   void BuildSandCastleAtMouse() override { log->push_back("sand castle"); }
 };
 
-struct Housing : THousingServices {
+struct Housing : TNullHousingServices {
   Log* log = nullptr;
   void SetDrawerWorkFlag() override { log->push_back("drawer work on"); }
   void ClearDrawerWorkFlag() override { log->push_back("drawer work off"); }
   void ClearDrawerWorkFlags() override { log->push_back("drawer flags off"); }
 };
 
-struct Sea : TSeaServices {
+struct Sea : TNullSeaServices {
   Log* log = nullptr;
   int32_t BoatId() override { return 0x01020304; }
   int32_t CannonValue() override { return 12; }
@@ -183,7 +197,7 @@ struct Sea : TSeaServices {
   void ReshowBoardingInvitation() override { log->push_back("boarding"); }
 };
 
-struct WorldObjects : TWorldObjectServices {
+struct WorldObjects : TNullWorldObjectServices {
   Log* log = nullptr;
   int32_t found = -1;
   void UseOwnCampfire(TObject*) override { log->push_back("campfire"); }
@@ -194,7 +208,7 @@ struct WorldObjects : TWorldObjectServices {
   void MakeAmmunitionManager() override { log->push_back("ammunition"); }
 };
 
-struct Companions : TCompanionServices {
+struct Companions : TNullCompanionServices {
   Log* log = nullptr;
   void SendItemUseOnPerson(int32_t person, uint8_t code, uint8_t grade) override {
     log->push_back(Format("use on %d code %d grade %d", person, code, grade));
@@ -202,7 +216,7 @@ struct Companions : TCompanionServices {
   void ClearChildWorkFlag() override { log->push_back("child work off"); }
 };
 
-struct Items : TItemServices {
+struct Items : TNullItemServices {
   Tqo_GrBasic* form = nullptr;
   Tqo_GrBasic* ItemForm() override { return form; }
   uint8_t ItemGrade(uint16_t item) override { return item == 501 ? 9 : 0; }

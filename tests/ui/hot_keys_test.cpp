@@ -22,6 +22,14 @@
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
+#include "support/null_automation_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_gm_tool_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_organisation_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/input_targets.h"
@@ -46,7 +54,7 @@ constexpr uint16_t kF12 = 123;
 constexpr int32_t kGameMasterId = 75;  // in the game masters' sets
 constexpr int32_t kRefereeId = 110;    // in the referees' sets
 
-struct KeyShell : TShellServices {
+struct KeyShell : TNullShellServices {
   Log* log = nullptr;
   int32_t stage = 3;
   bool blocked = false;
@@ -73,7 +81,7 @@ struct KeyShell : TShellServices {
   void ToggleGmDisplay() override { log->push_back("gm display"); }
 };
 
-struct KeyScene : TSceneServices {
+struct KeyScene : TNullSceneServices {
   Log* log = nullptr;
   int32_t mode = smTileMap;
   int32_t SceneMode() override { return mode; }
@@ -95,7 +103,7 @@ struct KeyScene : TSceneServices {
   void ToggleSceneTransparency() override { log->push_back("scene transparency"); }
 };
 
-struct KeyActors : TActorServices {
+struct KeyActors : TNullActorServices {
   Log* log = nullptr;
   bool gm = false;
   int32_t ownId = 1;
@@ -116,7 +124,7 @@ struct KeyActors : TActorServices {
   void UpdateAllNpcs() override { log->push_back("npcs updated"); }
 };
 
-struct KeyHud : THudServices {
+struct KeyHud : TNullHudServices {
   Log* log = nullptr;
   Tqo_GrBasic* control = nullptr;
   Tqo_GrBasic* editor = nullptr;
@@ -153,7 +161,7 @@ struct KeyHud : THudServices {
   }
 };
 
-struct KeyBattle : TBattleServices {
+struct KeyBattle : TNullBattleServices {
   Log* log = nullptr;
   bool inBattle = false;
   bool InBattle() override { return inBattle; }
@@ -167,7 +175,7 @@ struct KeyBattle : TBattleServices {
   void SendPendingBattleRequest() override { log->push_back("start battle"); }
 };
 
-struct Maps : TOrganisationServices {
+struct Maps : TNullOrganisationServices {
   Log* log = nullptr;
   Tqo_GrBasic* map = nullptr;
   Tqo_GrBasic* small = nullptr;
@@ -176,7 +184,7 @@ struct Maps : TOrganisationServices {
   void ClearMapState() override { log->push_back("map state cleared"); }
 };
 
-struct GmTools : TGmToolServices {
+struct GmTools : TNullGmToolServices {
   Log* log = nullptr;
   int32_t target = 0;
   bool GmWindowExists() override { return true; }
@@ -184,7 +192,7 @@ struct GmTools : TGmToolServices {
   void OpenGmWindow() override { log->push_back("gm window"); }
 };
 
-struct Automation : TAutomationServices {
+struct Automation : TNullAutomationServices {
   Log* log = nullptr;
   uint16_t consumed = 0;
   bool HandleHotKey(uint16_t key, TShiftState) override { return key == consumed; }

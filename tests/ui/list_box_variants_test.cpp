@@ -8,6 +8,10 @@
 #include "services/housing_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/widget_fixture.h"
 #include "ui/interface_pictures.h"
@@ -17,7 +21,7 @@ namespace {
 using Log = std::vector<std::string>;
 using Points = std::vector<std::pair<int32_t, int32_t>>;
 
-struct FakeShell : TShellServices {
+struct FakeShell : TNullShellServices {
   Log* log;
   void SendMailRowPick(uint8_t row) override { log->push_back("send 58 row " + std::to_string(row)); }
   void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override {
@@ -26,7 +30,7 @@ struct FakeShell : TShellServices {
   }
 };
 
-struct FakeItems : TItemServices {
+struct FakeItems : TNullItemServices {
   Log* log;
   void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {
@@ -37,7 +41,7 @@ struct FakeItems : TItemServices {
   void HideItemTooltip() override { log->push_back("tooltip hidden"); }
 };
 
-struct FakeCommerce : TCommerceServices {
+struct FakeCommerce : TNullCommerceServices {
   Log* log;
   int32_t page = 0;
   int32_t selectedIndex = -1;
@@ -54,7 +58,7 @@ struct FakeCommerce : TCommerceServices {
   Tqo_GrBasic* CreateBankItemWindow() override { return bank; }
 };
 
-struct FakeHousing : THousingServices {
+struct FakeHousing : TNullHousingServices {
   Log* log;
   int32_t page = 0;
   uint8_t mode = 0;

@@ -20,6 +20,11 @@
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/error_log_capture.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "support/widget_fixture.h"
@@ -82,25 +87,25 @@ TEST(ScreenshotNames, TheFirstFreeNumberIsTakenAndNoneWhenAllAreTaken) {
   EXPECT_EQ(FirstFreeScreenshotNumber([](int32_t) { return true; }), 0);
 }
 
-struct Shell : TShellServices {
+struct Shell : TNullShellServices {
   bool crossServer = false;
   int32_t Stage() override { return 3; }
   bool CrossServerState() override { return crossServer; }
   std::string SocketAddress() override { return "10.0.0.7"; }
 };
-struct Actors : TActorServices {
+struct Actors : TNullActorServices {
   bool gm = false;
   int32_t id = 1;
   bool GmFlag() override { return gm; }
   int32_t OwnPersonId() override { return id; }
 };
-struct Battle : TBattleServices {
+struct Battle : TNullBattleServices {
   bool inBattle = false;
   bool InBattle() override { return inBattle; }
   int32_t BattleKind() override { return 6; }
   uint32_t BattleNumber() override { return 77; }
 };
-struct SideFiles : TListWindowServices {
+struct SideFiles : TNullListWindowServices {
   std::vector<std::string> written;
   void WriteScreenshotSideFile(const std::string& path, int32_t kind, const TSystemTime& time) override {
     written.push_back(Format("%s %d %u/%u", path.c_str(), kind, time.month, time.day));
@@ -139,7 +144,7 @@ class ScreenshotTest : public ::testing::Test {
   TDXDraw display_;
   Tqo_MenuHandler manager_;
   Shell shell_;
-  TSceneServices scene_;
+  TNullSceneServices scene_;
   Actors actors_;
   Battle battle_;
   SideFiles sideFiles_;

@@ -16,6 +16,10 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/input_targets.h"
@@ -27,7 +31,7 @@ namespace {
 
 using EventLog = std::vector<std::string>;
 
-struct FakeShell : TShellServices {
+struct FakeShell : TNullShellServices {
   int32_t stage = 3;
   bool blocked = false;
   int leaveStageCalls = 0;
@@ -38,7 +42,7 @@ struct FakeShell : TShellServices {
   void QueueMessage(const std::string& message) override { queued.push_back(message); }
 };
 
-struct FakeScene : TSceneServices {
+struct FakeScene : TNullSceneServices {
   int32_t mode = smTileMap;
   std::vector<std::string>* log = nullptr;
   int32_t SceneMode() override { return mode; }
@@ -50,7 +54,7 @@ struct FakeScene : TSceneServices {
   }
 };
 
-struct FakeActors : TActorServices {
+struct FakeActors : TNullActorServices {
   EventLog* log = nullptr;
   int32_t stun = 0;
   int32_t ViewLeft() override { return 1000; }
@@ -61,7 +65,7 @@ struct FakeActors : TActorServices {
   }
 };
 
-struct FakeHud : THudServices {
+struct FakeHud : TNullHudServices {
   EventLog* log = nullptr;
   Tqo_GrBasic* message = nullptr;
   Tqo_GrBasic* textInput = nullptr;

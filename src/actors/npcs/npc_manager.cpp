@@ -7,6 +7,7 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/npcs/npc_world.h"
+#include "actors/npcs/npcs_without_services.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -42,7 +43,7 @@ std::string FirstChars(const std::string& text, size_t count) {
 }  // namespace
 
 TNpcServices& npc_world::Services() {
-  static TNpcServices none;
+  static TNpcsWithoutServices none;
   return NpcServices != nullptr ? *NpcServices : none;
 }
 

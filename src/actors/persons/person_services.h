@@ -87,4 +87,47 @@ class TPersonServices : public TMapViewServices {
 
  private:
   TOwnRoleServices role_;
+
+ public:
+  // TActorServices members answered as nothing here:
+  bool Paralysed() override { return false; }
+  bool SealedPoints() override { return false; }
+  bool WaitingForAnswer() override { return false; }
+  bool RidesCart() override { return false; }
+  bool GmFlag() override { return false; }
+  int32_t InternalPower() override { return 0; }
+  int32_t WorkValue() override { return 0; }
+  void ClearWorkValue() override {}
+  int32_t ToolInHand() override { return 0; }
+  bool EventFlag() override { return false; }
+  bool SecondEventFlag() override { return false; }
+  bool HorseFlag() override { return false; }
+  void SendWorkState(int32_t /*state*/) override {}
+  void ClearActionValue() override {}
+  bool OffHandFitsHoveredNpc() override { return false; }
+  bool QuickBarItemPresent(uint8_t /*index*/) override { return false; }
+  int32_t QuickBarEntryPage(uint8_t /*index*/) override { return -1; }
+  void ClearQuickBarEntry(uint8_t /*index*/) override {}
+  void RemoveItemPiece(uint16_t /*item*/, uint8_t /*grade*/) override {}
+  bool CheckWorkTool(uint8_t& /*kind*/, uint8_t& /*value*/) override { return false; }
+  void ClearRoleWorkFlag() override {}
+  int32_t OwnPoints() override { return 0; }
+  void OwnBoatPosition(int32_t& /*x*/, int32_t& /*y*/) override {}
+  void ReloadSceneActors() override {}
+  void ClearSceneBoundFlag() override {}
+  void SetAspectShow(bool /*on*/) override {}
+  void ApplyCommandMark() override {}
+  void ResetOwnActionAfterBattle() override {}
+  void SetWorkState(int32_t /*state*/) override {}
+  void RestoreAutoWork(const TAutoWorkFields& /*fields*/) override {}
+  void SetPageBoyHired() override {}
+  void ClearTeamBattleFlag() override {}
+  void TransformOwnPerson(int32_t /*figure*/) override {}
+  void ClearAutoWorkFlag() override {}
+  void ApplySceneRules() override {}
+  bool SchoolSwitchOn() override { return false; }
+  void SetNpcPeriod(int32_t /*period*/) override {}
+  void NpcClockStep() override {}
+  int32_t CurrentHunterItem() override { return 0; }
+  bool OwnPersonTravelling() override { return false; }
 };

@@ -184,6 +184,18 @@ class TCompanionLive : public TCompanionServices {
   void OpenChildView(int32_t listKind, const std::string& text) override;
   void LoadChildViewList(const std::string& text) override;
   // --- end child visit view
+ public:
+  // TCompanionServices members answered as nothing here:
+  void CheckEquipmentSetReward() override {}
+  void DrawCompanionMarks(Tqo_Man& /*person*/) override {}
+  void DrawSpecialFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
+                         int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/,
+                         int32_t /*pose*/) override {}
+  bool WearsHaloLook(const Tqo_Man& /*person*/) override { return false; }
+  void DrawCelebration(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) override {}
+  bool DrawContestEntrant(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) override {
+    return false;
+  }
 };
 
 // The one instance; InstallCompanionServices sets CompanionServices to it.

@@ -138,6 +138,10 @@ class TTableGameLive : public TTableGameServices {
   void CloseSharkRace() override;
   bool SharkRaceMenuShown() override;
   // --- end shark
+ public:
+  // TTableGameServices members answered as nothing here:
+  void RefreshSharkMenu() override {}
+  void ShowSharkAbilities() override {}
 };
 
 TMiniGameLive& MiniGameLive();

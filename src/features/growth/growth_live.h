@@ -217,6 +217,10 @@ class TGrowthLive : public TGrowthServices {
   // The inlay window holds off a trade request while it exists.
   bool InlayWindowPresent() override;
   // --- end inlay
+ public:
+  // TGrowthServices members answered as nothing here:
+  void DemoKeyDown(uint16_t /*key*/) override {}
+  void StepPracticeWindow() override {}
 };
 
 // The one instance; InstallGrowthServices sets GrowthServices to it.

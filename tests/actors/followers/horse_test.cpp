@@ -11,6 +11,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
 #include "actors/persons/person_services.h"
+#include "actors/persons/walk_requests.h"
 #include "actors/persons_fixture.h"
 #include "common/format.h"
 #include "common/timers.h"
@@ -150,7 +151,7 @@ TEST_F(HorseTest, MountingIsRefusedInATeamAndWithValuablesAndAskedOnceOnTheOwner
 }
 
 TEST_F(HorseTest, TheOwnHorseIsReadyWhileRiddenDismountsForABattleAndComesBackAfterIt) {
-  TPersonServices services;
+  TPersonWalkServices services;
   EXPECT_FALSE(services.OwnHorseReady()) << "a following horse is not ridden";
   own->Mount();
   EXPECT_TRUE(services.OwnHorseReady());

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "media/mouse_hover.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int32_t kRemainsOwnId = 4321;
 
-class RemainsNotices : public THudServices {
+class RemainsNotices : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -22,8 +22,12 @@
 #include "services/hud_services.h"
 #include "services/npc_services.h"
 #include "services/scene_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_npc_services.h"
+#include "support/null_scene_services.h"
 
-class NpcTestScene : public TSceneServices {
+class NpcTestScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return scene; }
@@ -41,7 +45,7 @@ class NpcTestScene : public TSceneServices {
   std::set<std::pair<int32_t, int32_t>> blockedTiles;  // (column, row) of the mode's cells
 };
 
-class NpcTestServices : public TNpcServices {
+class NpcTestServices : public TNullNpcServices {
  public:
   uint8_t EventSwitch() override { return eventSwitch; }
   uint8_t CampByte() override { return campByte; }
@@ -90,7 +94,7 @@ class NpcTestServices : public TNpcServices {
   std::vector<std::string> Opened() const;
 };
 
-class NpcTestActors : public TActorServices {
+class NpcTestActors : public TNullActorServices {
  public:
   int32_t CartNumber() override { return cart; }
   bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) override {
@@ -100,7 +104,7 @@ class NpcTestActors : public TActorServices {
   std::set<int32_t> items;
 };
 
-class NpcTestHud : public THudServices {
+class NpcTestHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -13,6 +13,7 @@
 #include "link/sender_hooks.h"
 #include "services/battle_services.h"
 #include "services/item_services.h"
+#include "support/null_battle_services.h"
 #include "ui/cursor.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
@@ -58,7 +59,7 @@ class NpcStandIn : public TSceneObject {
   int32_t number_;
 };
 
-class RecordingBattle : public TBattleServices {
+class RecordingBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return running; }
   int32_t BattleKind() override { return kind; }

@@ -18,6 +18,8 @@
 #include "services/organisation_services.h"
 #include "services/sea_services.h"
 #include "shell/item_use_live.h"
+#include "support/null_growth_services.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
@@ -84,7 +86,7 @@ TEST_F(InventoryOnRoleTest, AStunnedCharacterPostsTheNoticeAndSendsNothing) {
 
 // The general list window as the owl's list meets it: the look, title and lines it was given and the
 // pick routine.
-class OwlListWindow : public TListWindowServices {
+class OwlListWindow : public TNullListWindowServices {
  public:
   void ShowChoiceLines(const TListLook& look, const std::string& title, const std::vector<std::string>& lines,
                        std::function<void(int32_t)> choose) override {
@@ -99,7 +101,7 @@ class OwlListWindow : public TListWindowServices {
   std::function<void(int32_t)> pick;
 };
 
-class OwlGrowth : public TGrowthServices {
+class OwlGrowth : public TNullGrowthServices {
  public:
   THighSkillState* HighSkill() override { return &skill; }
   THighSkillState skill;

@@ -5,6 +5,8 @@
 #include "platform/exceptions.h"
 #include "services/battle_services.h"
 #include "services/companion_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_companion_services.h"
 
 namespace own_role_test {
 
@@ -14,7 +16,7 @@ bool battleRuns = false;
 int32_t changedFlags = 0;
 bool learningOption = false;
 
-class RecordingCompanions : public TCompanionServices {
+class RecordingCompanions : public TNullCompanionServices {
  public:
   bool ChildRefillSetUp() override { return setUp; }
   int32_t ChildInnerForceTarget() override { return target; }
@@ -28,7 +30,7 @@ class RecordingCompanions : public TCompanionServices {
   std::vector<std::string> refills;
 };
 
-class BattleOfKind : public TBattleServices {
+class BattleOfKind : public TNullBattleServices {
  public:
   int32_t BattleKind() override { return kind; }
   int32_t kind = 1;

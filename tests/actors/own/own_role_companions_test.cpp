@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "services/companion_services.h"
+#include "support/null_companion_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST(OwnRoleCompanionsTest, SkillLevelsFollowExperienceAndProficiency) {
 }
 
 // The backpack answer of the pet windows, as the companion service gives it.
-class OwnRoleBackpackAnswer : public TCompanionServices {
+class OwnRoleBackpackAnswer : public TNullCompanionServices {
  public:
   bool CurPetBackpackCounts() override { return backpack; }
   bool backpack = false;

@@ -10,6 +10,9 @@
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/growth_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_growth_services.h"
 
 namespace own_role_test {
 namespace {
@@ -26,7 +29,7 @@ constexpr uint16_t kPrize = 12020;           // bag 2, slot 6
 constexpr uint16_t kHallItem = 24064;        // bag 2, slot 2: headquarters equipment of row 1
 constexpr uint16_t kAttributeBlade = 11180;  // bag 2, slot 6
 
-class FakeBattle : public TBattleServices {
+class FakeBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return inBattle; }
   int32_t BattleKind() override { return kind; }
@@ -46,13 +49,13 @@ class ArtHud : public RecordingHud {
   int32_t weaponClass = 0;
 };
 
-class MapActors : public TActorServices {
+class MapActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return map; }
   int32_t map = 0;
 };
 
-class BonusCount : public TGrowthServices {
+class BonusCount : public TNullGrowthServices {
  public:
   void RecalcGearBonuses(uint8_t flag) override { calls.push_back("gear " + std::to_string(flag)); }
   void RecalcWorkBonuses(uint8_t flag) override { calls.push_back("work " + std::to_string(flag)); }

@@ -24,6 +24,9 @@
 #include "services/shell_services.h"
 #include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
 
 namespace own_role_test {
 
@@ -78,7 +81,7 @@ class RecordingPerson : public TOwnPersonLink {
   std::vector<std::string> calls;
 };
 
-class RecordingHud : public THudServices {
+class RecordingHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.emplace_back(text, colour);
@@ -87,19 +90,19 @@ class RecordingHud : public THudServices {
 };
 
 // Gear class 1 for the single tools, as the item table answers it.
-class GearClassItems : public TItemServices {
+class GearClassItems : public TNullItemServices {
  public:
   int32_t ItemGearClass(uint16_t item) override { return item == kGearTool ? 1 : 0; }
 };
 
-class ShownPageShell : public TShellServices {
+class ShownPageShell : public TNullShellServices {
  public:
   int32_t ShortcutPage() override { return page; }
   int32_t page = 1;
 };
 
 // The per-character settings' pages and the control panel's copies between them and the quick bar.
-class SavedPagesPanel : public THudServices, public TShellServices {
+class SavedPagesPanel : public TNullHudServices, public TNullShellServices {
  public:
   explicit SavedPagesPanel(Tqo_Role& role) : role_(role) {}
   int32_t ShortcutPage() override { return page; }

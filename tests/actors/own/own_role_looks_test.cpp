@@ -6,6 +6,8 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "services/scene_services.h"
+#include "support/null_item_services.h"
+#include "support/null_scene_services.h"
 #include "ui/element.h"
 
 namespace own_role_test {
@@ -18,13 +20,13 @@ class PlainWindow : public Tqo_GrBasic {
   void PaintAndHitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
-class FormItems : public TItemServices {
+class FormItems : public TNullItemServices {
  public:
   Tqo_GrBasic* ItemForm() override { return &form; }
   PlainWindow form;
 };
 
-class SceneOfMap : public TSceneServices {
+class SceneOfMap : public TNullSceneServices {
  public:
   int32_t SceneId() override { return map; }
   int32_t map = 0;

@@ -12,12 +12,15 @@
 #include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "support/byte_builder.h"
+#include "support/null_automation_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
 
 namespace own_role_test {
 
 namespace {
 
-class RecordingPanel : public TAutomationServices {
+class RecordingPanel : public TNullAutomationServices {
  public:
   void TogglePanel(int32_t show) override { toggles.push_back(show); }
   std::vector<int32_t> toggles;
@@ -38,7 +41,7 @@ class RecordingPayment : public TRechargeServices {
   std::vector<std::string> calls;
 };
 
-class RecordingGrowth : public TGrowthServices {
+class RecordingGrowth : public TNullGrowthServices {
  public:
   void RecalcGearBonuses(uint8_t flag) override { calls.push_back("gear " + std::to_string(flag)); }
   void RecalcWorkBonuses(uint8_t flag) override { calls.push_back("work " + std::to_string(flag)); }
@@ -160,7 +163,7 @@ TEST_F(StateMessageTest, PaymentPicturesAreLoadedOnlyWhenWritten) {
 }
 
 // The pet companions attached to the own person.
-class StateMessagePets : public TCompanionServices {
+class StateMessagePets : public TNullCompanionServices {
  public:
   void AttachPetToMan(Tqo_Man& /*person*/, int32_t kind, const std::string& /*name*/) override {
     attached.push_back(kind);

@@ -4,12 +4,13 @@
 #include "actors/own/gear_fixture.h"
 #include "platform/exceptions.h"
 #include "services/growth_services.h"
+#include "support/null_growth_services.h"
 
 namespace own_role_test {
 
 namespace {
 
-class SkillSupply : public TGrowthServices {
+class SkillSupply : public TNullGrowthServices {
  public:
   THighSkillState* HighSkill() override { return &state; }
   THighSkillState state;

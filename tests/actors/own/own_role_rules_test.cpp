@@ -10,11 +10,12 @@
 #include "actors/persons_fixture.h"
 #include "common/format.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class RulesTicker : public THudServices {
+class RulesTicker : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);

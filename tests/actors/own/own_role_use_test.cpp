@@ -10,6 +10,9 @@
 #include "common/random_numbers.h"
 #include "services/commerce_services.h"
 #include "services/shell_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
 #include "ui/cursor.h"
 
 namespace own_role_test {
@@ -21,7 +24,7 @@ constexpr uint16_t kHoe = 45014;          // a tool of kind 9
 constexpr uint16_t kMaterial = 44201;     // a work material of bag 4
 constexpr uint16_t kComposeTool = 45013;
 
-class LockedShell : public TShellServices {
+class LockedShell : public TNullShellServices {
  public:
   bool DropLocked() override { return dropLocked; }
   bool InMatch() override { return inMatch; }
@@ -29,7 +32,7 @@ class LockedShell : public TShellServices {
   bool inMatch = false;
 };
 
-class UseItemServices : public TItemServices {
+class UseItemServices : public TNullItemServices {
  public:
   void SetItemFormFrame(const std::string& picture, int32_t layout, uint8_t frame) override {
     frames.push_back(picture + " " + std::to_string(layout) + " " + std::to_string(frame));
@@ -37,7 +40,7 @@ class UseItemServices : public TItemServices {
   std::vector<std::string> frames;
 };
 
-class ComposeWindows : public TCommerceServices {
+class ComposeWindows : public TNullCommerceServices {
  public:
   bool RefuseActivatedItem(uint16_t item, uint16_t, uint8_t) override { return item == refused; }
   void OpenCompositionKindChooser(int32_t set) override { opened.push_back("kinds " + std::to_string(set)); }

@@ -11,13 +11,14 @@
 #include "common/format.h"
 #include "services/scene_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_scene_services.h"
 
 namespace own_role_test {
 
 constexpr uint16_t kUniform = 58405;     // kind 40, bag 5
 constexpr uint16_t kUnstorable = 30001;  // kind 20, transfer class 8
 
-class WaistPackScene : public TSceneServices {
+class WaistPackScene : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = 1000;

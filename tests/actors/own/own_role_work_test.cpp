@@ -12,6 +12,10 @@
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/scene_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_scene_services.h"
 #include "ui/cursor.h"
 
 namespace own_role_test {
@@ -21,7 +25,7 @@ constexpr uint16_t kWorkHoe = 45214;  // work mode 1, reach 60
 constexpr uint16_t kSeed = 44201;     // a work material (bag 4)
 
 // The work areas: the slot under every point, whether it is taken, and the work requests made.
-class WorkAreas : public THousingServices {
+class WorkAreas : public TNullHousingServices {
  public:
   int32_t WorkSlotAt(int32_t, int32_t) override { return 3; }
   bool WorkSlotTaken(int32_t) override { return taken; }
@@ -39,7 +43,7 @@ class WorkAreas : public THousingServices {
 };
 
 // The own person at (100, 100); the pointer's map point is the view origin (no window manager).
-class WorkPlace : public TActorServices, public TSceneServices, public TGrowthServices {
+class WorkPlace : public TNullActorServices, public TNullSceneServices, public TNullGrowthServices {
  public:
   int32_t OwnX() override { return 100; }
   int32_t OwnY() override { return 100; }

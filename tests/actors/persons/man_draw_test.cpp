@@ -16,6 +16,7 @@
 #include "media/mem_pictures.h"
 #include "services/battle_services.h"
 #include "support/figure_scene.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 
 // The frame's appearance renderer (media/role_appearance.h, whose slot constants clash with the own
@@ -177,7 +178,7 @@ TEST_F(ManDrawTest, KindTenAndHeldBackPersonsAreNotDrawn) {
   EXPECT_EQ(drawn, (std::vector<int32_t>{7, 21, 7}));
 }
 
-class RecordingArts : public TBattleServices {
+class RecordingArts : public TNullBattleServices {
  public:
   void PlayArtEffect(int32_t x, int32_t y, int32_t effectId, bool plain) override {
     played.push_back({x, y, effectId, plain ? 1 : 0});

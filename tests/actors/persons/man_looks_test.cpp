@@ -19,11 +19,13 @@
 #include "common/timers.h"
 #include "services/actor_services.h"
 #include "services/companion_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_companion_services.h"
 #include "support/person_records.h"
 
 namespace {
 
-class LooksCompanions : public TCompanionServices {
+class LooksCompanions : public TNullCompanionServices {
  public:
   void AttachPetToMan(Tqo_Man& person, int32_t kind, const std::string& name) override {
     journal.push_back(Format("pet %d %d %s", person.PersonId, kind, name.c_str()));
@@ -32,7 +34,7 @@ class LooksCompanions : public TCompanionServices {
   std::vector<std::string> journal;
 };
 
-class LampBag : public TActorServices {
+class LampBag : public TNullActorServices {
  public:
   int32_t BagSlotCount(int32_t bag) override { return bag == 3 ? static_cast<int32_t>(slots.size()) : 0; }
   TBagSlotView BagSlotAt(int32_t /*bag*/, int32_t index) override { return slots[index]; }

@@ -17,6 +17,7 @@
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
+#include "support/null_battle_services.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 
@@ -91,7 +92,7 @@ TEST_F(PersonOverlaysTest, ANearTeleportSendsTheChosenPlaceAndABattleEndsTheEffe
 
   Tqo_Man& other = world.Person(77);
   other.StartTeleportEffect(1, 2);
-  class Battle : public TBattleServices {
+  class Battle : public TNullBattleServices {
     bool InBattle() override { return true; }
   } battle;
   TBattleServices* saved = BattleServices;

@@ -9,6 +9,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/person_services.h"
+#include "actors/persons/walk_requests.h"
 #include "actors/persons_fixture.h"
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
@@ -21,6 +22,8 @@
 #include "scene/tile_map.h"
 #include "services/shell_services.h"
 #include "support/mrg_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_shell_services.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 #include "support/tile_map_writer.h"
@@ -31,7 +34,7 @@ class PersonServicesTest : public ::testing::Test {
  protected:
   PersonServicesTest() { qo_Role->SetOwnId(21); }
   PersonsWorld world;
-  TPersonServices services;
+  TPersonWalkServices services;
 };
 
 TEST_F(PersonServicesTest, TheSceneChangeMakesTheOwnPersonAgainAtItsPointFacingAndScene) {
@@ -147,7 +150,7 @@ TEST_F(PersonServicesTest, StoppingTheOwnPersonPutsItOnAWalkablePointAndEndsTheP
   EXPECT_EQ(other.X, 7);
 }
 
-class LoginShell : public TShellServices {
+class LoginShell : public TNullShellServices {
  public:
   uint32_t LoginCharacterId() override { return 4711; }
 };
@@ -176,7 +179,7 @@ TEST(SceneActors, TheManagersFillTheEmptyHooksWhileTheyExist) {
 }
 
 TEST(SceneActors, ServicesInstalledBeforeStayInPlace) {
-  TActorServices standIn;
+  TNullActorServices standIn;
   ActorServices = &standIn;
   CreateSceneActors(Tqo_ManManager::kCapacity);
   EXPECT_EQ(ActorServices, &standIn);

@@ -17,17 +17,22 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/world_object_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class DrawScene : public TSceneServices {
+class DrawScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = smTileMap;
 };
 
-class RecordingEmote : public THudServices {
+class RecordingEmote : public TNullHudServices {
  public:
   bool NearEmotePending() override { return pending; }
   int32_t NearEmoteTargetId() override { return target; }
@@ -41,13 +46,13 @@ class RecordingEmote : public THudServices {
 };
 
 // The children of the scene: records which owners' children were entered.
-class RecordingChildren : public TCompanionServices {
+class RecordingChildren : public TNullCompanionServices {
  public:
   void AddOwnersChildToDrawList(int32_t ownerId) override { owners.push_back(ownerId); }
   std::vector<int32_t> owners;
 };
 
-class RideServices : public TWorldObjectServices {
+class RideServices : public TNullWorldObjectServices {
  public:
   int32_t FindCartIndex(int32_t cartId) override { return cartId == 777 || cartId == 42 ? 3 : -1; }
   int32_t PassengerAt(int32_t cart, int32_t seat) override {
@@ -56,7 +61,7 @@ class RideServices : public TWorldObjectServices {
   std::vector<int32_t> seats;
 };
 
-class OwnCart : public TActorServices {
+class OwnCart : public TNullActorServices {
  public:
   int32_t CartNumber() override { return cart; }
   int32_t cart = 777;

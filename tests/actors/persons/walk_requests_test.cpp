@@ -26,6 +26,10 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
+#include "support/null_housing_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_sea_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "support/tile_map_writer.h"
@@ -36,7 +40,7 @@ using Points = std::vector<IntPoint>;
 
 // The scene of a walk test: its mode and id, blocked cells (both map kinds share them) and the finders
 // sized as the scene controller sizes them.
-class WalkScene : public TSceneServices {
+class WalkScene : public TNullSceneServices {
  public:
   WalkScene() {
     for (Tqo_FindPath* f : {&finderA, &finderB}) {
@@ -66,13 +70,13 @@ class WalkScene : public TSceneServices {
 };
 
 // Walk targets and ship targets as the server would be told them.
-class RecordingShell : public TShellServices {
+class RecordingShell : public TNullShellServices {
  public:
   void RequestWalk(int32_t x, int32_t y) override { walks.push_back({x, y}); }
   Points walks;
 };
 
-class RecordingSea : public TSeaServices {
+class RecordingSea : public TNullSeaServices {
  public:
   bool BoatManagerFlag() override { return active; }
   void SendMoveTarget(int32_t x, int32_t y) override { targets.push_back({x, y}); }
@@ -81,7 +85,7 @@ class RecordingSea : public TSeaServices {
 };
 
 // House floors of square 32-pixel cells.
-class SquareHousing : public THousingServices {
+class SquareHousing : public TNullHousingServices {
  public:
   MapCell DrawerPointToCell(int32_t, int32_t x, int32_t y) override { return {x / 32, y / 32}; }
   IntPoint DrawerCellToPoint(int32_t, MapCell c) override { return {c.column * 32 + 16, c.row * 32 + 16}; }

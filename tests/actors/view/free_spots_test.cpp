@@ -11,6 +11,8 @@
 #include "actors/view/map_ctrl.h"
 #include "services/housing_services.h"
 #include "services/scene_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_scene_services.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ ViewWalkGrid OpenViewGrid(int32_t columns, int32_t rows, std::vector<MapCell> wa
 
 // The scene controller's side: the mode and the walk grid of the current map, asked through the
 // tile map (column first) or the scene map (row first).
-struct ViewSpotScene : TSceneServices {
+struct ViewSpotScene : TNullSceneServices {
   int32_t mode = smTileMap;
   ViewWalkGrid grid;
   int32_t SceneMode() override { return mode; }
@@ -50,7 +52,7 @@ struct ViewSpotScene : TSceneServices {
 
 // A room drawer with 32-pixel square cells whose point is the cell's centre; the mode says which
 // drawer was asked (6 headquarters, 8 house).
-struct ViewSpotRooms : THousingServices {
+struct ViewSpotRooms : TNullHousingServices {
   ViewWalkGrid grid;
   int32_t askedDrawer = -1;
   MapCell DrawerPointToCell(int32_t mode, int32_t x, int32_t y) override {

@@ -17,6 +17,8 @@
 #include "media/mouse_hover.h"
 #include "services/world_object_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 
@@ -26,13 +28,13 @@ constexpr uint16_t kGroundPotion = 100;  // kind 1, weight 2
 constexpr uint16_t kGroundStone = 300;   // kind 1, weight 200
 constexpr int32_t kGroundOwnId = 4321;
 
-class GroundNotices : public THudServices {
+class GroundNotices : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class ShownStallGoods : public TWorldObjectServices {
+class ShownStallGoods : public TNullWorldObjectServices {
  public:
   bool StallGoodsShown() override { return true; }
 };

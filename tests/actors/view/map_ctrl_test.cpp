@@ -8,15 +8,17 @@
 #include <tuple>
 #include <vector>
 
+#include "actors/persons/walk_requests.h"
 #include "actors/view/map_view_services.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "ui/object.h"
 #include "ui/window_manager.h"
 
 namespace {
 
 // The per-character settings as the camera reads them: only the edge-scroll option.
-struct ViewCameraSettings : TShellServices {
+struct ViewCameraSettings : TNullShellServices {
   bool edgeScroll = false;
   bool Option(int32_t number) override { return number == Tqo_MapCtrl::kEdgeScrollOption && edgeScroll; }
 };
@@ -226,7 +228,7 @@ TEST(MapViewDrawListTest, RandomEntriesComeOutOrderedAndTheListStopsAtItsCapacit
 
 // The actor services name sort y before sort x, the map view the other way round.
 TEST(MapViewServicesTest, ForwardTheViewAndTheDrawListToTheMapView) {
-  struct Services : TMapViewServices {
+  struct Services : TPersonWalkServices {
     int32_t OwnX() override { return 1900; }
     int32_t OwnY() override { return 1950; }
   } services;

@@ -19,6 +19,10 @@
 #include "services/companion_services.h"
 #include "services/world_object_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -79,13 +83,13 @@ class PaintScene : public RecordingScene {
   std::vector<std::string>& log_;
 };
 
-class PaintCtrlKey : public THudServices {
+class PaintCtrlKey : public TNullHudServices {
  public:
   bool CtrlHeld() override { return held; }
   bool held = false;
 };
 
-class PaintRide : public TWorldObjectServices {
+class PaintRide : public TNullWorldObjectServices {
  public:
   bool RideViewOn() override { return rideView; }
   bool RideSceneOn() override { return rideScene; }
@@ -94,7 +98,7 @@ class PaintRide : public TWorldObjectServices {
 };
 
 // Persons are seen through the last call of their body pass, the item-effect layer of the companions.
-class PaintCompanions : public TCompanionServices {
+class PaintCompanions : public TNullCompanionServices {
  public:
   explicit PaintCompanions(std::vector<std::string>& log) : log_(log) {}
   void DrawPersonLayer(Tqo_Man& person, int32_t, int32_t) override {
@@ -105,7 +109,7 @@ class PaintCompanions : public TCompanionServices {
   std::vector<std::string>& log_;
 };
 
-class PaintCarriage : public TActorServices {
+class PaintCarriage : public TNullActorServices {
  public:
   int32_t CartNumber() override { return carriage; }
   int32_t carriage = 0;

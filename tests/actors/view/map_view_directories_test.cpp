@@ -4,6 +4,7 @@
 
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
+#include "actors/persons/walk_requests.h"
 #include "actors/view/map_view_services.h"
 #include "support/scoped_global.h"
 
@@ -14,7 +15,7 @@ TEST(MapViewDirectories, TopGuildSchoolLockAndOpenFlagsReachTheDirectories) {
   Tqo_OrgManager guilds;
   ScopedGlobal<Tqo_FactionManager> schoolSlot(qo_FactionManager, &schools);
   ScopedGlobal<Tqo_OrgManager> guildSlot(qo_OrgManager, &guilds);
-  TMapViewServices services;
+  TPersonWalkServices services;
   services.SetTopGuildId(77);
   EXPECT_EQ(guilds.TopGuildId, 77);
   services.SetSchoolsSwitch(true);

@@ -9,10 +9,11 @@
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 
 namespace {
 
-struct WalkingViewSettings : TShellServices {
+struct WalkingViewSettings : TNullShellServices {
   bool Option(int32_t number) override { return number == Tqo_MapCtrl::kEdgeScrollOption; }
 };
 

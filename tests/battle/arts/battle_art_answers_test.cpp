@@ -16,11 +16,12 @@
 #include "services/shell_services.h"
 #include "support/art_table_writers.h"
 #include "support/battle_test_director.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class ArtSettingsShell : public TShellServices {
+class ArtSettingsShell : public TNullShellServices {
  public:
   bool ArtAnimationSwitchOn() override { return animation; }
   int32_t ArtSpeedOverride() override { return speed; }

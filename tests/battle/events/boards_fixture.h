@@ -18,12 +18,13 @@
 #include "hud/standard_dialogs.h"
 #include "services/event_battle_services.h"
 #include "services/list_window_services.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
-class RecordingLists : public TListWindowServices {
+class RecordingLists : public TNullListWindowServices {
  public:
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     shown.push_back(Format("%d %d ", skip, kind) + payload);

@@ -15,6 +15,7 @@
 #include "services/actor_services.h"
 #include "support/battle_test_director.h"
 #include "support/event_window_test.h"
+#include "support/null_actor_services.h"
 #include "support/scene_fakes.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
@@ -150,7 +151,7 @@ TEST_F(ChoicePopTest, ASmallOpenerAfterTheLargeLayoutFindsANewPopUp) {
 // not; otherwise the scene changes and message 48 carries the entry way in its last word.
 class SiegeEntryTest : public ChoicePopTest {
  protected:
-  class FloorActors : public TActorServices {
+  class FloorActors : public TNullActorServices {
    public:
     int32_t OwnMapNumber() override { return 9605; }
   };

@@ -29,6 +29,7 @@
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
 #include "support/bench_texts.h"
+#include "support/null_shell_services.h"
 #include "support/pictures.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -803,7 +804,7 @@ TEST_F(OverlayTest, Kind28EffectsEndWithATickerNoticeAfter30Seconds) {
 
 // The running game's facts: the two settings, and glyph numbers while the digit pictures are not loaded.
 TEST(OverlayGameFactsTest, TheDamageSettingsAndTheDigitPictures) {
-  struct Shell final : TShellServices {
+  struct Shell final : TNullShellServices {
     bool ShowDamageNumbersOn() override { return shown; }
     bool PictureDigitsOn() override { return pictures; }
     bool shown = true, pictures = true;

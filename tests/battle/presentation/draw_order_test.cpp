@@ -24,6 +24,7 @@
 #include "services/housing_services.h"
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
+#include "support/null_housing_services.h"
 #include "support/pictures.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr uint16_t kOrderGround = 0x0842, kOrderTree = 0x2222, kOrderBanner = 0x3333, kOrderObjects = 0x4000,
                    kOrderWreck = 0x5555;
 
-class OrderHousingJournal : public THousingServices {
+class OrderHousingJournal : public TNullHousingServices {
  public:
   void DrawHeadquartersPiece(int32_t index, int32_t, int32_t) override { pieces.push_back(index); }
   std::vector<int32_t> pieces;

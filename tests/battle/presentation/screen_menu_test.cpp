@@ -25,6 +25,9 @@
 #include "support/display_bench.h"
 #include "support/figure_scene.h"
 #include "support/glyph_file_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/picture_entries.h"
 #include "support/role_fixtures.h"
 #include "support/scoped_global.h"
@@ -260,10 +263,10 @@ TEST_F(ScreenMenuTest, FreeingAnOpenBoxGivesTheWindowManagersModalityBack) {
 // the scene's map clicks move the own person only while the box is closed.
 class ScreenMenuRouteTest : public ScreenMenuTest {
  protected:
-  struct Shell : TShellServices {
+  struct Shell : TNullShellServices {
     int32_t Stage() override { return 3; }
   };
-  struct Actors : TActorServices {
+  struct Actors : TNullActorServices {
     std::vector<std::string>* log = nullptr;
     void WalkTo(int32_t x, int32_t y) override { log->push_back(Format("walk %d,%d", x, y)); }
   };
@@ -285,7 +288,7 @@ class ScreenMenuRouteTest : public ScreenMenuTest {
 
   std::vector<std::string> walks_;
   Shell shell_;
-  TSceneServices sceneServices_;
+  TNullSceneServices sceneServices_;
   Actors actors_;
   Tqo_Cursor cursor_;
   ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};

@@ -20,6 +20,7 @@
 #include "services/shell_services.h"
 #include "support/battle_test_director.h"
 #include "support/figure_scene.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 
 class Tmainrole;
@@ -207,7 +208,7 @@ TEST(KillCountLineTest, EachEventBattleShowsItsOwnCounter) {
   EXPECT_EQ(KillCountLineIndex(14, 9601), -1);
 }
 
-class BuildingLevels : public TShellServices {
+class BuildingLevels : public TNullShellServices {
  public:
   uint8_t HeadquartersBuildingLevel(int32_t record) override { return record == 4 ? level : 0; }
   uint8_t level = 0;

@@ -32,6 +32,11 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_commerce_services.h"
+#include "support/null_organisation_services.h"
+#include "support/null_sea_services.h"
+#include "support/null_shell_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -44,14 +49,14 @@ namespace {
 
 constexpr uint32_t kOwnId = 4321;
 
-class StartShell : public TShellServices {
+class StartShell : public TNullShellServices {
  public:
   bool WaitingForFight() override { return waiting; }
   void ClearWaitingForFight() override { waiting = false; }
   bool waiting = false;
 };
 
-class StartSea : public TSeaServices {
+class StartSea : public TNullSeaServices {
  public:
   bool ShipManagerPresent() override { return atSea; }
   bool BoatManagerFlag() override { return atSea; }
@@ -61,7 +66,7 @@ class StartSea : public TSeaServices {
 };
 
 // The commerce objects a battle closes, as a log of the calls; the one named `failing` raises.
-class StartCommerce : public TCommerceServices {
+class StartCommerce : public TNullCommerceServices {
  public:
   void CloseBankWindow() override { Step("bank"); }
   void CloseRewardBag() override { Step("reward bag"); }
@@ -79,13 +84,13 @@ class StartCommerce : public TCommerceServices {
   std::vector<std::string> log;
 };
 
-class StartOrganisations : public TOrganisationServices {
+class StartOrganisations : public TNullOrganisationServices {
  public:
   std::vector<Tqo_GrBasic*> CompetitionWindows() override { return {&history, &race}; }
   Tqo_Form history, race;
 };
 
-class StartActors : public TActorServices {
+class StartActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return map; }
   bool OwnHorseReady() override { return riding; }

@@ -22,6 +22,7 @@
 #include "support/battle_field_fixture.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(TeamBattlePanelRules, SafeZonesTakeTheRowFirst) {
 }
 
 // The own person and its map.
-class PanelWorld : public TActorServices {
+class PanelWorld : public TNullActorServices {
  public:
   int32_t OwnPersonId() override { return kPanelOwnId; }
   int32_t OwnMapNumber() override { return map; }

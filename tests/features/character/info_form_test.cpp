@@ -30,6 +30,8 @@
 #include "services/scene_services.h"
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
+#include "support/null_list_window_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
@@ -47,7 +49,7 @@ class InfoPersonFake : public TOwnPersonLink {
   uint16_t school = 0;
 };
 
-class InfoSceneFake : public TSceneServices {
+class InfoSceneFake : public TNullSceneServices {
  public:
   std::string NpcName(int32_t npcId) override { return Format("npc%d", npcId); }
 };
@@ -299,7 +301,7 @@ TEST_F(InfoFormTest, ResistanceButtonAsksBeforeSending) {
   EXPECT_EQ(SentHex(), "31 1D 03");
 }
 
-class InfoFeatureLists : public TListWindowServices {
+class InfoFeatureLists : public TNullListWindowServices {
  public:
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("%d %d %s", skip, kind, payload.c_str()));

@@ -14,6 +14,10 @@
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_growth_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_list_window_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -21,10 +25,10 @@
 
 namespace {
 
-class AccountNeighbours : public TShellServices,
-                          public TGrowthServices,
-                          public TListWindowServices,
-                          public THudServices {
+class AccountNeighbours : public TNullShellServices,
+                          public TNullGrowthServices,
+                          public TNullListWindowServices,
+                          public TNullHudServices {
  public:
   void SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
                           const std::string& secondCode) override {

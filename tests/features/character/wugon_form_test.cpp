@@ -17,13 +17,14 @@
 #include "items/item_table_services.h"
 #include "services/battle_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_battle_services.h"
 #include "ui/buttons.h"
 
 namespace {
 
 constexpr uint32_t kWugonOwnId = 5001;
 
-class WugonCatalogueFake : public TBattleServices {
+class WugonCatalogueFake : public TNullBattleServices {
  public:
   bool InBattle() override { return battleKind != 0; }
   int32_t BattleKind() override { return battleKind; }

@@ -21,6 +21,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
@@ -251,7 +252,7 @@ TEST_F(BankTest, TheWithdrawalListPagesByEighteenAndAClickTakesOnePieceASecond) 
   EXPECT_EQ(Heads(9), std::vector<std::string>{Bank34(1, bank.Entries[1].item, 0, 1, 1)});
 }
 
-class BankTooltips : public TItemServices {
+class BankTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {

@@ -21,6 +21,8 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
+#include "support/null_commerce_services.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/editor.h"
@@ -34,7 +36,7 @@ constexpr uint16_t kOfferTradeItem = 11001;
 constexpr uint16_t kOfferBoundItem = 11002;
 
 // The ticker notices with their colour indexes.
-class OfferTicker : public THudServices {
+class OfferTicker : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     texts.push_back(text);
@@ -213,7 +215,7 @@ TEST_F(CardOfferFormsTest, StallMoneyIsCheckedAgainstTheMoneyCapAndTheCashBox) {
 }
 
 // The stall's stock window as the commerce side reports it.
-class OfferStallCommerce : public TCommerceServices {
+class OfferStallCommerce : public TNullCommerceServices {
  public:
   Tqo_GrBasic* StallStockWindow() override { return stock; }
   Tqo_GrBasic* stock = nullptr;

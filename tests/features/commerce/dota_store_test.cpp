@@ -20,6 +20,9 @@
 #include "services/event_battle_services.h"
 #include "support/catalogue_test.h"
 #include "support/dota_goods_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_event_battle_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/tabbed_grid.h"
@@ -29,7 +32,7 @@ namespace {
 
 constexpr int32_t kDotaOwnHero = 3;
 
-class DotaTeamBattle : public TEventBattleServices {
+class DotaTeamBattle : public TNullEventBattleServices {
  public:
   bool TeamBattleWindowExists() override { return exists; }
   int32_t OwnTeamHero() override { return hero; }
@@ -46,13 +49,13 @@ class DotaTeamBattle : public TEventBattleServices {
   std::vector<int> flags;
 };
 
-class DotaMapActors : public TActorServices {
+class DotaMapActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return map; }
   int32_t map = 17200;
 };
 
-class DotaFight : public TBattleServices {
+class DotaFight : public TNullBattleServices {
  public:
   bool InBattle() override { return inBattle; }
   void CancelCommand() override { ++cancels; }

@@ -24,6 +24,7 @@
 #include "services/talk_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_file_writer.h"
+#include "support/null_talk_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/window_manager.h"
@@ -36,7 +37,7 @@ inline constexpr uint16_t kEscortParcel = 47001;  // an agency job item
 inline constexpr uint16_t kEscortLetter = 47162;  // a post job item
 
 // The conversation window: what was set, and the answer callback of the last Show.
-class EscortTalk : public TTalkFormServices {
+class EscortTalk : public TNullTalkFormServices {
  public:
   void Clear() override { calls.push_back("clear"); }
   void SetSpeaker(int32_t npc) override { calls.push_back(Format("speaker %d", npc)); }

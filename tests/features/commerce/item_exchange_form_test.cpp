@@ -17,6 +17,8 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
@@ -28,13 +30,13 @@ constexpr uint16_t kExSecond = 101;      // bag 1, weight 1
 constexpr uint16_t kExResult = 102;      // bag 1, weight 3
 constexpr uint16_t kExTaskItem = 50000;  // bag 5
 
-class ExchangeHud : public THudServices {
+class ExchangeHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class ExchangeShell : public TShellServices {
+class ExchangeShell : public TNullShellServices {
  public:
   int32_t OnlineTimeUnits() override { return units; }
   int32_t units = 0;

@@ -19,6 +19,8 @@
 #include "support/glyph_file_writer.h"
 #include "support/hex_bytes.h"
 #include "support/lottery_listing_rows.h"
+#include "support/null_battle_services.h"
+#include "support/null_hud_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/surface_pictures.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-class DrawChatLog : public THudServices {
+class DrawChatLog : public TNullHudServices {
  public:
   void AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool /*checkLinks*/) override {
     lines.push_back(Format("%d %d ", kind, value) + text);
@@ -36,7 +38,7 @@ class DrawChatLog : public THudServices {
   std::vector<std::string> lines;
 };
 
-class DrawBattle : public TBattleServices {
+class DrawBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return inBattle; }
   bool inBattle = false;

@@ -18,6 +18,8 @@
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/lottery_listing_rows.h"
+#include "support/null_amusement_services.h"
+#include "support/null_commerce_services.h"
 #include "support/scoped_global.h"
 #include "ui/combo_box.h"
 #include "ui/row_list_box.h"
@@ -26,7 +28,7 @@
 namespace {
 
 // The ticket window as the prize window reads it, and the prize-exchange window it opens.
-class PrizeTicketFacts : public TAmusementServices, public TCommerceServices {
+class PrizeTicketFacts : public TNullAmusementServices, public TNullCommerceServices {
  public:
   void OpenNumberTicketWindow() override { ++ticketOpened; }
   uint16_t TicketDrawNumber() override { return draw; }

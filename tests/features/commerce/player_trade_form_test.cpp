@@ -23,6 +23,8 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
 #include "ui/tabbed_grid.h"
@@ -42,7 +44,7 @@ constexpr uint16_t kTradeStallTerm = 37148;
 constexpr uint16_t kTradeCharm = 11178;  // bag 1, a special item that is used up once activated
 
 // The world stage, where the window manager takes the mouse.
-struct TradeShell : TShellServices {
+struct TradeShell : TNullShellServices {
   int32_t Stage() override { return 3; }
 };
 
@@ -379,7 +381,7 @@ TEST_F(PlayerTradeWindowTest, EachBagScrollsOverItsUsedRowsAndNoCellShowsPastThe
 }
 
 // Records the item tooltips the cells open.
-class TradeTooltips : public TItemServices {
+class TradeTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {

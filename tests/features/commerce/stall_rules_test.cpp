@@ -14,6 +14,7 @@
 #include "media/item_table_view.h"
 #include "services/scene_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST(StallRules, TheLargestPurchaseIsWhatIsPaidForAndCarriedNeverNegative) {
 }
 
 // A scene whose mode and id the test sets; it records the cells asked for and blocks the listed ones.
-class ClearanceScene : public TSceneServices {
+class ClearanceScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return id; }

@@ -26,6 +26,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/row_list_box.h"
@@ -43,7 +44,7 @@ constexpr uint16_t kFirstKindTool = 58257;
 constexpr uint16_t kStorageBag = 58276;
 
 // A scene map with every cell free.
-class StallScene : public TSceneServices {
+class StallScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return smSceneMap; }
   bool IsSceneCellBlocked(int32_t, int32_t) override { return blocked; }

@@ -10,13 +10,14 @@
 #include "common/format.h"
 #include "items/item_use_world.h"
 #include "services/actor_services.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 constexpr uint16_t kOilBook = 57620;
 
-class OilBag : public TActorServices {
+class OilBag : public TNullActorServices {
  public:
   int32_t BagSlotCount(int32_t bag) override {
     return bag == kMainBag ? static_cast<int32_t>(slots.size()) : 0;

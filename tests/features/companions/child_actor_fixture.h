@@ -26,10 +26,12 @@
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
 #include "support/child_route_writer.h"
+#include "support/null_housing_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 // The scene of the tests: its id and mode, and the tile cells that are blocked.
-class ChildTestScene : public TSceneServices {
+class ChildTestScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return scene; }
@@ -42,7 +44,7 @@ class ChildTestScene : public TSceneServices {
 };
 
 // The work areas: each call as "occupy <worker> <slot> <tool>", "slot <slot> <flag>" or "sown <slot>".
-class ChildTestWork : public THousingServices {
+class ChildTestWork : public TNullHousingServices {
  public:
   void OccupyWorkSlot(int32_t workerId, int32_t slot, uint16_t item) override {
     calls.push_back(Format("occupy %d %d %u", workerId, slot, item));

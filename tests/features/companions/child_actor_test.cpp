@@ -14,6 +14,7 @@
 #include "common/language.h"
 #include "features/companions/child_world.h"
 #include "services/companion_services.h"
+#include "support/null_companion_services.h"
 #include "ui/element.h"
 #include "ui/window_manager.h"
 
@@ -393,7 +394,7 @@ class ChildModalStandIn : public Tqo_GrBasic {
 };
 
 // The child windows as the own child's menu asks for them: whether one is open, and the openings.
-class ChildMenuRecorder : public TCompanionServices {
+class ChildMenuRecorder : public TNullCompanionServices {
  public:
   bool ChildMenuPresent() override { return present; }
   void OpenChildMenuInfo(int32_t mode) override { opened.push_back(mode); }

@@ -12,6 +12,8 @@
 #include "media/path_finder.h"
 #include "services/housing_services.h"
 #include "services/scene_services.h"
+#include "support/null_housing_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 extern Tqo_FindPath* qo_FindPathG;
@@ -21,7 +23,7 @@ extern Tqo_FindDiamondPath* qo_FindDiamondPathF;
 namespace {
 
 // A map of free cells with a set of blocked ones (tile cells and deck cells alike).
-class WalkSceneStub : public TSceneServices {
+class WalkSceneStub : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   bool IsTileCellBlocked(int32_t column, int32_t row) override { return blocked.count({column, row}) != 0; }
@@ -31,7 +33,7 @@ class WalkSceneStub : public TSceneServices {
 };
 
 // A headquarters floor of 20-pixel square cells, all free.
-class OpenFloorStub : public THousingServices {
+class OpenFloorStub : public TNullHousingServices {
  public:
   MapCell DrawerPointToCell(int32_t /*mode*/, int32_t x, int32_t y) override { return {x / 20, y / 20}; }
   IntPoint DrawerCellToPoint(int32_t /*mode*/, MapCell cell) override {

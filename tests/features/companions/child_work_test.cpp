@@ -12,13 +12,14 @@
 #include "services/housing_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_housing_services.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 // Work areas: kind 1 and 4 areas to the right of x 1000 (area 3 and 12), none elsewhere.
-class WorkAreaStub : public THousingServices {
+class WorkAreaStub : public TNullHousingServices {
  public:
   int32_t FindWorkAreaAt(int32_t x, int32_t /*y*/, int32_t kind, bool& /*flag*/) override {
     asked.push_back(kind);

@@ -14,11 +14,12 @@
 #include "services/scene_services.h"
 #include "support/child_route_writer.h"
 #include "support/kid_bodies.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class KidSceneStub : public TSceneServices {
+class KidSceneStub : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t SceneMode() override { return smTileMap; }

@@ -18,6 +18,7 @@
 #include "pet_bank_fixture.h"
 #include "services/commerce_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_commerce_services.h"
 #include "support/pet_pack_bodies.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // The commerce side's refusal of activated items.
-class PetBankCommerce : public TCommerceServices {
+class PetBankCommerce : public TNullCommerceServices {
  public:
   bool RefuseActivatedItem(uint16_t item, uint16_t, uint8_t) override { return item == refused; }
   uint16_t refused = 0;

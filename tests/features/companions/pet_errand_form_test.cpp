@@ -16,6 +16,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/shell_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int32_t kErrandFriendId = 7700;
 
 // The per-character friend names.
-class PetErrandShell : public TShellServices {
+class PetErrandShell : public TNullShellServices {
  public:
   std::vector<std::string> FriendNames() override { return names; }
   std::vector<std::string> names;

@@ -27,6 +27,7 @@
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_companion_services.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int32_t kPetCommand = 2017;
 
-class PetFormCompanions : public TCompanionServices {
+class PetFormCompanions : public TNullCompanionServices {
  public:
   void OpenPetSkillWindow() override { calls.push_back("skills"); }
   void OpenPetPackWindow() override { calls.push_back("pack"); }

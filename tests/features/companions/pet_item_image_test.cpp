@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "services/item_services.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "ui/form.h"
 #include "ui/window_manager.h"
@@ -42,7 +43,7 @@ class PetCellOwnerWindow : public Tqo_Form, public TPetCellOwner {
   std::vector<std::string> calls;
 };
 
-class PetCellTooltips : public TItemServices {
+class PetCellTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {

@@ -16,6 +16,7 @@
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_widget_fixture.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
@@ -28,7 +29,7 @@ uint32_t BoardClock(uint32_t year, uint32_t month, uint32_t day) {
 }
 
 // The scene's game date at a clock point.
-class BoardScene : public TSceneServices {
+class BoardScene : public TNullSceneServices {
  public:
   TGameDate GameDate() override {
     const TGameClockDate parts = GameTimeToDate(now);

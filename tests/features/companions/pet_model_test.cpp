@@ -15,11 +15,12 @@
 #include "common/timers.h"
 #include "features/companions/pet.h"
 #include "services/scene_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class PetModelScene : public TSceneServices {
+class PetModelScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   bool IsTileCellBlocked(int32_t column, int32_t row) override {

@@ -18,6 +18,7 @@
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
 #include "support/catalogue_test.h"
+#include "support/null_companion_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // Records the errand window's openings.
-class SkillErrandRecorder : public TCompanionServices {
+class SkillErrandRecorder : public TNullCompanionServices {
  public:
   void OpenPetErrandWindow() override { ++errandOpenings; }
   int32_t errandOpenings = 0;

@@ -12,6 +12,7 @@
 #include "hud/standard_dialogs.h"
 #include "services/commerce_services.h"
 #include "services/companion_services.h"
+#include "support/null_commerce_services.h"
 #include "support/pet_trade_bodies.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -32,7 +33,7 @@ constexpr uint16_t kPetTradeActivated = 106;
 constexpr uint16_t kPetTradeKind = 52009;
 
 // The commerce rule on activated items: only kPetTradeActivated is refused.
-class PetTradeCommerce : public TCommerceServices {
+class PetTradeCommerce : public TNullCommerceServices {
  public:
   bool RefuseActivatedItem(uint16_t item, uint16_t, uint8_t) override { return item == kPetTradeActivated; }
 };

@@ -22,6 +22,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
+#include "support/null_hud_services.h"
 #include "support/pet_bodies.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -33,7 +34,7 @@ constexpr int32_t kPetWorldFriendId = 7800;
 constexpr uint16_t kPetWorldScene = 1001;
 
 // Ticker notices and chat lines in the order they came, GB texts as they are.
-class PetWorldHud : public THudServices {
+class PetWorldHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     lines.push_back(Format("ticker %d ", colour) + text);

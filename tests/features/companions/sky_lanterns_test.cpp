@@ -8,6 +8,7 @@
 #include "features/companions/sky_lanterns.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(SkyLanternTest, SlotsAreTakenFromZeroToCountAndSlotZeroIsReusedWhenFull) {
 // The frame's view shows the lanterns while the settings' "显示天灯" switch (setting 72) is on, and
 // always when there are no settings.
 TEST(SkyLanternSwitch, TheSettingsSwitchShowsOrHidesTheLanterns) {
-  struct OptionShell : TShellServices {
+  struct OptionShell : TNullShellServices {
     bool Option(int32_t number) override {
       asked = number;
       return on;

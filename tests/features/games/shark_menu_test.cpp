@@ -14,12 +14,13 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class SharkShell : public TShellServices {
+class SharkShell : public TNullShellServices {
  public:
   TSharkRecord* OwnSharkRecord() override { return &record; }
   TSharkRecord record{};

@@ -14,12 +14,13 @@
 #include "hud/standard_dialogs.h"
 #include "services/actor_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class BonusOwnId : public TActorServices {
+class BonusOwnId : public TNullActorServices {
  public:
   int32_t OwnPersonId() override { return 12345678; }
 };

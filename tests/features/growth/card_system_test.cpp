@@ -16,6 +16,7 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/scroll_list_box.h"
@@ -70,7 +71,7 @@ std::vector<uint8_t> CardTierRecord(uint16_t required, uint8_t a1, uint16_t v1, 
           static_cast<uint8_t>(v2 >> 8)};
 }
 
-class CardBits : public TShellServices {
+class CardBits : public TNullShellServices {
  public:
   bool HasCard(int32_t bit) override { return bits.count(bit) != 0; }
   bool IsCardSetClaimed(int32_t set) override { return claimed.count(set) != 0; }

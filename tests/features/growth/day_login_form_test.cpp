@@ -14,6 +14,7 @@
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/table_writers.h"
 #include "support/test_dirs.h"
@@ -26,7 +27,7 @@ constexpr uint16_t kGiftItem = 200;    // bag 1, weight 2
 constexpr uint16_t kGiftFiller = 201;  // bag 1, weight 0
 constexpr int32_t kGiftToday = 46000;
 
-class GiftHud : public THudServices {
+class GiftHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

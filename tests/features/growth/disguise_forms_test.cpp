@@ -14,13 +14,14 @@
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class DisguiseHud : public THudServices {
+class DisguiseHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

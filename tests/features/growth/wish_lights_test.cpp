@@ -19,18 +19,20 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class LanternScene : public TSceneServices {
+class LanternScene : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = kWishLanternScene;
 };
 
-class LanternHud : public THudServices {
+class LanternHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

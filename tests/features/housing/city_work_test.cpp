@@ -21,6 +21,7 @@
 #include "services/shell_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_table_fixture.h"
+#include "support/null_shell_services.h"
 #include "support/scene_fakes.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -366,7 +367,7 @@ TEST_F(CityWorkTest, TheOwnSowingUsesOneSeedAndTakesThePlot) {
   EXPECT_GE(bag, 1);
 }
 
-class CityWorkStore : public TShellServices {
+class CityWorkStore : public TNullShellServices {
  public:
   bool AutoStoresWorkGain(uint16_t item) override { return item == kLog; }
 };

@@ -18,6 +18,8 @@
 #include "services/housing_services.h"
 #include "services/item_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_housing_services.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/scroll_bars.h"
@@ -27,7 +29,7 @@ namespace {
 
 constexpr int32_t kAttributeOwnId = 88;
 
-class AttributeWindows : public THousingServices {
+class AttributeWindows : public TNullHousingServices {
  public:
   void RequestArrangement(int32_t group) override { calls.push_back(Format("arrange %d", group)); }
   void ShowHouseConfirmation() override { calls.push_back(Format("confirm %u", HomeHandle().ConfirmMode)); }
@@ -36,7 +38,7 @@ class AttributeWindows : public THousingServices {
   std::vector<std::string> calls;
 };
 
-class AttributeTooltips : public TItemServices {
+class AttributeTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t, uint8_t, int32_t, int32_t, int32_t) override {
     shown.push_back(item);

@@ -22,6 +22,9 @@
 #include "services/organisation_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_housing_services.h"
+#include "support/null_organisation_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -129,7 +132,7 @@ TEST(HousePlotTablesTest, GeometryAnchorsAndKindGroupsAreTheDesignsRows) {
 }
 
 // Records what the directory opens through the housing and organisation services.
-class DirectoryWindows : public THousingServices {
+class DirectoryWindows : public TNullHousingServices {
  public:
   void MakePickUpWindow() override { calls.push_back("pick-up made"); }
   void RegisterPickUpWindow() override { calls.push_back("pick-up registered"); }
@@ -139,7 +142,7 @@ class DirectoryWindows : public THousingServices {
   std::vector<std::string> calls;
 };
 
-class DirectoryOrganisations : public TOrganisationServices {
+class DirectoryOrganisations : public TNullOrganisationServices {
  public:
   void OpenHousePurchase(int32_t plotIndex, uint16_t plotNumber) override {
     purchase = Format("%d %u", plotIndex, plotNumber);
@@ -147,7 +150,7 @@ class DirectoryOrganisations : public TOrganisationServices {
   std::string purchase;
 };
 
-class DirectoryScene : public TSceneServices {
+class DirectoryScene : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = 0;

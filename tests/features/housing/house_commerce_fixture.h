@@ -15,6 +15,7 @@
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
 #include "services/battle_services.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 
 // The housing service as it runs, with the buy stall's closing counted.
@@ -24,7 +25,7 @@ class HouseCommerceLive : public THousingLive {
   int stallClosings = 0;
 };
 
-class HouseCommerceBattle : public TBattleServices {
+class HouseCommerceBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return running; }
   bool running = false;

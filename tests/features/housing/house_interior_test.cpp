@@ -18,6 +18,8 @@
 #include "services/scene_services.h"
 #include "support/house_piece_files.h"
 #include "support/mrg_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_scene_services.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
 #include "support/scoped_global.h"
@@ -25,13 +27,13 @@
 
 namespace {
 
-class THouseTestScene : public TSceneServices {
+class THouseTestScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = 8;
 };
 
-class THouseTestActors : public TActorServices {
+class THouseTestActors : public TNullActorServices {
  public:
   int32_t OwnX() override { return x; }
   int32_t OwnY() override { return y; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/persons/walk_requests.h"
 #include "actors/view/map_view_services.h"
 #include "common/format.h"
 #include "common/timers.h"
@@ -29,6 +30,7 @@
 #include "support/figure_scene.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
+#include "support/null_housing_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -344,7 +346,7 @@ TEST_F(HqAltarLabelTest, TheLabelTakesItsGuardiansColourAndTheOffsetOfItsLevel) 
 }
 
 // The housing service as the pointer layers reach it: the modules whose labels were asked for.
-class LabelRecorder : public THousingServices {
+class LabelRecorder : public TNullHousingServices {
  public:
   void DrawPieceLabel(const TSceneObject& module) override { asked.push_back(&module); }
   std::vector<const TSceneObject*> asked;
@@ -355,7 +357,7 @@ TEST(HqPieceLabels, ThePointerLayersHandHouseAndHeadquartersPiecesToTheHousingSe
   ScopedGlobal<THousingServices> housingSet{HousingServices, &housing};
   Tqo_MenuHandler menu;
   ScopedGlobal<Tqo_MenuHandler> menuSet{qo_MenuHandler, &menu};
-  TMapViewServices view;
+  TPersonWalkServices view;
   const TLir_NPCModule altar(93);
   TZEB_NPCModule bed;
   const TLir_NPCModule* const hall = &altar;

@@ -24,6 +24,9 @@
 #include "services/housing_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -123,7 +126,7 @@ TEST(HqTemplates, AFailedWriteLeavesTheFileThatWasThere) {
 }
 
 // The own map, the scene's working table and what the windows ask of the scene, the holy-beast menu.
-class HqWindowWorld : public TActorServices, public THousingLive, public TGrowthServices {
+class HqWindowWorld : public TNullActorServices, public THousingLive, public TNullGrowthServices {
  public:
   int32_t OwnMapNumber() override { return map; }
   std::vector<THqWorkingPiece> HeadquartersWorkingPieces() override { return working; }
@@ -149,7 +152,7 @@ class HqWindowWorld : public TActorServices, public THousingLive, public TGrowth
 };
 
 // The shell's road of the cabinet menu's 147/10, to the fixture's sender.
-class HqShellRoad : public TShellServices {
+class HqShellRoad : public TNullShellServices {
  public:
   void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendZoneItemCmd(subCode, static_cast<uint16_t>(value), text);

@@ -10,6 +10,8 @@
 #include "services/companion_services.h"
 #include "services/special_services.h"
 #include "support/child_list_bodies.h"
+#include "support/null_companion_services.h"
+#include "support/null_special_services.h"
 #include "ui/buttons.h"
 
 namespace {
@@ -23,7 +25,7 @@ class PartyLink : public TOwnPersonLink {
   uint16_t party = 0;
 };
 
-class OwnChild : public TCompanionServices {
+class OwnChild : public TNullCompanionServices {
  public:
   bool OwnChildPresent() override { return present; }
   int32_t OwnChildGuardianId() override { return guardian; }
@@ -31,7 +33,7 @@ class OwnChild : public TCompanionServices {
   int32_t guardian = 0;
 };
 
-class PasswordWindow : public TSpecialFunctionServices {
+class PasswordWindow : public TNullSpecialFunctionServices {
  public:
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     if (window == TFeatureWindow::DeleteRole) actions.push_back(args.empty() ? -1 : args[0]);

@@ -13,17 +13,20 @@
 #include "services/shell_services.h"
 #include "support/child_route_writer.h"
 #include "support/item_table_fixture.h"
+#include "support/null_companion_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 
 namespace {
 
-class ChildShell : public TShellServices {
+class ChildShell : public TNullShellServices {
  public:
   std::vector<uint16_t> ChildShopItems() override { return {11001, 11002, 11003}; }
 };
 
-class ChildManager : public TCompanionServices {
+class ChildManager : public TNullCompanionServices {
  public:
   bool OwnChildPresent() override { return present; }
   uint8_t OwnChildWorkState() override { return workState; }
@@ -52,7 +55,7 @@ class ChildManager : public TCompanionServices {
   int32_t pendingSkill = 0, refill = 0, menuMode = 0;
 };
 
-class SafeBox : public TGrowthServices {
+class SafeBox : public TNullGrowthServices {
  public:
   bool HasSafeBox() override { return owned; }
   bool owned = false;

@@ -19,6 +19,8 @@
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/list_body_writers.h"
+#include "support/null_item_services.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/editor.h"
@@ -30,7 +32,7 @@ class ChoiceListHud : public NoticeRecordingHud {
   std::vector<int32_t> whispers;
 };
 
-class ChoiceListWorld : public TItemServices, public TOrganisationServices {
+class ChoiceListWorld : public TNullItemServices, public TNullOrganisationServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t word, uint8_t byte, int32_t x, int32_t y,
                        int32_t price) override {

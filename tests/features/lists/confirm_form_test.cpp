@@ -19,6 +19,9 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_amusement_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -26,19 +29,19 @@
 
 namespace {
 
-class ConfirmHud : public THudServices {
+class ConfirmHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class ConfirmAmusements : public TAmusementServices {
+class ConfirmAmusements : public TNullAmusementServices {
  public:
   void SetSlotMachineShown(bool flag) override { shown = flag; }
   bool shown = true;
 };
 
-class ConfirmScene : public TSceneServices {
+class ConfirmScene : public TNullSceneServices {
  public:
   void SetWorkFlag() override { working = true; }
   void SetWorkStartTick(uint32_t tick) override { startTick = tick; }

@@ -17,6 +17,8 @@
 #include "services/companion_services.h"
 #include "services/special_services.h"
 #include "support/art_table_writers.h"
+#include "support/null_companion_services.h"
+#include "support/null_special_services.h"
 #include "ui/picture_scroll_bar.h"
 #include "ui/window_manager.h"
 
@@ -25,7 +27,7 @@ namespace {
 constexpr uint16_t kRewardJade = 30001;
 constexpr uint16_t kRewardSword = 11523;  // a weapon that crystallises
 
-class RewardFacts : public TSpecialFunctionServices {
+class RewardFacts : public TNullSpecialFunctionServices {
  public:
   int64_t OwnFact(TOwnFact fact, int32_t /*arg*/) override {
     const auto it = facts.find(fact);
@@ -40,7 +42,7 @@ class RewardFacts : public TSpecialFunctionServices {
   std::vector<std::string> opened;
 };
 
-class RewardCompanions : public TCompanionServices {
+class RewardCompanions : public TNullCompanionServices {
  public:
   bool CanRememberScene(int32_t scene) override { return scene == rememberable; }
   int32_t rememberable = -1;

@@ -14,9 +14,12 @@
 #include "services/battle_services.h"
 #include "services/growth_services.h"
 #include "services/shell_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_shell_services.h"
 #include "ui/window_manager.h"
 
-class StoreShell : public TShellServices {
+class StoreShell : public TNullShellServices {
  public:
   std::string SocketAddress() override { return address; }
   void HandleLocalServerEvent(std::string& body) override { events.push_back(body); }
@@ -24,14 +27,14 @@ class StoreShell : public TShellServices {
   std::vector<std::string> events;
 };
 
-class StoreGrowth : public TGrowthServices {
+class StoreGrowth : public TNullGrowthServices {
  public:
   void OpenStorageBoxWindow(int32_t mode) override { calls.push_back(Format("storage window %d", mode)); }
   std::vector<std::string> calls;
 };
 
 // Arts by id: their catalogue list group and name.
-class StoreArts : public TBattleServices {
+class StoreArts : public TNullBattleServices {
  public:
   struct Art {
     uint8_t group;

@@ -5,11 +5,12 @@
 #include "common/format.h"
 #include "features/lists/server_list_fixture.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "ui/buttons.h"
 
 namespace {
 
-class NoticeShell : public TShellServices {
+class NoticeShell : public TNullShellServices {
  public:
   std::vector<std::string> DeathNoticeList(int32_t which) override {
     return which == 1 ? std::vector<std::string>{"killed by A", "killed by B"}

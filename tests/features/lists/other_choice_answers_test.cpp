@@ -18,6 +18,7 @@
 #include "items/item_info_form.h"
 #include "services/item_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_item_services.h"
 #include "ui/editor.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(OtherChoiceAnswersTest, CoinExchangeChecksThePriceRoomAndLoad) {
   EXPECT_EQ(SentHex(), "");
 }
 
-class EquipmentTooltips : public TItemServices {
+class EquipmentTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t word, uint8_t byte, int32_t x, int32_t y,
                        int32_t price) override {

@@ -23,23 +23,26 @@
 #include "services/actor_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/side_file_reader.h"
 #include "support/world_handler_test.h"
 
 namespace {
 
-struct SideFileScene : TSceneServices {
+struct SideFileScene : TNullSceneServices {
   int32_t mode = smTileMap;
   int32_t SceneMode() override { return mode; }
   int32_t MapOriginX() override { return 1000; }
   int32_t MapOriginY() override { return 2000; }
 };
-struct SideFileActors : TActorServices {
+struct SideFileActors : TNullActorServices {
   int32_t ViewLeft() override { return 40; }
   int32_t ViewTop() override { return 30; }
 };
-struct SideFileShell : TShellServices {
+struct SideFileShell : TNullShellServices {
   std::string AnnouncedServerTime() override { return "2026/12/16 01:02"; }
 };
 

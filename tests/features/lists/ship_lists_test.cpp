@@ -6,11 +6,12 @@
 #include "features/lists/server_list_fixture.h"
 #include "services/sea_services.h"
 #include "support/child_list_bodies.h"
+#include "support/null_sea_services.h"
 #include "ui/buttons.h"
 
 namespace {
 
-class HarbourMenu : public TSeaServices {
+class HarbourMenu : public TNullSeaServices {
  public:
   std::string HarbourEquipmentName(uint8_t kind) override { return kind == 3 ? GB("火炮") : std::string(); }
   bool HarbourSelectedOffer(uint8_t& kind, std::string& name) override {

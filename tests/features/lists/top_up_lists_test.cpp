@@ -7,6 +7,7 @@
 #include "features/lists/server_list_fixture.h"
 #include "login/recharge_forms.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "ui/buttons.h"
 
 namespace {
@@ -25,7 +26,7 @@ class RechargeRecorder : public TRechargeServices {
   std::vector<Recharge> sent;
 };
 
-class EditionShell : public TShellServices {
+class EditionShell : public TNullShellServices {
  public:
   bool AnyEditionFlag() override { return flag; }
   bool flag = false;

@@ -18,6 +18,7 @@
 #include "media/mouse_hover.h"
 #include "services/scene_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_scene_services.h"
 #include "support/question_file_writer.h"
 #include "support/quiz_bodies.h"
 #include "support/scoped_global.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int32_t kWinner = 7001;
 constexpr uint16_t kPrize = 1001;
 
-class RiddleScene : public TSceneServices {
+class RiddleScene : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   int32_t scene = kRiddleLanternScene;

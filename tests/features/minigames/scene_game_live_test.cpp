@@ -16,6 +16,8 @@
 #include "services/actor_services.h"
 #include "services/growth_services.h"
 #include "support/cursor_file_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
@@ -24,12 +26,12 @@
 
 namespace {
 
-struct WorkActors : TActorServices {
+struct WorkActors : TNullActorServices {
   int32_t workState = 0;
   int32_t WorkState() override { return workState; }
 };
 
-struct PracticeGrowth : TGrowthServices {
+struct PracticeGrowth : TNullGrowthServices {
   bool drill = false, closing = false, stove = false;
   bool DrillWindowPresent() override { return drill; }
   bool DrillClosing() override { return closing; }

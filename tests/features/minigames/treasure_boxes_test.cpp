@@ -17,6 +17,7 @@
 #include "services/item_services.h"
 #include "support/box_bodies.h"
 #include "support/item_table_fixture.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
@@ -28,7 +29,7 @@ namespace {
 using TPrize = TOwnEventValues::Reel;
 using Sent = std::vector<std::string>;
 
-class PrizeTooltips : public TItemServices {
+class PrizeTooltips : public TNullItemServices {
  public:
   void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override {

@@ -26,6 +26,7 @@
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/lookup_fixtures.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
@@ -42,7 +43,7 @@ class HuntOwnLink : public TOwnPersonLink {
   std::string Name() override { return "me"; }
 };
 
-class DialogGrowthFake : public TGrowthServices {
+class DialogGrowthFake : public TNullGrowthServices {
  public:
   bool SelfMadeWindowOpen() override { return open; }
   void CloseSelfMadeWindow() override { ++closed; }

@@ -17,6 +17,7 @@
 #include "support/catalogue_test.h"
 #include "support/faction_extra_fixtures.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "ui/memo_editors.h"
 #include "ui/window_manager.h"
@@ -76,7 +77,7 @@ TEST(FactionNoteRecords, ShortBodiesAndLongLengthBytesStayInTheirFields) {
 // A player-founded school (the built-in ones, 10..41, have no leader).
 constexpr uint16_t kNotesSchool = 500;
 
-class OwnSchool : public TActorServices {
+class OwnSchool : public TNullActorServices {
  public:
   int32_t OwnSchoolId() override { return kNotesSchool; }
 };

@@ -12,6 +12,7 @@
 #include "media/resource_root.h"
 #include "services/organisation_services.h"
 #include "support/faction_extra_fixtures.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/window_manager.h"
@@ -48,7 +49,7 @@ TEST(GuideFile, ReadsTheClaimedNodesThatAreWhole) {
   EXPECT_EQ(nodes[2].example, GB("步骤一：甲@步骤二：乙@步骤三：丙@最后的步骤：丁"));
 }
 
-class GuideServices : public TOrganisationServices {
+class GuideServices : public TNullOrganisationServices {
  public:
   void OpenGuidedFeature(int32_t feature) override { opened.push_back(feature); }
   std::vector<int32_t> opened;

@@ -20,6 +20,7 @@
 #include "hud/dialog_buttons.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -39,7 +40,7 @@ std::string HeldText(const std::vector<std::string>& lines) {
   return text;
 }
 
-class GiftHud : public THudServices {
+class GiftHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   void AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) override {

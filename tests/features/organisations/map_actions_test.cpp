@@ -26,6 +26,11 @@
 #include "services/world_object_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_companion_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
@@ -42,7 +47,7 @@ void NameMapPlayer(Tqo_PlayerManager& players, int32_t id, const std::string& na
 constexpr int32_t kMapOwnId = 10;
 constexpr int32_t kMapOtherId = 5001;  // 89 13 00 00
 
-class MapActorsFake : public TActorServices {
+class MapActorsFake : public TNullActorServices {
  public:
   int32_t OwnX() override { return 1000; }
   int32_t OwnY() override { return 1000; }
@@ -54,7 +59,7 @@ class MapActorsFake : public TActorServices {
   int32_t stops = 0;
 };
 
-class MapSceneFake : public TSceneServices {
+class MapSceneFake : public TNullSceneServices {
  public:
   int32_t SceneId() override { return scene; }
   bool IsTileCellBlocked(int32_t column, int32_t row) override { return blocked.count({column, row}) > 0; }
@@ -70,13 +75,13 @@ class MapSceneFake : public TSceneServices {
   std::vector<int32_t> prepared;
 };
 
-class MapBattleFake : public TBattleServices {
+class MapBattleFake : public TNullBattleServices {
  public:
   void SendPendingBattleRequestTo(uint32_t targetId, int32_t) override { targets.push_back(targetId); }
   std::vector<uint32_t> targets;
 };
 
-class MapCompanionFake : public TCompanionServices {
+class MapCompanionFake : public TNullCompanionServices {
  public:
   int32_t PetKind(Tqo_Man&) override { return petKind; }
   int32_t petKind = 0;
@@ -232,7 +237,7 @@ TEST_F(MapActionsTest, PlacementsLookAtSixCellsAndTheirDistanceRule) {
   }
   EXPECT_TRUE(Sent().empty());
   // The placed objects do not exist yet: the stand-in covers no point.
-  TWorldObjectServices none;
+  TNullWorldObjectServices none;
   EXPECT_FALSE(none.IsPointBlocked(1010, 1010));
 }
 

@@ -18,6 +18,7 @@
 #include "hud/standard_dialogs.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -82,7 +83,7 @@ TEST(MercenaryTables, IndexesOutsideTheTablesGiveNothing) {
   EXPECT_EQ(HouseStyle(17)->downPayment, 6000000u);
 }
 
-class MercenaryScene : public TSceneServices {
+class MercenaryScene : public TNullSceneServices {
  public:
   int32_t SceneId() override { return 0x5208; }
   void FinishCurrentEffect() override { ++finished; }

@@ -18,6 +18,7 @@
 #include "media/resource_root.h"
 #include "services/hud_services.h"
 #include "support/name_list_writer.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -70,7 +71,7 @@ TEST(FriendsFile, TheTextFormSkipsEmptyAndLongLinesAndTrimsTheOthers) {
 
 class NameInputTest : public ::testing::Test {
  protected:
-  class Hud : public THudServices {
+  class Hud : public TNullHudServices {
    public:
     void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
     std::vector<std::string> notices;

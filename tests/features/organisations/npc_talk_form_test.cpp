@@ -16,12 +16,13 @@
 #include "services/effect_services.h"
 #include "support/main_hall_fixture.h"
 #include "support/mrg_writer.h"
+#include "support/null_effect_services.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
 
 namespace {
 
-class TalkTeam : public TEffectServices {
+class TalkTeam : public TNullEffectServices {
  public:
   bool OwnInTeam() override { return inTeam; }
   bool inTeam = false;

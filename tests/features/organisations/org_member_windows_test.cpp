@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "features/organisations/org_ranks_fixture.h"
 #include "services/hud_services.h"
+#include "support/null_hud_services.h"
 #include "support/org_rank_bodies.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -80,7 +81,7 @@ TEST_F(OrgMemberWindowsTest, AnInvitationShowsOneRuleAtATimeAndItsAnswerGoesToTh
 }
 
 // The control panel as the members window sees it: shown, and the whisper target it was given.
-class OrgWhisperHud : public THudServices {
+class OrgWhisperHud : public TNullHudServices {
  public:
   OrgWhisperHud() { panel.visible = true; }
   Tqo_GrBasic* ControlForm() override { return &panel; }

@@ -19,6 +19,7 @@
 #include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/window_manager.h"
@@ -158,7 +159,7 @@ TEST(TeamPortraitStrip, TheStripClaimsThePointerWithTheNameOfThePortraitUnderIt)
 // In a battle each portrait gets its bar: green above 26 pixels, red below 10, none without a record.
 class TeamStripOnScreenTest : public DisplayBench {
  protected:
-  struct BattleScene : TSceneServices {
+  struct BattleScene : TNullSceneServices {
     int32_t SceneMode() override { return smBattle; }
   };
   void SetUp() override {

@@ -31,6 +31,10 @@
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/interface_picture_census.h"
+#include "support/null_actor_services.h"
+#include "support/null_organisation_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
@@ -40,11 +44,11 @@
 
 namespace {
 
-struct MapViewScene : TSceneServices {
+struct MapViewScene : TNullSceneServices {
   int32_t mode = smSceneMap;
   int32_t SceneMode() override { return mode; }
 };
-struct MapViewActors : TActorServices {
+struct MapViewActors : TNullActorServices {
   int32_t map = 0;
   int32_t x = 0, y = 0, cart = 0;
   int32_t OwnMapNumber() override { return map; }
@@ -53,7 +57,7 @@ struct MapViewActors : TActorServices {
   int32_t CartNumber() override { return cart; }
 };
 // The public transport as the world map asks it for the own vehicle (cart 77 at index 3).
-struct MapViewCarts : TWorldObjectServices {
+struct MapViewCarts : TNullWorldObjectServices {
   int32_t FindCartIndex(int32_t cartId) override { return cartId == 77 ? 3 : -1; }
   bool CartPosition(int32_t cartIndex, int32_t& x, int32_t& y) override {
     if (cartIndex != 3) return false;
@@ -62,7 +66,7 @@ struct MapViewCarts : TWorldObjectServices {
     return true;
   }
 };
-struct MapViewWindows : TOrganisationServices {
+struct MapViewWindows : TNullOrganisationServices {
   std::vector<int32_t> placesFor;
   std::vector<std::string> calls;
   void EnsureSmallMapForm() override { calls.push_back("made"); }

@@ -13,11 +13,12 @@
 #include "hud/control_form.h"
 #include "services/actor_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class ChannelGm : public TActorServices {
+class ChannelGm : public TNullActorServices {
  public:
   bool GmFlag() override { return gm; }
   bool gm = false;

@@ -29,6 +29,9 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/cursor_file_writer.h"
+#include "support/null_actor_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/sea_control_bodies.h"
 #include "support/sea_ship_files.h"
@@ -44,7 +47,7 @@ constexpr int32_t kSailor = 2002;
 constexpr int32_t kGunner = 2003;
 
 // Ticker notices and questions.
-class CtrlHud : public THudServices {
+class CtrlHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   void AskWithTag(int32_t tag, const std::string& question,
@@ -423,7 +426,7 @@ TEST_F(CtrlBoatTest, VoyageStartsAndEnds) {
 }
 
 // The pending action of a broken link as the stage controller keeps it, and the automatic work started.
-class WorkAboardShell : public TShellServices {
+class WorkAboardShell : public TNullShellServices {
  public:
   uint8_t PendingWorkKind() override { return kind; }
   bool PendingWorkAboard() override { return aboard; }
@@ -432,7 +435,7 @@ class WorkAboardShell : public TShellServices {
   bool aboard = false;
   int32_t item = 0;
 };
-class WorkAboardActors : public TActorServices {
+class WorkAboardActors : public TNullActorServices {
  public:
   void StartAutoWork(int32_t mode) override { modes.push_back(mode); }
   std::vector<int32_t> modes;

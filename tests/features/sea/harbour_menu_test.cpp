@@ -15,6 +15,7 @@
 #include "services/effect_services.h"
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
+#include "support/null_effect_services.h"
 #include "support/sea_harbour_bodies.h"
 #include "ui/picture_scroll_bar.h"
 
@@ -112,7 +113,7 @@ TEST_F(HarbourMenuTest, ShipsOnConsignmentOpenTheListWindowsChoice) {
 }
 
 TEST_F(HarbourMenuTest, TakingAShipOutIsRefusedWithAPetAlong) {
-  struct PetAlong : TEffectServices {
+  struct PetAlong : TNullEffectServices {
     bool CarriesPet() override { return true; }
   } facts;
   ScopedGlobal<TEffectServices> factsScope{EffectServices, &facts};

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "services/scene_services.h"
 #include "support/hex_bytes.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -217,7 +218,7 @@ TEST_F(NpcFleetTest, MovementRecordsSetSpeedPositionAndTarget) {
 }
 
 // The shore as the tile map flags it, point by point.
-class NpcShoreScene : public TSceneServices {
+class NpcShoreScene : public TNullSceneServices {
  public:
   bool IsTileFlagged(int32_t x, int32_t y) override {
     return std::find(shore.begin(), shore.end(), std::pair{x, y}) != shore.end();

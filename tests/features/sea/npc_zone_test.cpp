@@ -11,6 +11,7 @@
 #include "features/sea/sea_zone_facilities.h"
 #include "scene/tile_map.h"
 #include "services/sea_services.h"
+#include "support/null_sea_services.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -201,7 +202,7 @@ TEST(SeaZoneFacility, AnimatesEightFramesAfterEachInterval) {
   FrameTick = 0;
 }
 
-class SeaZoneFightRecorder : public TSeaServices {
+class SeaZoneFightRecorder : public TNullSeaServices {
  public:
   void EnsureCannonBalls() override { calls.push_back("balls"); }
   void LaunchCannonBall(int32_t kind, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override {

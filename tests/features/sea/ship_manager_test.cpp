@@ -25,6 +25,8 @@
 #include "shell/feature_special_functions.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_scene_services.h"
+#include "support/null_sea_services.h"
 #include "support/scoped_global.h"
 #include "support/sea_ship_files.h"
 #include "support/ship_control_record.h"
@@ -35,14 +37,14 @@ namespace {
 constexpr int32_t kShipCaptain = 4321;
 
 // The shore: tiles flagged point by point.
-class ShipShoreScene : public TSceneServices {
+class ShipShoreScene : public TNullSceneServices {
  public:
   bool IsTileFlagged(int32_t x, int32_t y) override { return shore.count({x, y}) != 0; }
   std::set<std::pair<int32_t, int32_t>> shore;
 };
 
 // The NPC part as the manager's ship operations reach it.
-class ShipNpcCalls : public TSeaServices {
+class ShipNpcCalls : public TNullSeaServices {
  public:
   bool SinkNpcShip(int32_t id, int32_t x, int32_t y) override {
     calls.push_back(Format("sink %d %d %d", id, x, y));

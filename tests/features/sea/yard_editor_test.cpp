@@ -13,6 +13,7 @@
 #include "features/sea/build_stock.h"
 #include "scene/scene_ctrl.h"
 #include "services/hud_services.h"
+#include "support/null_hud_services.h"
 #include "support/sea_yard_fixture.h"
 #include "ui/buttons.h"
 
@@ -265,7 +266,7 @@ TEST_F(YardEditorTest, AFinishedPartIsFiledAndOnlyItsMakersClientPaysTheMaterial
   EXPECT_TRUE(journal.empty());
 }
 
-class HireQuestions : public THudServices {
+class HireQuestions : public TNullHudServices {
  public:
   void AskWithTag(int32_t tag, const std::string& question,
                   std::function<void(bool, int32_t)> answer) override {

@@ -9,6 +9,7 @@
 
 #include "hud/dialog_buttons.h"
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class SettingsShell : public TShellServices {
+class SettingsShell : public TNullShellServices {
  public:
   uint8_t SettingByte(int32_t number) override {
     return number >= 4 && number <= 96 ? settings[static_cast<size_t>(number)] : 0;

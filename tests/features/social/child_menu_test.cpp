@@ -26,6 +26,9 @@
 #include "support/child_route_writer.h"
 #include "support/child_view_bodies.h"
 #include "support/item_table_fixture.h"
+#include "support/null_actor_services.h"
+#include "support/null_item_services.h"
+#include "support/null_shell_services.h"
 #include "ui/buttons.h"
 #include "ui/tabbed_grid.h"
 
@@ -41,19 +44,19 @@ constexpr uint16_t kPotion = 31004;    // twice in the pick-up table
 constexpr uint16_t kUnlisted = 11009;  // in no pick-up table row
 constexpr uint8_t kThirdPageKind = 20;
 
-class ChildItemKinds : public TItemServices {
+class ChildItemKinds : public TNullItemServices {
  public:
   uint8_t ItemKind(uint16_t item) override { return ItemKindOfRecord(ItemRecordOfNumber(item)); }
 };
 
-class ChildBagView : public TActorServices {
+class ChildBagView : public TNullActorServices {
  public:
   int32_t BagSlotCount(int32_t bag) override { return bags.BagSlotCount(bag); }
   TBagSlotView BagSlotAt(int32_t bag, int32_t index) override { return bags.BagSlotAt(bag, index); }
   TOwnRoleServices bags;
 };
 
-class FilterSettings : public TShellServices {
+class FilterSettings : public TNullShellServices {
  public:
   uint8_t ResourceFilterSwitch(int32_t index) override { return switches[index]; }
   void SetResourceFilterSwitch(int32_t index, uint8_t value) override { switches[index] = value; }

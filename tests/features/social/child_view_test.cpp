@@ -15,13 +15,14 @@
 #include "services/list_window_services.h"
 #include "support/catalogue_test.h"
 #include "support/child_view_bodies.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class ViewChildLists : public TListWindowServices {
+class ViewChildLists : public TNullListWindowServices {
  public:
   void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) override {
     shown.push_back(Format("%d/%d ", kind, value) + text);

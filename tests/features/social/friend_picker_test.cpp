@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "services/shell_services.h"
+#include "support/null_shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class FriendShell : public TShellServices {
+class FriendShell : public TNullShellServices {
  public:
   std::vector<std::string> FriendNames() override { return names; }
   std::vector<std::string> names;

@@ -20,6 +20,9 @@
 #include "services/battle_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
+#include "support/null_battle_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/scroll_bars.h"
@@ -29,7 +32,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class GmActorFake : public TActorServices {
+class GmActorFake : public TNullActorServices {
  public:
   int32_t OwnPersonId() override { return ownId; }
   void UpdateAllNpcs() override { log->push_back("npcs updated"); }
@@ -37,7 +40,7 @@ class GmActorFake : public TActorServices {
   Log* log = nullptr;
 };
 
-class GmSceneFake : public TSceneServices {
+class GmSceneFake : public TNullSceneServices {
  public:
   uint32_t PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
                                 uint8_t b5) override {
@@ -49,7 +52,7 @@ class GmSceneFake : public TSceneServices {
   Log* log = nullptr;
 };
 
-class GmBattleFake : public TBattleServices {
+class GmBattleFake : public TNullBattleServices {
  public:
   void SendPendingBattleRequest() override { log->push_back("start battle"); }
   Log* log = nullptr;

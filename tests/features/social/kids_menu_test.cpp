@@ -16,12 +16,13 @@
 #include "hud/standard_dialogs.h"
 #include "media/mouse_hover.h"
 #include "services/list_window_services.h"
+#include "support/null_list_window_services.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class KidsMenuLists : public TListWindowServices {
+class KidsMenuLists : public TNullListWindowServices {
  public:
   void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) override {
     shown.push_back(Format("%d/%d", kind, value) + (text.empty() ? "" : " " + text));

@@ -26,6 +26,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/mail_archive_writer.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -45,7 +46,7 @@ std::string Padded(const std::string& text, size_t width = 30) {
   return padded;
 }
 
-class MailFriends : public TShellServices {
+class MailFriends : public TNullShellServices {
  public:
   std::vector<std::string> FriendNames() override { return names; }
   std::vector<std::string> names;

@@ -21,6 +21,7 @@
 #include "services/shell_services.h"
 #include "support/item_table_fixture.h"
 #include "support/marriage_bodies.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/editor.h"
@@ -56,7 +57,7 @@ class MarriageHud : public NoticeRecordingHud {
   std::function<void(bool, int32_t)> lastAnswer;
 };
 
-class MarriageShell : public TShellServices {
+class MarriageShell : public TNullShellServices {
  public:
   std::vector<std::string> FriendNames() override { return friends; }
   std::vector<std::string> friends;

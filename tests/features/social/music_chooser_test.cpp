@@ -16,6 +16,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/shell_services.h"
 #include "support/mrg_writer.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "support/wav_writer.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-class MusicShell : public TShellServices {
+class MusicShell : public TNullShellServices {
  public:
   std::string FixedMusic() override { return chosen ? name : std::string(); }
   void SetMusicChoice(bool on, const std::string& piece) override {

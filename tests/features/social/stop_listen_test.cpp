@@ -21,6 +21,7 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/name_list_writer.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -37,7 +38,7 @@ const std::string kListStpText = Format("prlfile/tov%.10u.txt", kListOwnId);
 const std::string kListFrd = Format("prlfile/tov%.11u.frd", kListOwnId);
 
 // The settings object's lists as the stage controller keeps them.
-class ListShellFake : public TShellServices {
+class ListShellFake : public TNullShellServices {
  public:
   void SetBlockList(const std::vector<std::string>& ids) override { blocked = ids; }
   void AppendBlockedId(const std::string& id) override { blocked.push_back(id); }

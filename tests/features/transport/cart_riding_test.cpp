@@ -6,10 +6,11 @@
 #include "features/transport/cart_world.h"
 #include "hud/dialog_buttons.h"
 #include "services/table_game_services.h"
+#include "support/null_table_game_services.h"
 
 namespace {
 
-class CasinoOpen : public TTableGameServices {
+class CasinoOpen : public TNullTableGameServices {
  public:
   bool GameTableLobbyExists() override { return true; }
 };

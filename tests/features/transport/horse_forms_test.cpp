@@ -13,6 +13,8 @@
 #include "services/actor_services.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_actor_services.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
@@ -26,7 +28,7 @@ std::string StableRecord(uint8_t number, uint8_t kind, const std::string& name =
   return record + std::string("\x20\x03\xE8\x03\x09", 5);
 }
 
-class StableNeighbours : public THudServices, public TActorServices {
+class StableNeighbours : public TNullHudServices, public TNullActorServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   void AskText(const std::string& prompt, TTextAnswerEvent answer) override {

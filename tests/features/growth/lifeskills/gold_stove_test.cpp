@@ -15,6 +15,7 @@
 #include "services/actor_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -212,7 +213,7 @@ TEST_F(GoldStoveTest, GmCycleIsOneSecond) {
   Tmav_GoldStoveForm& stove = Open();
   Skill::StoveRounds = 3;
   stove.unitStart = FrameTick;
-  struct GmActors : TActorServices {
+  struct GmActors : TNullActorServices {
     bool GmFlag() override { return true; }
   } gm;
   ScopedGlobal<TActorServices> actors(ActorServices, &gm);

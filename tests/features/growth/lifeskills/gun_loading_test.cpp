@@ -16,6 +16,7 @@
 #include "features/lists/command_menu_lists.h"
 #include "hud/dialog_buttons.h"
 #include "support/catalogue_test.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/picture_scroll_bar.h"
 #include "ui/tabbed_grid.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr uint16_t kGunItem = 37001;
 
-class GunHud : public THudServices {
+class GunHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   bool CurrentGunEntry(TGunEntry& entry) override {

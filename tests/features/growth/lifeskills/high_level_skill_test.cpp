@@ -22,6 +22,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 
@@ -30,7 +31,7 @@ namespace {
 using Skill = Tmav_HighLevelSkill;
 
 // The own person at map (500, 400) under a view whose origin is (100, 100): screen (400, 300).
-class SkillOwnPlace : public TActorServices {
+class SkillOwnPlace : public TNullActorServices {
  public:
   int32_t OwnX() override { return 500; }
   int32_t OwnY() override { return 400; }

@@ -14,6 +14,7 @@
 #include "features/growth/growth_live.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "services/world_object_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr uint16_t kPermitArea = 0x0102;
 constexpr int32_t kPermitWorker = 0x0A0B0C0D;
 
-class PermitAreas : public TWorldObjectServices {
+class PermitAreas : public TNullWorldObjectServices {
  public:
   bool WorkAreaPermits(uint16_t areaId, std::array<int32_t, 4>& out) override {
     if (areaId != kPermitArea) return false;

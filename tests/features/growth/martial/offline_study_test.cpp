@@ -17,6 +17,7 @@
 #include "support/art_table_writers.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
@@ -25,7 +26,7 @@ namespace {
 constexpr uint16_t kStudyOrdinaryArt = 1100;  // carried by basic art 6
 constexpr uint16_t kStudyCopyArt = 1051;      // class 1 of school 10
 
-class StudyActors : public TActorServices {
+class StudyActors : public TNullActorServices {
  public:
   int32_t OwnSchoolId() override { return 10; }
   int32_t BagSlotCount(int32_t bag) override { return bag == kMainBag && qo_Role != nullptr ? kBagSlots : 0; }

@@ -24,6 +24,9 @@
 #include "support/art_table_writers.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_actor_services.h"
+#include "support/null_scene_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/scroll_bars.h"
@@ -37,7 +40,7 @@ constexpr uint16_t kDrillCopyItem = 58184;
 constexpr int32_t kDrillMap = 10718;
 constexpr int32_t kDrillGardenMap = 9501;
 
-class DrillActors : public TActorServices {
+class DrillActors : public TNullActorServices {
  public:
   int32_t OwnMapNumber() override { return map; }
   int32_t OwnSchoolId() override { return 10; }
@@ -50,7 +53,7 @@ class DrillActors : public TActorServices {
   int32_t map = 1;
 };
 
-class DrillShell : public TShellServices {
+class DrillShell : public TNullShellServices {
  public:
   void RecordPracticeClick(int32_t top, int32_t x, int32_t y) override { click = {top, x, y}; }
   void SetPracticeRefillMemory(bool on) override { refill = on; }
@@ -64,7 +67,7 @@ class DrillShell : public TShellServices {
   bool refillMark = false;
 };
 
-class DrillScene : public TSceneServices {
+class DrillScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = smTileMap;

@@ -26,6 +26,7 @@
 #include "support/art_table_writers.h"
 #include "support/byte_builder.h"
 #include "support/hex_bytes.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/scroll_bars.h"
@@ -39,7 +40,7 @@ constexpr uint16_t kStudySword = 1001;  // a learnt art
 constexpr uint16_t kStudyFist = 1002;
 constexpr int32_t kStudyNpc = 300;
 
-class StudyServerFlag : public TShellServices {
+class StudyServerFlag : public TNullShellServices {
  public:
   bool SpecialServerFlag() override { return on; }
   bool on = false;

@@ -20,13 +20,14 @@
 #include "support/art_table_writers.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_growth_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class AutoPracticeGrowth : public TGrowthServices {
+class AutoPracticeGrowth : public TNullGrowthServices {
  public:
   void OpenPracticeWindow() override { ++practiceOpened; }
   int32_t practiceOpened = 0;

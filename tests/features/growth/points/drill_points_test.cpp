@@ -16,6 +16,9 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/null_battle_services.h"
+#include "support/null_hud_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/scroll_bars.h"
@@ -23,19 +26,19 @@
 
 namespace {
 
-class DrillHud : public THudServices {
+class DrillHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class DrillPointsScene : public TSceneServices {
+class DrillPointsScene : public TNullSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = smTileMap;
 };
 
-class DrillBattle : public TBattleServices {
+class DrillBattle : public TNullBattleServices {
  public:
   bool InBattle() override { return inBattle; }
   bool inBattle = false;

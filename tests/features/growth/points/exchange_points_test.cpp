@@ -17,13 +17,14 @@
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
 #include "support/catalogue_test.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class ExchangeHud : public THudServices {
+class ExchangeHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -20,6 +20,7 @@
 #include "login/new_role_form.h"
 #include "services/list_window_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_list_window_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-class GodListRecorder : public TListWindowServices {
+class GodListRecorder : public TNullListWindowServices {
  public:
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     lists.push_back(Format("%d %d %s", skip, kind, payload.c_str()));

@@ -26,6 +26,7 @@
 #include "support/art_table_writers.h"
 #include "support/catalogue_test.h"
 #include "support/mrg_writer.h"
+#include "support/null_hud_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -56,7 +57,7 @@ uint16_t PictureColour(const Tqo_Mem8bit& picture) {
   return picture.pixels != nullptr ? picture.pixels[0] : 0;
 }
 
-class LightHud : public THudServices {
+class LightHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   void AskWithTag(int32_t, const std::string& question, std::function<void(bool, int32_t)> answer) override {

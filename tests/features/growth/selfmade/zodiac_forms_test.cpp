@@ -17,6 +17,7 @@
 #include "scene/weather.h"
 #include "services/shell_services.h"
 #include "support/item_table_fixture.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-class ZodiacSwitch : public TShellServices {
+class ZodiacSwitch : public TNullShellServices {
  public:
   bool ZodiacBandSwitchOn() override { return on; }
   bool on = true;

@@ -14,6 +14,7 @@
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/scroll_bars.h"
@@ -26,7 +27,7 @@ constexpr uint16_t kJewelA = 59201;
 constexpr uint16_t kJewelB = 61810;
 constexpr uint16_t kJewelPlain = 59301;  // a bag-4 item the box does not take
 
-class JewelHud : public THudServices {
+class JewelHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -16,6 +16,7 @@
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
 #include "support/mrg_writer.h"
+#include "support/null_actor_services.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
 #include "support/scoped_global.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr uint16_t kArrowColour = 0x7BEF;
 constexpr uint16_t kTrapColour = 0xF800;
 
-class DecorViewActors : public TActorServices {
+class DecorViewActors : public TNullActorServices {
  public:
   int32_t ViewLeft() override { return 40; }
   int32_t ViewTop() override { return 30; }

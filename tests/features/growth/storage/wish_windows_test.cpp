@@ -13,6 +13,7 @@
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/memo_editors.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class WishEditorHud : public THudServices {
+class WishEditorHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;

@@ -20,6 +20,8 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
+#include "support/null_hud_services.h"
+#include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -32,7 +34,7 @@ constexpr uint16_t kBeastFoodAny = 51001;
 constexpr uint16_t kBeastFoodTwo = 51002;
 constexpr uint16_t kBeastFoodThree = 51003;
 
-class BeastHud : public THudServices {
+class BeastHud : public TNullHudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text + "|" + std::to_string(colour));
@@ -40,7 +42,7 @@ class BeastHud : public THudServices {
   std::vector<std::string> notices;
 };
 
-class BeastShell : public TShellServices {
+class BeastShell : public TNullShellServices {
  public:
   bool HolyBeastOfZone(int32_t zone, THolyBeastRecord& record) override {
     if (zone < 1 || zone > 8) return false;

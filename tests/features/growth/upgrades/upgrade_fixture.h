@@ -9,6 +9,8 @@
 
 #include "services/actor_services.h"
 #include "services/item_services.h"
+#include "support/null_actor_services.h"
+#include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "support/world_handler_test.h"
@@ -16,7 +18,7 @@
 #include "ui/window_manager.h"
 
 // Bags 1..4 of the own character.
-class UpgradeBags : public TActorServices {
+class UpgradeBags : public TNullActorServices {
  public:
   int32_t BagSlotCount(int32_t bag) override {
     return bag >= 1 && bag <= 4 ? static_cast<int32_t>(bags[static_cast<size_t>(bag - 1)].size()) : 0;
@@ -28,7 +30,7 @@ class UpgradeBags : public TActorServices {
 };
 
 // Item kinds, gear classes and upgrade classes by id (0 for ids not named).
-class UpgradeItems : public TItemServices {
+class UpgradeItems : public TNullItemServices {
  public:
   uint8_t ItemKind(uint16_t item) override { return kinds[item]; }
   int32_t ItemGearClass(uint16_t item) override { return gear[item]; }
