@@ -376,6 +376,9 @@ const std::vector<TOpenHook>& HooksFilledAtOtherMoments() {
       {"PracticeWindowOfflineHook", "filled when the practice window is first made"},
       {"PracticeWindowCountHook", "filled when the practice window is first made"},
       {"ClosePracticeWindowHook", "filled when the practice window is first made"},
+      {"StudyWindowTeacherValueHook", "filled while the study window lives"},
+      {"PassFormGlyphAgeing", "filled while the verification prompt lives"},
+      {"MapPaintHooks.drawSeaZoneFacilities", "filled while the sea-zone editor lives"},
   };
   return moments;
 }
@@ -387,8 +390,6 @@ const std::vector<TOpenHook>& HooksJoinedElsewhere() {
       {"OwnRoleUseHooks.isWorkMaterial", "the item use's hooks"},
       {"OwnRoleUseHooks.inComposeReach", "the item use's hooks"},
       {"OwnRoleUseHooks.hoveredObjectNumber", "the item use's hooks"},
-      {"OwnRoleUseHooks.addOwnDropPlaceholder", "the item use's hooks"},
-      {"OwnRoleUseHooks.endPendingDrop", "the item use's hooks"},
       {"OwnRaceProgressHook", "the race sign-up's progress"},
       {"PendingForceByteHook", "the carriage messages' force byte"},
       {"SetActionFromItemHook", "the action an item sets"},
@@ -402,6 +403,8 @@ const std::vector<TOpenHook>& HooksJoinedElsewhere() {
 
 const std::vector<TOpenHook>& HooksStillToJoin() {
   static const std::vector<TOpenHook> still = {
+      {"FastEffectArtRule", "no art is known yet whose effect plays quickly"},
+      {"MasterStudyUnderWay", "the battle command window does not yet tell whether a master teaches"},
       {"GameSetHooks.applyPanelLayout",
        "the control panel has no redraw from the saved panel layout's switches and mode yet"},
       {"StageHooks.showMessage",
