@@ -35,6 +35,7 @@
 #include "services/actor_services.h"
 #include "shell/client_program.h"
 #include "shell/game_set.h"
+#include "shell/hook_joins.h"
 #include "shell/main_window.h"
 #include "shell/main_window_hooks.h"
 #include "shell/npc_live_services.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
   InstallLiveNpcServices();
   // The stage controller's small services reach the persons, the battle and the rank union's creation.
   InstallStageUnitServices();
+  // The pointer, the shut-down steps, the settings' and the map paint's reach and the battle state.
+  InstallHookJoins();
   // The stage controller reaches the server message handlers through the hook they fill here.
   InstallMessageHandlers();
   // The battle director: made with the main window, it starts and steps the battles the server begins.

@@ -385,8 +385,20 @@ void DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::s
   }
 }
 
+namespace {
+
+bool HandlerHookFilled(const char* name) {
+  const std::string_view hook = name;
+  if (hook == "RewardBagMessageHook") return RewardBagMessageHook != nullptr;
+  if (hook == "TeamBattleMessageHook") return TeamBattleMessageHook != nullptr;
+  return false;
+}
+
+}  // namespace
+
 void InstallMessageHandlers() {
   StageHandlerHooks.dispatch = DispatchToHandlers;
+  StageHandlerHooks.hookFilled = HandlerHookFilled;
   RewardBagMessageHook = &RewardBagMessage;
   InstallTeamBattle();
   StageHandlerHooks.sceneReady = SceneReadyToHandlers;

@@ -591,6 +591,11 @@ void Tqo_ControlForm::ClaimShortcutArea(Tqo_MenuHandler& manager) {
   if (barHidden == 0 && mx >= 190 && mx <= 518 && my >= 537 && my <= 569) manager.ClaimHover(this);
 }
 
+std::string ChannelTableName(int32_t channel) {
+  if (channel < 0 || static_cast<size_t>(channel) >= kChannelNames.Size()) return std::string();
+  return kChannelNames[static_cast<size_t>(channel)];
+}
+
 Tqo_DlgButton::Tqo_DlgButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
   SetTextColor(0xFFE0);
   pictureId = -1;

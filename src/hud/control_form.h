@@ -39,6 +39,10 @@ struct TGameDate;
 // The game date of the status line: " 3月  5日 子时 2刻" (month and day counted from 1).
 std::string GameDateText(const TGameDate& date);
 
+// The name of a channel in the channel table (0..7, the rows of the channel list); empty for any other
+// number.
+std::string ChannelTableName(int32_t channel);
+
 // The chat channel button: a press steps through channels 0..6 and gives the chat editor the focus.
 class Tqo_DlgButton : public Tqo_Button {
  public:

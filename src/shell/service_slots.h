@@ -1,5 +1,6 @@
-// Every service slot of the running client by name (the global pointers through which a lower layer
-// reaches a higher one), and the written list of the slots still waiting for the feature that fills them.
+// Every service slot and hook of the running client by name (the global pointers, function pointers,
+// function slots and hook-struct members through which a lower layer reaches a higher one), and the
+// written lists of those that may be empty once the world stands ready, each with its reason.
 #pragma once
 
 #include <string>
@@ -20,6 +21,22 @@ struct TWaitingSlot {
   const char* feature;
 };
 const std::vector<TWaitingSlot>& WaitingServiceSlots();
+
+// A hook that may be empty in the world as it stands ready, and why.
+struct TOpenHook {
+  const char* name;
+  const char* reason;
+};
+// The hooks that nothing in the program fills: what they would carry is not part of the game.
+const std::vector<TOpenHook>& HooksLeftOpen();
+// The hooks that are filled at other moments than the world's entry (while their window or object
+// lives, during a battle, a ride or a mini-game) or only by tests and the demo's data writer: either
+// state is right when the world stands ready.
+const std::vector<TOpenHook>& HooksFilledAtOtherMoments();
+// For now: the hooks that other work fills at the same time; emptied when that work has landed.
+const std::vector<TOpenHook>& HooksJoinedElsewhere();
+// For now: the hooks this client still has to join, with what stands in the way.
+const std::vector<TOpenHook>& HooksStillToJoin();
 
 // For --save-state: a "slot:<name> filled|empty" line for each slot, taken on every tick while the world's
 // scene stands ready, so that the state file holds the slots as the world last saw them.

@@ -15,6 +15,9 @@ struct TStageHandlerHooks {
   void (*dispatch)(Tqo_StageCtrl& stage, uint8_t type, std::string& body) = nullptr;
   // The scene-ready step (message 49 and the scene controller's step for a scene that loads too long).
   void (*sceneReady)(Tqo_StageCtrl& stage) = nullptr;
+  // Whether a hook that the handlers declare (RewardBagMessageHook, TeamBattleMessageHook) is filled:
+  // the shell's list of slots cannot see the handlers' headers, so it asks by name.
+  bool (*hookFilled)(const char* name) = nullptr;
 };
 
 // Empty slots drop the message or skip the step.

@@ -1,6 +1,8 @@
-// The service slots in a real run: once the world is entered, every slot is filled except those on the
-// written list of slots still waiting for their feature, and every slot on that list is still empty (a
-// feature that lands takes its slot off the list).
+// The service slots and hooks in a real run: once the world is entered, every slot and hook is filled
+// except those on the written lists: the slots still waiting for their feature, the hooks the game leaves
+// open, the hooks filled at other moments and (for now) those other work joins or this client still has
+// to join. Every slot on the waiting, open and still-to-join lists is still empty (one that gets filled
+// leaves its list), and every name on a list is a slot.
 #include <map>
 #include <set>
 #include <sstream>
@@ -10,7 +12,7 @@
 
 namespace {
 
-TEST_F(ClientRunTest, EveryServiceSlotIsFilledInTheWorldExceptTheWaitingOnes) {
+TEST_F(ClientRunTest, EveryServiceSlotAndHookIsFilledInTheWorldExceptTheListedOnes) {
   const std::vector<std::string> received = RunLoggedIn(
       LoginScenarioText(values) + "await 72\n" + EndOfLogin(), "", {"--save-state", out / "state.txt"});
   ASSERT_FALSE(received.empty());
@@ -24,16 +26,24 @@ TEST_F(ClientRunTest, EveryServiceSlotIsFilledInTheWorldExceptTheWaitingOnes) {
   }
   ASSERT_EQ(slots.size(), ServiceSlots().size()) << "every slot is noted once the world stands ready";
 
-  std::set<std::string> waiting;
-  for (const TWaitingSlot& slot : WaitingServiceSlots()) {
-    EXPECT_TRUE(slots.count(slot.name)) << slot.name << " is not a slot";
-    waiting.insert(slot.name);
-  }
+  // The lists whose slots must still be empty, and the one whose slots may be either.
+  std::map<std::string, std::string> mustBeEmpty;
+  for (const TWaitingSlot& slot : WaitingServiceSlots()) mustBeEmpty[slot.name] = "the waiting list";
+  for (const TOpenHook& hook : HooksLeftOpen()) mustBeEmpty[hook.name] = "the left-open list";
+  for (const TOpenHook& hook : HooksJoinedElsewhere()) mustBeEmpty[hook.name] = "the joined-elsewhere list";
+  for (const TOpenHook& hook : HooksStillToJoin()) mustBeEmpty[hook.name] = "the still-to-join list";
+  std::set<std::string> eitherState;
+  for (const TOpenHook& hook : HooksFilledAtOtherMoments()) eitherState.insert(hook.name);
+  for (const auto& [name, list] : mustBeEmpty) EXPECT_TRUE(slots.count(name)) << name << " is not a slot";
+  for (const std::string& name : eitherState) EXPECT_TRUE(slots.count(name)) << name << " is not a slot";
+
   for (const auto& [name, filled] : slots) {
-    if (waiting.count(name)) {
-      EXPECT_EQ(filled, "empty") << name << " is filled now: take it off the waiting list";
+    if (eitherState.count(name)) continue;
+    const auto listed = mustBeEmpty.find(name);
+    if (listed != mustBeEmpty.end()) {
+      EXPECT_EQ(filled, "empty") << name << " is filled now: take it off " << listed->second;
     } else {
-      EXPECT_EQ(filled, "filled") << name << " is empty in the world and not on the waiting list";
+      EXPECT_EQ(filled, "filled") << name << " is empty in the world and on no list";
     }
   }
 }

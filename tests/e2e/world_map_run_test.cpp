@@ -60,8 +60,8 @@ TEST_F(WorldMapRunTest, CtrlMAsksForThePointsAndTheMapBlinksThem) {
     EXPECT_TRUE(ShowsColour(SavedPixelAt(off, x, y), kWorldMapPieceColour)) << x << "," << y;
   }
   EXPECT_TRUE(ShowsColour(SavedPixelAt(off, 600, 500), kWorldMapPieceColour));
-  EXPECT_TRUE(SavedPictureChecksumIs(on, 0xd6c4bad35d895579ull, "world_map_points_shown"));
-  EXPECT_TRUE(SavedPictureChecksumIs(off, 0x6c535fa749a49bd9ull, "world_map_points_hidden"));
+  EXPECT_TRUE(SavedPictureChecksumIs(on, 0xab6bac32c9c440abull, "world_map_points_shown"));
+  EXPECT_TRUE(SavedPictureChecksumIs(off, 0xdccd0f7f282f190bull, "world_map_points_hidden"));
 }
 
 TEST_F(WorldMapRunTest, AnyKeyHidesTheMap) {

@@ -72,6 +72,9 @@ const std::string& RefillOnCaption() {
 uint16_t DrillOpeningItem() {
   return Dox_DrillWugon != nullptr ? Dox_DrillWugon->openingItem : 0;
 }
+bool DrillOffline() {
+  return Dox_DrillWugon != nullptr && Dox_DrillWugon->offlineMode == 1;
+}
 void DrillCloseFromSender() {
   if (Dox_DrillWugon != nullptr) Dox_DrillWugon->CloseForm();
 }
@@ -111,6 +114,7 @@ TDox_DrillWugon::TDox_DrillWugon() {
   thumb->minPosition = kThumbTop;
   thumb->maxPosition = kThumbBottom;
   refillCaption = RefillOffCaption();
+  PracticeWindowOfflineHook = DrillOffline;
   PracticeWindowCountHook = DrillOpeningItem;
   ClosePracticeWindowHook = DrillCloseFromSender;
 }

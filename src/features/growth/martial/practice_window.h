@@ -77,6 +77,7 @@ class TDox_DrillWugon : public TDox_ScrollForm {
   int32_t clickX = 0;
   int32_t clickY = 0;
   uint16_t openingItem = 0;  // the item whose use opened the window; its request closes the window
+  uint8_t offlineMode = 0;   // 1: the practice goes on offline (its request ends the session)
   bool stopped = false;      // a click beside the practice pointer's target stopped the practice
   bool closing = false;
   int32_t backgroundPicture = -1;

@@ -1,0 +1,78 @@
+// The hooks the start-up joins to their owners' routines (see hook_joins.h).
+#include "shell/hook_joins.h"
+
+#include <optional>
+#include <string>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "actors/view/paint_layers.h"
+#include "battle/fight_state.h"
+#include "hud/control_form.h"
+#include "link/game_state_hooks.h"
+#include "scene/scene_ctrl.h"
+#include "shell/game_set.h"
+#include "shell/main_window_hooks.h"
+#include "shell/rank_union.h"
+#include "ui/cursor.h"
+
+namespace {
+
+// The special-settings window keeps its "remains float" switch in this setting byte.
+constexpr int32_t kRemainsOnTopSetting = 65;
+// The channel whose caption the settings take from the channel table.
+constexpr int32_t kTableChannel = 6;
+
+void JoinMainWindowHooks() {
+  // After each flip: the carried icon and the pointer picture, then the pointer's kind follows what
+  // lies under it and a timed pointer action that ran out calls back.
+  MainWindowHooks.drawPointer = [] {
+    if (qo_Cursor == nullptr) return;
+    qo_Cursor->DrawCarried();
+    qo_Cursor->UpdateFrame();
+  };
+  // The display's first start-up turns both control-panel switches of the panel layout on; a
+  // character's saved layout read at world entry replaces them.
+  MainWindowHooks.turnOnControlPanelSwitches = [] {
+    PanelLayout.panelSwitch1 = 1;
+    PanelLayout.panelSwitch2 = 1;
+  };
+  MainWindowHooks.ownCharacterExists = [] { return qo_Role != nullptr; };
+  MainWindowHooks.personManagerExists = [] { return qo_ManManager != nullptr; };
+  MainWindowHooks.ownPersonId = []() -> uint32_t {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr ? static_cast<uint32_t>(own->PersonId) : 0;
+  };
+}
+
+void JoinGameSetHooks() {
+  GameSetHooks.sixthChannelName = [] { return ChannelTableName(kTableChannel); };
+  GameSetHooks.knownPlayerValue = [](const std::string& name) -> std::optional<int32_t> {
+    if (qo_PlayerManager == nullptr) return std::nullopt;
+    const Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name));
+    if (player == nullptr) return std::nullopt;
+    return player->RecordValue;
+  };
+  GameSetHooks.sceneMusicChoice = [] {
+    return qo_SceneCtrl != nullptr ? qo_SceneCtrl->ChooseSceneMusic() : 0;
+  };
+  GameSetHooks.beltBagHoldsItems = [] { return qo_Role != nullptr && qo_Role->WaistPackHasItems(); };
+}
+
+void JoinMapPaintHooks() {
+  MapPaintHooks.remainsOnTop = [] { return qo_GameSet != nullptr && qo_GameSet->On(kRemainsOnTopSetting); };
+  // The ranking directory's holder is the union record's leader.
+  MapPaintHooks.rankingHolderId = [] { return qo_RankUnion != nullptr ? qo_RankUnion->LeaderId : 0; };
+}
+
+}  // namespace
+
+void InstallHookJoins() {
+  JoinMainWindowHooks();
+  JoinGameSetHooks();
+  JoinMapPaintHooks();
+  // A battle runs while the battle state exists.
+  BattleInProgressHook = [] { return QM_Fight != nullptr; };
+}

@@ -1,0 +1,101 @@
+// The hooks the start-up joins, driven through the routines the program fills them with: the settings'
+// reach into the own character, the known players and the channel table; the map paint's remains switch
+// and ranking holder; the battle state the message builders read; the pointer's timed action.
+#include "shell/hook_joins.h"
+
+#include <gtest/gtest.h>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/view/paint_layers.h"
+#include "battle/fight_state.h"
+#include "common/format.h"
+#include "link/game_state_hooks.h"
+#include "shell/game_set.h"
+#include "shell/main_window_hooks.h"
+#include "shell/rank_union.h"
+#include "ui/cursor.h"
+
+namespace {
+
+class HookJoinsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallHookJoins(); }
+  void TearDown() override {
+    GameSetHooks = TGameSetHooks{};
+    MapPaintHooks = TMapPaintHooks{};
+    MainWindowHooks = TMainWindowHooks{};
+    BattleInProgressHook = nullptr;
+  }
+};
+
+TEST_F(HookJoinsTest, TheSettingsReachTheOwnCharacterTheKnownPlayersAndTheChannelTable) {
+  Tqo_GameSet set;
+  // The belt-bag item is refused only while the own character's belt bag holds something.
+  EXPECT_FALSE(set.IsNonStorableItem(false, 40943)) << "no own character";
+  Tqo_Role role;
+  qo_Role = &role;
+  EXPECT_FALSE(set.IsNonStorableItem(false, 40943));
+  role.WaistPack[3].item = 500;
+  EXPECT_TRUE(set.IsNonStorableItem(false, 40943));
+  qo_Role = nullptr;
+
+  // A known player's value, found by name ignoring the case; nothing for an unknown name.
+  EXPECT_FALSE(GameSetHooks.knownPlayerValue("Hero").has_value()) << "no directory";
+  Tqo_PlayerManager players;
+  qo_PlayerManager = &players;
+  Tqo_Player* hero = players.GetPlayer(players.AddPlayer(4711));
+  ASSERT_NE(hero, nullptr);
+  hero->SetName("Hero");
+  hero->RecordValue = 420;
+  EXPECT_EQ(GameSetHooks.knownPlayerValue("hero"), 420);
+  EXPECT_FALSE(GameSetHooks.knownPlayerValue("nobody").has_value());
+  qo_PlayerManager = nullptr;
+
+  EXPECT_EQ(GameSetHooks.sixthChannelName(), GB("好友交谈"));
+  EXPECT_EQ(GameSetHooks.sceneMusicChoice(), 0) << "no scene";
+}
+
+TEST_F(HookJoinsTest, TheMapPaintSwitchesFollowTheSettingsAndTheRankingRecord) {
+  EXPECT_FALSE(MapPaintHooks.remainsOnTop());
+  Tqo_GameSet set;
+  qo_GameSet = &set;
+  set.Setting(65) = 1;
+  EXPECT_TRUE(MapPaintHooks.remainsOnTop());
+  set.Setting(65) = 0;
+  EXPECT_FALSE(MapPaintHooks.remainsOnTop());
+  qo_GameSet = nullptr;
+
+  EXPECT_EQ(MapPaintHooks.rankingHolderId(), 0);
+  Tqo_RankUnion* saved = qo_RankUnion;
+  Tqo_RankUnion ranking;
+  ranking.LeaderId = 90210;
+  qo_RankUnion = &ranking;
+  EXPECT_EQ(MapPaintHooks.rankingHolderId(), 90210);
+  qo_RankUnion = saved;
+}
+
+TEST_F(HookJoinsTest, ABattleRunsWhileTheBattleStateExists) {
+  EXPECT_FALSE(BattleInProgress());
+  TQM_Fight fight;
+  QM_Fight = &fight;
+  EXPECT_TRUE(BattleInProgress());
+  QM_Fight = nullptr;
+  EXPECT_FALSE(BattleInProgress());
+}
+
+TEST_F(HookJoinsTest, ThePointerStepEndsARunOutTimedAction) {
+  MainWindowHooks.drawPointer();  // no pointer yet: nothing
+  Tqo_Cursor* saved = qo_Cursor;
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  int32_t calls = 0;
+  cursor.StartTimedAction(-1, [&](int32_t) { ++calls; });
+  MainWindowHooks.drawPointer();
+  EXPECT_EQ(calls, 1);
+  MainWindowHooks.drawPointer();
+  EXPECT_EQ(calls, 1) << "the action ended once";
+  qo_Cursor = saved;
+}
+
+}  // namespace
