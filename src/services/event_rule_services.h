@@ -1,8 +1,7 @@
 // What the map events' conditions and encounter rules read of the subsystems that hold those facts
 // (companions, school directory, control panel, high-level skills, boats, the battle presentation,
-// the NPC manager, the chat ticker): one interface behind a global that those subsystems fill.
-// Waiting for the companions, organisations and growth features: nothing sets EventRuleServices in
-// the running client yet.
+// the NPC manager, the chat ticker): one interface behind a global that the shell fills at start-up
+// (shell/event_rule_live.h).
 #pragma once
 
 #include <cstdint>

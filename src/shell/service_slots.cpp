@@ -351,9 +351,7 @@ std::vector<TServiceSlot> ServiceSlots() {
 }
 
 const std::vector<TWaitingSlot>& WaitingServiceSlots() {
-  static const std::vector<TWaitingSlot> waiting = {
-      {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
-  };
+  static const std::vector<TWaitingSlot> waiting = {};
   return waiting;
 }
 

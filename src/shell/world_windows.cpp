@@ -26,6 +26,7 @@
 #include "items/item_table_services.h"
 #include "login/stage_hooks.h"
 #include "shell/effect_services_live.h"
+#include "shell/event_rule_live.h"
 #include "shell/feature_special_functions.h"
 #include "shell/game_set.h"
 #include "shell/item_use_live.h"
@@ -73,6 +74,8 @@ void InstallWorldWindows() {
   };
   InstallFeatureSpecialFunctions();
   InstallEffectServices();
+  // The map events' conditions and encounter rules read the companions, schools, ships and ticker.
+  InstallEventRuleServices();
   HudFeatureWindows = {&CreateCharacterWindows, &FreeCharacterWindows};
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateWorldWindows(); };
   StageHooks.freeWorldWindows = [] { FreeWorldWindows(); };
