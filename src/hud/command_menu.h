@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "actors/npcs/contest_event_state.h"
 #include "hud/command_families.h"
+#include "services/hud_services.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -218,9 +220,13 @@ bool IsMerchantRank(uint8_t rank);
 // --- self-made arts: what the command window keeps of a self-made art creation between its steps (the
 // creation window and the server's 182 handlers read and write it): the set being made (1..3), the art
 // field (the weapon art level of a creation; the art whose lights change), the weapon code of a combined
-// creation, the partner's id and whether an invitation waits for its answer.
+// creation, the partner's id and whether an invitation waits for its answer. The weapon class is the
+// skill code of the weapon the self-challenge was accepted with (11 blade, 14 spear, 12 sword, 15 whip,
+// 13 staff, 18 palm; 0 none): in a self-made-art battle a new weapon must have it as item id / 1000, and
+// only with 18 may the weapon be taken off.
 struct TSelfMadeCommandState {
   uint8_t setNumber = 0;
+  uint8_t weaponClass = 0;
   uint16_t artField = 0;
   int32_t combinedKind = 0;
   int32_t partnerId = 0;
@@ -282,6 +288,9 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   uint8_t miniGameFlag = 0;
   // Values item use keeps here for its later answers.
   int32_t pendingItemSlot = 0;
+  // The gun in use, which the gun loading window chooses and the load and unload answers update; empty
+  // while none is chosen.
+  std::optional<TGunEntry> currentGun;
   uint32_t lastWeddingItemTick = 0;
   // The contest family's map switches, words and battle mode (contest_event_state.h).
   TCommandEventValues eventValues;

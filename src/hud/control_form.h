@@ -186,6 +186,14 @@ class Tqo_ControlForm : public Tqo_Form {
   int32_t notePanelState = 0;  // 0: the second message panel shown; 1 and 2: hidden
   uint8_t ctrlHeld = 0;
   std::string sceneName;
+  // The frame tick the own character entered scene 2496 (0 elsewhere): NPC 60457 of that scene appears
+  // by the time passed since.
+  uint32_t sceneEntryTime = 0;
+  uint32_t SceneEntryTime() const { return sceneEntryTime; }
+  // The 22 hall flags (number n at index n - 1): a set flag shows the hall piece of that number. Every
+  // scene-map load clears them.
+  static constexpr int32_t kHallFlags = 22;
+  std::array<uint8_t, kHallFlags> hallFlags{};
   uint32_t lastSendTick = 0;
   int32_t historyIndex = 0;
   std::array<std::string, kHistoryLines> history;

@@ -24,6 +24,7 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "ui/buttons.h"
+#include "ui/cursor.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
@@ -518,4 +519,85 @@ uint16_t THudWindows::SelectedCommandItem() {
 
 void THudWindows::SetSelectedCommandItem(uint16_t item) {
   if (qo_CommandForm != nullptr) qo_CommandForm->pendingItemId = item;
+}
+
+// --- The command window's targeted clicks.
+void THudWindows::LaunchFirework(uint16_t item, uint16_t slot, uint8_t value) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->LaunchFirework(item, slot, value);
+}
+
+void THudWindows::ArmFollowUpAction(int32_t which) {
+  if (qo_Cursor == nullptr || (which != 1 && which != 2)) return;
+  // The pointer keeps its kind; the next click runs the same action again.
+  qo_Cursor->ArmClickAction([which](TMouseButton, TShiftState) {
+    if (qo_CommandForm == nullptr) return;
+    if (which == 1) {
+      qo_CommandForm->AffectionTargetClicked();
+    } else {
+      qo_CommandForm->GiftTargetClicked();
+    }
+  });
+}
+
+void THudWindows::CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->ProposalTargetClicked();
+}
+
+void THudWindows::LoveTargetClicked() {
+  if (qo_CommandForm != nullptr) qo_CommandForm->AffectionTargetClicked();
+}
+
+int32_t THudWindows::PendingCommand() {
+  return qo_CommandForm != nullptr ? qo_CommandForm->pendingCommand : 0;
+}
+
+void THudWindows::ClearPendingCommand() {
+  if (qo_CommandForm != nullptr) qo_CommandForm->pendingCommand = 0;
+}
+
+int32_t THudWindows::SelfMadeArtWeaponClass() {
+  return qo_CommandForm != nullptr ? qo_CommandForm->selfMade.weaponClass : 0;
+}
+
+bool THudWindows::CurrentGunEntry(TGunEntry& entry) {
+  if (qo_CommandForm == nullptr || !qo_CommandForm->currentGun) return false;
+  entry = *qo_CommandForm->currentGun;
+  return true;
+}
+
+void THudWindows::SetCurrentGunEntry(const TGunEntry& entry) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->currentGun = entry;
+}
+
+Tqo_GrBasic* THudWindows::CommandTag(int32_t number) {
+  return ShortcutButton(number);
+}
+
+void THudWindows::ClearHallFlags() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->hallFlags.fill(0);
+}
+
+void THudWindows::SetSceneEntryTime(uint32_t tick) {
+  if (qo_ControlForm != nullptr) qo_ControlForm->sceneEntryTime = tick;
+}
+
+void THudWindows::FocusChatEditor() {
+  if (qo_MenuHandler != nullptr && qo_ControlForm != nullptr && qo_ControlForm->chatEditor != nullptr)
+    qo_MenuHandler->FocusWidget(qo_ControlForm->chatEditor);
+}
+
+void THudWindows::ShowTextInputCancel(bool shown) {
+  if (qo_TextInputForm != nullptr) qo_TextInputForm->cancelButton->SetVisible(shown);
+}
+
+void THudWindows::SetTextInputLimit(int32_t bytes) {
+  if (qo_TextInputForm != nullptr && bytes > 0) qo_TextInputForm->plainEditor->SetMaxLength(bytes);
+}
+
+bool THudWindows::IsKnownItemLink(uint16_t item, uint16_t attribute, uint8_t extra) {
+  if (qo_NoteForm == nullptr) return false;
+  const char link[Tqo_NoteForm::kKnownLinkBytes] = {
+      static_cast<char>(item & 0xFF), static_cast<char>(item >> 8), static_cast<char>(attribute & 0xFF),
+      static_cast<char>(attribute >> 8), static_cast<char>(extra)};
+  return qo_NoteForm->IsKnownItemLink(std::string_view(link, sizeof link));
 }

@@ -119,29 +119,43 @@ class THudWindows : public THudServices {
   void SetSelectedCommandItem(uint16_t item) override;
 
  public:
+  // --- The command window's targeted clicks: the firework launch (Tqo_CommandForm.LaunchFirework), the
+  // follow-up actions the pointer re-arms at kinds 61 (1: the love click) and 101 (2: the gift click),
+  // the marriage choice's person click (a proposal) and the love cursor's click (AffectionTargetClicked).
+  void LaunchFirework(uint16_t item, uint16_t slot, uint8_t value) override;
+  void ArmFollowUpAction(int32_t which) override;
+  void CommandPersonClick(TMouseButton button, TShiftState shift) override;
+  void LoveTargetClicked() override;
+  // The command window's pending command number, and its clearing.
+  int32_t PendingCommand() override;
+  void ClearPendingCommand() override;
+  // The weapon class of the self-made art the command window holds (0 while none).
+  int32_t SelfMadeArtWeaponClass() override;
+  // The command window's gun in use (false while none is chosen).
+  bool CurrentGunEntry(TGunEntry& entry) override;
+  void SetCurrentGunEntry(const TGunEntry& entry) override;
+  // Command tag 1..6 and the two extra buttons as 7 and 8: the control panel's eight tags.
+  Tqo_GrBasic* CommandTag(int32_t number) override;
+  // The control panel's hall flags cleared, its entry time of scene 2496, and its chat editor focused.
+  void ClearHallFlags() override;
+  void SetSceneEntryTime(uint32_t tick) override;
+  void FocusChatEditor() override;
+  // The shared text input's cancel button and its editor's byte limit.
+  void ShowTextInputCancel(bool shown) override;
+  void SetTextInputLimit(int32_t bytes) override;
+  // Tqo_NoteForm.IsKnownItemLink with the link's five bytes.
+  bool IsKnownItemLink(uint16_t item, uint16_t attribute, uint8_t extra) override;
+
+ public:
   // THudServices members answered as nothing here:
+  // Nothing sets the OK/Cancel box's quick flag, so it always reads clear.
   bool ConfirmationQuickFlag() override { return false; }
+  // Which panel button stays clickable during practice is not known, so none is exempt.
   bool IsFixedButton(const TObject* /*object*/) override { return false; }
-  Tqo_GrBasic* CommandTag(int32_t /*number*/) override { return nullptr; }
-  int32_t SelfMadeArtWeaponClass() override { return 0; }
-  void ClearHallFlags() override {}
+  // No message sets a hall flag, so every one reads clear.
   bool HallFlag(int32_t /*number*/) override { return false; }
-  bool IsKnownItemLink(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*extra*/) override {
-    return false;
-  }
-  void LaunchFirework(uint16_t /*item*/, uint16_t /*slot*/, uint8_t /*value*/) override {}
-  void ArmFollowUpAction(int32_t /*which*/) override {}
-  void CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) override {}
-  void ClearPendingCommand() override {}
-  int32_t PendingCommand() override { return 0; }
-  void SetSceneEntryTime(uint32_t /*tick*/) override {}
-  void ShowTextInputCancel(bool /*shown*/) override {}
-  void SetTextInputLimit(int32_t /*bytes*/) override {}
-  bool CurrentGunEntry(TGunEntry& /*entry*/) override { return false; }
-  void SetCurrentGunEntry(const TGunEntry& /*entry*/) override {}
+  // Nothing stores the command window's grade byte, so it reads 0.
   uint8_t StoredItemGrade() override { return 0; }
-  void LoveTargetClicked() override {}
-  void FocusChatEditor() override {}
 };
 
 // The self-made art requirements of set (art level) 1..3: 0 when the character meets every minimum of

@@ -125,7 +125,8 @@ R GuardianChoice(TItemUse& use, const TItemRow& row) {
 R CursorToy(TItemUse& use, const TItemRow&) {
   if (use.InBattle()) return R::Done;
   use.TakeEntry();
-  use.w.ArmCursor("cursor\\cur46_01.ani", 44, 44, TItemClick::Targeting);
+  // The pointer aims; the next map click launches the firework at the point (the pointer's kind 44).
+  use.w.ArmCursor("cursor\\cur46_01.ani", 44, 44, TItemClick::KindAction);
   use.w.SetCursorCommandTarget(use.item, use.second, use.grade);
   return Hide(use);
 }

@@ -81,6 +81,7 @@ enum class TItemClick : uint8_t {
   Campfire,             // the command window's campfire routine
   Barbecue,             // the command window's barbecue routine
   CommandTarget,        // the command window's target routine
+  KindAction,           // the pointer's own action of its kind (the aimed firework), with no callback
 };
 
 // The own ancient weapon's attribute record: its key and the value and level of its two attributes.

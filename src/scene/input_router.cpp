@@ -223,10 +223,9 @@ void TSceneInputRouter::MouseDown(Tqo_MenuHandler& m, TMouseButton button, TShif
       }
       return;
     }
-    if (cursor->pointerMode != 3) {
-      HandleActionClick(m, button, shift, x, y);
-      return;
-    }
+    // A click the targeting does not take goes to the armed click action, when there is one (an item
+    // that aims the pointer arms its kind's action); without one the click ends here.
+    if (cursor->pointerMode != 3 && (HandleActionClick(m, button, shift, x, y) || !cursor->armed)) return;
   }
 
   if (SceneServices != nullptr && SceneServices->WorkFlag() && cursor != nullptr && cursor->workKind == 4 &&

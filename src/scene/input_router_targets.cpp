@@ -81,7 +81,9 @@ void TSceneInputRouter::ApplyTargetClick(Tqo_Cursor& c, TMouseButton button, TSh
       if (ClickPlacedObject(shift, x, y)) return;
       break;
     case 44:
+      // The launch ends the aiming: the next click walks again.
       resetKind();
+      c.SetTargeting(false);
       if (HudServices != nullptr) HudServices->LaunchFirework(c.commandItem, c.commandSlot, c.commandValue);
       break;
     case 46: {
@@ -206,6 +208,7 @@ void TSceneInputRouter::CancelTargetAction(Tqo_Cursor& c) {
       break;
     case 44:
       c.keptKind = 0;
+      c.SetTargeting(false);
       if (HudServices != nullptr) HudServices->LaunchFirework(c.commandItem, c.commandSlot, c.commandValue);
       break;
     case 46:

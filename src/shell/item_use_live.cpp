@@ -371,7 +371,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_Cursor == nullptr) return;
     if (!file.empty()) qo_Cursor->LoadAndSetKind(1, cursorSlot, file);
     if (kind != 0) qo_Cursor->SetKind(kind);
-    if (click == TItemClick::Targeting) qo_Cursor->SetTargeting(true);
+    if (click == TItemClick::Targeting || click == TItemClick::KindAction) qo_Cursor->SetTargeting(true);
     // The placements' click actions (the planting one places the pending item's kind); the quick-bar
     // entry the item came from stays noted for the placement.
     const uint8_t barIndex = qo_Cursor->quickBarIndex;
@@ -382,6 +382,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     } else if (click == TItemClick::AdvancedSkillTarget) {  // --- life skills: a repairing tool on a person
       qo_Cursor->ArmClickAction(
           [](TMouseButton, TShiftState) { Tmav_HighLevelSkill::TargetPersonWithTool(); });
+    } else if (click == TItemClick::KindAction) {
+      qo_Cursor->ArmClickAction(nullptr);
     } else if (click == TItemClick::Planting) {
       qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
         const bool tree = qo_CommandForm != nullptr && qo_CommandForm->pendingItemId == kPeaceTreeItem;

@@ -169,6 +169,13 @@ TEST_F(LiveItemUseTest, ThePoisonItemOpensTheCoatingWindowAndThePlantingClickKee
   EXPECT_TRUE(cursor.armed);
   EXPECT_TRUE(cursor.clickCallback);
   EXPECT_EQ(cursor.quickBarIndex, 4);
+  // The aimed firework: the pointer aims with its own action of the kind armed, no callback.
+  cursor.Disarm();
+  world.ArmCursor("", 44, 44, TItemClick::KindAction);
+  EXPECT_TRUE(cursor.armed);
+  EXPECT_FALSE(cursor.clickCallback);
+  EXPECT_TRUE(cursor.targeting);
+  EXPECT_EQ(cursor.cursorKind, 44);
 }
 
 // The server's event message sets what item use asks: the control panel's art capacity (16 until set),

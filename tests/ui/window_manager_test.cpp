@@ -77,6 +77,9 @@ struct FakeHud : TNullHudServices {
   Tqo_GrBasic* ChatEditor() override { return chat; }
   void CancelTextInput() override { log->push_back("text input cancelled"); }
   void PostTickerNotice(const std::string& text, int32_t) override { log->push_back("notice " + text); }
+  void LaunchFirework(uint16_t item, uint16_t slot, uint8_t value) override {
+    log->push_back(Format("firework %u,%u,%u", item, slot, value));
+  }
 };
 
 // A ground item lying on the map.
@@ -424,6 +427,38 @@ TEST_F(WindowManagerTest, MapClicksMoveTheRoleOnlyMoreThan250MsAfterABattleEnded
     manager_.MouseUp(mbLeft, 0, 100, 201);
     EXPECT_EQ(Events(), c.expected) << c.sinceBattleEnd;
   }
+}
+
+TEST_F(WindowManagerTest, WhileThePointerAimsOnlyAnArmedActionTakesTheClickAndTheLaunchEndsTheAiming) {
+  manager_.battleEndTick = FrameTick - 1000;
+  // Aiming without an armed action: the click does nothing at all.
+  cursor_.SetKind(44);
+  cursor_.SetTargeting(true);
+  MoveTo(100, 201);
+  manager_.MouseDown(mbLeft, 0, 100, 201);
+  manager_.MouseUp(mbLeft, 0, 100, 201);
+  EXPECT_EQ(Events(), EventLog{});
+  // The firework's aim armed: the click launches it, the aiming ends and the next click walks.
+  cursor_.SetCommandTarget(37007, 4, 9);
+  cursor_.ArmClickAction(nullptr);
+  for (int i = 0; i < 2; ++i) {
+    Tick(300);
+    manager_.MouseDown(mbLeft, 0, 100, 201);
+    manager_.MouseUp(mbLeft, 0, 100, 201);
+  }
+  EXPECT_EQ(Events(), (EventLog{"firework 37007,4,9", "walk 1101,2201"}));
+  EXPECT_FALSE(cursor_.targeting);
+  EXPECT_EQ(cursor_.cursorKind, 0);
+  // A right click on the armed aim launches it as well and ends the aiming.
+  log_.clear();
+  cursor_.SetKind(44);
+  cursor_.SetTargeting(true);
+  cursor_.ArmClickAction(nullptr);
+  Tick(300);
+  manager_.MouseDown(mbRight, 0, 100, 201);
+  manager_.MouseUp(mbRight, 0, 100, 201);
+  EXPECT_EQ(Events(), (EventLog{"firework 37007,4,9"}));
+  EXPECT_FALSE(cursor_.targeting);
 }
 
 TEST_F(WindowManagerTest, ScenePressesReachTheObjectUnderTheMouseUnlessAWindowLiesOverIt) {

@@ -60,9 +60,8 @@ void AskSharedText(const std::string& prompt, TTextAnswer answer) {
   if (qo_TextInputForm != nullptr) qo_TextInputForm->AskText(prompt, std::move(answer));
 }
 
-// The self-challenge's art kind code and the scene's flag that its battle was requested; the self-made
-// art window reads both once it exists.
-uint8_t selfChallengeArtCode = 0;
+// The scene's flag that the self-challenge's battle was requested; the self-made art window reads it once
+// it exists. The art kind code is kept by the command window (its self-made art weapon class).
 bool selfChallengeRequested = false;
 
 }  // namespace
@@ -230,7 +229,7 @@ void AnswerSelfChallenge(bool ok, int32_t kind) {
       GrowthServices->CloseSelfMadeWindow();
     return;
   }
-  selfChallengeArtCode = SelfChallengeArtCode(kind);
+  if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.weaponClass = SelfChallengeArtCode(kind);
   if (qo_MsgSender != nullptr) {
     qo_MsgSender->SendComboSkillRequest(13, CodeBytes({static_cast<uint8_t>(kind)}));
     qo_MsgSender->SendStartBattle(0, 1, 1, 0, 9, 1, 3, 11002, Random(65536), 0, 0);
@@ -239,7 +238,7 @@ void AnswerSelfChallenge(bool ok, int32_t kind) {
 }
 
 uint8_t SelfChallengeArtKind() {
-  return selfChallengeArtCode;
+  return qo_CommandForm != nullptr ? qo_CommandForm->selfMade.weaponClass : 0;
 }
 
 bool SelfChallengeRequested() {

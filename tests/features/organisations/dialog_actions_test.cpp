@@ -187,7 +187,11 @@ TEST_F(DialogActionsTest, ArtRecordAndSelfChallengeSendTheirMessages) {
   hud.pending(false, 3);
   EXPECT_EQ(growth.closed, 1);
   Sent();
+  // The accepted challenge's art kind code is kept by the command window.
+  Tqo_CommandForm command;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &command};
   hud.pending(true, 3);
+  EXPECT_EQ(command.selfMade.weaponClass, 15);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(ToHex(sent[0]), ToHex(HexBytes("96 0D 03")));
