@@ -139,5 +139,6 @@ class TPersonServices : public TMapViewServices {
   void ReloadSceneActors() override {}
   // The scene's rules for the role are not told.
   void ApplySceneRules() override {}
+  // The command window keeps no mark for the own person that a scene change could give back.
   void ApplyCommandMark() override {}
 };
