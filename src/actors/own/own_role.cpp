@@ -1,6 +1,9 @@
 // Tqo_Role: creation, the bag choice by item kind, the own person's ids and horse, and the bag reset.
 #include "actors/own/own_role.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role_hooks.h"
 #include "common/timers.h"
@@ -123,6 +126,29 @@ void Tqo_Role::ReportCursorMode(uint8_t state) {
     qo_Cursor->workKind = 0;
     qo_Cursor->workValue = 0;
   }
+}
+
+bool Tqo_Role::ToolFitsAreaKind(uint16_t tool, uint8_t areaKind) {
+  auto among = [tool](std::initializer_list<uint16_t> tools) {
+    return std::find(tools.begin(), tools.end(), tool) != tools.end();
+  };
+  switch (areaKind) {
+    case 1:
+      return among({45251, 45302, 45354});
+    case 2:
+      return among({45211, 45266, 45318});
+    case 3:
+      return among({45204, 45259, 45311});
+    default:
+      return false;
+  }
+}
+
+bool Tqo_Role::CheckWorkTool(uint8_t& kind, uint8_t& value) const {
+  if (qo_Cursor == nullptr) return false;
+  kind = qo_Cursor->workKind;
+  value = qo_Cursor->workValue;
+  return ToolFitsAreaKind(ToolItem, kind);
 }
 
 void Tqo_Role::ClearBags() {

@@ -477,6 +477,13 @@ class Tqo_Role {
   // and uses byte (zeros in mode 4); state 3 then resets the pointer's mode and value.
   static constexpr uint8_t kCursorModeSubCode = 32;
   void ReportCursorMode(uint8_t state);
+  // The advanced-skill tools of a resource-area kind: 1 wood the axes, 2 fish the rods, 3 mine the
+  // picks; no tool fits another kind.
+  static bool ToolFitsAreaKind(uint16_t tool, uint8_t areaKind);
+  // The tool in hand (ToolItem) suits the pointer's advanced-skill work: it fits the area kind of the
+  // pointer's work-timer mode. `kind` and `value` receive the pointer's work-timer mode and value, which
+  // the work then goes on with; without a pointer nothing fits.
+  bool CheckWorkTool(uint8_t& kind, uint8_t& value) const;
   // Empties the five bags and their counters, the quick bar and the equipment (the waist pack stays).
   void ClearBags();
 

@@ -45,4 +45,45 @@ class TOwnRoleServices {
   void ContinueAutoWork(bool goOn);
   bool StartAutoWork(int32_t startKind);
   int32_t WorkState() const;
+  // The status values that stop a walk: paralysis (3) and sealed points (6); the combined-art
+  // invitation waiting for the partner's answer (ComboArtFlag); a public vehicle ridden (the carriage
+  // number).
+  bool Paralysed() const;
+  bool SealedPoints() const;
+  bool WaitingForAnswer() const;
+  bool RidesCart() const;
+  // The inner force (code 27) that the leap key needs.
+  int32_t InternalPower() const;
+  // The work pointer state (5 while working at a spot), which stops move orders; cleared when the work
+  // is cancelled.
+  int32_t WorkValue() const;
+  void ClearWorkValue();
+  // The tool in hand (ToolItem), the action value (the tool kind SetActionFromItem sets) and the work
+  // byte (2 while a work runs) that the end of an advanced-skill work cycle clears.
+  int32_t ToolInHand() const;
+  void ClearActionValue();
+  void ClearRoleWorkFlag();
+  void SetWorkState(int32_t state);
+  // The pointer's work reported to the server (ReportCursorMode) and its tool check.
+  void SendWorkState(int32_t state);
+  bool CheckWorkTool(uint8_t& kind, uint8_t& value) const;
+  // The composition tool aimed fits the NPC under the pointer (AimedItemFitsNpc).
+  bool OffHandFitsHoveredNpc() const;
+  // Quick-bar entry 0..7: it holds an item; its page byte (-1 for another index); cleared whole.
+  bool QuickBarItemPresent(uint8_t index) const;
+  int32_t QuickBarEntryPage(uint8_t index) const;
+  void ClearQuickBarEntry(uint8_t index);
+  // One piece of the item used on another person leaves the bags: the first slot of the item with that
+  // grade, else the first slot of the item, in the normal or the quick-bar-linked state.
+  void RemoveItemPiece(uint16_t item, uint8_t grade);
+  // The automatic work saved before a reconnection written back into the record.
+  void RestoreAutoWork(const TAutoWorkFields& fields);
+  // Flags the scene change and the scene-ready step set or clear: the scene byte, the aspect show of
+  // the race map (its pictures loaded and the race flag set) or the three race flags off, the book boy
+  // hired, the team battle's hero choice, the automatic work mode.
+  void ClearSceneBoundFlag();
+  void SetAspectShow(bool on);
+  void SetPageBoyHired();
+  void ClearTeamBattleFlag();
+  void ClearAutoWorkFlag();
 };

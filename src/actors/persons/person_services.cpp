@@ -2,16 +2,16 @@
 // change that drops the scene's persons and makes the own person again.
 #include "actors/persons/person_services.h"
 
+#include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
+#include "actors/hunters/hunter_manager.h"
 #include "actors/npcs/npc_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "link/game_state_hooks.h"
-
-namespace {}  // namespace
 
 const TObject* TPersonServices::OwnPerson() {
   return OwnPersonOrNull();
@@ -145,4 +145,51 @@ void TPersonServices::UpdateAllNpcs() {
 
 void TPersonServices::SetLeapFlag() {
   if (qo_ManManager != nullptr) qo_ManManager->LeapMode = 1;
+}
+
+bool TPersonServices::HorseFlag() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr && own->Riding != 0;
+}
+
+void TPersonServices::OwnBoatPosition(int32_t& x, int32_t& y) {
+  if (const Tqo_Man* own = OwnPersonOrNull()) {
+    x = own->DrawX;
+    y = own->DrawY;
+  }
+}
+
+bool TPersonServices::OwnPersonTravelling() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr && own->TeleportOn != 0;
+}
+
+void TPersonServices::TransformOwnPerson(int32_t figure) {
+  Tqo_Man* own = OwnPersonOrNull();
+  if (own == nullptr || figure < 0 || figure > 0xFFFF) return;
+  own->Transformed = 1;
+  own->FigureId = static_cast<uint16_t>(figure);
+}
+
+void TPersonServices::ResetOwnActionAfterBattle() {
+  Tqo_Man* own = OwnPersonOrNull();
+  if (own == nullptr) return;
+  own->SetAction(kActionStand, 0, 8, 100);
+  TryMountHorse();
+}
+
+bool TPersonServices::SchoolSwitchOn() {
+  return qo_FactionManager != nullptr && qo_FactionManager->SchoolLock != 0;
+}
+
+void TPersonServices::SetNpcPeriod(int32_t period) {
+  if (qo_NPCManager != nullptr) qo_NPCManager->ApplyPeriod(period);
+}
+
+void TPersonServices::NpcClockStep() {
+  if (qo_NPCManager != nullptr) qo_NPCManager->ApplySubPeriod();
+}
+
+int32_t TPersonServices::CurrentHunterItem() {
+  return qo_HunterManager != nullptr ? qo_HunterManager->CaughtNumber : 0;
 }

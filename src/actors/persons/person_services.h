@@ -85,49 +85,60 @@ class TPersonServices : public TMapViewServices {
   void UnequipSlot(uint8_t slot) override { role_.UnequipSlot(slot); }
   void UnequipGroup(uint8_t code) override { role_.UnequipGroup(code); }
 
+  bool Paralysed() override { return role_.Paralysed(); }
+  bool SealedPoints() override { return role_.SealedPoints(); }
+  bool WaitingForAnswer() override { return role_.WaitingForAnswer(); }
+  bool RidesCart() override { return role_.RidesCart(); }
+  int32_t InternalPower() override { return role_.InternalPower(); }
+  int32_t WorkValue() override { return role_.WorkValue(); }
+  void ClearWorkValue() override { role_.ClearWorkValue(); }
+  int32_t ToolInHand() override { return role_.ToolInHand(); }
+  void SendWorkState(int32_t state) override { role_.SendWorkState(state); }
+  void ClearActionValue() override { role_.ClearActionValue(); }
+  bool OffHandFitsHoveredNpc() override { return role_.OffHandFitsHoveredNpc(); }
+  bool QuickBarItemPresent(uint8_t index) override { return role_.QuickBarItemPresent(index); }
+  int32_t QuickBarEntryPage(uint8_t index) override { return role_.QuickBarEntryPage(index); }
+  void ClearQuickBarEntry(uint8_t index) override { role_.ClearQuickBarEntry(index); }
+  void RemoveItemPiece(uint16_t item, uint8_t grade) override { role_.RemoveItemPiece(item, grade); }
+  bool CheckWorkTool(uint8_t& kind, uint8_t& value) override { return role_.CheckWorkTool(kind, value); }
+  void ClearRoleWorkFlag() override { role_.ClearRoleWorkFlag(); }
+  void ClearSceneBoundFlag() override { role_.ClearSceneBoundFlag(); }
+  void SetAspectShow(bool on) override { role_.SetAspectShow(on); }
+  void SetWorkState(int32_t state) override { role_.SetWorkState(state); }
+  void RestoreAutoWork(const TAutoWorkFields& fields) override { role_.RestoreAutoWork(fields); }
+  void SetPageBoyHired() override { role_.SetPageBoyHired(); }
+  void ClearTeamBattleFlag() override { role_.ClearTeamBattleFlag(); }
+  void ClearAutoWorkFlag() override { role_.ClearAutoWorkFlag(); }
+  // The own person's riding flag, its boat position (its draw position aboard), its travel byte (the
+  // teleport animation plays), its transformation into a figure and its pose after a battle.
+  bool HorseFlag() override;
+  void OwnBoatPosition(int32_t& x, int32_t& y) override;
+  bool OwnPersonTravelling() override;
+  void TransformOwnPerson(int32_t figure) override;
+  void ResetOwnActionAfterBattle() override;
+  // The school directory's overall switch, the NPC manager's clock news and the hunter that caught the
+  // own person.
+  bool SchoolSwitchOn() override;
+  void SetNpcPeriod(int32_t period) override;
+  void NpcClockStep() override;
+  int32_t CurrentHunterItem() override;
+
  private:
   TOwnRoleServices role_;
 
  public:
   // TActorServices members answered as nothing here:
-  bool Paralysed() override { return false; }
-  bool SealedPoints() override { return false; }
-  bool WaitingForAnswer() override { return false; }
-  bool RidesCart() override { return false; }
+  // No message of the server sets a game-master flag of the own character.
   bool GmFlag() override { return false; }
-  int32_t InternalPower() override { return 0; }
-  int32_t WorkValue() override { return 0; }
-  void ClearWorkValue() override {}
-  int32_t ToolInHand() override { return 0; }
+  // No message sets the event flags the pointer's routes test.
   bool EventFlag() override { return false; }
   bool SecondEventFlag() override { return false; }
-  bool HorseFlag() override { return false; }
-  void SendWorkState(int32_t /*state*/) override {}
-  void ClearActionValue() override {}
-  bool OffHandFitsHoveredNpc() override { return false; }
-  bool QuickBarItemPresent(uint8_t /*index*/) override { return false; }
-  int32_t QuickBarEntryPage(uint8_t /*index*/) override { return -1; }
-  void ClearQuickBarEntry(uint8_t /*index*/) override {}
-  void RemoveItemPiece(uint16_t /*item*/, uint8_t /*grade*/) override {}
-  bool CheckWorkTool(uint8_t& /*kind*/, uint8_t& /*value*/) override { return false; }
-  void ClearRoleWorkFlag() override {}
+  // No message carries the own remaining points.
   int32_t OwnPoints() override { return 0; }
-  void OwnBoatPosition(int32_t& /*x*/, int32_t& /*y*/) override {}
+  // The scene controller drops and reloads the NPCs and hunters itself on a scene change.
   void ReloadSceneActors() override {}
-  void ClearSceneBoundFlag() override {}
-  void SetAspectShow(bool /*on*/) override {}
-  void ApplyCommandMark() override {}
-  void ResetOwnActionAfterBattle() override {}
-  void SetWorkState(int32_t /*state*/) override {}
-  void RestoreAutoWork(const TAutoWorkFields& /*fields*/) override {}
-  void SetPageBoyHired() override {}
-  void ClearTeamBattleFlag() override {}
-  void TransformOwnPerson(int32_t /*figure*/) override {}
-  void ClearAutoWorkFlag() override {}
+  // The scene's rules for the role are not told.
   void ApplySceneRules() override {}
-  bool SchoolSwitchOn() override { return false; }
-  void SetNpcPeriod(int32_t /*period*/) override {}
-  void NpcClockStep() override {}
-  int32_t CurrentHunterItem() override { return 0; }
-  bool OwnPersonTravelling() override { return false; }
+  // The command window keeps no mark for the own person that a scene change could give back.
+  void ApplyCommandMark() override {}
 };

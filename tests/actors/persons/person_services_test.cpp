@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "actors/actor_hooks.h"
+#include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
 #include "actors/followers/horse.h"
+#include "actors/hunters/hunter_manager.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/person_services.h"
@@ -118,6 +120,57 @@ TEST_F(PersonServicesTest, ARememberedHorseComesAlongIntoTheNextSceneOnce) {
   services.ClearSceneActors();
   services.CreateOwnPerson(50, 60, 4, 1000);
   EXPECT_FALSE(world.persons->OwnPerson()->Horse);
+}
+
+TEST_F(PersonServicesTest, TheOwnPersonsRidingTravelAndBoatAnswersComeFromThePerson) {
+  EXPECT_FALSE(services.HorseFlag());
+  EXPECT_FALSE(services.OwnPersonTravelling());
+  int32_t x = 7, y = 8;
+  services.OwnBoatPosition(x, y);  // no own person: the caller's point stays
+  EXPECT_EQ(x, 7);
+  services.CreateOwnPerson(100, 100, 4, 1);
+  Tqo_Man& own = *world.persons->OwnPerson();
+  own.Riding = 1;
+  own.TeleportOn = 1;
+  own.DrawX = 410;
+  own.DrawY = 290;
+  EXPECT_TRUE(services.HorseFlag());
+  EXPECT_TRUE(services.OwnPersonTravelling());
+  services.OwnBoatPosition(x, y);
+  EXPECT_EQ(x, 410);
+  EXPECT_EQ(y, 290);
+  services.TransformOwnPerson(10102);
+  EXPECT_EQ(own.Transformed, 1);
+  EXPECT_EQ(own.FigureId, 10102);
+}
+
+TEST_F(PersonServicesTest, AfterABattleTheOwnPersonStandsAndMountsItsHorseAgain) {
+  services.CreateOwnPerson(100, 100, 4, 1);
+  Tqo_Man& own = *world.persons->OwnPerson();
+  own.SetAction(kActionWalk, 3, 4, 50);
+  own.Horse = std::make_unique<Tqo_Horse>(own);
+  own.Horse->Kind = 2;
+  services.ResetOwnActionAfterBattle();
+  EXPECT_EQ(own.Action, kActionStand);
+  EXPECT_EQ(own.Frame, 0);
+  EXPECT_EQ(own.FrameCount, 8);
+  EXPECT_EQ(own.FrameTime, 100);
+  EXPECT_EQ(own.Horse->State, kHorseComing);  // the horse comes back to be mounted
+}
+
+TEST_F(PersonServicesTest, TheSchoolSwitchAndTheCatchingHunterComeFromTheirManagers) {
+  EXPECT_FALSE(services.SchoolSwitchOn());
+  EXPECT_EQ(services.CurrentHunterItem(), 0);
+  Tqo_FactionManager schools;
+  ScopedGlobal<Tqo_FactionManager> schoolSlot(qo_FactionManager, &schools);
+  services.SetSchoolsSwitch(true);
+  EXPECT_TRUE(services.SchoolSwitchOn());
+  services.SetSchoolsSwitch(false);
+  EXPECT_FALSE(services.SchoolSwitchOn());
+  Tqo_HunterManager hunters;
+  ScopedGlobal<Tqo_HunterManager> hunterSlot(qo_HunterManager, &hunters);
+  hunters.CaughtNumber = 12;
+  EXPECT_EQ(services.CurrentHunterItem(), 12);
 }
 
 TEST_F(PersonServicesTest, StoppingTheOwnPersonPutsItOnAWalkablePointAndEndsThePendingWalk) {

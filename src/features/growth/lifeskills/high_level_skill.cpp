@@ -211,16 +211,7 @@ bool Tmav_HighLevelSkill::HasSkillForSpecialTool(uint16_t tool) {
 }
 
 bool Tmav_HighLevelSkill::ToolMatchesAreaKind(uint16_t tool, uint8_t areaKind) {
-  switch (areaKind) {
-    case 1:
-      return SkillIsOneOf(tool, {45251, 45302, 45354});
-    case 2:
-      return SkillIsOneOf(tool, {45211, 45266, 45318});
-    case 3:
-      return SkillIsOneOf(tool, {45204, 45259, 45311});
-    default:
-      return false;
-  }
+  return Tqo_Role::ToolFitsAreaKind(tool, areaKind);
 }
 
 bool Tmav_HighLevelSkill::IsWithinWorkReach(int32_t x, int32_t y) {
