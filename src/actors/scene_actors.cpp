@@ -30,6 +30,8 @@
 #include "services/companion_services.h"
 #include "services/shell_services.h"
 #include "services/world_object_services.h"
+#include "ui/scene_object.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -125,6 +127,28 @@ void LoadOwnRecord(const std::string& personBlock, const std::string& roleRecord
   if (qo_Role != nullptr) qo_Role->LoadEnterWorld(roleRecord);
 }
 
+// The own person carries the ship flag (server message 186 sub-code 82): the link then sends unthrottled.
+bool OwnPersonCarriesShipFlag() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr && own->OnDeck != 0;
+}
+
+// The aimed composition tool reaches the pointer from the own person (the person knows the tools and
+// their reach, and takes the pointer in screen pixels).
+bool ComposeToolReachesPointer(uint16_t /*tool*/) {
+  const Tqo_Man* own = OwnPersonOrNull();
+  if (own == nullptr || qo_MenuHandler == nullptr) return false;
+  return own->IsInComposeReach(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY());
+}
+
+// The number of the usable object under the pointer: an NPC or a placed map object; 0 for anything else.
+int32_t HoveredObjectNumber() {
+  TSceneObject* hovered = AsSceneObject(qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr);
+  if (hovered == nullptr) return 0;
+  const TSceneObjectKind kind = hovered->SceneKind();
+  return kind == TSceneObjectKind::Npc || kind == TSceneObjectKind::PlacedObject ? hovered->Id() : 0;
+}
+
 // Another player left the game: out of the scene, then out of the player directory.
 void RemovePerson(int32_t id) {
   if (qo_ManManager != nullptr) qo_ManManager->RemoveMan(id);
@@ -154,6 +178,8 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   OwnRoleUseHooks.endPendingDrop = [](uint16_t item, uint16_t valueWord, uint8_t uses) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
   };
+  OwnRoleUseHooks.inComposeReach = &ComposeToolReachesPointer;
+  OwnRoleUseHooks.hoveredObjectNumber = &HoveredObjectNumber;
   InstallGroundPaintHooks();
   CreateNpcManager();
   InstallHorsePaintHooks();
@@ -166,6 +192,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   // Services someone installed before (a test's stand-in) stay in place.
   if (ActorServices == nullptr) ActorServices = servicesOwner.get();
   if (OwnPersonPositionHook == nullptr) OwnPersonPositionHook = &OwnPersonPoint;
+  if (OwnPersonOnShipHook == nullptr) OwnPersonOnShipHook = &OwnPersonCarriesShipFlag;
   if (!StageHooks.removePerson && !StageHooks.ownSceneId && !StageHooks.ownFacing) {
     StageHooks.removePerson = &RemovePerson;
     StageHooks.ownSceneId = [] {
@@ -192,6 +219,7 @@ void FreeSceneActors() {
   // --- children: the child actors go before the persons they stand beside.
   if (CompanionServices != nullptr) CompanionServices->FreeChildActors();
   if (OwnPersonPositionHook == &OwnPersonPoint) OwnPersonPositionHook = nullptr;
+  if (OwnPersonOnShipHook == &OwnPersonCarriesShipFlag) OwnPersonOnShipHook = nullptr;
   if (filledStageHooks) {
     StageHooks.removePerson = nullptr;
     StageHooks.ownSceneId = nullptr;
@@ -213,6 +241,8 @@ void FreeSceneActors() {
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
   OwnRoleUseHooks.endPendingDrop = nullptr;
+  OwnRoleUseHooks.inComposeReach = nullptr;
+  OwnRoleUseHooks.hoveredObjectNumber = nullptr;
   FreeTeamManagers();
   qo_BodyManager = nullptr;
   remainsOwner.reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "features/organisations/npc_talk_form.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "link/message_packer.h"
@@ -364,6 +365,8 @@ void HandleEnterWorld(THandlerContext& ctx, std::string& body) {
   ctx.stage.LoginBlockValue = EnterWorldValues.loginValue;
   ctx.stage.GameServerNumber = EnterWorldValues.gameServerNumber;
   ctx.stage.EnterWorldByte = EnterWorldValues.stageByte;
+  // The feature switch of the message opens the siege schedule of the main-hall guard.
+  OwnSiegeScheduleFlag = EnterWorldValues.featureSwitch;
   if (StageHooks.enterScene) StageHooks.enterScene(StageHooks.ownSceneId ? StageHooks.ownSceneId() : 0);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
 }

@@ -61,24 +61,24 @@ void QueueRaceMove(uint16_t fromX, uint16_t fromY, uint16_t toX, uint16_t toY) {
 // After a walk on the race map: reaching the next checkpoint or, while racing, the finish is reported
 // with the own person's position.
 void CheckRaceProgress(TMapPoint own, uint16_t toX, uint16_t toY) {
-  TRaceProgress* race = OwnRaceProgress();
-  if (race == nullptr || race->route < 1 || race->route > kRaceRouteCount || race->nextCheckpoint < 1 ||
-      race->nextCheckpoint > kRaceRouteLength) {
-    return;
-  }
-  const TRaceRouteEntry& entry = RaceRouteEntry(race->route, race->nextCheckpoint);
+  const TRaceProgress race = OwnRaceProgress();
+  if (race.route == nullptr || race.nextCheckpoint == nullptr || race.racing == nullptr) return;
+  const int32_t route = *race.route;
+  const int32_t next = *race.nextCheckpoint;
+  if (route < 1 || route > kRaceRouteCount || next < 1 || next > kRaceRouteLength) return;
+  const TRaceRouteEntry& entry = RaceRouteEntry(route, next);
   const int32_t left = entry.x - kMarkerMarginX;
   const int32_t top = entry.y - kMarkerMarginY;
   const auto ownX = static_cast<uint16_t>(own.x);
   const auto ownY = static_cast<uint16_t>(own.y);
   if (entry.kind == kRaceFinish) {
-    if (!race->racing || !Tqo_MsgSender::InRect(left, top, own.x, own.y, entry.y + kFinishReachBottom,
-                                                entry.x + kFinishReachRight)) {
+    if (*race.racing == 0 || !Tqo_MsgSender::InRect(left, top, own.x, own.y, entry.y + kFinishReachBottom,
+                                                    entry.x + kFinishReachRight)) {
       return;
     }
     QueueRaceMove(ownX, ownY, toX, toY);
     Tqo_MsgSender::Queue(TMessagePacker({155, 43}).Bytes());
-    race->racing = false;
+    *race.racing = 0;
     PostTicker(GB("已到达终点"));
   } else if (entry.kind <= kRaceLastCheckpointKind) {
     if (!Tqo_MsgSender::InRect(left, top, own.x, own.y, entry.y + kCheckpointReachBottom,
@@ -86,9 +86,9 @@ void CheckRaceProgress(TMapPoint own, uint16_t toX, uint16_t toY) {
       return;
     }
     QueueRaceMove(ownX, ownY, toX, toY);
-    Tqo_MsgSender::Queue(TMessagePacker({155, 44}).Word(static_cast<uint16_t>(race->nextCheckpoint)).Bytes());
+    Tqo_MsgSender::Queue(TMessagePacker({155, 44}).Word(static_cast<uint16_t>(next)).Bytes());
     PostTicker(GB("请前往下一点"));
-    ++race->nextCheckpoint;
+    *race.nextCheckpoint = static_cast<uint8_t>(next + 1);
   }
 }
 

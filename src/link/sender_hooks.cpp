@@ -2,7 +2,7 @@
 #include "link/sender_hooks.h"
 
 TMapPoint (*OwnPersonPositionHook)() = nullptr;
-TRaceProgress* (*OwnRaceProgressHook)() = nullptr;
+TRaceProgress (*OwnRaceProgressHook)() = nullptr;
 bool (*OwnMoneyLockedHook)() = nullptr;
 void (*SetActionFromItemHook)(uint16_t itemNumber) = nullptr;
 void (*CancelPendingWalkHook)() = nullptr;
@@ -14,8 +14,8 @@ TMapPoint OwnPersonPosition() {
   return OwnPersonPositionHook ? OwnPersonPositionHook() : TMapPoint{};
 }
 
-TRaceProgress* OwnRaceProgress() {
-  return OwnRaceProgressHook ? OwnRaceProgressHook() : nullptr;
+TRaceProgress OwnRaceProgress() {
+  return OwnRaceProgressHook ? OwnRaceProgressHook() : TRaceProgress{};
 }
 
 bool OwnMoneyLocked() {

@@ -12,17 +12,18 @@ struct TMapPoint {
   int32_t y = 0;
 };
 
-// The own character's progress on the race map: route 1..4, next checkpoint 1..75, racing flag.
+// The own character's race fields as the walk builder reads and advances them, in place: route 1..4,
+// next checkpoint 1..75 and the racing flag (1 while racing). Null fields: there is no own character.
 struct TRaceProgress {
-  int32_t route = 0;
-  int32_t nextCheckpoint = 0;
-  bool racing = false;
+  uint8_t* route = nullptr;
+  uint8_t* nextCheckpoint = nullptr;
+  uint8_t* racing = nullptr;
 };
 
 // The own person's map position (Tqo_Man.GetX, GetY); filled by the persons of the scene.
 extern TMapPoint (*OwnPersonPositionHook)();
 // The own character's race fields, which the walk builder advances; filled by the own character.
-extern TRaceProgress* (*OwnRaceProgressHook)();
+extern TRaceProgress (*OwnRaceProgressHook)();
 // The own character's money lock is on; filled by the own character.
 extern bool (*OwnMoneyLockedHook)();
 // Tqo_Role.SetActionFromItem with a tool's item number; filled by the own character.
@@ -37,9 +38,9 @@ extern void (*AddChatLineHook)(const std::string& text, int32_t kind);
 // heads-up display.
 extern void (*StoreLotteryDrawAskedHook)(uint16_t draw);
 
-// The hooks' answers: (0, 0), null and false while a hook is empty; the actions do nothing then.
+// The hooks' answers: (0, 0), null fields and false while a hook is empty; the actions do nothing then.
 TMapPoint OwnPersonPosition();
-TRaceProgress* OwnRaceProgress();
+TRaceProgress OwnRaceProgress();
 bool OwnMoneyLocked();
 void SetActionFromItem(uint16_t itemNumber);
 void CancelPendingWalk();

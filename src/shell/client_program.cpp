@@ -26,6 +26,7 @@
 #include "platform/message_box.h"
 #include "shell/glyph_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/own_character_hooks.h"
 #include "shell/settings_files.h"
 #include "ui/screenshots.h"
 #include "ui/standard_windows.h"
@@ -61,9 +62,11 @@ void StartShellModules() {
   LoadLightMasks();
   pingOwner = std::make_unique<TPing>();
   Ping = pingOwner.get();
+  InstallOwnCharacterHooks();
 }
 
 void StopShellModules() {
+  RemoveOwnCharacterHooks();
   Ping = nullptr;
   pingOwner.reset();
   FreeLightMasks();

@@ -18,6 +18,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "features/organisations/npc_talk_form.h"
 #include "hud/command_menu.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
@@ -532,6 +533,9 @@ TEST(OwnRoleWorldEntryTest, TheWorldEntryPlacesTheOwnPersonAndFillsTheRecord) {
   EXPECT_EQ(+own->WornItems[2].item, kWorldEntrySword);
   EXPECT_EQ(ActorServices->Money(), static_cast<int32_t>(kWorldEntryMoney));
   EXPECT_EQ(EnterWorldValues.featureSwitch, 1);
+  // The feature switch opens the main-hall guard's siege schedule.
+  EXPECT_EQ(OwnSiegeScheduleFlag, 1);
+  OwnSiegeScheduleFlag = 0;
   // The stage controller takes what the world entry hands it.
   EXPECT_EQ(h.stage->GameServerNumber, kWorldEntryServerNumber);
   EXPECT_EQ(h.stage->EnterWorldByte, kWorldEntryStageByte);

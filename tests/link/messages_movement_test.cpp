@@ -21,9 +21,16 @@
 namespace {
 
 // What the builders read of the world and tell it, in one place that the hooks point at.
+// The own character's race bytes, which the walk builder reads and advances in place.
+struct RaceBytes {
+  uint8_t route = 0;
+  uint8_t nextCheckpoint = 0;
+  uint8_t racing = 0;
+};
+
 struct World {
   TMapPoint ownPosition;
-  TRaceProgress race;
+  RaceBytes race;
   int32_t pendingWalkCancels = 0;
   std::vector<uint8_t> clearedAnswers;
   bool inBattle = false;
@@ -61,7 +68,10 @@ class MovementMessagesTest : public CatalogueTest {
   TickerNotices notices_;
   FakeScene scene_;
   ScopedGlobal<TMapPoint()> positionSlot_{OwnPersonPositionHook, [] { return world.ownPosition; }};
-  ScopedGlobal<TRaceProgress*()> raceSlot_{OwnRaceProgressHook, [] { return &world.race; }};
+  ScopedGlobal<TRaceProgress()> raceSlot_{
+      OwnRaceProgressHook, [] {
+        return TRaceProgress{&world.race.route, &world.race.nextCheckpoint, &world.race.racing};
+      }};
   ScopedGlobal<void()> walkCancelSlot_{CancelPendingWalkHook, [] { ++world.pendingWalkCancels; }};
   ScopedGlobal<void(uint8_t)> answerSlot_{ClearPersonInfoAnswerHook,
                                           [](uint8_t subCode) { world.clearedAnswers.push_back(subCode); }};
@@ -189,7 +199,7 @@ TEST_F(MovementMessagesTest, WalkDistanceIsTruncatedAndFarWhereItsSquaresOverflo
 
 TEST_F(MovementMessagesTest, RaceMapReportsCheckpointsAndTheFinishInsteadOfTheWalk) {
   actors_.mapNumber = kRaceMapNumber;
-  world.race = {1, 1, true};  // route 1 starts with the checkpoint at (7392, 2352)
+  world.race = {1, 1, 1};  // route 1 starts with the checkpoint at (7392, 2352)
   ASSERT_EQ(RaceRouteEntry(1, 1).kind, 3);
 
   WalkFrom(7311, 2292, 30, 40);  // one pixel left of the widened marker: the move only
@@ -211,13 +221,13 @@ TEST_F(MovementMessagesTest, RaceMapReportsCheckpointsAndTheFinishInsteadOfTheWa
   WalkFrom(7346, 2603, 33, 40);
   EXPECT_EQ(Sent(), (std::vector<std::string>{HexBytes("9B 2D B2 1C 2B 0A 21 00 28 00"),
                                               HexBytes("9B 2D B2 1C 2B 0A 21 00 28 00"), HexBytes("9B 2B")}));
-  EXPECT_FALSE(world.race.racing);
+  EXPECT_EQ(world.race.racing, 0);
   EXPECT_EQ(notices_.texts, std::vector<std::string>{Utf8ToGb("已到达终点")});
   WalkFrom(7346, 2603, 34, 40);
   EXPECT_EQ(Sent().size(), 1u);
 
   // Past the finish of route 2 (entry 28) the entries are empty and stay silent, even at (0, 0).
-  world.race = {2, 29, true};
+  world.race = {2, 29, 1};
   WalkFrom(0, 0, 35, 40);
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(world.race.nextCheckpoint, 29);

@@ -6,7 +6,9 @@
 
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role_hooks.h"
+#include "actors/own/own_role_use_hooks.h"
 #include "common/timers.h"
+#include "link/carriage_message_hooks.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
 #include "link/sender_hooks.h"
@@ -28,6 +30,39 @@ uint32_t OwnRoleIdOfRecord() {
 
 bool OwnMoneyLockOfRecord() {
   return qo_Role != nullptr && qo_Role->MoneyLock == 1;
+}
+
+// The race route, the next checkpoint and the racing flag (race switch A), which the walk builder
+// advances in place.
+TRaceProgress OwnRaceProgressOfRecord() {
+  if (qo_Role == nullptr) return {};
+  return {&qo_Role->RaceRoute, &qo_Role->RaceCheckpoint, &qo_Role->RaceFlag};
+}
+
+uint8_t* PendingForceByteOfRecord() {
+  return qo_Role != nullptr ? &qo_Role->PendingForceByte : nullptr;
+}
+
+// A used tool sets the action value: the tool kind of the item.
+void SetActionFromItemOfRecord(uint16_t item) {
+  if (qo_Role != nullptr) qo_Role->SetToolKind(item);
+}
+
+// The record's own rules of item use: the waist pack's contents, the work click of an aimed tool and
+// the work materials. The rules of the person, the ground and the pointer are filled by the scene's
+// actors.
+void FillOwnUseHooks() {
+  OwnRoleUseHooks.waistPackHasItems = [] { return qo_Role != nullptr && qo_Role->WaistPackHasItems(); };
+  OwnRoleUseHooks.workTargetClick = [](TMouseButton, TShiftState) {
+    if (qo_Role != nullptr) qo_Role->OnWorkTargetClick();
+  };
+  OwnRoleUseHooks.isWorkMaterial = &IsWorkMaterialItem;
+}
+
+void ClearOwnUseHooks() {
+  OwnRoleUseHooks.waistPackHasItems = nullptr;
+  OwnRoleUseHooks.workTargetClick = nullptr;
+  OwnRoleUseHooks.isWorkMaterial = nullptr;
 }
 
 }  // namespace
@@ -167,11 +202,19 @@ void CreateOwnRole(uint32_t ownId) {
   EnterWorldValues = {};
   OwnRoleIdHook = &OwnRoleIdOfRecord;
   OwnMoneyLockedHook = &OwnMoneyLockOfRecord;
+  OwnRaceProgressHook = &OwnRaceProgressOfRecord;
+  PendingForceByteHook = &PendingForceByteOfRecord;
+  SetActionFromItemHook = &SetActionFromItemOfRecord;
+  FillOwnUseHooks();
 }
 
 void FreeOwnRole() {
   if (OwnRoleIdHook == &OwnRoleIdOfRecord) OwnRoleIdHook = nullptr;
   if (OwnMoneyLockedHook == &OwnMoneyLockOfRecord) OwnMoneyLockedHook = nullptr;
+  if (OwnRaceProgressHook == &OwnRaceProgressOfRecord) OwnRaceProgressHook = nullptr;
+  if (PendingForceByteHook == &PendingForceByteOfRecord) PendingForceByteHook = nullptr;
+  if (SetActionFromItemHook == &SetActionFromItemOfRecord) SetActionFromItemHook = nullptr;
+  ClearOwnUseHooks();
   qo_Role = nullptr;
   roleOwner.reset();
 }

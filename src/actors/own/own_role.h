@@ -1077,6 +1077,12 @@ extern Tqo_Role* qo_Role;
 // runs out, the effects that ran out, the training pills ended on leaving the training cave (scenes
 // 13000..13185, `scene` the own person's) and their automatic use from the quick bar.
 void CheckOwnTimedItems(Tqo_Role& role, uint16_t scene);
-// Made by the scene controller's creation step (own id set right after) and freed by its release step.
+// The work materials aimed at a work area (seeds, baits and the like): their aiming marks the slot 17
+// rather than 4.
+bool IsWorkMaterialItem(uint16_t item);
+
+// Made by the scene controller's creation step (own id set right after) and freed by its release step;
+// while the record exists it answers the link's hooks of the own character (race progress, pending force
+// byte, the action of a used tool).
 void CreateOwnRole(uint32_t ownId);
 void FreeOwnRole();

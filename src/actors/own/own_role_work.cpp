@@ -31,14 +31,6 @@ bool OneOf(uint16_t item, std::initializer_list<uint16_t> items) {
   return false;
 }
 
-// The work materials aimed at a work area (seeds, baits and the like).
-bool IsWorkMaterialItem(uint16_t item) {
-  return Within(item, 16121, 16125) || Within(item, 44201, 44205) || item == 44211 ||
-         Within(item, 44218, 44222) || Within(item, 44226, 44229) || item == 44231 ||
-         Within(item, 55001, 55003) || Within(item, 55028, 55048) || Within(item, 59601, 59630) ||
-         Within(item, 59634, 59663) || Within(item, 59667, 59696);
-}
-
 // The hoes; with the first group the work mode 1 (a material and the tool).
 bool IsHoe(uint16_t item) {
   return OneOf(item, {45014, 45026, 45214, 45269, 45321, 45408, 45428});
@@ -93,6 +85,13 @@ void DropAim(Tqo_Role& role) {
 }
 
 }  // namespace
+
+bool IsWorkMaterialItem(uint16_t item) {
+  return Within(item, 16121, 16125) || Within(item, 44201, 44205) || item == 44211 ||
+         Within(item, 44218, 44222) || Within(item, 44226, 44229) || item == 44231 ||
+         Within(item, 55001, 55003) || Within(item, 55028, 55048) || Within(item, 59601, 59630) ||
+         Within(item, 59634, 59663) || Within(item, 59667, 59696);
+}
 
 void Tqo_Role::ReleaseAimedItem() {
   const uint16_t item = static_cast<uint16_t>(AimedItemId);
