@@ -58,9 +58,11 @@
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
 #include "services/actor_services.h"
+#include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
+#include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "services/special_services.h"
 #include "services/ticker.h"
@@ -77,6 +79,8 @@ constexpr int32_t kSceneIndexLimit = 3200;
 constexpr uint64_t kLeastBattleMemory = 4'000'000;
 // The director's state while a battle runs.
 constexpr int32_t kBattleRunsState = 3;
+// The battle kind of a road encounter's fight.
+constexpr uint8_t kRoadFightKind = 3;
 // The random tag of an NPC battle request is below this.
 constexpr uint32_t kNpcRequestTagRange = 65535;
 
@@ -272,11 +276,28 @@ class TQM::Services final : public TBattleServices {
   TQM& director_;
 
  public:
-  // TBattleServices members answered as nothing here:
-  void AskComboArtInvitation(const std::string& /*text*/) override {}
+  // The combined-art invitation asks in the shared OK/Cancel box; the self-made arts window takes the
+  // answer.
+  void AskComboArtInvitation(const std::string& text) override {
+    if (HudServices == nullptr) return;
+    HudServices->AskWithTag(0, text, [](bool ok, int32_t) {
+      if (GrowthServices != nullptr) GrowthServices->SelfMadeInviteAnswered(ok);
+    });
+  }
+  // Which entry and request values each side of a siege asks for is not settled: nothing is asked yet.
   void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) override {}
-  void WatchSummitBattle() override {}
-  void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) override {}
+  // A spectator enters the summit battlefield the way a fighter does: no other entry is known.
+  void WatchSummitBattle() override {
+    if (director_.Fight() == nullptr) director_.JoinSummitBattle();
+  }
+  // The road fight: the scene prepares the request (battle kind 3, the two side values), the opponent
+  // group is its place, and message 48 goes out with it; the limit records were set before.
+  void StartRoadFight(int32_t opponentGroup, uint8_t firstSide, uint8_t secondSide) override {
+    if (director_.Fight() != nullptr || SceneServices == nullptr) return;
+    SceneServices->PrepareBattleRequest(0, 1, kRoadFightKind, firstSide, secondSide, 0);
+    director_.PendingRequest.Place = opponentGroup;
+    SendPending(0, 0);
+  }
 };
 
 // What the battle state asks of the game, as far as the game has it: the own person in the scene, the

@@ -210,10 +210,10 @@ void SharkFullness(THandlerContext& ctx, TBodyReader& reader) {
   if (SharkMenuShown()) SharkWindows()->RefreshSharkMenu();
 }
 
-// 17 and 21: no shark any more; its window closes.
+// 17 and 21: no shark any more; the open shark menu shows the cleared record.
 void SharkGone(THandlerContext& ctx, TBodyReader& /*reader*/) {
   ctx.stage.OwnShark = TSharkRecord{};
-  if (SharkWindows() != nullptr) SharkWindows()->CloseSharkMenu();
+  if (SharkMenuShown()) SharkWindows()->RefreshSharkMenu();
 }
 
 void SharkFed(THandlerContext& ctx, TBodyReader& reader) {

@@ -217,6 +217,8 @@ class Tqo_ControlForm : public Tqo_Form {
   };
   std::array<TArtSlot, 3> artSlots{};
   // --- end contest notices
+  // The tick NPC 60457 of scene 2496 counts its hiding and showing from.
+  uint32_t appearanceTimer = 0;
   // A timed event text at the top of the screen: its text, how long it stays (seconds) and its start.
   std::string timedEventText;
   int32_t timedEventSeconds = 0;

@@ -4,6 +4,7 @@
 #include "items/item_form.h"
 #include "items/item_info_form.h"
 #include "items/item_table.h"
+#include "services/actor_services.h"
 #include "ui/interface_pictures.h"
 
 uint8_t TItemTableServices::ItemKind(uint16_t item) {
@@ -11,6 +12,18 @@ uint8_t TItemTableServices::ItemKind(uint16_t item) {
   int32_t record = 0;
   const ItemDefinition& definition = ItemDefinitionOfId(item, record);
   return record == 0 ? 0 : definition.ItemKind;
+}
+
+uint8_t TItemTableServices::ItemGrade(uint16_t item) {
+  if (ActorServices == nullptr || item == 0) return 0;
+  for (int32_t bag = kMainBag; bag <= 4; ++bag) {
+    const int32_t count = ActorServices->BagSlotCount(bag);
+    for (int32_t i = 0; i < count; ++i) {
+      const TBagSlotView slot = ActorServices->BagSlotAt(bag, i);
+      if (slot.item == item) return slot.grade;
+    }
+  }
+  return 0;
 }
 
 int32_t TItemTableServices::ItemGearClass(uint16_t item) {

@@ -38,9 +38,9 @@ class TItemTableServices : public TItemServices {
   std::function<Tqo_GrBasic*(bool merchant)> infoForm;
   std::function<void(bool merchant)> refreshInfoForm;
 
- public:
-  // TItemServices members answered as nothing here:
-  uint8_t ItemGrade(uint16_t /*item*/) override { return 0; }
+  // The grade byte of the first slot of the own character's item table (the main bag, then bags 1 to 4)
+  // that holds the item; 0 when none does.
+  uint8_t ItemGrade(uint16_t item) override;
 };
 
 // Makes (on first use) and opens the own horse's menu; the HUD, which holds the window, fills it.

@@ -217,18 +217,45 @@ class TSceneCtrlServices : public TSceneServices {
   Tqo_SceneCtrl& scene_;
 
  public:
-  // TSceneServices members answered as nothing here:
-  void GmSetHallTest(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) override {}
-  void SetWaitingFlag() override {}
-  void ToggleGroundTransparency() override {}
-  void ToggleSceneTransparency() override {}
-  void SnapToWalkable(int32_t& /*x*/, int32_t& /*y*/) override {}
-  bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) override {
-    return false;
+  // The game master's "scene-seconds" answer (End key): outside battle and with OK, the two numbers become
+  // the window manager's hall-test scene and seconds for the Home key; a number that does not read is
+  // left as it was.
+  void GmSetHallTest(int32_t /*data*/, bool ok, const std::string& text) override {
+    if (!ok || qo_MenuHandler == nullptr) return;
+    if (BattleServices != nullptr && BattleServices->InBattle()) return;
+    int32_t value = 0;
+    if (TryTextToInt(GetDelimitedField(text, 1, '-'), value)) qo_MenuHandler->gmTestScene = value;
+    if (TryTextToInt(GetDelimitedField(text, 2, '-'), value)) qo_MenuHandler->gmTestDuration = value;
   }
-  int32_t DayPeriod() override { return 3; }
-  bool SmallFigures() override { return false; }
-  void ClearTileWorkKind() override {}
+  // The hall test asks the server for a battle: the scene waits for it as for any battle it asked for,
+  // and the tick gives up after its usual time-out.
+  void SetWaitingFlag() override {
+    scene_.BattleWait = 1;
+    scene_.BattleWaitSince = FrameTick;
+  }
+  void ToggleGroundTransparency() override { scene_.GroundSeeThrough ^= 1; }
+  // The scene map's element display switch and the scene's second see-through switch.
+  void ToggleSceneTransparency() override {
+    if (VO_SceneHandle != nullptr) VO_SceneHandle->ElementDisplay ^= 1;
+    scene_.SceneSeeThrough ^= 1;
+  }
+  void SnapToWalkable(int32_t& x, int32_t& y) override {
+    if (VO_SceneHandle != nullptr) VO_SceneHandle->FindFreePoint(x, y);
+  }
+  bool PointToCell(int32_t x, int32_t y, int32_t& column, int32_t& row) override {
+    const int32_t mode = scene_.SceneMode;
+    if ((mode != smHall && mode != smHouse) || HousingServices == nullptr) return false;
+    const MapCell cell = HousingServices->DrawerPointToCell(mode, x, y);
+    column = cell.column;
+    row = cell.row;
+    return true;
+  }
+  int32_t DayPeriod() override { return scene_.ClockPeriod; }
+  bool SmallFigures() override { return scene_.SmallFigures != 0; }
+  // The tile map's hovered work kind back to none, as its ground drawing does.
+  void ClearTileWorkKind() override {
+    if (Lir_Draw != nullptr) Lir_Draw->HoveredClass = -1;
+  }
 };
 
 namespace {

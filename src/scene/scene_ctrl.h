@@ -254,6 +254,12 @@ class Tqo_SceneCtrl {
   uint8_t RestSecondFlag = 0;
   uint32_t WorkStartedAt = 0;
   uint8_t Working = 0;
+  // Persons, pets and figures of scene maps, houses and headquarters drawn at three-quarter size while set.
+  uint8_t SmallFigures = 0;
+  // The game master's see-through switches (command 19): the ground's, and the scene's second one that
+  // goes with the scene map's element display switch.
+  uint8_t GroundSeeThrough = 0;
+  uint8_t SceneSeeThrough = 0;
   std::string ExpelTargetName;
   uint8_t ExpelPending = 0;
   // Set while a feature list asked of the server is awaited: the next diplomacy notice fills it instead.

@@ -110,6 +110,18 @@ void TEffectServicesLive::PlaceOwnPerson(int32_t x, int32_t y, uint8_t facing) {
   if (qo_ManManager != nullptr) qo_ManManager->PathIndex = -1;
 }
 
+void TEffectServicesLive::StartOwnAura() {
+  Tqo_Man* own = OwnPersonOrNull();
+  if (own == nullptr) return;
+  own->LoadAuraPictures();
+  own->AuraOn = 1;
+}
+
+void TEffectServicesLive::PlaceTeamMembers(int32_t x, int32_t y, uint8_t facing) {
+  Tqo_Man* own = OwnPersonOrNull();
+  if (own != nullptr && own->Team != nullptr && own->IsLeader != 0) own->Team->SendGather(x, y, facing);
+}
+
 void TEffectServicesLive::RememberHorseForArrival() {
   if (ActorServices != nullptr) ActorServices->RememberRide();
 }

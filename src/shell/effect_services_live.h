@@ -12,8 +12,6 @@
 class TEffectServicesLive : public TEffectServices {
  public:
   // --- subjects, ticker, command window, teams, groups, horses, pets, own role (effect_services_live.cpp)
-  // The own ship, house, aura pictures, team placement, headquarters war and command value wait for
-  // their owners: their members answer the defaults.
   bool DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) override;
   bool TickerHolds(const std::string& text) override;
   bool OwnInTeam() override;
@@ -65,10 +63,13 @@ class TEffectServicesLive : public TEffectServices {
   bool OwnShipExists() override;
   // --- end ships
  public:
-  // TEffectServices members answered as nothing here:
+  // The own person's aura: its pictures loaded and the aura drawn from now on.
+  void StartOwnAura() override;
+  // The own team's members placed around the leader's new point (the gather message).
+  void PlaceTeamMembers(int32_t x, int32_t y, uint8_t facing) override;
+  // Which pending command stores a value, and where, is not settled: none.
   uint8_t CommandStoredValue() override { return 0; }
-  void StartOwnAura() override {}
-  void PlaceTeamMembers(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) override {}
+  // What sets the headquarters war flags is not settled: no war anywhere.
   bool HeadquartersWarAt(int32_t /*index*/) override { return false; }
 };
 

@@ -105,13 +105,22 @@ class TLiveNpcServices : public TNpcServices {
 
  public:
   // TNpcServices members answered as nothing here:
-  uint32_t AppearanceTimer() override { return 0; }
-  void SetAppearanceTimer(uint32_t /*tick*/) override {}
+  uint32_t AppearanceTimer() override {
+    return qo_ControlForm != nullptr ? qo_ControlForm->appearanceTimer : 0;
+  }
+  void SetAppearanceTimer(uint32_t tick) override {
+    if (qo_ControlForm != nullptr) qo_ControlForm->appearanceTimer = tick;
+  }
+  // Where the pending counter message is kept and who shows it is not settled: it is dropped.
   void SetPendingCounterMessage(const std::string& /*message*/) override {}
+  // The board kinds' source is not settled: no board.
   uint8_t BoardKind() override { return 0; }
+  // Where the winners' names and kinds come from is not settled: none.
   std::string WinnerName(int32_t /*place*/) override { return {}; }
   uint8_t WinnerKind(int32_t /*place*/) override { return 0; }
+  // How the client knows it is the fourth edition is not settled: never.
   bool FourthEdition() override { return false; }
+  // What turns the number display on is not settled: off.
   bool NumberDisplayOn() override { return false; }
 };
 

@@ -594,19 +594,22 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   bool closingLink_ = false;
   bool closedByPlayer_ = false;  // CloseByPlayer has run
  public:
-  // TShellServices members answered as nothing here:
+  // Where the server's privilege list sets the first privilege flag is not settled: never set.
   bool FirstPrivilegeFlag() override {
     return false;
   }
-  int32_t TestWorkDuration() override {
-    return -1;
-  }
+  // The game master's test duration typed under the End key shortens the long timed works; off (-1)
+  // until one was typed.
+  int32_t TestWorkDuration() override;
+  // What counts as being in a match is not settled: never.
   bool InMatch() override {
     return false;
   }
+  // The battle seat table's contents are not settled: every entry empty.
   void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) override {
     value = column = row = 0;
   }
+  // Which work gains are stored automatically is not settled: none.
   bool AutoStoresWorkGain(uint16_t /*item*/) override {
     return false;
   }

@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/settings_files.h"
 #include "shell/stage_ctrl.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -234,6 +235,11 @@ void Tqo_StageCtrl::SendGmCommand(uint32_t targetId, uint8_t command) {
 
 void Tqo_StageCtrl::SendGmItemCommand(uint32_t targetId, uint8_t command, uint16_t itemValue) {
   if (qo_MsgSender) qo_MsgSender->SendGmItemCommand(targetId, command, itemValue);
+}
+
+int32_t Tqo_StageCtrl::TestWorkDuration() {
+  return qo_MenuHandler != nullptr && qo_MenuHandler->gmTestDuration > 0 ? qo_MenuHandler->gmTestDuration
+                                                                         : -1;
 }
 
 void Tqo_StageCtrl::SendHallTest(int32_t sceneNumber, int32_t seconds) {

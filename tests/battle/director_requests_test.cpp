@@ -21,6 +21,8 @@
 #include "support/battle_test_director.h"
 #include "support/catalogue_test.h"
 #include "support/null_actor_services.h"
+#include "support/null_growth_services.h"
+#include "support/null_hud_services.h"
 #include "support/null_shell_services.h"
 #include "support/null_special_services.h"
 #include "support/scene_fakes.h"
@@ -171,6 +173,60 @@ TEST_F(DirectorRequestsTest, EachRequestChangesTheSceneThenAsksForItsBattle) {
     EXPECT_EQ(scene_.BattleWait, 1);
   }
   EXPECT_TRUE(notices_.texts.empty());
+}
+
+TEST_F(DirectorRequestsTest, TheTalkWindowsJoinsGoThroughTheLiveServices) {
+  ASSERT_NE(BattleServices, nullptr);
+  // Watching the summit battle asks for the summit's entry and battle.
+  actors_.map = 1801;
+  BattleServices->WatchSummitBattle();
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(RequestOf(sent[0]), "1 1 1 7 0 8 611100");
+  ASSERT_EQ(shell_.requests.size(), 1u);
+  EXPECT_EQ(shell_.requests[0].substr(0, 5), "6111 ");
+
+  // The road fight: battle kind 3 with the two side values against the road group, the place kind
+  // from the scene.
+  BattleServices->StartRoadFight(14015, 1, 3);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string request = RequestOf(sent[0]);
+  EXPECT_EQ(request.substr(0, 6), "1 3 1 ") << request;
+  EXPECT_EQ(request.substr(request.size() - 10), " 3 0 14015") << request;
+}
+
+// The combined-art invitation's question and where its answer goes.
+class InvitationHud : public TNullHudServices {
+ public:
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> answer) override {
+    asked = question;
+    this->tag = tag;
+    this->answer = std::move(answer);
+  }
+  std::string asked;
+  int32_t tag = -1;
+  std::function<void(bool, int32_t)> answer;
+};
+class InvitationGrowth : public TNullGrowthServices {
+ public:
+  void SelfMadeInviteAnswered(bool ok) override { answers.push_back(ok); }
+  std::vector<bool> answers;
+};
+
+TEST_F(DirectorRequestsTest, TheComboArtInvitationAsksAndHandsTheAnswerToTheSelfMadeArts) {
+  InvitationHud hud;
+  InvitationGrowth growth;
+  ScopedGlobal<THudServices> hudSlot{HudServices, &hud};
+  ScopedGlobal<TGrowthServices> growthSlot{GrowthServices, &growth};
+  BattleServices->AskComboArtInvitation(GB("请邀请合体技对象"));
+  EXPECT_EQ(hud.asked, GB("请邀请合体技对象"));
+  EXPECT_EQ(hud.tag, 0);
+  ASSERT_TRUE(hud.answer);
+  hud.answer(true, 0);
+  hud.answer(false, 0);
+  EXPECT_EQ(growth.answers, (std::vector<bool>{true, false}));
 }
 
 TEST_F(DirectorRequestsTest, AFloorDuelSendsTheSceneChangeToItsEntryThenTheBattleRequest) {

@@ -199,10 +199,15 @@ TEST_F(HorseRepliesTest, TheOwnSharkRecordAndItsChanges) {
   EXPECT_EQ(sharks.Take(),
             (std::vector<std::string>{"menu refresh", "menu refresh", "menu refresh", "menu abilities"}));
 
+  // No shark any more: the open menu stays and shows the cleared record; a hidden one is left alone.
   ASSERT_TRUE(Send(172, TFamilyBody(21).Bytes()));
   EXPECT_EQ(stage.OwnShark.fullness, 0);
   EXPECT_TRUE(stage.OwnShark.name.empty());
-  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu close"});
+  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu refresh"});
+  sharks.menuVisible = false;
+  ASSERT_TRUE(Send(172, TFamilyBody(17).Bytes()));
+  EXPECT_TRUE(sharks.Take().empty());
+  sharks.menuVisible = true;
 
   for (const std::string& cut : {TFamilyBody(14).Zeros(73).Bytes(), TFamilyBody(15).Word(1).Byte(1).Bytes(),
                                  TFamilyBody(18).Byte(1).Zeros(7).Bytes(), TFamilyBody(22).Zeros(4).Bytes(),

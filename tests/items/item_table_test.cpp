@@ -2,7 +2,9 @@
 // records, the id map, name search, the refusals, the suit-stone table and the fixed classifications.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 #include "common/format.h"
 #include "items/item_table.h"
@@ -13,6 +15,8 @@
 #include "services/item_services.h"
 #include "support/error_log_capture.h"
 #include "support/item_file_writer.h"
+#include "support/null_actor_services.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -270,3 +274,33 @@ TEST(ItemClassifications, SkillRequirementCodesNameReadingTradeOrOneOfTheFifteen
 }
 
 }  // namespace
+
+namespace {
+
+// Bags as lists of (item, grade): the main bag first, then bags 1 to 4.
+class GradeBags : public TNullActorServices {
+ public:
+  int32_t BagSlotCount(int32_t bag) override {
+    return static_cast<int32_t>(bags[static_cast<size_t>(bag)].size());
+  }
+  TBagSlotView BagSlotAt(int32_t bag, int32_t index) override {
+    return bags[static_cast<size_t>(bag)][static_cast<size_t>(index)];
+  }
+  std::array<std::vector<TBagSlotView>, 5> bags{};
+};
+
+}  // namespace
+
+TEST(ItemTableServicesGrade, TheFirstSlotHoldingTheItemGivesItsGrade) {
+  EXPECT_EQ(ItemTableServices().ItemGrade(37180), 0);  // no own character
+  GradeBags bags;
+  ScopedGlobal<TActorServices> slot{ActorServices, &bags};
+  bags.bags[0] = {{.item = 1001, .grade = 4}};
+  bags.bags[2] = {{.item = 37180, .grade = 7}, {.item = 37180, .grade = 9}};
+  bags.bags[4] = {{.item = 2002, .grade = 3}};
+  EXPECT_EQ(ItemTableServices().ItemGrade(37180), 7);
+  EXPECT_EQ(ItemTableServices().ItemGrade(1001), 4);
+  EXPECT_EQ(ItemTableServices().ItemGrade(2002), 3);
+  EXPECT_EQ(ItemTableServices().ItemGrade(5555), 0);
+  EXPECT_EQ(ItemTableServices().ItemGrade(0), 0);
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
+#include "ui/window_manager.h"
 
 extern Tqo_FindPath* qo_FindPathC;
 extern Tqo_FindDiamondPath* qo_FindDiamondPathE;
@@ -157,6 +159,102 @@ TEST_F(SceneCtrlTest, LifetimeMakesTheWorldObjectsAndFillsTheHooks) {
   EXPECT_EQ(VO_SceneHandle, nullptr);
   EXPECT_EQ(SceneServices, nullptr);
   EXPECT_FALSE(StageHooks.sceneTick);
+}
+
+// The scene's answers to the persons and the game master's keys, through the live scene services.
+class CellHousing : public SceneFakeHousing {
+ public:
+  MapCell DrawerPointToCell(int32_t mode, int32_t x, int32_t y) override {
+    askedMode = mode;
+    return {x / 10, y / 10};
+  }
+  int32_t askedMode = -1;
+};
+
+TEST_F(SceneCtrlTest, ClockPeriodSmallFiguresAndDrawerCellsReachThePersons) {
+  scene->ClockPeriod = 2;
+  EXPECT_EQ(SceneServices->DayPeriod(), 2);
+  scene->ClockPeriod = 11;
+  EXPECT_EQ(SceneServices->DayPeriod(), 11);
+  EXPECT_FALSE(SceneServices->SmallFigures());
+  scene->SmallFigures = 1;
+  EXPECT_TRUE(SceneServices->SmallFigures());
+
+  CellHousing cells;
+  ScopedGlobal<THousingServices> housingSlot{HousingServices, &cells};
+  int32_t column = -1, row = -1;
+  for (const int32_t mode : {smHall, smHouse}) {
+    scene->SceneMode = static_cast<uint8_t>(mode);
+    ASSERT_TRUE(SceneServices->PointToCell(125, 347, column, row));
+    EXPECT_EQ(cells.askedMode, mode);
+    EXPECT_EQ(column, 12);
+    EXPECT_EQ(row, 34);
+  }
+  // No drawer outside houses and headquarters.
+  scene->SceneMode = smSceneMap;
+  column = row = -1;
+  EXPECT_FALSE(SceneServices->PointToCell(125, 347, column, row));
+  EXPECT_EQ(column, -1);
+}
+
+TEST_F(SceneCtrlTest, SnapToWalkableMovesAPointOffABlockedSceneCell) {
+  TVO_SceneHandle& map = *VO_SceneHandle;
+  map.Rows = map.Columns = 20;
+  map.MapWidth = map.MapHeight = 400;
+  std::fill(map.WalkGrid.begin(), map.WalkGrid.end(), 1);
+  map.WalkCell(10, 9) = 0;
+  int32_t x = 200, y = 200;
+  SceneServices->SnapToWalkable(x, y);
+  EXPECT_EQ(x, 180);
+  EXPECT_EQ(y, 200);
+  // Outside the map the point goes to 200 first.
+  map.WalkCell(5, 10) = 0;
+  x = 5000, y = 110;
+  SceneServices->SnapToWalkable(x, y);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 110);
+}
+
+TEST_F(SceneCtrlTest, WorkKindAndSeeThroughSwitches) {
+  Lir_Draw->HoveredClass = 2;
+  SceneServices->ClearTileWorkKind();
+  EXPECT_EQ(Lir_Draw->HoveredClass, -1);
+
+  SceneServices->ToggleGroundTransparency();
+  EXPECT_EQ(scene->GroundSeeThrough, 1);
+  EXPECT_EQ(VO_SceneHandle->ElementDisplay, 1);
+  SceneServices->ToggleSceneTransparency();
+  EXPECT_EQ(VO_SceneHandle->ElementDisplay, 0);
+  EXPECT_EQ(scene->SceneSeeThrough, 1);
+  SceneServices->ToggleGroundTransparency();
+  SceneServices->ToggleSceneTransparency();
+  EXPECT_EQ(scene->GroundSeeThrough, 0);
+  EXPECT_EQ(VO_SceneHandle->ElementDisplay, 1);
+  EXPECT_EQ(scene->SceneSeeThrough, 0);
+}
+
+TEST_F(SceneCtrlTest, HallTestAnswerAndWaitingFlag) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  SceneFakeBattle battle;
+  ScopedGlobal<TBattleServices> battleSlot{BattleServices, &battle};
+  SceneServices->GmSetHallTest(0, true, "9605-120");
+  EXPECT_EQ(manager.gmTestScene, 9605);
+  EXPECT_EQ(manager.gmTestDuration, 120);
+  // A number that does not read leaves its value; a cancelled box and a battle change nothing.
+  SceneServices->GmSetHallTest(0, true, "x-60");
+  EXPECT_EQ(manager.gmTestScene, 9605);
+  EXPECT_EQ(manager.gmTestDuration, 60);
+  SceneServices->GmSetHallTest(0, false, "9601-1");
+  battle.inBattle = true;
+  SceneServices->GmSetHallTest(0, true, "9601-1");
+  EXPECT_EQ(manager.gmTestScene, 9605);
+  EXPECT_EQ(manager.gmTestDuration, 60);
+
+  FrameTick = 4321;
+  SceneServices->SetWaitingFlag();
+  EXPECT_EQ(scene->BattleWait, 1);
+  EXPECT_EQ(scene->BattleWaitSince, 4321u);
 }
 
 // The fireworks' slots and what was launched, in order.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actors/followers/group.h"
 #include "actors/npcs/npc.h"
@@ -45,6 +46,33 @@ TEST_F(EffectFactsLiveTest, SceneNpcsAreToldByTheirPointersOnly) {
   EXPECT_FALSE(facts.DescribeSubject(&stranger, number, name));
   EXPECT_FALSE(facts.DescribeSubject(nullptr, number, name));
   EXPECT_TRUE(name.empty());
+}
+
+TEST_F(EffectFactsLiveTest, ALeaderPlacesItsMembersAndTheAuraStarts) {
+  Tqo_GroupManager teams;
+  ScopedGlobal<Tqo_GroupManager> teamSlot{qo_GroupManager, &teams};
+  h.TakeQueued();
+  facts.PlaceTeamMembers(640, 480, 3);  // no team: nothing
+  EXPECT_TRUE(h.TakeQueued().empty());
+  ASSERT_GE(teams.AddGroup(kWorldOwnId, "band"), 0);
+  Tqo_Group* team = teams.FindGroupByLeader(kWorldOwnId);
+  ASSERT_NE(team, nullptr);
+  team->AddMember(AddPerson(kWorldOwnId + 1, "mate"));
+  own->Team = team;
+  own->IsLeader = 1;
+  facts.PlaceTeamMembers(640, 480, 3);
+  std::vector<std::string> sent = h.TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 20), "07 02 80 02 E0 01 03");
+  // A member of someone else's team places nobody.
+  own->IsLeader = 0;
+  facts.PlaceTeamMembers(640, 480, 3);
+  EXPECT_TRUE(h.TakeQueued().empty());
+  own->Team = nullptr;
+
+  EXPECT_EQ(own->AuraOn, 0);
+  facts.StartOwnAura();
+  EXPECT_EQ(own->AuraOn, 1);
 }
 
 TEST_F(EffectFactsLiveTest, TheOwnPersonsTeamHorseAndPlaceAreRead) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/presentation/screen_menu.h"
+#include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
 #include "services/hud_services.h"
@@ -98,6 +99,24 @@ TEST(NpcLiveServicesTest, InstalledOnlyWhereNoneAreAndTheClicksReachTheirSubsyst
   FreeScreenMenu();
   RemoveLiveNpcServices();
   EXPECT_EQ(NpcServices, nullptr);
+}
+
+TEST(NpcLiveServicesTest, TheAppearanceTimerLivesOnTheControlPanel) {
+  ScopedGlobal<TNpcServices> slot{NpcServices, nullptr};
+  InstallLiveNpcServices();
+  ASSERT_NE(NpcServices, nullptr);
+  {
+    ScopedGlobal<Tqo_ControlForm> noPanel{qo_ControlForm, nullptr};
+    NpcServices->SetAppearanceTimer(5);  // no panel: kept nowhere
+    EXPECT_EQ(NpcServices->AppearanceTimer(), 0u);
+  }
+  Tqo_ControlForm panel;
+  ScopedGlobal<Tqo_ControlForm> panelSlot{qo_ControlForm, &panel};
+  NpcServices->SetAppearanceTimer(123456);
+  EXPECT_EQ(panel.appearanceTimer, 123456u);
+  panel.appearanceTimer = 77;
+  EXPECT_EQ(NpcServices->AppearanceTimer(), 77u);
+  RemoveLiveNpcServices();
 }
 
 }  // namespace

@@ -26,9 +26,11 @@
 #include "shell/game_set.h"
 #include "support/hex_bytes.h"
 #include "support/null_gm_tool_services.h"
+#include "support/scoped_global.h"
 #include "support/scripted_server.h"
 #include "support/stage_harness.h"
 #include "ui/display_target.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -516,6 +518,16 @@ TEST_F(StageMachineTest, TheMapAndGameMasterKeysReachTheirBuilders) {
   EXPECT_TRUE(s.KeyQuit);
   EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"7A", "73 07 00 00 00 03", "73 07 00 00 00 03 67 6F",
                                                       "73 07 00 00 00 0A 34 12 01", "95 03 2C 01"}));
+}
+
+// The game master's test duration of the End key replaces the long works' times; off until typed.
+TEST_F(StageMachineTest, TheTestWorkDurationIsTheTypedGmDuration) {
+  TShellServices& shell = *h.stage;
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  EXPECT_EQ(shell.TestWorkDuration(), -1);
+  manager.gmTestDuration = 45;
+  EXPECT_EQ(shell.TestWorkDuration(), 45);
 }
 
 }  // namespace

@@ -159,6 +159,10 @@ class TCompanionLive : public TCompanionServices {
   void DrawRaceMounts(Tqo_Man& person, int32_t x, int32_t y) override;
   void DrawRankedLook(Tqo_Man& person, int32_t x, int32_t y, int32_t place, int32_t tint,
                       const std::array<int16_t, 3>& looks, int32_t pose) override;
+  // A person with the special-figure flag (figure 10102 in scene 3345) is drawn as its figure, at full or
+  // three-quarter size, the way a transformed person is.
+  void DrawSpecialFigure(Tqo_Man& person, int32_t x, int32_t y, bool small, int32_t tint,
+                         const std::array<int16_t, 3>& looks, int32_t pose) override;
   void DrawTransformed(Tqo_Man& person, int32_t x, int32_t y, bool small, int32_t tint,
                        const std::array<int16_t, 3>& looks, int32_t pose) override;
   void DrawExtraFigure(Tqo_Man& person, int32_t x, int32_t y, int32_t pose) override;
@@ -188,9 +192,7 @@ class TCompanionLive : public TCompanionServices {
   // TCompanionServices members answered as nothing here:
   void CheckEquipmentSetReward() override {}
   void DrawCompanionMarks(Tqo_Man& /*person*/) override {}
-  void DrawSpecialFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
-                         int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/,
-                         int32_t /*pose*/) override {}
+  // The three lists of halo look codes are not given: nobody wears one.
   bool WearsHaloLook(const Tqo_Man& /*person*/) override { return false; }
   void DrawCelebration(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) override {}
   bool DrawContestEntrant(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) override {

@@ -117,6 +117,11 @@ void TCompanionLive::DrawTransformed(Tqo_Man& person, int32_t x, int32_t y, bool
   person.DrawChangedShape(person.X - x, person.Y - y, small, tint, looks, pose);
 }
 
+void TCompanionLive::DrawSpecialFigure(Tqo_Man& person, int32_t x, int32_t y, bool small, int32_t tint,
+                                       const std::array<int16_t, 3>& looks, int32_t pose) {
+  person.DrawChangedShape(person.X - x, person.Y - y, small, tint, looks, pose);
+}
+
 void TCompanionLive::DrawExtraFigure(Tqo_Man& person, int32_t x, int32_t y, int32_t pose) {
   person.DrawFigure20507(person.X - x, person.Y - y, pose);
 }

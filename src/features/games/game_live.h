@@ -139,9 +139,9 @@ class TTableGameLive : public TTableGameServices {
   bool SharkRaceMenuShown() override;
   // --- end shark
  public:
-  // TTableGameServices members answered as nothing here:
-  void RefreshSharkMenu() override {}
-  void ShowSharkAbilities() override {}
+  // The shark menu, when it exists, shows the record the server changed.
+  void RefreshSharkMenu() override;
+  void ShowSharkAbilities() override;
 };
 
 TMiniGameLive& MiniGameLive();

@@ -102,6 +102,14 @@ void TTableGameLive::SharkMenuMessage(uint8_t subCode, const std::string& data) 
   std::memcpy(subCode == 39 ? &shark->value39 : &shark->value40, data.data(), sizeof(double));
 }
 
+void TTableGameLive::RefreshSharkMenu() {
+  if (Mox_SharkMenu != nullptr) Mox_SharkMenu->Refresh();
+}
+
+void TTableGameLive::ShowSharkAbilities() {
+  if (Mox_SharkMenu != nullptr) Mox_SharkMenu->Refresh();
+}
+
 void TTableGameLive::CloseSharkMenu() {
   if (Mox_SharkMenu != nullptr) Mox_SharkMenu->Close();
 }

@@ -159,10 +159,14 @@ TMox_SharkMenu& TMox_SharkMenu::Open() {
 
 void TMox_SharkMenu::ShowMenu() {
   ShowOpenedWindow(this);
-  const TSharkRecord* shark = OwnShark();
-  colourPicture = FindInterfacePictureId(SharkColourPicture(shark != nullptr ? shark->pictureKind : 0));
+  Refresh();
   FillItemList();
   ShowItemPage();
+}
+
+void TMox_SharkMenu::Refresh() {
+  const TSharkRecord* shark = OwnShark();
+  colourPicture = FindInterfacePictureId(SharkColourPicture(shark != nullptr ? shark->pictureKind : 0));
 }
 
 void TMox_SharkMenu::FillItemList() {

@@ -56,6 +56,9 @@ class TMox_SharkMenu : public Tqo_Form {
   void ShowMenu();
   void FillItemList();
   void ShowItemPage();
+  // The server changed the shark record: the colour picture is taken again (the lines are painted from
+  // the record); a pending item stays pending.
+  void Refresh();
   // Cell 1..12: the two pills open the point window, the other items go out as 159/28; the entry
   // becomes the pending item, in use.
   void ItemClick(int32_t cell);

@@ -218,8 +218,9 @@ class TGrowthLive : public TGrowthServices {
   bool InlayWindowPresent() override;
   // --- end inlay
  public:
-  // TGrowthServices members answered as nothing here:
-  void DemoKeyDown(uint16_t /*key*/) override {}
+  // A key in scene mode 10 goes to the demonstration window's own key handling.
+  void DemoKeyDown(uint16_t key) override;
+  // What the practice window does on each tick is not settled: nothing.
   void StepPracticeWindow() override {}
 };
 

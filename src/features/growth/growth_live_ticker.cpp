@@ -43,6 +43,10 @@ bool TGrowthLive::DemoPresent() {
   return ZEB_KFDemo != nullptr;
 }
 
+void TGrowthLive::DemoKeyDown(uint16_t key) {
+  if (ZEB_KFDemo != nullptr) ZEB_KFDemo->KeyDown(key, 0);
+}
+
 void TGrowthLive::DemoMouseDown(int32_t x, int32_t y, TMouseButton button) {
   if (ZEB_KFDemo != nullptr) ZEB_KFDemo->SceneMouseDown(x, y, button);
 }

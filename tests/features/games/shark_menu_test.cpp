@@ -10,12 +10,14 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "features/games/game_live.h"
 #include "hud/standard_dialogs.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
+#include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -188,6 +190,25 @@ TEST_F(SharkMenuTest, ItemsAreUsedOrRefusedAndThePillsOpenThePoints) {
   EXPECT_EQ(shell.record.universePills, 1);
   menu.ItemClick(9);  // no entry
   EXPECT_EQ(menu.pendingItem, -1);
+}
+
+TEST_F(SharkMenuTest, TheServersRecordChangesRefreshTheOpenMenuWithoutDroppingThePendingItem) {
+  shell.record.pictureKind = 1;
+  TMox_SharkMenu& menu = TMox_SharkMenu::Open();
+  menu.ShowMenu();
+  const int32_t firstColour = menu.colourPicture;
+  EXPECT_EQ(firstColour, FindInterfacePictureId("MoxS2"));
+  menu.pendingItem = 0;
+  for (const uint8_t kind : {uint8_t{2}, uint8_t{0}}) {
+    shell.record.pictureKind = kind;
+    TableGameLive().RefreshSharkMenu();
+    EXPECT_EQ(menu.colourPicture, FindInterfacePictureId(kind == 2 ? "MoxS3" : "MoxS4"));
+  }
+  shell.record.pictureKind = 1;
+  TableGameLive().ShowSharkAbilities();
+  EXPECT_EQ(menu.colourPicture, firstColour);
+  EXPECT_EQ(menu.pendingItem, 0);
+  EXPECT_TRUE(menu.visible);
 }
 
 TEST_F(SharkMenuTest, RenamingAndAbandoning) {
