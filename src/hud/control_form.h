@@ -186,8 +186,8 @@ class Tqo_ControlForm : public Tqo_Form {
   int32_t notePanelState = 0;  // 0: the second message panel shown; 1 and 2: hidden
   uint8_t ctrlHeld = 0;
   std::string sceneName;
-  // The frame tick the own character entered scene 2496 (0 elsewhere): NPC 60457 of that scene appears
-  // by the time passed since.
+  // The frame tick the own character entered scene 2496 (0 elsewhere), the appearance timer NPC 60457 of
+  // that scene counts its hiding and showing from (the NPC's rule sets it again each time it shows).
   uint32_t sceneEntryTime = 0;
   uint32_t SceneEntryTime() const { return sceneEntryTime; }
   // The 22 hall flags (number n at index n - 1): a set flag shows the hall piece of that number. Every
@@ -217,8 +217,6 @@ class Tqo_ControlForm : public Tqo_Form {
   };
   std::array<TArtSlot, 3> artSlots{};
   // --- end contest notices
-  // The tick NPC 60457 of scene 2496 counts its hiding and showing from.
-  uint32_t appearanceTimer = 0;
   // A timed event text at the top of the screen: its text, how long it stays (seconds) and its start.
   std::string timedEventText;
   int32_t timedEventSeconds = 0;

@@ -104,12 +104,12 @@ class TLiveNpcServices : public TNpcServices {
   }
 
  public:
-  // TNpcServices members answered as nothing here:
+  // NPC 60457 of scene 2496 follows the control panel's appearance timer, its entry time into the scene.
   uint32_t AppearanceTimer() override {
-    return qo_ControlForm != nullptr ? qo_ControlForm->appearanceTimer : 0;
+    return qo_ControlForm != nullptr ? qo_ControlForm->SceneEntryTime() : 0;
   }
   void SetAppearanceTimer(uint32_t tick) override {
-    if (qo_ControlForm != nullptr) qo_ControlForm->appearanceTimer = tick;
+    if (qo_ControlForm != nullptr) qo_ControlForm->sceneEntryTime = tick;
   }
   // Where the pending counter message is kept and who shows it is not settled: it is dropped.
   void SetPendingCounterMessage(const std::string& /*message*/) override {}

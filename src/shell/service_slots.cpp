@@ -381,24 +381,6 @@ const std::vector<TOpenHook>& HooksFilledAtOtherMoments() {
   return moments;
 }
 
-const std::vector<TOpenHook>& HooksJoinedElsewhere() {
-  static const std::vector<TOpenHook> elsewhere = {
-      {"OwnRoleUseHooks.waistPackHasItems", "the item use's hooks"},
-      {"OwnRoleUseHooks.workTargetClick", "the item use's hooks"},
-      {"OwnRoleUseHooks.isWorkMaterial", "the item use's hooks"},
-      {"OwnRoleUseHooks.inComposeReach", "the item use's hooks"},
-      {"OwnRoleUseHooks.hoveredObjectNumber", "the item use's hooks"},
-      {"OwnRaceProgressHook", "the race sign-up's progress"},
-      {"PendingForceByteHook", "the carriage messages' force byte"},
-      {"SetActionFromItemHook", "the action an item sets"},
-      {"IsBlankGlyphHook", "the blank-drawing codes of the glyphs"},
-      {"OwnValuesChangedHook", "the own values' change flag"},
-      {"OwnPersonOnShipHook", "the own person's ship flag"},
-      {"ClearPersonInfoAnswerHook", "the person information answers"},
-  };
-  return elsewhere;
-}
-
 const std::vector<TOpenHook>& HooksStillToJoin() {
   static const std::vector<TOpenHook> still = {
       {"FastEffectArtRule", "no art is known yet whose effect plays quickly"},

@@ -33,8 +33,6 @@ const std::vector<TOpenHook>& HooksLeftOpen();
 // lives, during a battle, a ride or a mini-game) or only by tests and the demo's data writer: either
 // state is right when the world stands ready.
 const std::vector<TOpenHook>& HooksFilledAtOtherMoments();
-// For now: the hooks that other work fills at the same time; emptied when that work has landed.
-const std::vector<TOpenHook>& HooksJoinedElsewhere();
 // For now: the hooks this client still has to join, with what stands in the way.
 const std::vector<TOpenHook>& HooksStillToJoin();
 

@@ -30,7 +30,6 @@ TEST_F(ClientRunTest, EveryServiceSlotAndHookIsFilledInTheWorldExceptTheListedOn
   std::map<std::string, std::string> mustBeEmpty;
   for (const TWaitingSlot& slot : WaitingServiceSlots()) mustBeEmpty[slot.name] = "the waiting list";
   for (const TOpenHook& hook : HooksLeftOpen()) mustBeEmpty[hook.name] = "the left-open list";
-  for (const TOpenHook& hook : HooksJoinedElsewhere()) mustBeEmpty[hook.name] = "the joined-elsewhere list";
   for (const TOpenHook& hook : HooksStillToJoin()) mustBeEmpty[hook.name] = "the still-to-join list";
   std::set<std::string> eitherState;
   for (const TOpenHook& hook : HooksFilledAtOtherMoments()) eitherState.insert(hook.name);

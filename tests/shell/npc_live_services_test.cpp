@@ -113,8 +113,8 @@ TEST(NpcLiveServicesTest, TheAppearanceTimerLivesOnTheControlPanel) {
   Tqo_ControlForm panel;
   ScopedGlobal<Tqo_ControlForm> panelSlot{qo_ControlForm, &panel};
   NpcServices->SetAppearanceTimer(123456);
-  EXPECT_EQ(panel.appearanceTimer, 123456u);
-  panel.appearanceTimer = 77;
+  EXPECT_EQ(panel.sceneEntryTime, 123456u);
+  panel.sceneEntryTime = 77;
   EXPECT_EQ(NpcServices->AppearanceTimer(), 77u);
   RemoveLiveNpcServices();
 }
