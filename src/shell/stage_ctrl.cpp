@@ -30,6 +30,7 @@
 #include "media/resource_root.h"
 #include "media/sound_player.h"
 #include "platform/display_surfaces.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/streams.h"
@@ -88,7 +89,7 @@ void ReplaceSecret(std::string& text, std::string_view with) {
 
 // A JPEG file of 800 x 600 colour pixels as a picture; null on any failure.
 std::unique_ptr<Tqo_PlainPic> LoadJpegFilePicture(const std::string& fileName) {
-  if (!FileExists(fileName)) return nullptr;
+  if (!DataFileExists(fileName)) return nullptr;
   const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
   JpegImageInfo info;
   if (JpegReadParameters(bytes.data(), bytes.size(), info) < 0 || info.channels != 3 ||
