@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     options = ReadRunOptions(argc, argv);
   } catch (const Exception& e) {
     ShowMessageBox(e.what());
-    return 2;
+    return kBadSwitchExitCode;
   }
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;

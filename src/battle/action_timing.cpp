@@ -11,6 +11,7 @@
 #include "common/logs.h"
 #include "common/ranges.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -96,7 +97,7 @@ void InstallActionTimingTable(const std::vector<ActionTimingRow>& rows) {
 void LoadActionTimingTable() {
   const std::string path = ResolvePath(ResourceRoot, kActionTimingFile);
   std::vector<ActionTimingRow> rows;
-  if (FileExists(path)) {
+  if (DataFileExists(path)) {
     TMemoryStream stream;
     stream.LoadFromFile(path);
     rows = ReadActionTimingRows(stream.Bytes());

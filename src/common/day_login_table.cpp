@@ -5,6 +5,7 @@
 
 #include "common/language.h"
 #include "common/table_file.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::unique_ptr<TDayLoginItemTBManager> dayLoginOwner;
 TDayLoginItemTBManager* DayLoginTable = nullptr;
 
 bool TDayLoginItemTBManager::Load(std::string_view fileName) {
-  if (!FileExists(fileName)) {
+  if (!DataFileExists(fileName)) {
     ShowDisplayMessage("DayLoginItem.Dat Not Found");
     return false;
   }

@@ -2,6 +2,7 @@
 #include "common/dirty_words.h"
 
 #include "common/data_file_keys.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -15,7 +16,7 @@ std::string DescrambleWordLine(std::string_view line) {
 }
 
 void DGL_DirtyWord::LoadFromFile(std::string_view path) {
-  if (!FileExists(path)) return;
+  if (!DataFileExists(path)) return;
   for (const std::string& line : ReadTextLines(path)) AddWord(DescrambleWordLine(line));
 }
 

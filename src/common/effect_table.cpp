@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/table_file.h"
 #include "common/text_utils.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -91,7 +92,7 @@ void DeriveEffectPairs(EffectTableRecord& r) {
 }
 
 bool TEffectTBManager::Load(std::string_view fileName) {
-  if (!FileExists(fileName)) return false;
+  if (!DataFileExists(fileName)) return false;
   std::vector<EffectTableRecord> records = ReadTableFile<EffectTableRecord>(fileName);
   for (EffectTableRecord& r : records) DeriveEffectPairs(r);
   records_ = std::move(records);

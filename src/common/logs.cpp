@@ -7,6 +7,7 @@
 #include "common/file_log.h"
 #include "common/language.h"
 #include "platform/code_pages.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -61,12 +62,14 @@ void OpenLogsAndWordFilter(const std::string& baseFolder) {
   }
   OpenLog(errorLogOwner, ErrorLog, prefix + "log\\ErrorLog");
   MessageBoxLogHook = LogMessageBox;
+  UnreadableFileLogHook = WriteErrorLog;
   OpenLog(warningLogOwner, WarningLog, prefix + "log\\WarningLog");
   OpenLog(generalLogOwner, GeneralLog, prefix + "log\\Log");
 }
 
 void CloseLogsAndWordFilter() {
   if (MessageBoxLogHook == LogMessageBox) MessageBoxLogHook = nullptr;
+  if (UnreadableFileLogHook == WriteErrorLog) UnreadableFileLogHook = nullptr;
   DirtyWordFilter = nullptr;
   dirtyWordOwner.reset();
   CloseLog(errorLogOwner, ErrorLog);

@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "common/protocol_constants.h"
 #include "common/table_file.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::unique_ptr<TPlugIn_Common> moveMapOwner;
 TPlugIn_Common* MoveMapTable = nullptr;
 
 bool TPlugIn_Common::Load(std::string_view fileName) {
-  if (!FileExists(fileName)) {
+  if (!DataFileExists(fileName)) {
     ShowDisplayMessage("PlugIn_MoveMap.dat Not Found");
     return false;
   }

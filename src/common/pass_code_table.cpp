@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "common/logs.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -29,7 +30,7 @@ bool TPassCodeTable::LoadBytes(std::span<const uint8_t> bytes) {
 
 bool TPassCodeTable::Load(std::string_view fileName) {
   codes_.clear();
-  if (!FileExists(fileName) || FileSizeOf(fileName) != static_cast<int64_t>(kFileBytes)) return false;
+  if (!DataFileExists(fileName) || FileSizeOf(fileName) != static_cast<int64_t>(kFileBytes)) return false;
   try {
     const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
     return LoadBytes(bytes);

@@ -236,15 +236,18 @@ uint16_t SpecialKeyPrize(uint8_t count, uint16_t item) {
   }
 }
 
-// 116: a box opened: the light runs to the prize's cell (the special key's prizes all stand on the
-// board with the count 1), and the special key's congratulation is kept or told.
+// 116: a box opened: the light runs to the prize's cell, and the special key's congratulation is kept or
+// told. With the special key the server sends the count only; the prize it stands for is drawn here, and
+// that prize is the one the light looks for (its cells all hold the count 1), so that the text names the
+// item the light stops on.
 void KeyBoxResult(TBodyReader& reader) {
   TReel reel = ReadReel(reader);
   if (qo_Role == nullptr) return;
   std::string text;
   if (qo_Role->Events.BoxKeyItem == kSpecialKey) {
-    text = GB("恭喜获得") + SlotItemName(SpecialKeyPrize(reel.Count, reel.Item)) +
-           SlotItemName(kSlotSpecialUnit) + Format("%d", static_cast<int32_t>(reel.Count)) + GB("个");
+    reel.Item = SpecialKeyPrize(reel.Count, reel.Item);
+    text = GB("恭喜获得") + SlotItemName(reel.Item) + SlotItemName(kSlotSpecialUnit) +
+           Format("%d", static_cast<int32_t>(reel.Count)) + GB("个");
   }
   if (WOP_Laba == nullptr) {
     if (!text.empty()) PostTicker(text);

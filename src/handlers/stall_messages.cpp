@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -81,12 +82,31 @@ void StallShowGoodsRow(const TStallGoodsEntry& goods, bool refill) {
   if (CommerceServices != nullptr) CommerceServices->UpdateStallGoodsRow(goods, refill);
 }
 
-// The own stall's goods take a record; a full stall is told.
-void StallAddGoods(const TStallGoodsEntry& record) {
+// The notices of goods that did not fit, each told once for a run of records (a list of goods from the
+// server is one run).
+struct TStallAddNotices {
+  bool capped = false;
+  bool full = false;
+};
+
+// The own stall's goods take a record: goods beyond the count an entry holds, or new goods with every
+// entry in use, are told.
+void StallAddGoods(const TStallGoodsEntry& record, TStallAddNotices& told) {
+  using EAdded = TOwnStall::EAdded;
   TOwnStall& stall = qo_Role->Stall;
-  if (!stall.AddStallGoods(record)) return PostTicker(GB("随身摊位已满"));
+  const EAdded added = stall.AddStallGoods(record);
+  if (added == EAdded::kCountCapped && !std::exchange(told.capped, true))
+    PostTicker(GB("再也放不下这样物品"));
+  if (added == EAdded::kKindsFull && !std::exchange(told.full, true))
+    PostTicker(GB("随身摊内的物品种类已达上限"));
+  if (added != EAdded::kAdded && added != EAdded::kCountCapped) return;
   const int32_t index = stall.FindStallGoods(record.item, record.secondValue);
   if (index >= 0) StallShowGoodsRow(stall.Goods[static_cast<size_t>(index)], true);
+}
+
+void StallAddGoods(const TStallGoodsEntry& record) {
+  TStallAddNotices told;
+  StallAddGoods(record, told);
 }
 
 // The own stall's goods lose `count`; the stock windows follow.
@@ -301,7 +321,8 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
   if (qo_Role == nullptr) return;
   TOwnStall& stall = qo_Role->Stall;
   switch (step) {
-    case kStallGoodsLoaded:
+    case kStallGoodsLoaded: {
+      TStallAddNotices told;
       while (reader.Remaining() > 6) {
         TStallGoodsEntry record{};
         record.item = reader.Named("item").Word();
@@ -309,9 +330,10 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
         record.count = reader.Named("count").Word();
         reader.Named("goods byte").Skip(1);
         record.state = StallGradeOf(record.item);
-        StallAddGoods(record);
+        StallAddGoods(record, told);
       }
       break;
+    }
     case kStallGoodsPutIn: {
       const TStallGoodsEntry record = ReadStallAmount(reader);
       StallAddGoods(record);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/logs.h"
 #include "common/timers.h"
 #include "items/item_table.h"
 #include "services/shell_services.h"
@@ -312,18 +314,58 @@ TNoticeTicker Tqo_NoteForm::Ticker() {
   return TNoticeTicker{tickerQueue, scrollPosition, lastStepTick, stepInterval, charsPerLine};
 }
 
+void Tqo_NoteForm::TTickerQueue::push_back(TTickerEntry entry) {
+  cells_ += entry.Cells();
+  entries_.push_back(std::move(entry));
+}
+
+void Tqo_NoteForm::TTickerQueue::pop_front() {
+  EraseAt(0);
+}
+
+void Tqo_NoteForm::TTickerQueue::EraseAt(size_t index) {
+  if (index >= entries_.size()) return;
+  cells_ -= entries_[index].Cells();
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (entries_.empty()) overflowNoted = false;
+}
+
+void Tqo_NoteForm::TTickerQueue::clear() {
+  entries_.clear();
+  cells_ = 0;
+  overflowNoted = false;
+}
+
 void TNoticeTicker::Post(const std::string& text, uint8_t colour) {
-  int64_t remaining = 0;
-  for (const Tqo_NoteForm::TTickerEntry& entry : queue)
-    remaining += static_cast<int64_t>(entry.text.size()) + entry.Blanks();
   if (queue.empty()) {
     scrollPosition = 0;
     lastStepTick = FrameTick;
   }
-  const int64_t rest = remaining - scrollPosition;
+  const int64_t rest = queue.Cells() - scrollPosition;
   const int32_t blanks = std::max(
       rest < charsPerLine ? charsPerLine - static_cast<int32_t>(rest) : kMinimumBlanks, kMinimumBlanks);
   queue.push_back({text, blanks * 256 + colour});
+  if (queue.size() > mostNotices) DropOldestWaiting();
+}
+
+void TNoticeTicker::DropOldestWaiting() {
+  // The first notice that starts beyond the line's end, as Draw places them; the notices before it are
+  // few (each takes at least the minimum blanks), and the one scrolling always stays.
+  size_t drop = 1;
+  int64_t end = -static_cast<int64_t>(scrollPosition);
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const int64_t start = end + queue[i].Blanks();
+    if (i > 0 && start >= charsPerLine) {
+      drop = i;
+      break;
+    }
+    end = start + static_cast<int64_t>(queue[i].text.size());
+  }
+  if (!queue.overflowNoted) {
+    queue.overflowNoted = true;
+    WriteErrorLog(Format("ticker full (%zu notices): the oldest waiting notices dropped", queue.size()));
+  }
+  queue.EraseAt(drop);
 }
 
 void TNoticeTicker::Step() {

@@ -54,7 +54,37 @@ class Tqo_NoteForm : public Tqo_Form {
     int32_t packed = 0;  // blanks × 256 + colour index
     int32_t Blanks() const { return packed >> 8; }
     uint8_t Colour() const { return static_cast<uint8_t>(packed & 0xFF); }
+    int64_t Cells() const { return static_cast<int64_t>(text.size()) + Blanks(); }
   };
+  // The notices waiting on a ticker, first the one scrolling. The cells they take (blanks and text) are
+  // summed as notices come and go, so that a post costs the same however many wait.
+  class TTickerQueue {
+   public:
+    using const_iterator = std::deque<TTickerEntry>::const_iterator;
+    void push_back(TTickerEntry entry);
+    void pop_front();
+    // Takes out the notice at `index` (0-based).
+    void EraseAt(size_t index);
+    void clear();
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const TTickerEntry& front() const { return entries_.front(); }
+    const TTickerEntry& back() const { return entries_.back(); }
+    const TTickerEntry& operator[](size_t index) const { return entries_[index]; }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    // The cells of every notice waiting.
+    int64_t Cells() const { return cells_; }
+    // Set by the first notice dropped for room, cleared when the queue runs empty: one log line a flood.
+    bool overflowNoted = false;
+
+   private:
+    std::deque<TTickerEntry> entries_;
+    int64_t cells_ = 0;
+  };
+  // The most notices a ticker keeps waiting: a server repeating a message that posts one would grow
+  // the queue without end.
+  static constexpr size_t kMostTickerNotices = 300;
 
   // Place (0, 64), size 280 × 368, border 8, font kind 0; hidden until the HUD shows it.
   Tqo_NoteForm();
@@ -201,7 +231,7 @@ class Tqo_NoteForm : public Tqo_Form {
   Tqo_ScrollButton* thumb = nullptr;
 
   // --- Ticker state.
-  std::deque<TTickerEntry> tickerQueue;
+  TTickerQueue tickerQueue;
   int32_t scrollPosition = 0;
   uint32_t lastStepTick = 0;
   uint8_t stepInterval = 100;
@@ -237,14 +267,18 @@ class Tqo_NoteForm : public Tqo_Form {
 // A notice ticker's steps on the queue and scroll state of the panel that owns them (the chat panel and
 // the second message panel each have their own).
 struct TNoticeTicker {
-  std::deque<Tqo_NoteForm::TTickerEntry>& queue;
+  Tqo_NoteForm::TTickerQueue& queue;
   int32_t& scrollPosition;
   uint32_t& lastStepTick;
   uint8_t& stepInterval;
   int32_t charsPerLine;
+  size_t mostNotices = Tqo_NoteForm::kMostTickerNotices;
 
-  // Queues a notice (colour index 0..5) with enough blanks before it to start at the line's end.
+  // Queues a notice (colour index 0..5) with enough blanks before it to start at the line's end. Beyond
+  // `mostNotices` the oldest notice not yet on the line gives way, with one log line for the flood.
   void Post(const std::string& text, uint8_t colour);
+  // Post's room for a new notice beyond `mostNotices`.
+  void DropOldestWaiting();
   // Moves the first notice by one cell (two over a double-byte character) once its interval has passed;
   // a notice scrolled out leaves the queue and the interval follows the queue's length.
   void Step();

@@ -84,7 +84,7 @@ class Tqo_NoteForm2 : public Tqo_Form {
   uint8_t anchor = 0;
   int32_t displayMode = 1;
 
-  std::deque<Tqo_NoteForm::TTickerEntry> tickerQueue;
+  Tqo_NoteForm::TTickerQueue tickerQueue;
   int32_t scrollPosition = 0;
   uint32_t lastStepTick = 0;
   uint8_t stepInterval = 100;

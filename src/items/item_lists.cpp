@@ -12,6 +12,7 @@
 #include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -51,7 +52,7 @@ std::vector<TipRecord> ParseTips(std::string_view bytes) {
 int32_t LoadTips(std::vector<TipRecord>& tips) {
   if (tips.empty()) {
     const std::string name = ResourceRoot + kTipFileName;
-    if (FileExists(name)) {
+    if (DataFileExists(name)) {
       const std::vector<uint8_t> bytes = ReadWholeFile(name);
       tips = ParseTips(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }

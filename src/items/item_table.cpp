@@ -14,6 +14,7 @@
 #include "items/item_id_ranges.h"
 #include "items/item_table_services.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/item_services.h"
@@ -51,7 +52,7 @@ const ItemDefinition& ZeroRecord() {
 // they would not leave room for the built-in records.
 bool ReadItemFile(const char* gameName, int32_t& count) {
   const std::string name = ResourceRoot + gameName;
-  if (!FileExists(name)) return true;
+  if (!DataFileExists(name)) return true;
   TFileStream file(name, FileMode::OpenRead);
   const int64_t records = file.Size() / kItemDefinitionBytes;
   if (const int64_t rest = file.Size() % kItemDefinitionBytes; rest != 0) {
@@ -213,7 +214,7 @@ void LoadSuitStoneTable() {
   std::memset(SuitStoneEntries, 0, sizeof SuitStoneEntries);
   SuitStoneCount = 0;
   const std::string name = ResourceRoot + kSuitStoneFileName;
-  if (!FileExists(name)) return;
+  if (!DataFileExists(name)) return;
   TFileStream file(name, FileMode::OpenRead);
   while (SuitStoneCount < kSuitStoneCapacity &&
          file.Remaining() >= static_cast<int64_t>(sizeof(SuitStoneEntry))) {

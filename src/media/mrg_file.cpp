@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -71,14 +72,19 @@ Tqo_MrgFile::Tqo_MrgFile(std::string name, std::vector<uint8_t> bytes)
 Tqo_MrgFile::~Tqo_MrgFile() = default;
 
 void Tqo_MrgFile::Open() {
-  if (!FileExists(fileName_)) {
+  if (!DataFileExists(fileName_)) {
     // A missing archive is made empty: no entries, no names. The only write to an archive.
     TFileStream created(fileName_, FileMode::Create);
     const uint8_t zeros[kHeaderSize] = {};
     created.WriteBuffer(zeros, sizeof zeros);
   }
   file_ = std::make_unique<TFileStream>(fileName_, FileMode::OpenReadWrite);
-  ReadIndex();
+  try {
+    ReadIndex();
+  } catch (const EReadError& e) {
+    NoteUnreadableFile(fileName_, e.what());
+    throw;
+  }
 }
 
 void Tqo_MrgFile::ReadIndex() {

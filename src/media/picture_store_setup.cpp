@@ -34,7 +34,7 @@ void MakeInterfacePictureStore(TDirectDraw& ddraw, int32_t memoryClass, int32_t 
     default:
       break;
   }
-  pictureStoreOwner = std::make_unique<Tqo_CachePicDB>(ResourceRoot + "pic\\menu.mrg", ddraw);
+  pictureStoreOwner = std::make_unique<Tqo_CachePicDB>(ResourceRoot + kInterfaceArchiveName, ddraw);
   qo_CachePicDB = pictureStoreOwner.get();
   switch (videoClass) {
     case 0:

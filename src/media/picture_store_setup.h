@@ -15,6 +15,9 @@ class Tqo_DXSurItemDB;
 extern Tqo_CachePicDB* qo_CachePicDB;
 extern Tqo_DXSurItemDB* qo_DXSurItemDB;
 
+// The interface archive: the login window's frame and buttons and every other window's pictures.
+inline constexpr char kInterfaceArchiveName[] = "pic\\menu.mrg";
+
 // Each time the drawing surfaces are made: makes DragIconSurface, sets PoolPixels by the memory class
 // (0: 1,000,000; 1: 2,000,000; 2 and 3: 4,000,000; other classes leave it), makes the interface picture
 // store from ResourceRoot + "pic\menu.mrg" and sets its VideoBudget and DrawFromMemory by the video class

@@ -15,6 +15,7 @@
 #include "media/resource_root.h"
 #include "media/role_models.h"
 #include "media/tint_planes.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/streams.h"
@@ -133,7 +134,7 @@ void Tmainrole::LoadPaletteFiles() {
   std::vector<std::vector<uint8_t>> files;
   for (const PaletteFile& file : PaletteFiles()) {
     const std::string name = ResourceRoot + file.name;
-    if (!file.required && !FileExists(name)) continue;
+    if (!file.required && !DataFileExists(name)) continue;
     TFileStream stream(name, FileMode::OpenRead);
     std::vector<uint8_t> bytes(static_cast<size_t>(std::min<int64_t>(stream.Size(), kPaletteTableBytes)));
     stream.ReadBuffer(bytes.data(), bytes.size());

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 
@@ -36,9 +37,11 @@ TFileStream::TFileStream(std::string_view name, FileMode mode) : host_(HostPath(
   }
   fd_ = open(host_.c_str(), flags, 0644);
   if (fd_ < 0) {
+    const std::string reason = std::strerror(errno);
+    if (mode != FileMode::Create) NoteUnreadableFile(name, reason);
     throw EInOutError(
         std::string(mode == FileMode::Create ? "Cannot create file \"" : "Cannot open file \"") + host_ +
-        "\". " + std::strerror(errno));
+        "\". " + reason);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "link/msg_sender.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -96,7 +97,7 @@ std::string ArenaFileName(int32_t battleKind, int32_t opponentGroup) {
 
 std::vector<TArenaPiece> ReadArenaFile(const std::string& gamePath) {
   const std::string path = ResolvePath(ResourceRoot, gamePath);
-  if (gamePath.empty() || !FileExists(path)) return {};
+  if (gamePath.empty() || !DataFileExists(path)) return {};
   try {
     const std::vector<uint8_t> bytes = ReadWholeFile(path);
     return ParseArenaFile(bytes.data(), bytes.size());
@@ -128,7 +129,7 @@ bool ReadBattleLimits(Tqo_MrgFile& archive, std::string_view entryName, TBattleL
 bool LoadBattleLimits(std::string_view path, TBattleLimits& limits) {
   // Opening an archive that does not exist would create it: look first.
   const std::string archivePath = ResolvePath(ResourceRoot, "rol\\Lim.mrg");
-  if (!FileExists(archivePath)) return false;
+  if (!DataFileExists(archivePath)) return false;
   try {
     Tqo_MrgFile archive(archivePath);
     return ReadBattleLimits(archive, BattleLimitEntryName(path), limits);

@@ -14,6 +14,7 @@
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "scene/scene_ctrl.h"
@@ -56,7 +57,7 @@ void TFlashPicManager::LoadDefinitions() {
   definitions_.clear();
   slots_.clear();
   const std::string name = ResolvePath(ResourceRoot, "dat\\SingleFlashPic.dat");
-  if (!FileExists(name)) return;
+  if (!DataFileExists(name)) return;
   try {
     TMemoryStream file;
     file.LoadFromFile(name);

@@ -10,6 +10,7 @@
 #include "common/language.h"
 #include "common/logs.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -105,7 +106,7 @@ void LoadNpcData(int32_t kind) {
   table.Count = 0;
   std::string name = ResolvePath(ResourceRoot, Format("Dat\\Npc%d.Dat", number));
   if (!FileExists(name)) name = ResolvePath("", Format("Npc%d.Dat", number));
-  if (!FileExists(name)) {
+  if (!DataFileExists(name)) {
     ShowDisplayMessage(Format("Npc%d.Dat", number) + GB("档不存在"));
   } else {
     bool loaded = false;

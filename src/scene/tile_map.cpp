@@ -13,6 +13,7 @@
 #include "common/timers.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -203,7 +204,7 @@ void TLir_Draw::LoadSeaMaskFile() {
   std::fill(SeaMask.begin(), SeaMask.end(), 0);
   const std::string fileName = ResourceRoot + "dat\\9857.sbk";
   try {
-    if (FileExists(fileName)) {
+    if (DataFileExists(fileName)) {
       TFileStream file(fileName, FileMode::OpenRead);
       if (file.Size() > kSeaMaskBytes)
         throw EReadError(Format("%lld bytes", static_cast<long long>(file.Size())));

@@ -10,6 +10,7 @@
 #include "common/logs.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -107,7 +108,7 @@ int32_t TLir_Draw::ObjectCodeToIndex(int32_t code) {
 void TLir_Draw::LoadObjectDefinitions() {
   const std::string indexName = ResourceRoot + "pic\\Comt2.Pos";
   const std::string recordsName = ResourceRoot + "Pic\\S02.pak";
-  if (!FileExists(indexName) || !FileExists(recordsName)) return;
+  if (!DataFileExists(indexName) || !DataFileExists(recordsName)) return;
   try {
     TFileStream index(indexName, FileMode::OpenRead);
     TFileStream records(recordsName, FileMode::OpenRead);

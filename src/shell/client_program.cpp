@@ -124,9 +124,9 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
       loop.Run(*host, form, form.DXTimer1, options.limits);
       if (!options.pictureFile.empty()) SaveShownPicture(form.DXDraw1, options.pictureFile);
       SaveChatPanel();
-    } else if (exitCode == 0) {
-      exitCode = form.ExitCode();
     }
+    // A stopped start's code, or the code the run ended with (a failed link).
+    if (exitCode == 0) exitCode = form.ExitCode();
     form.FormDestroy();
   }
   // The toolkit's standard windows live until the main window is gone.

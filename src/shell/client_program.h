@@ -13,6 +13,11 @@ struct TCommandLine;
 // The exit code of a start that the program refused: the launcher's arguments or data the start-up
 // needs are missing or wrong, or the machine cannot run the game.
 constexpr int kRefusedStartExitCode = 1;
+// The exit code of a command line whose own switches (--ticks, --input ...) cannot be read.
+constexpr int kBadSwitchExitCode = 2;
+// The exit code of a run that ended on a failed link: the server could not be reached (refused, no such
+// host, no answer in time), or the link broke or was closed by the other end while the game ran.
+constexpr int kConnectionFailedExitCode = 3;
 
 // Options of a run that are ours, not the launcher's.
 struct TRunOptions {

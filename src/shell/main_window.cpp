@@ -27,6 +27,7 @@
 #include "media/sound_player.h"
 #include "media/text_renderer.h"
 #include "platform/code_pages.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/machine_facts.h"
@@ -143,6 +144,9 @@ bool TForm1::FormCreate() {
   Closing = false;
   if (DirtyWordFilter) DirtyWordFilter->LoadFromFile(ResourceRoot + "Dat\\DirtyWord.Dat");
   Call(MainWindowHooks.createEffectManager);
+  // Without the interface archive the login window has neither frame nor buttons: nothing could be used.
+  if (!DataFileExists(ResourceRoot + kInterfaceArchiveName))
+    return Stop(Format("do not find <%s>", kInterfaceArchiveName));
 
   InitializeDisplay();
 

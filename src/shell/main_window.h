@@ -44,11 +44,15 @@ class TForm1 : public TWindowEvents {
 
   // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code:
   // kRefusedStartExitCode (shell/client_program.h) for a refused start, 0 when the player declined the
-  // contract.
+  // contract. After a run ExitCode tells how it ended (kConnectionFailedExitCode for a failed link).
   bool FormCreate();
   // The shut-down sequence; runs once (the destructor runs it when nobody did).
   void FormDestroy();
   int ExitCode() const { return exitCode_; }
+  // The code the program ends with after the run (the first one set stands).
+  void SetExitCode(int code) {
+    if (exitCode_ == 0) exitCode_ = code;
+  }
 
   // The display component's events: DirectDraw started (every time), the drawing surfaces made or
   // released.

@@ -29,11 +29,13 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/sound_player.h"
+#include "platform/data_files.h"
 #include "platform/display_surfaces.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/streams.h"
 #include "scene/scene_ctrl.h"
+#include "shell/client_program.h"
 #include "shell/game_set.h"
 #include "shell/login_stage_windows.h"
 #include "shell/main_window.h"
@@ -88,7 +90,7 @@ void ReplaceSecret(std::string& text, std::string_view with) {
 
 // A JPEG file of 800 x 600 colour pixels as a picture; null on any failure.
 std::unique_ptr<Tqo_PlainPic> LoadJpegFilePicture(const std::string& fileName) {
-  if (!FileExists(fileName)) return nullptr;
+  if (!DataFileExists(fileName)) return nullptr;
   const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
   JpegImageInfo info;
   if (JpegReadParameters(bytes.data(), bytes.size(), info) < 0 || info.channels != 3 ||
@@ -440,6 +442,7 @@ void Tqo_StageCtrl::Pump() {
   if (qo_MenuHandler) qo_MenuHandler->FlushQueues();
 
   if (CurrentStage == kLoginStage && Connecting && FrameTick - ConnectStart > kConnectTimeoutMs) {
+    NoteLinkFailure(Format("no answer within %u ms", static_cast<unsigned>(kConnectTimeoutMs)));
     if (LoginMemory.attempts < kConnectFailureAttempts) {
       AbandonConnect();
     } else if (LoginWindows && LoginWindows->LoginVisible()) {
@@ -547,13 +550,16 @@ void Tqo_StageCtrl::OnLinkError(TClientSocket& /*socket*/, TErrorEvent event, in
   errorCode = 0;
   if (event == TErrorEvent::eeSend || event == TErrorEvent::eeReceive) ++LinkErrorCount;
   if (LinkErrorCount > kLinkErrorLimit) {
+    NoteLinkFailure(Format("more than %d send and receive errors", static_cast<int>(kLinkErrorLimit)));
     EndGame(GB("网路传输错误，游戏即将结束"));
   } else if (event == TErrorEvent::eeDisconnect) {
+    NoteLinkFailure("the link broke");
     EndGame(GB("网路传输中断，游戏即将结束"));
   } else if ((event == TErrorEvent::eeConnect || event == TErrorEvent::eeLookup) && Connecting) {
     // Nobody listens at the address (or it names no host): the attempt cannot succeed, so the player
     // is told at once with the box of a failed connect instead of waiting out the time-out.
     Connecting = false;
+    NoteLinkFailure(event == TErrorEvent::eeLookup ? "no such host" : "connection refused");
     TellConnectFailure();
   }
 }
@@ -561,7 +567,15 @@ void Tqo_StageCtrl::OnLinkError(TClientSocket& /*socket*/, TErrorEvent event, in
 void Tqo_StageCtrl::TellConnectFailure() {
   if (ConnectFailureShown) return;
   ConnectFailureShown = true;
+  NoteLinkFailure("connecting fail");
   ShowThenQuit("connecting fail");
+}
+
+void Tqo_StageCtrl::NoteLinkFailure(const std::string& why) {
+  if (linkFailureNoted_) return;
+  linkFailureNoted_ = true;
+  WriteErrorLog(Format("link to %s port %d failed: %s", ServerAddress.c_str(), ServerPort, why.c_str()));
+  if (Form1 != nullptr) Form1->SetExitCode(kConnectionFailedExitCode);
 }
 
 void Tqo_StageCtrl::OnLinkClosed(TClientSocket& /*socket*/) {
@@ -578,12 +592,14 @@ void Tqo_StageCtrl::OnLinkClosed(TClientSocket& /*socket*/) {
   if (!DisconnectAnnounced) {
     if (StageHooks.closePokerTable) StageHooks.closePokerTable();
     const std::string text = "server connected broken. type: 12";
+    NoteLinkFailure("the server closed the link");
     if (ServerBroken) {
       ShowThenQuit(text);
     } else {
       EndGame(text);
     }
   } else if (CurrentStage != kWorldStage) {
+    NoteLinkFailure("the server closed the link");
     EndGame(GB("网路传输中断，游戏即将结束"));
   }
   link_->Connected = false;

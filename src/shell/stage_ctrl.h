@@ -150,6 +150,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void CloseByPlayer() override;
   // A connect attempt that failed: the box "connecting fail" once, whose closing quits the game.
   void TellConnectFailure();
+  // The run ends on a failed link: the error log names the server's address and port and why (once a
+  // run), and the program's exit code becomes kConnectionFailedExitCode.
+  void NoteLinkFailure(const std::string& why);
   void AbandonConnect();
   void CancelLoginAndClose();
   // Overwrites the account, password and new password with fixed texts.
@@ -593,6 +596,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::array<std::unique_ptr<Tqo_DragButton>, 2> moneyButtons_;
   bool closingLink_ = false;
   bool closedByPlayer_ = false;  // CloseByPlayer has run
+  bool linkFailureNoted_ = false;
+
  public:
   // Where the server's privilege list sets the first privilege flag is not settled: never set.
   bool FirstPrivilegeFlag() override {

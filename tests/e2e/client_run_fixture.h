@@ -247,9 +247,11 @@ class ClientRunTest : public ::testing::Test {
   // `moreInput` is added to the input script after the login's clicks (ticks counted from the start,
   // "N click X Y; N key K; ..."), `moreArgs` to the client's command line.
   // `whileRunning`, when given, is called once the client has started, before the run is waited for.
+  // `exitCode` is the code the client must end with.
   std::vector<std::string> RunLoggedIn(const std::string& scenario, const std::string& moreInput = "",
                                        const std::vector<std::string>& moreArgs = {},
-                                       const std::function<void(ChildProcess& client)>& whileRunning = {}) {
+                                       const std::function<void(ChildProcess& client)>& whileRunning = {},
+                                       int exitCode = 0) {
     out.Write("scenario.txt", scenario);
     // The time limits only guard against a run that hangs. A long run of the paced fake clock takes real
     // time by its frames as well as by its pacing: on a slow machine under the sanitizers a frame costs a
@@ -292,7 +294,7 @@ class ClientRunTest : public ::testing::Test {
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
     if (whileRunning) whileRunning(client);
-    EXPECT_EQ(client.Wait(static_cast<int>(clientLimitMs)), 0) << ReadFile(out / "client.err");
+    EXPECT_EQ(client.Wait(static_cast<int>(clientLimitMs)), exitCode) << ReadFile(out / "client.err");
     // The server has seen the client go (or never will): it ends at once.
     EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
     std::vector<std::string> received;

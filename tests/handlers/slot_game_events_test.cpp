@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ namespace {
 
 using TReel = TOwnEventValues::Reel;
 
+// The special key's prizes of the count 1.
+const std::map<uint16_t, std::string> kOnePrizes = {{37269, "jade"}, {37271, "pearl"}, {37511, "amber"}};
+
 class SlotGameEventsTest : public WorldHandlerTest {
  protected:
   void SetUp() override {
@@ -40,6 +45,7 @@ class SlotGameEventsTest : public WorldHandlerTest {
     items.Add({.id = 37276, .kind = 48, .name = "ten"});
     items.Add({.id = 37505, .kind = 48, .name = "coin"});
     items.Add({.id = 5000, .kind = 48, .name = "sword"});
+    for (const auto& [id, name] : kOnePrizes) items.Add({.id = id, .kind = 48, .name = name});
   }
   void TearDown() override {
     FreeAmusementWindows();
@@ -160,6 +166,10 @@ TEST_F(SlotGameEventsTest, KeyBoxesPlaceEighteenPrizesAndTheSpecialKeyShowsItsOw
   std::vector<TReel> prizes;
   for (uint16_t i = 1; i <= 19; ++i) prizes.push_back({1, static_cast<uint16_t>(4000 + i), 1});
   prizes[5] = {2, 5000, 1};
+  prizes[6] = {2, 37276, 1};
+  prizes[7] = {2, 37269, 1};
+  prizes[8] = {2, 37271, 1};
+  prizes[9] = {2, 37511, 1};
   ASSERT_TRUE(Send(50, Reels(115, prizes)));
   const auto& reels = qo_Role->Events.BoxReels;
   EXPECT_EQ(Filled(reels).size(), 18u);
@@ -169,20 +179,38 @@ TEST_F(SlotGameEventsTest, KeyBoxesPlaceEighteenPrizesAndTheSpecialKeyShowsItsOw
   EXPECT_TRUE(WOP_Laba->visible);
   EXPECT_EQ(WOP_Laba->State, 0);
 
-  // With the special key a count of 10 shows item 37276 and runs to the entry of count 1.
+  // With the special key the count stands for a prize: the light runs to that prize's cell of count 1
+  // (not to the item the server sent), and the text names it; a count of no prize keeps the item.
   qo_Role->Events.BoxKeyItem = 37509;
+  const auto cellItem = [&] { return reels[static_cast<size_t>(WOP_Laba->ResultIndex - 1)].Item; };
   ASSERT_TRUE(Send(50, Result(116, {2, 5000, 10})));
-  const auto at =
-      std::find_if(reels.begin(), reels.end(), [](const TReel& reel) { return reel.Item == 5000; });
-  EXPECT_EQ(WOP_Laba->ResultIndex, at - reels.begin() + 1);
+  ASSERT_GE(WOP_Laba->ResultIndex, 1);
+  EXPECT_EQ(cellItem(), 37276);
   EXPECT_EQ(WOP_Laba->Plays, 1);
   EXPECT_EQ(WOP_Laba->ResultText, GB("恭喜获得") + "tencoin10" + GB("个"));
+  ASSERT_TRUE(Send(50, Result(116, {2, 5000, 3})));
+  EXPECT_EQ(cellItem(), 5000);
+  EXPECT_EQ(WOP_Laba->ResultText, GB("恭喜获得") + "swordcoin3" + GB("个"));
   EXPECT_TRUE(h.TakeJournal().empty());
+
+  // A count of 1 lands on one of three prizes, drawn anew for every result, and the text follows the
+  // cell the light stops on.
+  std::set<uint16_t> landed;
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(Send(50, Result(116, {2, 5000, 1})));
+    ASSERT_GE(WOP_Laba->ResultIndex, 1);
+    const uint16_t item = cellItem();
+    ASSERT_TRUE(kOnePrizes.contains(item)) << item;
+    EXPECT_EQ(WOP_Laba->ResultText, GB("恭喜获得") + kOnePrizes.at(item) + "coin1" + GB("个"));
+    landed.insert(item);
+  }
+  EXPECT_EQ(landed.size(), 3u);
+  EXPECT_EQ(WOP_Laba->Plays, 42);
 
   // Another key searches the count as it comes.
   qo_Role->Events.BoxKeyItem = 37333;
   ASSERT_TRUE(Send(50, Result(116, {2, 5000, 10})));
-  EXPECT_EQ(WOP_Laba->Plays, 1);
+  EXPECT_EQ(WOP_Laba->Plays, 42);
   ASSERT_TRUE(Send(50, TFamilyBody(119).Bytes()));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker " + GB("加码成功..")});
 

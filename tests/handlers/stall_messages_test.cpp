@@ -267,6 +267,31 @@ TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissing
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("随身摊内无此样物品")});
 }
 
+TEST_F(StallMessagesTest, GoodsBeyondTheStallsRoomAreToldOncePerList) {
+  for (uint16_t n = 1; n <= 48; ++n) Stall().AddStallGoods({kStallCoin, n, 1, 1, 0, 0, 0});
+  Stall().AddStallGoods(Goods(kStallRope, 999));
+  h.TakeJournal();
+  // A list of goods: the rope reaches 1000 exactly, then twice more does not fit; one new goods takes
+  // the last entry and two more find none. Each notice comes once for the list.
+  TFamilyBody list(21);
+  for (const auto& [item, count] : std::vector<std::pair<uint16_t, uint16_t>>{
+           {kStallRope, 1}, {kStallRope, 5}, {kStallRope, 5}, {6001, 2}, {6002, 2}, {6003, 2}})
+    list.Word(item).Word(0).Word(count).Byte(0);
+  ASSERT_TRUE(SendStall(list.Bytes()));
+  EXPECT_EQ(Notices(),
+            (std::vector<std::string>{GB("再也放不下这样物品"), GB("随身摊内的物品种类已达上限")}));
+  EXPECT_EQ(+Stall().Goods[48].count, 1000);
+  EXPECT_EQ(Stall().FindStallGoods(6001, 0), 49);
+  EXPECT_EQ(Stall().FindStallGoods(6002, 0), -1);
+  EXPECT_EQ(Stall().FindStallGoods(6003, 0), -1);
+
+  // Goods put in beyond the thousand are told on their own record as well.
+  ASSERT_TRUE(SendStall(TFamilyBody(22).Word(kStallRope).Word(0).Byte(7).Word(3).Bytes()));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{GB("再也放不下这样物品"),
+                                                 GB("已将") + "3" + GB("个") + "rope" + GB("放入随身摊")}));
+  EXPECT_EQ(+Stall().Goods[48].count, 1000);
+}
+
 TEST_F(StallMessagesTest, ASaleTakesTheGoodsAndBooksThePriceItems) {
   Stall().AddStallGoods(Goods(kStallRope, 5, kStallCoin, 3, 0));
   ASSERT_TRUE(SendStall(TFamilyBody(29).Byte(1).Word(kStallRope).Word(0).Word(2).Bytes()));

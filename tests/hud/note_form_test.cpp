@@ -17,6 +17,7 @@
 #include "services/hud_services.h"
 #include "services/shell_services.h"
 #include "support/display_bench.h"
+#include "support/error_log_capture.h"
 #include "support/glyph_file_writer.h"
 #include "support/item_file_writer.h"
 #include "support/null_shell_services.h"
@@ -220,6 +221,50 @@ TEST_F(NoteFormTest, TheTickerLeavesRoomAndSpeedsUpWithItsQueue) {
   Advance(50);
   form.StepTicker();
   EXPECT_EQ(form.scrollPosition, blanks + 2);
+}
+
+TEST_F(NoteFormTest, AFloodOfNoticesKeepsWhatTheLineShowsAndTheNewestWithOneLogLine) {
+  ErrorLogCapture log;
+  const auto cellsOfAll = [this] {
+    int64_t cells = 0;
+    for (const Tqo_NoteForm::TTickerEntry& entry : form.tickerQueue) cells += entry.Cells();
+    return cells;
+  };
+  const auto lines = [&log] {
+    size_t count = 0;
+    for (size_t at = log.Text().find("ticker full"); at != std::string::npos;
+         at = log.Text().find("ticker full", at + 1))
+      ++count;
+    return count;
+  };
+  for (int32_t round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    form.tickerQueue.clear();
+    EXPECT_FALSE(form.tickerQueue.overflowNoted);
+    for (int32_t i = 0; i < 4; ++i) form.PostTickerNotice(Format("n%d", i), 0);
+    form.scrollPosition = form.tickerQueue.front().Blanks();  // the first text at the line's left end
+    for (int32_t i = 4; i < 1000; ++i) form.PostTickerNotice(Format("n%d", i), 0);
+    ASSERT_EQ(form.tickerQueue.size(), Tqo_NoteForm::kMostTickerNotices);
+    // On the line: "n0" at its left end, then "n1" to "n3" each behind six blanks; behind them the
+    // newest notices.
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(form.tickerQueue[i].text, Format("n%zu", i));
+    EXPECT_EQ(form.tickerQueue[4].text, Format("n%zu", 1000 - Tqo_NoteForm::kMostTickerNotices + 4));
+    EXPECT_EQ(form.tickerQueue.back().text, "n999");
+    EXPECT_EQ(form.tickerQueue.Cells(), cellsOfAll());
+    // One line a flood; the second flood's line repeats the first, which the log counts as a repeat.
+    EXPECT_TRUE(form.tickerQueue.overflowNoted);
+    EXPECT_EQ(lines(), 1u);
+  }
+  // The sum follows the notices that scroll out.
+  form.tickerQueue.clear();
+  form.PostTickerNotice("a", 0);
+  form.PostTickerNotice("bc", 0);
+  for (int32_t i = 0; i < 34; ++i) {  // "a" takes 32 steps
+    Advance(101);
+    form.StepTicker();
+  }
+  ASSERT_EQ(form.tickerQueue.size(), 1u);
+  EXPECT_EQ(form.tickerQueue.Cells(), cellsOfAll());
 }
 
 class NoticeSwitch : public TNullShellServices {

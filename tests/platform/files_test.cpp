@@ -1,6 +1,10 @@
 // Path resolution, file helpers and streams.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -39,6 +43,41 @@ TEST(Files, ForceDirectoriesAndEmptyFiles) {
   EXPECT_EQ(FileSizeOf(dir.Path() + "a/b/c/f.ini"), 0);
   EXPECT_FALSE(ForceDirectories(dir.Path() + "a\\b\\c\\f.ini\\d"));  // a file stands in the way
   EXPECT_FALSE(CreateEmptyFile(dir.Path() + "missing\\f.ini"));
+}
+
+namespace {
+std::vector<std::string> toldLines;
+void TellLine(const std::string& line) {
+  toldLines.push_back(line);
+}
+}  // namespace
+
+TEST(Files, EachDataFileThatCannotBeReadIsToldOnceARun) {
+  ScratchDir dir;
+  dir.Write("Dat/Effect.dat", "x");
+  dir.Write("pic/locked.mrg", "x");
+  toldLines.clear();
+  ForgetUnreadableFiles();
+  // Without the hook nothing is told or remembered.
+  EXPECT_FALSE(DataFileExists(dir.Path() + "dat\\Item4.dat"));
+  UnreadableFileLogHook = TellLine;
+  EXPECT_TRUE(DataFileExists(dir.Path() + "dat\\effect.dat"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(DataFileExists(dir.Path() + "dat\\Item4.dat"));
+    EXPECT_THROW(TFileStream(dir.Path() + "DAT\\Item4.dat", FileMode::OpenRead), EInOutError);
+  }
+  // A file that is there but cannot be opened (a folder where the file should be).
+  EXPECT_THROW(TFileStream(dir.Path() + "pic", FileMode::OpenReadWrite), EInOutError);
+  // Making a file that cannot be made is no data file read.
+  EXPECT_THROW(TFileStream(dir.Path() + "none\\new.dat", FileMode::Create), EInOutError);
+  ASSERT_EQ(toldLines.size(), 2u) << ::testing::PrintToString(toldLines);
+  EXPECT_EQ(toldLines[0], "cannot read data file <" + dir.Path() + "dat\\Item4.dat>: missing");
+  EXPECT_NE(toldLines[1].find("<" + dir.Path() + "pic>"), std::string::npos) << toldLines[1];
+  ForgetUnreadableFiles();
+  EXPECT_FALSE(DataFileExists(dir.Path() + "dat\\Item4.dat"));
+  EXPECT_EQ(toldLines.size(), 3u);
+  UnreadableFileLogHook = nullptr;
+  ForgetUnreadableFiles();
 }
 
 TEST(Streams, ExactReadsRaiseOnShortData) {

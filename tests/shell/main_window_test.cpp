@@ -184,6 +184,8 @@ TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
        "do not find <dat\\Effect.dat>"},
       {"daily login table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/DayLoginItem.dat"); },
        "do not find <dat\\DayLoginItem.dat>"},
+      {"interface archive", [](ClientFolder& c) { std::filesystem::remove(c.dir / "pic/menu.mrg"); },
+       "do not find <pic\\menu.mrg>"},
       {"item files", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/item3.dat"); },
        "do not find <Dat\\Item3.dat> or <Dat\\Item4.dat>"},
       {"too many items",

@@ -1,5 +1,6 @@
 // The stage controller on its real link against a scripted server that floods it: tiny frames, event
-// answers nothing asked for, asks for automatic replies, broken frames and kill notices. Each flood is
+// answers nothing asked for, asks for automatic replies, broken frames, kill notices and notices for the
+// ticker. Each flood is
 // bounded in bytes, ticks and time; under each the link's buffers and queues stay within their bounds,
 // the process's resident memory stays bounded and every tick (the frame that follows it) still comes.
 #include <gtest/gtest.h>
@@ -15,11 +16,14 @@
 
 #include "common/format.h"
 #include "common/link_tables.h"
+#include "hud/note_form.h"
 #include "link/server_link.h"
 #include "scene/scene_ctrl.h"
 #include "shell/game_set.h"
 #include "support/byte_builder.h"
 #include "support/error_log_capture.h"
+#include "support/null_hud_services.h"
+#include "support/scoped_global.h"
 #include "support/scripted_server.h"
 #include "support/world_handler_test.h"
 
@@ -48,6 +52,19 @@ struct FloodFigures {
   size_t mostNormalQueue = 0;
   size_t mostPendingOut = 0;
   size_t mostEffects = 0;
+};
+
+// The heads-up display's ticker notices go onto a ticker queue of the chat panel's kind.
+class TickerHud : public TNullHudServices {
+ public:
+  void PostTickerNotice(const std::string& text, int32_t colour) override {
+    TNoticeTicker{queue, scrollPosition, lastStepTick, stepInterval, 31}.Post(text,
+                                                                              static_cast<uint8_t>(colour));
+  }
+  Tqo_NoteForm::TTickerQueue queue;
+  int32_t scrollPosition = 0;
+  uint32_t lastStepTick = 0;
+  uint8_t stepInterval = 100;
 };
 
 class ServerFloodTest : public WorldHandlerTest {
@@ -167,6 +184,19 @@ TEST_F(ServerFloodTest, EveryFloodStaysBoundedAndTicksGoOn) {
   Send(20, "\x02" + GB("你杀死") + "A");
   ExpectBounded("kill notices", Flood(ScriptedServer::ShortFrame(20, "\x02" + GB("你杀死") + "B"), 1 << 20));
   EXPECT_EQ(h.gameSet->KillerNotes.size(), static_cast<size_t>(Tqo_GameSet::kMaxNotes));
+
+  // Messages that each post one ticker notice: every post costs the same and the queue keeps its
+  // bound, the oldest waiting notices giving way with one log line.
+  TickerHud ticker;
+  ScopedGlobal<THudServices> tickerScope{HudServices, &ticker};
+  ExpectBounded("ticker notices",
+                Flood(ScriptedServer::ShortFrame(189, std::string("\x45\x01\x01", 3)), 1 << 20));
+  EXPECT_EQ(ticker.queue.size(), Tqo_NoteForm::kMostTickerNotices);
+  EXPECT_EQ(ticker.queue.back().text, GB("获得一颗五行内丹"));
+  const std::string text = log.Text();
+  const size_t full = text.find("ticker full");
+  EXPECT_NE(full, std::string::npos);
+  EXPECT_EQ(text.find("ticker full", full + 1), std::string::npos) << "one line a flood";
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include "common/file_log.h"
 #include "common/logs.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
 ErrorLogCapture::ErrorLogCapture() {
+  // Each test is a run of its own: files already named by an earlier test are named again.
+  ForgetUnreadableFiles();
   OpenLogsAndWordFilter(dir_.Path());
 }
 

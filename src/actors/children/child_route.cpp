@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -30,7 +31,7 @@ bool CountFits(const std::vector<uint8_t>& bytes, size_t recordBytes, uint16_t& 
 
 // The file's bytes, empty when it does not exist or cannot be read (logged).
 std::vector<uint8_t> ReadRouteFile(const std::string& name) {
-  if (!FileExists(name)) return {};
+  if (!DataFileExists(name)) return {};
   try {
     return ReadWholeFile(name);
   } catch (const std::exception& e) {

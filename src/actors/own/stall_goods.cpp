@@ -24,21 +24,21 @@ int32_t TOwnStall::FindStallGoods(uint16_t item, uint16_t secondValue) const {
   return -1;
 }
 
-bool TOwnStall::AddStallGoods(const TStallGoodsEntry& record) {
-  if (record.item == 0) return false;
-  const uint16_t added = std::min(static_cast<uint16_t>(record.count), kMostCount);
-  if (const int32_t index = FindStallGoods(record.item, record.secondValue); index >= 0) {
-    TStallGoodsEntry& entry = Goods[static_cast<size_t>(index)];
-    entry.count = static_cast<uint16_t>(std::min<int32_t>(entry.count + added, kMostCount));
-    return true;
+TOwnStall::EAdded TOwnStall::AddStallGoods(const TStallGoodsEntry& record) {
+  if (record.item == 0) return EAdded::kNoGoods;
+  const int32_t index = FindStallGoods(record.item, record.secondValue);
+  TStallGoodsEntry* entry = index >= 0 ? &Goods[static_cast<size_t>(index)] : nullptr;
+  if (entry == nullptr) {
+    const auto free =
+        std::find_if(Goods.begin(), Goods.end(), [](const TStallGoodsEntry& e) { return e.item == 0; });
+    if (free == Goods.end()) return EAdded::kKindsFull;
+    *free = record;
+    free->count = 0;
+    entry = &*free;
   }
-  for (TStallGoodsEntry& entry : Goods) {
-    if (entry.item != 0) continue;
-    entry = record;
-    entry.count = added;
-    return true;
-  }
-  return false;
+  const int32_t total = entry->count + record.count;
+  entry->count = static_cast<uint16_t>(std::min<int32_t>(total, kMostCount));
+  return total > kMostCount ? EAdded::kCountCapped : EAdded::kAdded;
 }
 
 bool TOwnStall::TakeStallGoods(uint16_t item, uint16_t secondValue, int32_t count) {

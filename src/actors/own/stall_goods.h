@@ -61,9 +61,12 @@ class TOwnStall {
   static constexpr int32_t kTalkLines = 5;
   static constexpr size_t kTalkLineBytes = 20;
 
-  // The entry of the same item and second value takes the record's count (at most kMostCount), else a
-  // free entry takes the record; false when neither exists (nothing changes).
-  bool AddStallGoods(const TStallGoodsEntry& record);
+  // What AddStallGoods did: the goods went in whole, went in up to kMostCount (the rest does not fit),
+  // found every entry in use (nothing changes), or were no goods (item 0, nothing changes).
+  enum class EAdded : uint8_t { kAdded, kCountCapped, kKindsFull, kNoGoods };
+  // The entry of the same item and second value takes the record's count, else a free entry takes the
+  // record; either way an entry holds at most kMostCount.
+  EAdded AddStallGoods(const TStallGoodsEntry& record);
   // Lowers the entry's count by `count`; an entry reaching 0 is freed. False when the goods are absent.
   bool TakeStallGoods(uint16_t item, uint16_t secondValue, int32_t count);
   // The entry of the record's item and second value takes its price fields; false when absent.

@@ -23,6 +23,7 @@
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "services/companion_services.h"
 #include "services/sea_services.h"
@@ -58,7 +59,7 @@ std::unique_ptr<Tqo_Mem8bit> Tqo_ManManager::LoadSharedPicture(const std::string
                                                                const std::string& entryName) {
   auto picture = std::make_unique<Tqo_Mem8bit>();
   picture->SetUseKey(true);
-  if (!FileExists(ResolvePath(ResourceRoot, archiveName))) return picture;
+  if (!DataFileExists(ResolvePath(ResourceRoot, archiveName))) return picture;
   try {
     Tqo_MrgFile archive(archiveName);
     const int32_t entry = archive.IndexOfName(entryName);

@@ -21,6 +21,7 @@
 #include "media/role_appearance.h"
 #include "media/sound_player.h"
 #include "media/text_renderer.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/rect.h"
 #include "services/battle_services.h"
@@ -55,7 +56,7 @@ bool TeleportNearOwn(const Tqo_Man& person) {
 
 // The entry of an archive under the data root; null (with an error-log line) when the archive is missing.
 std::shared_ptr<Tqo_Mem8bit> TeleportPicture(const char* archive, const char* entry, const char* missing) {
-  if (!FileExists(ResolvePath(ResourceRoot, archive))) {
+  if (!DataFileExists(ResolvePath(ResourceRoot, archive))) {
     WriteErrorLog(missing);
     return nullptr;
   }

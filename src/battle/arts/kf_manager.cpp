@@ -17,6 +17,7 @@
 #include "items/item_table.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/streams.h"
@@ -108,15 +109,15 @@ std::vector<KFCatalogueEntry> ReadKFAttributes(std::span<const uint8_t> bytes) {
 
 TVO_KFManager::TVO_KFManager(bool gameMaster) {
   const std::string names = ResolvePath(ResourceRoot, kKFNameFile);
-  if (FileExists(names)) names_ = ReadKFNames(FileBytes(names));
+  if (DataFileExists(names)) names_ = ReadKFNames(FileBytes(names));
   const std::string rules = ResolvePath(ResourceRoot, kKFLearnFile);
-  if (FileExists(rules)) {
+  if (DataFileExists(rules)) {
     rules_ = ReadKFLearnRules(FileBytes(rules));
   } else {
     ShowMessageBox("no KFLearn.dat");
   }
   const std::string attributes = ResolvePath(ResourceRoot, kKFAtrFile);
-  if (!FileExists(attributes)) throw EInOutError(Format("do not find <%s>", kKFAtrFile));
+  if (!DataFileExists(attributes)) throw EInOutError(Format("do not find <%s>", kKFAtrFile));
   attributes_ = ReadKFAttributes(FileBytes(attributes));
   for (int32_t n = 1; n <= kEffectArchives; ++n) {
     const std::string name = EffectArchiveName(n);

@@ -9,6 +9,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 
@@ -31,7 +32,7 @@ constexpr int32_t kShowCell = 150;
 // Decodes one entry of an archive file of its own (the light's strips); nullptr when the file or the
 // entry is missing or the entry decodes to nothing.
 std::unique_ptr<Tqo_Mem8bit> LoadLightStrip(const char* fileName, std::string_view entryName) {
-  if (!FileExists(ResourceRoot + fileName)) return nullptr;
+  if (!DataFileExists(ResourceRoot + fileName)) return nullptr;
   try {
     Tqo_MrgFile archive(fileName);
     const int32_t entry = archive.IndexOfName(entryName);

@@ -9,6 +9,7 @@
 #include "common/logs.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -39,7 +40,7 @@ TOpenBattleArchives OpenArchives(std::initializer_list<size_t> positions) {
   for (const size_t k : positions) {
     const char* name = kBattleArchiveNames[k];
     const std::string path = ResolvePath(ResourceRoot, name);
-    if (!FileExists(path)) continue;
+    if (!DataFileExists(path)) continue;
     try {
       open[k] = std::make_unique<Tqo_MrgFile>(path);
     } catch (const Exception& e) {
@@ -97,7 +98,7 @@ const std::vector<std::string>& BattlePictureOrder() {
 
 void TBattlePictures::LoadRandomTable() {
   const std::string path = ResolvePath(ResourceRoot, "FightDat\\RandomTab.Dat");
-  if (!FileExists(path)) return;
+  if (!DataFileExists(path)) return;
   try {
     TFileStream in(path, FileMode::OpenRead);
     const int64_t records = in.Size() / kRandomTableRecordBytes;

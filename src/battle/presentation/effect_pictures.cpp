@@ -15,6 +15,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "media/role_appearance.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/rect.h"
 #include "ui/strip_animation.h"
@@ -79,7 +80,7 @@ void LoadMissingPictures(TDirectorSlots& slots, const char* archiveName, const c
 
 std::unique_ptr<Tqo_MrgFile> OpenEffectArchive(const char* gamePath) {
   const std::string path = ResolvePath(ResourceRoot, gamePath);
-  if (!FileExists(path)) return nullptr;
+  if (!DataFileExists(path)) return nullptr;
   return std::make_unique<Tqo_MrgFile>(path);
 }
 

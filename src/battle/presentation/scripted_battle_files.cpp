@@ -13,6 +13,7 @@
 #include "common/logs.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "scene/battle_setup.h"
@@ -46,7 +47,7 @@ int32_t Le32(const uint8_t* p) {
 // The archive below rol\ when it exists (opening a missing one would create it).
 std::unique_ptr<Tqo_MrgFile> OpenRolArchive(const char* name) {
   const std::string path = ResolvePath(ResourceRoot, std::string("rol\\") + name);
-  if (!FileExists(path)) return nullptr;
+  if (!DataFileExists(path)) return nullptr;
   try {
     return std::make_unique<Tqo_MrgFile>(path);
   } catch (const Exception& e) {

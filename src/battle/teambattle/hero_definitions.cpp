@@ -8,6 +8,7 @@
 
 #include "common/format.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -72,11 +73,11 @@ std::string SkillNoteOf(int32_t heroKind, int32_t skill, int32_t level) {
 
 void LoadTeamBattleDataFiles() {
   const std::string definitions = ResolvePath(ResourceRoot, kHeroDefinitionFile);
-  if (!FileExists(definitions)) return;
+  if (!DataFileExists(definitions)) return;
   const std::vector<uint8_t> heroBytes = ReadWholeFile(definitions);
   HeroDefinitions = ReadHeroDefinitions({reinterpret_cast<const char*>(heroBytes.data()), heroBytes.size()});
   const std::string notes = ResolvePath(ResourceRoot, kSkillNoteFile);
-  if (!FileExists(notes)) return;
+  if (!DataFileExists(notes)) return;
   const std::vector<uint8_t> noteBytes = ReadWholeFile(notes);
   SkillNotes = ReadSkillNotes({reinterpret_cast<const char*>(noteBytes.data()), noteBytes.size()});
 }

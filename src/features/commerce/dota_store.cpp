@@ -17,6 +17,7 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/actor_services.h"
@@ -151,7 +152,7 @@ TZeb_DotaStore::~TZeb_DotaStore() {
 
 bool TZeb_DotaStore::LoadGoods(uint8_t shopKind) {
   const std::string name = ResourceRoot + DotaGoodsFileName(DotaOwnMap(), shopKind);
-  if (!FileExists(name)) return false;
+  if (!DataFileExists(name)) return false;
   const std::vector<uint8_t> bytes = ReadWholeFile(name);
   DotaGoods = ReadDotaGoods(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   const std::vector<TDotaGoodsRecord> offered = DotaOfferedGoods(DotaGoods);

@@ -18,6 +18,7 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "platform/colours16.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/shell_services.h"
@@ -120,7 +121,7 @@ void TItem_Exchange::Close() {
 
 void TItem_Exchange::LoadTable() {
   const std::string name = ResourceRoot + kExchangeFileName;
-  if (FileExists(name)) {
+  if (DataFileExists(name)) {
     const std::vector<uint8_t> bytes = ReadWholeFile(name);
     recipes = ParseExchangeTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }

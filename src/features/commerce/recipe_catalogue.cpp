@@ -9,6 +9,7 @@
 #include "common/game_texts.h"
 #include "media/item_table_view.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/streams.h"
@@ -75,7 +76,7 @@ TLir_ComPos::~TLir_ComPos() {
 
 void TLir_ComPos::LoadFromFile() {
   const std::string name = ResourceRoot + kRecipeFileName;
-  if (!FileExists(name)) {
+  if (!DataFileExists(name)) {
     ShowMessageBox(name + " not found!");
     LoadFromBytes({});
     return;

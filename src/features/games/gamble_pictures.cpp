@@ -12,6 +12,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "ui/strip_animation.h"
 
@@ -25,7 +26,7 @@ constexpr uint8_t kGambleTextStyle = 1;
 }  // namespace
 
 std::unique_ptr<Tqo_MrgFile> OpenGambleArchive(const char* archiveName) {
-  if (!FileExists(ResolvePath(ResourceRoot, archiveName))) return nullptr;
+  if (!DataFileExists(ResolvePath(ResourceRoot, archiveName))) return nullptr;
   try {
     return std::make_unique<Tqo_MrgFile>(archiveName);
   } catch (const std::exception&) {

@@ -20,6 +20,7 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "platform/colours16.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/item_services.h"
@@ -311,10 +312,10 @@ void TCard_System::LoadSets() {
   sets.clear();
   tiers.clear();
   const std::string setsFile = ResourceRoot + "\\dat\\Tovcard1.dat";
-  if (!FileExists(setsFile)) return;
+  if (!DataFileExists(setsFile)) return;
   sets = ReadCardSets(ReadWholeFile(setsFile));
   const std::string tiersFile = ResourceRoot + "\\dat\\Tovcard2.dat";
-  if (FileExists(tiersFile)) tiers = ReadCardBonusTiers(ReadWholeFile(tiersFile));
+  if (DataFileExists(tiersFile)) tiers = ReadCardBonusTiers(ReadWholeFile(tiersFile));
 }
 
 void TCard_System::Show() {

@@ -13,6 +13,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "scene/scene_map.h"
@@ -54,7 +55,7 @@ TLir_KDraw::~TLir_KDraw() {
 }
 
 void TLir_KDraw::LoadFiles() {
-  if (FileExists(ResourceRoot + "Pic\\Lir_Kbjs.pkb")) {
+  if (DataFileExists(ResourceRoot + "Pic\\Lir_Kbjs.pkb")) {
     // The headquarters raises no picture's height.
     const struct {
       const char* name;
@@ -62,7 +63,7 @@ void TLir_KDraw::LoadFiles() {
     } files[] = {{"Pic\\Lir_Kbjs.pkb", true}, {"pic\\lir_Kcbs.pkb", false}};
     for (const auto& file : files) {
       try {
-        if (!FileExists(ResourceRoot + file.name)) continue;
+        if (!DataFileExists(ResourceRoot + file.name)) continue;
         std::vector<uint8_t> bytes = ReadWholeFile(ResourceRoot + file.name);
         if (file.attributes)
           PieceFiles.LoadAttributes(bytes, {}, file.name);
@@ -74,7 +75,7 @@ void TLir_KDraw::LoadFiles() {
     }
   }
   LoadOverlays();
-  if (!FileExists(ResourceRoot + "pic\\KComMrg.Mrg")) return;
+  if (!DataFileExists(ResourceRoot + "pic\\KComMrg.Mrg")) return;
   try {
     Tqo_MrgFile archive("pic\\KComMrg.Mrg");
     LoadNamedPicture(archive, "Mark12", Mark12);
@@ -84,7 +85,7 @@ void TLir_KDraw::LoadFiles() {
 }
 
 void TLir_KDraw::LoadOverlays() {
-  if (!FileExists(ResourceRoot + "pic\\Tenth.mrg")) return;
+  if (!DataFileExists(ResourceRoot + "pic\\Tenth.mrg")) return;
   try {
     Tqo_MrgFile archive("pic\\Tenth.mrg");
     for (int32_t n = 0; n < kOverlays; ++n)

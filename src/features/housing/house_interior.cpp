@@ -14,6 +14,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "scene/scene_ctrl.h"
@@ -125,7 +126,7 @@ TZEB_KDraw::TZEB_KDraw() : TInteriorScene(kPieceSlots, kOverlayRadius) {
 }
 
 void TZEB_KDraw::LoadFiles() {
-  if (FileExists(ResourceRoot + "pic\\Zeb_Kbjs.pkb")) LoadPieceFiles();
+  if (DataFileExists(ResourceRoot + "pic\\Zeb_Kbjs.pkb")) LoadPieceFiles();
   PictureStore = std::make_unique<TKZEB_CachePic>("pic\\HomeObj.mrg");
   {
     Tqo_MrgFile archive("pic\\HomeObj.mrg");
@@ -178,7 +179,7 @@ void TZEB_KDraw::LoadPieceFiles() {
     WriteErrorLog(Format("pic\\Zeb_Kbjs.pkb: %s", e.what()));
   }
   try {
-    if (FileExists(ResourceRoot + "pic\\Zeb_Kcbs.pkb"))
+    if (DataFileExists(ResourceRoot + "pic\\Zeb_Kcbs.pkb"))
       PieceFiles.LoadDefinitions(ReadWholeFile(ResourceRoot + "pic\\Zeb_Kcbs.pkb"), "pic\\Zeb_Kcbs.pkb");
   } catch (const std::exception& e) {
     WriteErrorLog(Format("pic\\Zeb_Kcbs.pkb: %s", e.what()));

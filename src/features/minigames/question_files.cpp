@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "features/minigames/quiz_tables.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -68,7 +69,7 @@ std::vector<TQuizRecord> LoadQuestionSet(int32_t number) {
   const TQuizSet* set = QuizSetOf(number);
   if (set == nullptr) return {};
   const std::string name = ResourceRoot + "\\" + set->file;
-  if (!FileExists(name)) {
+  if (!DataFileExists(name)) {
     WriteErrorLog(std::string("question file missing: ") + set->file);
     return {};
   }

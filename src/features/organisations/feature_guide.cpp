@@ -9,6 +9,7 @@
 
 #include "media/resource_root.h"
 #include "platform/colours16.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/organisation_services.h"
@@ -89,7 +90,7 @@ std::vector<TGuideNode> ReadGuideNodes(std::span<const uint8_t> bytes) {
 
 std::vector<TGuideNode> LoadGuideFile() {
   const std::string name = ResourceRoot + kGuideFileName;
-  if (!FileExists(name)) return {};
+  if (!DataFileExists(name)) return {};
   try {
     return ReadGuideNodes(ReadWholeFile(name));
   } catch (const EInOutError&) {

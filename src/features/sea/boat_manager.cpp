@@ -21,6 +21,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "scene/scene_ctrl.h"
 #include "services/sea_services.h"
@@ -73,7 +74,7 @@ constexpr std::array<const char*, 11> kLightNames{"AFire1", "AFire2", "BFire1", 
                                                   "DFire1", "DFire2", "DFire3", "DFire4", "DFire5"};
 
 std::unique_ptr<Tqo_MrgFile> OpenArchiveIfPresent(const char* name) {
-  if (!FileExists(ResourceRoot + "\\" + name)) return nullptr;
+  if (!DataFileExists(ResourceRoot + "\\" + name)) return nullptr;
   return std::make_unique<Tqo_MrgFile>(name);
 }
 

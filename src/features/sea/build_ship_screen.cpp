@@ -15,6 +15,7 @@
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "scene/scene_ctrl.h"
 #include "services/scene_services.h"
@@ -87,7 +88,7 @@ bool TDox_BuildShip::LoadPicture(std::unique_ptr<Tqo_Mem8bit>& picture, const st
 void TDox_BuildShip::LoadPictures() {
   loaded = 1;
   archive.reset();
-  if (FileExists(ResourceRoot + "\\" + kYardArchive)) {
+  if (DataFileExists(ResourceRoot + "\\" + kYardArchive)) {
     try {
       archive = std::make_unique<Tqo_MrgFile>(kYardArchive);
     } catch (const Exception&) {

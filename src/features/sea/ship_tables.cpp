@@ -6,6 +6,7 @@
 #include <string>
 
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -24,7 +25,7 @@ std::vector<ShipItemRecord> ReadShipItems(std::span<const uint8_t> bytes) {
 
 std::vector<ShipItemRecord> LoadShipItems() {
   const std::string path = ResourceRoot + "\\dat\\ShipItem.dat";
-  if (!FileExists(path)) return {};
+  if (!DataFileExists(path)) return {};
   const std::vector<uint8_t> bytes = ReadWholeFile(path);
   return ReadShipItems(bytes);
 }
@@ -52,7 +53,7 @@ ServerShipTable ReadServerShips(std::span<const uint8_t> bytes) {
 
 ServerShipTable LoadServerShips() {
   const std::string path = ResourceRoot + "\\dat\\SerShip.Dat";
-  if (!FileExists(path)) return {};
+  if (!DataFileExists(path)) return {};
   const std::vector<uint8_t> bytes = ReadWholeFile(path);
   return ReadServerShips(bytes);
 }

@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -44,7 +45,7 @@ TThrowRangeTable ReadThrowRangeTable(std::string_view bytes) {
 TThrowRangeTable LoadThrowRangeTable() {
   const std::string name = ResourceRoot + "dat\\snowlen.dat";
   try {
-    if (!FileExists(name)) return {};
+    if (!DataFileExists(name)) return {};
     const std::vector<uint8_t> bytes = ReadWholeFile(name);
     return ReadThrowRangeTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   } catch (const Exception&) {

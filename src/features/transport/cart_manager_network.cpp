@@ -4,6 +4,7 @@
 
 #include "features/transport/cart_manager.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -12,7 +13,7 @@ namespace {
 
 std::string ReadCartFile(std::string_view gameName) {
   const std::string name = ResourceRoot + std::string(gameName);
-  if (!FileExists(name)) return {};
+  if (!DataFileExists(name)) return {};
   const std::vector<uint8_t> bytes = ReadWholeFile(name);
   return std::string(bytes.begin(), bytes.end());
 }

@@ -120,7 +120,7 @@ TEST(ChildRouteCities, HomeCitiesGiveTheirThreeRoads) {
   }
 }
 
-TEST(ChildRouteFiles, TruncatedFilesAreRefusedWithALogLineAndMissingOnesSilently) {
+TEST(ChildRouteFiles, TruncatedFilesAreRefusedWithALogLineAndMissingOnesNamedOnce) {
   ErrorLogCapture logs;
   ScratchDir dir;
   const std::string savedRoot = ResourceRoot;
@@ -128,10 +128,17 @@ TEST(ChildRouteFiles, TruncatedFilesAreRefusedWithALogLineAndMissingOnesSilently
   {
     TChild_Route missing;
     missing.LoadFiles();
+    missing.LoadFiles();
     EXPECT_EQ(missing.RouteCount, 0);
     EXPECT_EQ(missing.CityEntryCount, 0);
-    EXPECT_EQ(logs.Text(), "");
+    const std::string text = logs.Text();
+    for (const std::string file : {"ChildLine.dat", "CityChild.dat"}) {
+      const size_t first = text.find(file);
+      EXPECT_NE(first, std::string::npos) << text;
+      EXPECT_EQ(text.find(file, first + 1), std::string::npos) << "named once: " << text;
+    }
   }
+  const size_t missingLines = logs.Text().size();
   // Two routes announced, one written; two cities announced, one written with a byte missing.
   dir.Write("dat/ChildLine.dat", ChildLineFixture({StraightRoute()}, 2));
   std::string city = CityChildFixture({CityWithSceneChange()}, 1);
@@ -143,8 +150,8 @@ TEST(ChildRouteFiles, TruncatedFilesAreRefusedWithALogLineAndMissingOnesSilently
   EXPECT_TRUE(truncated.Routes.empty());
   EXPECT_EQ(truncated.CityEntryCount, 0);
   EXPECT_TRUE(truncated.CityLists[0].empty());
-  EXPECT_NE(logs.Text().find("ChildLine.dat"), std::string::npos);
-  EXPECT_NE(logs.Text().find("CityChild.dat"), std::string::npos);
+  EXPECT_NE(logs.Text().find("ChildLine.dat", missingLines), std::string::npos);
+  EXPECT_NE(logs.Text().find("CityChild.dat", missingLines), std::string::npos);
   uint8_t position = 0;
   EXPECT_FALSE(truncated.RouteWalkPosition(121, 1, position));
 

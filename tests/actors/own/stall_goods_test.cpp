@@ -12,24 +12,29 @@ TStallGoodsEntry StallGoodsOf(uint16_t item, uint16_t secondValue, uint16_t coun
 }
 
 TEST(OwnStallGoods, SameGoodsShareAnEntryCappedAndAFullStallRefuses) {
+  using EAdded = TOwnStall::EAdded;
   TOwnStall stall;
-  ASSERT_TRUE(stall.AddStallGoods(StallGoodsOf(10, 1, 600, 40)));
-  ASSERT_TRUE(stall.AddStallGoods(StallGoodsOf(10, 1, 600, 99)));
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 1, 600, 40)), EAdded::kAdded);
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 1, 400, 99)), EAdded::kAdded);  // 1000 fits
+  EXPECT_EQ(+stall.Goods[0].count, 1000);
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 1, 1)), EAdded::kCountCapped);
   EXPECT_EQ(+stall.Goods[0].count, 1000);
   EXPECT_EQ(+stall.Goods[0].price, 40);  // adding keeps the entry's price
-  EXPECT_FALSE(stall.AddStallGoods(StallGoodsOf(0, 0, 1)));
-  // Another second value is other goods.
-  for (uint16_t n = 2; n <= 50; ++n) ASSERT_TRUE(stall.AddStallGoods(StallGoodsOf(10, n, 5000))) << n;
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(0, 0, 1)), EAdded::kNoGoods);
+  // Another second value is other goods; new goods beyond a thousand are held to it.
+  for (uint16_t n = 2; n <= 49; ++n)
+    ASSERT_EQ(stall.AddStallGoods(StallGoodsOf(10, n, 5)), EAdded::kAdded) << n;
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 50, 5000)), EAdded::kCountCapped);
   EXPECT_EQ(+stall.Goods[49].count, 1000);
-  EXPECT_FALSE(stall.AddStallGoods(StallGoodsOf(11, 0, 1)));
-  EXPECT_TRUE(stall.AddStallGoods(StallGoodsOf(10, 50, 1)));
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(11, 0, 1)), EAdded::kKindsFull);
+  EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 49, 1)), EAdded::kAdded);
   EXPECT_EQ(stall.FindStallGoods(11, 0), -1);
 
   // Taken to 0 (or below) the entry is free and the next new goods take it.
   EXPECT_TRUE(stall.TakeStallGoods(10, 7, 999999));
   EXPECT_EQ(stall.FindStallGoods(10, 7), -1);
   EXPECT_FALSE(stall.TakeStallGoods(10, 7, 1));
-  ASSERT_TRUE(stall.AddStallGoods(StallGoodsOf(11, 0, 2)));
+  ASSERT_EQ(stall.AddStallGoods(StallGoodsOf(11, 0, 2)), TOwnStall::EAdded::kAdded);
   EXPECT_EQ(stall.FindStallGoods(11, 0), 6);
   EXPECT_TRUE(stall.TakeStallGoods(11, 0, -5));  // a negative count takes nothing
   EXPECT_EQ(+stall.Goods[6].count, 2);

@@ -38,10 +38,9 @@ Tmav_ImportantMes::~Tmav_ImportantMes() {
 }
 
 void Tmav_ImportantMes::AddMessage(const std::string& text, uint8_t colour) {
-  TNoticeTicker ticker{queue, scrollPosition, lastStepTick, stepInterval_, kColumns};
+  // Beyond the bound the oldest waiting line (never the one scrolling) gives way to the new one.
+  TNoticeTicker ticker{queue, scrollPosition, lastStepTick, stepInterval_, kColumns, kMostLines};
   ticker.Post(text, colour);
-  // The oldest waiting line (never the one scrolling) gives way to a new one beyond the bound.
-  if (queue.size() > kMostLines) queue.erase(queue.begin() + 1);
 }
 
 void Tmav_ImportantMes::Announce(const std::string& text) {

@@ -56,7 +56,7 @@ class Tmav_ImportantMes : public Tmav_FloatForm {
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
-  std::deque<Tqo_NoteForm::TTickerEntry> queue;
+  Tqo_NoteForm::TTickerQueue queue;
   int32_t scrollPosition = 0;
   uint32_t lastStepTick = 0;
   std::string lastMessage;
