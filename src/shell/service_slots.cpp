@@ -39,6 +39,7 @@
 #include "login/stage_hooks.h"
 #include "login/text_checks.h"
 #include "media/picture_store.h"
+#include "platform/data_files.h"
 #include "platform/message_box.h"
 #include "scene/firework_services.h"
 #include "scene/scene_ctrl.h"
@@ -296,6 +297,7 @@ std::vector<TServiceSlot> ServiceSlots() {
       // platform/message_box.h
       {"MessageBoxPresenter", static_cast<bool>(MessageBoxPresenter)},
       {"MessageBoxLogHook", static_cast<bool>(MessageBoxLogHook)},
+      {"UnreadableFileLogHook", UnreadableFileLogHook != nullptr},
       {"MessageBoxCapture", static_cast<bool>(MessageBoxCapture)},
       {"MessageBoxAnswer", static_cast<bool>(MessageBoxAnswer)},
       // shell/game_set.h

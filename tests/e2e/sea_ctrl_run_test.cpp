@@ -56,10 +56,11 @@ TEST_F(SeaCtrlRunTest, TheCaptainSailsTheServersShotTakesABallAndTheLandSceneClo
       RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "90000", "--save-state", out / "state.txt"});
   EXPECT_FALSE(received.empty());
   std::map<std::string, std::string> state = SavedStateLines(out / "state.txt");
-  // Shown in place of the control panel, the sea pointer; one ball used and the gun flash started; the
-  // land scene closes the window and brings the panel back.
+  // Shown in place of the control panel, the sea pointer; one ball used and the gun flash started (by
+  // then the pointer, over nothing on the open sea, is the plain arrow again after a frame); the land
+  // scene closes the window and brings the panel back.
   EXPECT_EQ(state["ship-voyage-start"], "shown 1 panel 0 cursor 11 balls 0 flash 0");
-  EXPECT_EQ(state["ship-control"], "shown 1 panel 0 cursor 11 balls 4 flash 1");
+  EXPECT_EQ(state["ship-control"], "shown 1 panel 0 cursor 0 balls 4 flash 1");
   EXPECT_EQ(state["ship-control-closed"], "panel 1");
   EXPECT_EQ(SavedWindowKinds(out / "state.txt").find("TDox_CtrlBoat"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
