@@ -131,12 +131,14 @@ R CursorToy(TItemUse& use, const TItemRow&) {
   return Hide(use);
 }
 
-// A cursor file into a slot and kind (a), with the cursor's item set where b = 1.
+// A cursor file into a slot and kind (a), with the cursor's item set where b = 1. The pointer aims and
+// the next map click does its kind's action: a placed object clicked (56), or the item used on the
+// person under the mouse (70, 71), which then loses one piece of the item.
 R CursorItem(TItemUse& use, const TItemRow& row) {
   use.TakeEntry();
   const char* file = use.FromBar() && use.item == 58590 ? "cursor\\Cur62_02.ani" : row.text;
-  use.w.ArmCursor(file, row.a, row.a, row.b == 1 ? TItemClick::None : TItemClick::Targeting);
-  if (row.b == 1) use.w.SetCursorCommandTarget(use.item, 0, 0);
+  use.w.ArmCursor(file, row.a, row.a, TItemClick::KindAction);
+  if (row.b == 1) use.w.SetCursorTargetItem(use.item);
   return Hide(use);
 }
 
@@ -152,7 +154,8 @@ R ThrowingToy(TItemUse& use, const TItemRow& row) {
     use.Notice(kRefusals[row.a][blocker - 1]);
   } else {
     use.TakeEntry();
-    use.w.ArmCursor(row.text, 57, 57, TItemClick::None);
+    // The next map click throws at the point (the pointer's kind 57).
+    use.w.ArmCursor(row.text, 57, 57, TItemClick::KindAction);
   }
   return Hide(use);
 }
@@ -164,7 +167,8 @@ R SnowFigure(TItemUse& use, const TItemRow& row) {
     use.Notice(row.text);
   } else {
     use.TakeEntry();
-    use.w.ArmCursor("cursor\\Cur61_02.ani", row.a, row.a, TItemClick::None);
+    // The next map click builds the snowman or sand castle there (the pointer's kinds 59 and 102).
+    use.w.ArmCursor("cursor\\Cur61_02.ani", row.a, row.a, TItemClick::KindAction);
   }
   return Hide(use);
 }

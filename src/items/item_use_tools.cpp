@@ -243,7 +243,8 @@ R MiningCursor(TItemUse& use, const TItemRow& row) {
   use.w.SetToolFields(2, use.item, use.second, use.grade);
   const bool barMining = use.FromBar() && IsOneOf(use.item, {45251, 45302, 45354});
   use.TakeEntry();
-  use.w.ArmCursor(barMining ? "cursor\\cur01_04.ani" : row.text, 63, 63, TItemClick::Targeting);
+  // The next click on a placed map object (the ore) mines it (the pointer's kind 63).
+  use.w.ArmCursor(barMining ? "cursor\\cur01_04.ani" : row.text, 63, 63, TItemClick::KindAction);
   use.Hide();
   return R::Done;
 }

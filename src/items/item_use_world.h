@@ -81,7 +81,7 @@ enum class TItemClick : uint8_t {
   Campfire,             // the command window's campfire routine
   Barbecue,             // the command window's barbecue routine
   CommandTarget,        // the command window's target routine
-  KindAction,           // the pointer's own action of its kind (the aimed firework), with no callback
+  KindAction,           // the pointer's own action of its kind (aimed items and toys), no callback
 };
 
 // The own ancient weapon's attribute record: its key and the value and level of its two attributes.
@@ -359,6 +359,8 @@ class TItemUseWorld : public TItemUseFacts {
   virtual void SetHomeRequestFlags() {}
   // The cursor's command target and its item.
   virtual void SetCursorCommandTarget(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  // The item the pointer's person-targeting kinds (70, 71) use on the clicked person.
+  virtual void SetCursorTargetItem(uint16_t /*item*/) {}
 
   // --- The lists of feature items (item_pick_lists.h).
   // The number of slots of bag 1..4.

@@ -240,7 +240,9 @@ void TSceneInputRouter::MouseDown(Tqo_MenuHandler& m, TMouseButton button, TShif
     if (button == mbLeft) cursor->ApplyTargetClick(button, shift, x, y);
     if (button == mbRight) cursor->CancelTargetAction();
     if (cursor->cursorKind != 63 || IsSceneKind(m.Hover(), TSceneObjectKind::PlacedObject)) return;
+    // The mining cursor clicked beside any ore: the aiming ends and the click goes on (a walk).
     cursor->SetKind(0);
+    cursor->SetTargeting(false);
   }
 
   if (CapturedByLongRunningWindow(m.Hover())) return;

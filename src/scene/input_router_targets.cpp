@@ -72,18 +72,18 @@ void TSceneInputRouter::ApplyTargetClick(Tqo_Cursor& c, TMouseButton button, TSh
   if (c.clickCallback) c.clickCallback(button, shift);
   c.keptKind = KeptCursorKind(c.cursorKind);
 
+  // The action is done: the arrow again, nothing kept, and the aiming over so that the next click walks.
   const auto resetKind = [&c] {
     c.SetKind(0);
     c.keptKind = 0;
+    c.SetTargeting(false);
   };
   switch (c.cursorKind) {
     case 22:
       if (ClickPlacedObject(shift, x, y)) return;
       break;
     case 44:
-      // The launch ends the aiming: the next click walks again.
       resetKind();
-      c.SetTargeting(false);
       if (HudServices != nullptr) HudServices->LaunchFirework(c.commandItem, c.commandSlot, c.commandValue);
       break;
     case 46: {
@@ -182,7 +182,9 @@ void TSceneInputRouter::CommonClickEnding(Tqo_Cursor& c) {
   const int32_t kind = c.cursorKind;
   if (kind != 22 && kind != 24 && kind != 63 && actors != nullptr) actors->ClearActionValue();
   if (kind != 22 && kind != 63) {
+    // The arrow again, and no aiming left that would swallow the next click.
     c.SetKind(0);
+    c.SetTargeting(false);
     if (actors != nullptr) actors->RelinkQuickBarEntry(c.quickBarIndex);
   }
   if (HasPendingListValue()) c.keptKind = 0;

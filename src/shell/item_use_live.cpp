@@ -396,6 +396,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void SetCursorCommandTarget(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Cursor != nullptr) qo_Cursor->SetCommandTarget(item, secondValue, grade);
   }
+  void SetCursorTargetItem(uint16_t item) override {
+    if (qo_Cursor != nullptr) qo_Cursor->targetItem = item;
+  }
   int32_t BagSize(int32_t bag) override {
     if (qo_Role == nullptr || bag < 1 || bag > 4) return 0;
     return static_cast<int32_t>(qo_Role->BagAt(bag).size());

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
+#include "features/companions/companion_live.h"
 #include "features/growth/points/ghost_pet.h"
 #include "features/growth/points/guardian_gods.h"
 #include "features/growth/storage/remote_service_menus.h"
@@ -334,3 +335,52 @@ TEST_F(LiveItemUseTest, GuardianStatuettesAndTheGhostPetOpenTheirWindows) {
 }
 
 }  // namespace
+
+// Items used on a person (37380 and 58590 aim the pointer's kinds 71 and 70) and the throwing toys (kind
+// 57) arm their kind's click: a click on another person sends the use on that person (152/150 with code 18
+// or 11); a throw goes to the map point; either way the aiming ends.
+TEST_F(LiveItemUseTest, ItemsThatAimThePointerArmTheirKindsClickAndTheClickEndsTheAiming) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TCompanionServices> companions{CompanionServices, &CompanionLive()};
+  Tqo_Man& other = AddPerson(5150, "other");
+  struct Case {
+    uint16_t item;
+    int32_t kind;
+    bool onPerson;
+    std::string sent;  // the start of the message the click sends
+  };
+  const std::vector<Case> cases = {
+      {37380, 71, true, "98 96 12 00"},
+      {58590, 70, true, "98 96 0B 00"},
+      {58107, 57, false, "98 A0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(qo_Role->AddItem(c.item, 0, 1, kSlotNormal));
+    ASSERT_TRUE(qo_Role->AddItem(c.item, 0, 1, kSlotNormal));
+    const int32_t bag = Tqo_Role::BagOfItem(c.item);
+    int32_t slot = 0;
+    while (slot < kBagSlots && qo_Role->BagAt(bag)[static_cast<size_t>(slot)].item != c.item) ++slot;
+    qo_Role->PutOnQuickBar(bag, slot);
+    ASSERT_EQ(int{qo_Role->QuickBar[1].item}, c.item);
+    UseItemFromShortcut(1);
+    EXPECT_EQ(cursor.cursorKind, c.kind);
+    EXPECT_TRUE(cursor.armed);
+    EXPECT_TRUE(cursor.targeting);
+    if (c.onPerson) EXPECT_EQ(cursor.targetItem, c.item);
+    h.TakeQueued();
+
+    manager.SetHover(c.onPerson ? &other : nullptr);
+    cursor.Disarm();
+    cursor.lastShotTick = FrameTick - 5000;
+    cursor.ApplyTargetClick(mbLeft, 0, 300, 200);
+    const std::vector<std::string> sent = h.TakeQueued();
+    ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(sent[0].rfind(c.sent, 0), 0u) << sent[0];
+    if (c.onPerson) EXPECT_NE(sent[0].find(ToHex(Int32ToLeBytes(5150))), std::string::npos) << sent[0];
+    EXPECT_EQ(cursor.cursorKind, 0);
+    EXPECT_FALSE(cursor.targeting) << "the next click walks";
+    manager.SetHover(nullptr);
+  }
+}

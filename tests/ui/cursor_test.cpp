@@ -483,10 +483,14 @@ TEST_F(CursorTest, TargetClicksByKind) {
     cursor.SetCommandTarget(11, 12, 13);
     cursor.targetItem = 501;
     cursor.lastShotTick = FrameTick - 5000;
+    cursor.SetTargeting(true);
     cursor.ApplyTargetClick(mbLeft, 0, c.x, c.y);
     EXPECT_EQ(log_, c.expected);
     EXPECT_EQ(cursor.cursorKind, c.kindAfter);
     EXPECT_EQ(cursor.keptKind, c.keptAfter);
+    // An action that puts the arrow back ends the aiming, so that the next click walks.
+    EXPECT_EQ(cursor.targeting, c.kindAfter != 0);
+    cursor.SetTargeting(false);
   }
   EXPECT_NE(ScreenCursors().Slot(61), nullptr);
   Armed(101).ApplyTargetClick(mbLeft, 0, 0, 0);
@@ -500,10 +504,12 @@ TEST_F(CursorTest, ClickCallbackAndAmmunitionInterval) {
   });
   cursor.ApplyTargetClick(mbLeft, ssCtrl, 0, 0);
   EXPECT_EQ(log_, (Log{"callback 0,4", "ammunition", Message("game", 160, HexBytes("E8 03 D0 07"))}));
-  // A second shot within 1000 ms is not sent: the common ending instead.
+  // A second shot within 1000 ms is not sent: the common ending instead, which ends the aiming too.
   Step(1000);
-  Armed(57).ApplyTargetClick(mbLeft, 0, 0, 0);
+  Armed(57).SetTargeting(true);
+  cursor.ApplyTargetClick(mbLeft, 0, 0, 0);
   EXPECT_EQ(log_, (Log{"callback 0,0", "action cleared", "relink 3"}));
+  EXPECT_FALSE(cursor.targeting);
   Step(1);
   Armed(57).clickCallback = nullptr;
   cursor.ApplyTargetClick(mbLeft, 0, 0, 0);

@@ -190,11 +190,15 @@ class TCompanionLive : public TCompanionServices {
   // --- end child visit view
  public:
   // TCompanionServices members answered as nothing here:
+  // Which pieces make a set and what wearing one gives are not told, so no set has a reward to check.
   void CheckEquipmentSetReward() override {}
+  // The marks of the overlay pass's third walk are not told (no picture, place or condition): none drawn.
   void DrawCompanionMarks(Tqo_Man& /*person*/) override {}
   // The three lists of halo look codes are not given: nobody wears one.
   bool WearsHaloLook(const Tqo_Man& /*person*/) override { return false; }
+  // Nothing sets a person's celebration flag and its pictures and place are not told: nothing to draw.
   void DrawCelebration(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) override {}
+  // Nothing fills the contest entrants record or lays out its entries: every person is drawn as itself.
   bool DrawContestEntrant(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) override {
     return false;
   }
