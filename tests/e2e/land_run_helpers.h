@@ -12,7 +12,7 @@ constexpr uint16_t kLandRunVillage = 21001;
 // The built-in login scenario with `entry` as the world entry's body in place of the built-in one.
 inline std::string LoginWithWorldEntry(const LoginScenarioValues& values, const std::string& entry) {
   std::string scenario = LoginScenarioText(values);
-  const std::string builtIn = ToHex(WorldEntryBody(values.clockValue));
+  const std::string builtIn = ToHex(WorldEntryBody(values.clockValue, values.featureSwitch));
   scenario.replace(scenario.find(builtIn), builtIn.size(), ToHex(entry));
   return scenario;
 }

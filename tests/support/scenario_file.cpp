@@ -121,7 +121,7 @@ std::string ListedItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
 
 }  // namespace
 
-std::string WorldEntryBody(uint32_t clockValue) {
+std::string WorldEntryBody(uint32_t clockValue, uint8_t featureSwitch) {
   // The bag list: the worn sword (listed in the bag too, so the equipment takes it out) and two stacks
   // of antidotes.
   std::string record = Int16ToLeBytes(3) + ListedItem(kWorldEntrySword, 0, 30) +
@@ -139,11 +139,11 @@ std::string WorldEntryBody(uint32_t clockValue) {
   block.replace(38, 2, Int16ToLeBytes(kWorldEntryScene));
   block.replace(42, 2, Int16ToLeBytes(400));
   block.replace(46, 2, Int16ToLeBytes(300));
-  // The attribute block (all 0 but the money) and the trailing fields (the feature switch on).
+  // The attribute block (all 0 but the money) and the trailing fields.
   std::string attributes(559, '\0');
   attributes.replace(87, 4, Int32ToLeBytes(kWorldEntryMoney));
   std::string trailing(22, '\0');
-  trailing[0] = 1;
+  trailing[0] = static_cast<char>(featureSwitch);
   trailing.replace(15, 4, Int32ToLeBytes(static_cast<int32_t>(kWorldEntryServerNumber)));
   trailing[21] = static_cast<char>(kWorldEntryStageByte);
   return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record + block + attributes + trailing;
@@ -169,7 +169,7 @@ std::string LoginScenarioText(const LoginScenarioValues& v) {
   text += "expect-type 24\n";
   text += "expect-type 25\n";
   text += "# The world entry; the client reports its switches (channels, then the others).\n";
-  text += "send 30 " + ToHex(WorldEntryBody(v.clockValue)) + "\n";
+  text += "send 30 " + ToHex(WorldEntryBody(v.clockValue, v.featureSwitch)) + "\n";
   text += "expect-type 42\n";
   text += "expect-type 36\n";
   text += "# The scene is ready.\n";

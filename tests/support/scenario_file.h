@@ -32,7 +32,8 @@ struct LoginScenarioValues {
   std::string replyAccount = "12345";  // the account number of the login reply
   uint32_t loginId = 4321;
   uint8_t serverGroup = 2;
-  uint32_t clockValue = 9;  // the world entry's game clock
+  uint32_t clockValue = 9;    // the world entry's game clock
+  uint8_t featureSwitch = 1;  // the world entry's feature switch (the first of its trailing fields)
 };
 
 // The built-in scenario as text: the client's login (any account and password); the handshake and the
@@ -49,8 +50,9 @@ std::string CharacterLoginReply(const LoginScenarioValues& values = {});
 // The world entry's body: the clock, then the own character's record: three bag records (the worn
 // sword and two stacks of antidotes of the sample item table), the sword in equipment slot 6, the own
 // person's block ("Wanderer" in kWorldEntryScene at (400, 300)), an attribute block whose only value is
-// the money, and the trailing fields (the feature switch on, the game-server number and the stage byte).
-std::string WorldEntryBody(uint32_t clockValue);
+// the money, and the trailing fields (the feature switch, on unless given, the game-server number and the
+// stage byte).
+std::string WorldEntryBody(uint32_t clockValue, uint8_t featureSwitch = 1);
 constexpr uint16_t kWorldEntrySword = 101;
 constexpr uint16_t kWorldEntryAntidote = 102;
 constexpr uint32_t kWorldEntryMoney = 5000;
