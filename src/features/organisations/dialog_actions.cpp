@@ -60,11 +60,6 @@ void AskSharedText(const std::string& prompt, TTextAnswer answer) {
   if (qo_TextInputForm != nullptr) qo_TextInputForm->AskText(prompt, std::move(answer));
 }
 
-// The self-challenge's art kind code and the scene's flag that its battle was requested; the self-made
-// art window reads both once it exists.
-uint8_t selfChallengeArtCode = 0;
-bool selfChallengeRequested = false;
-
 }  // namespace
 
 int32_t ItemRecordOfName(std::string_view name) {
@@ -230,18 +225,12 @@ void AnswerSelfChallenge(bool ok, int32_t kind) {
       GrowthServices->CloseSelfMadeWindow();
     return;
   }
-  selfChallengeArtCode = SelfChallengeArtCode(kind);
+  // The weapon's art kind code takes the place of the set number in the command window's creation
+  // state; the scene marks the self-made art's test battle as asked for, as a combined art's does.
+  if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.setNumber = SelfChallengeArtCode(kind);
   if (qo_MsgSender != nullptr) {
     qo_MsgSender->SendComboSkillRequest(13, CodeBytes({static_cast<uint8_t>(kind)}));
     qo_MsgSender->SendStartBattle(0, 1, 1, 0, 9, 1, 3, 11002, Random(65536), 0, 0);
   }
-  selfChallengeRequested = true;
-}
-
-uint8_t SelfChallengeArtKind() {
-  return selfChallengeArtCode;
-}
-
-bool SelfChallengeRequested() {
-  return selfChallengeRequested;
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
 }
