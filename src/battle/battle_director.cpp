@@ -506,12 +506,14 @@ class TQM::Surroundings final : public TFightSurroundings {
   void SetLastArtBaseDelay(int32_t delay) override { lastArtBaseDelay_ = delay; }
   int32_t LastArtBaseDelay() override { return lastArtBaseDelay_; }
   // The special arts' cost, paid from the own fighter's internal force and the own character's killing
-  // aura. The first-mark flag, the cost surcharge and the reduced-cost switches are not kept by this
-  // client yet: they count as clear.
+  // aura, a tenth of it while the stage controller's cheap-art switches are on. The cost surcharge is
+  // not kept by this client yet: it counts as none.
   std::string UltimateArtRefusal(int32_t art, int32_t level) override {
     if (QM_Fight == nullptr) return {};
     const TSpecialArtPurse purse{.InternalForce = QM_Fight->CampOne[0].InnerForce,
-                                 .KillingAura = qo_Role != nullptr ? qo_Role->KillingAura : 0};
+                                 .KillingAura = qo_Role != nullptr ? qo_Role->KillingAura : 0,
+                                 .FirstMark = qo_Role != nullptr && qo_Role->FirstMark != 0,
+                                 .Reduced = ShellServices != nullptr && ShellServices->ArtCostReduced()};
     return CheckSpecialArtCost(purse, art, level);
   }
 

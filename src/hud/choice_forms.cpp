@@ -8,6 +8,7 @@
 #include "hud/account_window_parts.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
+#include "services/organisation_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -154,6 +155,12 @@ void Tqo_NewInfoForm::LoadPage() {
 }
 
 void Tqo_NewInfoForm::Confirm() {
+  if (chosenTopic == kFeatureGuideTopic) {
+    // The organisation features are explained by the feature guide, not by a picture; no feature is
+    // chosen here, so its message box opens the one last chosen from the command menu.
+    if (OrganisationServices != nullptr) OrganisationServices->OpenFeatureGuide(0);
+    return;
+  }
   showing = 1;
   LoadPage();
 }

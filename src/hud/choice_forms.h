@@ -46,9 +46,12 @@ class Tqo_InpowerForm : public Tqo_Form {
 class Tqo_NewInfoForm : public Tqo_Form {
  public:
   static constexpr int32_t kTopicCount = 13;
+  // The fourteenth topic, the organisation features ("拜师创派"): not offered by the list (which shows
+  // topics 0..12); OK with it opens the feature guide instead of a picture.
+  static constexpr int32_t kFeatureGuideTopic = 13;
 
   Tqo_NewInfoForm();
-  // OK: the chosen topic's first picture over the whole screen.
+  // OK: the chosen topic's first picture over the whole screen (the feature guide for its topic).
   void Confirm();
   // The picture of the current topic and page.
   void LoadPage();

@@ -10,6 +10,7 @@
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "platform/clock.h"
+#include "services/organisation_services.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
@@ -186,6 +187,11 @@ bool Tqo_CommandForm::IsValidNameText(const std::string& text) {
     if (byte >= 128) ++i;  // the second byte of a two-byte character is not tested
   }
   return true;
+}
+
+void Tqo_CommandForm::RunGuidedCommand(int32_t feature) {
+  // The organisations area owns the guide and remembers the feature for the guide's message box.
+  if (OrganisationServices != nullptr) OrganisationServices->OpenFeatureGuide(feature);
 }
 
 void Tqo_CommandForm::ButtonPress(int32_t column, int32_t row) {

@@ -248,6 +248,9 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   // The dispatcher: common refusals, translation, then the command's case. Nothing is returned; every
   // outcome is a notice, a message, a window or an armed pointer.
   void RunCommand(int32_t command);
+  // The guided commands (1 take apprentices, 2 find a master, 3 the faction command window): the feature
+  // guide is shown first and the chosen feature is opened after its last answer.
+  void RunGuidedCommand(int32_t feature);
 
   // The picture id of a tab's button `index`, -1 outside the page (page 1 index 12 needs the extra-channel
   // flag).

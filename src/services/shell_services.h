@@ -84,6 +84,9 @@ class TShellServices {
   virtual int32_t TestArtId() = 0;
   // The main window's timer: its runs counted over the last whole second (the pace of battle actions).
   virtual uint32_t FrameRate() = 0;
+  // Either of the two cheap-art switches the server turns on and off (169/47): the special arts then
+  // cost a tenth.
+  virtual bool ArtCostReduced() = 0;
   // The level byte of headquarters building record 1..8 that the stage controller keeps (0 for none).
   virtual uint8_t HeadquartersBuildingLevel(int32_t /*record*/) = 0;
   // Per-character settings: the chat log's kind colour 1..8 (white outside).

@@ -37,6 +37,7 @@
 #include "features/housing/home_handle.h"
 #include "features/lists/confirm_form.h"
 #include "features/lists/equipment_picker.h"
+#include "features/lists/item_list_window.h"
 #include "features/lists/other_choice_answers.h"
 #include "features/minigames/key_box_laba.h"
 #include "features/minigames/ticket_laba.h"
@@ -65,6 +66,7 @@
 #include "items/learning_rules.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
+#include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/amusement_services.h"
 #include "services/battle_services.h"
@@ -513,6 +515,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
     HomeHandle().houseCommandAsked = true;
   }
   // --- end commerce
+  // Item 58464, the jigsaw ticket: the command window's mini-game flag marks the game as the ticket's,
+  // then the scene plays jigsaw game 50 (a win uses the ticket up).
+  static void StartTicketMiniGame() {
+    constexpr int32_t kTicketGame = 50;
+    if (qo_CommandForm != nullptr) qo_CommandForm->miniGameFlag = 1;
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->StartMiniGame(kTicketGame);
+  }
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
@@ -522,6 +531,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::FlowerWindow) OpenGiveFlowerForm(argument);
     if (feature == TItemFeature::FireworkText) AskFireworkText();
     if (feature == TItemFeature::WishText) AskWishText();
+    if (feature == TItemFeature::MiniGame) StartTicketMiniGame();
+    if (feature == TItemFeature::ExchangeList) ShowPackageExchangeListLive(static_cast<uint16_t>(argument));
     if (feature == TItemFeature::BountyText) AskHuntName();
     if (feature == TItemFeature::PoisonMaterials) OpenItemTransferWindow(TDox_ItemForm::kPoisonCoating);
     if (feature == TItemFeature::VioletOil) AskVioletOilQuestion(*this, static_cast<uint16_t>(argument));

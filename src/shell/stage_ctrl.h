@@ -233,6 +233,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t ArtSpeedOverride() override;
   int32_t TestArtId() override;
   uint32_t FrameRate() override;
+  bool ArtCostReduced() override { return ContestTables.CheapArtOn(); }
   uint8_t HeadquartersBuildingLevel(int32_t record) override;
   // The system menu's switches and the player's own leave (SendLeaveGame).
   int32_t OnlineTimeUnits() override { return OnlineTimeValue; }

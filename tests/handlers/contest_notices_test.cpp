@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "battle/battle_director.h"
 #include "battle/events/king_tables.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "hud/control_form.h"
 #include "hud/list_form.h"
@@ -29,6 +31,7 @@
 #include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
+#include "services/shell_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_test_director.h"
 #include "support/family_body.h"
@@ -139,6 +142,23 @@ TEST_F(ContestNoticesTest, CheapArtSwitchesGoOnAndOffOneByOne) {
     EXPECT_EQ(Tables().CheapArt[0], s.first) << "after " << int(s.code);
     EXPECT_EQ(Tables().CheapArt[1], s.second) << "after " << int(s.code);
   }
+}
+
+// The switches reach the special arts' cost check of the battle director: art 5505 at level 200 costs
+// a tenth (30 internal force, 150 aura) while either is on.
+TEST_F(ContestNoticesTest, CheapArtSwitchesReduceTheSpecialArtsCost) {
+  ScopedBattleDirector director;
+  auto fight = std::make_unique<TQM_Fight>();
+  ScopedGlobal<TQM_Fight> running{QM_Fight, fight.get()};
+  fight->CampOne[0].InnerForce = 30;
+  qo_Role->KillingAura = 1500;  // the full aura: only the internal force falls short
+  ASSERT_EQ(ShellServices, qo_StageCtrl);
+  EXPECT_EQ(BattleSurroundings().UltimateArtRefusal(5505, 200), GB("内力不足"));
+  ASSERT_TRUE(Post(TFamilyBody(47).Byte(3)));
+  EXPECT_EQ(BattleSurroundings().UltimateArtRefusal(5505, 200), "");
+  qo_Role->KillingAura = 149;
+  EXPECT_EQ(BattleSurroundings().UltimateArtRefusal(5505, 200), GB("煞气不足"));
+  ASSERT_TRUE(Post(TFamilyBody(47).Byte(4)));
 }
 
 TEST_F(ContestNoticesTest, VitalsRestoredAndEquipmentSlot3Off) {

@@ -33,6 +33,7 @@
 #include "items/item_use.h"
 #include "items/item_use_checks.h"
 #include "items/item_use_world.h"
+#include "scene/scene_ctrl.h"
 #include "services/list_window_services.h"
 #include "shell/item_use_live.h"
 #include "shell/stage_ctrl.h"
@@ -295,6 +296,37 @@ TEST_F(LiveItemUseTest, QuickSpendingPillsStartTheCommandWindowsState) {
   EXPECT_EQ(commands.quickPointRate, 2500);
   EXPECT_EQ(commands.quickPointLimitStart, 5000u);
   FrameTick = savedTick;
+}
+
+// The jigsaw ticket (58464) marks the game as the ticket's in the command window and starts game 50.
+TEST_F(LiveItemUseTest, TheJigsawTicketStartsItsGameWithTheCommandWindowsFlag) {
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  ASSERT_NE(qo_SceneCtrl, nullptr);
+  ItemUseWorld()->OpenFeature(TItemFeature::MiniGame, 58464);
+  EXPECT_EQ(commands.miniGameFlag, 1);
+  EXPECT_EQ(qo_SceneCtrl->MiniGameKind, 50);
+  qo_SceneCtrl->EndMiniGame();
+}
+
+// A package ticket (use class 1, value 4) opens the exchange list of its contents (the lines themselves
+// are the item lists' own); the chosen row asks for that content with the ticket's id.
+TEST_F(LiveItemUseTest, APackageTicketOpensItsExchangeListAndAsksForTheChosenContent) {
+  Tqo_MenuHandler manager;
+  TDox_Form list;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TDox_Form> listSlot{Dox_Form, &list};
+  manager.AddWindow(&list);
+  list.AddLine("left over");
+  ItemUseWorld()->OpenFeature(TItemFeature::ExchangeList, kAuraPill);
+  ASSERT_TRUE(list.Showing);
+  EXPECT_EQ(list.Title, GB("请选择兑换物品"));
+  EXPECT_TRUE(list.Lines.empty()) << "an item without contents lists nothing, and the old lines are gone";
+  const TListRowEvent choose = list.OnChoose;
+  list.CloseList();
+  h.TakeQueued();
+  choose(2);
+  EXPECT_EQ(h.TakeQueued().at(0), "A2 33 2A 6E 02");
 }
 
 // The guardian statuettes read the god records (kind, boarding time) and open the god window of their

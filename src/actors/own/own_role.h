@@ -319,8 +319,8 @@ class Tqo_Role {
   std::array<LifeSkillRecord, kLifeSkills> LifeSkills{};    // codes 190..211
   std::array<PractisedSkillEntry, 16> PractisedSkills{};
   std::array<ItemCountEntry, 65> ItemCounts{};
-  // --- leisure: the materials store (ItemCounts) has been received from the server; a signed value the
-  // leisure family sets (its use lies with the features that read it).
+  // --- leisure: the medicine chest's contents (ItemCounts) have been received from the server (184/151);
+  // until then a deposit into the chest asks for them first.
   bool ItemCountsReceived = false;
   int32_t LeisureValue = 0;
   // --- end leisure

@@ -365,6 +365,10 @@ void Tqo_MapCtrl::PaintOverlays() {
   };
   personPass(MapPaintHooks.drawStatusIcon, 1);
   personPass(MapPaintHooks.drawBubble, 2);
+  // The rotating signs some persons carry over their heads, drawn with the bubbles.
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (Tqo_Man* man = person(entry)) man->DrawSignBubble(ViewX, ViewY);
+  }
   for (const TDrawEntry& entry : DrawEntries()) {
     if (Tqo_Man* man = person(entry)) {
       if (MapPaintHooks.drawEmoteAndEffects) MapPaintHooks.drawEmoteAndEffects(*man, ViewX, ViewY);

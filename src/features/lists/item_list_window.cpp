@@ -79,6 +79,22 @@ void ShowCoinExchangeListLive() {
   TItemLists(ItemListWindowLive(), facts).ShowCoinExchangeList();
 }
 
+void ShowPackageExchangeListLive(uint16_t package) {
+  TDox_Form& form = ListForm();
+  form.ClearLines();
+  form.SetBounds(250, 80, 263, 312);
+  form.FramePicture = "lote02";
+  form.Title = GB("请选择兑换物品");
+  form.LargeTitle = true;
+  form.LineColor = 2113;
+  form.OnChoose = [package](int32_t row) {
+    TItemLists::AnswerPackageChoice(package, static_cast<uint8_t>(row));
+  };
+  TItemListFacts nothingElse;
+  TItemLists(ItemListWindowLive(), nothingElse).ShowPackageContents(2, package);
+  form.SetLineSpacing(21);
+}
+
 // --- inlay
 void ShowTipListLive() {
   std::vector<TipRecord>& tips = ItemListTips();

@@ -29,6 +29,10 @@ TItemListWindowLive& ItemListWindowLive();
 
 // The coin-exchange list of the command window over the exchange catalogue the server sent.
 void ShowCoinExchangeListLive();
+// The exchange list of a package ticket (an item of use class 1 with value 4): "请选择兑换物品", picture
+// "lote02" at (250, 80), 263 x 312, one line per content of the package; choosing row n asks the server
+// for that content (162/51 with the package and n).
+void ShowPackageExchangeListLive(uint16_t package);
 
 // --- inlay: the tips list of command 8032 ("霁老师的小提醒", picture "amuse21" at (260, 150), 353 x 217):
 // one line per tip of dat\tip.dat (read once and kept); a chosen tip shows in the multi-layout window.

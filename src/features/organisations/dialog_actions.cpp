@@ -60,10 +60,6 @@ void AskSharedText(const std::string& prompt, TTextAnswer answer) {
   if (qo_TextInputForm != nullptr) qo_TextInputForm->AskText(prompt, std::move(answer));
 }
 
-// The scene's flag that the self-challenge's battle was requested; the self-made art window reads it once
-// it exists. The art kind code is kept by the command window (its self-made art weapon class).
-bool selfChallengeRequested = false;
-
 }  // namespace
 
 int32_t ItemRecordOfName(std::string_view name) {
@@ -229,18 +225,12 @@ void AnswerSelfChallenge(bool ok, int32_t kind) {
       GrowthServices->CloseSelfMadeWindow();
     return;
   }
+  // The weapon's art kind code is kept by the command window (its self-made art weapon class); the scene
+  // marks the self-made art's test battle as asked for, as a combined art's does.
   if (qo_CommandForm != nullptr) qo_CommandForm->selfMade.weaponClass = SelfChallengeArtCode(kind);
   if (qo_MsgSender != nullptr) {
     qo_MsgSender->SendComboSkillRequest(13, CodeBytes({static_cast<uint8_t>(kind)}));
     qo_MsgSender->SendStartBattle(0, 1, 1, 0, 9, 1, 3, 11002, Random(65536), 0, 0);
   }
-  selfChallengeRequested = true;
-}
-
-uint8_t SelfChallengeArtKind() {
-  return qo_CommandForm != nullptr ? qo_CommandForm->selfMade.weaponClass : 0;
-}
-
-bool SelfChallengeRequested() {
-  return selfChallengeRequested;
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
 }

@@ -55,13 +55,10 @@ void AnswerArtRecord(bool ok);
 
 // --- The self-challenge before a self-made art of art kind k (the self-made art window asks it).
 void AskSelfChallenge(int32_t kind);
-// OK: the command form's art kind code from k (0→11, 1→14, 2→12, 3→15, 4→13, 11→18, else 0), 150/13 with
-// k, the self-challenge battle request (48: target 0, bytes 1 1 0 9 1 3, group 11002, a random tag) and
-// the scene's self-challenge flag. Cancel: 150/10 and the self-made art window closed when it exists.
+// OK: the art kind code of k (0→11, 1→14, 2→12, 3→15, 4→13, 11→18, else 0) as the command window's set
+// number, 150/13 with k, the self-challenge battle request (48: target 0, bytes 1 1 0 9 1 3, group 11002,
+// a random tag) and the scene's test-battle flag (ComboArtFlag). Cancel: 150/10 and the self-made art
+// window closed when it exists.
 void AnswerSelfChallenge(bool ok, int32_t kind);
 // The art kind code of an art kind k, 0 for a kind without one.
 uint8_t SelfChallengeArtCode(int32_t kind);
-// The art kind code the last accepted self-challenge kept and whether its battle was requested (the
-// self-made art window reads them).
-uint8_t SelfChallengeArtKind();
-bool SelfChallengeRequested();

@@ -31,7 +31,6 @@
 #include "ui/window_manager.h"
 
 TDox_ItemForm* Dox_ItemForm = nullptr;
-bool MedicineChestReceived = false;
 bool (*ItemTransferRefusesStorage)(uint16_t item) = nullptr;
 
 namespace {
@@ -609,7 +608,9 @@ void TDox_ItemForm::OnDonationCountEntered(bool ok, int32_t count) {
 
 void TDox_ItemForm::SendMedicine(const std::vector<std::pair<uint16_t, int32_t>>& counts) {
   if (qo_MsgSender == nullptr) return;
-  if (!MedicineChestReceived) qo_MsgSender->SendGameCmd(151, std::string());
+  // Until the server has sent the chest's contents (184/151, the own role's item counts) a deposit
+  // asks for them first.
+  if (qo_Role == nullptr || !qo_Role->ItemCountsReceived) qo_MsgSender->SendGameCmd(151, std::string());
   std::string fields;
   for (const auto& [id, n] : counts) {
     static_assert(kMedicineCountBytes == 2);

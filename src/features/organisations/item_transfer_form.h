@@ -202,9 +202,6 @@ bool DonationOf(uint16_t id, int32_t& material, int32_t& value);
 // 40805..40813, 44213..44217, 55004..55027, 55601..55605, 55701..55717.
 bool IsMedicineChestItem(uint16_t id);
 
-// Whether the medicine chest's contents have been received from the server; until then a deposit
-// first asks for them (152/151). The chest's message sets it.
-extern bool MedicineChestReceived;
 // The settings' refusal of items that cannot be stored (Tqo_GameSet.IsNonStorableItem with the transfer
 // class checked), filled by the running client; null refuses nothing.
 extern bool (*ItemTransferRefusesStorage)(uint16_t item);

@@ -1,5 +1,6 @@
 // The organisation service's faction members: the command window's merge check and opening, and the
 // status and duty window that the status reply opens.
+#include "features/lists/command_menu_lists.h"
 #include "features/organisations/faction_form.h"
 #include "features/organisations/faction_member_form.h"
 #include "features/organisations/organisation_live.h"
@@ -42,7 +43,10 @@ int32_t TOrganisationLive::CommandSchoolWindowMode() {
 }
 
 namespace {
-// The guide's chosen feature that is the faction command window.
+// The features the guide leads to: the mentor's list (taking apprentices), the master search and the
+// faction command window.
+constexpr int32_t kGuidedTakeApprentices = 1;
+constexpr int32_t kGuidedFindMaster = 2;
 constexpr int32_t kGuidedFactionWindow = 3;
 }  // namespace
 
@@ -51,5 +55,7 @@ void TOrganisationLive::OpenFactionCommandWindow() {
 }
 
 void TOrganisationLive::OpenGuidedFeature(int32_t feature) {
+  if (feature == kGuidedTakeApprentices) ShowMentorList();
+  if (feature == kGuidedFindMaster) ShowMasterQueryList();
   if (feature == kGuidedFactionWindow) ::OpenFactionCommandWindow();
 }

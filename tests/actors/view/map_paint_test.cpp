@@ -14,6 +14,7 @@
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
+#include "common/timers.h"
 #include "link/msg_sender.h"
 #include "services/actor_services.h"
 #include "services/companion_services.h"
@@ -323,6 +324,20 @@ TEST_F(MapOverlayTest, PassesWalkTheListInOrderAndPlatesFollowTheirRules) {
   EXPECT_EQ(std::count(ctrl.begin(), ctrl.end(), "npc pass 4"), 0);
   EXPECT_EQ(std::count(ctrl.begin(), ctrl.end(), "npc pass 5"), 1);
   EXPECT_EQ(std::count(ctrl.begin(), ctrl.end(), "plate 21"), 0);
+}
+
+TEST_F(MapOverlayTest, TheOverlayPassTurnsTheSignsOfPersonsInView) {
+  Tqo_Man& signed_ = PersonAt(21, 1100, 1100);
+  Tqo_Man& plain = PersonAt(22, 1100, 1200);
+  for (Tqo_Man* man : {&signed_, &plain}) {
+    man->Sign = {.x = 1100, .y = 1100, .texts = {"one", "", "three", "", ""}, .clock = FrameTick};
+  }
+  signed_.SignShown = 1;
+  Paint(smTileMap);
+  FrameTick += 3001;
+  Overlays();
+  EXPECT_EQ(signed_.Sign.shown, 2) << "the empty second text is skipped";
+  EXPECT_EQ(plain.Sign.shown, 0) << "a sign that is not shown does not turn";
 }
 
 TEST_F(MapOverlayTest, RideViewShowsRiderPlatesAndPersonsAboardGetNone) {

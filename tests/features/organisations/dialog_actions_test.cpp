@@ -21,6 +21,7 @@
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "scene/scene_ctrl.h"
 #include "services/growth_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
@@ -178,6 +179,11 @@ TEST_F(DialogActionsTest, ArtRecordAndSelfChallengeSendTheirMessages) {
 
   DialogGrowthFake growth;
   ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &growth};
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  Tqo_SceneCtrl scene;
+  ScopedGlobal<Tqo_SceneCtrl> sceneScope{qo_SceneCtrl, &scene};
+  commands.selfMade.setNumber = 2;
   AskSelfChallenge(3);
   EXPECT_EQ(hud.askedTag, 3);
   hud.pending(false, 3);
@@ -186,19 +192,18 @@ TEST_F(DialogActionsTest, ArtRecordAndSelfChallengeSendTheirMessages) {
   growth.open = true;
   hud.pending(false, 3);
   EXPECT_EQ(growth.closed, 1);
+  EXPECT_EQ(commands.selfMade.setNumber, 2) << "a refusal keeps the set number";
   Sent();
   // The accepted challenge's art kind code is kept by the command window.
-  Tqo_CommandForm command;
-  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &command};
   hud.pending(true, 3);
-  EXPECT_EQ(command.selfMade.weaponClass, 15);
+  EXPECT_EQ(commands.selfMade.weaponClass, 15);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(ToHex(sent[0]), ToHex(HexBytes("96 0D 03")));
   // 48: target 0, the six bytes, opponent group 11002, then the random tag and the rest.
   EXPECT_EQ(ToHex(sent[1].substr(0, 15)), ToHex(HexBytes("30 00 00 00 00 01 01 00 09 01 03 FA 2A 00 00")));
-  EXPECT_EQ(SelfChallengeArtKind(), 15);
-  EXPECT_TRUE(SelfChallengeRequested());
+  EXPECT_EQ(commands.selfMade.setNumber, 2) << "the set number stays the creation's";
+  EXPECT_EQ(scene.ComboArtFlag, 1);
   const int32_t kinds[] = {0, 1, 2, 3, 4, 11, 5};
   const uint8_t codes[] = {11, 14, 12, 15, 13, 18, 0};
   for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(SelfChallengeArtCode(kinds[i]), codes[i]);

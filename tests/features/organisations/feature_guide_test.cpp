@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "common/format.h"
+#include "features/organisations/faction_form.h"
+#include "features/organisations/organisation_live.h"
+#include "hud/choice_forms.h"
+#include "hud/command_menu.h"
+#include "hud/list_form.h"
 #include "media/resource_root.h"
 #include "services/organisation_services.h"
 #include "support/faction_extra_fixtures.h"
@@ -166,6 +171,57 @@ TEST_F(FeatureGuideTest, AMissingOrEmptyFileSkipsTheGuide) {
   EXPECT_EQ(Dox_Simulate, nullptr);
   EXPECT_EQ(services.opened, (std::vector<int32_t>{2, 2}));
   EXPECT_EQ(manager.WindowCount(), 0);
+}
+
+// The command window's guided commands and the new-info window through the organisations area's own
+// services: without a guide file the guide is skipped and its feature opens at once.
+class GuidedCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResourceRoot = dir.Path();
+    GuideChosenFeature = 0;
+    manager.AddWindow(&list);
+  }
+  void TearDown() override {
+    if (Dox_MyFactionForm != nullptr) Dox_MyFactionForm->CloseWindow();
+    manager.FlushQueues();
+    ResourceRoot = savedRoot;
+  }
+
+  ScratchDir dir;
+  std::string savedRoot = ResourceRoot;
+  Tqo_MenuHandler manager;
+  TDox_Form list;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ScopedGlobal<TDox_Form> listScope{Dox_Form, &list};
+  ScopedGlobal<TOrganisationServices> servicesScope{OrganisationServices, &OrganisationLive()};
+};
+
+TEST_F(GuidedCommandTest, EachGuidedCommandEndsInItsFeature) {
+  Tqo_CommandForm commands;
+  commands.RunGuidedCommand(2);
+  EXPECT_TRUE(list.Showing);
+  EXPECT_EQ(list.Title, GB("请选择")) << "the master search";
+  list.CloseList();
+  commands.RunGuidedCommand(1);
+  EXPECT_EQ(list.Title, GB("为人师表")) << "the mentor's list, where apprentices are taken";
+  list.CloseList();
+  commands.RunGuidedCommand(3);
+  ASSERT_NE(Dox_MyFactionForm, nullptr);
+  EXPECT_EQ(GuideChosenFeature, 3);
+}
+
+TEST_F(GuidedCommandTest, TheNewInfoWindowsFeatureTopicOpensTheGuideWithoutChoosing) {
+  dir.Write("dat/Simulate.dat", ThreeNodeGuideFile());
+  Tqo_NewInfoForm info;
+  info.chosenTopic = Tqo_NewInfoForm::kFeatureGuideTopic;
+  info.Confirm();
+  ASSERT_NE(Dox_Simulate, nullptr);
+  EXPECT_EQ(info.showing, 0) << "no picture is shown";
+  EXPECT_EQ(GuideChosenFeature, 0);
+  Dox_Simulate->CloseWindow();
+  manager.FlushQueues();
+  EXPECT_EQ(Dox_Simulate, nullptr);
 }
 
 }  // namespace

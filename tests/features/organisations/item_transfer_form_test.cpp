@@ -53,7 +53,6 @@ class ItemTransferTest : public CatalogueTest {
     items.Add({.id = kChestHerb, .kind = 48, .name = "herb"});
     items.Add({.id = kHerb2, .kind = 48, .name = "herb2"});
     items.Add({.id = kPoison, .kind = 48, .name = "poison"});
-    MedicineChestReceived = false;
   }
   void TearDown() override {
     if (Dox_ItemForm != nullptr) Dox_ItemForm->Close();
@@ -283,7 +282,7 @@ TEST_F(ItemTransferTest, MedicineDepositsCountPiecesPerIdWithSixteenBitCounts) {
   EXPECT_EQ(SentHex(), ToHex(HexBytes("98 97")) + " | " + ToHex(HexBytes("98 98 65 9F 03 00 DC D6 01 00")));
 
   // The counted path sends the same 16-bit count; with the chest's contents received no 152/151.
-  MedicineChestReceived = true;
+  role.ItemCountsReceived = true;  // as 184/151 leaves it
   form.List(4)[0].availability = kEntryAvailable;
   form.List(4)[1].availability = kEntryAvailable;
   form.RightClickEntry(0, 0);
