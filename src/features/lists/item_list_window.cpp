@@ -17,6 +17,17 @@ class TCoinExchangeFacts : public TItemListFacts {
     for (const ExchangeEntry& entry : CoinExchangeList) entries.push_back({entry.itemId, entry.price});
     return entries;
   }
+
+ public:
+  // TItemListFacts members answered as nothing here:
+  TPillTimer PillTimer(int32_t /*pill*/) override { return {}; }
+  double Now() override { return 0; }
+  std::vector<TRunningEffect> RunningEffects() override { return {}; }
+  TAirLightView AirLightSlot(int32_t /*slot*/) override { return {}; }
+  bool FindAirLight(int32_t /*id*/, TAirLightView& /*light*/) override { return false; }
+  void AskOkCancel(const std::string& /*question*/, int32_t /*tag*/) override {}
+  void CloseTipWindow() override {}
+  void OpenTipWindow(const std::string& /*text*/) override {}
 };
 
 // --- inlay: the tips the list shows, and the multi-layout window that shows the chosen one.
@@ -31,6 +42,16 @@ class TTipWindowFacts : public TItemListFacts {
     if (Mox_NormalForm != nullptr) Mox_NormalForm->CloseForm();
   }
   void OpenTipWindow(const std::string& text) override { OpenTipText(text); }
+
+ public:
+  // TItemListFacts members answered as nothing here:
+  TPillTimer PillTimer(int32_t /*pill*/) override { return {}; }
+  double Now() override { return 0; }
+  std::vector<TRunningEffect> RunningEffects() override { return {}; }
+  std::vector<TCoinExchangeEntry> CoinExchangeEntries() override { return {}; }
+  TAirLightView AirLightSlot(int32_t /*slot*/) override { return {}; }
+  bool FindAirLight(int32_t /*id*/, TAirLightView& /*light*/) override { return false; }
+  void AskOkCancel(const std::string& /*question*/, int32_t /*tag*/) override {}
 };
 // --- end inlay
 
