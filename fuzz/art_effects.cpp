@@ -10,10 +10,11 @@
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "support/art_effect_writer.h"
+#include "support/null_art_effect_records.h"
 
 namespace {
 
-class FuzzArtSurroundings : public ArtEffectSurroundings {
+class FuzzArtSurroundings : public TNullArtEffectSurroundings {
  public:
   FuzzArtSurroundings() {
     const std::string bytes = MakeMrgArchive(

@@ -14,11 +14,12 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "fuzz_check.h"
+#include "support/null_fight_surroundings.h"
 
 namespace {
 
 // Answers from the id itself, so that roles both inside and outside the role tables come up.
-class FuzzReceiverSurroundings : public TFightSurroundings {
+class FuzzReceiverSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return 7001; }
   bool IsSpecialBattleMode() override { return true; }

@@ -12,10 +12,11 @@
 #include "items/item_definition.h"
 #include "items/item_lists.h"
 #include "items/item_tooltip.h"
+#include "support/null_item_tooltip.h"
 
 namespace {
 
-class FuzzFacts : public TItemTooltipFacts {
+class FuzzFacts : public TNullItemTooltipFacts {
  public:
   explicit FuzzFacts(uint8_t seed) : seed_(seed) {}
   bool PrivilegeFlag() override { return (seed_ & 1) != 0; }

@@ -8,6 +8,7 @@
 #include "features/commerce/recipe_catalogue.h"
 #include "features/commerce/recipe_lists.h"
 #include "fuzz_check.h"
+#include "support/null_composition_facts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TLir_ComPos* catalogue = [] {
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(RecipeMaterialCount(r) <= 5 && RecipeSkillCount(r) <= 2);
     Check(DescribeRecipeLines(r.product, r).size() <= 9);
   }
-  TCompositionFacts facts;
+  TNullCompositionFacts facts;
   for (int32_t code : {11, 23, 96, 99, 101, 41001, 41264, 45011, 45205, 61442}) {
     Check(BuildRecipeRows(code, *catalogue, facts).rows.size() <= TRecipeListResult::kMaxRows);
   }

@@ -114,6 +114,10 @@ class TManOwnPersonLink final : public TOwnPersonLink {
 
  private:
   static Tqo_Player* Record() { return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->Player() : nullptr; }
+
+ public:
+  // TOwnPersonLink members answered as nothing here:
+  void SetBankItemSlot(int32_t /*slot*/) override {}
 };
 
 TManOwnPersonLink ownPersonLink;

@@ -519,6 +519,82 @@ class TQM::Surroundings final : public TFightSurroundings {
 
  private:
   int32_t lastArtBaseDelay_ = 0;
+
+ public:
+  // TFightSurroundings members answered as nothing here:
+  int32_t OwnBattleWord() override { return 0; }
+  int32_t OwnItemCount(int32_t /*itemId*/) override { return 0; }
+  bool OwnRoleListsItem(int32_t /*itemId*/) override { return false; }
+  void ApplyOwnMapWeather() override {}
+  int32_t OwnLevelValue() override { return 0; }
+  bool HideNamesInBattle() override { return false; }
+  std::optional<int32_t> SceneRolePair(int32_t /*personId*/) override { return {}; }
+  std::optional<RoleListEntry> SceneRoleListEntry(int32_t /*personId*/) override { return {}; }
+  std::optional<int32_t> ControlPanelLifeFor(int32_t /*ownerId*/) override { return {}; }
+  bool BattleTraceOn() override { return false; }
+  void SetOwnSceneLife(int32_t /*life*/) override {}
+  bool MoveHalvingItemHeld() override { return false; }
+  uint16_t OwnSpecialItemWord() override { return 0; }
+  void SaveFullMoveRange(uint8_t /*range*/) override {}
+  bool OnSecondLink() override { return false; }
+  std::string MapObjectName(int32_t /*index*/) override { return {}; }
+  bool IsStageEntrant(int32_t /*personId*/) override { return false; }
+  void ReturnFromBattle() override {}
+  int32_t OwnSkillOfCommandThreeArt() override { return 0; }
+  std::string GameText(int32_t /*index*/) override { return {}; }
+  bool OwnArtAreaFlag() override { return false; }
+  uint8_t ServerSwitchByte(int32_t /*index*/) override { return 0; }
+  void QueueControlPanel(bool /*show*/) override {}
+  bool OwnBoostOn() override { return false; }
+  uint8_t OwnTimedStateKind() override { return 0; }
+  uint64_t OwnTimedStateElapsedMs() override { return 0; }
+  void ClearOwnTimedState() override {}
+  std::string OwnName() override { return {}; }
+  uint16_t OwnOrgId() override { return 0; }
+  int32_t OwnAttribute(int32_t /*number*/) override { return 0; }
+  uint8_t OwnProfession() override { return 0; }
+  uint8_t OwnFactionRank() override { return 0; }
+  int16_t OwnStatusWord(int32_t /*kind*/) override { return 0; }
+  std::optional<std::string> OwnCrossServerPrefix() override { return {}; }
+  int32_t OwnEquippedArt(int32_t /*slot*/) override { return 0; }
+  int32_t OwnLearntArt(int32_t /*index*/) override { return 0; }
+  int32_t OwnSchoolNumber() override { return 0; }
+  uint16_t OwnWeapon() override { return 0; }
+  uint16_t OwnWeaponSecondWord() override { return 0; }
+  std::vector<WeaponCommandEntry> SpecialWeaponEntries() override { return {}; }
+  std::vector<WeaponCommandEntry> WeaponEntries() override { return {}; }
+  bool AutoRepeatOn() override { return false; }
+  bool ControlPanelLocked() override { return false; }
+  int32_t OwnBoatState() override { return 0; }
+  int32_t OwnMovementArt() override { return 0; }
+  bool OwnWearsEscapeItem() override { return false; }
+  int32_t OwnHiddenWeaponBonus() override { return 0; }
+  void SetOwnMercenaryOrder(uint8_t /*order*/) override {}
+  void SetOwnMercenaryControlled() override {}
+  int32_t PointerQuickBarIndex() override { return -1; }
+  void ReleaseQuickBarEntry(int32_t /*index*/, uint16_t /*item*/, uint16_t /*serial*/,
+                            uint8_t /*count*/) override {}
+  bool HalvedLeapMap() override { return false; }
+  bool SeaMapBlocks(int32_t /*y*/, int32_t /*x*/) override { return false; }
+  uint8_t CommandFormMode() override { return 0; }
+  void PressMainButton(int32_t /*button*/) override {}
+  void ClearOwnPendingBattleItem() override {}
+  void SendPetItemCmd(uint8_t /*sub*/, const std::string& /*text*/, int32_t /*x*/, int32_t /*y*/) override {}
+  int32_t OwnPersonKind() override { return 0; }
+  uint16_t OwnLightSkillLevel() override { return 0; }
+  std::optional<std::string> OwnerEscortName(int32_t /*ownerId*/) override { return {}; }
+  int32_t OwnRoleWord(int32_t /*index*/) override { return 0; }
+  std::optional<uint16_t> ScenePersonWeapon(int32_t /*personId*/) override { return {}; }
+  uint16_t OwnAmmunitionWord() override { return 0; }
+  uint8_t OwnReloadByte() override { return 0; }
+  bool OwnPillTimerArmed(int32_t /*pill*/) override { return false; }
+  void StartOwnPillTimer(int32_t /*pill*/, int32_t /*period*/) override {}
+  bool OwnPillAutoUseSetting(int32_t /*pill*/) override { return false; }
+  void SetOwnPillAutoUseFlag(int32_t /*pill*/) override {}
+  void ClearOwnStatusWords(int32_t /*keptKind*/) override {}
+  bool OwnDiagnosticFlag() override { return false; }
+  uint8_t NpcWalkByte(int32_t /*defIndex*/) override { return 0; }
+  uint8_t GuardianBeastFlag(int32_t /*which*/) override { return 0; }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {

@@ -13,6 +13,7 @@
 #include "battle/client_move_messages.h"
 #include "battle/client_report_messages.h"
 #include "battle/client_side_messages.h"
+#include "battle/fight_without_surroundings.h"
 #include "battle/hero_actions.h"
 #include "battle/position_reports.h"
 #include "media/sound_player.h"
@@ -21,7 +22,7 @@ TFightSurroundings* FightSurroundings = nullptr;
 TQM_Fight* QM_Fight = nullptr;
 
 TFightSurroundings& BattleSurroundings() {
-  static TFightSurroundings none;
+  static TFightWithoutSurroundings none;
   return FightSurroundings ? *FightSurroundings : none;
 }
 

@@ -106,10 +106,10 @@ class TCommandFamilyWorld {
   virtual bool TeamLeader();
   virtual int32_t TeamLeaderId();
   virtual int32_t TeamMembers();
-  virtual bool TeamInSceneTable() { return false; }  // the own team is in the scene's team table
+  virtual bool TeamInSceneTable() = 0;  // the own team is in the scene's team table
   virtual bool CanStartFight();
-  virtual bool GhostShip() { return false; }
-  virtual bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) { return false; }
+  virtual bool GhostShip() = 0;
+  virtual bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) = 0;
   virtual uint32_t CombatExperience();
   virtual int32_t SchoolId();
   virtual bool LeadsSchool();
@@ -121,24 +121,24 @@ class TCommandFamilyWorld {
   virtual int32_t Qi();
   virtual int32_t InnerForce();
   virtual int32_t Sex();  // 1 male, 2 female
-  virtual bool PotionTimerRunning() { return false; }
+  virtual bool PotionTimerRunning() = 0;
   virtual int32_t SpouseId();
-  virtual std::string SpouseName() { return {}; }
+  virtual std::string SpouseName() = 0;
   virtual std::string OwnName();
   virtual uint8_t OwnSecondRank();
-  virtual bool SecondRegionFlag() { return false; }  // the login reply's second region flag
+  virtual bool SecondRegionFlag() = 0;  // the login reply's second region flag
   // The own position in map pixels (on the ship while aboard) and the map's size.
   virtual int32_t OwnX();
   virtual int32_t OwnY();
-  virtual int32_t MapWidth() { return 0; }
-  virtual int32_t MapHeight() { return 0; }
-  virtual bool HasDesignatedInnerArt() { return false; }
-  virtual bool BasicInnerArtTrained() { return false; }  // level or experience not 0
-  virtual bool ThirdTurn() { return false; }
+  virtual int32_t MapWidth() = 0;
+  virtual int32_t MapHeight() = 0;
+  virtual bool HasDesignatedInnerArt() = 0;
+  virtual bool BasicInnerArtTrained() = 0;  // level or experience not 0
+  virtual bool ThirdTurn() = 0;
   virtual bool HasSkillAtLevel(uint16_t skill, int32_t level);
-  virtual bool WearsGift() { return false; }  // already wears a gift of 23045..23046
+  virtual bool WearsGift() = 0;  // already wears a gift of 23045..23046
   // Tqo_ItemForm.GetActionBlocker with the question: a person that must not come along.
-  virtual bool ActionBlocker(int32_t /*question*/) { return false; }
+  virtual bool ActionBlocker(int32_t /*question*/) = 0;
 
   // --- Organisation, school and the player directory.
   virtual int32_t OrgRank();  // 1 leader, 2..4 officers, -1 not found
@@ -146,86 +146,86 @@ class TCommandFamilyWorld {
   virtual std::string OrgName();
   virtual uint32_t Fame();
   virtual int32_t RecommendValue();
-  virtual int32_t OnlineTime() { return 0; }
+  virtual int32_t OnlineTime() = 0;
   // The own organisation's place 1..8 in the headquarters table (0 none) and the upgrade flag of one.
-  virtual int32_t HeadquartersIndex() { return 0; }
-  virtual bool HeadquartersUpgraded(int32_t /*index*/) { return false; }
+  virtual int32_t HeadquartersIndex() = 0;
+  virtual bool HeadquartersUpgraded(int32_t /*index*/) = 0;
   virtual std::optional<TKnownPlayer> FindPlayer(const std::string& name);
   virtual bool IsForbiddenText(const std::string& text);
 
   // --- Switches and states of the HUD and the stage.
-  virtual bool TradeLock() { return false; }
-  virtual bool SafeTradeSwitch() { return false; }
-  virtual bool DiceTableExists() { return false; }
+  virtual bool TradeLock() = 0;
+  virtual bool SafeTradeSwitch() = 0;
+  virtual bool DiceTableExists() = 0;
   virtual int32_t CursorKind();
-  virtual uint32_t TrainingTick() { return 0; }
-  virtual void SetTrainingTick(uint32_t /*tick*/) {}
+  virtual uint32_t TrainingTick() = 0;
+  virtual void SetTrainingTick(uint32_t /*tick*/) = 0;
   // Tqo_SceneCtrl.ShowSceneNotice: true when the scene showed a notice of its own.
-  virtual bool ShowSceneNotice(int32_t /*which*/) { return false; }
+  virtual bool ShowSceneNotice(int32_t /*which*/) = 0;
   virtual std::string ItemName(uint16_t item);
 
   // --- Targets.
   virtual TCommandTarget HoverTarget();
   // A person of the scene by id.
   virtual std::optional<TTargetPerson> PersonById(int32_t id);
-  virtual int32_t NpcIdOfGroup(int32_t /*group*/) { return -1; }
+  virtual int32_t NpcIdOfGroup(int32_t /*group*/) = 0;
   virtual bool CanReach(int32_t personId);
-  virtual bool IsWithinReach(int32_t /*personId*/) { return true; }
+  virtual bool IsWithinReach(int32_t /*personId*/) = 0;
   // The ids of the persons in the rectangle (map pixels), at most 250.
   virtual std::vector<int32_t> NearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom);
   virtual int32_t ViewLeft();
   virtual int32_t ViewTop();
-  virtual uint16_t CarriedGiftItem() { return 0; }  // the gift item the pointer carries, 0 none
+  virtual uint16_t CarriedGiftItem() = 0;  // the gift item the pointer carries, 0 none
 
   // --- Effects.
   // The targets of other features armed on the pointer: the capture feature's public enemy (cursor kind
   // 10) and the talisman feature's removal of the command (3008 or 3010; cursor kind 6), each with the
   // command form as data.
-  virtual void ArmPublicEnemy() {}
+  virtual void ArmPublicEnemy() = 0;
   // The set-sail click (pointer kind 49) on a coast scene.
-  virtual void ArmSetSail() {}
-  virtual void ArmTalismanRemoval(int32_t /*command*/) {}
+  virtual void ArmSetSail() = 0;
+  virtual void ArmTalismanRemoval(int32_t /*command*/) = 0;
   // The pointer shape of a file under the cursor folder installed as system cursor `slot` before a kind.
   virtual void LoadCursorShape(const std::string& path, int32_t slot);
   virtual void SetTargetingKind(int32_t cursorKind);
   virtual void CancelCarry();
   virtual void StopOwnPerson();
   virtual void ShowOwnEmote(int32_t emote, int32_t targetId);
-  virtual void ClearSpecialAction() {}
+  virtual void ClearSpecialAction() = 0;
   // The battle request: the scene fills the director's pending request and message 48 goes out.
   virtual void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
   // The fight pick on the hunter under the pointer (Tqo_Hunter.DoSelect with the pointer's kind).
   virtual void HunterFight();
   virtual void AskText(const std::string& prompt, TTextAnswer answer);
   // A new text box with history (TDox_TextInputForm) of the kind asks.
-  virtual void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) {}
+  virtual void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) = 0;
   virtual void AskMaskedText(const std::string& prompt, TTextAnswer answer);
   virtual void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
-  virtual void SetTextInputLimit(int32_t /*limit*/) {}
+  virtual void SetTextInputLimit(int32_t /*limit*/) = 0;
   // The countdown box held with the text, 60 seconds, its Cancel button at `cancelLeft` and OK hidden
   // when asked.
   virtual void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk);
   virtual void HideCountdown();
-  virtual void SetWaitingForFight() {}
-  virtual void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) {}
-  virtual bool FamilyWindowExists(TFamilyWindow /*window*/) { return false; }
-  virtual void CloseStudyWindow() {}
+  virtual void SetWaitingForFight() = 0;
+  virtual void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) = 0;
+  virtual bool FamilyWindowExists(TFamilyWindow /*window*/) = 0;
+  virtual void CloseStudyWindow() = 0;
   virtual void FinishCurrentEffect();
-  virtual void SetMailButtonState(int32_t /*state*/) {}
-  virtual void RequestHqArrangeMode() {}
-  virtual void SetTalismanTick(uint32_t /*tick*/) {}
-  virtual void RunSceneEventAction(int32_t /*action*/) {}
-  virtual void RunCommand(int32_t /*command*/) {}
+  virtual void SetMailButtonState(int32_t /*state*/) = 0;
+  virtual void RequestHqArrangeMode() = 0;
+  virtual void SetTalismanTick(uint32_t /*tick*/) = 0;
+  virtual void RunSceneEventAction(int32_t /*action*/) = 0;
+  virtual void RunCommand(int32_t /*command*/) = 0;
   virtual void Disconnect();
   virtual void QuitGame();
   // Fireworks: a free text-firework slot 1..10 taken (0 none), the text firework started in it, the
   // map view's show.
-  virtual int32_t TakeTextFireworkSlot(int32_t /*textLength*/) { return 0; }
+  virtual int32_t TakeTextFireworkSlot(int32_t /*textLength*/) = 0;
   virtual void StartTextFirework(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/,
-                                 int32_t /*colour*/) {}
-  virtual void StartMapEffect(int32_t /*effect*/) {}
+                                 int32_t /*colour*/) = 0;
+  virtual void StartMapEffect(int32_t /*effect*/) = 0;
   virtual void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
-                             int32_t /*kind*/) {}
+                             int32_t /*kind*/) = 0;
   virtual int32_t PointerX();
   virtual int32_t PointerY();
   // The millisecond tick and a random number low..high (inclusive).

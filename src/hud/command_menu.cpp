@@ -7,6 +7,7 @@
 
 #include "actors/jail_scenes.h"
 #include "common/format.h"
+#include "hud/command_world_without_features.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ bool OwnIdReserved() {
 }
 
 TCommandWorld& LiveCommandWorld() {
-  static TCommandWorld plain;
+  static TCommandWorldWithoutFeatures plain;
   return liveWorld != nullptr ? *liveWorld : plain;
 }
 

@@ -52,43 +52,43 @@ class TCommandWorld : public TCommandFamilyWorld {
   virtual ~TCommandWorld() = default;
 
   // Facts the common refusals read.
-  virtual bool QuizRunning() { return false; }     // the quiz window exists or the quiz flag is set
-  virtual bool ClanSignUpOpen() { return false; }  // the clan-battle sign-up window exists
-  virtual int32_t SceneNumber() { return 0; }
-  virtual int32_t SceneMode() { return 0; }       // 2 battle, 3 mini-game, 10 light editing
-  virtual int32_t OwnActionState() { return 0; }  // 4: a light-skill leap
-  virtual bool ModalWindowActive() { return false; }
-  virtual bool CasinoOpen() { return false; }
-  virtual bool PracticeOpen() { return false; }
-  virtual bool AllowAction() { return true; }  // at most five actions a second
-  virtual int32_t Unconsciousness() { return 0; }
-  virtual int32_t ConveyanceNumber() { return 0; }
-  virtual int32_t OwnMap() { return 0; }
-  virtual uint8_t FirstRankByte() { return 0; }
-  virtual uint8_t SecondRankByte() { return 0; }
-  virtual bool Redirected() { return false; }  // the link runs on the second connection
-  virtual bool FullAccess() { return false; }  // the server lifted the second connection's limits
-  virtual int32_t OwnPersonId() { return 0; }
-  virtual uint32_t OwnCharacterId() { return 0; }
-  virtual bool ExtraChannelFlag() { return false; }     // the game-master flag: page 1 shows its 13th button
-  virtual bool SharkRaceLobbyShown() { return false; }  // the shark-race lobby or its small menu is shown
+  virtual bool QuizRunning() = 0;     // the quiz window exists or the quiz flag is set
+  virtual bool ClanSignUpOpen() = 0;  // the clan-battle sign-up window exists
+  virtual int32_t SceneNumber() = 0;
+  virtual int32_t SceneMode() = 0;       // 2 battle, 3 mini-game, 10 light editing
+  virtual int32_t OwnActionState() = 0;  // 4: a light-skill leap
+  virtual bool ModalWindowActive() = 0;
+  virtual bool CasinoOpen() = 0;
+  virtual bool PracticeOpen() = 0;
+  virtual bool AllowAction() = 0;  // at most five actions a second
+  virtual int32_t Unconsciousness() = 0;
+  virtual int32_t ConveyanceNumber() = 0;
+  virtual int32_t OwnMap() = 0;
+  virtual uint8_t FirstRankByte() = 0;
+  virtual uint8_t SecondRankByte() = 0;
+  virtual bool Redirected() = 0;  // the link runs on the second connection
+  virtual bool FullAccess() = 0;  // the server lifted the second connection's limits
+  virtual int32_t OwnPersonId() = 0;
+  virtual uint32_t OwnCharacterId() = 0;
+  virtual bool ExtraChannelFlag() = 0;     // the game-master flag: page 1 shows its 13th button
+  virtual bool SharkRaceLobbyShown() = 0;  // the shark-race lobby or its small menu is shown
 
   // Effects every family uses.
   virtual void Notice(const std::string& text);  // a ticker notice in colour 0
   virtual void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks);
 
   // The chat channel (commands 1000..1012).
-  virtual bool ShipControlShown() { return false; }
+  virtual bool ShipControlShown() = 0;
   virtual bool ShipyardStockOpen();
-  virtual bool ControlPanelVisible() { return false; }
+  virtual bool ControlPanelVisible() = 0;
   virtual void SelectShipChannel(int32_t channel);
   virtual void SelectStockChannel(int32_t channel);
-  virtual int32_t ShipChannel() { return 0; }
+  virtual int32_t ShipChannel() = 0;
   virtual void SetShipChannel(int32_t channel);
   virtual int32_t PanelChannel();
   virtual void SelectPanelChannel(int32_t channel);
   virtual void SetPanelChannel(int32_t channel);
-  virtual bool ChannelCycleFlag(int32_t /*channel*/) { return false; }
+  virtual bool ChannelCycleFlag(int32_t /*channel*/) = 0;
 
   // Windows the general commands open, create or toggle: `argument` is the list or mode when the window
   // takes one. Nothing happens for a window this client does not have.
@@ -126,52 +126,52 @@ class TCommandWorld : public TCommandFamilyWorld {
     ChangePassword,
     OptionSwitches,
   };
-  virtual void OpenWindow(TWindow /*window*/, int32_t /*argument*/) {}
-  virtual bool WindowExists(TWindow /*window*/) { return false; }
+  virtual void OpenWindow(TWindow /*window*/, int32_t /*argument*/) = 0;
+  virtual bool WindowExists(TWindow /*window*/) = 0;
   // Arms a targeted pointer action: the pointer takes the cursor kind and the next click in the scene
   // runs `click`.
-  virtual void ArmTarget(int32_t /*cursorKind*/, std::function<void()> /*click*/) {}
+  virtual void ArmTarget(int32_t /*cursorKind*/, std::function<void()> /*click*/) = 0;
   // The pet feature's trade target (cursor kind 6).
-  virtual void ArmPetTrade() {}
+  virtual void ArmPetTrade() = 0;
   // The shared OK/Cancel box with a tag; `answer` receives true for OK.
   virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/,
-                           std::function<void(bool)> /*answer*/) {}
+                           std::function<void(bool)> /*answer*/) = 0;
 
   // Facts of the general commands.
-  virtual bool LeadsTeamWithMembers() { return false; }
-  virtual bool InTeam() { return false; }
-  virtual bool BattleRunning() { return false; }
-  virtual bool OwnHidden() { return false; }
-  virtual bool PetFollowing() { return false; }
-  virtual bool PetAway() { return false; }
-  virtual bool PetCarriesGoods() { return false; }
-  virtual bool PetTradeSwitch() { return false; }
-  virtual bool HasMercenary() { return false; }
-  virtual bool InContest() { return false; }
-  virtual bool AboardShip() { return false; }
-  virtual bool AtSea() { return false; }
-  virtual bool Riding() { return false; }
+  virtual bool LeadsTeamWithMembers() = 0;
+  virtual bool InTeam() = 0;
+  virtual bool BattleRunning() = 0;
+  virtual bool OwnHidden() = 0;
+  virtual bool PetFollowing() = 0;
+  virtual bool PetAway() = 0;
+  virtual bool PetCarriesGoods() = 0;
+  virtual bool PetTradeSwitch() = 0;
+  virtual bool HasMercenary() = 0;
+  virtual bool InContest() = 0;
+  virtual bool AboardShip() = 0;
+  virtual bool AtSea() = 0;
+  virtual bool Riding() = 0;
   // Whether the own character may see the attributes of the house it stands in.
   enum class THouseAccess : uint8_t { NotHome, NotTenant, NotOwner, Allowed };
-  virtual THouseAccess HouseAccess() { return THouseAccess::NotHome; }
-  virtual bool ServantFlag() { return false; }
-  virtual void SetServantFlag(bool /*flag*/) {}
-  virtual bool PorterJobRunning() { return false; }
-  virtual void CancelPorterJob() {}
-  virtual bool PageBoyFlag() { return false; }
-  virtual void SetPageBoyFlag(bool /*flag*/) {}
-  virtual uint32_t Money() { return 0; }
-  virtual uint32_t GamePoints() { return 0; }
-  virtual bool HoldsItem(uint16_t /*item*/) { return false; }
-  virtual int32_t ServerGroup() { return 0; }
-  virtual uint16_t PaymentSwitches() { return 0; }
-  virtual bool ExchangeCatalogueArrived() { return false; }
-  virtual bool MallDataArrived() { return false; }
-  virtual void QueueMessage(const std::string& /*message*/) {}
-  virtual int32_t LanguageValue() { return 0; }
-  virtual void SetLanguage(int32_t /*value*/) {}
-  virtual void SetHouseTaxRequested() {}
-  virtual void SuspendPointerForCasino() {}
+  virtual THouseAccess HouseAccess() = 0;
+  virtual bool ServantFlag() = 0;
+  virtual void SetServantFlag(bool /*flag*/) = 0;
+  virtual bool PorterJobRunning() = 0;
+  virtual void CancelPorterJob() = 0;
+  virtual bool PageBoyFlag() = 0;
+  virtual void SetPageBoyFlag(bool /*flag*/) = 0;
+  virtual uint32_t Money() = 0;
+  virtual uint32_t GamePoints() = 0;
+  virtual bool HoldsItem(uint16_t /*item*/) = 0;
+  virtual int32_t ServerGroup() = 0;
+  virtual uint16_t PaymentSwitches() = 0;
+  virtual bool ExchangeCatalogueArrived() = 0;
+  virtual bool MallDataArrived() = 0;
+  virtual void QueueMessage(const std::string& /*message*/) = 0;
+  virtual int32_t LanguageValue() = 0;
+  virtual void SetLanguage(int32_t /*value*/) = 0;
+  virtual void SetHouseTaxRequested() = 0;
+  virtual void SuspendPointerForCasino() = 0;
 
   // The facts and effects of the fight, team, person-targeted, organisation, school, social, firework and
   // inner-force commands are those of TCommandFamilyWorld.

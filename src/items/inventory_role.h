@@ -82,15 +82,15 @@ class TInventoryRole {
   virtual int32_t LearningPoints() = 0;
   virtual void SetLearningPoints(int32_t value) = 0;
   // The killing aura (煞气) and its change, applied before the server answers.
-  virtual int32_t KillingAura() { return 0; }
-  virtual void SetKillingAura(int32_t /*value*/) {}
+  virtual int32_t KillingAura() = 0;
+  virtual void SetKillingAura(int32_t /*value*/) = 0;
   // The study checks' facts for an art (0: none), and the 精 and 神 a passed check leaves.
-  virtual TStudyFacts StudyFacts(uint16_t /*art*/) { return {}; }
-  virtual void SetVitalityAndSpirit(int32_t /*vitality*/, int32_t /*spirit*/) {}
+  virtual TStudyFacts StudyFacts(uint16_t /*art*/) = 0;
+  virtual void SetVitalityAndSpirit(int32_t /*vitality*/, int32_t /*spirit*/) = 0;
   // The character's pending item (the golden key's chest remembers 37333).
-  virtual void SetPendingItem(uint16_t /*item*/) {}
+  virtual void SetPendingItem(uint16_t /*item*/) = 0;
   // The bag-3 slot the command window remembered for its book questions.
-  virtual int32_t CommandPendingSlot() { return 0; }
+  virtual int32_t CommandPendingSlot() = 0;
 };
 
 // Set while the world's actors exist (by the HUD when it makes the inventory window); null otherwise.

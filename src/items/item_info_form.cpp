@@ -4,6 +4,7 @@
 #include "common/item_triple.h"
 #include "items/item_definition.h"
 #include "items/item_table.h"
+#include "items/tooltip_without_facts.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
 #include "ui/interface_pictures.h"
@@ -54,7 +55,7 @@ void Tqo_ItemInfoForm::ShowItemTooltip(uint16_t item, uint16_t word, uint8_t use
   int32_t placedTop = 0;
   PlaceTooltip(x, y, width, height, placedLeft, placedTop);
   SetBounds(placedLeft, placedTop, width, height);
-  static TItemTooltipFacts noFacts;
+  static TTooltipWithoutFacts noFacts;
   TItemTooltipFacts& facts = ItemTooltipFacts != nullptr ? *ItemTooltipFacts : noFacts;
   const TItemTooltipText text =
       BuildItemTooltipText(ItemDefinitionOfId(item), item, word, uses, price, facts, height);

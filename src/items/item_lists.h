@@ -41,17 +41,17 @@ std::string TipListLine(const TipRecord& tip);
 class TItemListWindow {
  public:
   virtual ~TItemListWindow() = default;
-  virtual void ClearLines() {}
-  virtual void AddLine(const std::string& /*line*/) {}
-  virtual void ShowList(int32_t /*mode*/) {}
+  virtual void ClearLines() = 0;
+  virtual void AddLine(const std::string& /*line*/) = 0;
+  virtual void ShowList(int32_t /*mode*/) = 0;
   // The package item the window remembers for the answer.
-  virtual void SetPackageItem(uint16_t /*item*/) {}
-  virtual void SetRowSpacing(int32_t /*spacing*/) {}
+  virtual void SetPackageItem(uint16_t /*item*/) = 0;
+  virtual void SetRowSpacing(int32_t /*spacing*/) = 0;
   // The coin exchange's look: picture "lote02" at (250, 80), 263 × 312, the title, the header and
   // the coin-exchange choice handler.
-  virtual void PrepareCoinExchange(const std::string& /*title*/, const std::string& /*header*/) {}
+  virtual void PrepareCoinExchange(const std::string& /*title*/, const std::string& /*header*/) = 0;
   // TDox_Form.CloseList.
-  virtual void CloseList() {}
+  virtual void CloseList() = 0;
 };
 
 // A timed effect running on the own character.
@@ -90,18 +90,18 @@ class TItemListFacts {
  public:
   virtual ~TItemListFacts() = default;
   // Pills 0..2: "煞气不减丹", "练功丹", "内力不减丹".
-  virtual TPillTimer PillTimer(int32_t /*pill*/) { return {}; }
-  virtual double Now() { return 0; }
-  virtual std::vector<TRunningEffect> RunningEffects() { return {}; }
-  virtual std::vector<TCoinExchangeEntry> CoinExchangeEntries() { return {}; }
+  virtual TPillTimer PillTimer(int32_t /*pill*/) = 0;
+  virtual double Now() = 0;
+  virtual std::vector<TRunningEffect> RunningEffects() = 0;
+  virtual std::vector<TCoinExchangeEntry> CoinExchangeEntries() = 0;
   // The own person's air-light slots 1..3.
-  virtual TAirLightView AirLightSlot(int32_t /*slot*/) { return {}; }
-  virtual bool FindAirLight(int32_t /*id*/, TAirLightView& /*light*/) { return false; }
+  virtual TAirLightView AirLightSlot(int32_t /*slot*/) = 0;
+  virtual bool FindAirLight(int32_t /*id*/, TAirLightView& /*light*/) = 0;
   // The shared OK/Cancel box with the id as its tag; the answer comes back with it.
-  virtual void AskOkCancel(const std::string& /*question*/, int32_t /*tag*/) {}
+  virtual void AskOkCancel(const std::string& /*question*/, int32_t /*tag*/) = 0;
   // The shared multi-layout window: closed when open, or made anew showing the tip's text.
-  virtual void CloseTipWindow() {}
-  virtual void OpenTipWindow(const std::string& /*text*/) {}
+  virtual void CloseTipWindow() = 0;
+  virtual void OpenTipWindow(const std::string& /*text*/) = 0;
 };
 
 // The item lists; they keep the three air-light ids of the last air-light list.

@@ -35,48 +35,46 @@ class TQuickActionWorld {
  public:
   virtual ~TQuickActionWorld() = default;
   // The inventory window's selection, which its double-clicked cell filled.
-  virtual TQuickSelection Selection() { return {}; }
-  virtual int32_t MapNumber() { return 0; }
-  virtual bool ContestRunning() { return false; }
+  virtual TQuickSelection Selection() = 0;
+  virtual int32_t MapNumber() = 0;
+  virtual bool ContestRunning() = 0;
   // The stage controller's no-drop switch (set and cleared by the server).
-  virtual bool NoDropSwitch() { return false; }
-  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {
-    return false;
-  }
+  virtual bool NoDropSwitch() = 0;
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) = 0;
   // The placed-object manager exists and the own spot is blocked.
-  virtual bool OwnSpotBlocked() { return false; }
-  virtual bool WaistPackHasItems() { return false; }
-  virtual int32_t OwnX() { return 0; }
-  virtual int32_t OwnY() { return 0; }
+  virtual bool OwnSpotBlocked() = 0;
+  virtual bool WaistPackHasItems() = 0;
+  virtual int32_t OwnX() = 0;
+  virtual int32_t OwnY() = 0;
   // A random number 0..range-1.
-  virtual int32_t Random(int32_t /*range*/) { return 0; }
-  virtual std::vector<TQuickSlot> BagSlots(int32_t /*bag*/) { return {}; }
+  virtual int32_t Random(int32_t /*range*/) = 0;
+  virtual std::vector<TQuickSlot> BagSlots(int32_t /*bag*/) = 0;
   virtual void RemoveItems(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
-                           int32_t /*count*/) {}
+                           int32_t /*count*/) = 0;
   // Tqo_Role.TestItemCount (item, at least 1).
-  virtual bool HoldsItem(uint16_t /*item*/) { return false; }
+  virtual bool HoldsItem(uint16_t /*item*/) = 0;
   // Lowers the advanced-skill bonus total the item raises.
-  virtual void LowerItemBonus(uint16_t /*item*/, int32_t /*amount*/) {}
-  virtual uint8_t TransferClass(uint16_t /*item*/) { return 0; }
-  virtual int32_t GearClass(uint16_t /*item*/) { return 0; }
-  virtual bool IsSpecialEquipmentId(uint16_t /*item*/) { return false; }
+  virtual void LowerItemBonus(uint16_t /*item*/, int32_t /*amount*/) = 0;
+  virtual uint8_t TransferClass(uint16_t /*item*/) = 0;
+  virtual int32_t GearClass(uint16_t /*item*/) = 0;
+  virtual bool IsSpecialEquipmentId(uint16_t /*item*/) = 0;
   // The inventory window's short-cut check (posts its refusal), its put-on answer, ground room and the
   // normal frame ("frm004", layout 2).
-  virtual bool MayPutLastOnShortcut() { return true; }
-  virtual void PutKindOnShortcuts(bool /*ok*/, int32_t /*count*/) {}
-  virtual bool HasGroundRoom(int32_t /*count*/) { return true; }
-  virtual void ShowNormalItemFrame() {}
-  virtual void PostTickerNotice(const std::string& /*text*/) {}
-  virtual void AddChatLine(const std::string& /*text*/, uint8_t /*kind*/) {}
+  virtual bool MayPutLastOnShortcut() = 0;
+  virtual void PutKindOnShortcuts(bool /*ok*/, int32_t /*count*/) = 0;
+  virtual bool HasGroundRoom(int32_t /*count*/) = 0;
+  virtual void ShowNormalItemFrame() = 0;
+  virtual void PostTickerNotice(const std::string& /*text*/) = 0;
+  virtual void AddChatLine(const std::string& /*text*/, uint8_t /*kind*/) = 0;
   // The shared dialogs: a number (maximum) and an OK/Cancel question with tag 0.
   virtual void AskNumber(const std::string& /*prompt*/, int32_t /*maximum*/,
-                         std::function<void(bool, int32_t)> /*answer*/) {}
-  virtual void AskOkCancel(const std::string& /*question*/, std::function<void(bool)> /*answer*/) {}
-  virtual void SendDropItems(const std::vector<Tqo_MsgSender::TItemDrop>& /*drops*/) {}
-  virtual void SendCartCmd(const std::string& /*body*/) {}
+                         std::function<void(bool, int32_t)> /*answer*/) = 0;
+  virtual void AskOkCancel(const std::string& /*question*/, std::function<void(bool)> /*answer*/) = 0;
+  virtual void SendDropItems(const std::vector<Tqo_MsgSender::TItemDrop>& /*drops*/) = 0;
+  virtual void SendCartCmd(const std::string& /*body*/) = 0;
   // The menu window is hidden (it stays for the answer) or closed.
-  virtual void HideMenu() {}
-  virtual void CloseMenu() {}
+  virtual void HideMenu() = 0;
+  virtual void CloseMenu() = 0;
 };
 
 // The item variant's sort text: item id "%.5d", second value "%.5d", grade "%.3d".

@@ -98,37 +98,37 @@ struct TTipHostingRecord {
 class TItemTooltipFacts {
  public:
   virtual ~TItemTooltipFacts() = default;
-  virtual bool PrivilegeFlag() { return false; }
-  virtual int32_t LotteryPeriod() { return 0; }
-  virtual uint8_t Sex() { return 0; }
+  virtual bool PrivilegeFlag() = 0;
+  virtual int32_t LotteryPeriod() = 0;
+  virtual uint8_t Sex() = 0;
   // The level of a known art; false when the art is not known.
-  virtual bool KnownArtLevel(uint16_t /*art*/, int32_t& /*level*/) { return false; }
-  virtual std::string ArtName(uint16_t /*art*/) { return {}; }
-  virtual int32_t ReadingLevel() { return 0; }
-  virtual int32_t TradeLevel() { return 0; }
+  virtual bool KnownArtLevel(uint16_t /*art*/, int32_t& /*level*/) = 0;
+  virtual std::string ArtName(uint16_t /*art*/) = 0;
+  virtual int32_t ReadingLevel() = 0;
+  virtual int32_t TradeLevel() = 0;
   // The fifteen basic arts 0..14 (8 the poison skill, 9 the medicine skill).
-  virtual int32_t BasicArtLevel(int32_t /*art*/) { return 0; }
-  virtual int32_t BasicArtPoints(int32_t /*art*/) { return 0; }
+  virtual int32_t BasicArtLevel(int32_t /*art*/) = 0;
+  virtual int32_t BasicArtPoints(int32_t /*art*/) = 0;
   // The player directory's name of a person; false when it does not know the id.
-  virtual bool PlayerName(int32_t /*id*/, std::string& /*name*/) { return false; }
+  virtual bool PlayerName(int32_t /*id*/, std::string& /*name*/) = 0;
   // The name of the first house place of the region and plot; empty when none.
-  virtual std::string HousePlaceName(int32_t /*region*/, int32_t /*plot*/) { return {}; }
-  virtual bool OnlineSlotWindowExists() { return false; }
-  virtual bool MallWindowShowing() { return false; }
-  virtual bool FindAttributeWeapon(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) { return false; }
-  virtual bool FindGearEntry(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) { return false; }
+  virtual std::string HousePlaceName(int32_t /*region*/, int32_t /*plot*/) = 0;
+  virtual bool OnlineSlotWindowExists() = 0;
+  virtual bool MallWindowShowing() = 0;
+  virtual bool FindAttributeWeapon(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) = 0;
+  virtual bool FindGearEntry(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) = 0;
   // Records 0 and 1.
-  virtual TTipHostingRecord HostingRecord(int32_t /*index*/) { return {}; }
+  virtual TTipHostingRecord HostingRecord(int32_t /*index*/) = 0;
   // Timers 0 and 1 of the control panel, the frame tick and the pointer.
-  virtual TTipStallTimer StallTimer(int32_t /*index*/) { return {}; }
-  virtual uint32_t NowTick() { return 0; }
-  virtual int32_t PointerX() { return 0; }
-  virtual int32_t PointerY() { return 0; }
+  virtual TTipStallTimer StallTimer(int32_t /*index*/) = 0;
+  virtual uint32_t NowTick() = 0;
+  virtual int32_t PointerX() = 0;
+  virtual int32_t PointerY() = 0;
   // The control panel's wound values shown for items 63026 and 63027; the state is 0..6.
-  virtual int32_t WoundDamage() { return 0; }
-  virtual int32_t WoundMaximum() { return 0; }
-  virtual int32_t WoundAttributeValue() { return 0; }
-  virtual int32_t WoundState() { return 0; }
+  virtual int32_t WoundDamage() = 0;
+  virtual int32_t WoundMaximum() = 0;
+  virtual int32_t WoundAttributeValue() = 0;
+  virtual int32_t WoundState() = 0;
 };
 
 // Filled by the layer that holds the own character; the defaults above while null.

@@ -17,21 +17,21 @@ class TLoginStageServices {
   // Login window: the gateway that the first connect goes to; the link opened with a login; the login
   // sent again on the open link; the gateway kept in the login memory (at most 15 characters); the
   // login given up and the main window closed.
-  virtual void SetServerAddress(const std::string& /*address*/, int32_t /*port*/) {}
-  virtual void Connect(const std::string& /*account*/, const std::string& /*password*/) {}
-  virtual void Relogin(const std::string& /*account*/, const std::string& /*password*/) {}
-  virtual void RememberServerAddress(const std::string& /*address*/) {}
-  virtual void CancelLoginAndClose() {}
+  virtual void SetServerAddress(const std::string& /*address*/, int32_t /*port*/) = 0;
+  virtual void Connect(const std::string& /*account*/, const std::string& /*password*/) = 0;
+  virtual void Relogin(const std::string& /*account*/, const std::string& /*password*/) = 0;
+  virtual void RememberServerAddress(const std::string& /*address*/) = 0;
+  virtual void CancelLoginAndClose() = 0;
   // Second-password window: the new passwords, handed over before message 88 goes out.
-  virtual void SetNewPassword(const std::string& /*text*/) {}
-  virtual void SetNewSecondPassword(const std::string& /*text*/) {}
+  virtual void SetNewPassword(const std::string& /*text*/) = 0;
+  virtual void SetNewSecondPassword(const std::string& /*text*/) = 0;
   // New-character window: the name question (message 32); the forbidden-word test of a name or nick;
   // base attribute i (0..6) of the login reply or message 90/3; the server kind the login reply
   // announced (0 when none was announced).
-  virtual void RequestRoleName(const std::string& /*name*/) {}
-  virtual bool IsForbiddenText(const std::string& /*text*/) { return false; }
-  virtual int32_t BaseAttribute(int32_t /*index*/) { return 0; }
-  virtual int32_t ServerKind() { return 0; }
+  virtual void RequestRoleName(const std::string& /*name*/) = 0;
+  virtual bool IsForbiddenText(const std::string& /*text*/) = 0;
+  virtual int32_t BaseAttribute(int32_t /*index*/) = 0;
+  virtual int32_t ServerKind() = 0;
 };
 
 // Set while the stage controller's login-stage windows exist (shell/login_stage_windows.cpp forwards it to

@@ -19,26 +19,26 @@ class TRechargeServices {
  public:
   virtual ~TRechargeServices() = default;
   // The batch card-recharge window is visible or waits for the server's answer to a card.
-  virtual bool BatchRechargeBusy() { return false; }
+  virtual bool BatchRechargeBusy() = 0;
   // TForm4.IsAwaitingResult: the batch card-recharge window waits for the server's answer to a card; it
   // then takes the answer (card number, result code) and goes on with its next card.
-  virtual bool BatchRechargeAwaitingResult() { return false; }
-  virtual void TakeBatchRechargeResult(const std::string& /*cardNumber*/, uint8_t /*code*/) {}
+  virtual bool BatchRechargeAwaitingResult() = 0;
+  virtual void TakeBatchRechargeResult(const std::string& /*cardNumber*/, uint8_t /*code*/) = 0;
   // Message 120 (card number, card password, kind byte), its play-card form 193/8 with the same fields,
   // and message 193/5 (the refresh request).
   virtual void SendPointCardRecharge(const std::string& /*number*/, const std::string& /*password*/,
-                                     uint8_t /*kind*/) {}
+                                     uint8_t /*kind*/) = 0;
   virtual void SendMonthCardRecharge(const std::string& /*number*/, const std::string& /*password*/,
-                                     uint8_t /*kind*/) {}
-  virtual void SendRechargeRefresh() {}
+                                     uint8_t /*kind*/) = 0;
+  virtual void SendRechargeRefresh() = 0;
   // The interface picture id of the payment-code picture of the pay kind (2 or 4); -1 while there is none.
-  virtual int32_t QrPictureId(uint8_t /*payKind*/) { return -1; }
+  virtual int32_t QrPictureId(uint8_t /*payKind*/) = 0;
   // TQRcodeManager.BuildPaymentTexts: the two payment texts and picture file names from the game-server
   // number and the account, in the playing stage; 0 outside it.
-  virtual int32_t BuildPaymentTexts() { return 0; }
+  virtual int32_t BuildPaymentTexts() = 0;
   // Writes the payment-code pictures (true when written), and loads them as pictures.
-  virtual bool WriteQrBitmaps() { return false; }
-  virtual void LoadQrPictures() {}
+  virtual bool WriteQrBitmaps() = 0;
+  virtual void LoadQrPictures() = 0;
 };
 extern TRechargeServices* RechargeServices;
 

@@ -23,21 +23,21 @@ constexpr int32_t kPictureHeight = 600;
 class TWindowEvents {
  public:
   virtual ~TWindowEvents() = default;
-  virtual void KeyDown(uint16_t /*key*/, uint8_t /*shift*/) {}
-  virtual void KeyUp(uint16_t /*key*/, uint8_t /*shift*/) {}
-  virtual void CharTyped(char /*gbByte*/) {}
-  virtual void MouseDown(int32_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void MouseUp(int32_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void MouseMove(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void DblClick() {}
+  virtual void KeyDown(uint16_t /*key*/, uint8_t /*shift*/) = 0;
+  virtual void KeyUp(uint16_t /*key*/, uint8_t /*shift*/) = 0;
+  virtual void CharTyped(char /*gbByte*/) = 0;
+  virtual void MouseDown(int32_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) = 0;
+  virtual void MouseUp(int32_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) = 0;
+  virtual void MouseMove(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) = 0;
+  virtual void DblClick() = 0;
   // The program became the foreground application, or stopped being it.
-  virtual void Activated() {}
-  virtual void Deactivated() {}
+  virtual void Activated() = 0;
+  virtual void Deactivated() = 0;
   // The user closed the window.
-  virtual void CloseRequested() {}
+  virtual void CloseRequested() = 0;
   // The sockets' notifications (connected, data, closed, error), delivered between ticks like the
   // window's own events.
-  virtual void DeliverSocketNotifications() {}
+  virtual void DeliverSocketNotifications() = 0;
 };
 
 class TMainWindowHost {

@@ -31,6 +31,19 @@ class TLiveEventClosingWorld : public TEventClosingWorld {
   }
   // The appearance picker is the pop-up of these this client has so far.
   void HideEventPopups() override { HideOwnFaceOff(); }
+
+ public:
+  // TEventClosingWorld members answered as nothing here:
+  bool OwnPersonWorkPending() override { return false; }
+  void ResetOwnPersonWork() override {}
+  bool AdvancedSkillWorking() override { return false; }
+  void StopAdvancedSkillWork() override {}
+  bool PointerAimingGun() override { return false; }
+  void CancelGunAiming() override {}
+  void ClearCurrentWorkItem() override {}
+  void CloseStallWindows() override {}
+  bool AuctionOpen() override { return false; }
+  void CloseAuction() override {}
 };
 
 }  // namespace

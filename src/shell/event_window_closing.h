@@ -10,32 +10,32 @@ class TEventClosingWorld {
   virtual ~TEventClosingWorld() = default;
   // The own person in action state 5 with a pending work mark: the role's flag and the mark cleared,
   // the action state 0, the saved y restored and the start flag set.
-  virtual bool OwnPersonWorkPending() { return false; }
-  virtual void ResetOwnPersonWork() {}
-  virtual bool PracticeWindowOpen() { return false; }
-  virtual void ClosePracticeWindow() {}
+  virtual bool OwnPersonWorkPending() = 0;
+  virtual void ResetOwnPersonWork() = 0;
+  virtual bool PracticeWindowOpen() = 0;
+  virtual void ClosePracticeWindow() = 0;
   // The advanced life skill model working with work kind 0 or 2: its work flag and kind cleared.
-  virtual bool AdvancedSkillWorking() { return false; }
-  virtual void StopAdvancedSkillWork() {}
+  virtual bool AdvancedSkillWorking() = 0;
+  virtual void StopAdvancedSkillWork() = 0;
   // The pointer in targeting mode: game command 6 (no text) is sent, then the pointer returns to kind
   // 0 without targeting.
-  virtual bool PointerTargeting() { return false; }
-  virtual void SendTargetingEnd() {}
-  virtual void ResetPointer() {}
-  virtual bool PointerAimingGun() { return false; }
-  virtual void CancelGunAiming() {}
-  virtual void ClearCurrentWorkItem() {}
+  virtual bool PointerTargeting() = 0;
+  virtual void SendTargetingEnd() = 0;
+  virtual void ResetPointer() = 0;
+  virtual bool PointerAimingGun() = 0;
+  virtual void CancelGunAiming() = 0;
+  virtual void ClearCurrentWorkItem() = 0;
   // Closes the gold stove when it is open (true then).
-  virtual bool CloseGoldStove() { return false; }
-  virtual void SendStallClose() {}
+  virtual bool CloseGoldStove() = 0;
+  virtual void SendStallClose() = 0;
   // The stall's stock, price and price-input windows and its advertisement window, each when open.
-  virtual void CloseStallWindows() {}
+  virtual void CloseStallWindows() = 0;
   // The flower, list, appearance, mercenary, further and sky-lantern pop-ups, each when visible, queued
   // for hiding.
-  virtual void HideEventPopups() {}
+  virtual void HideEventPopups() = 0;
   // The auction sales window: when open, the stage controller's flag is set and it closes all its parts.
-  virtual bool AuctionOpen() { return false; }
-  virtual void CloseAuction() {}
+  virtual bool AuctionOpen() = 0;
+  virtual void CloseAuction() = 0;
 };
 
 // Runs the clean-up through `world`.

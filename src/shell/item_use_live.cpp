@@ -473,7 +473,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
   bool FeatureOpen(TItemFeature feature) override {
     if (feature == TItemFeature::RepairBox) return zeb_RepairBox != nullptr;
     if (feature == TItemFeature::Treasure) return Dox_Treasure != nullptr;  // ticket
-    return TItemUseWorld::FeatureOpen(feature);
+    return false;  // the other features keep no window that refuses a second use
   }
   // --- end permits
   // --- roles: the own role's transport rule (scenes, escort goods, carriage, ship, team; it posts its
@@ -817,6 +817,81 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   static constexpr int32_t kStrongestPointRate = 2500;
   // --- end learning
+ public:
+  // TItemUseWorld members answered as nothing here:
+  bool SharkRaceMenuShowing() override { return false; }
+  bool OnFerry() override { return false; }
+  bool RestrictionFlag() override { return false; }
+  bool SceneForbidsEquipment(uint16_t /*item*/) override { return false; }
+  bool CursorBusy() override { return false; }
+  bool EventItemFlag(int32_t /*flag*/) override { return false; }
+  int32_t FeedingCounter() override { return 0; }
+  int32_t BattleSecondKind() override { return 0; }
+  bool BattleInputLocked() override { return false; }
+  bool OwnFighterReady() override { return true; }
+  bool BattleTakesCommands() override { return true; }
+  int32_t SafeZoneValue() override { return 0; }
+  void SelectItemAction(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}
+  void NoteSummonItemUse(uint16_t /*item*/) override {}
+  void SetMudDollMarker(uint16_t /*item*/) override {}
+  bool HasEffectTimer(int32_t /*timer*/) override { return true; }
+  bool ServiceRunning(int32_t /*entry*/) override { return false; }
+  int32_t HallPillsEaten(int32_t /*entry*/) override { return 0; }
+  uint8_t ProficiencyDouble() override { return 0; }
+  void StartProficiencyDouble(uint8_t /*value*/) override {}
+  void SetSupplyFlag(int32_t /*which*/) override {}
+  uint8_t ThirdFoodValue() override { return 0; }
+  int32_t AttributeValue(int32_t /*code*/) override { return 0; }
+  bool MerchantInUse() override { return false; }
+  uint16_t WornSpecialItem() override { return 0; }
+  int32_t CountBagThreeRange(uint16_t /*first*/, uint16_t /*last*/) override { return 0; }
+  int32_t FishingLevel() override { return 0; }
+  int32_t FarmingLevel() override { return 0; }
+  uint8_t SpecialToolFlag(char /*flag*/) override { return 0; }
+  bool SpecialWorkFlag() override { return false; }
+  void SetWorkState(int32_t /*state*/) override {}
+  void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                     uint8_t /*grade*/) override {}
+  void ClearGatheringTool() override {}
+  void SetSkillTargetFromBar() override {}
+  bool HasPlacedObject(int32_t /*kind*/) override { return false; }
+  bool OnShip() override { return false; }
+  bool BookCheck(int32_t /*which*/, uint16_t /*art*/) override { return true; }
+  uint32_t LastBookUseTime() override { return 0; }
+  void ClearManualConfirm() override {}
+  bool Castrated() override { return false; }
+  bool EditionFlag() override { return false; }
+  int32_t BasicInnerPowerLevel() override { return 0; }
+  std::string AdvancedEffectName() override { return {}; }
+  int32_t ServerMinuteOfDay() override { return 0; }
+  int32_t QuickBarLinkedSlot(int32_t /*entry*/) override { return -1; }
+  void TakeOffNonUniformPieces() override {}
+  void SetPendingSlot(int32_t /*slot*/) override {}
+  void ClearListTag() override {}
+  void StartFireShowAtMouse() override {}
+  void StartFireShowCounter() override {}
+  bool GuardianPlaceTaken(int32_t /*place*/) override { return false; }
+  bool WearsAncientWeapon() override { return false; }
+  bool WearsAttributeWeapon() override { return false; }
+  bool GhostShip() override { return false; }
+  int32_t MedicineLevel() override { return 0; }
+  bool FeedingMode() override { return false; }
+  bool JadeFlag() override { return false; }
+  int32_t ActionBlocker(int32_t /*question*/) override { return 0; }
+  bool ShipCaptain() override { return false; }
+  bool LargeInventoryLayout() override { return false; }
+  int32_t PanelCounter() override { return 0; }
+  void ClosePickList() override {}
+  uint8_t HoleClassOfItem(uint16_t /*item*/, int32_t& limit) override {
+    limit = 0;
+    return 0;
+  }
+  int32_t DefinitionHoleLimit(uint16_t /*item*/) override { return 0; }
+  bool AncientWeaponRecord(TWeaponAttributeView& /*record*/) override { return false; }
+  void StartBookExchange(int32_t /*mode*/) override {}
+  void SetBookChoices(const std::vector<uint16_t>& /*ids*/) override {}
+  void SetProfession(int32_t /*profession*/) override {}
+  void SetWorkTool(uint16_t /*tool*/) override {}
 };
 
 }  // namespace

@@ -444,6 +444,61 @@ class TLiveCommandWorld : public TCommandWorld {
   static void OpenOwnCastrationWarning() {
     if (qo_Role != nullptr) OpenCastrationWarning(qo_Role->Sex, qo_Role->CastratedFlag == 1);
   }
+
+ public:
+  // TCommandFamilyWorld members answered as nothing here:
+  bool TeamInSceneTable() override { return false; }
+  bool GhostShip() override { return false; }
+  bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) override { return false; }
+  bool PotionTimerRunning() override { return false; }
+  std::string SpouseName() override { return {}; }
+  bool SecondRegionFlag() override { return false; }
+  int32_t MapWidth() override { return 0; }
+  int32_t MapHeight() override { return 0; }
+  bool BasicInnerArtTrained() override { return false; }
+  bool WearsGift() override { return false; }
+  bool ActionBlocker(int32_t /*question*/) override { return false; }
+  int32_t OnlineTime() override { return 0; }
+  bool TradeLock() override { return false; }
+  bool SafeTradeSwitch() override { return false; }
+  bool DiceTableExists() override { return false; }
+  uint32_t TrainingTick() override { return 0; }
+  void SetTrainingTick(uint32_t /*tick*/) override {}
+  bool ShowSceneNotice(int32_t /*which*/) override { return false; }
+  int32_t NpcIdOfGroup(int32_t /*group*/) override { return -1; }
+  bool IsWithinReach(int32_t /*personId*/) override { return true; }
+  void ClearSpecialAction() override {}
+  void SetTextInputLimit(int32_t /*limit*/) override {}
+  void SetWaitingForFight() override {}
+  void SetMailButtonState(int32_t /*state*/) override {}
+  void SetTalismanTick(uint32_t /*tick*/) override {}
+  void RunSceneEventAction(int32_t /*action*/) override {}
+  void RunCommand(int32_t /*command*/) override {}
+  int32_t TakeTextFireworkSlot(int32_t /*textLength*/) override { return 0; }
+  void StartTextFirework(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/,
+                         int32_t /*colour*/) override {}
+  void StartMapEffect(int32_t /*effect*/) override {}
+  void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
+                     int32_t /*kind*/) override {}
+
+ public:
+  // TCommandWorld members answered as nothing here:
+  bool ClanSignUpOpen() override { return false; }
+  uint8_t SecondRankByte() override { return 0; }
+  bool SharkRaceLobbyShown() override { return false; }
+  bool WindowExists(TWindow /*window*/) override { return false; }
+  bool BattleRunning() override { return false; }
+  bool OwnHidden() override { return false; }
+  bool PetCarriesGoods() override { return false; }
+  bool PetTradeSwitch() override { return false; }
+  bool InContest() override { return false; }
+  bool ServantFlag() override { return false; }
+  void SetServantFlag(bool /*flag*/) override {}
+  bool PageBoyFlag() override { return false; }
+  void SetPageBoyFlag(bool /*flag*/) override {}
+  bool HoldsItem(uint16_t /*item*/) override { return false; }
+  int32_t ServerGroup() override { return 0; }
+  uint16_t PaymentSwitches() override { return 0; }
 };
 
 }  // namespace

@@ -16,21 +16,21 @@ class TStageController {
   virtual ~TStageController() = default;
 
   // The per-tick work: receive dispatch, send pump, window queues, stage work. Sets ReadyToDraw.
-  virtual void Pump() { ReadyToDraw = true; }
+  virtual void Pump() = 0;
   // The per-frame stage drawing, before the windows.
-  virtual void DrawStage() {}
+  virtual void DrawStage() = 0;
   // 0 start picture, 1 login, 2 character creation, 3 world, 4 quit.
-  virtual int32_t Stage() const { return 0; }
+  virtual int32_t Stage() const = 0;
   // Opens the link to the stored server and logs in with the account and password.
-  virtual void Connect(const std::string& /*account*/, const std::string& /*password*/) {}
+  virtual void Connect(const std::string& /*account*/, const std::string& /*password*/) = 0;
   // The drawing surfaces were made again: stages 1 and 2 reload the login background, stage 3 remakes
   // the item picture store.
-  virtual void SurfacesMade() {}
+  virtual void SurfacesMade() = 0;
   // The drawing surfaces go: stages 1 and 2 free the stage picture, stage 3 the item picture store.
-  virtual void SurfacesReleased() {}
+  virtual void SurfacesReleased() = 0;
   // The player closes the game (the window's close request, Alt+F4, the end signal): the stage's own
   // leave before the main window closes.
-  virtual void CloseByPlayer() {}
+  virtual void CloseByPlayer() = 0;
 
   bool ReadyToDraw = false;
 

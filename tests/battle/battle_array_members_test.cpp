@@ -17,13 +17,14 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "support/catalogue_test.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 using ArrayCells = std::set<std::pair<int32_t, int32_t>>;  // (row, column)
 
-class ArrayTestSurroundings : public TFightSurroundings {
+class ArrayTestSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnRoleWord(int32_t index) override { return words.count(index) ? words[index] : 0; }
   std::optional<uint16_t> ScenePersonWeapon(int32_t personId) override {

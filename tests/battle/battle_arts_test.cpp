@@ -14,7 +14,9 @@
 #include "battle/fight_surroundings.h"
 #include "platform/exceptions.h"
 #include "services/item_services.h"
+#include "support/null_fight_surroundings.h"
 #include "support/null_item_services.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -30,7 +32,7 @@ class ArtsItems : public TNullItemServices {
   uint16_t hotKey = 0;
 };
 
-class ArtsSurroundings : public TFightSurroundings {
+class ArtsSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return ownId; }
   int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag) override {
@@ -54,7 +56,7 @@ class ArtsSurroundings : public TFightSurroundings {
   std::optional<WarKind19ArtChoice> heroChoice;
 };
 
-class ArtsSchool : public TOwnPersonLink {
+class ArtsSchool : public TNullOwnPersonLink {
  public:
   uint16_t SchoolId() override { return school; }
   uint16_t school = 0;

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "platform/message_box.h"
 #include "support/battle_file_writer.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int32_t kCommandOwnId = 777;
 
-class CommandSurroundings : public TFightSurroundings {
+class CommandSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kCommandOwnId; }
   int32_t SceneNumber() override { return scene; }

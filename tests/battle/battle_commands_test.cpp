@@ -13,6 +13,7 @@
 #include "battle/own_move.h"
 #include "common/format.h"
 #include "support/item_table_fixture.h"
+#include "support/null_fight_surroundings.h"
 
 namespace {
 
@@ -686,7 +687,7 @@ class CommandBagTest : public CommandTest {
   ItemTableFixture items;
   std::unique_ptr<Tqo_Role> role = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
-  TFightSurroundings plain;
+  TNullFightSurroundings plain;
 };
 
 TEST_F(CommandBagTest, PendingFirearmItemGoesBackIntoTheBagsBatchTimes) {

@@ -22,6 +22,7 @@
 #include "services/item_services.h"
 #include "support/battle_test_director.h"
 #include "support/catalogue_test.h"
+#include "support/null_fight_surroundings.h"
 #include "support/null_item_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
@@ -39,7 +40,7 @@ class KeysItems : public TNullItemServices {
   std::map<std::pair<int32_t, int32_t>, uint16_t> weaponSlots;
 };
 
-class KeysSurroundings : public TFightSurroundings {
+class KeysSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return ownId; }
   std::string ArtName(int32_t artId) override { return Format("art%d", artId); }

@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "services/hud_services.h"
 #include "support/battle_message_builder.h"
+#include "support/null_fight_surroundings.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int32_t kMovesOwnId = 7001;
 constexpr int32_t kMovesFieldSize = 60;
 
-class MovesSurroundings : public TFightSurroundings {
+class MovesSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kMovesOwnId; }
   int32_t SceneNumber() override { return scene; }

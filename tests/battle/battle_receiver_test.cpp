@@ -12,6 +12,7 @@
 #include "battle/battle_receiver.h"
 #include "platform/clock.h"
 #include "support/battle_message_builder.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr int32_t kReceiverOwnId = 7001;
 
 // Answers the battle's questions about the scene, the panel and the own role from plain fields.
-class ReceiverSurroundings : public TFightSurroundings {
+class ReceiverSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kReceiverOwnId; }
   bool IsSpecialBattleMode() override { return specialMode; }

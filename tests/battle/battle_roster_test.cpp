@@ -15,13 +15,14 @@
 #include "platform/clock.h"
 #include "scene/npc_data.h"
 #include "support/battle_message_builder.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 constexpr int32_t kRosterOwnId = 7001;
 
-class RosterSurroundings : public TFightSurroundings {
+class RosterSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kRosterOwnId; }
   int32_t ScenePersonIndex(int32_t personId) override {

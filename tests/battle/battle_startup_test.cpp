@@ -16,6 +16,7 @@
 #include "battle/role_tables.h"
 #include "support/battle_field_fixture.h"
 #include "support/npc_file_writer.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int32_t kStartupOwnId = 4242;
 
-class StartupSurroundings : public TFightSurroundings {
+class StartupSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kStartupOwnId; }
   std::string OwnName() override { return "hero"; }

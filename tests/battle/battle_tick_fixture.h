@@ -16,10 +16,11 @@
 #include "common/random_numbers.h"
 #include "platform/clock.h"
 #include "services/hud_services.h"
+#include "support/null_fight_surroundings.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
-class TickTestSurroundings : public TFightSurroundings {
+class TickTestSurroundings : public TNullFightSurroundings {
  public:
   bool LinkConnected() override { return connected; }
   int32_t OwnPersonId() override { return ownPersonId; }

@@ -8,11 +8,12 @@
 #include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class CampRulesSurroundings : public TFightSurroundings {
+class CampRulesSurroundings : public TNullFightSurroundings {
  public:
   void SetDirectorLivingNpcs(int32_t count) override { living = count; }
   void DirectorEnemyFell() override { ++fallen; }

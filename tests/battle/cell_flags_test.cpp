@@ -11,6 +11,7 @@
 #include "battle/battle_receiver.h"
 #include "battle/cell_flags.h"
 #include "platform/clock.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(CellFlagsTest, PickingAGroundObjectAimsAtItsAnchor) {
   EXPECT_FALSE(PickGroundObjectAt(*fight_, 100, 100));
 }
 
-class PlaceNameSurroundings : public TFightSurroundings {
+class PlaceNameSurroundings : public TNullFightSurroundings {
  public:
   std::string ControlPanelText() override { return panel; }
   void SetControlPanelText(const std::string& text) override { panel = text; }

@@ -20,11 +20,12 @@
 #include "fight_catalogue_test.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-class CbmSurroundings : public TFightSurroundings {
+class CbmSurroundings : public TNullFightSurroundings {
  public:
   void QueueMessage(const std::string& bytes) override { queued.push_back(bytes); }
   bool IsSpecialBattleMode() override { return special; }

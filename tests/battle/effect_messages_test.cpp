@@ -17,6 +17,7 @@
 #include "common/format.h"
 #include "platform/clock.h"
 #include "services/hud_services.h"
+#include "support/null_fight_surroundings.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int32_t kFxOwnId = 6101;
 
-class FxSurroundings : public TFightSurroundings {
+class FxSurroundings : public TNullFightSurroundings {
  public:
   uint16_t OwnLightSkillLevel() override { return lightSkill; }
   uint16_t lightSkill = 0;

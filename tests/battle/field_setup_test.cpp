@@ -9,12 +9,13 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "platform/clock.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 // A director's random table with the same byte everywhere, so every draw is that byte mod n.
-class FieldSetupTable : public TFightSurroundings {
+class FieldSetupTable : public TNullFightSurroundings {
  public:
   uint8_t RandomTableByte(int32_t /*row*/, int32_t /*column*/) override { return byte; }
   uint8_t byte = 0;

@@ -11,12 +11,13 @@
 #include "battle/battle_sender.h"
 #include "common/errors.h"
 #include "platform/clock.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 // Records what the battle state asks of the game and answers with the values set.
-class FightRecordingSurroundings : public TFightSurroundings {
+class FightRecordingSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnBattleWord() override { return battleWord; }
   int32_t OwnItemCount(int32_t itemId) override { return itemId == 58494 ? endItems : 0; }

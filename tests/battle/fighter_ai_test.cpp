@@ -14,6 +14,7 @@
 #include "platform/exceptions.h"
 #include "scene/npc_data.h"
 #include "support/battle_message_builder.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(FighterAiGradeTest, GradesFollowTheirBands) {
   }
 }
 
-class FighterAiSurroundings : public TFightSurroundings {
+class FighterAiSurroundings : public TNullFightSurroundings {
  public:
   uint8_t DirectorScriptedOpening() override { return opening; }
   uint8_t opening = 0;

@@ -11,6 +11,7 @@
 #include "battle/fighter_status_events.h"
 #include "common/errors.h"
 #include "support/byte_builder.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct FighterStatusTest : ::testing::Test {
   }
   bool CommandTableBuilt() const { return !fight->Commands[1].Name.empty(); }
 
-  TFightSurroundings around;
+  TNullFightSurroundings around;
   ScopedGlobal<TFightSurroundings> scoped{FightSurroundings, &around};
   std::unique_ptr<TQM_Fight> fight = std::make_unique<TQM_Fight>();
   Human& own = fight->CampOne[0];

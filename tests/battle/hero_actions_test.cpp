@@ -16,13 +16,14 @@
 #include "common/format.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 constexpr int32_t kHeroOwnId = 9101;
 
-class HeroSurroundings : public TFightSurroundings {
+class HeroSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kHeroOwnId; }
   void QueueMessage(const std::string& bytes) override { queued.push_back(bytes); }

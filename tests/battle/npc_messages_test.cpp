@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "scene/npc_data.h"
 #include "support/catalogue_test.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr uint16_t kEscortIndex = 9;
 // Camp-2 slot 3, NPC number 4200.
 constexpr int32_t kEscortId = 100000000 + 3 * 100000 + kEscortNumber;
 
-class EscortSurroundings : public TFightSurroundings {
+class EscortSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kEscortOwnId; }
   std::optional<std::string> OwnerEscortName(int32_t ownerId) override {

@@ -14,13 +14,14 @@
 #include "battle/outcome_judge.h"
 #include "battle_code_recorder.h"
 #include "platform/clock.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 constexpr int32_t kJudgeOwnId = 8101;
 
-class JudgeSurroundings : public TFightSurroundings {
+class JudgeSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonKind() override { return personKind; }
   void SendContestCmd(uint8_t subCode, const std::string& fields) override {

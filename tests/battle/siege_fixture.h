@@ -18,9 +18,10 @@
 #include "common/random_numbers.h"
 #include "platform/clock.h"
 #include "scene/npc_data.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
-class SiegeSurroundings : public TFightSurroundings {
+class SiegeSurroundings : public TNullFightSurroundings {
  public:
   int32_t HeadquartersPieceCount() override {
     return pieceCount.value_or(static_cast<int32_t>(pieces.size()));

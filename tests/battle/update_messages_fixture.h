@@ -17,13 +17,14 @@
 #include "platform/clock.h"
 #include "services/hud_services.h"
 #include "support/battle_message_builder.h"
+#include "support/null_fight_surroundings.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 
 inline constexpr int32_t kUpdOwnId = 7001;
 
 // The scene's persons by slot, with an index by id; and what the battle tells the scene.
-class UpdSurroundings : public TFightSurroundings {
+class UpdSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kUpdOwnId; }
   int32_t ScenePersonIndex(int32_t personId) override {

@@ -11,6 +11,7 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "support/family_body.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // A headquarters of three pieces: a wall in the corner whose rectangle reaches past the grid's edge, a
 // tower and a trap.
-class GridHeadquarters : public TFightSurroundings {
+class GridHeadquarters : public TNullFightSurroundings {
  public:
   int32_t HeadquartersPieceCount() override { return static_cast<int32_t>(pieces.size()); }
   HeadquartersPiece HeadquartersPieceAt(int32_t index) override { return pieces[static_cast<size_t>(index)]; }

@@ -13,6 +13,7 @@
 #include "common/message_fields.h"
 #include "scene/firework_services.h"
 #include "support/byte_builder.h"
+#include "support/null_firework_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -26,7 +27,7 @@ std::string FireworkAt(uint8_t kind, int32_t x, int32_t y, uint8_t colour, uint8
   return Le8(kind) + Le32(x) + Le32(y) + Le8(colour) + Le8(variant);
 }
 
-class FireworkRecorder : public TFireworkServices {
+class FireworkRecorder : public TNullFireworkServices {
  public:
   int32_t FreeTextFireworkSlot() override { return freeSlot; }
   void LaunchBurstGroup(int32_t x, int32_t y, int32_t sizeIndex, int32_t count) override {

@@ -18,6 +18,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
+#include "support/null_recharge_forms.h"
 #include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 
@@ -202,7 +203,7 @@ TEST(LoginRepliesTest, TheDeletionResultEndsTheGameOrPostsItsFailure) {
   EXPECT_NE(h.stage->Account, "hero") << "closing the box quits, which scrubs the login texts";
 }
 
-class RecordingRecharge : public TRechargeServices {
+class RecordingRecharge : public TNullRechargeServices {
  public:
   bool BatchRechargeAwaitingResult() override { return awaiting; }
   void TakeBatchRechargeResult(const std::string& card, uint8_t code) override {

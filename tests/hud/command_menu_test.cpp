@@ -10,12 +10,13 @@
 
 #include "common/format.h"
 #include "support/catalogue_test.h"
+#include "support/null_command_menu.h"
 #include "ui/window_manager.h"
 
 namespace {
 
 // A world whose facts the test sets and whose effects it records, one line per effect.
-class CmdMenuWorld : public TCommandWorld {
+class CmdMenuWorld : public TNullCommandWorld {
  public:
   bool QuizRunning() override { return quiz; }
   bool ClanSignUpOpen() override { return clanSignUp; }

@@ -23,7 +23,9 @@
 #include "support/null_amusement_services.h"
 #include "support/null_battle_services.h"
 #include "support/null_hud_services.h"
+#include "support/null_inventory_role.h"
 #include "support/null_item_services.h"
+#include "support/null_item_use_world.h"
 #include "support/null_scene_services.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
@@ -40,7 +42,7 @@ constexpr uint16_t kInvMedicine = 30000;
 constexpr uint16_t kInvSummon = 23045;
 constexpr uint16_t kInvExtension = 40943;
 
-class InvRole : public TInventoryRole {
+class InvRole : public TNullInventoryRole {
  public:
   int32_t SlotsInUse(int32_t bag) override { return inUse[bag]; }
   TBagSlotView BagSlot(int32_t bag, int32_t slot) override {
@@ -276,7 +278,7 @@ TEST_F(InventoryFormTest, TooltipShowsOnceAfterMoreThan400MsOfHover) {
 }
 
 // The item use reads the recorded character's slots and hands its requests to it.
-class InvUseWorld : public TItemUseWorld {
+class InvUseWorld : public TNullItemUseWorld {
  public:
   explicit InvUseWorld(InvRole& role) : role_(role) { SetItemUseWorld(this); }
   ~InvUseWorld() override { SetItemUseWorld(nullptr); }
@@ -503,7 +505,7 @@ TEST_F(InventoryFormTest, CtrlClickPutsALinkIntoTheChatEditorUnlessExcludedOrFul
 }
 
 // Records the feature windows item use and the cells ask for.
-class InvFeatureWorld : public TItemUseWorld {
+class InvFeatureWorld : public TNullItemUseWorld {
  public:
   InvFeatureWorld() { SetItemUseWorld(this); }
   ~InvFeatureWorld() override { SetItemUseWorld(nullptr); }

@@ -15,6 +15,7 @@
 #include "media/resource_root.h"
 #include "support/catalogue_test.h"
 #include "support/item_file_writer.h"
+#include "support/null_item_lists.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "support/tip_file_writer.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // The list window's calls, one text each.
-class ListsWindowLog : public TItemListWindow {
+class ListsWindowLog : public TNullItemListWindow {
  public:
   void ClearLines() override { calls.push_back("clear"); }
   void AddLine(const std::string& line) override { calls.push_back("line " + line); }
@@ -34,7 +35,7 @@ class ListsWindowLog : public TItemListWindow {
   std::vector<std::string> calls;
 };
 
-class ListsFacts : public TItemListFacts {
+class ListsFacts : public TNullItemListFacts {
  public:
   TPillTimer PillTimer(int32_t pill) override { return pills[pill]; }
   double Now() override { return now; }

@@ -20,6 +20,7 @@
 #include "support/item_file_writer.h"
 #include "support/item_use_fixture.h"
 #include "support/null_item_services.h"
+#include "support/null_item_use_world.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
@@ -28,7 +29,7 @@ namespace {
 constexpr int32_t kPickUsedSlot = 12;
 
 // Bags of filled slots; the lists it is asked to show, the questions, notices and effects it records.
-class PickWorld : public TItemUseWorld {
+class PickWorld : public TNullItemUseWorld {
  public:
   std::map<int32_t, std::vector<TBagSlotView>> bags;
   bool battle = false;

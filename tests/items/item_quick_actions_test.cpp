@@ -7,10 +7,11 @@
 #include <map>
 
 #include "common/format.h"
+#include "support/null_item_quick_actions.h"
 
 namespace {
 
-struct QuickWorld : TQuickActionWorld {
+struct QuickWorld : TNullQuickActionWorld {
   int32_t map = 0;
   bool contest = false;
   bool noDrop = false;

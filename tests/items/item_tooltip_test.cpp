@@ -17,6 +17,7 @@
 #include "items/item_tooltip.h"
 #include "media/resource_root.h"
 #include "support/item_file_writer.h"
+#include "support/null_item_tooltip.h"
 #include "support/test_dirs.h"
 #include "ui/labels.h"
 
@@ -25,7 +26,7 @@ namespace {
 using L = TTipLabel;
 
 // A character the tests shape field by field.
-class TipFacts : public TItemTooltipFacts {
+class TipFacts : public TNullItemTooltipFacts {
  public:
   bool PrivilegeFlag() override { return privilege; }
   int32_t LotteryPeriod() override { return lotteryPeriod; }

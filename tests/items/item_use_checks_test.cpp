@@ -14,6 +14,7 @@
 #include "services/hud_services.h"
 #include "support/item_file_writer.h"
 #include "support/null_hud_services.h"
+#include "support/null_item_use_checks.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -28,7 +29,7 @@ class UseCheckNotices : public TNullHudServices {
 };
 
 // A role of plain values; the calls that change something are recorded.
-class FakeRole : public TItemUseFacts {
+class FakeRole : public TNullItemUseFacts {
  public:
   uint8_t Satiety() override { return satiety; }
   uint8_t Sex() override { return sex; }

@@ -18,12 +18,13 @@
 #include "media/resource_root.h"
 #include "support/item_file_writer.h"
 #include "support/item_use_fixture.h"
+#include "support/null_item_use_world.h"
 #include "support/test_dirs.h"
 
 namespace {
 
 // A world of plain facts; every effect is written to the journal, notices apart.
-class UseRecordingWorld : public TItemUseWorld {
+class UseRecordingWorld : public TNullItemUseWorld {
  public:
   // Facts.
   bool battle = false;

@@ -22,6 +22,8 @@
 #include "support/display_bench.h"
 #include "support/null_actor_services.h"
 #include "support/null_hud_services.h"
+#include "support/null_login_stage_services.h"
+#include "support/null_recharge_forms.h"
 #include "support/null_shell_services.h"
 
 class ScratchDir;
@@ -37,7 +39,7 @@ class LoginStageShell : public TNullShellServices {
 };
 
 // What the windows asked of the stage controller, one line per call ("connect ACCOUNT PASSWORD").
-class RecordingStage : public TLoginStageServices {
+class RecordingStage : public TNullLoginStageServices {
  public:
   void SetServerAddress(const std::string& address, int32_t port) override;
   void Connect(const std::string& account, const std::string& password) override;
@@ -80,7 +82,7 @@ class FixedActors : public TNullActorServices {
   uint16_t mask = 0;
 };
 
-class RecordingRecharge : public TRechargeServices {
+class RecordingRecharge : public TNullRechargeServices {
  public:
   bool BatchRechargeBusy() override { return busy; }
   void SendPointCardRecharge(const std::string& number, const std::string& password, uint8_t kind) override;

@@ -11,11 +11,12 @@
 #include "platform/dx_timer.h"
 #include "platform/exceptions.h"
 #include "platform/main_window_host.h"
+#include "support/null_main_window_host.h"
 
 namespace {
 
 // The events as text, each with the number of timer ticks so far.
-class RecordingEvents : public TWindowEvents {
+class RecordingEvents : public TNullWindowEvents {
  public:
   explicit RecordingEvents(const uint64_t& ticks) : ticks_(ticks) {}
   void KeyDown(uint16_t key, uint8_t shift) override {

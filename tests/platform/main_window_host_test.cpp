@@ -10,6 +10,7 @@
 #include "platform/end_signal.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "support/null_main_window_host.h"
 
 TEST(MainWindowHostTest, ThePictureIsScaledToFitAndMousePositionsMapBack) {
   struct Case {
@@ -65,7 +66,7 @@ TEST(MainWindowHostTest, TheLoopEndsAfterItsTicksOrItsTimeOrWhenTerminated) {
   FakeClock clock;
   SetClockSource(&clock);
   std::unique_ptr<TMainWindowHost> host = MakeNullWindowHost();
-  TWindowEvents events;
+  TNullWindowEvents events;
   TDXTimer timer;
   timer.Enabled = true;
   {
@@ -93,7 +94,7 @@ TEST(MainWindowHostTest, TheLoopEndsAfterItsTicksOrItsTimeOrWhenTerminated) {
 
 TEST(MainWindowHostTest, AnEndSignalReachesTheWindowOnceAsItsCloseRequest) {
   // The window closes by its own rules: here the second close request is the one that ends the loop.
-  struct Window : TWindowEvents {
+  struct Window : TNullWindowEvents {
     void CloseRequested() override {
       if (++closeRequests == 2) loop->Terminate();
     }

@@ -27,6 +27,7 @@
 #include "services/battle_services.h"
 #include "support/error_log_capture.h"
 #include "support/null_battle_services.h"
+#include "support/null_firework_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -258,7 +259,7 @@ TEST_F(SceneCtrlTest, HallTestAnswerAndWaitingFlag) {
 }
 
 // The fireworks' slots and what was launched, in order.
-class SceneHookFireworks : public TFireworkServices {
+class SceneHookFireworks : public TNullFireworkServices {
  public:
   int32_t FreeTextFireworkSlot() override { return freeSlot; }
   void LaunchBurstGroup(int32_t x, int32_t y, int32_t sizeIndex, int32_t count) override {

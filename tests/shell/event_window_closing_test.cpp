@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "shell/event_window_closing.h"
+#include "support/null_event_window_closing.h"
 
 namespace {
 
-class RecordingClosingWorld : public TEventClosingWorld {
+class RecordingClosingWorld : public TNullEventClosingWorld {
  public:
   bool OwnPersonWorkPending() override { return all; }
   void ResetOwnPersonWork() override { log.push_back("own work"); }

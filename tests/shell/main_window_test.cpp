@@ -31,13 +31,14 @@
 #include "shell/stage_control.h"
 #include "support/client_folder.h"
 #include "support/null_scene_services.h"
+#include "support/null_stage_control.h"
 #include "support/test_dirs.h"
 #include "ui/display_target.h"
 
 namespace {
 
 // A stage controller that writes what is asked of it into a shared journal.
-class RecordingStage : public TStageController {
+class RecordingStage : public TNullStageController {
  public:
   explicit RecordingStage(std::vector<std::string>& journal) : journal_(journal) {
     OnKeyDown = [this](uint16_t& key, TShiftState) { journal_.push_back("key " + std::to_string(key)); };

@@ -14,6 +14,7 @@
 #include "battle/arts/art_effect_records.h"
 #include "platform/rect.h"
 #include "support/mrg_writer.h"
+#include "support/null_art_effect_records.h"
 #include "support/picture_entries.h"
 
 struct KkfFrame {
@@ -48,7 +49,7 @@ KkfEntry OneFrameEffect(uint8_t kind, const std::string& pictureName, int32_t w,
 
 // Effect and picture archives in memory, answered by number as the catalogue would, with the sounds
 // played, the die and the work picture the players draw on.
-class ArtEffectArchives : public ArtEffectSurroundings {
+class ArtEffectArchives : public TNullArtEffectSurroundings {
  public:
   ArtEffectArchives();
   ~ArtEffectArchives() override;

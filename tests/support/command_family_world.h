@@ -13,8 +13,9 @@
 #include "common/format.h"
 #include "hud/command_menu.h"
 #include "support/catalogue_test.h"
+#include "support/null_command_menu.h"
 
-class TRecordingCommandWorld : public TCommandWorld {
+class TRecordingCommandWorld : public TNullCommandWorld {
  public:
   TRecordingCommandWorld();
   ~TRecordingCommandWorld() override;

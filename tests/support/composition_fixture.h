@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "features/commerce/composition_facts.h"
+#include "support/null_composition_facts.h"
 
-class FakeCompositionFacts : public TCompositionFacts {
+class FakeCompositionFacts : public TNullCompositionFacts {
  public:
   FakeCompositionFacts() { CompositionFacts = this; }
   ~FakeCompositionFacts() override {

@@ -13,10 +13,11 @@
 #include "services/battle_services.h"
 #include "support/catalogue_test.h"
 #include "support/null_battle_services.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
-class MainHallOwnLink : public TOwnPersonLink {
+class MainHallOwnLink : public TNullOwnPersonLink {
  public:
   uint16_t GuildId() override { return guild; }
   std::string Name() override { return "me"; }

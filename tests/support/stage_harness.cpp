@@ -22,11 +22,12 @@
 #include "shell/stage_handler_hooks.h"
 #include "support/hex_bytes.h"
 #include "support/null_hud_services.h"
+#include "support/null_login_stage_windows.h"
 #include "ui/markup_text.h"
 
 namespace {
 
-class RecordingWindows : public TLoginStageWindows {
+class RecordingWindows : public TNullLoginStageWindows {
  public:
   RecordingWindows(std::vector<std::string>& journal, const std::string& record)
       : journal_(journal), record_(record) {}

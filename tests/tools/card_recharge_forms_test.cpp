@@ -15,6 +15,7 @@
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/null_list_window_services.h"
+#include "support/null_recharge_forms.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-class CardRoads : public TNullShellServices, public TNullListWindowServices, public TRechargeServices {
+class CardRoads : public TNullShellServices, public TNullListWindowServices, public TNullRechargeServices {
  public:
   void ArmAnswerWatchdog() override { journal.push_back("watchdog"); }
   void ClearAnswerWatchdog() override { journal.push_back("watchdog off"); }

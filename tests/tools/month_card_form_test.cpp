@@ -18,6 +18,7 @@
 #include "services/hud_services.h"
 #include "support/null_actor_services.h"
 #include "support/null_hud_services.h"
+#include "support/null_recharge_forms.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-class CardNeighbours : public TNullActorServices, public TNullHudServices, public TRechargeServices {
+class CardNeighbours : public TNullActorServices, public TNullHudServices, public TNullRechargeServices {
  public:
   uint16_t PaymentKindsMask() override { return switches; }
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {

@@ -43,6 +43,24 @@ class TOwnTooltipFacts : public TItemTooltipFacts {
 
  private:
   static bool InBasicArts(int32_t art) { return qo_Role != nullptr && art >= 0 && art < kArtClasses; }
+
+ public:
+  // TItemTooltipFacts members answered as nothing here:
+  int32_t LotteryPeriod() override { return 0; }
+  std::string ArtName(uint16_t /*art*/) override { return {}; }
+  std::string HousePlaceName(int32_t /*region*/, int32_t /*plot*/) override { return {}; }
+  bool OnlineSlotWindowExists() override { return false; }
+  bool FindAttributeWeapon(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) override { return false; }
+  bool FindGearEntry(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) override { return false; }
+  TTipHostingRecord HostingRecord(int32_t /*index*/) override { return {}; }
+  TTipStallTimer StallTimer(int32_t /*index*/) override { return {}; }
+  uint32_t NowTick() override { return 0; }
+  int32_t PointerX() override { return 0; }
+  int32_t PointerY() override { return 0; }
+  int32_t WoundDamage() override { return 0; }
+  int32_t WoundMaximum() override { return 0; }
+  int32_t WoundAttributeValue() override { return 0; }
+  int32_t WoundState() override { return 0; }
 };
 
 TOwnTooltipFacts ownFacts;

@@ -172,28 +172,26 @@ class ArtEffectSurroundings {
   virtual ~ArtEffectSurroundings() = default;
   // dat\KKF.dat (1) … dat\KKF10.dat (10) and pic\KongFu.mrg (1) … pic\KongFu9.mrg (9); nullptr when
   // not open.
-  virtual Tqo_MrgFile* EffectArchive(int32_t /*number*/) const { return nullptr; }
-  virtual Tqo_MrgFile* PictureArchive(int32_t /*number*/) const { return nullptr; }
+  virtual Tqo_MrgFile* EffectArchive(int32_t /*number*/) const = 0;
+  virtual Tqo_MrgFile* PictureArchive(int32_t /*number*/) const = 0;
   // The own character's raw level value in an art (TVO_KFManager.OwnArtValue).
-  virtual int32_t OwnArtValue(int32_t /*art*/) const { return 0; }
+  virtual int32_t OwnArtValue(int32_t /*art*/) const = 0;
   // The four part texts of self-made art `id` (TVO_KFManager.SelfMadeArtParts) and its sound number.
-  virtual std::array<std::string, 4> SelfMadeArtParts(int32_t /*id*/, int32_t /*slot*/) const { return {}; }
-  virtual int32_t SelfMadeSoundNumber(int32_t /*id*/, int32_t /*slot*/) const { return 0; }
+  virtual std::array<std::string, 4> SelfMadeArtParts(int32_t /*id*/, int32_t /*slot*/) const = 0;
+  virtual int32_t SelfMadeSoundNumber(int32_t /*id*/, int32_t /*slot*/) const = 0;
   // The per-character art animation switch (on unless the player turned it off).
-  virtual bool ArtAnimationSwitch() const { return true; }
+  virtual bool ArtAnimationSwitch() const = 0;
   // The battle state, when one exists: its current art id and art level.
-  virtual bool InBattle() const { return false; }
-  virtual int32_t BattleArtId() const { return 0; }
-  virtual int32_t BattleArtLevel() const { return 0; }
+  virtual bool InBattle() const = 0;
+  virtual int32_t BattleArtId() const = 0;
+  virtual int32_t BattleArtLevel() const = 0;
   // Setting Test_KongFuFSPLV (0 when not set) and whether the common stem of built-in art 5529's
   // names is a taken art name.
-  virtual int32_t SpeedOverride() const { return 0; }
-  virtual bool SpeedStemTaken() const { return false; }
+  virtual int32_t SpeedOverride() const = 0;
+  virtual bool SpeedStemTaken() const = 0;
   // The catalogue's current fighter and the value of a fighter's first timed state of a code.
-  virtual int32_t CurrentFighterId() const { return 0; }
-  virtual std::optional<int32_t> FighterStateValue(int32_t /*fighterId*/, int32_t /*code*/) const {
-    return std::nullopt;
-  }
+  virtual int32_t CurrentFighterId() const = 0;
+  virtual std::optional<int32_t> FighterStateValue(int32_t /*fighterId*/, int32_t /*code*/) const = 0;
   // Where the players draw and how they sound.
   virtual Tqo_PlainPic* WorkPicture() const;
   virtual void PlaySound(std::string_view name) const;

@@ -1,8 +1,9 @@
 // The slot through which message 252 reaches the team battle panel.
 #include "battle/teambattle/panel_hooks.h"
+#include "battle/teambattle/no_team_battle_panel.h"
 
 namespace {
-TTeamBattlePanelHooks NoTeamBattlePanel;
+TNoTeamBattlePanel NoTeamBattlePanel;
 TTeamBattlePanelHooks* CurrentTeamBattlePanel = nullptr;
 }  // namespace
 

@@ -21,25 +21,25 @@ class TTeamBattlePanelHooks {
  public:
   virtual ~TTeamBattlePanelHooks() = default;
   // The panel exists: all the other members act only then.
-  virtual bool Exists() { return false; }
-  virtual uint8_t DisplayedHero() { return 0; }
-  virtual void SetDisplayedHero(uint8_t /*record*/) {}
-  virtual uint8_t OwnHero() { return 0; }
-  virtual void SetOwnHero(uint8_t /*record*/) {}
-  virtual uint8_t CommandMode() { return 0; }
-  virtual void SetCommandMode(uint8_t /*mode*/) {}
+  virtual bool Exists() = 0;
+  virtual uint8_t DisplayedHero() = 0;
+  virtual void SetDisplayedHero(uint8_t /*record*/) = 0;
+  virtual uint8_t OwnHero() = 0;
+  virtual void SetOwnHero(uint8_t /*record*/) = 0;
+  virtual uint8_t CommandMode() = 0;
+  virtual void SetCommandMode(uint8_t /*mode*/) = 0;
   // The four skill slots from the displayed hero's definition (level-1 entries); one slot from a level.
-  virtual void LoadHeroSkills() {}
-  virtual void LoadSkillLevel(uint8_t /*skill*/, uint8_t /*level*/) {}
+  virtual void LoadHeroSkills() = 0;
+  virtual void LoadSkillLevel(uint8_t /*skill*/, uint8_t /*level*/) = 0;
   // The id of an active skill in slot 1..4 (none for a passive or empty slot).
-  virtual std::optional<int32_t> ActiveSkillOfSlot(uint8_t /*slot*/) { return {}; }
-  virtual void NoteSkillUsed(int32_t /*skillId*/) {}
-  virtual void RebuildStateIcons(uint8_t /*record*/) {}
-  virtual void ClearStateIcons() {}
+  virtual std::optional<int32_t> ActiveSkillOfSlot(uint8_t /*slot*/) = 0;
+  virtual void NoteSkillUsed(int32_t /*skillId*/) = 0;
+  virtual void RebuildStateIcons(uint8_t /*record*/) = 0;
+  virtual void ClearStateIcons() = 0;
   // The seven member markers (null without a panel) and the placing of marker 1..7 on the mini-map.
-  virtual TTeamMemberMarkers* MemberMarkers() { return nullptr; }
-  virtual void PlaceMemberMarker(int32_t /*member*/) {}
-  virtual void ShowBuildingDamage(int32_t /*npcSlot*/, int32_t /*hp*/, int32_t /*building*/) {}
+  virtual TTeamMemberMarkers* MemberMarkers() = 0;
+  virtual void PlaceMemberMarker(int32_t /*member*/) = 0;
+  virtual void ShowBuildingDamage(int32_t /*npcSlot*/, int32_t /*hp*/, int32_t /*building*/) = 0;
 };
 
 // Never null: the panel's object while it exists, otherwise a default one.

@@ -1,11 +1,12 @@
 // The local battle start of the team battle and the slots of its world.
 #include "battle/teambattle/team_battle_entry.h"
 
+#include "battle/teambattle/team_battle_without_world.h"
 #include "battle/teambattle/team_battle_world.h"
 #include "common/message_fields.h"
 
 namespace {
-TTeamBattleWorld EmptyTeamBattleWorld;
+TTeamBattleWithoutWorld EmptyTeamBattleWorld;
 TTeamBattleWorld* InstalledTeamBattleWorld = nullptr;
 }  // namespace
 

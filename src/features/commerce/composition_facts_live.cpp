@@ -103,6 +103,15 @@ class TLiveCompositionFacts : public TCompositionFacts {
   void ReturnPointerToNormal() override {
     if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
   }
+
+ public:
+  // TCompositionFacts members answered as nothing here:
+  int32_t Weekday() override { return 0; }
+  void HallBytes(int32_t /*hall*/, uint8_t& a, uint8_t& w) override { a = w = 0; }
+  void AutoRefillEnergy() override {}
+  uint16_t HolyBeastWord(int32_t /*index*/) override { return 0; }
+  int32_t HolyBeastLevel() override { return 0; }
+  void ClearAdvancedWorkMark() override {}
 };
 
 bool TLiveCompositionFacts::IsSpecialEquipment(uint16_t item) {

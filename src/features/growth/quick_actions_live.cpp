@@ -118,6 +118,10 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   void CloseMenu() override {
     if (Dox_Bonus != nullptr) Dox_Bonus->Close();
   }
+
+ public:
+  // TQuickActionWorld members answered as nothing here:
+  bool NoDropSwitch() override { return false; }
 };
 
 TLiveQuickActionWorld liveQuickWorld;

@@ -153,6 +153,12 @@ class TZEB_KDraw : public TInteriorScene {
                         uint8_t tint) override;
   void DrawGround(int32_t viewX, int32_t viewY) override;
   uint8_t EditTool() const override;
+
+ public:
+  // TInteriorScene members answered as nothing here:
+  void DrawEditScene(int32_t viewX, int32_t viewY) override { DrawEditLayers(viewX, viewY); }
+  bool Listed(const TLayerEntry& /*entry*/) const override { return true; }
+  bool OverlayMarks(int32_t i, int32_t j) const override { return IsCellBlocked(i, j); }
 };
 
 // The one house interior while the world stage runs (null otherwise).

@@ -134,13 +134,11 @@ class TInteriorScene {
 
   // --- Drawing onto the work canvas (FrameCanvas unless a test sets CanvasOverride).
   // The play frame (scene modes 6 and 8): DrawPlayLayers, and what the interior adds.
-  virtual void DrawPlayScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& upright) {
-    DrawPlayLayers(viewX, viewY, upright);
-  }
+  virtual void DrawPlayScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& upright) = 0;
   // One listed layer-1 entry, drawn by the map view among the persons.
   virtual void DrawUprightEntry(int32_t viewX, int32_t viewY, int32_t entry);
   // The editing frame (scene modes 7 and 9): DrawEditLayers.
-  virtual void DrawEditScene(int32_t viewX, int32_t viewY) { DrawEditLayers(viewX, viewY); }
+  virtual void DrawEditScene(int32_t viewX, int32_t viewY) = 0;
   // Play: ground, layer 0 in entry order with its slots, and the numbers of the non-empty layer-1
   // entries that the play scene hands to the map view (Listed decides) into `upright`.
   void DrawPlayLayers(int32_t viewX, int32_t viewY, std::vector<int32_t>& upright);
@@ -203,14 +201,14 @@ class TInteriorScene {
   virtual void DrawGround(int32_t viewX, int32_t viewY) = 0;
   // Whether a non-empty layer-1 entry goes to the map view in play (the headquarters limits it to a
   // window around the view).
-  virtual bool Listed(const TLayerEntry& /*entry*/) const { return true; }
+  virtual bool Listed(const TLayerEntry& /*entry*/) const = 0;
   // Whether the overlay marks a cell (blocked cells; the headquarters adds free cells beyond a limit).
-  virtual bool OverlayMarks(int32_t i, int32_t j) const { return IsCellBlocked(i, j); }
+  virtual bool OverlayMarks(int32_t i, int32_t j) const = 0;
   // The editing tool of the arrangement window: 0 place, 1 delete, 2 move, 3 carrying a piece.
-  virtual uint8_t EditTool() const { return 0; }
+  virtual uint8_t EditTool() const = 0;
   // The placeability of the selected definition with its far corner on a cell (the placement rules);
   // no rules here: nothing is placeable.
-  virtual bool CanPlaceAt(int32_t /*i*/, int32_t /*j*/) { return false; }
+  virtual bool CanPlaceAt(int32_t /*i*/, int32_t /*j*/) = 0;
 
  private:
   int32_t overlayRadius_ = 0;

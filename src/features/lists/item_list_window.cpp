@@ -9,30 +9,37 @@
 
 namespace {
 
-// The facts the coin-exchange list reads: the catalogue the server sent.
-class TCoinExchangeFacts : public TItemListFacts {
- public:
-  std::vector<TCoinExchangeEntry> CoinExchangeEntries() override {
-    std::vector<TCoinExchangeEntry> entries;
-    for (const ExchangeEntry& entry : CoinExchangeList) entries.push_back({entry.itemId, entry.price});
-    return entries;
-  }
-};
-
 // --- inlay: the tips the list shows, and the multi-layout window that shows the chosen one.
 std::vector<TipRecord>& ItemListTips() {
   static std::vector<TipRecord> tips;
   return tips;
 }
 
-class TTipWindowFacts : public TItemListFacts {
+// --- end inlay
+
+// The facts the item lists read: the coin-exchange catalogue the server sent, and the multi-layout window
+// that shows the chosen tip.
+class TLiveItemListFacts : public TItemListFacts {
  public:
+  std::vector<TCoinExchangeEntry> CoinExchangeEntries() override {
+    std::vector<TCoinExchangeEntry> entries;
+    for (const ExchangeEntry& entry : CoinExchangeList) entries.push_back({entry.itemId, entry.price});
+    return entries;
+  }
   void CloseTipWindow() override {
     if (Mox_NormalForm != nullptr) Mox_NormalForm->CloseForm();
   }
   void OpenTipWindow(const std::string& text) override { OpenTipText(text); }
+
+ public:
+  // TItemListFacts members answered as nothing here:
+  TPillTimer PillTimer(int32_t /*pill*/) override { return {}; }
+  double Now() override { return 0; }
+  std::vector<TRunningEffect> RunningEffects() override { return {}; }
+  TAirLightView AirLightSlot(int32_t /*slot*/) override { return {}; }
+  bool FindAirLight(int32_t /*id*/, TAirLightView& /*light*/) override { return false; }
+  void AskOkCancel(const std::string& /*question*/, int32_t /*tag*/) override {}
 };
-// --- end inlay
 
 }  // namespace
 
@@ -75,7 +82,7 @@ void TItemListWindowLive::CloseList() {
 }
 
 void ShowCoinExchangeListLive() {
-  TCoinExchangeFacts facts;
+  TLiveItemListFacts facts;
   TItemLists(ItemListWindowLive(), facts).ShowCoinExchangeList();
 }
 
@@ -90,8 +97,8 @@ void ShowPackageExchangeListLive(uint16_t package) {
   form.OnChoose = [package](int32_t row) {
     TItemLists::AnswerPackageChoice(package, static_cast<uint8_t>(row));
   };
-  TItemListFacts nothingElse;
-  TItemLists(ItemListWindowLive(), nothingElse).ShowPackageContents(2, package);
+  TLiveItemListFacts facts;
+  TItemLists(ItemListWindowLive(), facts).ShowPackageContents(2, package);
   form.SetLineSpacing(21);
 }
 
@@ -107,7 +114,7 @@ void ShowTipListLive() {
   form.LineColor = 0x0841;
   for (const TipRecord& tip : tips) form.AddLine(TipListLine(tip));
   form.OnChoose = [](int32_t row) {
-    TTipWindowFacts facts;
+    TLiveItemListFacts facts;
     TItemLists(ItemListWindowLive(), facts).ShowTip(ItemListTips(), row);
   };
   form.ShowInMode(2);

@@ -26,6 +26,7 @@
 #include "support/item_table_fixture.h"
 #include "support/null_hud_services.h"
 #include "support/null_item_services.h"
+#include "support/null_own_person_link.h"
 #include "support/null_shell_services.h"
 
 namespace own_role_test {
@@ -42,7 +43,7 @@ constexpr uint16_t kBagFiveItem = 50000;    // kind 40, max uses 9
 constexpr uint16_t kNoBagItem = 60000;      // kind 48
 
 // The own person and its player record, recorded.
-class RecordingPerson : public TOwnPersonLink {
+class RecordingPerson : public TNullOwnPersonLink {
  public:
   std::string Name() override { return name; }
   uint16_t SchoolId() override { return school; }

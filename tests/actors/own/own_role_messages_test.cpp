@@ -15,6 +15,7 @@
 #include "support/null_automation_services.h"
 #include "support/null_companion_services.h"
 #include "support/null_growth_services.h"
+#include "support/null_recharge_forms.h"
 
 namespace own_role_test {
 
@@ -26,7 +27,7 @@ class RecordingPanel : public TNullAutomationServices {
   std::vector<int32_t> toggles;
 };
 
-class RecordingPayment : public TRechargeServices {
+class RecordingPayment : public TNullRechargeServices {
  public:
   int32_t BuildPaymentTexts() override {
     calls.push_back("texts");

@@ -25,6 +25,7 @@
 #include "services/shell_services.h"
 #include "support/mrg_writer.h"
 #include "support/null_actor_services.h"
+#include "support/null_own_person_link.h"
 #include "support/null_shell_services.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -87,7 +88,7 @@ TEST_F(PersonServicesTest, TheHeadquartersHoldersAndTheOwnGuildComeFromTheDirect
   for (uint16_t g = 1; g <= 9; ++g) holders += Int16ToLeBytes(static_cast<uint16_t>(300 + g));
   guilds.ReadHeadquartersHolders(holders);
   // The own guild lies in the own player record, reached through the own person's link.
-  struct GuildLink : TOwnPersonLink {
+  struct GuildLink : TNullOwnPersonLink {
     uint16_t GuildId() override { return 309; }
   } link;
   ScopedGlobal<TOwnPersonLink> linkSlot(OwnPersonLink, &link);

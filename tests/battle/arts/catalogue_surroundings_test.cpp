@@ -9,6 +9,7 @@
 #include "battle/fight_surroundings.h"
 #include "services/battle_services.h"
 #include "support/art_table_writers.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -26,7 +27,7 @@ class CatalogueAsksTest : public ::testing::Test {
                                               .classValue = 12,
                                               .listGroup = 3,
                                               .category = 1})}};
-  TFightSurroundings around;
+  TNullFightSurroundings around;
   std::unique_ptr<Tqo_Role> role = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
 };

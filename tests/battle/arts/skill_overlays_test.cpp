@@ -10,6 +10,7 @@
 #include "media/resource_root.h"
 #include "platform/clock.h"
 #include "support/art_effect_writer.h"
+#include "support/null_fight_surroundings.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -163,8 +164,8 @@ TEST_F(SkillOverlaysTest, AFighterWhoActsStartsItsNextShowFromTheFirstFrame) {
   ASSERT_EQ(ArtShowTable[0].fighterId, 7);
   ASSERT_GT(ArtShowTable[0].frame, 0);
   // The acting fighter's entry goes; another fighter's and the call for no fighter leave theirs.
-  TFightSurroundings().ResetArtShowCounters(7);
-  TFightSurroundings().ResetArtShowCounters(0);
+  TNullFightSurroundings().ResetArtShowCounters(7);
+  TNullFightSurroundings().ResetArtShowCounters(0);
   EXPECT_EQ(ArtShowTable[0].fighterId, 0);
   EXPECT_EQ(ArtShowTable[0].frame, 0);
   EXPECT_EQ(ArtShowTable[1].fighterId, 8);

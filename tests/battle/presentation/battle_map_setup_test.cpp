@@ -16,6 +16,7 @@
 #include "support/battle_file_writer.h"
 #include "support/error_log_capture.h"
 #include "support/mrg_writer.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
@@ -129,7 +130,7 @@ struct PatchCellFixture : ::testing::Test {
     }
     return cells;
   }
-  class DiagonalTable : public TFightSurroundings {
+  class DiagonalTable : public TNullFightSurroundings {
    public:
     uint8_t RandomTableByte(int32_t row, int32_t /*column*/) override { return static_cast<uint8_t>(row); }
   };

@@ -22,6 +22,7 @@
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
+#include "support/null_fight_surroundings.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -76,7 +77,7 @@ TEST(CommandButtonCellTest, SheetAndCellByCommandLookAndInterface) {
   EXPECT_EQ(OptionListOffsetY(261), -200);
 }
 
-class BarSurroundings : public TFightSurroundings {
+class BarSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return ownId; }
   std::string ArtName(int32_t artId) override { return artId == 0 ? std::string() : "D"; }

@@ -35,6 +35,7 @@
 #include "support/null_actor_services.h"
 #include "support/null_commerce_services.h"
 #include "support/null_organisation_services.h"
+#include "support/null_own_person_link.h"
 #include "support/null_sea_services.h"
 #include "support/null_shell_services.h"
 #include "support/picture_entries.h"
@@ -100,7 +101,7 @@ class StartActors : public TNullActorServices {
   int32_t dismounts = 0;
 };
 
-class StartSchool : public TOwnPersonLink {
+class StartSchool : public TNullOwnPersonLink {
  public:
   uint16_t SchoolId() override { return school; }
   uint16_t school = 0;

@@ -17,11 +17,13 @@
 #include "battle/teambattle/team_battle_world.h"
 #include "support/battle_field_fixture.h"
 #include "support/battle_team_bodies.h"
+#include "support/null_panel_hooks.h"
+#include "support/null_team_battle_world.h"
 #include "support/scoped_global.h"
 
 inline constexpr int32_t kTeamOwnId = 5001;
 
-class RecordingTeamWorld : public TTeamBattleWorld {
+class RecordingTeamWorld : public TNullTeamBattleWorld {
  public:
   int32_t OwnPersonId() override { return ownId; }
   int32_t OwnMapNumber() override { return map; }
@@ -56,7 +58,7 @@ class RecordingTeamWorld : public TTeamBattleWorld {
   std::vector<std::pair<uint16_t, uint8_t>> shopAdded, shopRemoved;
 };
 
-class RecordingTeamPanel : public TTeamBattlePanelHooks {
+class RecordingTeamPanel : public TNullTeamBattlePanelHooks {
  public:
   bool Exists() override { return true; }
   uint8_t DisplayedHero() override { return displayed; }

@@ -23,6 +23,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/null_actor_services.h"
+#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -104,7 +105,7 @@ class PanelWorld : public TNullActorServices {
 };
 
 // The battle's side: the panel's messages go onto the link, special battle mode on.
-class PanelSurroundings : public TFightSurroundings {
+class PanelSurroundings : public TNullFightSurroundings {
  public:
   int32_t OwnPersonId() override { return kPanelOwnId; }
   void QueueMessage(const std::string& bytes) override { Tqo_MsgSender::Queue(bytes); }

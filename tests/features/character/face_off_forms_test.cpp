@@ -15,6 +15,7 @@
 #include "actors/persons/man.h"
 #include "common/timers.h"
 #include "support/catalogue_test.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/scroll_bars.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-class FaceOffPersonLink : public TOwnPersonLink {
+class FaceOffPersonLink : public TNullOwnPersonLink {
  public:
   Tqo_Man* Person() override { return person; }
   Tqo_Man* person = nullptr;

@@ -31,6 +31,7 @@
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
 #include "support/null_list_window_services.h"
+#include "support/null_own_person_link.h"
 #include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
@@ -41,7 +42,7 @@ namespace {
 
 constexpr uint32_t kInfoOwnId = 6001;
 
-class InfoPersonFake : public TOwnPersonLink {
+class InfoPersonFake : public TNullOwnPersonLink {
  public:
   std::string Name() override { return "hero"; }
   uint16_t SchoolId() override { return school; }
@@ -387,7 +388,7 @@ TEST_F(MerchantWindowTest, OneStatusLineShowsTheLastEntry) {
   }
 }
 
-class InfoOwnPersonLink : public TOwnPersonLink {
+class InfoOwnPersonLink : public TNullOwnPersonLink {
  public:
   Tqo_Man* Person() override { return person; }
   Tqo_Man* person = nullptr;

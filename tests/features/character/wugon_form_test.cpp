@@ -18,6 +18,7 @@
 #include "services/battle_services.h"
 #include "support/catalogue_test.h"
 #include "support/null_battle_services.h"
+#include "support/null_own_person_link.h"
 #include "ui/buttons.h"
 
 namespace {
@@ -42,7 +43,7 @@ class WugonCatalogueFake : public TNullBattleServices {
   int32_t cancels = 0;
 };
 
-class WugonSchoolLink : public TOwnPersonLink {
+class WugonSchoolLink : public TNullOwnPersonLink {
  public:
   uint16_t SchoolId() override { return school; }
   uint16_t school = 0;

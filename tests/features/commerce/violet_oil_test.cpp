@@ -11,6 +11,7 @@
 #include "items/item_use_world.h"
 #include "services/actor_services.h"
 #include "support/null_actor_services.h"
+#include "support/null_item_use_world.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -30,7 +31,7 @@ class OilBag : public TNullActorServices {
   std::vector<TBagSlotView> slots;
 };
 
-class OilWorld : public TItemUseWorld {
+class OilWorld : public TNullItemUseWorld {
  public:
   bool BookCheck(int32_t which, uint16_t) override {
     checks.push_back({which, oilFlag});

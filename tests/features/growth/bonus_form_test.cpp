@@ -15,6 +15,7 @@
 #include "services/actor_services.h"
 #include "support/catalogue_test.h"
 #include "support/null_actor_services.h"
+#include "support/null_item_quick_actions.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
@@ -155,7 +156,7 @@ TEST_F(BonusFormTest, TheReferrersNameIsConfirmedAndSentCutToSixteenBytes) {
 
 // The quick-action world of the menu tests: the selection of 12 pieces of item 500 in bag 3, its
 // slots, and what the actions ask and send.
-class BonusQuickWorld : public TQuickActionWorld {
+class BonusQuickWorld : public TNullQuickActionWorld {
  public:
   BonusQuickWorld() { SetQuickActionWorld(this); }
   ~BonusQuickWorld() override { SetQuickActionWorld(nullptr); }

@@ -13,13 +13,14 @@
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "support/house_piece_files.h"
+#include "support/null_interior_scene.h"
 
 namespace {
 
 // An interior whose pictures are described by a table and whose drawing is recorded.
-class TTestInterior : public TInteriorScene {
+class TTestInterior : public TNullInteriorScene {
  public:
-  TTestInterior() : TInteriorScene(120, 200) {}
+  TTestInterior() : TNullInteriorScene(120, 200) {}
   std::vector<std::string> drawn;
   TPictureSortInfo info;
   uint8_t tool = 0;

@@ -11,6 +11,7 @@
 #include "services/special_services.h"
 #include "support/child_list_bodies.h"
 #include "support/null_companion_services.h"
+#include "support/null_own_person_link.h"
 #include "support/null_special_services.h"
 #include "ui/buttons.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int32_t kSpouse = 70002;
 constexpr int16_t kParty = 12;
 
-class PartyLink : public TOwnPersonLink {
+class PartyLink : public TNullOwnPersonLink {
  public:
   uint16_t PartyId() override { return party; }
   uint16_t party = 0;

@@ -7,6 +7,7 @@
 #include "features/lists/server_list_fixture.h"
 #include "login/recharge_forms.h"
 #include "services/shell_services.h"
+#include "support/null_recharge_forms.h"
 #include "support/null_shell_services.h"
 #include "ui/buttons.h"
 
@@ -18,7 +19,7 @@ struct Recharge {
   bool operator==(const Recharge&) const = default;
 };
 
-class RechargeRecorder : public TRechargeServices {
+class RechargeRecorder : public TNullRechargeServices {
  public:
   void SendPointCardRecharge(const std::string& number, const std::string& password, uint8_t kind) override {
     sent.push_back({number, password, kind});

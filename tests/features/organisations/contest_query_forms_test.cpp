@@ -21,6 +21,7 @@
 #include "features/organisations/organisation_live.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
@@ -40,7 +41,7 @@ std::string ContestQueryDate(double moment) {
 // 2026-12-16 08:30:00 as days since 1899-12-30.
 constexpr double kContestDay = 46372.0 + 8.5 / 24;
 
-class ContestSchoolLink : public TOwnPersonLink {
+class ContestSchoolLink : public TNullOwnPersonLink {
  public:
   uint16_t SchoolId() override { return school; }
   uint16_t school = 0;

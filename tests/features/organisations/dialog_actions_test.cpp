@@ -28,6 +28,7 @@
 #include "support/item_table_fixture.h"
 #include "support/lookup_fixtures.h"
 #include "support/null_growth_services.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
@@ -39,7 +40,7 @@ constexpr uint16_t kLookBound = 11006;  // transfer class 9
 constexpr int32_t kHuntTarget = 5001;
 
 // The own person's record as the own role sees it: its name.
-class HuntOwnLink : public TOwnPersonLink {
+class HuntOwnLink : public TNullOwnPersonLink {
  public:
   std::string Name() override { return "me"; }
 };

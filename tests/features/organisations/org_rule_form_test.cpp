@@ -16,6 +16,7 @@
 #include "common/language.h"
 #include "common/timers.h"
 #include "support/catalogue_test.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
@@ -92,7 +93,7 @@ TEST(RuleSplitters, EditorLinesOf29Or30BytesUntilFewerThan30Remain) {
 }
 
 // The own character (id 5000) in guild 12 "Red", holding the post of the given rank.
-class OwnGuildLink : public TOwnPersonLink {
+class OwnGuildLink : public TNullOwnPersonLink {
  public:
   uint16_t GuildId() override { return kRuleGuild; }
 };

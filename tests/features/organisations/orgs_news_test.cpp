@@ -15,6 +15,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
@@ -67,7 +68,7 @@ class NewsBody {
   std::string bytes_;
 };
 
-class OwnNewsLink : public TOwnPersonLink {
+class OwnNewsLink : public TNullOwnPersonLink {
  public:
   uint16_t GuildId() override { return kNewsGuild; }
 };

@@ -12,6 +12,7 @@
 #include "features/sea/build_stock.h"
 #include "features/sea/sea_channel.h"
 #include "hud/command_menu.h"
+#include "support/null_command_menu.h"
 #include "support/sea_yard_fixture.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(YardStockTest, StockAndBrowseButtonsStopAtTheirEndsAndWaitForADrag) {
 TEST_F(YardStockTest, ChannelCommandsAndTalkPartnersReachTheStockWindow) {
   OpenYard(2);
   TDox_BuildStock& stock = *Dox_BuildStock;
-  TCommandWorld world;
+  TNullCommandWorld world;
   EXPECT_TRUE(world.ShipyardStockOpen());
   world.SelectStockChannel(3);
   EXPECT_EQ(stock.channelButton->channel, 3);

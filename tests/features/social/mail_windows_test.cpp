@@ -26,6 +26,7 @@
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/mail_archive_writer.h"
+#include "support/null_own_person_link.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -52,7 +53,7 @@ class MailFriends : public TNullShellServices {
   std::vector<std::string> names;
 };
 
-class MailOwnPerson : public TOwnPersonLink {
+class MailOwnPerson : public TNullOwnPersonLink {
  public:
   std::string Name() override { return "Me"; }
 };

@@ -21,6 +21,7 @@
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
 #include "support/null_hud_services.h"
+#include "support/null_own_person_link.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
@@ -52,7 +53,7 @@ class BeastShell : public TNullShellServices {
   std::array<THolyBeastRecord, 8> beasts{};
 };
 
-class BeastGuildLink : public TOwnPersonLink {
+class BeastGuildLink : public TNullOwnPersonLink {
  public:
   uint16_t GuildId() override { return 7; }
 };
