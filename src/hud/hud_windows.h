@@ -147,7 +147,7 @@ class THudWindows : public THudServices {
   bool IsKnownItemLink(uint16_t item, uint16_t attribute, uint8_t extra) override;
 
  public:
-  // THudServices members answered as nothing here:
+  // The THudServices members whose answers the game leaves open, each with its reason:
   // Nothing sets the OK/Cancel box's quick flag, so it always reads clear.
   bool ConfirmationQuickFlag() override { return false; }
   // Which panel button stays clickable during practice is not known, so none is exempt.

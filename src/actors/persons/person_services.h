@@ -127,7 +127,7 @@ class TPersonServices : public TMapViewServices {
   TOwnRoleServices role_;
 
  public:
-  // TActorServices members answered as nothing here:
+  // The TActorServices members whose answers the game leaves open, each with its reason:
   // No message of the server sets a game-master flag of the own character.
   bool GmFlag() override { return false; }
   // No message sets the event flags the pointer's routes test.

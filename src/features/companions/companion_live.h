@@ -189,7 +189,7 @@ class TCompanionLive : public TCompanionServices {
   void LoadChildViewList(const std::string& text) override;
   // --- end child visit view
  public:
-  // TCompanionServices members answered as nothing here:
+  // The TCompanionServices members whose answers the game leaves open, each with its reason:
   // Which pieces make a set and what wearing one gives are not told, so no set has a reward to check.
   void CheckEquipmentSetReward() override {}
   // The marks of the overlay pass's third walk are not told (no picture, place or condition): none drawn.
