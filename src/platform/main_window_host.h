@@ -35,6 +35,9 @@ class TWindowEvents {
   virtual void Deactivated() {}
   // The user closed the window.
   virtual void CloseRequested() {}
+  // Whether the condition a scripted input step waits for holds now (see ParseInputScript); none does
+  // unless the program names it.
+  virtual bool ScriptedConditionHolds(const std::string& /*name*/) { return false; }
   // The sockets' notifications (connected, data, closed, error), delivered between ticks like the
   // window's own events.
   virtual void DeliverSocketNotifications() {}
@@ -108,4 +111,5 @@ class TMessageLoop {
   uint64_t ticks_ = 0;
   std::vector<TScriptedInput> input_;
   size_t nextInput_ = 0;
+  uint64_t inputDelay_ = 0;  // the ticks the script's waits took, added to the later steps' ticks
 };
