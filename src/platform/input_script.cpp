@@ -105,6 +105,10 @@ std::vector<TScriptedInput> ParseInputScript(std::string_view script) {
       input.kind = TScriptedInput::kActivate;
     } else if (action == "close") {
       input.kind = TScriptedInput::kClose;
+    } else if (action == "wait") {
+      input.kind = TScriptedInput::kWait;
+      input.text = std::string(TakeWord(rest));
+      if (input.text.empty()) throw EConvertError("input step without a condition: " + std::string(step));
     } else {
       throw EConvertError("unknown input step: " + std::string(step));
     }
@@ -167,5 +171,7 @@ void DeliverScriptedInput(const TScriptedInput& input, TWindowEvents& events) {
     case TScriptedInput::kClose:
       events.CloseRequested();
       break;
+    case TScriptedInput::kWait:
+      break;  // the message loop holds the later steps until the condition holds
   }
 }

@@ -24,7 +24,8 @@ struct TScriptedInput {
     kText,
     kDeactivate,
     kActivate,
-    kClose
+    kClose,
+    kWait
   };
   uint64_t tick = 0;  // delivered once the timer has ticked this often
   Kind kind = kClick;
@@ -32,7 +33,7 @@ struct TScriptedInput {
   int32_t y = 0;
   uint16_t key = 0;   // kKey, kKeyDown, kKeyUp: the virtual-key code
   uint8_t shift = 0;  // kKey, kKeyDown, kKeyUp: bit 0 Shift, bit 1 Alt, bit 2 Ctrl
-  std::string text;   // kText: the bytes typed, one character event each
+  std::string text;   // kText: the bytes typed, one character event each; kWait: the condition's name
 };
 
 // Reads steps separated by ';', each "TICK move X Y", "TICK click X Y", "TICK rclick X Y" (the right
@@ -41,8 +42,11 @@ struct TScriptedInput {
 // (CODE a decimal virtual-key code or one letter or digit), "TICK keydown KEY" and "TICK keyup KEY" (that
 // key's press alone and its later release, for a key held while others are pressed, such as Ctrl), "TICK text
 // CHARACTERS", "TICK deactivate" and "TICK activate" (the program stops and again becomes the foreground
-// application: its drawing surfaces are freed and made anew) or "TICK close". Steps keep their order; a tick
-// below the one before it raises EConvertError, as does any step that cannot be read.
+// application: its drawing surfaces are freed and made anew), "TICK close" or "TICK wait NAME" (the steps
+// after it wait until the program reports the condition NAME, such as "box" for its message box on the
+// screen; their ticks then count on from the tick the condition came true, so that a move and its click
+// keep their distance). Steps keep their order; a tick below the one before it raises EConvertError, as
+// does any step that cannot be read.
 std::vector<TScriptedInput> ParseInputScript(std::string_view script);
 
 // Hands one step to the window's events: a click is a move, a press and its release (left or right); a

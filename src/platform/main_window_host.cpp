@@ -71,7 +71,12 @@ void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& t
       if (terminated_) break;
     }
     events.DeliverSocketNotifications();
-    while (!terminated_ && nextInput_ < input_.size() && input_[nextInput_].tick <= ticks_) {
+    while (!terminated_ && nextInput_ < input_.size() && input_[nextInput_].tick + inputDelay_ <= ticks_) {
+      const TScriptedInput& step = input_[nextInput_];
+      if (step.kind == TScriptedInput::kWait) {
+        if (!events.ScriptedConditionHolds(step.text)) break;
+        inputDelay_ = ticks_ - step.tick;
+      }
       DeliverScriptedInput(input_[nextInput_++], events);
     }
     if (terminated_) break;

@@ -35,6 +35,9 @@ class TWindowEvents {
   virtual void Deactivated() = 0;
   // The user closed the window.
   virtual void CloseRequested() = 0;
+  // Whether the condition a scripted input step waits for holds now (see ParseInputScript); none does
+  // unless the program names it.
+  virtual bool ScriptedConditionHolds(const std::string& /*name*/) = 0;
   // The sockets' notifications (connected, data, closed, error), delivered between ticks like the
   // window's own events.
   virtual void DeliverSocketNotifications() = 0;
@@ -108,4 +111,5 @@ class TMessageLoop {
   uint64_t ticks_ = 0;
   std::vector<TScriptedInput> input_;
   size_t nextInput_ = 0;
+  uint64_t inputDelay_ = 0;  // the ticks the script's waits took, added to the later steps' ticks
 };

@@ -403,10 +403,13 @@ bool Tqo_GameSet::Save(const std::string& mainFile) {
     PutShortString(b, MusicChoice.name, 20);
     WriteBytes(folder + "music" + Format("%u", CharacterId) + ".set", b);
   });
+  // The menu file keeps the switches inverted and mode 2 as 0, as the reading turns them back: a layout
+  // saved and read again is the same layout, not its opposite every other session.
   all &= TryWrite("Menu", [&] {
+    const auto stored = [](uint8_t on) { return static_cast<uint8_t>(on != 0 ? 0 : 1); };
     WriteBytes(folder + "Menu" + Format("%u", CharacterId) + ".set",
-               {PanelLayout.panelSwitch1, PanelLayout.panelSwitch2, PanelLayout.systemButtons,
-                PanelLayout.panelMode});
+               {stored(PanelLayout.panelSwitch1), stored(PanelLayout.panelSwitch2),
+                stored(PanelLayout.systemButtons), static_cast<uint8_t>(PanelLayout.panelMode == 2 ? 0 : 1)});
   });
   return all;
 }

@@ -9,8 +9,11 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/paint_layers.h"
+#include "battle/arts/learn_rules.h"
 #include "battle/fight_state.h"
+#include "features/lists/command_menu_lists.h"
 #include "hud/control_form.h"
+#include "hud/sys_buttons.h"
 #include "link/game_state_hooks.h"
 #include "scene/scene_ctrl.h"
 #include "shell/game_set.h"
@@ -47,7 +50,28 @@ void JoinMainWindowHooks() {
   };
 }
 
+// The saved panel layout on the panel as the world stage made it: a switch that is off folds its part
+// away (the gauges to their compact row, the short-cut bar, the six main buttons out of view); the
+// mode picks the second message panel's step, which the panel's cycle then takes one on (mode 2 shows
+// the second panel, mode 0 hides it). Each part is set to what the layout says, so that applying the
+// layout twice changes nothing.
+void ApplyPanelLayout(uint8_t panelMode) {
+  if (qo_ControlForm != nullptr) {
+    if ((qo_ControlForm->compactFlag != 0) != (PanelLayout.panelSwitch1 == 0)) qo_ControlForm->ToggleGauges();
+    if ((qo_ControlForm->barHidden != 0) != (PanelLayout.panelSwitch2 == 0))
+      qo_ControlForm->ToggleShortcutBar();
+    qo_ControlForm->notePanelState = panelMode;
+    qo_ControlForm->CycleNotePanel();
+  }
+  // Without the system buttons (a redirected link makes none) there is nothing to slide.
+  for (Tqo_SysButton* button : qo_SysButtons) {
+    if (button != nullptr && (button->slideFlag != 0) != (PanelLayout.systemButtons == 0))
+      button->ToggleSlide();
+  }
+}
+
 void JoinGameSetHooks() {
+  GameSetHooks.applyPanelLayout = ApplyPanelLayout;
   GameSetHooks.sixthChannelName = [] { return ChannelTableName(kTableChannel); };
   GameSetHooks.knownPlayerValue = [](const std::string& name) -> std::optional<int32_t> {
     if (qo_PlayerManager == nullptr) return std::nullopt;
@@ -75,4 +99,7 @@ void InstallHookJoins() {
   JoinMapPaintHooks();
   // A battle runs while the battle state exists.
   BattleInProgressHook = [] { return QM_Fight != nullptr; };
+  // The command menu notes a study with the master when it asks the master to teach; the learning
+  // window's close ends it.
+  MasterStudyUnderWay = [] { return CommandListState.learningPending; };
 }

@@ -15,6 +15,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "common/windows_version.h"
+#include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "link/game_state_hooks.h"
 #include "link/server_link.h"
@@ -258,6 +259,11 @@ void TForm1::CloseRequested() {
     if (StageController) StageController->CloseByPlayer();
   });
   Close();
+}
+
+bool TForm1::ScriptedConditionHolds(const std::string& name) {
+  if (name == "box") return qo_MessageForm != nullptr && qo_MessageForm->visible;
+  return false;
 }
 
 void TForm1::DeliverSocketNotifications() {

@@ -85,6 +85,8 @@ class TForm1 : public TWindowEvents {
   void Deactivated() override { AppDeactivate(); }
   // The window's close button or the end signal: the stage controller's leave, then the close.
   void CloseRequested() override;
+  // The conditions the scripted input waits for: "box" while the shared message box is on the screen.
+  bool ScriptedConditionHolds(const std::string& name) override;
   void DeliverSocketNotifications() override;
 
   // The start-up checks on their own.

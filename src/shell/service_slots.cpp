@@ -364,6 +364,9 @@ const std::vector<TOpenHook>& HooksLeftOpen() {
       {"CommandHallFlagHook", "no window of the game keeps the hall flag the sea hall's messages would read"},
       {"StageHooks.sceneColourOffset",
        "no scene of the game tints its frame: the light map is passed unchanged"},
+      {"FastEffectArtRule",
+       "the game rules name no art whose battle effect plays at the quick speed, so every effect keeps the "
+       "caster's speed"},
   };
   return open;
 }
@@ -385,10 +388,6 @@ const std::vector<TOpenHook>& HooksFilledAtOtherMoments() {
 
 const std::vector<TOpenHook>& HooksStillToJoin() {
   static const std::vector<TOpenHook> still = {
-      {"FastEffectArtRule", "no art is known yet whose effect plays quickly"},
-      {"MasterStudyUnderWay", "the battle command window does not yet tell whether a master teaches"},
-      {"GameSetHooks.applyPanelLayout",
-       "the control panel has no redraw from the saved panel layout's switches and mode yet"},
       {"StageHooks.showMessage",
        "the shared box waits for the player's OK, and the quitting paths must not wait on it"},
   };

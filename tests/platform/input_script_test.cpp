@@ -35,8 +35,10 @@ class RecordingEvents : public TNullWindowEvents {
   void Activated() override { Note("activated"); }
   void Deactivated() override { Note("deactivated"); }
   void CloseRequested() override { Note("close"); }
+  bool ScriptedConditionHolds(const std::string& name) override { return name == "box" && ticks_ >= boxFrom; }
 
   std::vector<std::string> log;
+  uint64_t boxFrom = UINT64_MAX;  // the tick from which the condition "box" holds
 
  private:
   void Note(const std::string& what) { log.push_back(std::to_string(ticks_) + " " + what); }
@@ -65,8 +67,8 @@ TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
 TEST(InputScriptTest, StepsThatCannotBeReadAreRefused) {
   for (const char* script :
        {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+", "1 key 13 14",
-        "1 text", "1 jump", "1 rclick 3", "1 dblclick 3 600", "1 activate 2", "5 close; 4 close", "x close",
-        "99999999999999999999 close"}) {
+        "1 text", "1 wait", "1 jump", "1 rclick 3", "1 dblclick 3 600", "1 activate 2", "5 close; 4 close",
+        "x close", "99999999999999999999 close"}) {
     EXPECT_THROW(ParseInputScript(script), EConvertError) << script;
   }
 }
@@ -92,6 +94,39 @@ TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
                                       "2 char x", "3 move 9,10", "3 press 1 9,10", "3 release",
                                       "3 deactivated", "3 activated", "4 move 5,6", "4 press 0 5,6",
                                       "4 release", "4 double", "4 press 0 5,6", "4 release", "4 close"}));
+  SetClockSource(nullptr);
+}
+
+TEST(InputScriptTest, StepsAfterAWaitComeOnceItsConditionHoldsAndKeepTheirDistance) {
+  FakeClock clock;
+  SetClockSource(&clock);
+  std::unique_ptr<TMainWindowHost> host = MakeNullWindowHost();
+  TDXTimer timer;
+  timer.Enabled = true;
+  uint64_t ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  struct Case {
+    uint64_t boxFrom;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      // The box comes later than the wait's tick: the later steps move on by the ticks waited.
+      {6, {"0 down 65/0", "0 up 65", "7 move 1,2", "9 move 1,2", "9 press 0 1,2", "9 release"}},
+      // It is there already: the steps come at their own ticks.
+      {0, {"0 down 65/0", "0 up 65", "3 move 1,2", "5 move 1,2", "5 press 0 1,2", "5 release"}},
+      // It never comes: nothing after the wait.
+      {UINT64_MAX, {"0 down 65/0", "0 up 65"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxFrom);
+    ticks = 0;
+    RecordingEvents events(ticks);
+    events.boxFrom = c.boxFrom;
+    TMessageLoop loop;
+    loop.SetInput(ParseInputScript("0 key 65; 2 wait box; 3 move 1 2; 5 click 1 2"));
+    loop.Run(*host, events, timer, TRunLimits{12, 0});
+    EXPECT_EQ(events.log, c.log);
+  }
   SetClockSource(nullptr);
 }
 

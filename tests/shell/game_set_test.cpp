@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/format.h"
 #include "link/msg_sender.h"
@@ -84,10 +85,13 @@ TEST_F(GameSetTest, EveryFileIsWrittenAndReadBack) {
   EXPECT_EQ(back.DeathNotes, (std::deque<std::string>{"old", "new"}));
   EXPECT_EQ(back.KillerNotes, std::deque<std::string>{"k"});
   EXPECT_EQ(MusicChoice.name, "song");
-  // The menu file's switches come back inverted and mode 2 (stored as 2) gives mode 0.
-  EXPECT_EQ(PanelLayout.panelSwitch1, 0);
-  EXPECT_EQ(PanelLayout.panelSwitch2, 1);
-  EXPECT_EQ(PanelLayout.panelMode, 0);
+  // The menu file's switches are stored inverted and mode 2 as 0: the layout comes back as it was saved.
+  EXPECT_EQ(PanelLayout.panelSwitch1, 1);
+  EXPECT_EQ(PanelLayout.panelSwitch2, 0);
+  EXPECT_EQ(PanelLayout.systemButtons, 1);
+  EXPECT_EQ(PanelLayout.panelMode, 2);
+  std::ifstream menu(dir / Format("prlfile/Menu%u.set", kId), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(menu), {}), std::string("\x00\x01\x00\x00", 4));
 }
 
 TEST_F(GameSetTest, AHeadOnlyFileKeepsTheProductSwitchesAndColourEightIsNeverBlack) {

@@ -1,6 +1,8 @@
 // The hooks the start-up joins, driven through the routines the program fills them with: the settings'
 // reach into the own character, the known players and the channel table; the map paint's remains switch
-// and ranking holder; the battle state the message builders read; the pointer's timed action.
+// and ranking holder; the battle state the message builders read; the pointer's timed action; the saved
+// panel layout on the control panel and the main buttons; the master study the learning rules ask
+// about.
 #include "shell/hook_joins.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +10,17 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/view/paint_layers.h"
+#include "battle/arts/learn_rules.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "features/lists/command_menu_lists.h"
+#include "hud/control_form.h"
+#include "hud/sys_buttons.h"
 #include "link/game_state_hooks.h"
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
 #include "shell/rank_union.h"
+#include "support/test_dirs.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -26,6 +33,8 @@ class HookJoinsTest : public ::testing::Test {
     MapPaintHooks = TMapPaintHooks{};
     MainWindowHooks = TMainWindowHooks{};
     BattleInProgressHook = nullptr;
+    MasterStudyUnderWay = nullptr;
+    PanelLayout = {};
   }
 };
 
@@ -96,6 +105,54 @@ TEST_F(HookJoinsTest, ThePointerStepEndsARunOutTimedAction) {
   MainWindowHooks.drawPointer();
   EXPECT_EQ(calls, 1) << "the action ended once";
   qo_Cursor = saved;
+}
+
+TEST_F(HookJoinsTest, TheSavedPanelLayoutFoldsThePanelAndTheMainButtonsAsItSays) {
+  struct Case {
+    std::string menu;  // the Menu file: the two panel switches, the buttons' switch, the mode byte
+    int32_t compact, barHidden, slid, notePanelState;
+  };
+  const Case cases[] = {
+      {std::string(4, '\0'), 0, 0, 0, 0},  // nothing folded, the second message panel shown
+      {"\1\1\1\1", 1, 1, 1, 1},            // everything folded, the second panel hidden
+      {std::string("\1\0\0\2", 4), 1, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.menu));
+    ScratchDir dir;
+    dir.Write("prlfile/Menu77.set", c.menu);
+    // As the world stage makes them: the panel unfolded, the buttons in view.
+    Tqo_ControlForm panel;
+    qo_ControlForm = &panel;
+    std::array<std::unique_ptr<Tqo_SysButton>, Tqo_SysButton::kButtons> buttons;
+    for (int32_t i = 0; i < Tqo_SysButton::kButtons; ++i) {
+      buttons[static_cast<size_t>(i)] = std::make_unique<Tqo_SysButton>(i);
+      qo_SysButtons[static_cast<size_t>(i)] = buttons[static_cast<size_t>(i)].get();
+    }
+    Tqo_GameSet set;
+    const std::string folder = dir / "prlfile/";
+    set.Load(folder + "none.prl", folder, 77, false);
+    for (int32_t again = 0; again < 2; ++again) {
+      SCOPED_TRACE(again == 0 ? "as loaded" : "applied once more");
+      EXPECT_EQ(panel.compactFlag, c.compact);
+      EXPECT_EQ(panel.barHidden, c.barHidden);
+      EXPECT_EQ(panel.notePanelState, c.notePanelState);
+      for (const auto& button : buttons) EXPECT_EQ(button->slideFlag, c.slid) << button->tag;
+      GameSetHooks.applyPanelLayout(PanelLayout.panelMode);
+    }
+    buttons = {};
+    qo_ControlForm = nullptr;
+  }
+  // Without the panel and the buttons (a link that was redirected makes no buttons) nothing is touched.
+  GameSetHooks.applyPanelLayout(2);
+}
+
+TEST_F(HookJoinsTest, TheLearningRulesSeeTheStudyTheCommandMenuAskedTheMasterFor) {
+  EXPECT_FALSE(OwnLearnerFacts().MasterStudy);
+  CommandListState.learningPending = true;
+  EXPECT_TRUE(OwnLearnerFacts().MasterStudy);
+  CommandListState.learningPending = false;
+  EXPECT_FALSE(OwnLearnerFacts().MasterStudy);
 }
 
 }  // namespace

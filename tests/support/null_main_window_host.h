@@ -16,5 +16,6 @@ class TNullWindowEvents : public TWindowEvents {
   void Activated() override {}
   void Deactivated() override {}
   void CloseRequested() override {}
+  bool ScriptedConditionHolds(const std::string& /*name*/) override { return false; }
   void DeliverSocketNotifications() override {}
 };
