@@ -9,6 +9,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
 #include "battle/battle_arts.h"
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
@@ -50,6 +51,8 @@
 #include "features/organisations/sky_lantern_form.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/clear_learn_points.h"
+#include "features/transport/cart_manager.h"
+#include "features/transport/transport_tables.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -75,6 +78,7 @@
 #include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "services/table_game_services.h"
 #include "services/ticker.h"
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
@@ -125,6 +129,26 @@ class TLiveItemUseWorld : public TItemUseWorld {
   uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
   bool BattleRunning() override { return BattleServices != nullptr && BattleServices->InBattle(); }
   int32_t OnlineTime() override { return ShellServices != nullptr ? ShellServices->OnlineTimeUnits() : 0; }
+  // The organisation of the own person's player record.
+  int32_t OwnPersonOrgId() override {
+    const Tqo_Man* man = OwnPersonOrNull();
+    const Tqo_Player* player = man != nullptr ? man->Player() : nullptr;
+    return player != nullptr ? player->OrgId : 0;
+  }
+  // The timed scrolls take the advanced-skill model's timed effects: slot n is the model's effect n + 1
+  // (the order of their texts); a start tick of 0 would read as free, so it becomes 1.
+  bool TimedEffectSlotFree(int32_t slot) override {
+    return Tmav_HighLevelSkill::TimedEffectTick(slot + 1) == 0;
+  }
+  void StartTimedEffect(int32_t slot, uint16_t item, uint16_t secondValue, uint8_t grade,
+                        uint32_t startTick) override {
+    Tmav_HighLevelSkill::StartTimedEffect(slot + 1, item, secondValue, grade,
+                                          std::max<uint32_t>(startTick, 1));
+  }
+  // A command through the command window's dispatcher.
+  void RunCommand(int32_t command) override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->RunCommand(command);
+  }
 
   // Scene and place.
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
@@ -339,6 +363,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
   }
   void Notice(const std::string& text) override { PostTicker(text); }
+  // The used cell's window is queued for hiding.
+  void HideWindow(Tqo_GrBasic* window) override {
+    if (window != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
+  }
   // The shared OK/Cancel box's oil flag, and the command window's pending-use fields.
   void SetOilAccepted(bool accepted) override {
     if (qo_OKCancelForm != nullptr) qo_OKCancelForm->oilAccepted = accepted;
@@ -818,22 +846,59 @@ class TLiveItemUseWorld : public TItemUseWorld {
   static constexpr int32_t kStrongestPointRate = 2500;
   // --- end learning
  public:
+  // --- battle: the item chosen as the own fighter's action, the summoning item noted, the mud-doll
+  // marker (the item's id), the own fighter's gauge and the thrown weapons' safe zone.
+  void SelectItemAction(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (BattleServices != nullptr) BattleServices->SelectItemAction(item, secondValue, grade);
+  }
+  void NoteSummonItemUse(uint16_t item) override {
+    if (BattleServices != nullptr) BattleServices->NoteSummonItemUse(item);
+  }
+  void SetMudDollMarker(uint16_t item) override {
+    if (QM_Fight != nullptr) QM_Fight->MartialDollEffect = item;
+  }
+  bool OwnFighterReady() override { return QM_Fight != nullptr && QM_Fight->OwnFighterReady(); }
+  // The zone value the thrown weapons compare: the own fighter stands in the war map's safe zone or not.
+  int32_t SafeZoneValue() override { return InBattleSafeZone() ? kSafeZoneValue : 0; }
+  static constexpr int32_t kSafeZoneValue = 90;
+  // --- end battle
+  // --- place: the link's flag that the server's contest switch (169/195) sets, the shark-race lobby, a
+  // ride on a ferry line and the ship the own character is aboard.
+  bool RestrictionFlag() override { return qo_Commute != nullptr && qo_Commute->MaskedChatFlag; }
+  bool SharkRaceMenuShowing() override {
+    return TableGameServices != nullptr && TableGameServices->SharkRaceMenuShown();
+  }
+  bool OnFerry() override {
+    const TDox_Cart* cart = Dox_CartManager != nullptr ? Dox_CartManager->OwnCart() : nullptr;
+    return cart != nullptr && IsFerryLine(cart->Line);
+  }
+  // The own character's ship-aboard value: the ship it boarded, 0 ashore.
+  bool OnShip() override { return qo_Role != nullptr && qo_Role->ShipCartValue != 0; }
+  // --- end place
+  // Item 58424's fire show: one show under the pointer, then the map's stream from its 70th step on.
+  void StartFireShowAtMouse() override {
+    if (qo_MapCtrl != nullptr && qo_MenuHandler != nullptr)
+      qo_MapCtrl->StartFireShow(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY(), 2, 2);
+  }
+  void StartFireShowCounter() override {
+    if (qo_MapCtrl == nullptr) return;
+    qo_MapCtrl->FireShowCounter = 70;
+    qo_MapCtrl->FireShowRunning = 1;
+  }
+  // The own character's castration flag and the advanced-skill model's merchant tool in use.
+  bool Castrated() override { return qo_Role != nullptr && qo_Role->CastratedFlag == 1; }
+  bool MerchantInUse() override { return Tmav_HighLevelSkill::MerchantToolInUse != 0; }
+
   // TItemUseWorld members answered as nothing here:
-  bool SharkRaceMenuShowing() override { return false; }
-  bool OnFerry() override { return false; }
-  bool RestrictionFlag() override { return false; }
+  // The own character keeps no table of effect-use counts (entries 86..92): nothing has been counted.
+  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
   bool SceneForbidsEquipment(uint16_t /*item*/) override { return false; }
   bool CursorBusy() override { return false; }
   bool EventItemFlag(int32_t /*flag*/) override { return false; }
   int32_t FeedingCounter() override { return 0; }
   int32_t BattleSecondKind() override { return 0; }
   bool BattleInputLocked() override { return false; }
-  bool OwnFighterReady() override { return true; }
   bool BattleTakesCommands() override { return true; }
-  int32_t SafeZoneValue() override { return 0; }
-  void SelectItemAction(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}
-  void NoteSummonItemUse(uint16_t /*item*/) override {}
-  void SetMudDollMarker(uint16_t /*item*/) override {}
   bool HasEffectTimer(int32_t /*timer*/) override { return true; }
   bool ServiceRunning(int32_t /*entry*/) override { return false; }
   int32_t HallPillsEaten(int32_t /*entry*/) override { return 0; }
@@ -842,7 +907,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void SetSupplyFlag(int32_t /*which*/) override {}
   uint8_t ThirdFoodValue() override { return 0; }
   int32_t AttributeValue(int32_t /*code*/) override { return 0; }
-  bool MerchantInUse() override { return false; }
   uint16_t WornSpecialItem() override { return 0; }
   int32_t CountBagThreeRange(uint16_t /*first*/, uint16_t /*last*/) override { return 0; }
   int32_t FishingLevel() override { return 0; }
@@ -855,11 +919,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void ClearGatheringTool() override {}
   void SetSkillTargetFromBar() override {}
   bool HasPlacedObject(int32_t /*kind*/) override { return false; }
-  bool OnShip() override { return false; }
   bool BookCheck(int32_t /*which*/, uint16_t /*art*/) override { return true; }
   uint32_t LastBookUseTime() override { return 0; }
   void ClearManualConfirm() override {}
-  bool Castrated() override { return false; }
   bool EditionFlag() override { return false; }
   int32_t BasicInnerPowerLevel() override { return 0; }
   std::string AdvancedEffectName() override { return {}; }
@@ -868,8 +930,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void TakeOffNonUniformPieces() override {}
   void SetPendingSlot(int32_t /*slot*/) override {}
   void ClearListTag() override {}
-  void StartFireShowAtMouse() override {}
-  void StartFireShowCounter() override {}
   bool GuardianPlaceTaken(int32_t /*place*/) override { return false; }
   bool WearsAncientWeapon() override { return false; }
   bool WearsAttributeWeapon() override { return false; }
