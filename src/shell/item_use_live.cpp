@@ -885,6 +885,21 @@ class TLiveItemUseWorld : public TItemUseWorld {
     qo_MapCtrl->FireShowCounter = 70;
     qo_MapCtrl->FireShowRunning = 1;
   }
+  // The seven base attributes by their codes 30..36 (strength to constitution).
+  int32_t AttributeValue(int32_t code) override {
+    if (qo_Role == nullptr || code < kFirstBaseAttribute || code > kFirstBaseAttribute + 6) return 0;
+    const Tqo_Role& r = *qo_Role;
+    const std::array<int32_t, 7> base = {r.Strength,  r.Courage, r.Insight,     r.Fortune,
+                                         r.Composure, r.Agility, r.Constitution};
+    return base[static_cast<size_t>(code - kFirstBaseAttribute)];
+  }
+  static constexpr int32_t kFirstBaseAttribute = 30;
+  // The secret books of the third bag, counted by slot.
+  int32_t CountBagThreeRange(uint16_t first, uint16_t last) override { return CountBagRange(3, first, last); }
+  // The slot the OK/Cancel answers with tag 0 use, kept in the command window.
+  void SetPendingSlot(int32_t slot) override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->pendingItemSlot = slot;
+  }
   // The own character's castration flag and the advanced-skill model's merchant tool in use.
   bool Castrated() override { return qo_Role != nullptr && qo_Role->CastratedFlag == 1; }
   bool MerchantInUse() override { return Tmav_HighLevelSkill::MerchantToolInUse != 0; }
@@ -892,65 +907,115 @@ class TLiveItemUseWorld : public TItemUseWorld {
   // TItemUseWorld members answered as nothing here:
   // The own character keeps no table of effect-use counts (entries 86..92): nothing has been counted.
   uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
+  // The scene equipment test of scenes 1706..1721 has no table of forbidden items here: all may be worn.
   bool SceneForbidsEquipment(uint16_t /*item*/) override { return false; }
+  // The pointer keeps no busy state for the books: it never holds a book use back.
   bool CursorBusy() override { return false; }
+  // The own character keeps no event-item flags yet: the event items stay refused.
   bool EventItemFlag(int32_t /*flag*/) override { return false; }
+  // The control panel keeps no feeding counter yet: item 29017 stays refused from the bag.
   int32_t FeedingCounter() override { return 0; }
+  // The battle state keeps no second kind byte yet: no battle counts as one of second kind 6.
   int32_t BattleSecondKind() override { return 0; }
+  // The battle state keeps no input-locked byte yet: the bar is never locked by it.
   bool BattleInputLocked() override { return false; }
+  // The battle state keeps no takes-commands byte yet: the own gauge alone decides.
   bool BattleTakesCommands() override { return true; }
+  // Every pill timer exists for the life of the own character.
   bool HasEffectTimer(int32_t /*timer*/) override { return true; }
+  // The service pills' running values are not kept yet: none runs.
   bool ServiceRunning(int32_t /*entry*/) override { return false; }
+  // The hall pills' eaten counts are not kept yet: none eaten.
   int32_t HallPillsEaten(int32_t /*entry*/) override { return 0; }
+  // The proficiency-double byte is not kept yet.
   uint8_t ProficiencyDouble() override { return 0; }
+  // The proficiency-double byte is not kept yet.
   void StartProficiencyDouble(uint8_t /*value*/) override {}
+  // The bread and water flags are not kept yet.
   void SetSupplyFlag(int32_t /*which*/) override {}
+  // The third food byte is not kept yet.
   uint8_t ThirdFoodValue() override { return 0; }
-  int32_t AttributeValue(int32_t /*code*/) override { return 0; }
+  // The worn special item is not kept apart from the equipment yet.
   uint16_t WornSpecialItem() override { return 0; }
-  int32_t CountBagThreeRange(uint16_t /*first*/, uint16_t /*last*/) override { return 0; }
+  // The fishing level is not kept apart from the life skills yet.
   int32_t FishingLevel() override { return 0; }
+  // The farming level is not kept apart from the life skills yet.
   int32_t FarmingLevel() override { return 0; }
+  // The eight special-skill flags are not kept yet.
   uint8_t SpecialToolFlag(char /*flag*/) override { return 0; }
+  // The special work flag is not kept yet.
   bool SpecialWorkFlag() override { return false; }
+  // The work state of the bag-4 work items is not kept yet.
   void SetWorkState(int32_t /*state*/) override {}
+  // The own character's two tool field sets are not kept yet.
   void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/,
                      uint8_t /*grade*/) override {}
+  // The gathering tool is not kept yet.
   void ClearGatheringTool() override {}
+  // The skill-target-from-bar flag is not kept yet.
   void SetSkillTargetFromBar() override {}
+  // The own placed objects are not known to item use yet: none stands.
   bool HasPlacedObject(int32_t /*kind*/) override { return false; }
+  // The inventory window's book checks are not built yet: every book passes.
   bool BookCheck(int32_t /*which*/, uint16_t /*art*/) override { return true; }
+  // The pointer keeps no time of the last book use yet.
   uint32_t LastBookUseTime() override { return 0; }
+  // The manual-confirm flag is not kept yet.
   void ClearManualConfirm() override {}
+  // The edition flag of the castration art is not kept yet.
   bool EditionFlag() override { return false; }
+  // The basic inner art's level is not kept apart yet.
   int32_t BasicInnerPowerLevel() override { return 0; }
+  // The advanced-skill model names no running effect yet.
   std::string AdvancedEffectName() override { return {}; }
+  // The server's time of day is kept only as text: midnight is read.
   int32_t ServerMinuteOfDay() override { return 0; }
+  // The bar's linked slots are not handed to item use yet: no entry is linked.
   int32_t QuickBarLinkedSlot(int32_t /*entry*/) override { return -1; }
+  // Taking off the non-uniform pieces has no request here yet.
   void TakeOffNonUniformPieces() override {}
-  void SetPendingSlot(int32_t /*slot*/) override {}
+  // The general list window keeps no stored tag.
   void ClearListTag() override {}
+  // The stage controller's two guardian places are not kept yet.
   bool GuardianPlaceTaken(int32_t /*place*/) override { return false; }
+  // The ancient-weapon entries of the stage controller are not kept yet.
   bool WearsAncientWeapon() override { return false; }
+  // The attribute-weapon entries of the stage controller are not kept yet.
   bool WearsAttributeWeapon() override { return false; }
+  // The ghost ship is not known to item use yet.
   bool GhostShip() override { return false; }
+  // The medicine level is not kept apart from the life skills yet.
   int32_t MedicineLevel() override { return 0; }
+  // The feeding mode is not kept yet.
   bool FeedingMode() override { return false; }
+  // The stage controller's jade flag is not kept yet.
   bool JadeFlag() override { return false; }
+  // The inventory window's action blocker is not built yet: nothing blocks.
   int32_t ActionBlocker(int32_t /*question*/) override { return 0; }
+  // The captain marker is not kept yet.
   bool ShipCaptain() override { return false; }
+  // The inventory window has one layout.
   bool LargeInventoryLayout() override { return false; }
+  // The control panel's counter of item 28263 is not kept yet.
   int32_t PanelCounter() override { return 0; }
+  // The pick lists close with the general list window itself.
   void ClosePickList() override {}
+  // The hole table is not loaded yet: no item has holes.
   uint8_t HoleClassOfItem(uint16_t /*item*/, int32_t& limit) override {
     limit = 0;
     return 0;
   }
+  // The hole table is not loaded yet: no item has holes.
   int32_t DefinitionHoleLimit(uint16_t /*item*/) override { return 0; }
+  // The weapon-attribute records are not kept yet.
   bool AncientWeaponRecord(TWeaponAttributeView& /*record*/) override { return false; }
+  // The advanced-skill record's book exchange is not kept yet.
   void StartBookExchange(int32_t /*mode*/) override {}
+  // The advanced-skill record's book exchange is not kept yet.
   void SetBookChoices(const std::vector<uint16_t>& /*ids*/) override {}
+  // The tool list's chosen profession is not kept yet.
   void SetProfession(int32_t /*profession*/) override {}
+  // The own character's stored tool work is not kept yet.
   void SetWorkTool(uint16_t /*tool*/) override {}
 };
 

@@ -605,3 +605,32 @@ TEST_F(LiveItemUseTest, TheTimedScrollAndTheOrganisationItemReadTheModelAndTheOw
   EXPECT_TRUE(CheckSpecialItemUse(w, 37589, 0, 0));
   player->OrgId = 0;
 }
+
+// What the book rules read: the seven base attributes by their codes, and the secret books of the third
+// bag in the range asked for; the slot the later answers use goes to the command window.
+TEST_F(LiveItemUseTest, TheBaseAttributesAndTheSecretBooksReachTheirRules) {
+  TItemUseWorld& w = *ItemUseWorld();
+  qo_Role->Strength = 20;
+  qo_Role->Courage = 21;
+  qo_Role->Insight = 22;
+  qo_Role->Fortune = 23;
+  qo_Role->Composure = 24;
+  qo_Role->Agility = 25;
+  qo_Role->Constitution = 26;
+  EXPECT_EQ(w.AttributeValue(30), 20);
+  EXPECT_EQ(w.AttributeValue(36), 26);
+  EXPECT_EQ(w.AttributeValue(37), 0);
+
+  ItemTableFixture table;
+  for (uint16_t book : {57001, 57499, 57500}) table.Add({.id = book, .kind = 18});  // the third bag
+  const int32_t before = w.CountBagThreeRange(57001, 57499);
+  ASSERT_TRUE(qo_Role->AddItem(57001, 0, 1, kSlotNormal));
+  ASSERT_TRUE(qo_Role->AddItem(57499, 0, 1, kSlotNormal));
+  ASSERT_TRUE(qo_Role->AddItem(57500, 0, 1, kSlotNormal));
+  EXPECT_EQ(w.CountBagThreeRange(57001, 57499), before + 2);
+
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  w.SetPendingSlot(17);
+  EXPECT_EQ(commands.pendingItemSlot, 17);
+}
