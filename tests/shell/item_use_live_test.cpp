@@ -27,6 +27,7 @@
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
+#include "features/transport/cart_manager.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "hud/list_form.h"
@@ -560,26 +561,42 @@ TEST_F(LiveItemUseTest, TheUsedCellsWindowIsQueuedForHiding) {
   EXPECT_EQ(manager.hideQueue.size(), 1u);
 }
 
-// The campfire asks whether the own character is aboard a ship: there it may not be lit.
-TEST_F(LiveItemUseTest, TheCampfireIsRefusedAboardAShip) {
+// The campfire asks whether the own character is aboard a ship or riding a ferry: there it may not be lit.
+TEST_F(LiveItemUseTest, TheCampfireIsRefusedAboardAShipAndOnAFerry) {
   constexpr uint16_t kCampfire = 45028;
   ItemTableFixture table;
   table.Add({.id = kCampfire, .kind = 18});
   ASSERT_TRUE(qo_Role->AddItem(kCampfire, 0, 1, kSlotNormal));
-  qo_Role->QuickBar[3] = {};
-  qo_Role->QuickBar[3].item = kCampfire;
+  TDox_CartManager carts("", "", "");
+  ScopedGlobal<TDox_CartManager> cartSlot{Dox_CartManager, &carts};
+  carts.Carts[0] = std::make_unique<TDox_Cart>(carts);
+  carts.Carts[0]->CartId = 77;
+  carts.HighIndex = 1;
   struct Case {
+    const char* name;
     int32_t ship;
+    uint8_t line;  // of the vehicle the own character rides, 0 none
     std::string notice;
   };
-  for (const Case& c : {Case{0, GB("找个好地方，起个火烤肉去罗")}, Case{7, GB("目前状态无法生火")}}) {
-    SCOPED_TRACE(c.ship);
+  const std::vector<Case> cases = {
+      {"ashore", 0, 0, GB("找个好地方，起个火烤肉去罗")},
+      {"aboard a ship", 7, 0, GB("目前状态无法生火")},
+      {"on a ferry", 0, 5, GB("目前状态无法生火")},
+      {"in a carriage", 0, 1, GB("找个好地方，起个火烤肉去罗")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qo_Role->QuickBar[3] = {};
+    qo_Role->QuickBar[3].item = kCampfire;
     qo_Role->ShipCartValue = c.ship;
+    qo_Role->CarriageNumber = c.line != 0 ? 77 : 0;
+    carts.Carts[0]->Line = c.line;
     hud.notices.clear();
     UseItemFromShortcut(3);
     EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice});
   }
   qo_Role->ShipCartValue = 0;
+  qo_Role->CarriageNumber = 0;
   if (qo_Cursor != nullptr) qo_Cursor->Disarm();
 }
 
