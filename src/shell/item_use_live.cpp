@@ -648,12 +648,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
                                              recorded ? qo_CommandForm->pendingItemGrade : 0);
   }
   // --- end skillwin
-  // --- spirits: the god records of the two places (kind, boarding time), the ghost pet's name state
-  // and the basic poison art (position 8 of the basic arts).
+  // --- spirits: the god records of the two places (kind, boarding time; a place is taken while it holds a
+  // god), the ghost pet's name state and the basic poison art (position 8 of the basic arts).
   int32_t GuardianNumber(int32_t place) override {
     if (place != 1 && place != 2) return 0;
     return GuardianGodRecords[static_cast<size_t>(place - 1)].kind;
   }
+  bool GuardianPlaceTaken(int32_t place) override { return GuardianNumber(place) != 0; }
   bool GuardianOffering(int32_t place) override {
     if (place != 1 && place != 2) return false;
     return GuardianGodRecords[static_cast<size_t>(place - 1)].boardingEnd != 0;
@@ -976,8 +977,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void TakeOffNonUniformPieces() override {}
   // The general list window keeps no stored tag.
   void ClearListTag() override {}
-  // The stage controller's two guardian places are not kept yet.
-  bool GuardianPlaceTaken(int32_t /*place*/) override { return false; }
   // The ancient-weapon entries of the stage controller are not kept yet.
   bool WearsAncientWeapon() override { return false; }
   // The attribute-weapon entries of the stage controller are not kept yet.

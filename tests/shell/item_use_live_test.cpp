@@ -651,3 +651,31 @@ TEST_F(LiveItemUseTest, TheBaseAttributesAndTheSecretBooksReachTheirRules) {
   w.SetPendingSlot(17);
   EXPECT_EQ(commands.pendingItemSlot, 17);
 }
+
+// The guardian call (37162) asks the two guardian places: with both taken it is refused with the notice
+// and sends nothing; with one free the item is used and the call goes to the server.
+TEST_F(LiveItemUseTest, TheGuardianCallNeedsAFreeGuardianPlace) {
+  constexpr uint16_t kGuardianCall = 37162;
+  ItemTableFixture table;
+  table.Add({.id = kGuardianCall, .kind = 18});
+  ASSERT_TRUE(qo_Role->AddItem(kGuardianCall, 0, 1, kSlotNormal));
+  const int32_t bag = Tqo_Role::BagOfItem(kGuardianCall);
+  int32_t slot = 0;
+  while (slot < kBagSlots && qo_Role->BagAt(bag)[static_cast<size_t>(slot)].item != kGuardianCall) ++slot;
+  struct Case {
+    uint8_t second;  // the god in place 2, 0 none
+    std::vector<std::string> notices;
+    size_t sent;
+  };
+  for (const Case& c : {Case{2, {GB("守护神数量已达上限")}, 0}, Case{0, {}, 2}}) {
+    SCOPED_TRACE(int{c.second});
+    GuardianGodRecords[0].kind = 4;
+    GuardianGodRecords[1].kind = c.second;
+    hud.notices.clear();
+    h.TakeQueued();
+    UseItemFromBagCell(nullptr, bag, slot);
+    EXPECT_EQ(hud.notices, c.notices);
+    EXPECT_EQ(h.TakeQueued().size(), c.sent) << "the use and the call";
+  }
+  GuardianGodRecords = {};
+}
