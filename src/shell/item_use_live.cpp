@@ -280,6 +280,29 @@ class TLiveItemUseWorld : public TItemUseWorld {
     }
     return {};
   }
+  // The worn weapon (position 6) is one of the own role's records: of the second table by its id and
+  // attribute word (the ancient weapons), of the first by its attribute word (the attribute weapons).
+  bool WearsAncientWeapon() override {
+    if (qo_Role == nullptr || qo_Role->EquipAt(6).item == 0) return false;
+    const EquipSlot& worn = qo_Role->EquipAt(6);
+    for (int32_t n = 1; n <= kOwnAncientWeapons; ++n) {
+      const AttributeWeaponRecordB* r = AttributeWeaponsB.At(n);
+      if (r != nullptr && r->Serial != 0 && r->WeaponId == worn.item && r->Serial == worn.valueWord)
+        return true;
+    }
+    return false;
+  }
+  bool WearsAttributeWeapon() override {
+    if (qo_Role == nullptr || qo_Role->EquipAt(6).item == 0) return false;
+    const uint16_t serial = qo_Role->EquipAt(6).valueWord;
+    for (int32_t n = 1; n <= kOwnAttributeWeapons; ++n) {
+      const AttributeWeaponRecordA* r = AttributeWeaponsA.At(n);
+      if (r != nullptr && r->Serial != 0 && r->Serial == serial) return true;
+    }
+    return false;
+  }
+  static constexpr int32_t kOwnAncientWeapons = 20;
+  static constexpr int32_t kOwnAttributeWeapons = 2;
   bool IsUniformSeries(uint16_t item) override {
     std::array<uint16_t, 9> worn{};
     if (qo_Role != nullptr)
@@ -977,10 +1000,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void TakeOffNonUniformPieces() override {}
   // The general list window keeps no stored tag.
   void ClearListTag() override {}
-  // The ancient-weapon entries of the stage controller are not kept yet.
-  bool WearsAncientWeapon() override { return false; }
-  // The attribute-weapon entries of the stage controller are not kept yet.
-  bool WearsAttributeWeapon() override { return false; }
   // The ghost ship is not known to item use yet.
   bool GhostShip() override { return false; }
   // The medicine level is not kept apart from the life skills yet.

@@ -32,6 +32,7 @@
 #include "hud/control_form.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
+#include "items/attribute_weapons.h"
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
 #include "items/item_use.h"
@@ -678,4 +679,38 @@ TEST_F(LiveItemUseTest, TheGuardianCallNeedsAFreeGuardianPlace) {
     EXPECT_EQ(h.TakeQueued().size(), c.sent) << "the use and the call";
   }
   GuardianGodRecords = {};
+}
+
+// The weapon items ask whether the worn weapon is one of the own role's ancient or attribute weapons:
+// the ancient weapon by its id and attribute word, the attribute weapon by its attribute word alone.
+TEST_F(LiveItemUseTest, TheWeaponItemsKnowTheOwnRolesWeaponsByTheWornOne) {
+  TItemUseWorld& w = *ItemUseWorld();
+  AttributeWeaponsA = {};
+  AttributeWeaponsB = {};
+  qo_Role->EquipAt(6) = {14001, 9, 1, 0};
+  EXPECT_FALSE(w.WearsAncientWeapon());
+  EXPECT_FALSE(w.WearsAttributeWeapon());
+  struct Case {
+    const char* name;
+    uint16_t weapon, serial;
+    bool ancient;
+  };
+  for (const Case& c : {Case{"the worn one", 14001, 9, true}, Case{"another serial", 14001, 8, false},
+                        Case{"another weapon", 14002, 9, false}}) {
+    SCOPED_TRACE(c.name);
+    AttributeWeaponsB = {};
+    AttributeWeaponRecordB record{};
+    record.Serial = c.serial;
+    record.WeaponId = c.weapon;
+    ASSERT_TRUE(AttributeWeaponsB.AddOwn(record));
+    EXPECT_EQ(w.WearsAncientWeapon(), c.ancient);
+  }
+  AttributeWeaponRecordA attribute{};
+  attribute.Serial = 9;
+  ASSERT_TRUE(AttributeWeaponsA.AddOwn(attribute));
+  EXPECT_TRUE(w.WearsAttributeWeapon());
+  qo_Role->EquipAt(6) = {};
+  EXPECT_FALSE(w.WearsAttributeWeapon()) << "no weapon worn";
+  AttributeWeaponsA = {};
+  AttributeWeaponsB = {};
 }
