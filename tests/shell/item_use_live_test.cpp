@@ -4,6 +4,7 @@
 // and flower features open their windows with the item; the server's second mark reaches the manual rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "actors/own/role_records.h"
+#include "actors/view/map_ctrl.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/message_fields.h"
@@ -459,7 +461,9 @@ struct FightAnswers : TNullBattleServices {
   void SelectItemAction(uint16_t item, uint16_t /*serial*/, uint8_t /*count*/) override {
     chosen.push_back(item);
   }
+  void NoteSummonItemUse(int32_t item) override { summoned.push_back(item); }
   std::vector<uint16_t> chosen;
+  std::vector<int32_t> summoned;
 };
 
 // A throwing weapon (kind 6) on the bar in a battle: chosen as the own fighter's action only once its
@@ -713,4 +717,28 @@ TEST_F(LiveItemUseTest, TheWeaponItemsKnowTheOwnRolesWeaponsByTheWornOne) {
   EXPECT_FALSE(w.WearsAttributeWeapon()) << "no weapon worn";
   AttributeWeaponsA = {};
   AttributeWeaponsB = {};
+}
+
+// Item 58424's fire show on the map (a show under the pointer, the stream from its 70th step) and the
+// summoning items reported to the battle.
+TEST_F(LiveItemUseTest, TheFireShowRunsOnTheMapAndTheSummonIsReported) {
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  qo_MapCtrl->FireShowCounter = 0;
+  qo_MapCtrl->FireShowRunning = 0;
+  ItemUseWorld()->StartFireShowCounter();
+  EXPECT_EQ(qo_MapCtrl->FireShowCounter, 70);
+  EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
+  ItemUseWorld()->StartFireShowAtMouse();
+  const bool busy = std::any_of(qo_MapCtrl->FireShows.begin(), qo_MapCtrl->FireShows.end(),
+                                [](const Tqo_MapCtrl::TFireShowSlot& slot) { return slot.Kind != 0; });
+  EXPECT_TRUE(busy) << "one show started";
+  qo_MapCtrl->FireShowCounter = 0;
+  qo_MapCtrl->FireShowRunning = 0;
+
+  FightAnswers battle;
+  ScopedGlobal<TBattleServices> battleSlot{BattleServices, &battle};
+  ItemUseWorld()->NoteSummonItemUse(48005);
+  EXPECT_EQ(battle.summoned, std::vector<int32_t>{48005});
 }
