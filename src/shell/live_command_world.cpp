@@ -4,10 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
+#include "actors/followers/group.h"
+#include "actors/hunters/hunter.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/qo_man.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "features/character/password_forms.h"
@@ -45,6 +49,7 @@
 #include "features/social/wedding_invitations.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
+#include "hud/command_world_without_features.h"
 #include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "link/server_link.h"
@@ -60,15 +65,223 @@
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
+#include "services/shell_services.h"
 #include "tools/month_card_form.h"
 #include "tools/special_form.h"
 #include "ui/cursor.h"
+#include "ui/scene_object.h"
 #include "ui/window_manager.h"
 
 namespace {
 
+TTargetPerson DescribePerson(const Tqo_Man& man) {
+  TTargetPerson person;
+  person.id = man.PersonId;
+  person.map = man.SceneId;
+  person.x = man.GetX();
+  person.y = man.GetY();
+  person.inTeam = man.Team != nullptr;
+  person.teamLeader = man.IsLeader != 0;
+  person.teamLeaderId = man.TeamLeaderId;
+  person.teamMembers = man.Team != nullptr ? man.Team->MemberCount : 0;
+  person.riding = man.Riding != 0;
+  person.fightTargetId = man.GetFightTargetId();
+  person.battleTargetId = man.GetKind2TargetId();
+  person.partnerTargetId = man.GetPlainTargetId();
+  if (const Tqo_Player* player = man.Player()) {
+    person.hasPlayerRecord = true;
+    person.firstRank = player->FactionRank;
+    person.secondRank = player->Profession;
+    person.schoolId = player->FactionId;
+    person.name = player->GetName();
+  }
+  const Tqo_Man* own = OwnPersonOrNull();
+  person.ownTeamMember = own != nullptr && own->Team != nullptr && own->Team == man.Team;
+  return person;
+}
+
+// The answers the HUD gives alone (ticker, chat log, control panel, pointer, dialogs, clock): the live
+// world hands them to the plain world, so there is one copy of them.
+TCommandWorldWithoutFeatures& HudAlone() {
+  static TCommandWorldWithoutFeatures hud;
+  return hud;
+}
+
 class TLiveCommandWorld : public TCommandWorld {
  public:
+  // --- What the HUD answers alone.
+  uint32_t Now() override { return HudAlone().Now(); }
+  int32_t RandomIn(int32_t low, int32_t high) override { return HudAlone().RandomIn(low, high); }
+  void Notice(const std::string& text) override { HudAlone().Notice(text); }
+  void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) override {
+    HudAlone().ChatLine(text, kind, value, checkLinks);
+  }
+  int32_t PanelChannel() override { return HudAlone().PanelChannel(); }
+  void SelectPanelChannel(int32_t channel) override { HudAlone().SelectPanelChannel(channel); }
+  void SetPanelChannel(int32_t channel) override { HudAlone().SetPanelChannel(channel); }
+  int32_t CursorKind() override { return HudAlone().CursorKind(); }
+  int32_t PointerX() override { return HudAlone().PointerX(); }
+  int32_t PointerY() override { return HudAlone().PointerY(); }
+  void LoadCursorShape(const std::string& path, int32_t slot) override {
+    HudAlone().LoadCursorShape(path, slot);
+  }
+  void SetTargetingKind(int32_t cursorKind) override { HudAlone().SetTargetingKind(cursorKind); }
+  void CancelCarry() override { HudAlone().CancelCarry(); }
+  void AskText(const std::string& prompt, TTextAnswer answer) override {
+    HudAlone().AskText(prompt, std::move(answer));
+  }
+  void AskMaskedText(const std::string& prompt, TTextAnswer answer) override {
+    HudAlone().AskMaskedText(prompt, std::move(answer));
+  }
+  void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer) override {
+    HudAlone().AskNumber(prompt, maximum, std::move(answer));
+  }
+  void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk) override {
+    HudAlone().ShowCountdown(tag, text, cancelLeft, hideOk);
+  }
+  void HideCountdown() override { HudAlone().HideCountdown(); }
+  bool IsForbiddenText(const std::string& text) override { return HudAlone().IsForbiddenText(text); }
+  std::string ItemName(uint16_t item) override { return HudAlone().ItemName(item); }
+
+  // --- The own character and person.
+  bool SceneBusy() override { return SceneServices != nullptr && SceneServices->Busy(); }
+  bool TeamLeader() override { return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->IsLeader != 0; }
+  int32_t TeamLeaderId() override {
+    return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->TeamLeaderId : 0;
+  }
+  int32_t TeamMembers() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr && own->Team != nullptr ? own->Team->MemberCount : 0;
+  }
+  bool CanStartFight() override { return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->CanStartFight(); }
+  uint32_t CombatExperience() override { return qo_Role != nullptr ? qo_Role->CombatExperience : 0; }
+  int32_t SchoolId() override { return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0; }
+  bool LeadsSchool() override {
+    return qo_FactionManager != nullptr && qo_Role != nullptr &&
+           qo_FactionManager->IsLeader(static_cast<uint16_t>(SchoolId()),
+                                       static_cast<int32_t>(qo_Role->OwnId));
+  }
+  std::string SchoolName(int32_t school) override {
+    return Tqo_ManManager::FactionNameOf(static_cast<uint16_t>(school));
+  }
+  int32_t Stamina() override { return qo_Role != nullptr ? qo_Role->Energy : 0; }
+  int32_t MaxStamina() override { return qo_Role != nullptr ? qo_Role->MaxEnergy : 0; }
+  int32_t Spirit() override { return qo_Role != nullptr ? qo_Role->Spirit : 0; }
+  int32_t MaxSpirit() override { return qo_Role != nullptr ? qo_Role->MaxSpirit : 0; }
+  int32_t Qi() override { return qo_Role != nullptr ? qo_Role->Health : 0; }
+  int32_t InnerForce() override { return qo_Role != nullptr ? qo_Role->InnerForce : 0; }
+  int32_t Sex() override { return qo_Role != nullptr ? qo_Role->Sex : 0; }
+  int32_t SpouseId() override { return qo_Role != nullptr ? qo_Role->Spouse : 0; }
+  std::string OwnName() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr ? own->GetName() : std::string();
+  }
+  uint8_t OwnSecondRank() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr ? own->GetProfession() : 0;
+  }
+  int32_t OwnX() override { return ActorServices != nullptr ? ActorServices->OwnX() : 0; }
+  int32_t OwnY() override { return ActorServices != nullptr ? ActorServices->OwnY() : 0; }
+  bool HasSkillAtLevel(uint16_t skill, int32_t level) override {
+    return qo_Role != nullptr && qo_Role->TestSkillRange(skill, level, 2);
+  }
+
+  // --- Organisation, school and the player directory.
+  int32_t OrgRank() override { return qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1; }
+  int32_t OrgId() override { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
+  std::string OrgName() override {
+    const Tqo_Organization* guild =
+        qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(static_cast<uint16_t>(OrgId())) : nullptr;
+    return guild != nullptr ? guild->GetName() : std::string();
+  }
+  uint32_t Fame() override { return qo_Role != nullptr ? qo_Role->Fame : 0; }
+  int32_t RecommendValue() override { return qo_Role != nullptr ? qo_Role->RecommendValue : 0; }
+  std::optional<TKnownPlayer> FindPlayer(const std::string& name) override {
+    if (qo_PlayerManager == nullptr) return std::nullopt;
+    const Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name));
+    if (player == nullptr) return std::nullopt;
+    TKnownPlayer known;
+    known.id = player->Id;
+    known.schoolId = player->FactionId;
+    known.isOwnMaster = qo_Role != nullptr && qo_Role->Master != 0 && qo_Role->Master == player->Id;
+    return known;
+  }
+
+  // --- Targets.
+  TCommandTarget HoverTarget() override {
+    TCommandTarget target;
+    TSceneObject* object = qo_MenuHandler != nullptr ? AsSceneObject(qo_MenuHandler->Hover()) : nullptr;
+    if (object == nullptr) return target;
+    switch (object->SceneKind()) {
+      case TSceneObjectKind::Person:
+        target.kind = TTargetKind::Person;
+        target.person = DescribePerson(static_cast<const Tqo_Man&>(*object));
+        break;
+      case TSceneObjectKind::Npc:
+        target.kind = TTargetKind::Npc;
+        target.npc.id = object->Id();
+        break;
+      case TSceneObjectKind::Hunter:
+        target.kind = TTargetKind::Hunter;
+        break;
+      default:
+        break;
+    }
+    return target;
+  }
+  std::optional<TTargetPerson> PersonById(int32_t id) override {
+    const Tqo_Man* man = qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
+    if (man == nullptr) return std::nullopt;
+    return DescribePerson(*man);
+  }
+  bool CanReach(int32_t personId) override {
+    return qo_ManManager != nullptr && qo_ManManager->CanReach(personId);
+  }
+  std::vector<int32_t> NearbyIds(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/,
+                                 int32_t /*bottom*/) override {
+    std::vector<int32_t> ids(Tqo_ManManager::kMaxNearbyIds);
+    const uint8_t count = qo_ManManager != nullptr ? qo_ManManager->CollectNearbyIds(ids) : 0;
+    ids.resize(count);
+    return ids;
+  }
+  int32_t ViewLeft() override { return ActorServices != nullptr ? ActorServices->ViewLeft() : 0; }
+  int32_t ViewTop() override { return ActorServices != nullptr ? ActorServices->ViewTop() : 0; }
+
+  // --- Effects on the own person, the scene and the link.
+  void StopOwnPerson() override {
+    if (ActorServices != nullptr) ActorServices->StopOwnPerson();
+  }
+  void ShowOwnEmote(int32_t emote, int32_t targetId) override {
+    if (Tqo_Man* own = OwnPersonOrNull()) own->ShowEmote(emote, targetId);
+  }
+  // The scene fills the director's pending request and message 48 goes out.
+  void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group) override {
+    uint32_t marked = static_cast<uint32_t>(targetId);
+    if (SceneServices != nullptr)
+      marked =
+          SceneServices->PrepareBattleRequest(marked, 1, kind.kind, kind.third, kind.personFlag, kind.fourth);
+    if (BattleServices != nullptr) BattleServices->SendPendingBattleRequestTo(marked, group);
+  }
+  void HunterFight() override {
+    TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
+    if (IsSceneKind(hover, TSceneObjectKind::Hunter)) static_cast<Tqo_Hunter*>(hover)->DoSelect(CursorKind());
+  }
+  void FinishCurrentEffect() override {
+    if (SceneServices != nullptr) SceneServices->FinishCurrentEffect();
+  }
+  void Disconnect() override {
+    if (qo_Commute != nullptr) qo_Commute->Disconnect();
+  }
+  void QuitGame() override {
+    if (ShellServices != nullptr) ShellServices->QuitGame();
+  }
+  // --- ships: the shipyard's stock window while it exists, and its channel.
+  bool ShipyardStockOpen() override { return SeaServices != nullptr && SeaServices->BuildStockPresent(); }
+  void SelectStockChannel(int32_t channel) override {
+    if (SeaServices != nullptr) SeaServices->SelectStockChannel(channel);
+  }
+
   // --- lobby: the game-table lobby refuses most commands while it exists; the game choice puts the
   // pointer aside
   bool CasinoOpen() override { return Dox_Casino != nullptr; }
