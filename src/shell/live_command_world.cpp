@@ -67,6 +67,7 @@
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "shell/game_set.h"
 #include "tools/month_card_form.h"
 #include "tools/special_form.h"
 #include "ui/cursor.h"
@@ -628,6 +629,14 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   // --- end learning
 
+  // --- Joined facts of the own character, the battle and the settings.
+  std::string SpouseName() override { return qo_Role != nullptr ? qo_Role->SpouseName : std::string(); }
+  // The merchant test reads the own person's occupation byte.
+  uint8_t SecondRankByte() override { return OwnSecondRank(); }
+  bool BattleRunning() override { return BattleServices != nullptr && BattleServices->InBattle(); }
+  bool PetTradeSwitch() override { return qo_GameSet != nullptr && qo_GameSet->PetTradeSwitch != 0; }
+  bool HoldsItem(uint16_t item) override { return qo_Role != nullptr && qo_Role->CountItemSlots(item) > 0; }
+
  private:
   // --- ranks
   static void OpenOrgRankOrTitleDialog(int32_t mode) {
@@ -664,7 +673,6 @@ class TLiveCommandWorld : public TCommandWorld {
   bool GhostShip() override { return false; }
   bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) override { return false; }
   bool PotionTimerRunning() override { return false; }
-  std::string SpouseName() override { return {}; }
   bool SecondRegionFlag() override { return false; }
   int32_t MapWidth() override { return 0; }
   int32_t MapHeight() override { return 0; }
@@ -697,19 +705,15 @@ class TLiveCommandWorld : public TCommandWorld {
  public:
   // TCommandWorld members answered as nothing here:
   bool ClanSignUpOpen() override { return false; }
-  uint8_t SecondRankByte() override { return 0; }
   bool SharkRaceLobbyShown() override { return false; }
   bool WindowExists(TWindow /*window*/) override { return false; }
-  bool BattleRunning() override { return false; }
   bool OwnHidden() override { return false; }
   bool PetCarriesGoods() override { return false; }
-  bool PetTradeSwitch() override { return false; }
   bool InContest() override { return false; }
   bool ServantFlag() override { return false; }
   void SetServantFlag(bool /*flag*/) override {}
   bool PageBoyFlag() override { return false; }
   void SetPageBoyFlag(bool /*flag*/) override {}
-  bool HoldsItem(uint16_t /*item*/) override { return false; }
   int32_t ServerGroup() override { return 0; }
   uint16_t PaymentSwitches() override { return 0; }
 };
