@@ -15,6 +15,7 @@
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/window_manager.h"
 
 uint32_t TCommandWorldWithoutFeatures::Now() {
@@ -87,6 +88,11 @@ void TCommandWorldWithoutFeatures::AskText(const std::string& prompt, TTextAnswe
 
 void TCommandWorldWithoutFeatures::AskMaskedText(const std::string& prompt, TTextAnswer answer) {
   if (qo_TextInputForm != nullptr) qo_TextInputForm->AskMaskedText(prompt, std::move(answer));
+}
+
+// The shared text input's editor limit in bytes.
+void TCommandWorldWithoutFeatures::SetTextInputLimit(int32_t limit) {
+  if (qo_TextInputForm != nullptr) qo_TextInputForm->Editor().SetMaxLength(limit);
 }
 
 void TCommandWorldWithoutFeatures::AskNumber(const std::string& prompt, int32_t maximum,

@@ -31,6 +31,7 @@ class TCommandWorldWithoutFeatures : public TCommandWorld {
   void HideCountdown() override;
   bool IsForbiddenText(const std::string& text) override;
   std::string ItemName(uint16_t item) override;
+  void SetTextInputLimit(int32_t limit) override;
 
   // --- The game's facts and effects.
   bool SceneBusy() override { return false; }
@@ -109,7 +110,6 @@ class TCommandWorldWithoutFeatures : public TCommandWorld {
   void ArmTalismanRemoval(int32_t /*command*/) override {}
   void ClearSpecialAction() override {}
   void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) override {}
-  void SetTextInputLimit(int32_t /*limit*/) override {}
   void SetWaitingForFight() override {}
   void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) override {}
   bool FamilyWindowExists(TFamilyWindow /*window*/) override { return false; }

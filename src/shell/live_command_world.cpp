@@ -54,6 +54,7 @@
 #include "hud/standard_dialogs.h"
 #include "link/server_link.h"
 #include "media/glyph_files.h"
+#include "scene/firework_services.h"
 #include "services/actor_services.h"
 #include "services/automation_services.h"
 #include "services/battle_services.h"
@@ -637,6 +638,26 @@ class TLiveCommandWorld : public TCommandWorld {
   bool PetTradeSwitch() override { return qo_GameSet != nullptr && qo_GameSet->PetTradeSwitch != 0; }
   bool HoldsItem(uint16_t item) override { return qo_Role != nullptr && qo_Role->CountItemSlots(item) > 0; }
 
+  void SetTextInputLimit(int32_t limit) override { HudAlone().SetTextInputLimit(limit); }
+  // The scene's own refusal of a fight or a spar, with its notice.
+  bool ShowSceneNotice(int32_t which) override {
+    return SceneServices != nullptr && SceneServices->ShowSceneNotice(which);
+  }
+  void RunCommand(int32_t command) override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->RunCommand(command);
+  }
+  // The own text firework: the first free of the ten slots (0 none); it bursts eight sparks at the own
+  // place and then writes the text as kind 1 with layout 1 in the colour drawn.
+  int32_t TakeTextFireworkSlot(int32_t /*textLength*/) override {
+    return FireworkServices != nullptr ? FireworkServices->FreeTextFireworkSlot() : 0;
+  }
+  void StartTextFirework(int32_t slot, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour) override {
+    if (FireworkServices == nullptr) return;
+    FireworkServices->LaunchBurstGroup(x, y, 0, 8);
+    FireworkServices->StartTextFirework(slot, 1, x, y, text, colour, 1);
+  }
+
  private:
   // --- ranks
   static void OpenOrgRankOrTitleDialog(int32_t mode) {
@@ -685,19 +706,13 @@ class TLiveCommandWorld : public TCommandWorld {
   bool DiceTableExists() override { return false; }
   uint32_t TrainingTick() override { return 0; }
   void SetTrainingTick(uint32_t /*tick*/) override {}
-  bool ShowSceneNotice(int32_t /*which*/) override { return false; }
   int32_t NpcIdOfGroup(int32_t /*group*/) override { return -1; }
   bool IsWithinReach(int32_t /*personId*/) override { return true; }
   void ClearSpecialAction() override {}
-  void SetTextInputLimit(int32_t /*limit*/) override {}
   void SetWaitingForFight() override {}
   void SetMailButtonState(int32_t /*state*/) override {}
   void SetTalismanTick(uint32_t /*tick*/) override {}
   void RunSceneEventAction(int32_t /*action*/) override {}
-  void RunCommand(int32_t /*command*/) override {}
-  int32_t TakeTextFireworkSlot(int32_t /*textLength*/) override { return 0; }
-  void StartTextFirework(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/,
-                         int32_t /*colour*/) override {}
   void StartMapEffect(int32_t /*effect*/) override {}
   void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
                      int32_t /*kind*/) override {}

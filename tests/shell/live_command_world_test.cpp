@@ -1,13 +1,21 @@
 // The live world of the command menu: the spouse's name and the pet-trade switch come from the own
-// character and its settings.
+// character and its settings, the scene's refusal from the scene, and the own text firework bursts and
+// writes its text in the first free slot.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/format.h"
 #include "hud/command_menu.h"
+#include "scene/firework_services.h"
+#include "services/scene_services.h"
 #include "shell/game_set.h"
 #include "shell/live_command_world.h"
+#include "support/null_firework_services.h"
+#include "support/null_scene_services.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -24,6 +32,41 @@ TEST(LiveCommandWorldTest, TheSpouseNameAndThePetTradeSwitchComeFromTheOwnCharac
   EXPECT_TRUE(world.PetTradeSwitch()) << "on unless the player turns it off";
   settings->PetTradeSwitch = 0;
   EXPECT_FALSE(world.PetTradeSwitch());
+  SetLiveCommandWorld(nullptr);
+}
+
+class RefusingScene : public TNullSceneServices {
+ public:
+  bool ShowSceneNotice(int32_t action) override { return action == 7; }
+};
+
+class RecordingFireworks : public TNullFireworkServices {
+ public:
+  std::vector<std::string> calls;
+  int32_t FreeTextFireworkSlot() override { return 4; }
+  void LaunchBurstGroup(int32_t x, int32_t y, int32_t sizeIndex, int32_t count) override {
+    calls.push_back(Format("burst %d %d %d %d", x, y, sizeIndex, count));
+  }
+  void StartTextFirework(int32_t slot, int32_t kind, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour, int32_t layout) override {
+    calls.push_back(Format("text %d %d %d %d %s %d %d", slot, kind, x, y, text.c_str(), colour, layout));
+  }
+};
+
+TEST(LiveCommandWorldTest, TheSceneRefusesThroughItsNoticeAndTheTextFireworkTakesTheFreeSlot) {
+  InstallLiveCommandWorld();
+  TCommandWorld& world = LiveCommandWorld();
+  EXPECT_FALSE(world.ShowSceneNotice(7)) << "no scene, no refusal";
+  RefusingScene scene;
+  RecordingFireworks fireworks;
+  ScopedGlobal<TSceneServices> sceneSlot{SceneServices, &scene};
+  ScopedGlobal<TFireworkServices> fireworkSlot{FireworkServices, &fireworks};
+  EXPECT_TRUE(world.ShowSceneNotice(7));
+  EXPECT_FALSE(world.ShowSceneNotice(1));
+
+  EXPECT_EQ(world.TakeTextFireworkSlot(5), 4);
+  world.StartTextFirework(4, 300, 200, "hello", 3);
+  EXPECT_EQ(fireworks.calls, (std::vector<std::string>{"burst 300 200 0 8", "text 4 1 300 200 hello 3 1"}));
   SetLiveCommandWorld(nullptr);
 }
 
