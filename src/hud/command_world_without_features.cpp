@@ -7,6 +7,7 @@
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "hud/action_callbacks.h"
+#include "hud/bird_button.h"
 #include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
@@ -88,6 +89,11 @@ void TCommandWorldWithoutFeatures::AskText(const std::string& prompt, TTextAnswe
 
 void TCommandWorldWithoutFeatures::AskMaskedText(const std::string& prompt, TTextAnswer answer) {
   if (qo_TextInputForm != nullptr) qo_TextInputForm->AskMaskedText(prompt, std::move(answer));
+}
+
+// The pigeon's mail window state (3: a letter being written).
+void TCommandWorldWithoutFeatures::SetMailButtonState(int32_t state) {
+  if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = static_cast<uint8_t>(state);
 }
 
 // The shared text input's editor limit in bytes.

@@ -32,6 +32,7 @@ class TCommandWorldWithoutFeatures : public TCommandWorld {
   bool IsForbiddenText(const std::string& text) override;
   std::string ItemName(uint16_t item) override;
   void SetTextInputLimit(int32_t limit) override;
+  void SetMailButtonState(int32_t state) override;
 
   // --- The game's facts and effects.
   bool SceneBusy() override { return false; }
@@ -114,7 +115,6 @@ class TCommandWorldWithoutFeatures : public TCommandWorld {
   void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) override {}
   bool FamilyWindowExists(TFamilyWindow /*window*/) override { return false; }
   void CloseStudyWindow() override {}
-  void SetMailButtonState(int32_t /*state*/) override {}
   void RequestHqArrangeMode() override {}
   void SetTalismanTick(uint32_t /*tick*/) override {}
   void RunSceneEventAction(int32_t /*action*/) override {}

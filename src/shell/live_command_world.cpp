@@ -9,9 +9,11 @@
 #include "actors/followers/group.h"
 #include "actors/hunters/hunter.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/qo_man.h"
+#include "common/common_data.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "features/character/password_forms.h"
@@ -69,6 +71,7 @@
 #include "services/sea_services.h"
 #include "services/shell_services.h"
 #include "shell/game_set.h"
+#include "shell/stage_ctrl.h"
 #include "tools/month_card_form.h"
 #include "tools/special_form.h"
 #include "ui/cursor.h"
@@ -658,6 +661,14 @@ class TLiveCommandWorld : public TCommandWorld {
     FireworkServices->StartTextFirework(slot, 1, x, y, text, colour, 1);
   }
 
+  // The online time the game clock message brings (units of 75 seconds).
+  int32_t OnlineTime() override { return qo_StageCtrl != nullptr ? qo_StageCtrl->OnlineTimeValue : 0; }
+  // The group of the game server the world entry named.
+  int32_t ServerGroup() override {
+    return ServerGroupOfServerId(static_cast<int32_t>(EnterWorldValues.gameServerNumber));
+  }
+  void SetMailButtonState(int32_t state) override { HudAlone().SetMailButtonState(state); }
+
  private:
   // --- ranks
   static void OpenOrgRankOrTitleDialog(int32_t mode) {
@@ -700,7 +711,6 @@ class TLiveCommandWorld : public TCommandWorld {
   bool BasicInnerArtTrained() override { return false; }
   bool WearsGift() override { return false; }
   bool ActionBlocker(int32_t /*question*/) override { return false; }
-  int32_t OnlineTime() override { return 0; }
   bool TradeLock() override { return false; }
   bool SafeTradeSwitch() override { return false; }
   bool DiceTableExists() override { return false; }
@@ -710,7 +720,6 @@ class TLiveCommandWorld : public TCommandWorld {
   bool IsWithinReach(int32_t /*personId*/) override { return true; }
   void ClearSpecialAction() override {}
   void SetWaitingForFight() override {}
-  void SetMailButtonState(int32_t /*state*/) override {}
   void SetTalismanTick(uint32_t /*tick*/) override {}
   void RunSceneEventAction(int32_t /*action*/) override {}
   void StartMapEffect(int32_t /*effect*/) override {}
@@ -729,7 +738,6 @@ class TLiveCommandWorld : public TCommandWorld {
   void SetServantFlag(bool /*flag*/) override {}
   bool PageBoyFlag() override { return false; }
   void SetPageBoyFlag(bool /*flag*/) override {}
-  int32_t ServerGroup() override { return 0; }
   uint16_t PaymentSwitches() override { return 0; }
 };
 

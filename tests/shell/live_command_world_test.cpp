@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "common/format.h"
 #include "hud/command_menu.h"
 #include "scene/firework_services.h"
 #include "services/scene_services.h"
 #include "shell/game_set.h"
 #include "shell/live_command_world.h"
+#include "shell/stage_ctrl.h"
 #include "support/null_firework_services.h"
 #include "support/null_scene_services.h"
 #include "support/scoped_global.h"
@@ -32,6 +34,23 @@ TEST(LiveCommandWorldTest, TheSpouseNameAndThePetTradeSwitchComeFromTheOwnCharac
   EXPECT_TRUE(world.PetTradeSwitch()) << "on unless the player turns it off";
   settings->PetTradeSwitch = 0;
   EXPECT_FALSE(world.PetTradeSwitch());
+  SetLiveCommandWorld(nullptr);
+}
+
+// The play-card and organisation commands read the server group and the online time.
+TEST(LiveCommandWorldTest, TheServerGroupAndTheOnlineTimeComeFromTheWorldEntryAndTheGameClock) {
+  InstallLiveCommandWorld();
+  TCommandWorld& world = LiveCommandWorld();
+  auto stage = std::make_unique<Tqo_StageCtrl>();
+  ScopedGlobal<Tqo_StageCtrl> stageSlot{qo_StageCtrl, stage.get()};
+  stage->OnlineTimeValue = 9600;
+  EXPECT_EQ(world.OnlineTime(), 9600);
+  const uint32_t saved = EnterWorldValues.gameServerNumber;
+  for (const auto& [server, group] : {std::pair{0u, 0}, {1u, 1}, {301u, 4}, {400u, 4}, {401u, 0}}) {
+    EnterWorldValues.gameServerNumber = server;
+    EXPECT_EQ(world.ServerGroup(), group) << server;
+  }
+  EnterWorldValues.gameServerNumber = saved;
   SetLiveCommandWorld(nullptr);
 }
 
