@@ -1,6 +1,7 @@
 // The live world of the command menu over the running client.
 #include "shell/live_command_world.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -669,6 +670,16 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   void SetMailButtonState(int32_t state) override { HudAlone().SetMailButtonState(state); }
 
+  // The filled slots of bag 1..5 hold the item (the life-and-death ticket of the challenge arena).
+  bool HoldsItemInBag(int32_t bag, uint16_t item) override {
+    if (qo_Role == nullptr || bag < 1 || bag > kBagCount) return false;
+    const auto& slots = qo_Role->BagAt(bag);
+    const int32_t length = std::clamp<int32_t>(qo_Role->BagLength[static_cast<size_t>(bag - 1)], 0,
+                                               static_cast<int32_t>(slots.size()));
+    return std::any_of(slots.begin(), slots.begin() + length,
+                       [item](const auto& slot) { return slot.item == item; });
+  }
+
  private:
   // --- ranks
   static void OpenOrgRankOrTitleDialog(int32_t mode) {
@@ -703,7 +714,6 @@ class TLiveCommandWorld : public TCommandWorld {
   // TCommandFamilyWorld members answered as nothing here:
   bool TeamInSceneTable() override { return false; }
   bool GhostShip() override { return false; }
-  bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) override { return false; }
   bool PotionTimerRunning() override { return false; }
   bool SecondRegionFlag() override { return false; }
   int32_t MapWidth() override { return 0; }

@@ -22,7 +22,8 @@
 
 namespace {
 
-TEST(LiveCommandWorldTest, TheSpouseNameAndThePetTradeSwitchComeFromTheOwnCharacterAndItsSettings) {
+TEST(LiveCommandWorldTest,
+     TheSpouseNameThePetTradeSwitchAndTheBagItemsComeFromTheOwnCharacterAndItsSettings) {
   InstallLiveCommandWorld();
   TCommandWorld& world = LiveCommandWorld();
   auto role = std::make_unique<Tqo_Role>();
@@ -34,6 +35,16 @@ TEST(LiveCommandWorldTest, TheSpouseNameAndThePetTradeSwitchComeFromTheOwnCharac
   EXPECT_TRUE(world.PetTradeSwitch()) << "on unless the player turns it off";
   settings->PetTradeSwitch = 0;
   EXPECT_FALSE(world.PetTradeSwitch());
+
+  // Only the filled slots of the bag asked count; a bag outside 1..5 holds nothing.
+  role->BagAt(3)[1].item = 37840;
+  role->BagLength[2] = 1;
+  EXPECT_FALSE(world.HoldsItemInBag(3, 37840));
+  role->BagLength[2] = 2;
+  EXPECT_TRUE(world.HoldsItemInBag(3, 37840));
+  EXPECT_FALSE(world.HoldsItemInBag(2, 37840));
+  EXPECT_FALSE(world.HoldsItemInBag(6, 37840));
+  EXPECT_FALSE(world.HoldsItemInBag(0, 37840));
   SetLiveCommandWorld(nullptr);
 }
 
