@@ -680,6 +680,11 @@ class TLiveCommandWorld : public TCommandWorld {
                        [item](const auto& slot) { return slot.item == item; });
   }
 
+  // The payment switch word the own character brings (0x08 the play card).
+  uint16_t PaymentSwitches() override {
+    return ActorServices != nullptr ? ActorServices->PaymentKindsMask() : 0;
+  }
+
  private:
   // --- ranks
   static void OpenOrgRankOrTitleDialog(int32_t mode) {
@@ -748,7 +753,6 @@ class TLiveCommandWorld : public TCommandWorld {
   void SetServantFlag(bool /*flag*/) override {}
   bool PageBoyFlag() override { return false; }
   void SetPageBoyFlag(bool /*flag*/) override {}
-  uint16_t PaymentSwitches() override { return 0; }
 };
 
 }  // namespace

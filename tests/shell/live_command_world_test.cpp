@@ -12,10 +12,12 @@
 #include "common/format.h"
 #include "hud/command_menu.h"
 #include "scene/firework_services.h"
+#include "services/actor_services.h"
 #include "services/scene_services.h"
 #include "shell/game_set.h"
 #include "shell/live_command_world.h"
 #include "shell/stage_ctrl.h"
+#include "support/null_actor_services.h"
 #include "support/null_firework_services.h"
 #include "support/null_scene_services.h"
 #include "support/scoped_global.h"
@@ -48,8 +50,14 @@ TEST(LiveCommandWorldTest,
   SetLiveCommandWorld(nullptr);
 }
 
-// The play-card and organisation commands read the server group and the online time.
-TEST(LiveCommandWorldTest, TheServerGroupAndTheOnlineTimeComeFromTheWorldEntryAndTheGameClock) {
+class PayingActors : public TNullActorServices {
+ public:
+  uint16_t PaymentKindsMask() override { return 0x18; }
+};
+
+// The play-card and organisation commands read the server group, the payment switches and the online
+// time.
+TEST(LiveCommandWorldTest, TheServerGroupPaymentSwitchesAndOnlineTimeComeFromTheWorldEntryAndTheGameClock) {
   InstallLiveCommandWorld();
   TCommandWorld& world = LiveCommandWorld();
   auto stage = std::make_unique<Tqo_StageCtrl>();
@@ -62,6 +70,10 @@ TEST(LiveCommandWorldTest, TheServerGroupAndTheOnlineTimeComeFromTheWorldEntryAn
     EXPECT_EQ(world.ServerGroup(), group) << server;
   }
   EnterWorldValues.gameServerNumber = saved;
+  EXPECT_EQ(world.PaymentSwitches(), 0) << "no own character yet";
+  PayingActors actors;
+  ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
+  EXPECT_EQ(world.PaymentSwitches(), 0x18);
   SetLiveCommandWorld(nullptr);
 }
 
