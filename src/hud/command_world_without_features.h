@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hud/command_menu.h"
+#include "services/shell_services.h"
 
 class TCommandWorldWithoutFeatures : public TCommandWorld {
  public:
@@ -78,7 +79,10 @@ class TCommandWorldWithoutFeatures : public TCommandWorld {
   void HunterFight() override {}
   void FinishCurrentEffect() override {}
   void Disconnect() override {}
-  void QuitGame() override {}
+  // The game ends through the stage, which the HUD reaches without the features.
+  void QuitGame() override {
+    if (ShellServices != nullptr) ShellServices->QuitGame();
+  }
   bool ShipyardStockOpen() override { return false; }
   void SelectStockChannel(int32_t /*channel*/) override {}
   bool TeamInSceneTable() override { return false; }

@@ -279,9 +279,7 @@ class TLiveCommandWorld : public TCommandWorld {
   void Disconnect() override {
     if (qo_Commute != nullptr) qo_Commute->Disconnect();
   }
-  void QuitGame() override {
-    if (ShellServices != nullptr) ShellServices->QuitGame();
-  }
+  void QuitGame() override { HudAlone().QuitGame(); }
   // --- ships: the shipyard's stock window while it exists, and its channel.
   bool ShipyardStockOpen() override { return SeaServices != nullptr && SeaServices->BuildStockPresent(); }
   void SelectStockChannel(int32_t channel) override {
