@@ -9,6 +9,7 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/followers/horse.h"
+#include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -700,10 +701,19 @@ class TQM::Surroundings final : public TFightSurroundings {
   }
   uint16_t OwnWeaponSecondWord() override { return qo_Role != nullptr ? qo_Role->WieldedWeaponSerial() : 0; }
 
+  // The own person in the scene takes the life a battle message gives the own fighter.
+  void SetOwnSceneLife(int32_t life) override {
+    if (OwnPersonLink != nullptr) OwnPersonLink->SetHealth(life);
+  }
+  // The own character's bags list the item.
+  bool OwnRoleListsItem(int32_t itemId) override {
+    return qo_Role != nullptr && itemId > 0 && itemId <= 65535 &&
+           qo_Role->CountItemSlots(static_cast<uint16_t>(itemId)) > 0;
+  }
+
   // TFightSurroundings members answered as nothing here:
   int32_t OwnBattleWord() override { return 0; }
   int32_t OwnItemCount(int32_t /*itemId*/) override { return 0; }
-  bool OwnRoleListsItem(int32_t /*itemId*/) override { return false; }
   void ApplyOwnMapWeather() override {}
   int32_t OwnLevelValue() override { return 0; }
   bool HideNamesInBattle() override { return false; }
@@ -711,7 +721,6 @@ class TQM::Surroundings final : public TFightSurroundings {
   std::optional<RoleListEntry> SceneRoleListEntry(int32_t /*personId*/) override { return {}; }
   std::optional<int32_t> ControlPanelLifeFor(int32_t /*ownerId*/) override { return {}; }
   bool BattleTraceOn() override { return false; }
-  void SetOwnSceneLife(int32_t /*life*/) override {}
   bool MoveHalvingItemHeld() override { return false; }
   uint16_t OwnSpecialItemWord() override { return 0; }
   void SaveFullMoveRange(uint8_t /*range*/) override {}

@@ -17,6 +17,7 @@
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "support/battle_field_fixture.h"
+#include "support/item_table_fixture.h"
 #include "support/npc_file_writer.h"
 #include "support/null_fight_surroundings.h"
 #include "support/null_own_person_link.h"
@@ -514,6 +515,8 @@ class StartupOwnPerson : public TNullOwnPersonLink {
  public:
   std::string Name() override { return "Li Xiao"; }
   uint16_t GuildId() override { return 31; }
+  void SetHealth(int32_t value) override { health = value; }
+  int32_t health = -1;
 };
 
 // The director's live surroundings give the own fighter the own character's name, guild, life, money,
@@ -547,6 +550,25 @@ TEST(LiveStartupTest, TheOwnFighterStartsFromTheOwnCharacter) {
   EXPECT_EQ(own.RankB, 5);
   EXPECT_EQ(own.Status[1], 7);
   EXPECT_EQ(own.Status[27], -4);
+}
+
+// The own person in the scene takes the own fighter's life; the special battle item counts only while
+// the bags hold it.
+TEST(LiveStartupTest, TheOwnPersonTakesTheLifeAndTheBagsAnswerForTheSpecialItem) {
+  StartupOwnPerson person;
+  ScopedGlobal<TOwnPersonLink> personSlot{OwnPersonLink, &person};
+  ItemTableFixture items;
+  items.Add({.id = 51323, .kind = 6, .maxUses = 1});
+  auto role = std::make_unique<Tqo_Role>();
+  ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
+  TQM director;
+  TFightSurroundings& live = director.LiveSurroundings();
+  live.SetOwnSceneLife(345);
+  EXPECT_EQ(person.health, 345);
+  EXPECT_FALSE(live.OwnRoleListsItem(51323));
+  ASSERT_TRUE(role->AddItem(51323, 0, 1, 0));
+  EXPECT_TRUE(live.OwnRoleListsItem(51323));
+  EXPECT_FALSE(live.OwnRoleListsItem(0)) << "no item";
 }
 
 }  // namespace
