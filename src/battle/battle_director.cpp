@@ -729,6 +729,7 @@ class TQM::Surroundings final : public TFightSurroundings {
   bool IsStageEntrant(int32_t /*personId*/) override { return false; }
   void ReturnFromBattle() override {}
   int32_t OwnSkillOfCommandThreeArt() override { return 0; }
+  // The built-in game texts are not known to this client, so no entry has a text.
   std::string GameText(int32_t /*index*/) override { return {}; }
   bool OwnArtAreaFlag() override { return false; }
   uint8_t ServerSwitchByte(int32_t /*index*/) override { return 0; }
