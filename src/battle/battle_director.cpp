@@ -711,6 +711,9 @@ class TQM::Surroundings final : public TFightSurroundings {
            qo_Role->CountItemSlots(static_cast<uint16_t>(itemId)) > 0;
   }
 
+  // The link runs on the second server link while its second socket is the active one.
+  bool OnSecondLink() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
+
   // TFightSurroundings members answered as nothing here:
   int32_t OwnBattleWord() override { return 0; }
   int32_t OwnItemCount(int32_t /*itemId*/) override { return 0; }
@@ -724,7 +727,6 @@ class TQM::Surroundings final : public TFightSurroundings {
   bool MoveHalvingItemHeld() override { return false; }
   uint16_t OwnSpecialItemWord() override { return 0; }
   void SaveFullMoveRange(uint8_t /*range*/) override {}
-  bool OnSecondLink() override { return false; }
   std::string MapObjectName(int32_t /*index*/) override { return {}; }
   bool IsStageEntrant(int32_t /*personId*/) override { return false; }
   void ReturnFromBattle() override {}

@@ -16,6 +16,7 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
+#include "link/server_link.h"
 #include "support/battle_field_fixture.h"
 #include "support/item_table_fixture.h"
 #include "support/npc_file_writer.h"
@@ -569,6 +570,17 @@ TEST(LiveStartupTest, TheOwnPersonTakesTheLifeAndTheBagsAnswerForTheSpecialItem)
   ASSERT_TRUE(role->AddItem(51323, 0, 1, 0));
   EXPECT_TRUE(live.OwnRoleListsItem(51323));
   EXPECT_FALSE(live.OwnRoleListsItem(0)) << "no item";
+}
+
+// Person names carry their server label while the link runs on the second server link.
+TEST(LiveStartupTest, TheSecondLinkIsTheLinksFlag) {
+  auto link = std::make_unique<Tqo_Commute>();
+  ScopedGlobal<Tqo_Commute> linkSlot{qo_Commute, link.get()};
+  TQM director;
+  TFightSurroundings& live = director.LiveSurroundings();
+  EXPECT_FALSE(live.OnSecondLink());
+  link->SecondLinkFlag = true;
+  EXPECT_TRUE(live.OnSecondLink());
 }
 
 }  // namespace
