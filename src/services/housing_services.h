@@ -1,5 +1,5 @@
 // Housing and guild buildings' service (THousingServices) with the arrangement windows and headquarters
-// pieces; waiting for the housing feature (features/housing/), nothing sets HousingServices yet.
+// pieces; the housing feature fills HousingServices at start-up (features/housing/housing_live.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The general list window's service (TListWindowServices) and the look of a list it shows; waiting for the
-// lists feature (features/lists/), nothing sets ListWindowServices in the running client yet.
+// The general list window's service (TListWindowServices) and the look of a list it shows; filled with the
+// world windows at start-up (shell/world_windows.cpp, the lists feature's live class).
 #pragma once
 
 #include <cstdint>

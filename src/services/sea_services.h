@@ -1,5 +1,5 @@
-// Sea voyage's service (TSeaServices); waiting for the sea feature (features/sea/), nothing sets
-// SeaServices in the running client yet.
+// Sea voyage's service (TSeaServices); the sea feature fills SeaServices at start-up
+// (features/sea/sea_live.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// World objects and public transport's service (TWorldObjectServices); waiting for the transport feature
-// (features/transport/), nothing sets WorldObjectServices in the running client yet.
+// World objects and public transport's service (TWorldObjectServices); the transport feature fills
+// WorldObjectServices at start-up (features/transport/world_object_live.cpp).
 #pragma once
 
 #include <array>
