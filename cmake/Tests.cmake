@@ -95,6 +95,9 @@ foreach(dir ${TEST_DIRS})
   jichuan_add_sharded_test(${name})
 endforeach()
 
+# The scripts answer --help with their usage and do nothing else.
+add_test(NAME scripts_help COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/help_test.sh ${CMAKE_SOURCE_DIR})
+
 # The end-to-end test runs the program and the scripted server as they are built.
 if(TARGET test_e2e)
   add_dependencies(test_e2e jichuan jichuan_scripted_server)

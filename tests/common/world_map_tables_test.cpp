@@ -58,7 +58,9 @@ TEST(WorldMapTables, TheLookupsReadTheTableWithTheirOwnChanges) {
   for (const Case& c : cases) {
     TWorldMapSpot point{-1, -1};
     EXPECT_EQ(WorldMapPlaceOf(c.scene, c.lookup, point), c.found) << c.scene;
-    if (c.found) EXPECT_EQ(point, (TWorldMapSpot{c.x, c.y})) << c.scene;
+    if (c.found) {
+      EXPECT_EQ(point, (TWorldMapSpot{c.x, c.y})) << c.scene;
+    }
   }
 }
 
@@ -82,7 +84,9 @@ TEST(WorldMapTables, ScenesChooseAPageOrKeepTheRow) {
     if (!c.listed) continue;
     EXPECT_EQ(column, c.column) << c.scene;
     EXPECT_EQ(keepRow, c.keepRow) << c.scene;
-    if (!c.keepRow) EXPECT_EQ(row, c.row) << c.scene;
+    if (!c.keepRow) {
+      EXPECT_EQ(row, c.row) << c.scene;
+    }
   }
 }
 

@@ -145,7 +145,7 @@ class OverlayTest : public ::testing::Test {
     h.ScreenX = 300;
     h.ScreenY = 200;
     h.OwnerSlot = -1;
-    h.Name.assign("N" + std::to_string(number));
+    h.Name.assign(Format("N%d", number));
     uint8_t& count = camp == 1 ? fight_->CampOneCount : fight_->CampTwoCount;
     count = std::max<uint8_t>(count, static_cast<uint8_t>(slot + 1));
     return h;
