@@ -40,7 +40,7 @@ void EnterDiceTable(int32_t kind) {
   if (MiniGameServices != nullptr) MiniGameServices->HideScenePanels();
 }
 
-uint8_t CurrentSceneMode() {
+uint8_t SceneControllerMode() {
   return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneMode : 0;
 }
 
@@ -89,13 +89,13 @@ void HandleDiceStart(THandlerContext& /*ctx*/, std::string& body) {
     case 1:
       if (vo_DiceHandle != nullptr) return;
       vo_DiceHandle = std::make_unique<TVO_DiceHandle>();
-      vo_DiceHandle->SavedMode = CurrentSceneMode();
+      vo_DiceHandle->SavedMode = SceneControllerMode();
       EnterDiceTable(0);
       return;
     case 3:
       if (vo_MultiDiceHandle != nullptr) return;
       vo_MultiDiceHandle = std::make_unique<TVO_MultiDiceHandle>();
-      vo_MultiDiceHandle->SavedMode = CurrentSceneMode();
+      vo_MultiDiceHandle->SavedMode = SceneControllerMode();
       EnterDiceTable(1);
       return;
     case 4:

@@ -25,6 +25,9 @@ void PrivateSwitchNotice();
 std::string PassengerRecipients();
 // The ids of the persons in the current view (the nearby channel's recipients).
 std::vector<uint32_t> NearbyChatIds();
+// Sends a nearby-channel line: to the other passengers while the own person rides a public vehicle,
+// else to the persons in view.
+void SendNearbyChatLine(const std::string& links, const std::string& outgoing);
 // The online friends marked for talk, and whether any friend is marked at all.
 std::vector<uint32_t> TalkFriendIds(bool& anyMarked);
 // A talk line's history: the index one back (0 wraps to the last line) or forward (the last wraps to 0),

@@ -125,6 +125,14 @@ std::vector<uint32_t> NearbyChatIds() {
   return ids;
 }
 
+void SendNearbyChatLine(const std::string& links, const std::string& outgoing) {
+  if (qo_MsgSender == nullptr) return;
+  if (WorldObjectServices != nullptr && WorldObjectServices->RideViewOn())
+    qo_MsgSender->SendNearbyChatText(links, PassengerRecipients() + outgoing);
+  else
+    qo_MsgSender->SendNearbyChat(NearbyChatIds(), links, outgoing);
+}
+
 std::vector<uint32_t> TalkFriendIds(bool& anyMarked) {
   std::vector<uint32_t> ids;
   anyMarked = false;
@@ -243,12 +251,7 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
       PrivateSwitchNotice();
       return true;
     case 2:
-      if (qo_MsgSender != nullptr) {
-        if (WorldObjectServices != nullptr && WorldObjectServices->RideViewOn())
-          qo_MsgSender->SendNearbyChatText(links, PassengerRecipients() + outgoing);
-        else
-          qo_MsgSender->SendNearbyChat(NearbyChatIds(), links, outgoing);
-      }
+      SendNearbyChatLine(links, outgoing);
       LogLine(masked ? GB("<轻>蒙面人: ") + line : GB("<轻>") + own + ": " + line, 7, false);
       return true;
     case 3:

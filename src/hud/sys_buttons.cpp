@@ -152,7 +152,7 @@ int32_t TSysButtonWorld::SceneNumber() {
 }
 
 int32_t TSysButtonWorld::SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : 0;
+  return CurrentSceneMode();
 }
 
 bool TSysButtonWorld::InBattle() {

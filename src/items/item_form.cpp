@@ -302,7 +302,7 @@ void Tqo_ItemForm::CloseClick() {
 bool Tqo_ItemForm::HasGroundRoom(int32_t count) {
   const int64_t total =
       static_cast<int64_t>(InventoryRole != nullptr ? InventoryRole->GroundItemCount() : 0) + count;
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t mode = CurrentSceneMode();
   if (mode == smTileMap) return total < kMapGroundLimit;
   if (mode == smSceneMap) return total < (CurrentScene() % 100 != 0 ? kSceneGroundLimit : kHallGroundLimit);
   return true;
@@ -313,7 +313,7 @@ int32_t Tqo_ItemForm::GetActionBlocker(int32_t question) {
   if (InventoryRole->Riding()) return 1;
   if (InventoryRole->InCarriage()) return 2;
   if (InventoryRole->OnShip()) return 3;
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t mode = CurrentSceneMode();
   if (mode != smTileMap && mode != smSceneMap) return 4;
   return 0;
 }

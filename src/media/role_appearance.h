@@ -12,6 +12,7 @@
 
 #include "common/short_string.h"
 #include "media/part_entry.h"
+#include "media/role_drawing.h"
 #include "media/role_part_caches.h"
 
 class Tbrymem8bit;
@@ -136,9 +137,6 @@ class Tmainrole {
   // The archive of a model for a pose (the riding archive for poses 8 and 9 where the model has one).
   Tqo_MrgFile* ArchiveOf(int32_t model, int32_t pose) const;
 };
-
-// The single renderer; null until CreateMainRole.
-extern Tmainrole* mainrole;
 
 // The display's first start-up: creates the renderer and sets its budgets by the memory class
 // (Tqo_GameSet.MemoryClass). Does nothing when the renderer exists; when creation fails the error is

@@ -12,6 +12,9 @@ class Tmainrole;
 class Tqo_PlainPic;
 class TDXDraw;
 
+// The single character renderer (media/role_appearance.h); null until CreateMainRole.
+extern Tmainrole* mainrole;
+
 // The equipment codes of a figure, each an item id read as 16 unsigned bits; the first is the
 // garment: 0 draws the default garment, −2 none.
 using EquipmentCodes = std::array<int16_t, 3>;

@@ -149,3 +149,8 @@ class TSceneServices {
 
 // Set by the scene controller while it exists (the world stage); null otherwise.
 extern TSceneServices* SceneServices;
+
+// The scene mode in force; the tile map while no scene controller is installed.
+inline int32_t CurrentSceneMode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+}

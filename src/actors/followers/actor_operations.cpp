@@ -43,7 +43,7 @@ constexpr std::array<std::array<uint8_t, 8>, 8> kTryOrder{{
     {3, 2, 4, 1, 5, 0, 6, 7},
 }};
 
-int32_t CurrentSceneMode() {
+int32_t SceneModeOrNone() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : -1;
 }
 
@@ -145,7 +145,7 @@ bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, 
                         int32_t& spotY) {
   if (facing > 7) throw ERangeError();
   const TEightPoints points = EightPointsAround(x, y, distance);
-  const int32_t mode = CurrentSceneMode();
+  const int32_t mode = SceneModeOrNone();
   // In the headquarters and the house every point must be reachable from the own child's cell; without
   // an own child nothing counts as free.
   bool haveStart = false;

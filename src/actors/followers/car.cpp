@@ -20,6 +20,7 @@
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
+#include "media/role_drawing.h"
 #include "media/text_renderer.h"
 #include "platform/colours16.h"
 #include "services/battle_services.h"
@@ -28,9 +29,6 @@
 #include "services/scene_services.h"
 #include "services/ticker.h"
 #include "ui/display_target.h"
-
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 namespace {
 
@@ -58,7 +56,6 @@ constexpr int32_t kLastConvoyLabel = 21;
 constexpr int32_t kJumpDistance = 3000;
 constexpr int32_t kSpeedBonus = 20;
 constexpr int32_t kFrameTimeFactor = 26000;
-constexpr int32_t kFreeSpotRings = 50;
 constexpr uint32_t kHoldBackMs = 2000;
 constexpr int32_t kLabelRise = 118;
 // The escort item's wear level colours the label of convoys and carts: 0 green, 1 yellow, 2 red.
@@ -105,10 +102,6 @@ std::string EscortLabelOf(int32_t kind) {
   if (kind == kLastConvoyKind) return EscortLabelB(kLastConvoyLabel);
   if (InRanges(kind, {{47037, 47072}})) return EscortLabelA(kind - 47037);
   return EscortLabelB(kind - 47115);
-}
-
-int32_t SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
 }
 
 // The figure and name of an NPC record for the kind (classes 8 and 9).
@@ -195,26 +188,16 @@ void Tqo_Car::WalkTo(int32_t x, int32_t y) {
       Owner.CountFollowersForCart(count, place);
       break;
   }
-  const int32_t mode = SceneMode();
+  const int32_t mode = CurrentSceneMode();
   const TFollowerOffset offset = FollowerOffsetOf(mode, count, Owner.Facing, place);
   int64_t px = std::max<int64_t>(int64_t{x} + offset.dx, 0);
   int64_t py = std::max<int64_t>(int64_t{y} + offset.dy, 0);
-  auto pointX = RangeChecked<uint16_t>(px);
-  auto pointY = RangeChecked<uint16_t>(py);
-  if (mode == smTileMap || mode == smSceneMap) {
-    if (qo_MapCtrl != nullptr) qo_MapCtrl->FindFreeSpotNear(pointX, pointY, kFreeSpotRings);
-  } else if (mode == smHall || mode == smHouse) {
+  int32_t pointX = RangeChecked<uint16_t>(px);
+  int32_t pointY = RangeChecked<uint16_t>(py);
+  if (qo_MapCtrl != nullptr) {
     const Tqo_Man* own = OwnPersonOrNull();
-    const int32_t ownX = own != nullptr ? own->X : 0;
-    const int32_t ownY = own != nullptr ? own->Y : 0;
-    const bool fitted =
-        qo_MapCtrl != nullptr &&
-        qo_MapCtrl->FitToRoomGrid(pointX, pointY, static_cast<uint16_t>(ownX), static_cast<uint16_t>(ownY));
-    if (!fitted && HousingServices != nullptr) {
-      const IntPoint centre = HousingServices->DrawerSnapPointToCell(mode, IntPoint{ownX, ownY});
-      pointX = static_cast<uint16_t>(std::clamp(centre.x, 0, 0xFFFF));
-      pointY = static_cast<uint16_t>(std::clamp(centre.y, 0, 0xFFFF));
-    }
+    const IntPoint anchor = own != nullptr ? IntPoint{own->X, own->Y} : IntPoint{};
+    qo_MapCtrl->SnapFollowerPoint(mode, anchor, pointX, pointY);
   }
   TargetX = pointX;
   TargetY = pointY;
@@ -356,7 +339,7 @@ void Tqo_Car::PaintInList(int32_t viewX, int32_t viewY) {
   if (Class == kCarMercenary && Owner.VehicleId != 0) return;
   if (Class == kCarNpcFigure9 && (Owner.VehicleId != 0 || Owner.ShipId != 0)) return;
   const int32_t sceneId = SceneServices != nullptr ? SceneServices->SceneId() : 0;
-  const TCartDraw how = CartDrawOf(SceneMode(), Class, sceneId, now);
+  const TCartDraw how = CartDrawOf(CurrentSceneMode(), Class, sceneId, now);
   if (how == TCartDraw::None || mainrole == nullptr || FrameCanvas == nullptr ||
       FrameCanvas->pixels == nullptr)
     return;

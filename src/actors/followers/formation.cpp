@@ -156,10 +156,6 @@ constexpr TFormationOffset kArrivalOffsets[Tqo_Group::kMaxMembers] = {{8, 0},   
 // Free cells are searched this many rings around a taken formation place.
 constexpr int32_t kFormationRings = 50;
 
-int32_t CurrentSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 // A formation coordinate on the wire: below 0 it is 0, and it never wraps past the 16-bit range.
 uint16_t WireCoordinate(int32_t value) {
   return static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF));

@@ -18,13 +18,8 @@
 namespace {
 
 constexpr int32_t kJumpDistance = 3000;
-constexpr int32_t kFitRings = 50;
 // Frame interval of a walking horse: this many milliseconds divided by its speed.
 constexpr int32_t kStrideTime = 26000;
-
-int32_t SceneModeNow() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
 
 // The escort carts that carry valuables: no horse may be ridden beside them.
 bool IsValuablesEscort(int32_t kind) {
@@ -33,32 +28,6 @@ bool IsValuablesEscort(int32_t kind) {
 
 void SendHorseCommand(uint8_t command) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendHorseCmd(command);
-}
-
-// Moves the point onto a free spot for the horse: the free-spot search on tile and scene maps; the
-// room grid near the own person in headquarters and houses, else the centre of the own person's cell.
-void FitPoint(int32_t mode, const Tqo_Man& owner, int32_t& x, int32_t& y) {
-  if (qo_MapCtrl == nullptr) return;
-  auto fx = static_cast<uint16_t>(std::min(x, 65535));
-  auto fy = static_cast<uint16_t>(std::min(y, 65535));
-  if (mode == smTileMap || mode == smSceneMap) {
-    qo_MapCtrl->FindFreeSpotNear(fx, fy, kFitRings);
-  } else if (mode == smHall || mode == smHouse) {
-    const auto rx = static_cast<uint16_t>(std::clamp(owner.GetX(), 0, 65535));
-    const auto ry = static_cast<uint16_t>(std::clamp(owner.GetY(), 0, 65535));
-    if (!qo_MapCtrl->FitToRoomGrid(fx, fy, rx, ry)) {
-      const IntPoint centre = HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(
-                                                               mode, IntPoint{owner.GetX(), owner.GetY()})
-                                                         : IntPoint{owner.GetX(), owner.GetY()};
-      x = centre.x;
-      y = centre.y;
-      return;
-    }
-  } else {
-    return;
-  }
-  x = fx;
-  y = fy;
 }
 
 }  // namespace
@@ -74,7 +43,7 @@ int32_t Tqo_Horse::WalkSpeed() {
 void Tqo_Horse::FollowOwnerTo(int32_t x, int32_t y) {
   int32_t count = 0, place = 0;
   Owner.CountFollowersForHorse(count, place);
-  const int32_t mode = SceneModeNow();
+  const int32_t mode = CurrentSceneMode();
   int64_t px = x, py = y;
   if (mode == smTileMap || mode == smSceneMap || mode == smHall || mode == smHouse) {
     const TFollowerOffset offset = FollowerOffsetOf(mode, count, Owner.Facing, place);
@@ -83,7 +52,8 @@ void Tqo_Horse::FollowOwnerTo(int32_t x, int32_t y) {
   }
   int32_t tx = static_cast<int32_t>(std::clamp<int64_t>(px, 0, INT32_MAX));
   int32_t ty = static_cast<int32_t>(std::clamp<int64_t>(py, 0, INT32_MAX));
-  FitPoint(mode, Owner, tx, ty);
+  if (qo_MapCtrl != nullptr)
+    qo_MapCtrl->SnapFollowerPoint(mode, IntPoint{Owner.GetX(), Owner.GetY()}, tx, ty);
   TargetX = tx;
   TargetY = ty;
   SegmentStartX = X;

@@ -11,14 +11,11 @@
 #include "common/format.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
+#include "media/role_drawing.h"
 #include "platform/colours16.h"
 #include "platform/rect.h"
 #include "services/scene_services.h"
 #include "ui/display_target.h"
-
-// The character renderer (media/role_appearance.h, whose tables clash with the own record's).
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 namespace {
 

@@ -125,7 +125,7 @@ void Tqo_BodyManager::PickUpRefused(uint16_t itemNumber, uint16_t valueWord) {
 
 void Tqo_BodyManager::AddVisibleToDrawList(int32_t viewX, int32_t viewY) {
   if (qo_MapCtrl == nullptr) return;
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t mode = CurrentSceneMode();
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   if (mode == smTileMap) {
     left = viewX - 39, top = viewY - 15, right = viewX + 839, bottom = viewY + 555;

@@ -148,7 +148,7 @@ void NextStep(Tqo_FindPath& finder, const TPlanGrid& grid, int32_t mode, uint16_
 }  // namespace
 
 int32_t HunterSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  return CurrentSceneMode();
 }
 
 bool HunterQuickEncounter() {

@@ -12,7 +12,7 @@
 namespace npc_world {
 
 inline int32_t Mode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  return CurrentSceneMode();
 }
 inline int32_t SceneId() {
   return SceneServices != nullptr ? SceneServices->SceneId() : 0;

@@ -164,6 +164,9 @@ bool Tqo_Role::CanUseSceneItem() const {
 
 bool Tqo_Role::MayUseTransportItem() const {
   const int32_t scene = RoleSceneNumber();
+  // The scenes closed to transport items. The travel refusal (IsTravelRefusedScene, features/lists) keeps
+  // nearly the same list; the two differ in three spans (6458-6459 here against 6458-6462, 10330-10332
+  // against 10330-10331, the maze floors 15935-15949 against 17108), each the game's own list for its check.
   if (RoleInSpans(
           scene,
           {{2, 2},         {65, 65},       {67, 69},       {74, 74},       {87, 87},       {96, 98},

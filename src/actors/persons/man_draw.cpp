@@ -26,9 +26,6 @@
 #include "services/world_object_services.h"
 #include "ui/window_manager.h"
 
-// The appearance renderer (media/role_appearance.h, whose slot constants clash with the own record's).
-extern Tmainrole* mainrole;
-
 namespace {
 
 constexpr uint32_t kTintCycleMs = 2000;
@@ -47,10 +44,6 @@ constexpr int32_t kExpectingSide = 150;
 
 // The renderer's poses.
 enum : int32_t { kPoseWalk = 1, kPoseSpecial = 4, kPoseStand = 7, kPoseRideWalk = 8, kPoseRideStand = 9 };
-
-int32_t SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
 
 // The map drawers' modes that show bodies: the tile map draws them small with its own layer sizes.
 bool IsRoomOrScene(int32_t mode) {
@@ -354,7 +347,7 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
   const uint32_t now = FrameTick;
   if (HeldBack(now)) return;
   if (KindAndStatus == kKindNotDrawn) return;
-  const int32_t mode = SceneMode();
+  const int32_t mode = CurrentSceneMode();
   const int32_t x = X - viewX;
   const int32_t y = Y - viewY;
   const bool night = SceneServices != nullptr && SceneServices->DayPeriod() < kNightPeriods;
@@ -411,7 +404,7 @@ void Tqo_Man::DrawOnDeck(int32_t viewX, int32_t viewY) {
   const bool night = SceneServices != nullptr && SceneServices->DayPeriod() < kNightPeriods;
   const int32_t tint = FinalTint(SelectStatusTint(tints, now), night);
   const int32_t pose = Action == kActionWalk ? kPoseWalk : kPoseStand;
-  if (SceneMode() != smTileMap) return;
+  if (CurrentSceneMode() != smTileMap) return;
   const int32_t x = DrawX - viewX;
   const int32_t y = DrawY - viewY;
   if ((EffectBits & kExpectingBit) != 0) DrawEffectC(viewX, viewY);
@@ -429,7 +422,7 @@ void Tqo_Man::DrawEffectC(int32_t viewX, int32_t viewY) {
     EffectFrame = static_cast<uint8_t>(EffectFrame >= kExpectingFrames - 1 ? 0 : EffectFrame + 1);
     EffectStart = now;
   }
-  const int32_t mode = SceneMode();
+  const int32_t mode = CurrentSceneMode();
   const int32_t x = X - viewX - kExpectingSide / 2;
   const Tqo_Mem8bit* picture = qo_ManManager != nullptr ? qo_ManManager->ExpectingPicture.get() : nullptr;
   if (mode == smTileMap || mode == smHouse) {

@@ -30,10 +30,6 @@ bool OverlayCanvasReady() {
   return mainrole != nullptr && FrameCanvas != nullptr && FrameCanvas->pixels != nullptr;
 }
 
-int32_t OverlaySceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 // The figure action of a renderer pose: 7 (standing) is drawn as 2, and anything outside the figure
 // actions as standing.
 int32_t OverlayFigureAction(int32_t pose) {
@@ -111,11 +107,11 @@ void Tqo_Man::DrawRankFigure(int32_t viewX, int32_t viewY, int32_t rank, int32_t
 }
 
 void Tqo_Man::DrawFigure20507(int32_t viewX, int32_t viewY, int32_t pose) {
-  OverlayFigure(*this, X - viewX - 50, Y - viewY - 25, 20507, pose, OverlaySceneMode() == smTileMap);
+  OverlayFigure(*this, X - viewX - 50, Y - viewY - 25, 20507, pose, CurrentSceneMode() == smTileMap);
 }
 
 void Tqo_Man::DrawFirstOverlay(int32_t viewX, int32_t viewY, int32_t kind, int32_t pose) {
-  const bool small = OverlaySceneMode() == smTileMap;
+  const bool small = CurrentSceneMode() == smTileMap;
   const int32_t x = X - viewX;
   const int32_t y = Y - viewY;
   switch (kind) {
@@ -144,7 +140,7 @@ void Tqo_Man::DrawSecondOverlay(int32_t viewX, int32_t viewY, int32_t kind, int3
   if (kind < 1 || kind > 6) return;
   const int32_t* offset = kOffsets[Facing & 7];
   OverlayFigure(*this, X - viewX + offset[0], Y - viewY + offset[1], kFigures[kind - 1], pose,
-                OverlaySceneMode() == smTileMap);
+                CurrentSceneMode() == smTileMap);
 }
 
 void Tqo_Man::DrawHeadIcon(int32_t viewX, int32_t viewY, int32_t index) {
@@ -196,7 +192,7 @@ void Tqo_Man::DrawAura(int32_t viewX, int32_t viewY) {
 void Tqo_Man::DrawStatusEffects(int32_t viewX, int32_t viewY) {
   const Tqo_ManManager* persons = qo_ManManager;
   if (persons == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
-  const int32_t mode = OverlaySceneMode();
+  const int32_t mode = CurrentSceneMode();
   bool stopAtMiddle = StatusEffects[0].active != 0;
   for (size_t slot = 0; slot < StatusEffects.size(); ++slot) {
     const TStatusEffectSlot& effect = StatusEffects[slot];
@@ -276,7 +272,7 @@ void Tqo_Man::DrawSignBubble(int32_t viewX, int32_t viewY) {
       }
     }
   }
-  const int32_t mode = OverlaySceneMode();
+  const int32_t mode = CurrentSceneMode();
   const int32_t lift = mode == smTileMap ? 140 : mode == smSceneMap ? 155 : 0;
   const bool right = sx > 399;
   const int32_t left = right ? sx - 135 : sx + 15;

@@ -27,10 +27,6 @@ constexpr int32_t kLastScreenCart = 500;
 constexpr int32_t kSeats = 20;
 constexpr int32_t kCrewEntries = 7;
 
-int32_t SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 // What the scene pass sees: tile maps 45 pixels either side and 30 below the screen, the other map
 // modes 60 either side and 60 below.
 TRect VisibleArea(int32_t left, int32_t top, bool tileMap) {
@@ -78,7 +74,7 @@ void AddFollowingChild(const Tqo_Man& person) {
 void Tqo_ManManager::AddPersonsToDrawList(int32_t viewLeft, int32_t viewTop) {
   const Tqo_Man* own = OwnPerson();
   if (own == nullptr) return;
-  const bool tileMap = SceneMode() == smTileMap;
+  const bool tileMap = CurrentSceneMode() == smTileMap;
   const TRect area = VisibleArea(viewLeft, viewTop, tileMap);
   // The close rectangle of the pending close-range emote around the own person.
   const int32_t reachX = tileMap ? 130 : 100;
@@ -144,7 +140,7 @@ uint8_t Tqo_ManManager::CollectNearbyIds(std::span<int32_t> ids) const {
     if (&person == own || person.VehicleId != 0 || count >= most) return;
     ids[count++] = person.PersonId;
   };
-  const int32_t mode = SceneMode();
+  const int32_t mode = CurrentSceneMode();
   if (mode == smBattle || mode == smMiniGame || mode == smShipBuilding) {
     if (own == nullptr) return 0;
     const TRect around{own->GetX() - 400, own->GetY() - 300, own->GetX() + 400, own->GetY() + 300};

@@ -22,10 +22,6 @@ namespace {
 // Clicks in this scene wait for the own character's contest flag.
 constexpr int32_t kContestScene = 6457;
 
-int32_t SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 bool SeaActive() {
   return SeaServices != nullptr && SeaServices->BoatManagerFlag();
 }
@@ -185,7 +181,7 @@ void Tqo_ManManager::MemberWalkOnSceneMap(int32_t x, int32_t y) {
 void Tqo_ManManager::WalkOnDiamond(int32_t x, int32_t y) {
   Tqo_Man* own = OwnPerson();
   if (own == nullptr) return;
-  THousingFloor floor(SceneMode() == smHouse ? smHouse : smHall);
+  THousingFloor floor(CurrentSceneMode() == smHouse ? smHouse : smHall);
   const IntPoint ownPoint{own->GetX(), own->GetY()};
   if (floor.PointToCell(ownPoint) == floor.PointToCell({x, y})) {
     WalkLeg(*own, TLeg::House, {x, y});
@@ -204,7 +200,7 @@ void Tqo_ManManager::WalkOnDiamond(int32_t x, int32_t y) {
 void Tqo_ManManager::ContinueWalk() {
   Tqo_Man* own = OwnPerson();
   if (own == nullptr || own->Action != kActionStand || PathIndex < 1) return;
-  const int32_t mode = SceneMode();
+  const int32_t mode = CurrentSceneMode();
   const bool grid = mode == smTileMap || mode == smSceneMap;
   const bool diamond = mode == smHall || mode == smHouse;
   if ((grid && PathLegs.grid == nullptr) || (diamond && PathLegs.diamond == nullptr) || (!grid && !diamond))
@@ -232,7 +228,7 @@ bool Tqo_ManManager::CanReachMan(const Tqo_Man& person) const {
   if (own == nullptr || person.SceneId != own->SceneId) return false;
   const IntPoint ownPoint{own->GetX(), own->GetY()};
   const IntPoint otherPoint{person.GetX(), person.GetY()};
-  switch (SceneMode()) {
+  switch (CurrentSceneMode()) {
     case smTileMap:
       return CanReachBetweenCells(CellOfPoint(ownPoint, kTileMapWindow.cellSize),
                                   CellOfPoint(otherPoint, kTileMapWindow.cellSize), TileBlocked);
@@ -242,7 +238,7 @@ bool Tqo_ManManager::CanReachMan(const Tqo_Man& person) const {
     case smHall:
     case smHouse: {
       if (qo_MapCtrl == nullptr || HousingServices == nullptr) return false;
-      const int32_t mode = SceneMode();
+      const int32_t mode = CurrentSceneMode();
       return qo_MapCtrl->CanWalkBetweenCells(
           HousingServices->DrawerPointToCell(mode, ownPoint.x, ownPoint.y),
           HousingServices->DrawerPointToCell(mode, otherPoint.x, otherPoint.y));

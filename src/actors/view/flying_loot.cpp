@@ -192,7 +192,7 @@ void TMox_GushItemMrg::StartFromMessage(std::string_view body) {
 }
 
 void TMox_GushItemMrg::AddToDrawList(int32_t viewX, int32_t viewY) {
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t mode = CurrentSceneMode();
   int32_t margin;
   if (mode == smTileMap) {
     margin = 14;

@@ -17,13 +17,9 @@ namespace {
 constexpr int32_t kTileCellPixels = 16;
 constexpr int32_t kSceneCellPixels = 20;
 
-int32_t SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 // The drawer of the house and headquarters grids: the house's in mode 8, else the headquarters'.
 int32_t RoomDrawer() {
-  return SceneMode() == smHouse ? smHouse : smHall;
+  return CurrentSceneMode() == smHouse ? smHouse : smHall;
 }
 
 MapCell RoomCellOf(int32_t drawer, int32_t x, int32_t y) {
@@ -70,11 +66,11 @@ void ForEachWalkTarget(bool withOwn, Mark&& mark) {
 // --- The occupancy grid of tile and scene maps.
 
 int32_t Tqo_MapCtrl::WalkCellPixels() const {
-  return SceneMode() == smSceneMap ? kSceneCellPixels : kTileCellPixels;
+  return CurrentSceneMode() == smSceneMap ? kSceneCellPixels : kTileCellPixels;
 }
 
 bool Tqo_MapCtrl::WalkCellBlocked(int32_t column, int32_t row) const {
-  if (SceneMode() == smSceneMap)
+  if (CurrentSceneMode() == smSceneMap)
     return SceneServices == nullptr || SceneServices->IsSceneCellBlocked(row, column);
   return TileBlocked(column, row);
 }
@@ -171,7 +167,7 @@ bool Tqo_MapCtrl::TakeFreeCell(uint16_t& x, uint16_t& y, int32_t rings) {
 }
 
 bool Tqo_MapCtrl::FindFreeSpotNear(uint16_t& x, uint16_t& y, int32_t rings) {
-  const int32_t mode = SceneMode();
+  const int32_t mode = CurrentSceneMode();
   if (mode != smTileMap && mode != smSceneMap) return true;
   const int32_t s = WalkCellPixels();
   const int32_t column = x / s;
@@ -317,4 +313,27 @@ void Tqo_MapCtrl::NudgeOutOfBlockedRoomCell(int32_t& x, int32_t& y) {
   if (!chosen) return;
   x = target.x;
   y = target.y;
+}
+
+void Tqo_MapCtrl::SnapFollowerPoint(int32_t mode, IntPoint anchor, int32_t& x, int32_t& y) {
+  constexpr int32_t kFollowerRings = 50;
+  auto fx = static_cast<uint16_t>(std::clamp(x, 0, 65535));
+  auto fy = static_cast<uint16_t>(std::clamp(y, 0, 65535));
+  if (mode == smTileMap || mode == smSceneMap) {
+    FindFreeSpotNear(fx, fy, kFollowerRings);
+  } else if (mode == smHall || mode == smHouse) {
+    const auto ax = static_cast<uint16_t>(std::clamp(anchor.x, 0, 65535));
+    const auto ay = static_cast<uint16_t>(std::clamp(anchor.y, 0, 65535));
+    if (!FitToRoomGrid(fx, fy, ax, ay)) {
+      const IntPoint centre =
+          HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(mode, anchor) : anchor;
+      x = centre.x;
+      y = centre.y;
+      return;
+    }
+  } else {
+    return;
+  }
+  x = fx;
+  y = fy;
 }

@@ -39,7 +39,7 @@ TGroundPaintView CurrentGroundPaintView(int32_t viewX, int32_t viewY) {
   TGroundPaintView view;
   view.viewX = viewX;
   view.viewY = viewY;
-  view.sceneMode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  view.sceneMode = CurrentSceneMode();
   view.ctrlHeld = HudServices != nullptr && HudServices->CtrlHeld();
   if (qo_MenuHandler != nullptr) {
     view.mouseX = qo_MenuHandler->MouseX();

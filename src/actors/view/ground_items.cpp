@@ -26,10 +26,6 @@ Tqo_GdItemManager* qo_GdItemManager = nullptr;
 
 namespace {
 
-int32_t CurrentSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 bool PointerCarries(const TObject* object) {
   return qo_Cursor != nullptr && qo_Cursor->carrying && qo_Cursor->carriedObject == object;
 }

@@ -108,6 +108,10 @@ class Tqo_MapCtrl {
   // cell within six steps, the one nearest the point's cell; true when the point's cell is reached or
   // was moved, false when the two cells lie more than five cells apart or nothing can be reached.
   bool FitToRoomGrid(uint16_t& x, uint16_t& y, uint16_t referenceX, uint16_t referenceY);
+  // Moves a follower's target (x, y) onto walkable ground: the free-spot search on tile and scene maps; in
+  // headquarters and houses the point stays where the room grid reaches it from the anchor (the person it
+  // follows), else it becomes the centre of the anchor's cell. Other map modes keep the point.
+  void SnapFollowerPoint(int32_t mode, IntPoint anchor, int32_t& x, int32_t& y);
   // House (mode 8) and headquarters: whether free cells join the two cells inside a 28 x 28 window.
   bool CanWalkBetweenCells(MapCell a, MapCell b);
   // Tile maps: a point on a blocked cell goes to the centre of the first free cell of 28 nearby ones.

@@ -74,10 +74,6 @@ bool CtrlHeld() {
   return HudServices != nullptr && HudServices->CtrlHeld();
 }
 
-int32_t CurrentSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 void DrawObject(TSceneObject& object, int32_t viewX, int32_t viewY) {
   if (MapPaintHooks.drawListObject) MapPaintHooks.drawListObject(object, viewX, viewY);
 }

@@ -25,10 +25,9 @@
 #include "media/figure_drawing.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
+#include "media/role_drawing.h"
 #include "scene/npc_data.h"
 #include "services/npc_services.h"
-
-extern Tmainrole* mainrole;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "battle/presentation/talk_window.h"
 #include "common/format.h"
 #include "media/figure_drawing.h"
+#include "media/role_drawing.h"
 #include "platform/clock.h"
 #include "platform/colours16.h"
 #include "scene/scene_ctrl.h"
@@ -14,9 +15,6 @@
 #include "ui/interface_pictures.h"
 #include "ui/text_input_support.h"
 #include "ui/window_manager.h"
-
-// The figure renderer (media/role_appearance.h, whose part caches' names clash with the own role's).
-extern Tmainrole* mainrole;
 
 TQM_Handle* QM_Handle = nullptr;
 TQM_Menu* QM_Menu = nullptr;

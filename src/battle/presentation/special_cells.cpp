@@ -18,12 +18,10 @@
 #include "common/format.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
+#include "media/role_drawing.h"
 #include "platform/clock.h"
 #include "platform/colours16.h"
 #include "services/shell_services.h"
-
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 namespace {
 

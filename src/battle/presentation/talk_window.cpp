@@ -20,9 +20,6 @@
 #include "ui/display_target.h"
 #include "ui/interface_pictures.h"
 
-// The figure renderer (media/role_appearance.h, whose part caches' names clash with the own role's).
-extern Tmainrole* mainrole;
-
 namespace {
 
 // The panel, the portrait places and the figure box, the text's place and look.

@@ -15,11 +15,9 @@
 #include "media/figure_drawing.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
+#include "media/role_drawing.h"
 #include "platform/colours16.h"
 #include "platform/rect.h"
-
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 std::function<TTeamCombatantFacts(const TQM_Fight& fight, int32_t entry)> TeamCombatantFactsOf;
 

@@ -18,7 +18,6 @@
 #include "link/msg_sender.h"
 #include "login/text_checks.h"
 #include "services/ticker.h"
-#include "services/world_object_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -153,12 +152,7 @@ bool Tzeb_Warkind_19_Form::SendOnChannel(const std::string& line, const std::str
       }
       return true;
     case 2:
-      if (sender != nullptr) {
-        if (WorldObjectServices != nullptr && WorldObjectServices->RideViewOn())
-          sender->SendNearbyChatText(links, PassengerRecipients() + outgoing);
-        else
-          sender->SendNearbyChat(NearbyChatIds(), links, outgoing);
-      }
+      SendNearbyChatLine(links, outgoing);
       EchoLine(GB("<轻>") + own + ": " + line, 7);
       if (Tqo_Man* person = OwnPersonOrNull()) person->Say(line, true);
       return true;

@@ -22,10 +22,6 @@
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
-
 Tfy_FaceOffForm* fy_FaceOffForm = nullptr;
 TZeb_FaceOffForm* zeb_FaceOffForm = nullptr;
 

@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "features/commerce/bag_tabs.h"
 #include "features/commerce/bank_windows.h"
 #include "features/commerce/commerce_handles.h"
 #include "link/msg_sender.h"
@@ -254,16 +255,7 @@ TVO_BodyGaurdItemForm::TVO_BodyGaurdItemForm() {
   const bool simplified = IsSimplifiedChinese(false);
   framePicture = FindInterfacePictureId(simplified ? "frm004s" : "frm004");
   tag = 1;
-  for (int32_t n = 1; n <= kBags; ++n) {
-    auto* tab = new Tqo_TabButton(this);
-    tab->SetBounds(50 * n + 26, 139, 56, 20);
-    tab->pictureId = FindInterfacePictureId(Format("tab%03d", n) + (simplified ? "s" : ""));
-    tab->tag = n;
-    tab->SetVisible(true);
-    tab->onClick = [this](TObject*, int32_t) { TabChanged(); };
-    tabs[static_cast<size_t>(n - 1)] = tab;
-  }
-  tabs[0]->SetSelected(true);
+  tabs = MakeBagTabs(this, 26, 139, [this] { TabChanged(); });
   for (int32_t c = 0; c < kColumns; ++c) {
     for (int32_t r = 0; r < kRows; ++r)
       cells[static_cast<size_t>(c * kRows + r)] = new TVO_BodyGaurdItemImage(this, c, r);

@@ -155,7 +155,7 @@ int32_t StallMaxBuyable(const TStallGoodsEntry& goods, const TStallBuyer& buyer)
 
 std::string StallClearanceRefusal(const TStallKind& kind, int32_t x, int32_t y) {
   const std::string& tooSmall = GB("这个地方太小了");
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t mode = CurrentSceneMode();
   if (mode == smSceneMap) {
     if (kind.refusedScene != 0 && SceneServices->SceneId() == kind.refusedScene) return GB("此地不宜摆摊");
     const bool free = StallCellsFree(

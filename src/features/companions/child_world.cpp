@@ -23,7 +23,7 @@ int32_t ChildCurrentScene() {
 }
 
 int32_t ChildSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  return CurrentSceneMode();
 }
 
 bool ChildShipManagerActive() {

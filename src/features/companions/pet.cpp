@@ -144,10 +144,6 @@ constinit const TextTable<0, kPetKinds> kPetKindPhrases{"？？？",
                                                         "咩..咩..咩...",
                                                         "沙..沙..沙..."};
 
-int32_t PetSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 // The column of the left-side table for a scene mode.
 size_t PetLeftColumn(int32_t mode) {
   switch (mode) {
@@ -264,7 +260,7 @@ void Tfy_Pet::PlaceByKind(int32_t kind, bool leftSide) {
   const int32_t index = kind - kPetFirstKind;
   if (index < 0 || index >= kPetKinds) return;
   const TPetKindPlaces& row = kPetPlaces[static_cast<size_t>(index)];
-  const int32_t mode = PetSceneMode();
+  const int32_t mode = CurrentSceneMode();
   const bool mapModes = mode == smSceneMap || mode == smHall || mode == smHouse;
   const TPetPlace place =
       leftSide ? row.left[PetLeftColumn(mode)] : (mapModes ? row.rightMap : row.rightTile);

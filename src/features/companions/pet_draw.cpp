@@ -56,10 +56,6 @@ constexpr uint16_t kPetRed = 0xF800;
 constexpr uint16_t kPetYellow = 0xFFE0;
 constexpr uint16_t kPetGreen = 0x07E0;
 
-int32_t PetDrawMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 bool PetNight() {
   const int32_t period = qo_SceneCtrl != nullptr ? qo_SceneCtrl->ClockPeriod : 3;
   return period == 0 || period == 1 || period == 10 || period == 11;
@@ -108,7 +104,7 @@ void Tfy_Pet::Draw(int32_t viewX, int32_t viewY) {
   if (Owner != nullptr && PetOwnerHidesPet(*Owner)) return;
   if (Figure == 0 || mainrole == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
   const int32_t action = Moving == 1 ? 1 : 2;
-  const int32_t mode = PetDrawMode();
+  const int32_t mode = CurrentSceneMode();
   const bool small = SceneServices != nullptr && SceneServices->SmallFigures();
   if (mode == smTileMap || ((mode == smSceneMap || mode == smHall || mode == smHouse) && small)) {
     DrawFigureSmall(*mainrole, X - viewX, Y - viewY, this, Figure, action, Facing, Frame, *FrameCanvas, 0,
@@ -122,7 +118,7 @@ void Tfy_Pet::Draw(int32_t viewX, int32_t viewY) {
 
 void Tfy_Pet::DrawGlow(int32_t viewX, int32_t viewY) const {
   if ((Figure != kPetGlowFigureA && Figure != kPetGlowFigureB) || !PetNight()) return;
-  const int32_t mode = PetDrawMode();
+  const int32_t mode = CurrentSceneMode();
   int32_t lift = 0;
   if (mode == smTileMap) {
     lift = 20;

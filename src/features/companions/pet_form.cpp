@@ -143,7 +143,7 @@ std::vector<TPetAttributeLine> PetAttributeLines(const TPetFormCopy& pet) {
     default:
       break;
   }
-  const bool sick = pet.sick == 1;
+  const bool sick = pet.sickness == 1;
   const struct {
     int32_t y;
     const std::string& label;
@@ -290,12 +290,12 @@ void Tfy_PetForm::ReadCurrentPet() {
   pet.fatigue = role.CurPetFatigue();
   pet.mood = role.CurPetMood();
   pet.emotion = role.CurPetEmotion();
-  pet.sick = role.CurPetSick();
+  pet.sickness = role.CurPetSick();
   pet.growthPoints = role.CurPetGrowthPoints();
-  pet.skillExp = role.CurPetSkillExp();
+  pet.skillExperience = role.CurPetSkillExp();
   pet.professionSkill = role.CurPetProfessionSkill();
-  pet.errandSkills = {role.CurPetSellSkill(),   role.CurPetBuySkill(),     role.CurPetDepositSkill(),
-                      role.CurPetRepairSkill(), role.CurPetDeliverSkill(), role.CurPetFindSkill()};
+  pet.skillValues = {role.CurPetSellSkill(),   role.CurPetBuySkill(),     role.CurPetDepositSkill(),
+                     role.CurPetRepairSkill(), role.CurPetDeliverSkill(), role.CurPetFindSkill()};
 }
 
 // --- Foods -------------------------------------------------------------------------------------------
@@ -368,7 +368,7 @@ bool Tfy_PetForm::PetCellRightPressed(const Tfy_PetItemImage& cell) {
 // --- Buttons -----------------------------------------------------------------------------------------
 
 void Tfy_PetForm::ScoldClick() {
-  if (pet.sick == 1) {
+  if (pet.sickness == 1) {
     PostTicker(GB("生病的Q宝,对你的责骂毫无反应"), 0);
     return;
   }
@@ -376,7 +376,7 @@ void Tfy_PetForm::ScoldClick() {
 }
 
 void Tfy_PetForm::PunishClick() {
-  if (pet.sick == 1) {
+  if (pet.sickness == 1) {
     PostTicker(GB("生病的Q宝,对你的处罚毫无反应"), 0);
     return;
   }
@@ -418,8 +418,8 @@ void PetRenameAnswer(bool ok, const std::string& text) {
 }
 
 void Tfy_PetForm::SkillsClick() {
-  const bool anySkill = pet.skillExp > 0 || std::any_of(pet.errandSkills.begin(), pet.errandSkills.end(),
-                                                        [](int32_t v) { return v > 0; });
+  const bool anySkill = pet.skillExperience > 0 || std::any_of(pet.skillValues.begin(), pet.skillValues.end(),
+                                                               [](int32_t v) { return v > 0; });
   if (!anySkill) {
     if (qo_MessageForm != nullptr)
       qo_MessageForm->ShowText(CutToWholeCharacters(pet.name + GB("未学会任何技能"), kPetFormSkillTextBytes));
@@ -508,7 +508,7 @@ void Tfy_PetForm::PageThumbMoved() {
 // --- Drawing -----------------------------------------------------------------------------------------
 
 void Tfy_PetForm::DrawPetFigure() {
-  frameInterval = PetFigureInterval(pet.sick, pet.emotion);
+  frameInterval = PetFigureInterval(pet.sickness, pet.emotion);
   ::DrawPetFigure(TPetFigureWindow::PetWindow, figure, left, top, frameInterval, animation);
 }
 

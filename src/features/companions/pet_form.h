@@ -12,6 +12,7 @@
 
 #include "features/companions/pet_figure.h"
 #include "features/companions/pet_item_image.h"
+#include "services/companion_services.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -27,26 +28,11 @@ struct PetFoodEntry {
   int32_t value = 0;  // the slot's 32-bit value
 };
 
-// The window's copy of the current pet's values.
-struct TPetFormCopy {
-  std::string name;  // at most 10 bytes
+// The window's copy of the current pet's values: the pet record (its skill values are the errands:
+// selling, buying, depositing, repairing, delivering, finding) with the kind and the profession skill.
+struct TPetFormCopy : TPetRecord {
   int32_t kind = 0;
-  uint8_t learning = 0;
-  uint8_t stamina = 0;
-  uint8_t strength = 0;
-  uint8_t speed = 0;
-  uint8_t tameness = 0;
-  int32_t growth = 0;
-  uint8_t fullness = 0;
-  uint8_t fatigue = 0;
-  uint8_t mood = 0;
-  uint8_t emotion = 0;
-  uint8_t sick = 0;
-  uint8_t growthPoints = 0;
-  int32_t skillExp = 0;
   int32_t professionSkill = 0;
-  // Selling, buying, depositing, repairing, delivering, finding.
-  std::array<int32_t, 6> errandSkills{};
 };
 
 // One attribute line of the pet window: the yellow label at labelX (wrap width labelWrap) and the value

@@ -19,8 +19,6 @@ namespace {
 constexpr int32_t kPetJumpDistance = 3000;
 constexpr int32_t kPetSpeedBonus = 40;
 constexpr int32_t kPetStrideTime = 26000;
-constexpr int32_t kPetSnapRings = 50;
-constexpr int32_t kPetMaxCoordinate = 65535;
 
 // The errand walk's step in each facing.
 constexpr int32_t kPetErrandStepX[8] = {0, -40, -40, -40, 0, 40, 40, 40};
@@ -38,10 +36,6 @@ constexpr TPetGrid kPetSceneGrid{20, 41, 31, 15};
 constexpr TPetGrid kPetTileGrid{16, 51, 39, 19};
 constexpr int32_t kPetFirstInside = 3;
 
-int32_t PetWalkMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 // The pets' own path finders, one per map kind: the shared finders of the scene hold the turn points
 // of walks in progress, which the pets' per-frame checks must not overwrite.
 Tqo_FindPath& PetFinder(bool sceneMap) {
@@ -50,39 +44,17 @@ Tqo_FindPath& PetFinder(bool sceneMap) {
   return sceneMap ? sceneFinder : tileFinder;
 }
 
-// The point on walkable ground: the free-spot search on tile and scene maps; in headquarters and houses
-// the point stays when the room grid reaches it from the own person, else the centre of the own
-// person's cell.
+// The point on walkable ground near the own person (the map view's follower snap).
 void PetSnapPoint(int32_t mode, int32_t& x, int32_t& y) {
-  if (qo_MapCtrl == nullptr) return;
-  auto fx = static_cast<uint16_t>(x);
-  auto fy = static_cast<uint16_t>(y);
-  if (mode == smTileMap || mode == smSceneMap) {
-    qo_MapCtrl->FindFreeSpotNear(fx, fy, kPetSnapRings);
-  } else if (mode == smHall || mode == smHouse) {
-    const Tqo_Man* own = OwnPersonOrNull();
-    if (own == nullptr) return;
-    const auto ox = static_cast<uint16_t>(std::clamp(own->GetX(), 0, kPetMaxCoordinate));
-    const auto oy = static_cast<uint16_t>(std::clamp(own->GetY(), 0, kPetMaxCoordinate));
-    if (!qo_MapCtrl->FitToRoomGrid(fx, fy, ox, oy)) {
-      const IntPoint centre = HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(
-                                                               mode, IntPoint{own->GetX(), own->GetY()})
-                                                         : IntPoint{own->GetX(), own->GetY()};
-      x = centre.x;
-      y = centre.y;
-      return;
-    }
-  } else {
-    return;
-  }
-  x = fx;
-  y = fy;
+  const Tqo_Man* own = OwnPersonOrNull();
+  if (qo_MapCtrl == nullptr || own == nullptr) return;
+  qo_MapCtrl->SnapFollowerPoint(mode, IntPoint{own->GetX(), own->GetY()}, x, y);
 }
 
 }  // namespace
 
 void Tfy_Pet::PickTarget(int32_t x, int32_t y) {
-  const int32_t mode = PetWalkMode();
+  const int32_t mode = CurrentSceneMode();
   // The multiples of the side offsets: behind the owner when it faces up or down, beside it on the
   // diagonals, below it when it faces left or right. Other map modes spread them wider than tile maps.
   struct TPetSpread {
@@ -129,7 +101,7 @@ void Tfy_Pet::StartLeg(int32_t x, int32_t y) {
   // Map coordinates are 16-bit and never negative.
   x = static_cast<uint16_t>(std::max(x, 0));
   y = static_cast<uint16_t>(std::max(y, 0));
-  PetSnapPoint(PetWalkMode(), x, y);
+  PetSnapPoint(CurrentSceneMode(), x, y);
   TargetX = x;
   TargetY = y;
   StartX = X;
@@ -218,14 +190,14 @@ void Tfy_Pet::Animate() {
 }
 
 void Tfy_Pet::WalkOnErrand() {
-  const int32_t mode = PetWalkMode();
+  const int32_t mode = CurrentSceneMode();
   if ((mode != smTileMap && mode != smSceneMap) || Out != 1 || Lost != 0) return;
   const size_t facing = Facing & 7u;
   CheckPath(X + kPetErrandStepX[facing], Y + kPetErrandStepY[facing]);
 }
 
 void Tfy_Pet::CheckPath(int32_t x, int32_t y) {
-  const bool sceneMap = PetWalkMode() == smSceneMap;
+  const bool sceneMap = CurrentSceneMode() == smSceneMap;
   const TPetGrid& grid = sceneMap ? kPetSceneGrid : kPetTileGrid;
   const int32_t viewX = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
   const int32_t viewY = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;

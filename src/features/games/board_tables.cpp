@@ -248,3 +248,44 @@ void StoneTablePlayerNotice(const TGameHallPanel* panel, int32_t playerId, uint8
   PostBoardPlayerNotice(name, playerId, reason);
   if (panel != nullptr) LeaveBoardGame();
 }
+
+std::string StoneTableResultQuestion(TStoneResult own, TStoneResult other) {
+  std::string question;
+  switch (own) {
+    case TStoneResult::Resigned:
+      question = GB("你输了！是否再玩一局？");
+      break;
+    case TStoneResult::Draw:
+      question = GB("对方愿意和局 是否愿意继续下一局");
+      break;
+    case TStoneResult::Abort:
+      question = GB("对方答应中止。是否再玩一局？");
+      break;
+    case TStoneResult::TimeOut:
+      question = GB("时间到！你输了！是否再玩一局？");
+      break;
+    case TStoneResult::FullBoard:
+      question = GB("你的子已到181颗，你赢了！是否再玩一局？");
+      break;
+    case TStoneResult::None:
+      break;
+  }
+  switch (other) {
+    case TStoneResult::Resigned:
+      question = GB("对方认输了 是否愿意继续下一局");
+      break;
+    case TStoneResult::Draw:
+    case TStoneResult::Abort:
+      question = GB("是否再玩一局？");
+      break;
+    case TStoneResult::TimeOut:
+      question = GB("对方时间到！你赢了！是否再玩一局？");
+      break;
+    case TStoneResult::FullBoard:
+      question = GB("对方的子已到181颗，你输了！是否再玩一局？");
+      break;
+    case TStoneResult::None:
+      break;
+  }
+  return question;
+}

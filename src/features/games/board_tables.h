@@ -107,6 +107,11 @@ bool PressBoardWidget(TB_SGameMsgForm& box);
 // table is left.
 class TGameHallPanel;
 void StoneTablePlayerNotice(const TGameHallPanel* panel, int32_t playerId, uint8_t reason);
+// How a seat's game ended, as both stone tables show it (each table maps its own wire codes onto it).
+enum class TStoneResult : uint8_t { None, Resigned, Draw, Abort, TimeOut, FullBoard };
+// The play-again question at a game's end: the own seat's result, overridden by the other seat's; empty
+// when neither seat has one.
+std::string StoneTableResultQuestion(TStoneResult own, TStoneResult other);
 // The window manager's mouse position.
 int32_t BoardMouseX();
 int32_t BoardMouseY();

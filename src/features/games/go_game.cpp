@@ -377,45 +377,31 @@ void TB_GoGame::HandleState(uint8_t seat, uint8_t kind, uint8_t answer) {
   }
 }
 
+namespace {
+
+TStoneResult GoResult(uint8_t code) {
+  switch (code) {
+    case TB_GoGame::kResigned:
+      return TStoneResult::Resigned;
+    case TB_GoGame::kDraw:
+      return TStoneResult::Draw;
+    case TB_GoGame::kAbort:
+      return TStoneResult::Abort;
+    case TB_GoGame::kTimeOut:
+      return TStoneResult::TimeOut;
+    case TB_GoGame::kFullBoard:
+      return TStoneResult::FullBoard;
+    default:
+      return TStoneResult::None;
+  }
+}
+
+}  // namespace
+
 void TB_GoGame::ShowResult() {
   active = 0;
-  std::string question;
-  switch (seats[ownSeat].result) {
-    case kResigned:
-      question = GB("你输了！是否再玩一局？");
-      break;
-    case kDraw:
-      question = GB("对方愿意和局 是否愿意继续下一局");
-      break;
-    case kAbort:
-      question = GB("对方答应中止。是否再玩一局？");
-      break;
-    case kTimeOut:
-      question = GB("时间到！你输了！是否再玩一局？");
-      break;
-    case kFullBoard:
-      question = GB("你的子已到181颗，你赢了！是否再玩一局？");
-      break;
-    default:
-      break;
-  }
-  switch (seats[OtherSeat()].result) {
-    case kResigned:
-      question = GB("对方认输了 是否愿意继续下一局");
-      break;
-    case kDraw:
-    case kAbort:
-      question = GB("是否再玩一局？");
-      break;
-    case kTimeOut:
-      question = GB("对方时间到！你赢了！是否再玩一局？");
-      break;
-    case kFullBoard:
-      question = GB("对方的子已到181颗，你输了！是否再玩一局？");
-      break;
-    default:
-      break;
-  }
+  const std::string question =
+      StoneTableResultQuestion(GoResult(seats[ownSeat].result), GoResult(seats[OtherSeat()].result));
   if (!question.empty()) Ask(question, 1, kGoTagPlayAgain);
 }
 

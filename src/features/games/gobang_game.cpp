@@ -346,35 +346,27 @@ void TB_GoBang::GameWon(uint8_t seat) {
   winner = seat;
 }
 
+namespace {
+
+TStoneResult GobangResult(uint8_t code) {
+  switch (code) {
+    case TB_GoBang::kResigned:
+      return TStoneResult::Resigned;
+    case TB_GoBang::kDraw:
+      return TStoneResult::Draw;
+    case TB_GoBang::kTimeOut:
+      return TStoneResult::TimeOut;
+    default:
+      return TStoneResult::None;
+  }
+}
+
+}  // namespace
+
 void TB_GoBang::ShowResult() {
   EndPlay();
-  std::string question;
-  switch (seats[ownSeat].result) {
-    case kResigned:
-      question = GB("你输了！是否再玩一局？");
-      break;
-    case kDraw:
-      question = GB("对方愿意和局 是否愿意继续下一局");
-      break;
-    case kTimeOut:
-      question = GB("时间到！你输了！是否再玩一局？");
-      break;
-    default:
-      break;
-  }
-  switch (seats[OtherSeat()].result) {
-    case kResigned:
-      question = GB("对方认输了 是否愿意继续下一局");
-      break;
-    case kDraw:
-      question = GB("是否再玩一局？");
-      break;
-    case kTimeOut:
-      question = GB("对方时间到！你赢了！是否再玩一局？");
-      break;
-    default:
-      break;
-  }
+  const std::string question =
+      StoneTableResultQuestion(GobangResult(seats[ownSeat].result), GobangResult(seats[OtherSeat()].result));
   if (!question.empty()) Ask(question, kGobangTagPlayAgain);
 }
 

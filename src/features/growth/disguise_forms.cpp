@@ -25,10 +25,6 @@
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
-
 Tmav_CutBBInfoForm* mav_CutBBInfoForm = nullptr;
 Tmav_CastrateInfo* mav_CastrateInfo = nullptr;
 

@@ -37,17 +37,11 @@ constexpr struct {
     {1487, 445}, {1582, 476}, {1902, 636}, {2326, 785}, {2701, 913}, {2799, 945},
 };
 constexpr int32_t kWishLanternRowDrop = 180;
-// The glow of a wished lantern sits at this point of its picture.
-constexpr int32_t kWishGlowX = 45;
-constexpr int32_t kWishGlowY = 90;
-constexpr int32_t kWishGlowKind = 1;
 // The collecting rectangle around the view, as offsets of the lantern corner from the view origin.
 constexpr int32_t kWishCollectLeft = -Tmav_WishLight::kFrameWidth;
 constexpr int32_t kWishCollectTop = -Tmav_WishLight::kFrameHeight;
 constexpr int32_t kWishCollectRight = 895;
 constexpr int32_t kWishCollectBottom = 744;
-constexpr int32_t kWishScreenWidth = 800;
-constexpr int32_t kWishScreenHeight = 600;
 constexpr int32_t kWisherLift = 60;
 constexpr int32_t kWisherWrap = 240;
 constexpr int32_t kWisherLine = 18;
@@ -77,35 +71,7 @@ TWishLanternPlace WishLanternPlace(int32_t number) {
 
 void Tmav_WishLight::DrawAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager) {
   if (!InWishScene()) return;
-  DrawFrame(viewX, viewY);
-  const int32_t left = X - viewX;
-  const int32_t top = Y - viewY;
-  if (Wished != 0) AddGlow(kWishGlowKind, left + kWishGlowX, top + kWishGlowY);
-  if (manager == nullptr) return;
-  const int32_t mx = manager->MouseX() - left;
-  const int32_t my = manager->MouseY() - top;
-  if (mx >= 0 && mx < kFrameWidth && my >= 0 && my < kFrameHeight &&
-      InterfacePictureOpaqueAt(PictureId, mx, my)) {
-    manager->SetHover(this);
-  }
-}
-
-void Tmav_WishLight::DrawFrame(int32_t viewX, int32_t viewY) {
-  if (FrameTick - LastStepTick > kStepMs) {
-    LastStepTick = FrameTick;
-    Frame = Frame >= kFrames - 1 ? 0 : Frame + 1;
-    GlowPhase ^= 1;
-  }
-  if (FrameCanvas == nullptr) return;
-  const TRect part{0, kFrameHeight * Frame, kFrameWidth, kFrameHeight * Frame + kFrameHeight};
-  DrawInterfacePicturePartToCanvas(PictureId, *FrameCanvas, X - viewX, Y - viewY, part, true);
-}
-
-void Tmav_WishLight::AddGlow(int32_t kind, int32_t screenX, int32_t screenY) const {
-  if (kind < 1 || kind > 4 || SceneServices == nullptr) return;
-  const TGroundPaintView view = CurrentGroundPaintView(0, 0);
-  if (SceneServices->SceneId() != view.ownSceneId) return;
-  AddLightGlow(kind, GlowPhase != 0, screenX, screenY, kWishScreenWidth, kWishScreenHeight);
+  DrawGlowAndHover(viewX, viewY, Wished != 0, manager);
 }
 
 void Tmav_WishLight::DrawWisher(int32_t viewX, int32_t viewY) const {

@@ -9,46 +9,27 @@
 #include <memory>
 #include <string>
 
-#include "ui/scene_object.h"
+#include "features/kit/scene_lantern.h"
 
 class Tqo_MenuHandler;
 
 // The scene whose map holds the lanterns.
 constexpr int32_t kWishLanternScene = 2808;
 
-class Tmav_WishLight final : public TSceneObject {
+class Tmav_WishLight final : public TSceneLantern {
  public:
-  // Each lantern picture holds the five animation frames of 95 x 204 pixels one below the other.
-  static constexpr int32_t kFrameWidth = 95;
-  static constexpr int32_t kFrameHeight = 204;
-  static constexpr int32_t kFrames = 5;
-  static constexpr uint32_t kStepMs = 250;
-
   TSceneObjectKind SceneKind() const override { return TSceneObjectKind::WishLantern; }
-  int32_t Id() const override { return Number; }
 
   // Draws the frame, adds the glow of a wished lantern and becomes the object under the mouse where
   // its picture is opaque; only in scene 2808.
   void DrawAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager);
-  // Steps the animation once more than 250 ms have passed since the last step, then draws the frame
-  // onto the scene canvas with the key colour skipped.
-  void DrawFrame(int32_t viewX, int32_t viewY);
-  // The glow of kind 1..4 centred on the screen point, combined into the light map (only while the
-  // scene shown is the own person's scene); the glow phase picks the mask's frame.
-  void AddGlow(int32_t kind, int32_t screenX, int32_t screenY) const;
   // "许愿者：" and the wisher's name under the lantern; nothing for a lantern without a wish.
   void DrawWisher(int32_t viewX, int32_t viewY) const;
   // A wished lantern opens its text; otherwise refused once the own character wished today, else the
   // lantern is asked for.
   void Click(TShiftState shift, int32_t x, int32_t y) override;
 
-  int32_t GlowPhase = 0;  // 0 or 1
-  int32_t Frame = 0;      // 0..4
-  int32_t X = 0;          // the picture's top-left corner on the map
-  int32_t Y = 0;
-  int32_t Number = 0;  // 1..36
-  int32_t PictureId = -1;
-  uint32_t LastStepTick = 0;
+  // Number: 1..36.
   uint8_t Wished = 0;
   std::string WisherName;  // GB text
   std::string WishText;    // GB text

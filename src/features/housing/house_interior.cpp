@@ -258,7 +258,7 @@ int32_t TZEB_KDraw::DrawPiecePicture(int32_t viewX, int32_t viewY, int32_t piece
                                      int32_t tintSelector, uint16_t picture, int32_t layer, int32_t cellJ,
                                      int32_t cellI) {
   if (PictureStore == nullptr) return -1;
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : 0;
+  const int32_t mode = CurrentSceneMode();
   const int32_t ownX = (ActorServices != nullptr ? ActorServices->OwnX() : 0) - viewX;
   const int32_t ownY = (ActorServices != nullptr ? ActorServices->OwnY() : 0) - viewY;
   const void* owner = PieceModuleOf ? PieceModuleOf(pieceSlot) : HousePieceHoverOwner(pieceSlot);

@@ -65,7 +65,7 @@ class THqCachePicStore : public THqPictureStore {
   void DrawPiecePicture(TLir_KDraw& scene, int32_t viewX, int32_t viewY, uint8_t state, int32_t pieceSlot,
                         int32_t tintGroup, int32_t tintSelector, uint16_t picture, int32_t layer,
                         int32_t cellJ, int32_t cellI) override {
-    const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : 0;
+    const int32_t mode = CurrentSceneMode();
     const int32_t ownX = (ActorServices != nullptr ? ActorServices->OwnX() : 0) - viewX;
     const int32_t ownY = (ActorServices != nullptr ? ActorServices->OwnY() : 0) - viewY;
     const HqPieceRecord* record = scene.RecordOfSlot(pieceSlot);
@@ -135,7 +135,7 @@ TLir_KDraw& HqScene() {
 
 // The walk grid and floor members serve the headquarters on its maps, in its scene modes and in sieges.
 bool HqServes(const TLir_KDraw& scene) {
-  const int32_t mode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t mode = CurrentSceneMode();
   return mode == smHall || mode == smHallEditing || IsHqSiege(scene.Situation) ||
          IsHqMap(scene.Situation.OwnMap);
 }

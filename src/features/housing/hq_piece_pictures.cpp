@@ -10,10 +10,7 @@
 #include "features/housing/interior_scene.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
-
-// The figure renderer (media/role_appearance.h).
-class Tmainrole;
-extern Tmainrole* mainrole;
+#include "media/role_drawing.h"
 
 namespace {
 

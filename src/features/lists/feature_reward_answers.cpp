@@ -173,6 +173,8 @@ int32_t AttributeCodeOfRow(int32_t row) {
 }
 
 bool IsTravelRefusedScene(int32_t scene) {
+  // Nearly the transport items' scene list (Tqo_Role::MayUseTransportItem); the three spans that differ
+  // (6458-6462, 10330-10331, 17108) are this check's own.
   struct TSceneSpan {
     int32_t first, last;
   };

@@ -158,7 +158,7 @@ void ZEB_PhCamera::WriteSideFile(const std::string& screenshotPath, int32_t capt
                   ShellServices != nullptr ? ShellServices->AnnouncedServerTime() : std::string(), salt);
     PutSideRecord(*image, 4, {ownId, own->GetX() - viewLeft, own->GetY() - viewTop}, own->GetName(), salt);
   }
-  const int32_t sceneMode = SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+  const int32_t sceneMode = CurrentSceneMode();
   const std::string sidePath = SideFilePathOf(screenshotPath);
   if (sceneMode == smBattle && captureMode == 2) {
     PutSideFighters(*image, salt, ownId);

@@ -43,13 +43,8 @@ constexpr struct {
 };
 // Lanterns 1..11 use the first picture, 12..20 the second.
 constexpr int32_t kLastFirstPictureLantern = 11;
-constexpr int32_t kRiddleGlowKind = 1;
-constexpr int32_t kRiddleGlowX = 45;
-constexpr int32_t kRiddleGlowY = 90;
 constexpr int32_t kRiddleCollectRight = 895;
 constexpr int32_t kRiddleCollectBottom = 744;
-constexpr int32_t kRiddleScreenWidth = 800;
-constexpr int32_t kRiddleScreenHeight = 600;
 constexpr int32_t kRiddleTextLine = 18;
 constexpr int32_t kRiddleTextWrap = 128;
 constexpr int32_t kWinnerTextWrap = 240;
@@ -107,34 +102,7 @@ int32_t RiddleTextLines(const std::string& text) {
 
 void TDox_GuessLight::PaintAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager) {
   if (!InRiddleScene()) return;
-  DrawSprite(viewX, viewY);
-  const int32_t left = X - viewX;
-  const int32_t top = Y - viewY;
-  if (Lit != 0) PaintGlow(kRiddleGlowKind, left + kRiddleGlowX, top + kRiddleGlowY);
-  if (manager == nullptr) return;
-  const int32_t mx = manager->MouseX() - left;
-  const int32_t my = manager->MouseY() - top;
-  if (mx >= 0 && mx < kFrameWidth && my >= 0 && my < kFrameHeight &&
-      InterfacePictureOpaqueAt(PictureId, mx, my + kFrameHeight * Frame)) {
-    manager->SetHover(this);
-  }
-}
-
-void TDox_GuessLight::DrawSprite(int32_t viewX, int32_t viewY) {
-  if (FrameTick - AnimationStamp > kStepMs) {
-    AnimationStamp = FrameTick;
-    Frame = Frame >= kFrames - 1 ? 0 : Frame + 1;
-    Glow ^= 1;
-  }
-  if (FrameCanvas == nullptr) return;
-  const TRect part{0, kFrameHeight * Frame, kFrameWidth, kFrameHeight * Frame + kFrameHeight};
-  DrawInterfacePicturePartToCanvas(PictureId, *FrameCanvas, X - viewX, Y - viewY, part, true);
-}
-
-void TDox_GuessLight::PaintGlow(int32_t kind, int32_t screenX, int32_t screenY) const {
-  if (kind < 1 || kind > 4 || SceneServices == nullptr) return;
-  if (SceneServices->SceneId() != CurrentGroundPaintView(0, 0).ownSceneId) return;
-  AddLightGlow(kind, Glow != 0, screenX, screenY, kRiddleScreenWidth, kRiddleScreenHeight);
+  DrawGlowAndHover(viewX, viewY, Lit != 0, manager);
 }
 
 void TDox_GuessLight::DrawTexts(int32_t viewX, int32_t viewY) const {

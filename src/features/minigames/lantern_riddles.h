@@ -9,43 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "features/kit/scene_lantern.h"
 #include "features/minigames/question_files.h"
-#include "ui/scene_object.h"
 
 class Tqo_MenuHandler;
 
 // The scene whose map holds the riddle lanterns.
 constexpr int32_t kRiddleLanternScene = 2808;
 
-class TDox_GuessLight final : public TSceneObject {
+class TDox_GuessLight final : public TSceneLantern {
  public:
-  // Each picture holds five animation frames of 95 x 204 pixels one below the other.
-  static constexpr int32_t kFrameWidth = 95;
-  static constexpr int32_t kFrameHeight = 204;
-  static constexpr int32_t kFrames = 5;
-  static constexpr uint32_t kStepMs = 250;
-
   TSceneObjectKind SceneKind() const override { return TSceneObjectKind::RiddleLantern; }
-  int32_t Id() const override { return Number; }
 
   // The frame, the glow of a lit lantern, and the hover where the picture is opaque under the pointer.
   void PaintAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager);
-  // Steps the animation every 250 ms and draws the frame onto the scene canvas.
-  void DrawSprite(int32_t viewX, int32_t viewY);
-  // A light mask of kind 1..4 centred on the screen point, only in the own person's scene.
-  void PaintGlow(int32_t kind, int32_t screenX, int32_t screenY) const;
   // The riddle, the answer and, once answered, the winner and the prize under the lantern.
   void DrawTexts(int32_t viewX, int32_t viewY) const;
   // A lit lantern asks the server for its quiz while no lantern quiz is open.
   void Click(TShiftState shift, int32_t x, int32_t y) override;
 
-  int32_t Frame = 0;
-  int32_t Glow = 0;
-  uint32_t AnimationStamp = 0;
-  int32_t X = 0;
-  int32_t Y = 0;
-  int32_t Number = 0;  // 1..20
-  int32_t PictureId = -1;
+  // Number: 1..20.
   uint8_t Lit = 0;
   std::string RiddleText;
   std::string AnswerText;

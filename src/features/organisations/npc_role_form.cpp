@@ -12,6 +12,7 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
+#include "media/role_drawing.h"
 #include "scene/scene_ctrl.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -20,8 +21,6 @@
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
-
-extern Tmainrole* mainrole;
 
 namespace {
 

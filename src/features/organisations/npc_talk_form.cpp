@@ -34,10 +34,6 @@
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
-
 TDox_NpcTalk* Dox_NpcTalk = nullptr;
 int32_t NpcTalkCommandNpc = 0;
 int32_t NpcTalkItemSlot = 0;

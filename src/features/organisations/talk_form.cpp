@@ -13,6 +13,7 @@
 #include "media/figure_drawing.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
+#include "media/role_drawing.h"
 #include "scene/event_pack.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
@@ -24,10 +25,6 @@
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
-
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 Tqo_TalkForm* qo_TalkForm = nullptr;
 

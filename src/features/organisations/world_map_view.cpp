@@ -97,10 +97,6 @@ TPoint WorldMapTileAt(int32_t scene, int32_t x, int32_t y) {
   return WorldMapPointOf(WorldMapTilePoint(scene, x, y));
 }
 
-int32_t WorldMapSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 int32_t WorldMapOwnScene() {
   return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
 }
@@ -226,7 +222,7 @@ void TLir_MapForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
     if (Mox_MapForm != nullptr && Mox_MapForm->visible) manager.QueueHide(Mox_MapForm);
     return;
   }
-  if (WorldMapSceneMode() == smBattle) {
+  if (CurrentSceneMode() == smBattle) {
     userMoved = 0;
     return;
   }
@@ -262,7 +258,7 @@ void TLir_MapForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 void TLir_MapForm::HitTest(Tqo_MenuHandler& manager) {
-  if (!visible || WorldMapSceneMode() == smBattle || ViewState == kViewAreaMap) return;
+  if (!visible || CurrentSceneMode() == smBattle || ViewState == kViewAreaMap) return;
   manager.ClaimHover(this);
   HitTestChildren(manager);
 }
@@ -306,7 +302,7 @@ void TLir_MapForm::ChooseOwnPage() {
     pageColumn = column;
     pageRow = row;
   };
-  if (WorldMapSceneMode() != smTileMap) {
+  if (CurrentSceneMode() != smTileMap) {
     int32_t column = 0, row = 0;
     bool keepRow = false;
     if (!WorldMapOwnPage(s, column, row, keepRow)) return;
@@ -415,7 +411,7 @@ void TLir_MapForm::DrawTrackedPerson() {
 bool TLir_MapForm::OwnPosition(TPoint& point) {
   const int32_t s = WorldMapOwnScene();
   bool found = true;
-  if (WorldMapSceneMode() != smTileMap) {
+  if (CurrentSceneMode() != smTileMap) {
     found = WorldMapTablePoint(s, TWorldMapLookup::Own, point);
   } else if (!Within(s, 9000, 9999) || s / 100 == 93 || s / 100 == 98) {
     const TPoint at = WorldMapOwnTilePosition();

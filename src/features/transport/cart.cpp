@@ -2,6 +2,7 @@
 // rules of boarding.
 #include <cmath>
 
+#include "actors/followers/actor_operations.h"
 #include "actors/followers/group.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
@@ -29,10 +30,6 @@ constexpr int32_t kBoardingReach = 500;
 constexpr uint16_t kHoverColour = 0xFFE0;
 constexpr uint16_t kCountdownColour = 0xFFFF;
 
-int32_t Sign(long double value) {
-  return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
-
 bool InTileMap() {
   return qo_SceneCtrl == nullptr || qo_SceneCtrl->SceneMode == smTileMap;
 }
@@ -44,23 +41,7 @@ bool HoldsItem(uint16_t item) {
 }  // namespace
 
 uint8_t CartFacing(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
-  const long double u = -static_cast<long double>(targetX - startX);
-  const long double v = static_cast<long double>(targetY - startY);
-  const long double k = 0.41421L;
-  const int32_t a = Sign(k * u - v);
-  const int32_t b = Sign(u - k * v);
-  const int32_t c = Sign(u + k * v);
-  const int32_t d = Sign(k * u + v);
-  int32_t sector = 0;
-  if (c >= 0 && b < 0) sector = 0;
-  if (d >= 0 && c < 0) sector = 1;
-  if (a <= 0 && d < 0) sector = 2;
-  if (b <= 0 && a > 0) sector = 3;
-  if (c <= 0 && b > 0) sector = 4;
-  if (d <= 0 && c > 0) sector = 5;
-  if (a >= 0 && d > 0) sector = 6;
-  if (b >= 0 && a < 0) sector = 7;
-  return static_cast<uint8_t>((sector + 4) % 8);
+  return FacingToward(startX, startY, targetX, targetY);
 }
 
 TDox_Cart::TDox_Cart(TDox_CartManager& manager) : AnimationTick(FrameTick), manager_(manager) {}

@@ -9,6 +9,7 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
+#include "media/role_drawing.h"
 #include "platform/colours16.h"
 #include "services/actor_services.h"
 #include "services/hud_services.h"
@@ -20,10 +21,6 @@
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
-
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 Tqo_HorseNameForm* qo_HorseNameForm = nullptr;
 Tqo_HorseForm* qo_HorseForm = nullptr;

@@ -106,10 +106,6 @@ bool InBox(int32_t x, int32_t y, int32_t centreX, int32_t centreY, int32_t halfW
          y < centreY + halfHeight;
 }
 
-int32_t CurrentSceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 }  // namespace
 
 // --- The object ------------------------------------------------------------------------------------

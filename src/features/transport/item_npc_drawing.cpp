@@ -99,10 +99,6 @@ bool NightPeriod() {
   return period < 3 || period == 10 || period == 11;
 }
 
-int32_t SceneMode() {
-  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
-}
-
 int32_t CursorKind() {
   return qo_Cursor != nullptr ? qo_Cursor->cursorKind : 0;
 }
@@ -263,7 +259,7 @@ void TDox_ItemNpc::DrawStandSign(int32_t sx, int32_t sy) {
   if (namesShown) WriteOnScreen(sx + 110, sy - 70, kLabelYellow, 15, 200, ownerName + " " + GB("的摊位"));
   if (signLineCount == 0 || sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const bool left = sx > 399;
-  const int32_t bubbleY = SceneMode() == smSceneMap ? sy - 155 : sy - 140;
+  const int32_t bubbleY = CurrentSceneMode() == smSceneMap ? sy - 155 : sy - 140;
   DrawInterfacePicture(FindInterfacePictureId(left ? "vendor03" : "vendor04"), left ? sx - 10 : sx + 140,
                        bubbleY, true);
   if (FrameTick - lastSignSwitch > kSignSwitchMs) {

@@ -364,7 +364,7 @@ TEST_F(PetFormTest, AttributeColoursFollowTheirBands) {
         Mood{4, 0, GB("伤心"), 0xFFE0, GB("正常"), 0xFFFF}, Mood{1, 0, "", 0xFFFF, GB("正常"), 0xFFFF}}) {
     TPetFormCopy pet;
     pet.emotion = m.emotion;
-    pet.sick = m.sick;
+    pet.sickness = m.sick;
     pet.growthPoints = 7;
     const std::vector<TPetAttributeLine> lines = PetAttributeLines(pet);
     ASSERT_EQ(lines.size(), 11u);

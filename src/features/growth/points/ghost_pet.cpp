@@ -15,6 +15,7 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
+#include "media/role_drawing.h"
 #include "services/ticker.h"
 #include "ui/display_target.h"
 #include "ui/interface_pictures.h"
@@ -26,10 +27,6 @@
 #include "ui/picture_windows.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
-
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 TB_DevilForm* B_DevilForm = nullptr;
 

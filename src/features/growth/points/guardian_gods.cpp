@@ -18,6 +18,7 @@
 #include "link/msg_sender.h"
 #include "login/new_role_form.h"
 #include "media/figure_drawing.h"
+#include "media/role_drawing.h"
 #include "services/list_window_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -28,10 +29,6 @@
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
-
-// The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
-class Tmainrole;
-extern Tmainrole* mainrole;
 
 std::array<GuardianGodRecord, 2> GuardianGodRecords{};
 TZeb_God_Angel* Zeb_God_Angel = nullptr;

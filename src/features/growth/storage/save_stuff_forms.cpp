@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "features/commerce/bag_tabs.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/item_rules.h"
 #include "features/growth/lifeskills/high_level_skill.h"
@@ -157,18 +158,7 @@ TSaveStuffFormBase::TSaveStuffFormBase() {
   SetBounds(150, 30, 625, 414);
   framePicture = FindInterfacePictureId("frm004");
   tag = 1;
-  static constexpr const char* kStuffTabs[] = {"tab001", "tab002", "tab003", "tab004"};
-  const bool simplified = IsSimplifiedChinese(false);
-  for (int32_t b = 0; b < kBags; ++b) {
-    auto* tab = new Tqo_TabButton(this);
-    tab->SetBounds(76 + 50 * b, 139, 56, 20);
-    tab->pictureId = FindInterfacePictureId(std::string(kStuffTabs[b]) + (simplified ? "s" : ""));
-    tab->tag = b + 1;
-    tab->SetVisible(true);
-    tab->onClick = [this](TObject*, int32_t) { SelectTab(); };
-    tabs[static_cast<size_t>(b)] = tab;
-  }
-  tabs[0]->SetSelected(true);
+  tabs = MakeBagTabs(this, 26, 139, [this] { SelectTab(); });
   for (int32_t r = 0; r < kRows; ++r) {
     for (int32_t c = 0; c < kColumns; ++c)
       cells[static_cast<size_t>(r * kColumns + c)] = new TStrongBoxItemImage(this, c, r);

@@ -18,6 +18,7 @@
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/item_table_view.h"
+#include "media/role_drawing.h"
 #include "platform/clock.h"
 #include "services/growth_services.h"
 #include "services/ticker.h"
@@ -30,8 +31,6 @@
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
-
-extern Tmainrole* mainrole;
 
 Tzeb_ZoneCompound_Pop* zeb_ZoneCompound_Pop = nullptr;
 Tzeb_NewHoly* zeb_NewHoly = nullptr;
