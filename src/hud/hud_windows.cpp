@@ -67,16 +67,8 @@ Tqo_GrBasic* THudWindows::CountdownForm() {
   return Dox_OKCancelForm;
 }
 
-void THudWindows::CancelTextInput() {
-  if (qo_TextInputForm != nullptr) qo_TextInputForm->Cancel();
-}
-
 void THudWindows::CancelOKCancel() {
   if (qo_OKCancelForm != nullptr) qo_OKCancelForm->Cancel();
-}
-
-void THudWindows::CancelCountdown() {
-  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->Cancel();
 }
 
 void THudWindows::PressOKCancelOK() {

@@ -21,9 +21,7 @@ class THudWindows : public THudServices {
   Tqo_GrBasic* TextInputForm() override;
   Tqo_GrBasic* OKCancelForm() override;
   Tqo_GrBasic* CountdownForm() override;
-  void CancelTextInput() override;
   void CancelOKCancel() override;
-  void CancelCountdown() override;
   void PressOKCancelOK() override;
   void PressCountdownOK() override;
   int32_t OKCancelTag() override;

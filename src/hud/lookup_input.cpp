@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/growth_services.h"
+#include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -369,3 +370,8 @@ std::function<void(const std::vector<std::string>&)> AddLookupEntriesHook =
       Dox_TextInputForm->entries.insert(Dox_TextInputForm->entries.end(), names.begin(), names.end());
       Dox_TextInputForm->dropDown->SetItemCount(static_cast<int32_t>(Dox_TextInputForm->entries.size()));
     };
+
+void TDox_TextInputForm::ModalityTaken(Tqo_MenuHandler& /*manager*/) {
+  if (ListWindowServices == nullptr || ListWindowServices->LookupInputForm() != this) return;
+  CancelClick();
+}

@@ -56,6 +56,8 @@ class TDox_TextInputForm : public TStandardDialog {
   // kind 4, else 16), OK and Cancel, the drop-down (registered with the window manager), the entries of
   // the kind. The caller keeps it in Dox_TextInputForm and registers it.
   explicit TDox_TextInputForm(uint8_t kind);
+  // Another window taking modality cancels the look-up as its Cancel button would.
+  void ModalityTaken(Tqo_MenuHandler& manager) override;
   ~TDox_TextInputForm() override;
 
   // Left-aligned empty text editor focused, the answer kept, the prompt placed, the window modal.

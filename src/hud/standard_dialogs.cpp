@@ -11,6 +11,7 @@
 #include "link/message_packer.h"
 #include "login/login_stage_services.h"
 #include "platform/colours16.h"
+#include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -400,4 +401,31 @@ void InstallStandardDialogs() {
   SetStandardWindowMaker(TStandardWindow::OKCancelForm, MakeInto<Tqo_OKCancelForm, qo_OKCancelForm>);
   SetStandardWindowMaker(TStandardWindow::ListForm, MakeInto<TDox_Form, Dox_Form>);
   SetStandardWindowMaker(TStandardWindow::CountdownForm, MakeInto<TDox_OKCancelForm, Dox_OKCancelForm>);
+}
+
+void Tqo_OKCancelForm::ModalityTaken(Tqo_MenuHandler& manager) {
+  // Only the shared box the HUD hands out steps aside; other boxes of the kind keep their question.
+  if (HudServices == nullptr || HudServices->OKCancelForm() != this) return;
+  manager.QueueHide(this);
+  Cancel();
+}
+
+void TDox_OKCancelForm::ModalityTaken(Tqo_MenuHandler& manager) {
+  // Only the shared box the HUD hands out steps aside; other boxes of the kind keep their question.
+  if (HudServices == nullptr || HudServices->CountdownForm() != this) return;
+  manager.QueueHide(this);
+  Cancel();
+}
+
+void Tqo_TextInputForm::ModalityTaken(Tqo_MenuHandler& manager) {
+  // Only the shared box the HUD hands out steps aside; other boxes of the kind keep their question.
+  if (HudServices == nullptr || HudServices->TextInputForm() != this) return;
+  manager.QueueHide(this);
+  Cancel();
+}
+
+void Tqo_MessageForm::ModalityTaken(Tqo_MenuHandler& manager) {
+  // Only the shared box the HUD hands out steps aside; other boxes of the kind keep their question.
+  if (HudServices == nullptr || HudServices->MessageForm() != this) return;
+  manager.QueueHide(this);
 }

@@ -85,6 +85,8 @@ class TConfirmDialog : public TStandardDialog {
 class Tqo_OKCancelForm : public TConfirmDialog {
  public:
   Tqo_OKCancelForm();
+  // Another window taking modality hides the box and answers as cancelled.
+  void ModalityTaken(Tqo_MenuHandler& manager) override;
   void AskWithText(const std::string& tagText, const std::string& question, TTextTagAnswer answer) {
     AskWithTextTag(tagText, question, std::move(answer));
   }
@@ -112,6 +114,8 @@ class Tqo_OKCancelForm_Big : public TConfirmDialog {
 class TDox_OKCancelForm : public TConfirmDialog {
  public:
   TDox_OKCancelForm();
+  // Another window taking modality hides the box and answers as cancelled.
+  void ModalityTaken(Tqo_MenuHandler& manager) override;
   void AskWithText(const std::string& tagText, const std::string& question, TTextTagAnswer answer) {
     AskWithTextTag(tagText, question, std::move(answer));
   }
@@ -136,6 +140,8 @@ class TDox_OKCancelForm : public TConfirmDialog {
 class Tqo_TextInputForm : public TStandardDialog {
  public:
   Tqo_TextInputForm();
+  // Another window taking modality hides the box and answers as cancelled.
+  void ModalityTaken(Tqo_MenuHandler& manager) override;
 
   void AskText(const std::string& prompt, TTextAnswer answer);
   // AskText typed into the masked editor; the editor is wiped and the plain one shown again before the
@@ -176,6 +182,8 @@ class Tqo_TextInputForm : public TStandardDialog {
 class Tqo_MessageForm : public TStandardDialog {
  public:
   Tqo_MessageForm();
+  // Another window taking modality hides the box.
+  void ModalityTaken(Tqo_MenuHandler& manager) override;
   void ShowText(const std::string& message);
   // The same; the closed method runs when the box closes.
   void ShowTextThen(const std::string& message, TClosedMethod closed);

@@ -47,9 +47,7 @@ class THudServices {
   virtual Tqo_GrBasic* CreateBirthPopup(bool /*month*/) = 0;
   virtual int32_t BirthPopupNumber(const Tqo_GrBasic* /*popup*/) = 0;
   // End a dialog with the cancel answer (the caller's answer method receives it).
-  virtual void CancelTextInput() = 0;
   virtual void CancelOKCancel() = 0;
-  virtual void CancelCountdown() = 0;
   // Press the OK button of a box.
   virtual void PressOKCancelOK() = 0;
   virtual void PressCountdownOK() = 0;

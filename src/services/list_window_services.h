@@ -38,7 +38,6 @@ class TListWindowServices {
   virtual int32_t PendingValue() = 0;
   // The look-up text input (TDox_TextInputForm) and its cancel operation.
   virtual Tqo_GrBasic* LookupInputForm() = 0;
-  virtual void CancelLookupInput() = 0;
   // A new look-up text input of the kind, created and registered, asks the prompt; the answer receives
   // data 0.
   virtual void AskLookupText(int32_t /*kind*/, const std::string& /*prompt*/,

@@ -16,10 +16,14 @@
 #include "hud/sys_buttons.h"
 #include "link/game_state_hooks.h"
 #include "scene/scene_ctrl.h"
+#include "services/growth_services.h"
+#include "services/hud_services.h"
+#include "services/table_game_services.h"
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
 #include "shell/rank_union.h"
 #include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -102,4 +106,14 @@ void InstallHookJoins() {
   // The command menu notes a study with the master when it asks the master to teach; the learning
   // window's close ends it.
   MasterStudyUnderWay = [] { return CommandListState.learningPending; };
+  // A window made modal while the OK/Cancel box still asks the pending command's question closes the
+  // practice window, unless it is the message box or a game table's window.
+  ModalWindowSetHook = [](Tqo_GrBasic* window) {
+    THudServices* hud = HudServices;
+    if (hud == nullptr || hud->OKCancelForm() == nullptr || hud->OKCancelTag() == 0) return;
+    if (hud->OKCancelTag() != hud->PendingCommand() || window == hud->MessageForm()) return;
+    if (TableGameServices != nullptr && TableGameServices->IsGameTableWindow(window)) return;
+    if (GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr)
+      GrowthServices->ClosePractice();
+  };
 }

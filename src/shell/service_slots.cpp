@@ -72,6 +72,7 @@
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
 #include "shell/stage_handler_hooks.h"
+#include "ui/window_manager.h"
 
 std::vector<TServiceSlot> ServiceSlots() {
   return {
@@ -240,6 +241,7 @@ std::vector<TServiceSlot> ServiceSlots() {
       {"OwnRoleIdHook", static_cast<bool>(OwnRoleIdHook)},
       // link/martial_art_windows.h
       {"PracticeWindowOfflineHook", static_cast<bool>(PracticeWindowOfflineHook)},
+      {"ModalWindowSetHook", static_cast<bool>(ModalWindowSetHook)},
       {"PracticeWindowCountHook", static_cast<bool>(PracticeWindowCountHook)},
       {"ClosePracticeWindowHook", static_cast<bool>(ClosePracticeWindowHook)},
       {"StudyWindowTeacherValueHook", static_cast<bool>(StudyWindowTeacherValueHook)},

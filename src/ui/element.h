@@ -69,6 +69,9 @@ class Tqo_GrBasic : public TObject {
   // Stores the four values unchanged, without clamping.
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
   virtual void SpareHook() {}
+  // Called on the modal window when another window takes modality from it (the manager passes the
+  // manager itself): the standard boxes step aside and answer as cancelled; other windows keep theirs.
+  virtual void ModalityTaken(Tqo_MenuHandler& /*manager*/) {}
   // True for nullptr, this element, and anything a child contains.
   virtual bool Contains(const TObject* object) const;
 

@@ -18,123 +18,15 @@
 #include "services/shell_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/markup_text.h"
+#include "ui/paged_rows.h"
 #include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-// Rows start 10 pixels below the list's top.
-constexpr int32_t kRowsTop = 10;
 // The composition window's recipe arrays hold 256 entries; the recipe list shows 14 a page.
 constexpr int32_t kRecipeRows = 14;
 constexpr int32_t kRecipeEntries = 256;
-// Catalogue and stock lists show 10 rows a page; the house catalogue has 22 entries.
-constexpr int32_t kCatalogueRows = 10;
-constexpr int32_t kHouseCatalogueEntries = 22;
-constexpr int32_t kNoLimit = std::numeric_limits<int32_t>::max();
-
-// How a paged list lays out and colours its rows (x offsets relative to the list's left).
-struct PagedLook {
-  int32_t rowsPerPage = 0;  // 0: every item, no paging
-  int32_t page = 0;
-  int32_t textIndent = 0;
-  uint16_t normalText = kColourRed;
-  bool hoverLook = true;
-  uint16_t hoverText = kColourGreen;
-  uint16_t hoverBack = kColourRed;
-  int32_t wrapExtra = 0;
-  int32_t itemLimit = kNoLimit;  // items from here on are not shown: the window's arrays end there
-};
-
-int32_t RowCount(const Tqo_ListBox& list, const PagedLook& look) {
-  return look.rowsPerPage > 0 ? look.rowsPerPage : list.Count();
-}
-
-// The item row `row` of the page shows; -1 when there is none. The page comes from the serving window,
-// so the product is formed without overflow and checked against the items.
-int32_t ItemOfRow(const Tqo_ListBox& list, const PagedLook& look, int32_t row) {
-  if (row < 0 || row >= RowCount(list, look)) return -1;
-  const int64_t item = look.rowsPerPage > 0 ? int64_t{look.page} * look.rowsPerPage + row : row;
-  if (item < 0 || item >= list.Count() || item >= look.itemLimit) return -1;
-  return static_cast<int32_t>(item);
-}
-
-int32_t RowTop(const Tqo_ListBox& list, TPoint origin, int32_t row) {
-  return CheckedAdd(CheckedAdd(CheckedAdd(origin.Y, list.top), kRowsTop), CheckedMul(row, list.lineHeight));
-}
-
-// The screen rectangle of a row from `from` to `to` + the text's width, x relative to the list's left.
-TRect RowSpan(const Tqo_ListBox& list, TPoint origin, int32_t row, int32_t item, int32_t from, int32_t to) {
-  const int32_t x = CheckedAdd(origin.X, list.left);
-  const int32_t top = RowTop(list, origin, row);
-  const int32_t textWidth = FixedPitchWidth(list.Line(item), list.glyphWidth);
-  return TRect{CheckedAdd(x, from), top, CheckedAdd(CheckedAdd(x, to), textWidth),
-               CheckedAdd(top, list.lineHeight)};
-}
-
-void DrawRow(const Tqo_ListBox& list, const PagedLook& look, TPoint origin, int32_t row, uint8_t textDrawMode,
-             uint16_t text, uint16_t back, std::string_view line) {
-  DrawSmallWidgetText(CheckedAdd(CheckedAdd(origin.X, list.left), look.textIndent), RowTop(list, origin, row),
-                      textDrawMode, text, back, CheckedAdd(list.width, look.wrapExtra), list.lineHeight,
-                      line);
-}
-
-// Draws the rows of the page, the one under the mouse in the hover look when the list has one (its row
-// rectangle starts `hoverFrom` right of the list's left); returns the item under the mouse, -1 for none.
-int32_t DrawPagedRows(const Tqo_ListBox& list, const PagedLook& look, const Tqo_MenuHandler& manager,
-                      int32_t hoverFrom) {
-  const TPoint origin = list.ParentClientOrigin();
-  int32_t hovered = -1;
-  for (int32_t row = 0; row < RowCount(list, look); ++row) {
-    const int32_t item = ItemOfRow(list, look, row);
-    if (item < 0) continue;
-    const bool over =
-        look.hoverLook &&
-        RowSpan(list, origin, row, item, hoverFrom, hoverFrom).Contains(manager.MouseX(), manager.MouseY());
-    if (over) hovered = item;
-    DrawRow(list, look, origin, row, 1, over ? look.hoverText : look.normalText, over ? look.hoverBack : 0,
-            list.lines[item]);
-  }
-  return hovered;
-}
-
-// The item of the selected row of the page, -1 when no row is selected or it shows nothing.
-int32_t SelectedItem(const Tqo_ListBox& list, const PagedLook& look) {
-  return ItemOfRow(list, look, list.selected);
-}
-
-void DrawSelectedRow(const Tqo_ListBox& list, const PagedLook& look, std::string_view line) {
-  DrawRow(list, look, list.ParentClientOrigin(), list.selected, 0, kColourYellow, kColourBlue, line);
-}
-
-// The first row of the page whose press rectangle (from `from` to `to` + text width) holds the point.
-int32_t PressedRow(const Tqo_ListBox& list, const PagedLook& look, int32_t from, int32_t to, int32_t x,
-                   int32_t y) {
-  const TPoint origin = list.ParentClientOrigin();
-  for (int32_t row = 0; row < RowCount(list, look); ++row) {
-    const int32_t item = ItemOfRow(list, look, row);
-    if (item >= 0 && RowSpan(list, origin, row, item, from, to).Contains(x, y)) return row;
-  }
-  return -1;
-}
-
-// The row of the hovered item on the page, for a press that hit no row.
-int32_t HoveredRow(int16_t hoveredItem, const PagedLook& look) {
-  return RangeChecked<int32_t>(hoveredItem - int64_t{look.page} * look.rowsPerPage);
-}
-
-// Takes the mouse over the rectangle (x + dx, y + dy, x + w + dx, y + h + dy) of a visible list.
-void ClaimShiftedRect(Tqo_ListBox& list, Tqo_MenuHandler& manager, int32_t dx, int32_t dy) {
-  if (!list.visible) return;
-  const TPoint at = list.ScreenPosition();
-  const TRect area{CheckedAdd(at.X, dx), CheckedAdd(at.Y, dy), CheckedAdd(CheckedAdd(at.X, list.width), dx),
-                   CheckedAdd(CheckedAdd(at.Y, list.height), dy)};
-  if (area.Contains(manager.MouseX(), manager.MouseY())) manager.ClaimHover(&list);
-}
-
-int16_t AsHoveredItem(int32_t item) {
-  return RangeChecked<int16_t>(item);
-}
 
 PagedLook RecipeLook() {
   PagedLook look;
@@ -143,67 +35,6 @@ PagedLook RecipeLook() {
   look.textIndent = 10;
   look.itemLimit = kRecipeEntries;
   return look;
-}
-
-PagedLook CatalogueLook(TArrangementWindow window) {
-  PagedLook look;
-  look.rowsPerPage = kCatalogueRows;
-  look.page = HousingServices != nullptr ? HousingServices->CataloguePage(window) : 0;
-  return look;
-}
-
-PagedLook StockLook(TArrangementWindow window) {
-  PagedLook look;
-  look.rowsPerPage = kCatalogueRows;
-  look.page = HousingServices != nullptr ? HousingServices->StorePage(window) : 0;
-  look.normalText = kColourWhite;
-  return look;
-}
-
-PagedLook MenuLook() {
-  PagedLook look;
-  look.hoverBack = kColourWhite;
-  return look;
-}
-
-// The catalogue lists of both arrangement windows: while a row is selected and the window is not
-// placing a piece (mode below 2), its entry is the kind to place, every frame.
-void PaintCatalogue(Tqo_ListBox& list, Tqo_MenuHandler& manager, TArrangementWindow window,
-                    int16_t* hoveredItem) {
-  const PagedLook look = CatalogueLook(window);
-  const int32_t hovered = DrawPagedRows(list, look, manager, 0);
-  if (hoveredItem != nullptr) *hoveredItem = AsHoveredItem(hovered);
-  const int32_t item = SelectedItem(list, look);
-  if (item >= 0) {
-    const bool house = window == TArrangementWindow::House;
-    const bool pickable = !house || item < kHouseCatalogueEntries;
-    if (pickable && HousingServices != nullptr && HousingServices->PlacementMode(window) < 2)
-      HousingServices->PickCatalogueEntry(window, item);
-    DrawSelectedRow(list, look, pickable ? std::string_view(list.lines[item]) : std::string_view());
-  }
-  list.HitTest(manager);
-}
-
-// A press on a catalogue row selects it and sets the window's placement mode to 0; then the selection.
-void PressCatalogue(Tqo_ListBox& list, TArrangementWindow window, const int16_t* hoveredItem, int32_t x,
-                    int32_t y) {
-  const PagedLook look = CatalogueLook(window);
-  const int32_t row = PressedRow(list, look, 0, 20, x, y);
-  if (row >= 0) {
-    list.selected = row;
-    if (HousingServices != nullptr) HousingServices->SetPlacementMode(window, 0);
-  } else if (hoveredItem != nullptr && *hoveredItem >= 0) {
-    list.selected = HoveredRow(*hoveredItem, look);
-  }
-  if (list.onSelect) list.onSelect(&list, list.selected);
-}
-
-// The stock lists: a header line, then the rows of the store window's page; display only.
-int32_t PaintStock(Tqo_ListBox& list, Tqo_MenuHandler& manager, TArrangementWindow window) {
-  const TPoint at = list.ScreenPosition();
-  DrawSmallWidgetText(at.X, CheckedAdd(at.Y, CheckedSub(list.lineHeight, 30)), 1, kColourYellow, 0,
-                      list.width, list.lineHeight, GB("物品名称        全部数量       剩余数量"));
-  return DrawPagedRows(list, StockLook(window), manager, 0);
 }
 
 }  // namespace
@@ -239,7 +70,7 @@ void TLir_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
   const int32_t count = static_cast<int32_t>(texts.size());
   const int64_t end = std::min<int64_t>(int64_t{firstVisible} + visibleRows, count);
   auto rowTop = [&](int32_t item) {
-    return CheckedAdd(CheckedAdd(y, kRowsTop), CheckedMul(CheckedSub(item, firstVisible), rowHeight));
+    return CheckedAdd(CheckedAdd(y, kPagedRowsTop), CheckedMul(CheckedSub(item, firstVisible), rowHeight));
   };
   for (int32_t item = std::max(firstVisible, 0); item < end; ++item) {
     if (item == selected) continue;
@@ -278,7 +109,7 @@ void TLir_ListBox::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int64_t end = std::min<int64_t>(int64_t{firstVisible} + visibleRows, count);
   for (int32_t item = std::max(firstVisible, 0); item < end; ++item) {
     const int32_t rowTop =
-        CheckedAdd(CheckedAdd(at.Y, kRowsTop), CheckedMul(CheckedSub(item, firstVisible), rowHeight));
+        CheckedAdd(CheckedAdd(at.Y, kPagedRowsTop), CheckedMul(CheckedSub(item, firstVisible), rowHeight));
     if (y < rowTop || y >= CheckedAdd(rowTop, rowHeight)) continue;
     const int32_t textRight = CheckedAdd(CheckedAdd(at.X, 20), FixedPitchWidth(texts[item], charWidth));
     if (x >= CheckedAdd(at.X, 40) && x < textRight) {
@@ -365,78 +196,6 @@ void TLir_ListBox4::PaintAndHitTest(Tqo_MenuHandler& manager) {
 
 void TLir_ListBox4::HitTest(Tqo_MenuHandler& manager) {
   ClaimShiftedRect(*this, manager, 10, 0);
-}
-
-// --- The headquarters' lists -----------------------------------------------------------------------
-
-void TLir_ListBox5::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (visible) PaintCatalogue(*this, manager, TArrangementWindow::Headquarters, &hoveredItem);
-}
-
-void TLir_ListBox5::HitTest(Tqo_MenuHandler& manager) {
-  ClaimShiftedRect(*this, manager, 0, kRowsTop);
-}
-
-void TLir_ListBox5::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
-  PressCatalogue(*this, TArrangementWindow::Headquarters, &hoveredItem, x, y);
-}
-
-void TLir_ListBox6::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (visible) hoveredItem = AsHoveredItem(PaintStock(*this, manager, TArrangementWindow::Headquarters));
-}
-
-void TLir_ListBox7::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  const PagedLook look = MenuLook();
-  hoveredItem = AsHoveredItem(DrawPagedRows(*this, look, manager, 0));
-  const int32_t item = SelectedItem(*this, look);
-  if (item >= 0) DrawSelectedRow(*this, look, lines[item]);
-  HitTest(manager);
-}
-
-void TLir_ListBox7::HitTest(Tqo_MenuHandler& manager) {
-  ClaimShiftedRect(*this, manager, 0, kRowsTop);
-}
-
-void TLir_ListBox7::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
-  const PagedLook look = MenuLook();
-  const int32_t row = PressedRow(*this, look, 0, 20, x, y);
-  if (row >= 0) {
-    selected = row;
-    if (row == 0 && CommerceServices != nullptr) {
-      if (Tqo_GrBasic* bank = CommerceServices->CreateBankItemWindow()) {
-        bank->SetVisible(true);
-        if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(bank);
-      }
-    } else if (row == 1 && ShellServices != nullptr) {
-      const bool open = HousingServices != nullptr && HousingServices->HeadquartersDrawerOpen();
-      ShellServices->SendZoneItemCmd(10, 0, std::string(1, open ? '\x01' : '\x00'));
-    }
-  } else if (hoveredItem >= 0) {
-    selected = HoveredRow(hoveredItem, look);
-  }
-  if (onSelect) onSelect(this, selected);
-  // Every press closes the menu.
-  Tqo_GrBasic* menu = HousingServices != nullptr ? HousingServices->TakeBoxSelectMenu() : nullptr;
-  if (menu != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->QueueFree(menu);
-}
-
-// --- The house's lists -----------------------------------------------------------------------------
-
-void TZEB_ListBox5::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (visible) PaintCatalogue(*this, manager, TArrangementWindow::House, nullptr);
-}
-
-void TZEB_ListBox5::HitTest(Tqo_MenuHandler& manager) {
-  ClaimShiftedRect(*this, manager, 0, kRowsTop);
-}
-
-void TZEB_ListBox5::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
-  PressCatalogue(*this, TArrangementWindow::House, nullptr, x, y);
-}
-
-void TZEB_ListBox6::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (visible) PaintStock(*this, manager, TArrangementWindow::House);
 }
 
 void TLir_Image::Paint() {

@@ -1,9 +1,8 @@
 // The text lists of feature windows where the standard list box does not fit: the mail list with its
 // check-mark column (TLir_ListBox), the recipe and material lists of the composition window
-// (TLir_ListBox3, TLir_ListBox4), the catalogue and stock lists of the headquarters and house arrangement
-// windows (TLir_ListBox5, TLir_ListBox6, TZEB_ListBox5, TZEB_ListBox6) and the headquarters' action menu
-// (TLir_ListBox7). The paged lists read their page from the window they serve; their selection is a row
-// of the page.
+// (TLir_ListBox3, TLir_ListBox4, the base of the arrangement windows' lists of features/housing) and the
+// read-mail window's picture. The paged lists read their page from the window they serve; their selection
+// is a row of the page.
 #pragma once
 
 #include <cstdint>
@@ -75,61 +74,6 @@ class TLir_ListBox4 : public Tqo_ListBox {
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   // The list's rectangle 10 pixels to the right.
   void HitTest(Tqo_MenuHandler& manager) override;
-};
-
-// The headquarters' catalogue: 10 rows a page; the selected entry is the piece kind being placed.
-class TLir_ListBox5 : public TLir_ListBox3 {
- public:
-  using TLir_ListBox3::TLir_ListBox3;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // The list's rectangle moved down to its rows.
-  void HitTest(Tqo_MenuHandler& manager) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-};
-
-// The headquarters store's stock list under its header line; display only.
-class TLir_ListBox6 : public TLir_ListBox3 {
- public:
-  using TLir_ListBox3::TLir_ListBox3;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // Display only: it never takes the mouse.
-  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
-};
-
-// The headquarters' action menu: row 0 opens the bank's item window, row 1 sends the zone item command;
-// every press closes the menu.
-class TLir_ListBox7 : public TLir_ListBox3 {
- public:
-  using TLir_ListBox3::TLir_ListBox3;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // The list's rectangle moved down to its rows.
-  void HitTest(Tqo_MenuHandler& manager) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-};
-
-// The base of the two house lists; no instance of it exists.
-class TZEB_ListBox3 : public Tqo_ListBox {
- public:
-  using Tqo_ListBox::Tqo_ListBox;
-};
-
-// The house's catalogue, as the headquarters' with the house window; entries from 22 on are empty.
-class TZEB_ListBox5 : public TZEB_ListBox3 {
- public:
-  using TZEB_ListBox3::TZEB_ListBox3;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // The list's rectangle moved down to its rows.
-  void HitTest(Tqo_MenuHandler& manager) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-};
-
-// The house store's stock list under its header line; display only.
-class TZEB_ListBox6 : public TZEB_ListBox3 {
- public:
-  using TZEB_ListBox3::TZEB_ListBox3;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // Display only: it never takes the mouse.
-  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
 // The read-mail window's picture: an image cell that shows the interface picture whose id it holds (not

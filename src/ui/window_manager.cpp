@@ -13,10 +13,7 @@
 #include "media/item_picture_store.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
-#include "services/growth_services.h"
 #include "services/hud_services.h"
-#include "services/list_window_services.h"
-#include "services/table_game_services.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
 #include "ui/input_targets.h"
@@ -139,31 +136,11 @@ void Tqo_MenuHandler::TrackMouse(int32_t x, int32_t y) {
   mouseY = y;
 }
 
+std::function<void(Tqo_GrBasic* window)> ModalWindowSetHook;
+
 void Tqo_MenuHandler::SetModal(bool flag, Tqo_GrBasic* window) {
-  THudServices* hud = HudServices;
-  if (flag && modal && modalWindow != nullptr && hud != nullptr) {
-    Tqo_GrBasic* old = modalWindow;
-    if (old == hud->MessageForm()) {
-      QueueHide(old);
-    } else if (old == hud->TextInputForm()) {
-      QueueHide(old);
-      hud->CancelTextInput();
-    } else if (old == hud->OKCancelForm()) {
-      QueueHide(old);
-      hud->CancelOKCancel();
-    } else if (old == hud->CountdownForm()) {
-      QueueHide(old);
-      hud->CancelCountdown();
-    } else if (ListWindowServices != nullptr && old == ListWindowServices->LookupInputForm()) {
-      ListWindowServices->CancelLookupInput();
-    }
-  }
-  if (hud != nullptr && hud->OKCancelForm() != nullptr && hud->OKCancelTag() != 0 &&
-      hud->OKCancelTag() == hud->PendingCommand() && window != hud->MessageForm() &&
-      !(TableGameServices != nullptr && TableGameServices->IsGameTableWindow(window)) &&
-      GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr) {
-    GrowthServices->ClosePractice();
-  }
+  if (flag && modal && modalWindow != nullptr) modalWindow->ModalityTaken(*this);
+  if (ModalWindowSetHook) ModalWindowSetHook(window);
   modal = flag;
   modalWindow = flag ? window : nullptr;
 }

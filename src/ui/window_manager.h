@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 
 class TObject;
 class Tqo_GrBasic;
+
+// The game's rule on every window made modal (and on the end of modality, with the window passed),
+// filled at start-up; empty: none.
+extern std::function<void(Tqo_GrBasic* window)> ModalWindowSetHook;
 
 class Tqo_MenuHandler {
  public:
@@ -48,6 +53,8 @@ class Tqo_MenuHandler {
   Tqo_GrBasic* Window(int32_t index) const { return windows.Get(index); }
 
   // --- Modality and pop-ups.
+  // The window becomes the modal one (or modality ends); a modal window it replaces is told first
+  // (ModalityTaken), then ModalWindowSetHook sees the new window.
   void SetModal(bool flag, Tqo_GrBasic* window);
   void SetPopup(Tqo_GrBasic* element);
   void SetPopupForm(Tqo_GrBasic* form);

@@ -168,7 +168,6 @@ TEST_F(LookupInputTest, OkWithoutAnAnswerStaysAndAnotherModalWindowCancelsIt) {
   // The window manager cancels a modal look-up input when another window becomes modal.
   struct LookupOnly : TNullListWindowServices {
     Tqo_GrBasic* LookupInputForm() override { return ::LookupInputForm(); }
-    void CancelLookupInput() override { ::CancelLookupInput(); }
   } service;
   ScopedGlobal<TListWindowServices> serviceScope{ListWindowServices, &service};
   struct EmptyHud : TNullHudServices {

@@ -274,7 +274,7 @@ TEST_F(StandardDialogsTest, TheWindowManagerCancelsAnOpenBoxAndPressesOkThroughT
   HudServices->AskText("?", [&](int32_t data, bool ok, const std::string& t) {
     typed.push_back(Format("%d %d %s", data, ok, t.c_str()));
   });
-  HudServices->CancelTextInput();
+  qo_MenuHandler->SetModal(true, Dox_Form);  // another modal window cancels the text question
   EXPECT_EQ(answers_, (std::vector<std::string>{"no 11", "ok 12"}));
   EXPECT_EQ(typed, std::vector<std::string>{"0 0 "});
 }

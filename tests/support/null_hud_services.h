@@ -13,9 +13,7 @@ class TNullHudServices : public THudServices {
   Tqo_GrBasic* CountdownForm() override { return nullptr; }
   Tqo_GrBasic* CreateBirthPopup(bool /*month*/) override { return nullptr; }
   int32_t BirthPopupNumber(const Tqo_GrBasic* /*popup*/) override { return 1; }
-  void CancelTextInput() override {}
   void CancelOKCancel() override {}
-  void CancelCountdown() override {}
   void PressOKCancelOK() override {}
   void PressCountdownOK() override {}
   int32_t OKCancelTag() override { return 0; }

@@ -10,7 +10,6 @@ class TNullListWindowServices : public TListWindowServices {
   bool HasPendingValue() override { return false; }
   int32_t PendingValue() override { return 0; }
   Tqo_GrBasic* LookupInputForm() override { return nullptr; }
-  void CancelLookupInput() override {}
   void AskLookupText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswerEvent /*answer*/) override {}
   void WriteScreenshotSideFile(const std::string& /*picturePath*/, int32_t /*kind*/,
                                const TSystemTime& /*time*/) override {}

@@ -1,121 +1,15 @@
 // The list-box variants: the mail list's rows, marks and row message; the recipe list's pages, item
-// descriptions and selected recipe; the catalogues' placement work; the stock lists; the action menu.
+// descriptions and selected recipe; the read-mail picture.
 #include "ui/list_box_variants.h"
 
 #include <gtest/gtest.h>
 
-#include "services/commerce_services.h"
-#include "services/housing_services.h"
-#include "services/item_services.h"
-#include "services/shell_services.h"
-#include "support/null_commerce_services.h"
-#include "support/null_housing_services.h"
-#include "support/null_item_services.h"
-#include "support/null_shell_services.h"
-#include "support/scoped_global.h"
-#include "support/widget_fixture.h"
+#include "support/list_variant_fixture.h"
 #include "ui/interface_pictures.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-using Points = std::vector<std::pair<int32_t, int32_t>>;
-
-struct FakeShell : TNullShellServices {
-  Log* log;
-  void SendMailRowPick(uint8_t row) override { log->push_back("send 58 row " + std::to_string(row)); }
-  void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override {
-    log->push_back("send 147/" + std::to_string(subCode) + " " + std::to_string(value) + " byte " +
-                   std::to_string(text.size() == 1 ? text[0] : -1));
-  }
-};
-
-struct FakeItems : TNullItemServices {
-  Log* log;
-  void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
-                       int32_t price) override {
-    log->push_back("tooltip " + std::to_string(item) + "/" + std::to_string(second) + "/" +
-                   std::to_string(grade) + " at " + std::to_string(x) + "," + std::to_string(y) + " price " +
-                   std::to_string(price));
-  }
-  void HideItemTooltip() override { log->push_back("tooltip hidden"); }
-};
-
-struct FakeCommerce : TNullCommerceServices {
-  Log* log;
-  int32_t page = 0;
-  int32_t selectedIndex = -1;
-  Tqo_GrBasic* bank = nullptr;
-  int32_t CompositionPage() override { return page; }
-  uint16_t RecipeItemId(int32_t index) override { return static_cast<uint16_t>(1000 + index); }
-  uint8_t RecipeGrade(int32_t index) override { return static_cast<uint8_t>(index % 7); }
-  int32_t SelectedRecipeIndex() override { return selectedIndex; }
-  void SetSelectedRecipe(uint16_t id, int32_t index) override {
-    selectedIndex = index;
-    log->push_back("selected recipe " + std::to_string(id) + " index " + std::to_string(index));
-  }
-  void ShowRecipe(uint16_t id) override { log->push_back("show recipe " + std::to_string(id)); }
-  Tqo_GrBasic* CreateBankItemWindow() override { return bank; }
-};
-
-struct FakeHousing : TNullHousingServices {
-  Log* log;
-  int32_t page = 0;
-  uint8_t mode = 0;
-  bool drawerOpen = false;
-  Tqo_GrBasic* menu = nullptr;
-  int32_t CataloguePage(TArrangementWindow) override { return page; }
-  int32_t StorePage(TArrangementWindow) override { return page; }
-  uint8_t PlacementMode(TArrangementWindow) override { return mode; }
-  void SetPlacementMode(TArrangementWindow, uint8_t m) override {
-    mode = m;
-    log->push_back("mode " + std::to_string(m));
-  }
-  void PickCatalogueEntry(TArrangementWindow w, int32_t entry) override {
-    log->push_back(std::string(w == TArrangementWindow::House ? "house" : "hq") + " pick " +
-                   std::to_string(entry));
-  }
-  bool HeadquartersDrawerOpen() override { return drawerOpen; }
-  Tqo_GrBasic* TakeBoxSelectMenu() override {
-    log->push_back("menu taken");
-    return std::exchange(menu, nullptr);
-  }
-};
-
-class ListVariantTest : public WidgetTest {
- protected:
-  void SetUp() override {
-    WidgetTest::SetUp();
-    shell_.log = items_.log = commerce_.log = housing_.log = &log_;
-    window_.SetBounds(100, 50, 400, 400);
-    window_.SetVisible(true);
-  }
-  template <typename T>
-  T* MakeList(int32_t items, const std::string& text = "DDDD") {
-    auto* list = new T(&window_);
-    list->SetBounds(10, 20, 100, 200);
-    list->SetAutoSize(false);
-    for (int32_t i = 0; i < items; ++i) list->AddItem(text);
-    list->SetVisible(true);
-    list->onSelect = [this](TObject*, int32_t row) { log_.push_back("selection " + std::to_string(row)); };
-    return list;
-  }
-  void Frame(Tqo_GrBasic* list) {
-    ClearBack();
-    list->PaintAndHitTest(manager_);
-  }
-
-  Tqo_Form window_;
-  Log log_;
-  FakeShell shell_;
-  FakeItems items_;
-  FakeCommerce commerce_;
-  FakeHousing housing_;
-  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
-  ScopedGlobal<TItemServices> itemsSlot_{ItemServices, &items_};
-  ScopedGlobal<TCommerceServices> commerceSlot_{CommerceServices, &commerce_};
-  ScopedGlobal<THousingServices> housingSlot_{HousingServices, &housing_};
-};
+using namespace list_variant_fixture;
 
 TEST_F(ListVariantTest, MailListPressesPickRowsOrToggleMarks) {
   auto* list = new TLir_ListBox(&window_);
@@ -217,66 +111,6 @@ TEST_F(ListVariantTest, MaterialListDrawsEveryItemInWhiteAndPressesAsTheBaseList
   EXPECT_EQ(PointsOf(0xFFFF, 100, 50, 200, 300), (Points{{120, 80}, {120, 95}, {120, 110}}));
   list->MouseDown(0, 130, 110);  // the base list's row 2: x from 130, y from 110
   EXPECT_EQ(list->selected, 2);
-}
-
-TEST_F(ListVariantTest, CataloguesPickTheSelectedEntryWhileNotPlacing) {
-  auto* list = MakeList<TLir_ListBox5>(25);
-  housing_.page = 2;  // items 20..24
-  housing_.mode = 3;
-  list->MouseDown(0, 140, 95);  // row 1's press rectangle: x 110..(130 + 32)
-  EXPECT_EQ(log_, (Log{"mode 0", "selection 1"}));
-  log_.clear();
-  Frame(list);
-  housing_.mode = 2;
-  Frame(list);
-  EXPECT_EQ(log_, (Log{"hq pick 21"}));
-  EXPECT_EQ(PointsOf(0xFFE0, 100, 50, 200, 300), (Points{{110, 95}, {118, 95}, {126, 95}, {134, 95}}));
-
-  // The house catalogue shows entries from 22 on empty and never picks them.
-  auto* house = MakeList<TZEB_ListBox5>(25);
-  housing_.mode = 0;
-  log_.clear();
-  house->selected = 1;
-  Frame(house);
-  house->selected = 3;
-  Frame(house);
-  EXPECT_EQ(log_, (Log{"house pick 21"}));
-  EXPECT_TRUE(PointsOf(0xFFE0, 100, 50, 200, 300).empty());
-}
-
-TEST_F(ListVariantTest, StockListsAreDisplayOnly) {
-  auto* list = MakeList<TLir_ListBox6>(12, "D");
-  housing_.page = 1;
-  MouseAt(110, 80);
-  Frame(list);
-  EXPECT_EQ(PointsOf(0xFFFF, 100, 50, 200, 300), (Points{{110, 95}}));
-  EXPECT_EQ(Pixel(110, 80), 0x07E0) << "the hovered row";
-  EXPECT_EQ(manager_.Hover(), nullptr);
-  auto* house = MakeList<TZEB_ListBox6>(3, "D");
-  Frame(house);
-  EXPECT_EQ(manager_.Hover(), nullptr);
-}
-
-TEST_F(ListVariantTest, ActionMenuRowsOpenTheBankOrSendAndEveryPressClosesTheMenu) {
-  Tqo_Form menu;
-  Tqo_Form bank;
-  auto* empty = MakeList<TLir_ListBox7>(0);
-  housing_.menu = &menu;
-  empty->MouseDown(0, 110, 80);
-  EXPECT_EQ(log_, (Log{"selection -1", "menu taken"}));
-  EXPECT_EQ(manager_.freeQueue, (std::vector<Tqo_GrBasic*>{&menu}));
-
-  log_.clear();
-  auto* list = MakeList<TLir_ListBox7>(3);
-  housing_.drawerOpen = true;
-  list->MouseDown(0, 161, 95);
-  commerce_.bank = &bank;
-  list->MouseDown(0, 110, 80);
-  EXPECT_EQ(log_, (Log{"send 147/10 0 byte 1", "selection 1", "menu taken", "selection 0", "menu taken"}));
-  EXPECT_TRUE(bank.visible);
-  EXPECT_TRUE(manager_.IsRegistered(&bank));
-  manager_.RemoveWindow(&bank);
-  manager_.freeQueue.clear();
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ class RecordingWindow : public Tqo_Form {
   void MouseDown(TShiftState, int32_t, int32_t) override { Log("down"); }
   void RightMouseDown(TShiftState, int32_t, int32_t) override { Log("rdown"); }
   void DblClick() override { Log("dblclick"); }
+  void ModalityTaken(Tqo_MenuHandler&) override { Log("modality taken"); }
   void Log(const std::string& what) {
     if (log_ != nullptr) log_->push_back(name_ + ":" + what);
   }

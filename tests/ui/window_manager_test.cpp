@@ -75,7 +75,6 @@ struct FakeHud : TNullHudServices {
   Tqo_GrBasic* ControlForm() override { return control; }
   Tqo_GrBasic* chat = nullptr;
   Tqo_GrBasic* ChatEditor() override { return chat; }
-  void CancelTextInput() override { log->push_back("text input cancelled"); }
   void PostTickerNotice(const std::string& text, int32_t) override { log->push_back("notice " + text); }
   void LaunchFirework(uint16_t item, uint16_t slot, uint8_t value) override {
     log->push_back(Format("firework %u,%u,%u", item, slot, value));
@@ -492,18 +491,24 @@ TEST_F(WindowManagerTest, ModalWindowCapturesPressesDoubleClicksAndKeys) {
   EXPECT_EQ(Events(), (EventLog{"field:down@5,5", "field:dblclick", "field:keyup66"}));
 }
 
-TEST_F(WindowManagerTest, ASecondModalWindowCancelsTheSharedTextInput) {
-  RecordingWindow* input = AddWindow("input", 0, 0, 100, 100);
-  RecordingWindow* box = AddWindow("box", 0, 0, 100, 100);
-  hud_.textInput = input;
-  manager_.SetModal(true, input);
-  manager_.SetModal(true, box);
-  EXPECT_EQ(manager_.modalWindow, box);
-  EXPECT_EQ(log_, (EventLog{"text input cancelled"}));
-  EXPECT_TRUE(input->visible);
-  Tick();
-  EXPECT_FALSE(input->visible);
-  EXPECT_TRUE(manager_.modal);
+TEST_F(WindowManagerTest, ASecondModalWindowTellsTheFirstThenTheGameRuleSeesIt) {
+  RecordingWindow* first = AddWindow("first", 0, 0, 100, 100);
+  RecordingWindow* second = AddWindow("second", 0, 0, 100, 100);
+  std::vector<Tqo_GrBasic*> seen;
+  struct Restore {
+    std::function<void(Tqo_GrBasic*)> saved = ModalWindowSetHook;
+    ~Restore() { ModalWindowSetHook = saved; }
+  } restore;
+  ModalWindowSetHook = [&](Tqo_GrBasic* window) { seen.push_back(window); };
+  manager_.SetModal(true, first);
+  EXPECT_EQ(log_, EventLog{}) << "nothing was modal before";
+  manager_.SetModal(true, second);
+  EXPECT_EQ(log_, (EventLog{"first:modality taken"}));
+  EXPECT_EQ(seen, (std::vector<Tqo_GrBasic*>{first, second}));
+  EXPECT_EQ(manager_.modalWindow, second);
+  manager_.SetModal(false, nullptr);
+  EXPECT_EQ(log_.size(), 1u) << "ending modality tells nobody";
+  EXPECT_FALSE(manager_.modal);
 }
 
 TEST_F(WindowManagerTest, PopupRoutes) {

@@ -71,7 +71,7 @@ TWishLanternPlace WishLanternPlace(int32_t number) {
 
 void Tmav_WishLight::DrawAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager) {
   if (!InWishScene()) return;
-  DrawGlowAndHover(viewX, viewY, Wished != 0, manager);
+  DrawGlowAndHover(viewX, viewY, Wished != 0, THoverFrame::First, manager);
 }
 
 void Tmav_WishLight::DrawWisher(int32_t viewX, int32_t viewY) const {

@@ -5,12 +5,12 @@
 
 #include "common/format.h"
 #include "common/ranges.h"
+#include "features/housing/housing_lists.h"
 #include "link/msg_sender.h"
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/list_box_variants.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 

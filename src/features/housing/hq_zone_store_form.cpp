@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "features/housing/housing_lists.h"
 #include "features/housing/hq_catalogues.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
-#include "ui/list_box_variants.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 

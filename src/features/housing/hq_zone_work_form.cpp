@@ -11,6 +11,7 @@
 #include "common/language.h"
 #include "common/logs.h"
 #include "common/ranges.h"
+#include "features/housing/housing_lists.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
@@ -20,7 +21,6 @@
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
-#include "ui/list_box_variants.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 

@@ -36,7 +36,8 @@ void TSceneLantern::AddGlow(int32_t kind, int32_t screenX, int32_t screenY) cons
   AddLightGlow(kind, GlowPhase != 0, screenX, screenY, kScreenWidth, kScreenHeight);
 }
 
-void TSceneLantern::DrawGlowAndHover(int32_t viewX, int32_t viewY, bool glowing, Tqo_MenuHandler* manager) {
+void TSceneLantern::DrawGlowAndHover(int32_t viewX, int32_t viewY, bool glowing, THoverFrame hoverFrame,
+                                     Tqo_MenuHandler* manager) {
   DrawFrame(viewX, viewY);
   const int32_t left = X - viewX;
   const int32_t top = Y - viewY;
@@ -44,9 +45,9 @@ void TSceneLantern::DrawGlowAndHover(int32_t viewX, int32_t viewY, bool glowing,
   if (manager == nullptr) return;
   const int32_t mx = manager->MouseX() - left;
   const int32_t my = manager->MouseY() - top;
-  // The frame drawn is the one hit-tested: the pixel under the pointer in the current frame.
+  const int32_t frameTop = hoverFrame == THoverFrame::Drawn ? kFrameHeight * Frame : 0;
   if (mx >= 0 && mx < kFrameWidth && my >= 0 && my < kFrameHeight &&
-      InterfacePictureOpaqueAt(PictureId, mx, my + kFrameHeight * Frame)) {
+      InterfacePictureOpaqueAt(PictureId, mx, my + frameTop)) {
     manager->SetHover(this);
   }
 }

@@ -25,9 +25,13 @@ class TSceneLantern : public TSceneObject {
   // The glow of kind 1..4 centred on the screen point, combined into the light map (only while the
   // scene shown is the own person's scene); the glow phase picks the mask's frame.
   void AddGlow(int32_t kind, int32_t screenX, int32_t screenY) const;
+  // Which frame of the picture the hover tests at the pointer: the first (the wish lanterns) or the one
+  // drawn (the riddle lanterns).
+  enum class THoverFrame { First, Drawn };
   // DrawFrame; while `glowing` the glow of kind 1 at (45, 90) of the picture; then the lantern becomes
-  // the window manager's object under the mouse where the frame drawn is opaque at the pointer.
-  void DrawGlowAndHover(int32_t viewX, int32_t viewY, bool glowing, Tqo_MenuHandler* manager);
+  // the window manager's object under the mouse where the hover frame is opaque at the pointer.
+  void DrawGlowAndHover(int32_t viewX, int32_t viewY, bool glowing, THoverFrame hoverFrame,
+                        Tqo_MenuHandler* manager);
 
   int32_t GlowPhase = 0;  // 0 or 1
   int32_t Frame = 0;      // 0..4

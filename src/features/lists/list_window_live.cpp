@@ -31,10 +31,6 @@ Tqo_GrBasic* TListWindowLive::LookupInputForm() {
   return ::LookupInputForm();
 }
 
-void TListWindowLive::CancelLookupInput() {
-  ::CancelLookupInput();
-}
-
 void TListWindowLive::AskLookupText(int32_t kind, const std::string& prompt, TTextAnswerEvent answer) {
   ::AskLookupText(kind, prompt, std::move(answer));
 }

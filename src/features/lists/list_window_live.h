@@ -10,7 +10,6 @@ class TListWindowLive : public TListWindowServices {
   bool HasPendingValue() override;
   int32_t PendingValue() override;
   Tqo_GrBasic* LookupInputForm() override;
-  void CancelLookupInput() override;
   void AskLookupText(int32_t kind, const std::string& prompt, TTextAnswerEvent answer) override;
   void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) override;
   void CloseListWindow() override;

@@ -102,7 +102,7 @@ int32_t RiddleTextLines(const std::string& text) {
 
 void TDox_GuessLight::PaintAndHitTest(int32_t viewX, int32_t viewY, Tqo_MenuHandler* manager) {
   if (!InRiddleScene()) return;
-  DrawGlowAndHover(viewX, viewY, Lit != 0, manager);
+  DrawGlowAndHover(viewX, viewY, Lit != 0, THoverFrame::Drawn, manager);
 }
 
 void TDox_GuessLight::DrawTexts(int32_t viewX, int32_t viewY) const {

@@ -13,6 +13,7 @@
 #include "features/housing/house_arrange_forms.h"
 #include "features/housing/house_furniture.h"
 #include "features/housing/house_piece_use.h"
+#include "features/housing/housing_lists.h"
 #include "support/catalogue_test.h"
 #include "support/house_piece_files.h"
 #include "support/scoped_global.h"

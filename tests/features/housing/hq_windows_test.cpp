@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "features/housing/housing_lists.h"
 #include "features/housing/housing_live.h"
 #include "features/housing/hq_catalogues.h"
 #include "features/housing/hq_piece_use.h"
@@ -33,7 +34,6 @@
 #include "ui/combo_box.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
-#include "ui/list_box_variants.h"
 #include "ui/window_manager.h"
 
 namespace {
