@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "actors/own/own_inventory_role.h"
+#include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/own/role_records.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "features/commerce/composition_facts.h"
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/lists/list_window_live.h"
 #include "features/sea/boat.h"
@@ -309,6 +311,45 @@ TEST_F(LiveItemUseJoinsTest, TheOtherFactsFollowTheStateTheyStandFor) {
   EXPECT_EQ(view.level[1], 10);
   qo_Role->EquipAt(6) = {};
   AttributeWeaponsB = {};
+}
+
+// The own person's bank-item slot, which the bag tells the own person when a portable bank fills a
+// reused slot, is the slot the bank window uses.
+TEST_F(LiveItemUseJoinsTest, TheOwnPersonKeepsTheBankItemsSlot) {
+  ASSERT_NE(OwnPersonLink, nullptr);
+  qo_Role->PortableBankSlot = 0;
+  OwnPersonLink->SetBankItemSlot(12);
+  EXPECT_EQ(qo_Role->PortableBankSlot, 12);
+  qo_Role->PortableBankSlot = 0;
+}
+
+// The sacred beast's level of the server's 194/4 stays with the stage controller, where the composition of
+// the holy-beast products reads it.
+TEST_F(LiveItemUseJoinsTest, TheCompositionReadsTheBeastLevelTheServerSent) {
+  EXPECT_EQ(CompositionFactsOrLive().HolyBeastLevel(), 0);
+  const std::string feeding = std::string("\x04\x03", 2) + std::string(8, '\0');
+  ASSERT_TRUE(Send(194, feeding));
+  EXPECT_EQ(CompositionFactsOrLive().HolyBeastLevel(), 3);
+}
+
+// The composition's energy check first tops the own character's attribute 26 up from the items saved on
+// the short-cut pages: a use of the spirit tea goes to the server.
+TEST_F(LiveItemUseJoinsTest, TheCompositionsEnergyRefillUsesTheSavedSpiritItem) {
+  constexpr uint16_t kSpiritTea = 28012;
+  ItemDefinition tea = MakeItemDefinition(kSpiritTea, "tea");
+  tea.ItemKind = 20;
+  tea.Effects[0] = {26, 30};
+  const LoadedItems items({tea});
+  ASSERT_EQ(items.loaded, "");
+  qo_Role->MaxSpirit = 100;
+  qo_Role->Spirit = 10;
+  h.stage->ShortcutPages[2][1] = QuickBarEntry{kSpiritTea, 9, 1, 1, 0, 0, 3};
+  h.TakeQueued();
+  CompositionFactsOrLive().AutoRefillEnergy();
+  const std::vector<std::string> sent = h.TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].rfind("0B 6C 6D", 0), 0u) << sent[0];  // the use of item 28012
+  h.stage->ShortcutPages[2][1] = {};
 }
 
 }  // namespace
