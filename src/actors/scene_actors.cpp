@@ -116,9 +116,10 @@ class TManOwnPersonLink final : public TOwnPersonLink {
   static Tqo_Player* Record() { return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->Player() : nullptr; }
 
  public:
-  // TOwnPersonLink members answered as nothing here:
-  // The bank-item slot is the own character's PortableBankSlot, which the bag placement sets itself.
-  void SetBankItemSlot(int32_t /*slot*/) override {}
+  // The own person's bank-item slot is kept as the own character's portable-bank slot.
+  void SetBankItemSlot(int32_t slot) override {
+    if (qo_Role != nullptr) qo_Role->PortableBankSlot = slot;
+  }
 };
 
 TManOwnPersonLink ownPersonLink;

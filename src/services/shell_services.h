@@ -194,6 +194,8 @@ class TShellServices {
   // --- misc: the server's date and time as its last system notice told it (Tqo_StageCtrl.ServerTimeText;
   // empty when none came), which the screenshot side file records.
   virtual std::string AnnouncedServerTime() = 0;
+  // The sacred beast's level byte that the server's 194/4 gave the stage controller (0 before).
+  virtual int32_t HolyBeastLevel() = 0;
   // --- end misc
   // --- learning: the main window's special-server flag (set by the server's event 50/11, never
   // cleared); under it learning from an NPC waits 60 s and the double click learns only from copy books.

@@ -49,6 +49,7 @@
 #include "features/organisations/map_actions.h"
 #include "features/organisations/npc_talk_form.h"
 #include "features/organisations/sky_lantern_form.h"
+#include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/clear_learn_points.h"
 #include "features/transport/cart_manager.h"
@@ -61,6 +62,7 @@
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
 #include "items/item_cells.h"
+#include "items/item_form.h"
 #include "items/item_info_form.h"
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
@@ -77,9 +79,11 @@
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
 #include "services/table_game_services.h"
 #include "services/ticker.h"
+#include "services/world_object_services.h"
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
 #include "tools/effect_manager.h"
@@ -928,113 +932,183 @@ class TLiveItemUseWorld : public TItemUseWorld {
   bool Castrated() override { return qo_Role != nullptr && qo_Role->CastratedFlag == 1; }
   bool MerchantInUse() override { return Tmav_HighLevelSkill::MerchantToolInUse != 0; }
 
-  // TItemUseWorld members answered as nothing here:
-  // The own character keeps no table of effect-use counts (entries 86..92): nothing has been counted.
-  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
-  // The scene equipment test of scenes 1706..1721 has no table of forbidden items here: all may be worn.
-  bool SceneForbidsEquipment(uint16_t /*item*/) override { return false; }
-  // The pointer keeps no busy state for the books: it never holds a book use back.
-  bool CursorBusy() override { return false; }
-  // The own character keeps no event-item flags yet: the event items stay refused.
-  bool EventItemFlag(int32_t /*flag*/) override { return false; }
-  // The control panel keeps no feeding counter yet: item 29017 stays refused from the bag.
-  int32_t FeedingCounter() override { return 0; }
-  // The battle state keeps no second kind byte yet: no battle counts as one of second kind 6.
-  int32_t BattleSecondKind() override { return 0; }
-  // The battle state keeps no input-locked byte yet: the bar is never locked by it.
-  bool BattleInputLocked() override { return false; }
-  // The battle state keeps no takes-commands byte yet: the own gauge alone decides.
-  bool BattleTakesCommands() override { return true; }
-  // Every pill timer exists for the life of the own character.
-  bool HasEffectTimer(int32_t /*timer*/) override { return true; }
-  // The service pills' running values are not kept yet: none runs.
-  bool ServiceRunning(int32_t /*entry*/) override { return false; }
-  // The hall pills' eaten counts are not kept yet: none eaten.
-  int32_t HallPillsEaten(int32_t /*entry*/) override { return 0; }
-  // The proficiency-double byte is not kept yet.
-  uint8_t ProficiencyDouble() override { return 0; }
-  // The proficiency-double byte is not kept yet.
-  void StartProficiencyDouble(uint8_t /*value*/) override {}
-  // The bread and water flags are not kept yet.
-  void SetSupplyFlag(int32_t /*which*/) override {}
-  // The third food byte is not kept yet.
-  uint8_t ThirdFoodValue() override { return 0; }
-  // The worn special item is not kept apart from the equipment yet.
-  uint16_t WornSpecialItem() override { return 0; }
-  // The fishing level is not kept apart from the life skills yet.
-  int32_t FishingLevel() override { return 0; }
-  // The farming level is not kept apart from the life skills yet.
-  int32_t FarmingLevel() override { return 0; }
-  // The eight special-skill flags are not kept yet.
-  uint8_t SpecialToolFlag(char /*flag*/) override { return 0; }
-  // The special work flag is not kept yet.
-  bool SpecialWorkFlag() override { return false; }
-  // The work state of the bag-4 work items is not kept yet.
-  void SetWorkState(int32_t /*state*/) override {}
-  // The own character's two tool field sets are not kept yet.
-  void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/,
-                     uint8_t /*grade*/) override {}
-  // The gathering tool is not kept yet.
-  void ClearGatheringTool() override {}
-  // The skill-target-from-bar flag is not kept yet.
-  void SetSkillTargetFromBar() override {}
-  // The own placed objects are not known to item use yet: none stands.
-  bool HasPlacedObject(int32_t /*kind*/) override { return false; }
-  // The inventory window's book checks are not built yet: every book passes.
-  bool BookCheck(int32_t /*which*/, uint16_t /*art*/) override { return true; }
-  // The pointer keeps no time of the last book use yet.
-  uint32_t LastBookUseTime() override { return 0; }
-  // The manual-confirm flag is not kept yet.
-  void ClearManualConfirm() override {}
-  // The edition flag of the castration art is not kept yet.
-  bool EditionFlag() override { return false; }
-  // The basic inner art's level is not kept apart yet.
-  int32_t BasicInnerPowerLevel() override { return 0; }
-  // The advanced-skill model names no running effect yet.
-  std::string AdvancedEffectName() override { return {}; }
-  // The server's time of day is kept only as text: midnight is read.
-  int32_t ServerMinuteOfDay() override { return 0; }
-  // The bar's linked slots are not handed to item use yet: no entry is linked.
-  int32_t QuickBarLinkedSlot(int32_t /*entry*/) override { return -1; }
-  // Taking off the non-uniform pieces has no request here yet.
-  void TakeOffNonUniformPieces() override {}
-  // The general list window keeps no stored tag.
-  void ClearListTag() override {}
-  // The ghost ship is not known to item use yet.
-  bool GhostShip() override { return false; }
-  // The medicine level is not kept apart from the life skills yet.
-  int32_t MedicineLevel() override { return 0; }
-  // The feeding mode is not kept yet.
-  bool FeedingMode() override { return false; }
-  // The stage controller's jade flag is not kept yet.
-  bool JadeFlag() override { return false; }
-  // The inventory window's action blocker is not built yet: nothing blocks.
-  int32_t ActionBlocker(int32_t /*question*/) override { return 0; }
-  // The captain marker is not kept yet.
-  bool ShipCaptain() override { return false; }
-  // The inventory window has one layout.
-  bool LargeInventoryLayout() override { return false; }
-  // The control panel's counter of item 28263 is not kept yet.
-  int32_t PanelCounter() override { return 0; }
-  // The pick lists close with the general list window itself.
-  void ClosePickList() override {}
-  // The hole table is not loaded yet: no item has holes.
-  uint8_t HoleClassOfItem(uint16_t /*item*/, int32_t& limit) override {
-    limit = 0;
-    return 0;
+  // --- the joins of the own character, the battle, the pointer, the inventory window and the features.
+  // Entries 0..3 of the advanced-skill model's service pills are the sun, moon, star and ice defence
+  // pills, running while their start tick is set.
+  bool ServiceRunning(int32_t entry) override {
+    if (entry < 0 || entry >= Tmav_HighLevelSkill::kDefencePills) return false;
+    return Tmav_HighLevelSkill::PillTicks[static_cast<size_t>(entry)] != 0;
   }
-  // The hole table is not loaded yet: no item has holes.
+  // The role's three pill timers live as long as the role.
+  bool HasEffectTimer(int32_t timer) override { return qo_Role != nullptr && timer >= 0 && timer < 3; }
+  uint8_t ProficiencyDouble() override { return Tmav_HighLevelSkill::ProficiencyDoubling; }
+  void StartProficiencyDouble(uint8_t value) override { Tmav_HighLevelSkill::ProficiencyDoubling = value; }
+  // 0: the role's food-and-drink flag with satiety and thirst full; 1 and 2: the model's bread and water
+  // flags, which the server's 190/27 and 190/28 clear again.
+  void SetSupplyFlag(int32_t which) override {
+    if (which == 1) Tmav_HighLevelSkill::BreadFullness = 1;
+    if (which == 2) Tmav_HighLevelSkill::WaterFullness = 1;
+    if (which != 0 || qo_Role == nullptr) return;
+    qo_Role->FullSupplyFlag = 1;
+    qo_Role->Satiety = 100;
+    qo_Role->Thirst = 100;
+  }
+  // The battle's second kind byte, which the battle start also reads for its opening requests.
+  int32_t BattleSecondKind() override { return QM_Fight != nullptr ? QM_Fight->ViewMode : 0; }
+  // The pointer is held by a couple's love animation.
+  bool CursorBusy() override { return qo_Cursor != nullptr && qo_Cursor->busy; }
+  // Life skills 8 and 9 (农夫, 捕鱼) and the basic medicine and inner arts.
+  int32_t FarmingLevel() override { return LifeSkillLevel(kFarmingLifeSkill); }
+  int32_t FishingLevel() override { return LifeSkillLevel(kFishingLifeSkill); }
+  int32_t MedicineLevel() override { return BasicArtLevel(kBasicMedicineArt); }
+  int32_t BasicInnerPowerLevel() override { return BasicArtLevel(kBasicInnerArt); }
+  static int32_t LifeSkillLevel(size_t skill) {
+    return qo_Role != nullptr ? qo_Role->LifeSkills[skill].level : 0;
+  }
+  static constexpr size_t kFarmingLifeSkill = 8;
+  static constexpr size_t kFishingLifeSkill = 9;
+  static constexpr int32_t kBasicInnerArt = 5;
+  static constexpr int32_t kBasicMedicineArt = 9;
+  // The main window's first edition flag, which it sets when it is made.
+  bool EditionFlag() override { return Form1 != nullptr && Form1->EditionFlagA == 1; }
+  // The bag-4 work items' state is the advanced-skill model's work state.
+  void SetWorkState(int32_t state) override {
+    if (state >= 0 && state <= 0xFF) Tmav_HighLevelSkill::SetWorkState(static_cast<uint8_t>(state));
+  }
+  // The running work item's name while its "使用中" notice repeats.
+  std::string AdvancedEffectName() override {
+    return Tmav_HighLevelSkill::WorkItemNoticeTick != 0 ? Tmav_HighLevelSkill::WorkItemName : std::string();
+  }
+  // Both tool field sets are the role's current tool, which the recipe lists (its id) and the work
+  // cycle (with its second value and grade) read.
+  void SetToolFields(int32_t /*which*/, uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    SetCurrentTool(item, secondValue, grade);
+  }
+  // The tool list's composition tools: the tool with count 0 and duration 60.
+  void SetWorkTool(uint16_t tool) override { SetCurrentTool(tool, 0, kToolListDuration); }
+  static constexpr uint8_t kToolListDuration = 60;
+  static void SetCurrentTool(uint16_t item, uint16_t secondValue, uint8_t grade) {
+    if (qo_Role == nullptr) return;
+    qo_Role->SetToolKind(item);
+    qo_Role->ToolItem = item;
+    qo_Role->AimedItemValueWord = secondValue;
+    qo_Role->AimedItemUses = grade;
+  }
+  void ClearGatheringTool() override {
+    if (qo_Role != nullptr) qo_Role->SetToolKind(0);
+  }
+  // The own person's placed object of the kind stands in the scene.
+  bool HasPlacedObject(int32_t kind) override {
+    return WorldObjectServices != nullptr && WorldObjectServices->FindItemNpc(OwnPersonId(), kind) >= 0;
+  }
+  // The inventory window's book checks: study-table rows 0..2, the lifetime NPC-school check and the
+  // advanced art check that needs full learning points.
+  bool BookCheck(int32_t which, uint16_t art) override {
+    if (qo_ItemForm == nullptr) return false;
+    if (which >= 0 && which <= 2) return qo_ItemForm->CheckStudyLevel(which);
+    if (which == kLifetimeSchoolBookCheck) return qo_ItemForm->CheckNpcSchoolArtStudy(art);
+    if (which == kFullPointsBookCheck) return qo_ItemForm->CheckAdvancedArtStudy(art);
+    return false;
+  }
+  static constexpr int32_t kLifetimeSchoolBookCheck = 3;
+  static constexpr int32_t kFullPointsBookCheck = 4;
+  int32_t ActionBlocker(int32_t question) override {
+    return qo_ItemForm != nullptr ? qo_ItemForm->GetActionBlocker(question) : 0;
+  }
+  bool LargeInventoryLayout() override {
+    return qo_ItemForm != nullptr && qo_ItemForm->layout == Tqo_ItemForm::kLargeLayout;
+  }
+  // The bar entry's linked bag-3 slot, -1 while it is not linked.
+  int32_t QuickBarLinkedSlot(int32_t entry) override {
+    if (qo_Role == nullptr || entry < 0 || entry >= kQuickBarEntries) return -1;
+    const ::QuickBarEntry& e = qo_Role->QuickBar[static_cast<size_t>(entry)];
+    return e.link != 0 ? e.bagSlot : -1;
+  }
+  // On the second link a uniform piece takes off every worn piece of positions 1..9 outside the series.
+  void TakeOffNonUniformPieces() override {
+    if (qo_Role == nullptr) return;
+    for (int32_t position = 1; position <= 9; ++position) {
+      const uint16_t worn = qo_Role->EquipAt(position).item;
+      if (worn != 0 && !IsUniformSeries(worn)) qo_Role->TakeOffEquipment(position);
+    }
+  }
+  // The general list window's stored tag (the slot it keeps for its answer).
+  void ClearListTag() override {
+    if (ListWindowServices != nullptr) ListWindowServices->ClearPendingValue();
+  }
+  // The own ship is the sea manager's current ship of kind 7; its captain is the person whose id the ship
+  // bears, as the ship control window counts it.
+  bool GhostShip() override { return SeaServices != nullptr && SeaServices->CurrentShipIsKind7(); }
+  bool ShipCaptain() override {
+    const TDox_Boat* own = Dox_BoatManager != nullptr ? Dox_BoatManager->ownShip : nullptr;
+    return own != nullptr && own->id != 0 && own->id == OwnPersonId();
+  }
+  // A chosen list row closes the list window before its answer runs; an answer that ends the list
+  // closes it in case it was shown again.
+  void ClosePickList() override {
+    if (Dox_Form != nullptr && Dox_Form->Showing) Dox_Form->CloseList();
+  }
+  // The hole class and limit of an equipment item, as the equipment picker asks them.
+  uint8_t HoleClassOfItem(uint16_t item, int32_t& limit) override {
+    limit = 0;
+    return static_cast<uint8_t>(ItemUpgradeClassStub(item, limit));
+  }
+  // The weapon-attribute record (of all forty) whose key is the worn weapon's attribute word.
+  bool AncientWeaponRecord(TWeaponAttributeView& record) override {
+    if (qo_Role == nullptr) return false;
+    const uint16_t key = qo_Role->EquipAt(6).valueWord;
+    if (qo_Role->EquipAt(6).item == 0 || key == 0) return false;
+    const int32_t number = AttributeWeaponsB.NumberOfSerial(key);
+    const AttributeWeaponRecordB* r = number != 0 ? AttributeWeaponsB.At(number) : nullptr;
+    if (r == nullptr) return false;
+    record = {r->Serial, {r->Kind1, r->Kind2}, {r->Level1, r->Level2}};
+    return true;
+  }
+
+  // TItemUseWorld members answered as nothing here:
+  // The effect-use counts of entries 86..92 have no message that fills them: nothing has been counted.
+  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
+  // No table says which items scenes 1706..1721 forbid: all may be worn.
+  bool SceneForbidsEquipment(uint16_t /*item*/) override { return false; }
+  // No message sets the role's two event-item flags: the event items stay refused.
+  bool EventItemFlag(int32_t /*flag*/) override { return false; }
+  // No message fills the control panel's feeding counter: item 29017 stays refused from the bag.
+  int32_t FeedingCounter() override { return 0; }
+  // No battle message sets an input-locked byte: the bar is never locked by it.
+  bool BattleInputLocked() override { return false; }
+  // No battle message sets a takes-commands byte: the own fighter's readiness alone decides.
+  bool BattleTakesCommands() override { return true; }
+  // No message tells the hall pills' eaten counts: none eaten.
+  int32_t HallPillsEaten(int32_t /*entry*/) override { return 0; }
+  // No message fills the role's third food byte.
+  uint8_t ThirdFoodValue() override { return 0; }
+  // No message names a worn special item apart from the equipment.
+  uint16_t WornSpecialItem() override { return 0; }
+  // No message sets the eight special-tool skill flags.
+  uint8_t SpecialToolFlag(char /*flag*/) override { return 0; }
+  // No message sets the special work flag of items 16121..16125.
+  bool SpecialWorkFlag() override { return false; }
+  // Nothing reads the skill-target-from-bar flag back.
+  void SetSkillTargetFromBar() override {}
+  // Nothing records the time of a book use: every book may be read.
+  uint32_t LastBookUseTime() override { return 0; }
+  // Nothing sets or reads the manual-confirm flag.
+  void ClearManualConfirm() override {}
+  // The server's clock is known only as the text of a notice that came some time ago: midnight is read.
+  int32_t ServerMinuteOfDay() override { return 0; }
+  // No message sets the control panel's feeding mode.
+  bool FeedingMode() override { return false; }
+  // No message sets the stage controller's jade flag.
+  bool JadeFlag() override { return false; }
+  // No message fills the control panel's counter of item 28263.
+  int32_t PanelCounter() override { return 0; }
+  // The place of the hole limit in the item record is not known: no item has holes of its own.
   int32_t DefinitionHoleLimit(uint16_t /*item*/) override { return 0; }
-  // The weapon-attribute records are not kept yet.
-  bool AncientWeaponRecord(TWeaponAttributeView& /*record*/) override { return false; }
-  // The advanced-skill record's book exchange is not kept yet.
+  // The book list keeps the chosen mode and its books itself; nothing reads them back from here.
   void StartBookExchange(int32_t /*mode*/) override {}
-  // The advanced-skill record's book exchange is not kept yet.
   void SetBookChoices(const std::vector<uint16_t>& /*ids*/) override {}
-  // The tool list's chosen profession is not kept yet.
+  // The tool list keeps the chosen profession as its own tag; nothing reads it back from here.
   void SetProfession(int32_t /*profession*/) override {}
-  // The own character's stored tool work is not kept yet.
-  void SetWorkTool(uint16_t /*tool*/) override {}
 };
 
 }  // namespace

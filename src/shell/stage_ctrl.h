@@ -249,6 +249,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void SetKeyQuit() override { KeyQuit = true; }
   std::string SocketAddress() override;
   std::string AnnouncedServerTime() override { return ServerTimeText; }  // misc
+  int32_t HolyBeastLevel() override { return FeedBeastKind; }
   bool SpecialServerFlag() override;  // learning (shell/study_window_live.cpp)
   // --- scenery: the holy beasts of the contest tables and the game master's display flag
   // (shell/scenery_live.cpp).

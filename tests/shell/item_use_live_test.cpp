@@ -49,6 +49,7 @@
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
 #include "support/item_table_fixture.h"
+#include "support/loaded_items.h"
 #include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -429,28 +430,6 @@ TEST_F(LiveItemUseTest, ItemsThatAimThePointerArmTheirKindsClickAndTheClickEndsT
     manager.SetHover(nullptr);
   }
 }
-
-// The item table of a test's items, loaded from a scratch item file as the program loads its own, and
-// emptied again at the end.
-class LoadedItems {
- public:
-  explicit LoadedItems(const std::vector<ItemDefinition>& records) : savedRoot_(ResourceRoot) {
-    ResourceRoot = dir_.Path();
-    dir_.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(records));
-    loaded = LoadItemTable();
-  }
-  ~LoadedItems() {
-    ClearItemTable();
-    ResourceRoot = savedRoot_;
-  }
-  LoadedItems(const LoadedItems&) = delete;
-  LoadedItems& operator=(const LoadedItems&) = delete;
-  std::string loaded;  // the loader's complaint, empty when it loaded
-
- private:
-  ScratchDir dir_;
-  std::string savedRoot_;
-};
 
 // The battle's answers over the battle state the test lends to QM_Fight, as the battle director gives
 // them over its own; the items chosen as the own fighter's action are kept.

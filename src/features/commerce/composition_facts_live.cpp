@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "services/actor_services.h"
 #include "services/housing_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
 
 TCompositionFacts* CompositionFacts = nullptr;
@@ -103,6 +104,13 @@ class TLiveCompositionFacts : public TCompositionFacts {
   void ReturnPointerToNormal() override {
     if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
   }
+  // The energy the composition checks is attribute 26, which the own character tops up from the items of
+  // its short-cut pages.
+  void AutoRefillEnergy() override {
+    if (qo_Role != nullptr) qo_Role->AutoRestoreSpirit();
+  }
+  // The sacred beast's level that the server's 194/4 left with the stage controller.
+  int32_t HolyBeastLevel() override { return ShellServices != nullptr ? ShellServices->HolyBeastLevel() : 0; }
 
  public:
   // TCompositionFacts members answered as nothing here:
@@ -110,11 +118,8 @@ class TLiveCompositionFacts : public TCompositionFacts {
   int32_t Weekday() override { return 0; }
   // The stage controller keeps no hall table, so every hall reads as empty.
   void HallBytes(int32_t /*hall*/, uint8_t& a, uint8_t& w) override { a = w = 0; }
-  // The own character keeps no automatic energy refill to run.
-  void AutoRefillEnergy() override {}
-  // Neither the control panel's holy-beast words nor the stage controller's holy-beast level are kept.
+  // No message fills the control panel's holy-beast words: every product's four are free.
   uint16_t HolyBeastWord(int32_t /*index*/) override { return 0; }
-  int32_t HolyBeastLevel() override { return 0; }
   // The own character keeps no advanced-work mark to clear.
   void ClearAdvancedWorkMark() override {}
 };
