@@ -137,8 +137,6 @@ void SetupOwnFighter(TQM_Fight& fight) {
   own.Life = around.OwnAttribute(24);
   own.MaxLife = around.OwnAttribute(23);
   own.RankA = around.OwnProfession();
-  // The profession byte is the body model the own figure is drawn with, as for every person.
-  own.BodyModel = own.RankA;
   own.RankB = around.OwnFactionRank();
   own.ShapeCode = 0;
   own.MoneyAtStart = around.OwnAttribute(60);

@@ -1,7 +1,7 @@
 // The battle director's live surroundings as the battle asks them: the scene's persons (escorts, weapons,
 // the cross-server prefix), the control panel's life table, the map objects' names, the own character's
 // pills, status words, mercenary, item count and quick bar, the command list's art, the messages and
-// windows the battle reaches, and the own fighter's figure taken from the profession.
+// windows the battle reaches.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/battle_director.h"
-#include "battle/battle_startup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "hud/control_form.h"
@@ -234,17 +233,6 @@ TEST_F(DirectorSurroundingsTest, AMainButtonIsPressed) {
   EXPECT_EQ(button.state, Tqo_SysButton::kPressedFrame);
   live_.PressMainButton(6);
   live_.PressMainButton(-1);
-}
-
-// The own fighter is drawn with the own character's profession as its body model.
-TEST_F(DirectorSurroundingsTest, TheOwnFighterIsDrawnWithTheOwnProfession) {
-  ScopedGlobal<TFightSurroundings> scoped{FightSurroundings, &live_};
-  qo_Role->Profession = 3;
-  auto fight = std::make_unique<TQM_Fight>();
-  fight->WarKind = 1;
-  SetupOwnFighter(*fight);
-  EXPECT_EQ(fight->CampOne[0].RankA, 3);
-  EXPECT_EQ(fight->CampOne[0].BodyModel, 3);
 }
 
 }  // namespace
