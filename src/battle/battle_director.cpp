@@ -8,6 +8,7 @@
 #include <new>
 
 #include "actors/actor_hooks.h"
+#include "actors/followers/car.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
@@ -50,6 +51,8 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/state_file.h"
+#include "hud/control_form.h"
+#include "hud/sys_buttons.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
@@ -58,17 +61,22 @@
 #include "platform/machine_facts.h"
 #include "scene/battle_setup.h"
 #include "scene/event_pack.h"
+#include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
+#include "scene/weather.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
+#include "services/npc_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "services/special_services.h"
 #include "services/ticker.h"
+#include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 TQM* QM = nullptr;
 
@@ -86,6 +94,8 @@ constexpr int32_t kBattleRunsState = 3;
 constexpr uint8_t kRoadFightKind = 3;
 // The random tag of an NPC battle request is below this.
 constexpr uint32_t kNpcRequestTagRange = 65535;
+// The first of the three pills with an effect timer (28202, 28203, 28204).
+constexpr int32_t kFirstTimedPill = 28202;
 
 bool OneOf(uint8_t value, std::initializer_list<uint8_t> list) {
   for (uint8_t v : list)
@@ -474,8 +484,7 @@ class TQM::Surroundings final : public TFightSurroundings {
   }
   // The horse of a person standing in the scene.
   std::optional<std::string> OwnerHorseName(int32_t ownerId) override {
-    if (qo_ManManager == nullptr) return {};
-    const Tqo_Man* man = qo_ManManager->GetMan(qo_ManManager->IndexOfId(ownerId));
+    const Tqo_Man* man = ScenePerson(ownerId);
     if (man == nullptr || man->Horse == nullptr) return {};
     return man->Horse->GetName();
   }
@@ -660,6 +669,10 @@ class TQM::Surroundings final : public TFightSurroundings {
 
  private:
   int32_t lastArtBaseDelay_ = 0;
+  // The person of that id standing in the scene (null when it is not there).
+  static const Tqo_Man* ScenePerson(int32_t personId) {
+    return qo_ManManager != nullptr ? qo_ManManager->FindMan(personId) : nullptr;
+  }
 
  public:
   // The own character as the battle start takes it: name, guild, the attributes the own fighter starts
@@ -714,66 +727,202 @@ class TQM::Surroundings final : public TFightSurroundings {
   // The link runs on the second server link while its second socket is the active one.
   bool OnSecondLink() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
 
+  // The weather of the own person's map comes back when the battle ends.
+  void ApplyOwnMapWeather() override { ApplyMapWeather(SceneNumber()); }
+  // Names are hidden where the server's switch and the own person's scene hide them.
+  bool HideNamesInBattle() override { return NpcServices != nullptr && NpcServices->NameHiddenMap(); }
+  // The control panel's combatant value table: the value of the last pair keyed by the owner.
+  std::optional<int32_t> ControlPanelLifeFor(int32_t ownerId) override {
+    if (qo_ControlForm == nullptr) return {};
+    std::optional<int32_t> life;
+    for (const Tqo_ControlForm::TCombatantValue& pair : qo_ControlForm->CombatantValues)
+      if (static_cast<int32_t>(pair.id) == ownerId) life = static_cast<int32_t>(pair.value);
+    return life;
+  }
+  // The worn-item rule of the stage controller: item 27173 halves the move range and keeps the full one.
+  bool MoveHalvingItemHeld() override {
+    return ShellServices != nullptr && ShellServices->MoveHalvingItemWorn();
+  }
+  void SaveFullMoveRange(uint8_t range) override {
+    if (ShellServices != nullptr) ShellServices->KeepFullMoveRange(range);
+  }
+  // Battle NPCs named by a map object take the object's name.
+  std::string MapObjectName(int32_t index) override {
+    const TLir_Object* object = Lir_objArray != nullptr ? Lir_objArray->At(index) : nullptr;
+    return object != nullptr ? object->Name : std::string();
+  }
+  // A watcher who leaves the battle is taken back to the scene's mode.
+  void ReturnFromBattle() override {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ReturnFromBattle();
+  }
+  // The effect timers of the pills 28202..28204 are the own character's three; the two training pills'
+  // automatic use is its flag of each.
+  bool OwnPillTimerArmed(int32_t pill) override {
+    const int32_t timer = pill - kFirstTimedPill;
+    return qo_Role != nullptr && timer >= 0 && timer < 3 &&
+           qo_Role->EffectTimers[static_cast<size_t>(timer)].Running();
+  }
+  void StartOwnPillTimer(int32_t pill, int32_t period) override {
+    const int32_t timer = pill - kFirstTimedPill;
+    if (qo_Role == nullptr || timer < 0 || timer >= 3 || period < 0) return;
+    qo_Role->EffectTimers[static_cast<size_t>(timer)].Start(static_cast<uint32_t>(period) * 1000);
+  }
+  void SetOwnPillAutoUseFlag(int32_t pill) override {
+    if (qo_Role == nullptr) return;
+    if (pill == kFirstTimedPill + 1) qo_Role->AutoTrainingPill = true;
+    if (pill == kFirstTimedPill + 2) qo_Role->AutoInnerTrainingPill = true;
+  }
+  // The usable pieces of an item the own character carries or wears.
+  int32_t OwnItemCount(int32_t itemId) override {
+    if (qo_Role == nullptr || itemId <= 0 || itemId > 65535) return 0;
+    return qo_Role->CountUsablePieces(static_cast<uint16_t>(itemId), false);
+  }
+  // The cart or hired escort of a person standing in the scene, by the label it shows.
+  std::optional<std::string> OwnerEscortName(int32_t ownerId) override {
+    const Tqo_Man* man = ScenePerson(ownerId);
+    if (man == nullptr) return {};
+    const Tqo_Car* cart = man->FirstCart != nullptr ? man->FirstCart.get() : man->SecondCart.get();
+    if (cart == nullptr) return {};
+    return cart->Label;
+  }
+  // The weapon a person of the scene wears.
+  std::optional<uint16_t> ScenePersonWeapon(int32_t personId) override {
+    const Tqo_Man* man = ScenePerson(personId);
+    if (man == nullptr) return {};
+    return man->WornItems[0].item;
+  }
+  // On the second server link the own name carries the own person's server label, cut as name plates
+  // cut it.
+  std::optional<std::string> OwnCrossServerPrefix() override {
+    if (!OnSecondLink()) return {};
+    const Tqo_Man* own = ScenePerson(OwnPersonId());
+    if (own == nullptr) return {};
+    return TruncateRoleName(own->OriginServerName);
+  }
+  // The story hides the control panel while it plays and shows it again at its end, through the
+  // window manager's queues.
+  void QueueControlPanel(bool show) override {
+    if (qo_MenuHandler == nullptr || qo_ControlForm == nullptr) return;
+    if (show)
+      qo_MenuHandler->QueueShow(qo_ControlForm);
+    else
+      qo_MenuHandler->QueueHide(qo_ControlForm);
+  }
+  // Commands 12 to 15 press a main button of the world screen.
+  void PressMainButton(int32_t button) override {
+    if (button < 0 || button >= Tqo_SysButton::kButtons) return;
+    Tqo_SysButton* pressed = qo_SysButtons[static_cast<size_t>(button)];
+    if (pressed == nullptr) return;
+    pressed->MouseDown(TShiftState{}, QM_Fight != nullptr ? QM_Fight->MouseX : 0,
+                       QM_Fight != nullptr ? QM_Fight->MouseY : 0);
+  }
+  // The quick-bar entry the pointer carries; released, it gives its item back while the bags still hold
+  // it, else it is only emptied.
+  int32_t PointerQuickBarIndex() override {
+    if (qo_Cursor == nullptr || qo_Cursor->quickBarIndex >= kQuickBarEntries) return -1;
+    return qo_Cursor->quickBarIndex;
+  }
+  void ReleaseQuickBarEntry(int32_t index, uint16_t item, uint16_t serial, uint8_t count) override {
+    if (qo_Role == nullptr || index < 0 || index >= kQuickBarEntries) return;
+    int32_t bag = 0, slot = 0;
+    if (qo_Role->FindItemSlot(item, serial, count, bag, slot))
+      qo_Role->RemoveFromQuickBar(index);
+    else
+      qo_Role->QuickBar[static_cast<size_t>(index)] = {};
+  }
+  // A pet item used on a cell: the item, serial and count bytes of the text with the cell.
+  void SendPetItemCmd(uint8_t sub, const std::string& text, int32_t x, int32_t y) override {
+    if (qo_MsgSender == nullptr || text.size() != 5) return;
+    const auto byte = [&text](size_t at) { return static_cast<uint8_t>(text[at]); };
+    const ItemTriple item{.itemNumber = static_cast<uint16_t>(byte(0) | byte(1) << 8),
+                          .secondValue = static_cast<uint16_t>(byte(2) | byte(3) << 8),
+                          .grade = byte(4)};
+    qo_MsgSender->SendDevilSummon(sub, item, static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+  }
+  // The own character's status words but the one kept.
+  void ClearOwnStatusWords(int32_t keptKind) override {
+    if (qo_Role == nullptr) return;
+    for (size_t k = 0; k < qo_Role->Status.size() && k <= 27; ++k)
+      if (static_cast<int32_t>(k) != keptKind) qo_Role->Status[k] = 0;
+  }
+  // The order byte of the own current mercenary is its battle mode.
+  void SetOwnMercenaryOrder(uint8_t order) override {
+    if (qo_Role == nullptr) return;
+    if (Tqo_Role::MercenaryRecord* mercenary = qo_Role->CurMercenary()) mercenary->mode = order;
+  }
+
+  // The own skill value of the art in the last option of command 3 (the double's reach).
+  int32_t OwnSkillOfCommandThreeArt() override {
+    if (QM_Fight == nullptr) return 0;
+    const TableStructure& command = QM_Fight->Commands[3];
+    const size_t last = std::min<size_t>(command.OptionCount, TableStructure::kOptionSlots - 1);
+    return OwnSkillLevelOf(command.Options[last].Value);
+  }
+
   // TFightSurroundings members answered as nothing here:
+  // The own character keeps no battle word: no message sets it.
   int32_t OwnBattleWord() override { return 0; }
-  int32_t OwnItemCount(int32_t /*itemId*/) override { return 0; }
-  void ApplyOwnMapWeather() override {}
+  // The own character keeps no level value of this kind: no message names it.
   int32_t OwnLevelValue() override { return 0; }
-  bool HideNamesInBattle() override { return false; }
+  // The scene keeps no role pairs nor role list of the role battles: no message fills them.
   std::optional<int32_t> SceneRolePair(int32_t /*personId*/) override { return {}; }
   std::optional<RoleListEntry> SceneRoleListEntry(int32_t /*personId*/) override { return {}; }
-  std::optional<int32_t> ControlPanelLifeFor(int32_t /*ownerId*/) override { return {}; }
+  // No key or menu turns the main window's battle trace on.
   bool BattleTraceOn() override { return false; }
-  bool MoveHalvingItemHeld() override { return false; }
+  // The own character keeps no special item word: no message sets it.
   uint16_t OwnSpecialItemWord() override { return 0; }
-  void SaveFullMoveRange(uint8_t /*range*/) override {}
-  std::string MapObjectName(int32_t /*index*/) override { return {}; }
+  // The stage controller keeps no participant list of the stage battles: no message fills it.
   bool IsStageEntrant(int32_t /*personId*/) override { return false; }
-  void ReturnFromBattle() override {}
-  int32_t OwnSkillOfCommandThreeArt() override { return 0; }
   // The built-in game texts are not known to this client, so no entry has a text.
   std::string GameText(int32_t /*index*/) override { return {}; }
+  // The own character keeps no art-area flag byte: no message sets it.
   bool OwnArtAreaFlag() override { return false; }
+  // The stage controller keeps no server switch bytes: no message the client reads fills them.
   uint8_t ServerSwitchByte(int32_t /*index*/) override { return 0; }
-  void QueueControlPanel(bool /*show*/) override {}
+  // The boost state and the timed battle state of the own character are kept by no message handler.
   bool OwnBoostOn() override { return false; }
   uint8_t OwnTimedStateKind() override { return 0; }
   uint64_t OwnTimedStateElapsedMs() override { return 0; }
   void ClearOwnTimedState() override {}
-  std::optional<std::string> OwnCrossServerPrefix() override { return {}; }
+  // The stage controller keeps no weapon command tables: no message the client reads fills them.
   std::vector<WeaponCommandEntry> SpecialWeaponEntries() override { return {}; }
   std::vector<WeaponCommandEntry> WeaponEntries() override { return {}; }
+  // The character's settings hold no auto-repeat switch.
   bool AutoRepeatOn() override { return false; }
+  // The control panel keeps no lock flag: no message sets it.
   bool ControlPanelLocked() override { return false; }
+  // The own character keeps no boat state: no message sets it.
   int32_t OwnBoatState() override { return 0; }
+  // The own character keeps no word array (movement art, escape item, hidden-weapon bonus, array
+  // words): no message fills it.
   int32_t OwnMovementArt() override { return 0; }
   bool OwnWearsEscapeItem() override { return false; }
   int32_t OwnHiddenWeaponBonus() override { return 0; }
-  void SetOwnMercenaryOrder(uint8_t /*order*/) override {}
-  void SetOwnMercenaryControlled() override {}
-  int32_t PointerQuickBarIndex() override { return -1; }
-  void ReleaseQuickBarEntry(int32_t /*index*/, uint16_t /*item*/, uint16_t /*serial*/,
-                            uint8_t /*count*/) override {}
-  bool HalvedLeapMap() override { return false; }
-  bool SeaMapBlocks(int32_t /*y*/, int32_t /*x*/) override { return false; }
-  uint8_t CommandFormMode() override { return 0; }
-  void PressMainButton(int32_t /*button*/) override {}
-  void ClearOwnPendingBattleItem() override {}
-  void SendPetItemCmd(uint8_t /*sub*/, const std::string& /*text*/, int32_t /*x*/, int32_t /*y*/) override {}
-  int32_t OwnPersonKind() override { return 0; }
-  uint16_t OwnLightSkillLevel() override { return 0; }
-  std::optional<std::string> OwnerEscortName(int32_t /*ownerId*/) override { return {}; }
   int32_t OwnRoleWord(int32_t /*index*/) override { return 0; }
-  std::optional<uint16_t> ScenePersonWeapon(int32_t /*personId*/) override { return {}; }
+  // The own mercenary's record has no control flag.
+  void SetOwnMercenaryControlled() override {}
+  // The stage controller keeps no halved-leap byte: no message sets it.
+  bool HalvedLeapMap() override { return false; }
+  // The own character keeps no sea map of cells.
+  bool SeaMapBlocks(int32_t /*y*/, int32_t /*x*/) override { return false; }
+  // The command window keeps no mode byte: no message sets it.
+  uint8_t CommandFormMode() override { return 0; }
+  // The own character keeps no pending battle-item byte.
+  void ClearOwnPendingBattleItem() override {}
+  // The own person keeps no hero kind in the numbers the hero battle compares.
+  int32_t OwnPersonKind() override { return 0; }
+  // The own character keeps no light-skill level: no message sets it.
+  uint16_t OwnLightSkillLevel() override { return 0; }
+  // The own character keeps no firearm ammunition word nor reload byte: no message sets them.
   uint16_t OwnAmmunitionWord() override { return 0; }
   uint8_t OwnReloadByte() override { return 0; }
-  bool OwnPillTimerArmed(int32_t /*pill*/) override { return false; }
-  void StartOwnPillTimer(int32_t /*pill*/, int32_t /*period*/) override {}
+  // The character's settings hold no automatic-use setting of the training pills.
   bool OwnPillAutoUseSetting(int32_t /*pill*/) override { return false; }
-  void SetOwnPillAutoUseFlag(int32_t /*pill*/) override {}
-  void ClearOwnStatusWords(int32_t /*keptKind*/) override {}
+  // The own character keeps no diagnostic flag byte.
   bool OwnDiagnosticFlag() override { return false; }
+  // The NPC definitions' walk byte lies at no place the table names.
   uint8_t NpcWalkByte(int32_t /*defIndex*/) override { return 0; }
+  // The stage controller keeps no guardian-beast bytes: no message sets them.
   uint8_t GuardianBeastFlag(int32_t /*which*/) override { return 0; }
 };
 

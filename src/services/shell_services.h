@@ -87,6 +87,10 @@ class TShellServices {
   // Either of the two cheap-art switches the server turns on and off (169/47): the special arts then
   // cost a tenth.
   virtual bool ArtCostReduced() = 0;
+  // The worn-item rule's item 27173 is worn (the own fighter's move range is halved), and the full
+  // range it keeps to give back when the item comes off.
+  virtual bool MoveHalvingItemWorn() = 0;
+  virtual void KeepFullMoveRange(uint8_t /*range*/) = 0;
   // The level byte of headquarters building record 1..8 that the stage controller keeps (0 for none).
   virtual uint8_t HeadquartersBuildingLevel(int32_t /*record*/) = 0;
   // Per-character settings: the chat log's kind colour 1..8 (white outside).

@@ -109,6 +109,12 @@ class Tqo_GameSet {
   // The pet-trade switch: pet trade offers are taken while it is not 0. No numbered setting holds it,
   // so it stays on unless the player turns it off. Not kept in the character's files.
   uint8_t PetTradeSwitch = 1;
+  // The safe-trade switch: the safe-trade command works while it is not 0. No numbered setting holds
+  // it, so it stays on unless the player turns it off. Not kept in the character's files.
+  uint8_t SafeTradeSwitch = 1;
+  // The servant flag: a merchant has hired a servant (message 158/52) and not dismissed him (158/53).
+  // Not kept in the character's files.
+  uint8_t ServantFlag = 0;
   // --- lottery: the number lottery's draw animation: while it is on (and no battle runs) a draw result
   // plays the animation, else the result is written to the chat log. Off unless the player turns it on.
   // Not kept in the character's files.

@@ -14,6 +14,8 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/qo_man.h"
+#include "actors/view/map_ctrl.h"
+#include "battle/events/famous_fight_windows.h"
 #include "common/common_data.h"
 #include "common/format.h"
 #include "common/language.h"
@@ -24,6 +26,7 @@
 #include "features/commerce/reward_bag.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_form.h"
+#include "features/games/dice_tables.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/martial/inner_force.h"
@@ -55,6 +58,7 @@
 #include "hud/command_world_without_features.h"
 #include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
+#include "items/item_form.h"
 #include "link/server_link.h"
 #include "media/glyph_files.h"
 #include "scene/firework_services.h"
@@ -71,6 +75,7 @@
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/table_game_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "tools/month_card_form.h"
@@ -714,43 +719,107 @@ class TLiveCommandWorld : public TCommandWorld {
   }
 
  public:
-  // TCommandFamilyWorld members answered as nothing here:
-  bool TeamInSceneTable() override { return false; }
-  bool GhostShip() override { return false; }
-  bool PotionTimerRunning() override { return false; }
-  bool SecondRegionFlag() override { return false; }
-  int32_t MapWidth() override { return 0; }
-  int32_t MapHeight() override { return 0; }
-  bool BasicInnerArtTrained() override { return false; }
-  bool WearsGift() override { return false; }
-  bool ActionBlocker(int32_t /*question*/) override { return false; }
-  bool TradeLock() override { return false; }
-  bool SafeTradeSwitch() override { return false; }
-  bool DiceTableExists() override { return false; }
-  uint32_t TrainingTick() override { return 0; }
-  void SetTrainingTick(uint32_t /*tick*/) override {}
-  int32_t NpcIdOfGroup(int32_t /*group*/) override { return -1; }
-  bool IsWithinReach(int32_t /*personId*/) override { return true; }
-  void ClearSpecialAction() override {}
-  void SetWaitingForFight() override {}
-  void SetTalismanTick(uint32_t /*tick*/) override {}
-  void RunSceneEventAction(int32_t /*action*/) override {}
-  void StartMapEffect(int32_t /*effect*/) override {}
-  void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
-                     int32_t /*kind*/) override {}
+  // --- the own ship, the map, the own person and the pointer's fire shows
+  // The ghost ship is the sea manager's current ship of kind 7.
+  bool GhostShip() override { return SeaServices != nullptr && SeaServices->CurrentShipIsKind7(); }
+  int32_t MapWidth() override { return qo_MapCtrl != nullptr ? qo_MapCtrl->MapWidth : 0; }
+  int32_t MapHeight() override { return qo_MapCtrl != nullptr ? qo_MapCtrl->MapHeight : 0; }
+  // The item window's blocker of an action (a person that must not come along).
+  bool ActionBlocker(int32_t question) override {
+    return qo_ItemForm != nullptr && qo_ItemForm->GetActionBlocker(question) != 0;
+  }
+  // A gift (23045, 23046) among the own character's worn items.
+  bool WearsGift() override {
+    if (qo_Role == nullptr) return false;
+    return std::any_of(qo_Role->Equipment.begin(), qo_Role->Equipment.end(),
+                       [](const EquipSlot& slot) { return slot.item == 23045 || slot.item == 23046; });
+  }
+  // The recruit's reach is the walk's: on the own map and reachable on the scene's grid.
+  bool IsWithinReach(int32_t personId) override {
+    return qo_ManManager != nullptr && qo_ManManager->CanReach(personId);
+  }
+  // The inner-force drill keeps the tick of its last request, so that requests come 5 s apart.
+  uint32_t TrainingTick() override { return trainingTick_; }
+  void SetTrainingTick(uint32_t tick) override { trainingTick_ = tick; }
+  // The basic inner art (the basic art of the inner art's class) has a level or some experience.
+  bool BasicInnerArtTrained() override {
+    if (qo_Role == nullptr) return false;
+    const BasicSkillRecord& art = qo_Role->BasicSkills[TDox_UseForce::kInnerArtSlot];
+    return art.level != 0 || art.proficiency != 0;
+  }
+  // A spar request sent: the stage controller waits for the fight.
+  void SetWaitingForFight() override {
+    if (ShellServices != nullptr) ShellServices->SetWaitingForFight();
+  }
+  // The theme fireworks (37013..37015) run the map view's themed stream; the other fireworks one show
+  // at the pointer with the item's spread and the random kind.
+  void StartMapEffect(int32_t effect) override {
+    if (qo_MapCtrl == nullptr) return;
+    qo_MapCtrl->FireShowCounter = 0;
+    qo_MapCtrl->FireShowTheme = static_cast<uint8_t>(effect);
+    qo_MapCtrl->FireShowRunning = 1;
+  }
+  void StartFireShow(int32_t screenX, int32_t screenY, int32_t fireworkByte, int32_t kind) override {
+    if (qo_MapCtrl == nullptr) return;
+    qo_MapCtrl->FireShowCounter = kSingleFireShowCounter;
+    qo_MapCtrl->FireShowRunning = 1;
+    qo_MapCtrl->StartFireShow(screenX, screenY, kind, fireworkByte);
+  }
+
+  // --- the windows, the own person and the settings the command menu's own commands ask
+  bool ClanSignUpOpen() override { return zeb_FamousFight != nullptr; }
+  // Either dice table of scene mode 4 is there.
+  bool DiceTableExists() override { return vo_DiceHandle != nullptr || vo_MultiDiceHandle != nullptr; }
+  bool SharkRaceLobbyShown() override {
+    return TableGameServices != nullptr && TableGameServices->SharkRaceMenuShown();
+  }
+  // Of the windows the command menu opens only the quiz score menu is asked after.
+  bool WindowExists(TWindow window) override {
+    return window == TWindow::PointsQuiz && zeb_Inquire_QA != nullptr;
+  }
+  // The own person is hidden while any of the low six bits of its hidden-state byte is set.
+  bool OwnHidden() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr && own->Kind() != 0;
+  }
+  bool PetCarriesGoods() override {
+    return qo_Role != nullptr && (qo_Role->CurPetMoney() > 0 || qo_Role->CurPetHasItems());
+  }
+  // The contest flag the server sets (message 153, code 3).
+  bool InContest() override { return qo_Role != nullptr && qo_Role->ContestFlag != 0; }
+  bool ServantFlag() override { return qo_GameSet != nullptr && qo_GameSet->ServantFlag != 0; }
+  void SetServantFlag(bool flag) override {
+    if (qo_GameSet != nullptr) qo_GameSet->ServantFlag = flag ? 1 : 0;
+  }
+  bool SafeTradeSwitch() override { return qo_GameSet != nullptr && qo_GameSet->SafeTradeSwitch != 0; }
+  bool PageBoyFlag() override { return qo_Role != nullptr && qo_Role->BookBoyHired != 0; }
+  void SetPageBoyFlag(bool flag) override {
+    if (qo_Role != nullptr) qo_Role->BookBoyHired = flag ? 1 : 0;
+  }
+
+ private:
+  // A show counter of 1000 starts no stream: only the single show runs.
+  static constexpr int16_t kSingleFireShowCounter = 1000;
+  uint32_t trainingTick_ = 0;
 
  public:
-  // TCommandWorld members answered as nothing here:
-  bool ClanSignUpOpen() override { return false; }
-  bool SharkRaceLobbyShown() override { return false; }
-  bool WindowExists(TWindow /*window*/) override { return false; }
-  bool OwnHidden() override { return false; }
-  bool PetCarriesGoods() override { return false; }
-  bool InContest() override { return false; }
-  bool ServantFlag() override { return false; }
-  void SetServantFlag(bool /*flag*/) override {}
-  bool PageBoyFlag() override { return false; }
-  void SetPageBoyFlag(bool /*flag*/) override {}
+  // TCommandFamilyWorld members answered as nothing here:
+  // The scene keeps no team table of its persons: no message fills it.
+  bool TeamInSceneTable() override { return false; }
+  // The own character keeps no potion timers: no message starts them.
+  bool PotionTimerRunning() override { return false; }
+  // The login reply sets no second region flag this client reads.
+  bool SecondRegionFlag() override { return false; }
+  // The stage controller keeps no trade lock: no message sets it.
+  bool TradeLock() override { return false; }
+  // The NPCs of the scene keep no group value.
+  int32_t NpcIdOfGroup(int32_t /*group*/) override { return -1; }
+  // The own person keeps no special action to clear.
+  void ClearSpecialAction() override {}
+  // No step reads the tick the talisman arts keep.
+  void SetTalismanTick(uint32_t /*tick*/) override {}
+  // The scene's events give no action this command could run.
+  void RunSceneEventAction(int32_t /*action*/) override {}
 };
 
 }  // namespace

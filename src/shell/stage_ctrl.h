@@ -234,6 +234,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t TestArtId() override;
   uint32_t FrameRate() override;
   bool ArtCostReduced() override { return ContestTables.CheapArtOn(); }
+  bool MoveHalvingItemWorn() override { return MoveHalvingItemHeld; }
+  void KeepFullMoveRange(uint8_t range) override { SavedMoveRange = range; }
   uint8_t HeadquartersBuildingLevel(int32_t record) override;
   // The system menu's switches and the player's own leave (SendLeaveGame).
   int32_t OnlineTimeUnits() override { return OnlineTimeValue; }

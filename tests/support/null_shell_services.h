@@ -44,6 +44,8 @@ class TNullShellServices : public TShellServices {
   int32_t TestArtId() override { return 0; }
   uint32_t FrameRate() override { return 0; }
   bool ArtCostReduced() override { return false; }
+  bool MoveHalvingItemWorn() override { return false; }
+  void KeepFullMoveRange(uint8_t /*range*/) override {}
   uint8_t HeadquartersBuildingLevel(int32_t /*record*/) override { return 0; }
   uint16_t ChatKindColour(int32_t /*number*/) override { return 0xFFFF; }
   int32_t ShortcutPage() override { return 0; }

@@ -552,7 +552,11 @@ class Tqo_Role {
   int32_t CountFreeItemWithFlag(uint16_t item, uint8_t grade) const;
   int32_t CountItemVariant(uint16_t item, uint16_t valueWord, uint8_t uses) const;
   int32_t CountItemUses(uint16_t item, uint8_t uses) const;
-  bool CountUsableItems(uint16_t item, int32_t comparison, int64_t number, bool fullOnly) const;
+  // The usable pieces of the item in its bag (with `fullOnly` only those at their full uses) and worn.
+  int32_t CountUsablePieces(uint16_t item, bool fullOnly) const;
+  bool CountUsableItems(uint16_t item, int32_t comparison, int64_t number, bool fullOnly) const {
+    return CompareValues(CountUsablePieces(item, fullOnly), comparison, number);
+  }
   bool TestItemCount(uint16_t item, int32_t comparison, int64_t number) const {
     return CountUsableItems(item, comparison, number, false);
   }

@@ -110,8 +110,8 @@ int32_t Tqo_Role::CountItemUses(uint16_t item, uint8_t uses) const {
       [&](const BagSlot& slot) { return slot.item == item && slot.uses == uses && IsFreeState(bag, slot); }));
 }
 
-bool Tqo_Role::CountUsableItems(uint16_t item, int32_t comparison, int64_t number, bool fullOnly) const {
-  int64_t count = 0;
+int32_t Tqo_Role::CountUsablePieces(uint16_t item, bool fullOnly) const {
+  int32_t count = 0;
   const int32_t bag = BagOfItem(item);
   if (bag != 0) {
     const uint8_t maxUses = ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
@@ -126,9 +126,9 @@ bool Tqo_Role::CountUsableItems(uint16_t item, int32_t comparison, int64_t numbe
       ++count;
     }
   }
-  count += std::count_if(Equipment.begin(), Equipment.end(),
-                         [item](const EquipSlot& slot) { return slot.item == item; });
-  return CompareValues(count, comparison, number);
+  count += static_cast<int32_t>(std::count_if(Equipment.begin(), Equipment.end(),
+                                              [item](const EquipSlot& slot) { return slot.item == item; }));
+  return count;
 }
 
 uint8_t Tqo_Role::GetBagFiveGrade(uint16_t item) const {
