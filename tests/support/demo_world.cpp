@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <sstream>
 
 #include "common/format.h"
 #include "common/message_fields.h"
@@ -438,6 +439,44 @@ void WriteDemoHousePieces(const ScratchDir& resources) {
   resources.Write("pic/HomeObj.mrg", MakeMrgArchive(pictures));
 }
 
+// A signpost of the demo world: a board with its name in the block font on a post, 8-bit with the key
+// colour round it.
+std::string DemoSignPicture(const std::string& label) {
+  Canvas probe(1, 1, kInk);
+  const int board = probe.TextWidth(label, 1) + 10;
+  Canvas c(board, 34, {0, 0, 0});
+  c.Fill(board / 2 - 2, 16, 4, 18, {110, 70, 35});
+  c.Fill(0, 0, board, 16, {150, 100, 50});
+  c.Frame(0, 0, board, 16, 1, kGold);
+  c.Text(5, 4, label, 1, kPaper);
+  return c.Paletted8Entry();
+}
+
+constexpr uint16_t kDemoSignHeight = 34;
+
+std::string DemoSignName(size_t spot) {
+  return "DemoSign" + std::to_string(spot);
+}
+
+// The event answer (message 111) that the own person's walking onto spot `event` sends: the map word of
+// the demo scene and the event word, the sum and the sequence number between them matching any bytes.
+std::string DemoSpotTrigger(int32_t event) {
+  const std::string map = Hex(Int16ToLeBytes(kDemoWorldScene));
+  return "6F ?? ?? ?? ?? " + map + " ?? ?? ?? ?? " + Hex(Int16ToLeBytes(static_cast<uint16_t>(event)));
+}
+
+// A scenario text's server messages as standing replies to `trigger` (its own standing replies kept,
+// its waits and comments left out): the same messages, sent when the player asks for them.
+std::string AsRepliesTo(const std::string& trigger, const std::string& text) {
+  std::istringstream lines(text);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("send ", 0) == 0) out += "reply " + trigger + " : " + line.substr(5) + "\n";
+    if (line.rfind("reply ", 0) == 0) out += line + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y) {
@@ -469,17 +508,64 @@ std::string DemoWorldSceneBytes() {
   const std::pair<uint16_t, uint16_t> trees[] = {{420, 480}, {520, 780},  {980, 500}, {1060, 820},
                                                  {300, 700}, {1150, 640}, {700, 900}, {880, 380}};
   for (const auto& [x, bottom] : trees) map.layers[1].push_back(element("DemoTree", 64, 112, x, bottom));
+  // The calm world's signposts, each just above its spot.
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const DemoSpot& spot = spots[i];
+    const std::string name = DemoSignName(i);
+    const uint16_t width = static_cast<uint16_t>(Canvas(1, 1, kInk).TextWidth(spot.label, 1) + 10);
+    map.layers[1].push_back(SceneMapElementFixture{.pictureName = name,
+                                                   .frameWidth = width,
+                                                   .frameHeight = kDemoSignHeight,
+                                                   .x = static_cast<uint16_t>(spot.x - width / 2),
+                                                   .y = static_cast<uint16_t>(spot.y - 20 - kDemoSignHeight),
+                                                   .sortRow = static_cast<int16_t>(spot.y / 20 - 2)});
+  }
   return map.Bytes();
 }
 
 std::vector<MrgFixtureEntry> DemoWorldPictures() {
-  return {{"DemoHouse", HousePicture()}, {"DemoTree", TreePicture()}};
+  std::vector<MrgFixtureEntry> pictures = {{"DemoHouse", HousePicture()}, {"DemoTree", TreePicture()}};
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i)
+    pictures.push_back({DemoSignName(i), DemoSignPicture(spots[i].label)});
+  return pictures;
+}
+
+// A person's shadow of 24 x 6 pixels per frame: a dark oval at the feet, the same in every frame.
+PartEntryFixture DemoShadow() {
+  PartEntryFixture part;
+  part.palette = {0, DemoRgb565(30, 40, 25)};
+  for (int32_t d = 0; d < 8; ++d) {
+    for (int32_t k = 0; k < 8; ++k) {
+      PartFrameFixture f;
+      f.width = 24;
+      f.height = 6;
+      f.x = -12;
+      f.y = 0;
+      f.indices.assign(24 * 6, 0);
+      for (int32_t y = 0; y < 6; ++y) {
+        for (int32_t x = 0; x < 24; ++x) {
+          const int32_t dx = x - 12, dy = 2 * (y - 3);
+          if (dx * dx + 4 * dy * dy <= 120) f.indices[static_cast<size_t>(y * 24 + x)] = 1;
+        }
+      }
+      part.frames.push_back(f);
+    }
+  }
+  return part;
 }
 
 std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
   const uint16_t coat = model == 1 ? DemoRgb565(40, 70, 170) : DemoRgb565(170, 40, 60);
   const std::string prefix = "role\\m" + std::to_string(model) + "0000.cp";
-  return {{prefix + "1", DemoBody(coat, true).Bytes()}, {prefix + "7", DemoBody(coat, false).Bytes()}};
+  // The shadows the renderer asks for beside the bodies ("role\b10s.cp1" for model 1).
+  const std::string shadow = "role\\b" + std::to_string(model) + "0s.cp";
+  const std::string shadowBytes = DemoShadow().Bytes();
+  return {{prefix + "1", DemoBody(coat, true).Bytes()},
+          {prefix + "7", DemoBody(coat, false).Bytes()},
+          {shadow + "1", shadowBytes},
+          {shadow + "7", shadowBytes}};
 }
 
 std::vector<MrgFixtureEntry> DemoPanelPictures() {
@@ -543,6 +629,19 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .width = 40,
                              .height = 40,
                              .events = {0}});
+  // The calm world's spots: event k (1..) of spot k - 1 answers the server (effect kind 22), which sends
+  // what the spot names, and steps back like the shop.
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    objects.objects.push_back({.number = static_cast<uint16_t>(3 + i),
+                               .cellX = spots[i].x / 20 - 1,
+                               .cellY = spots[i].y / 20 - 1,
+                               .name = spots[i].label,
+                               .objType = 0,
+                               .width = 40,
+                               .height = 40,
+                               .events = {static_cast<int32_t>(1 + i)}});
+  }
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
   // Once the shop closes, effect 1 puts the character back where it arrived: the object fires while the
   // character stands on it, so without the step back a closed shop would open again at once.
@@ -551,6 +650,11 @@ void WriteDemoWorld(const ScratchDir& resources) {
   shop.effects.push_back(TLir_Effect{.Kind = 10, .Code = kDemoShopNumber});
   shop.effects.push_back(TLir_Effect{
       .Kind = 3, .SceneId = kDemoWorldScene, .CellX = kDemoOwnX / 20, .CellY = kDemoOwnY / 20, .Facing = 4});
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const int32_t answer = static_cast<int32_t>(shop.effects.size());
+    shop.events.push_back({.name = "spot", .status = 1, .effects = {answer, 1}});
+    shop.effects.push_back(TLir_Effect{.Kind = 22});
+  }
   WritePackedArchive(resources, "pic/EvtMrg3.mrg", {{MapEntryName(kDemoWorldScene), shop.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
@@ -576,6 +680,43 @@ const std::vector<DemoPerson>& DemoPersons() {
       {5005, 1, 640, 620, 760, 560, "Stone"},
   };
   return persons;
+}
+
+const std::vector<DemoSpot>& DemoSpots() {
+  // Round the arrival point (800, 620), one to a direction, so that the walk to one passes no other (the
+  // shop lies west at 640).
+  static const std::vector<DemoSpot> spots = {
+      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n"},
+      {"TUTORS", 1040, 520, DemoTutorListText()},
+      {"JAIL", 940, 440, DemoJailText()},
+      {"HOME", 820, 400, DemoHouseText(0)},
+      {"MALL", 540, 440, DemoMallText()},
+      {"PRIZES", 480, 520, DemoPrizeText()},
+      {"SAFE BOX", 480, 690, DemoSafeBoxListText()},
+      {"STORAGE", 620, 730, DemoSafeBoxStorageText()},
+      {"POINTS", 800, 740, DemoAttributePointsText()},
+      {"RADAR", 960, 730, DemoRadarText()},
+      {"RANKS", 1100, 690, DemoOrgRankText()},
+  };
+  return spots;
+}
+
+std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) {
+  std::string text = DemoShopText();
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i)
+    text += AsRepliesTo(DemoSpotTrigger(static_cast<int32_t>(1 + i)), spots[i].text);
+  // The ticker lines at entry (result code 100 posts its text): where the windows are.
+  // Both go out once the own character stands in the world, after the first round of walking.
+  const auto ticker = [](const std::string& line) { return "send 26 64 " + Hex(line) + "\n"; };
+  const std::string where = "# Where to go: the ticker says it.\n" +
+                            ticker(GB("走到路牌上, 就会打开它写的功能; 商店在左边")) +
+                            ticker("Walk onto a signpost to open what it names; the shop is to the left");
+  std::string world = DemoWorldScenarioText(values, walks);
+  const std::string firstRound = "wait 1500\n";
+  const size_t after = world.find(firstRound);
+  world.insert(after == std::string::npos ? world.size() : after + firstRound.size(), where);
+  return text + world + DemoFollowingPetText();
 }
 
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
@@ -668,6 +809,10 @@ std::string DemoPrizeText() {
 }
 
 std::string DemoSafeBoxText() {
+  return DemoSafeBoxListText() + DemoSafeBoxStorageText();
+}
+
+std::string DemoSafeBoxListText() {
   // The safe box's withdrawal list (185 with sub-code 36): 7-byte item records (id, second value, grade,
   // count); the entry of count 0 keeps its place but shows no row.
   const auto record = [](uint16_t item, uint8_t grade, uint16_t count) {
@@ -680,7 +825,6 @@ std::string DemoSafeBoxText() {
           Hex(record(kWorldEntryAntidote, 1, 12) + record(kWorldEntrySword, 1, 0) +
               record(kWorldEntrySword, 3, 1)) +
           "\n";
-  text += DemoSafeBoxStorageText();
   return text;
 }
 
