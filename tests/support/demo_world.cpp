@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "common/format.h"
@@ -20,6 +21,7 @@
 #include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
+#include "support/lzss_packer.h"
 #include "support/org_rank_bodies.h"
 #include "support/person_records.h"
 #include "support/pet_bodies.h"
@@ -439,6 +441,70 @@ void WriteDemoHousePieces(const ScratchDir& resources) {
   resources.Write("pic/HomeObj.mrg", MakeMrgArchive(pictures));
 }
 
+// A figure part whose frames all show one drawing of w x h pixels centred on the figure's point: `paint`
+// gives each pixel's palette index (0 the key colour). Packed once, as every frame is the same.
+PartEntryFixture DemoDrawnFigure(int32_t perDirection, uint16_t w, uint16_t h, std::vector<uint16_t> palette,
+                                 const std::function<uint8_t(int32_t x, int32_t y)>& paint) {
+  PartEntryFixture part;
+  part.palette = std::move(palette);
+  PartFrameFixture f;
+  f.x = static_cast<int16_t>(-w / 2);
+  f.y = static_cast<int16_t>(-h / 2);
+  f.width = w;
+  f.height = h;
+  f.indices.assign(size_t{w} * h, 0);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) f.indices[static_cast<size_t>(y * w + x)] = paint(x, y);
+  const std::vector<uint8_t> packed = LzssPack(f.indices, false);
+  for (int32_t k = 0; k < 8 * perDirection; ++k) {
+    part.frames.push_back(f);
+    part.packedOf[k] = std::string(packed.begin(), packed.end());
+  }
+  return part;
+}
+
+// A ship of the sea's figures: a hull of its colour with a dark rail, a mast with a cream sail and a red
+// pennant, drawn in the box the plain hull filled.
+std::string DemoShipFigure(uint16_t w, uint16_t h, uint16_t hull) {
+  return DemoDrawnFigure(
+             4, w, h, {0, hull, DemoRgb565(50, 35, 25), DemoRgb565(235, 225, 195), DemoRgb565(200, 40, 30)},
+             [w, h](int32_t x, int32_t y) -> uint8_t {
+               const int32_t deck = h * 3 / 5, mast = w / 2;
+               if (y >= deck) {
+                 // The hull narrows towards the keel.
+                 const int32_t inset = (y - deck) * w / (4 * (h - deck + 1));
+                 if (x < inset || x >= w - inset) return 0;
+                 return y < deck + 3 ? 2 : 1;
+               }
+               if (std::abs(x - mast) <= 1 && y >= h / 10) return 2;
+               if (y >= h / 10 && y < h / 10 + 8 && x > mast + 1 && x < mast + 14) return 4;
+               const int32_t sailTop = h / 5, half = (y - sailTop) * w / (3 * (deck - sailTop + 1));
+               if (y >= sailTop && y < deck - 4 && std::abs(x - mast) <= half + 4) return 3;
+               return 0;
+             })
+      .Bytes();
+}
+
+// A carriage of the public transport: a body of its colour under a darker roof, a row of light windows,
+// a door and two dark wheels, in the box the plain body filled.
+std::string DemoCarriageFigure(uint16_t w, uint16_t h, uint16_t body) {
+  const uint16_t roof = static_cast<uint16_t>((body >> 1) & 0x7BEF);
+  return DemoDrawnFigure(8, w, h, {0, body, roof, DemoRgb565(170, 210, 230), DemoRgb565(30, 30, 30)},
+                         [w, h](int32_t x, int32_t y) -> uint8_t {
+                           const int32_t wheelY = h - 10, r = 9;
+                           for (int32_t cx : {w / 5, w - w / 5}) {
+                             const int32_t dx = x - cx, dy = y - wheelY;
+                             if (dx * dx + dy * dy <= r * r) return 4;
+                           }
+                           if (y >= h - 6) return 0;
+                           if (y < 8) return x >= 2 && x < w - 2 ? 2 : 0;
+                           if (y >= 12 && y < 26 && x % 20 >= 4 && x % 20 < 16 && x >= 4 && x < w - 4)
+                             return 3;
+                           return 1;
+                         })
+      .Bytes();
+}
+
 // A signpost of the demo world: a board with its name in the block font on a post, 8-bit with the key
 // colour round it.
 std::string DemoSignPicture(const std::string& label) {
@@ -663,10 +729,10 @@ void WriteDemoWorld(const ScratchDir& resources) {
       {"role\\0102s.cp", DemoBody(armour, false).Bytes()}, {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
       {"role\\0206s.cp", DemoBody(apron, false).Bytes()},  {"role\\0206w.cp", DemoBody(apron, true).Bytes()},
       {"role\\20504s.cp", DemoPetBody(false).Bytes()},     {"role\\20504w.cp", DemoPetBody(true).Bytes()}};
-  // The ships of the demo's sea share the archive.
-  for (MrgFixtureEntry& entry : ShipFigureEntries()) figures.push_back(std::move(entry));
+  // The ships of the demo's sea share the archive, drawn as ships in the boxes of the plain hulls.
+  for (MrgFixtureEntry& entry : ShipFigureEntries(DemoShipFigure)) figures.push_back(std::move(entry));
   // So do the carriages of the demo's public transport (the ferry's figure is a ship's, already there).
-  for (MrgFixtureEntry& entry : VehicleFigureEntries()) {
+  for (MrgFixtureEntry& entry : VehicleFigureEntries(DemoCarriageFigure)) {
     const auto same = [&entry](const MrgFixtureEntry& held) { return held.name == entry.name; };
     if (std::none_of(figures.begin(), figures.end(), same)) figures.push_back(std::move(entry));
   }
