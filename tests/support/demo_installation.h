@@ -18,8 +18,9 @@ struct DemoInstallationReport {
 #include "support/interface_picture_census.h"
 #include "support/mrg_writer.h"
 
-// The captions drawn on the stand-ins of the pictures that carry one in the game (是/否-like OK and Cancel,
-// 买/卖, the main buttons, the system menu), drawn with the CJK font; empty without a font.
+// The captions drawn on the stand-ins of the pictures that carry one in the game (确定/取消 of the OK and
+// Cancel buttons, 买/卖 of the shops' tabs, the main buttons, the system menu's entries), by picture name
+// in lower case, drawn with the CJK font; empty without a font.
 StandInCaptions DemoStandInCaptions(const std::string& fontFile);
 
 // The demo's interface pictures (pic/menu.mrg): the login screen's, the control panel's, and a stand-in
