@@ -138,7 +138,7 @@ TEST_F(ScriptedBattleRunTest, AScriptedBattleLoadsItsGroundAsksForItsOpeningInOr
     EXPECT_NEAR(p.g, ((c >> 5) & 63) * 255 / 63, 8) << column << "," << row;
   }
   EXPECT_LE(ScriptedRunPixelAt(bmp, 110, 200).r, 8);
-  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x1862b20761eb4461ull, "scripted_battle_frame"));
+  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0xac044198b802e081ull, "scripted_battle_frame"));
   EXPECT_EQ(ErrorLogText().find("message 2"), std::string::npos) << ErrorLogText();
 }
 

@@ -17,6 +17,8 @@ struct BlockGlyph {
 
 // The glyph of a character (lower case drawn as capitals); null for one the font lacks.
 const BlockGlyph* FindBlockGlyph(char c);
+// The same with the lower-case letters in their own shapes (the glyph files' fonts, which the chat shows).
+const BlockGlyph* FindBlockGlyphKeepingCase(char c);
 
 struct Rgb {
   uint8_t r, g, b;

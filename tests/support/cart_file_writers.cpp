@@ -121,6 +121,12 @@ std::vector<std::pair<std::string, std::string>> CartFilesFuzzSeeds() {
 }
 
 std::vector<MrgFixtureEntry> VehicleFigureEntries() {
+  return VehicleFigureEntries([](uint16_t width, uint16_t height, uint16_t colour) {
+    return MakeSolidFigurePart(8, width, height, colour).Bytes();
+  });
+}
+
+std::vector<MrgFixtureEntry> VehicleFigureEntries(const FigureDrawer& draw) {
   struct VehicleLook {
     const char* figure;
     uint16_t colour;
@@ -129,7 +135,7 @@ std::vector<MrgFixtureEntry> VehicleFigureEntries() {
   static constexpr VehicleLook kLooks[] = {{"42104", 0x8A22}, {"42106", 0x6180}, {"20605", 0x2129}};
   std::vector<MrgFixtureEntry> entries;
   for (const VehicleLook& look : kLooks) {
-    const std::string frames = MakeSolidFigurePart(8, 120, 80, look.colour).Bytes();
+    const std::string frames = draw(120, 80, look.colour);
     for (const char* action : {"s", "w"})
       entries.push_back({std::string("role\\") + look.figure + action + ".cp", frames});
   }

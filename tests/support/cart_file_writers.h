@@ -10,6 +10,7 @@
 
 #include "features/transport/cart_network.h"
 #include "support/mrg_writer.h"
+#include "support/role_fixtures.h"
 
 // The files' bytes; `count` replaces the stored record count (to describe more or fewer records than
 // are written).
@@ -46,6 +47,8 @@ struct CartNetworkFixture {
 // 20605), standing and moving: solid 120 × 80 frames in their colour around the drawing point, so that
 // the pointer finds a vehicle and a picture shows it.
 std::vector<MrgFixtureEntry> VehicleFigureEntries();
+// The same figures, each vehicle drawn by `draw` in its box and colour.
+std::vector<MrgFixtureEntry> VehicleFigureEntries(const FigureDrawer& draw);
 
 // The input of the fuzz target cart_files: the record counts of the station and route parts as its first
 // two bytes, then the three files one after the other.

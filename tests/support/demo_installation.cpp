@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "common/format.h"
 #include "support/block_canvas.h"
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
@@ -15,6 +16,7 @@
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
+#include "support/font_order_writer.h"
 #include "support/interface_picture_census.h"
 #include "support/jpeg_writer.h"
 #include "support/login_screen.h"
@@ -101,7 +103,44 @@ void WriteDemoTileTextures(const ScratchDir& resources) {
   resources.Write("pic/Lir_J.mrg", MakeMrgArchive({{"Dirt1", TileTexture(earth)}}));
 }
 
+// The captions the game's own pictures carry, by picture name: the dialogs' OK and Cancel, the shops'
+// trade and cancel buttons and their buy and sell tabs, the six main buttons along the right edge (both
+// scripts' names) and the system menu's ten entries (both scripts' names).
+const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
+  static const std::vector<std::pair<std::string, std::string>> captions = [] {
+    std::vector<std::pair<std::string, std::string>> list = {
+        {"yes001", "确定"}, {"yes002", "取消"}, {"buy002", "确定"}, {"buy003", "取消"},
+        {"buy004", "买"},   {"buy004s", "买"},  {"buy005", "卖"},   {"buy005s", "卖"}};
+    const char* const main[] = {"武功", "人物", "物品", "指令", "系统"};
+    for (int i = 0; i < 5; ++i) {
+      list.push_back({"zav0" + std::to_string(36 + i), main[i]});
+      list.push_back({"zav0" + std::to_string(31 + i), main[i]});
+    }
+    // The system menu's entries k = 0..9: the simplified picture "add031s" + k's offset and the traditional
+    // "sys002" + k's offset, in the menu's order.
+    const std::pair<int, const char*> menu[] = {
+        {0, "在线时间"}, {6, "更改密码"}, {2, "新手指南"}, {8, "音乐开关"}, {4, "收听设定"},
+        {5, "音效开关"}, {1, "清除记录"}, {9, "选项设定"}, {3, "聊天显示"}, {7, "离开游戏"}};
+    for (const auto& [offset, text] : menu) {
+      list.push_back({Format("add0%02ds", 31 + offset), text});
+      list.push_back({Format("sys0%02d", 2 + offset), text});
+    }
+    return list;
+  }();
+  return captions;
+}
+
 }  // namespace
+
+StandInCaptions DemoStandInCaptions(const std::string& fontFile) {
+  StandInCaptions captions;
+  if (fontFile.empty()) return captions;
+  for (const auto& [name, text] : DemoCaptionTexts()) {
+    std::vector<std::string> ink = TextInkRows(fontFile, text, 16);
+    if (!ink.empty()) captions[name] = std::move(ink);
+  }
+  return captions;
+}
 
 std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* census) {
   std::vector<MrgFixtureEntry> pictures = LoginScreenPictures();
@@ -130,7 +169,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
       *census += need.name + " " + std::to_string(need.width) + " x " + std::to_string(need.height) + " " +
                  std::to_string(need.frames) + "\n";
   }
-  const std::vector<MrgFixtureEntry> made = InterfaceStandInPictures(needs, pictures);
+  const std::vector<MrgFixtureEntry> made =
+      InterfaceStandInPictures(needs, pictures, DemoStandInCaptions(FindCjkFontFile()));
   if (standIns != nullptr) *standIns = static_cast<int>(made.size());
   pictures.insert(pictures.end(), made.begin(), made.end());
   return pictures;
@@ -155,6 +195,12 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   report.fontFile = FindCjkFontFile();
   if (!report.fontFile.empty()) report.chineseGlyphs = DrawCjkGlyphs(report.fontFile, small, large);
   WriteGlyphFiles(resources, 0, small, large);
+
+  // The font-order tables (empty: the glyph files are in the renderer's own order) and the server list,
+  // which names the demo's one server in the screenshots' names.
+  resources.Write("dat/FontAr.dat", FontOrderFileBytes({}));
+  resources.Write("dat/FontAr_BIG5.dat", FontOrderFileBytes({}));
+  ScratchDir(root / "rarir").Write("server.ini", "Loopback*127.0.0.1*Demo\r\n");
 
   WriteArrivalSceneMaps(resources);
   WriteDemoWorld(resources);

@@ -15,7 +15,13 @@ struct DemoInstallationReport {
 
 #include <vector>
 
+#include "support/interface_picture_census.h"
 #include "support/mrg_writer.h"
+
+// The captions drawn on the stand-ins of the pictures that carry one in the game (确定/取消 of the OK and
+// Cancel buttons, 买/卖 of the shops' tabs, the main buttons, the system menu's entries), by picture name
+// in lower case, drawn with the CJK font; empty without a font.
+StandInCaptions DemoStandInCaptions(const std::string& fontFile);
 
 // The demo's interface pictures (pic/menu.mrg): the login screen's, the control panel's, and a stand-in
 // for every other picture the HUD and the registered windows ask for; `standIns` receives their count.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <sstream>
 
 #include "common/format.h"
 #include "common/message_fields.h"
@@ -19,6 +21,7 @@
 #include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
+#include "support/lzss_packer.h"
 #include "support/org_rank_bodies.h"
 #include "support/person_records.h"
 #include "support/pet_bodies.h"
@@ -438,6 +441,108 @@ void WriteDemoHousePieces(const ScratchDir& resources) {
   resources.Write("pic/HomeObj.mrg", MakeMrgArchive(pictures));
 }
 
+// A figure part whose frames all show one drawing of w x h pixels centred on the figure's point: `paint`
+// gives each pixel's palette index (0 the key colour). Packed once, as every frame is the same.
+PartEntryFixture DemoDrawnFigure(int32_t perDirection, uint16_t w, uint16_t h, std::vector<uint16_t> palette,
+                                 const std::function<uint8_t(int32_t x, int32_t y)>& paint) {
+  PartEntryFixture part;
+  part.palette = std::move(palette);
+  PartFrameFixture f;
+  f.x = static_cast<int16_t>(-w / 2);
+  f.y = static_cast<int16_t>(-h / 2);
+  f.width = w;
+  f.height = h;
+  f.indices.assign(size_t{w} * h, 0);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) f.indices[static_cast<size_t>(y * w + x)] = paint(x, y);
+  const std::vector<uint8_t> packed = LzssPack(f.indices, false);
+  for (int32_t k = 0; k < 8 * perDirection; ++k) {
+    part.frames.push_back(f);
+    part.packedOf[k] = std::string(packed.begin(), packed.end());
+  }
+  return part;
+}
+
+// A ship of the sea's figures: a hull of its colour with a dark rail, a mast with a cream sail and a red
+// pennant, drawn in the box the plain hull filled.
+std::string DemoShipFigure(uint16_t w, uint16_t h, uint16_t hull) {
+  return DemoDrawnFigure(
+             4, w, h, {0, hull, DemoRgb565(50, 35, 25), DemoRgb565(235, 225, 195), DemoRgb565(200, 40, 30)},
+             [w, h](int32_t x, int32_t y) -> uint8_t {
+               const int32_t deck = h * 3 / 5, mast = w / 2;
+               if (y >= deck) {
+                 // The hull narrows towards the keel.
+                 const int32_t inset = (y - deck) * w / (4 * (h - deck + 1));
+                 if (x < inset || x >= w - inset) return 0;
+                 return y < deck + 3 ? 2 : 1;
+               }
+               if (std::abs(x - mast) <= 1 && y >= h / 10) return 2;
+               if (y >= h / 10 && y < h / 10 + 8 && x > mast + 1 && x < mast + 14) return 4;
+               const int32_t sailTop = h / 5, half = (y - sailTop) * w / (3 * (deck - sailTop + 1));
+               if (y >= sailTop && y < deck - 4 && std::abs(x - mast) <= half + 4) return 3;
+               return 0;
+             })
+      .Bytes();
+}
+
+// A carriage of the public transport: a body of its colour under a darker roof, a row of light windows,
+// a door and two dark wheels, in the box the plain body filled.
+std::string DemoCarriageFigure(uint16_t w, uint16_t h, uint16_t body) {
+  const uint16_t roof = static_cast<uint16_t>((body >> 1) & 0x7BEF);
+  return DemoDrawnFigure(8, w, h, {0, body, roof, DemoRgb565(170, 210, 230), DemoRgb565(30, 30, 30)},
+                         [w, h](int32_t x, int32_t y) -> uint8_t {
+                           const int32_t wheelY = h - 10, r = 9;
+                           for (int32_t cx : {w / 5, w - w / 5}) {
+                             const int32_t dx = x - cx, dy = y - wheelY;
+                             if (dx * dx + dy * dy <= r * r) return 4;
+                           }
+                           if (y >= h - 6) return 0;
+                           if (y < 8) return x >= 2 && x < w - 2 ? 2 : 0;
+                           if (y >= 12 && y < 26 && x % 20 >= 4 && x % 20 < 16 && x >= 4 && x < w - 4)
+                             return 3;
+                           return 1;
+                         })
+      .Bytes();
+}
+
+// A signpost of the demo world: a board with its name in the block font on a post, 8-bit with the key
+// colour round it.
+std::string DemoSignPicture(const std::string& label) {
+  Canvas probe(1, 1, kInk);
+  const int board = probe.TextWidth(label, 1) + 10;
+  Canvas c(board, 34, {0, 0, 0});
+  c.Fill(board / 2 - 2, 16, 4, 18, {110, 70, 35});
+  c.Fill(0, 0, board, 16, {150, 100, 50});
+  c.Frame(0, 0, board, 16, 1, kGold);
+  c.Text(5, 4, label, 1, kPaper);
+  return c.Paletted8Entry();
+}
+
+constexpr uint16_t kDemoSignHeight = 34;
+
+std::string DemoSignName(size_t spot) {
+  return "DemoSign" + std::to_string(spot);
+}
+
+// The event answer (message 111) that the own person's walking onto spot `event` sends: the map word of
+// the demo scene and the event word, the sum and the sequence number between them matching any bytes.
+std::string DemoSpotTrigger(int32_t event) {
+  const std::string map = Hex(Int16ToLeBytes(kDemoWorldScene));
+  return "6F ?? ?? ?? ?? " + map + " ?? ?? ?? ?? " + Hex(Int16ToLeBytes(static_cast<uint16_t>(event)));
+}
+
+// A scenario text's server messages as standing replies to `trigger` (its own standing replies kept,
+// its waits and comments left out): the same messages, sent when the player asks for them.
+std::string AsRepliesTo(const std::string& trigger, const std::string& text) {
+  std::istringstream lines(text);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("send ", 0) == 0) out += "reply " + trigger + " : " + line.substr(5) + "\n";
+    if (line.rfind("reply ", 0) == 0) out += line + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y) {
@@ -469,17 +574,64 @@ std::string DemoWorldSceneBytes() {
   const std::pair<uint16_t, uint16_t> trees[] = {{420, 480}, {520, 780},  {980, 500}, {1060, 820},
                                                  {300, 700}, {1150, 640}, {700, 900}, {880, 380}};
   for (const auto& [x, bottom] : trees) map.layers[1].push_back(element("DemoTree", 64, 112, x, bottom));
+  // The calm world's signposts, each just above its spot.
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const DemoSpot& spot = spots[i];
+    const std::string name = DemoSignName(i);
+    const uint16_t width = static_cast<uint16_t>(Canvas(1, 1, kInk).TextWidth(spot.label, 1) + 10);
+    map.layers[1].push_back(SceneMapElementFixture{.pictureName = name,
+                                                   .frameWidth = width,
+                                                   .frameHeight = kDemoSignHeight,
+                                                   .x = static_cast<uint16_t>(spot.x - width / 2),
+                                                   .y = static_cast<uint16_t>(spot.y - 20 - kDemoSignHeight),
+                                                   .sortRow = static_cast<int16_t>(spot.y / 20 - 2)});
+  }
   return map.Bytes();
 }
 
 std::vector<MrgFixtureEntry> DemoWorldPictures() {
-  return {{"DemoHouse", HousePicture()}, {"DemoTree", TreePicture()}};
+  std::vector<MrgFixtureEntry> pictures = {{"DemoHouse", HousePicture()}, {"DemoTree", TreePicture()}};
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i)
+    pictures.push_back({DemoSignName(i), DemoSignPicture(spots[i].label)});
+  return pictures;
+}
+
+// A person's shadow of 24 x 6 pixels per frame: a dark oval at the feet, the same in every frame.
+PartEntryFixture DemoShadow() {
+  PartEntryFixture part;
+  part.palette = {0, DemoRgb565(30, 40, 25)};
+  for (int32_t d = 0; d < 8; ++d) {
+    for (int32_t k = 0; k < 8; ++k) {
+      PartFrameFixture f;
+      f.width = 24;
+      f.height = 6;
+      f.x = -12;
+      f.y = 0;
+      f.indices.assign(24 * 6, 0);
+      for (int32_t y = 0; y < 6; ++y) {
+        for (int32_t x = 0; x < 24; ++x) {
+          const int32_t dx = x - 12, dy = 2 * (y - 3);
+          if (dx * dx + 4 * dy * dy <= 120) f.indices[static_cast<size_t>(y * 24 + x)] = 1;
+        }
+      }
+      part.frames.push_back(f);
+    }
+  }
+  return part;
 }
 
 std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
   const uint16_t coat = model == 1 ? DemoRgb565(40, 70, 170) : DemoRgb565(170, 40, 60);
   const std::string prefix = "role\\m" + std::to_string(model) + "0000.cp";
-  return {{prefix + "1", DemoBody(coat, true).Bytes()}, {prefix + "7", DemoBody(coat, false).Bytes()}};
+  // The shadows the renderer asks for beside the bodies ("role\b10s.cp1" for model 1).
+  const std::string shadow = "role\\b" + std::to_string(model) + "0s.cp";
+  const std::string shadowBytes = DemoShadow().Bytes();
+  return {{prefix + "1", DemoBody(coat, true).Bytes()},
+          {prefix + "7", DemoBody(coat, false).Bytes()},
+          {shadow + "1", shadowBytes},
+          {shadow + "7", shadowBytes}};
 }
 
 std::vector<MrgFixtureEntry> DemoPanelPictures() {
@@ -543,6 +695,19 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .width = 40,
                              .height = 40,
                              .events = {0}});
+  // The calm world's spots: event k (1..) of spot k - 1 answers the server (effect kind 22), which sends
+  // what the spot names, and steps back like the shop.
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    objects.objects.push_back({.number = static_cast<uint16_t>(3 + i),
+                               .cellX = spots[i].x / 20 - 1,
+                               .cellY = spots[i].y / 20 - 1,
+                               .name = spots[i].label,
+                               .objType = 0,
+                               .width = 40,
+                               .height = 40,
+                               .events = {static_cast<int32_t>(1 + i)}});
+  }
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
   // Once the shop closes, effect 1 puts the character back where it arrived: the object fires while the
   // character stands on it, so without the step back a closed shop would open again at once.
@@ -551,6 +716,11 @@ void WriteDemoWorld(const ScratchDir& resources) {
   shop.effects.push_back(TLir_Effect{.Kind = 10, .Code = kDemoShopNumber});
   shop.effects.push_back(TLir_Effect{
       .Kind = 3, .SceneId = kDemoWorldScene, .CellX = kDemoOwnX / 20, .CellY = kDemoOwnY / 20, .Facing = 4});
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const int32_t answer = static_cast<int32_t>(shop.effects.size());
+    shop.events.push_back({.name = "spot", .status = 1, .effects = {answer, 1}});
+    shop.effects.push_back(TLir_Effect{.Kind = 22});
+  }
   WritePackedArchive(resources, "pic/EvtMrg3.mrg", {{MapEntryName(kDemoWorldScene), shop.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
@@ -559,10 +729,10 @@ void WriteDemoWorld(const ScratchDir& resources) {
       {"role\\0102s.cp", DemoBody(armour, false).Bytes()}, {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
       {"role\\0206s.cp", DemoBody(apron, false).Bytes()},  {"role\\0206w.cp", DemoBody(apron, true).Bytes()},
       {"role\\20504s.cp", DemoPetBody(false).Bytes()},     {"role\\20504w.cp", DemoPetBody(true).Bytes()}};
-  // The ships of the demo's sea share the archive.
-  for (MrgFixtureEntry& entry : ShipFigureEntries()) figures.push_back(std::move(entry));
+  // The ships of the demo's sea share the archive, drawn as ships in the boxes of the plain hulls.
+  for (MrgFixtureEntry& entry : ShipFigureEntries(DemoShipFigure)) figures.push_back(std::move(entry));
   // So do the carriages of the demo's public transport (the ferry's figure is a ship's, already there).
-  for (MrgFixtureEntry& entry : VehicleFigureEntries()) {
+  for (MrgFixtureEntry& entry : VehicleFigureEntries(DemoCarriageFigure)) {
     const auto same = [&entry](const MrgFixtureEntry& held) { return held.name == entry.name; };
     if (std::none_of(figures.begin(), figures.end(), same)) figures.push_back(std::move(entry));
   }
@@ -576,6 +746,43 @@ const std::vector<DemoPerson>& DemoPersons() {
       {5005, 1, 640, 620, 760, 560, "Stone"},
   };
   return persons;
+}
+
+const std::vector<DemoSpot>& DemoSpots() {
+  // Round the arrival point (800, 620), one to a direction, so that the walk to one passes no other (the
+  // shop lies west at 640).
+  static const std::vector<DemoSpot> spots = {
+      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n"},
+      {"TUTORS", 1040, 520, DemoTutorListText()},
+      {"JAIL", 940, 440, DemoJailText()},
+      {"HOME", 820, 400, DemoHouseText(0)},
+      {"MALL", 540, 440, DemoMallText()},
+      {"PRIZES", 480, 520, DemoPrizeText()},
+      {"SAFE BOX", 480, 690, DemoSafeBoxListText()},
+      {"STORAGE", 620, 730, DemoSafeBoxStorageText()},
+      {"POINTS", 800, 740, DemoAttributePointsText()},
+      {"RADAR", 960, 730, DemoRadarText()},
+      {"RANKS", 1100, 690, DemoOrgRankText()},
+  };
+  return spots;
+}
+
+std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) {
+  std::string text = DemoShopText();
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  for (size_t i = 0; i < spots.size(); ++i)
+    text += AsRepliesTo(DemoSpotTrigger(static_cast<int32_t>(1 + i)), spots[i].text);
+  // The ticker lines at entry (result code 100 posts its text): where the windows are.
+  // Both go out once the own character stands in the world, after the first round of walking.
+  const auto ticker = [](const std::string& line) { return "send 26 64 " + Hex(line) + "\n"; };
+  const std::string where = "# Where to go: the ticker says it.\n" +
+                            ticker(GB("走到路牌上, 就会打开它写的功能; 商店在左边")) +
+                            ticker("Walk onto a signpost to open what it names; the shop is to the left");
+  std::string world = DemoWorldScenarioText(values, walks);
+  const std::string firstRound = "wait 1500\n";
+  const size_t after = world.find(firstRound);
+  world.insert(after == std::string::npos ? world.size() : after + firstRound.size(), where);
+  return text + world + DemoFollowingPetText();
 }
 
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
@@ -668,6 +875,10 @@ std::string DemoPrizeText() {
 }
 
 std::string DemoSafeBoxText() {
+  return DemoSafeBoxListText() + DemoSafeBoxStorageText();
+}
+
+std::string DemoSafeBoxListText() {
   // The safe box's withdrawal list (185 with sub-code 36): 7-byte item records (id, second value, grade,
   // count); the entry of count 0 keeps its place but shows no row.
   const auto record = [](uint16_t item, uint8_t grade, uint16_t count) {
@@ -680,7 +891,6 @@ std::string DemoSafeBoxText() {
           Hex(record(kWorldEntryAntidote, 1, 12) + record(kWorldEntrySword, 1, 0) +
               record(kWorldEntrySword, 3, 1)) +
           "\n";
-  text += DemoSafeBoxStorageText();
   return text;
 }
 

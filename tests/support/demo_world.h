@@ -123,6 +123,22 @@ std::string DemoOrgRankText();
 constexpr uint16_t kDemoHouse = 23105;
 std::string DemoHouseText(int32_t waitMs = 8000, const LoginScenarioValues& values = {});
 
+// The spots of the calm demo world, each under a signpost with its name: walking onto one asks the
+// server (through its event's answer, message 111) for what the tour shows on a timer, and puts the
+// character back where it arrived. `text` is the tour's scenario text of that window.
+struct DemoSpot {
+  std::string label;
+  uint16_t x, y;  // the spot's centre; its 40 x 40 pixels round it, the sign just above
+  std::string text;
+};
+const std::vector<DemoSpot>& DemoSpots();
+// The calm demo world after the login: the shop's and the spots' standing replies, the world with its
+// persons walking for `walks` rounds, the following pet, and ticker lines that say where to go. No
+// window opens unless the player asks for it.
+std::string DemoCalmWorldText(const LoginScenarioValues& values = {}, int32_t walks = 8);
+// The safe box's withdrawal list alone (DemoSafeBoxText without the storage window).
+std::string DemoSafeBoxListText();
+
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.
 constexpr uint16_t kDemoShopNumber = 5;

@@ -28,6 +28,16 @@ class FontFace {
 
   // The character as rows of '#' (ink) and '.', in a cell of the given size with the font's baseline
   // placed so that its ascent and descent fill the cell; empty when the font lacks it.
+  // The advance of a character in pixels; 0 when the font lacks it.
+  int Advance(char32_t code) const {
+    const FT_UInt index = FT_Get_Char_Index(face_, code);
+    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0) return 0;
+    return static_cast<int>(face_->glyph->advance.x >> 6);
+  }
+  int Height() const {
+    return static_cast<int>((face_->size->metrics.ascender - face_->size->metrics.descender) >> 6);
+  }
+
   std::vector<std::string> Rows(char32_t code, int width, int height) const {
     const FT_UInt index = FT_Get_Char_Index(face_, code);
     if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return {};
@@ -120,4 +130,35 @@ int DrawCjkGlyphs(const std::string& fontFile, GlyphFontWriter& small, GlyphFont
   }
   FT_Done_FreeType(library);
   return drawn;
+}
+
+std::vector<std::string> TextInkRows(const std::string& fontFile, const std::string& utf8, int pixels) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
+  std::vector<std::string> rows;
+  try {
+    const FontFace face(library, fontFile, pixels);
+    const int height = face.Height();
+    rows.assign(static_cast<size_t>(height), std::string());
+    for (size_t at = 0; at < utf8.size();) {
+      const uint8_t lead = static_cast<uint8_t>(utf8[at]);
+      const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+      const std::string character = utf8.substr(at, length);
+      at += length;
+      const char32_t code = length == 1 ? static_cast<char32_t>(lead) : CodePoint(character);
+      const int advance = face.Advance(code);
+      if (advance <= 0) {
+        rows.clear();
+        break;
+      }
+      const std::vector<std::string> glyph = face.Rows(code, advance, height);
+      for (size_t r = 0; r < rows.size(); ++r)
+        rows[r] += glyph.empty() ? std::string(static_cast<size_t>(advance), '.') : glyph[r];
+    }
+  } catch (...) {
+    FT_Done_FreeType(library);
+    throw;
+  }
+  FT_Done_FreeType(library);
+  return rows;
 }

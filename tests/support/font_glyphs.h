@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/glyph_file_writer.h"
 
@@ -15,3 +16,8 @@ std::string FindCjkFontFile();
 // the character's own (simplified) shape. Returns the number of characters drawn; raises
 // std::runtime_error when the font cannot be read.
 int DrawCjkGlyphs(const std::string& fontFile, GlyphFontWriter& small, GlyphFontWriter& large);
+
+// A line of text (UTF-8) drawn with the font at `pixels` size: rows of '#' (ink) and '.', as wide as the
+// characters' advances and as high as the font's ascent and descent; empty when the font lacks a
+// character. Raises std::runtime_error when the font cannot be read.
+std::vector<std::string> TextInkRows(const std::string& fontFile, const std::string& utf8, int pixels);

@@ -200,7 +200,22 @@ void Label(Canvas& canvas, int x, int y, int room, int height, const std::string
   if (height >= y + 8 && canvas.TextWidth(name, 1) <= room) canvas.Text(x, y, name, 1, kPaper);
 }
 
-std::string StandIn(const InterfacePictureNeed& need) {
+// The caption's ink centred in the box (x, y, w, h), cut to the box.
+void Caption(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::string>& ink, Rgb colour) {
+  const int inkHeight = static_cast<int>(ink.size());
+  const int inkWidth = ink.empty() ? 0 : static_cast<int>(ink.front().size());
+  const int left = x + (w - inkWidth) / 2, top = y + (h - inkHeight) / 2;
+  for (int r = 0; r < inkHeight; ++r) {
+    for (int c = 0; c < static_cast<int>(ink[static_cast<size_t>(r)].size()); ++c) {
+      const int px = left + c, py = top + r;
+      if (ink[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#' && px >= x && px < x + w && py >= y &&
+          py < y + h)
+        canvas.Fill(px, py, 1, 1, colour);
+    }
+  }
+}
+
+std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::string>* caption = nullptr) {
   if (need.width <= 0 || need.height <= 0) {
     Canvas c(32, 32, kWindowFill);
     c.Frame(0, 0, 32, 32, 2, kGold);
@@ -216,14 +231,22 @@ std::string StandIn(const InterfacePictureNeed& need) {
       const int sunk = f == pressed ? 1 : 0;
       c.Fill(x + 1, 1, w - 2, h - 2, f == pressed ? kFaceDown : kFaceUp);
       if (w > 6 && h > 6) c.Frame(x + 2 + sunk, 2 + sunk, w - 4, h - 4, 1, kGold);
-      Label(c, x + 4 + sunk, (h - 7) / 2 + sunk, w - 8, h, need.name);
+      if (caption != nullptr) {
+        Caption(c, x + 2 + sunk, 2 + sunk, w - 4, h - 4, *caption, kInk);
+      } else {
+        Label(c, x + 4 + sunk, (h - 7) / 2 + sunk, w - 8, h, need.name);
+      }
     }
     return c.PictureEntry();
   }
   Canvas c(w, h, kWindowFill);
   const int border = std::min({3, w / 4, h / 4});
   if (border > 0) c.Frame(0, 0, w, h, border, kGold);
-  Label(c, border + 3, border + 3, w - 2 * border - 6, h, need.name);
+  if (caption != nullptr) {
+    Caption(c, border, border, w - 2 * border, h - 2 * border, *caption, kPaper);
+  } else {
+    Label(c, border + 3, border + 3, w - 2 * border - 6, h, need.name);
+  }
   return c.PictureEntry();
 }
 
@@ -277,13 +300,16 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
 }
 
 std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<InterfacePictureNeed>& needs,
-                                                      const std::vector<MrgFixtureEntry>& known) {
+                                                      const std::vector<MrgFixtureEntry>& known,
+                                                      const StandInCaptions& captions) {
   std::vector<MrgFixtureEntry> pictures;
   for (const InterfacePictureNeed& need : needs) {
     const bool held = std::any_of(known.begin(), known.end(), [&](const MrgFixtureEntry& e) {
       return Lower(e.name) == Lower(need.name);
     });
-    if (!held) pictures.push_back({need.name, StandIn(need)});
+    if (held) continue;
+    const auto caption = captions.find(Lower(need.name));
+    pictures.push_back({need.name, StandIn(need, caption != captions.end() ? &caption->second : nullptr)});
   }
   return pictures;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +33,13 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
 // A plain picture of each need whose name `known` lacks: a window or panel a framed fill with the name
 // in its corner, a button strip a row of raised faces (the pressed one sunk), a picture of unknown
 // size a small framed tile.
+// `captions` (by the picture name in lower case) holds, for the pictures that carry a caption in the game
+// (the OK and Cancel buttons, the main buttons, the system menu's entries), its ink rows ('#' ink), drawn
+// centred in place of the name.
+using StandInCaptions = std::map<std::string, std::vector<std::string>>;
 std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<InterfacePictureNeed>& needs,
-                                                      const std::vector<MrgFixtureEntry>& known);
+                                                      const std::vector<MrgFixtureEntry>& known,
+                                                      const StandInCaptions& captions = {});
 
 // An interface picture store whose first archive (pic\\menu.mrg) holds the pictures, in memory.
 std::unique_ptr<Tqo_CachePicDB> PictureStoreOf(const std::vector<MrgFixtureEntry>& pictures,

@@ -98,7 +98,7 @@ GlyphFontWriter BlockGlyphs(GlyphFontKind kind) {
   const bool small = kind == GlyphFontKind::Small;
   GlyphFontWriter font(kind);
   for (int code = 32; code < 127; ++code) {
-    const BlockGlyph* g = FindBlockGlyph(static_cast<char>(code));
+    const BlockGlyph* g = FindBlockGlyphKeepingCase(static_cast<char>(code));
     if (g == nullptr) continue;
     std::vector<std::string> rows(small ? 4 : 5);
     for (uint8_t bits : g->rows) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct PartEntryFixture {
 // (d, -k); the palette maps index i to colour `colourBase` + i (index 0 to 0).
 PartEntryFixture MakeTinyPart(int32_t perDirection, uint16_t width, uint16_t height,
                               uint16_t colourBase = 0x0800, int32_t extra = 0);
+
+// Draws a figure part of a size in a colour, as its entry's bytes (the solid part or a drawn one).
+using FigureDrawer = std::function<std::string(uint16_t width, uint16_t height, uint16_t colour)>;
 
 // A part with `perDirection` frames in each of the 8 directions, every frame width × height pixels of one
 // colour centred on the drawing point: a figure that a pointer or a picture finds around its anchor.

@@ -47,7 +47,15 @@ void AddStep(ScriptedServer& server, std::string_view line) {
   if (command == "reply") {
     // "reply TRIGGER : TYPE HEX": the trigger's hex pairs, then the reply as a send line has it.
     const size_t colon = rest.find(':');
-    const std::optional<std::string> trigger = ParseHexBytes(Trim(rest.substr(0, colon)));
+    // "??" in the trigger stands for any byte.
+    std::string triggerHex(Trim(rest.substr(0, colon == std::string_view::npos ? rest.size() : colon)));
+    std::string anyByte;
+    for (size_t at = 0; (at = triggerHex.find_first_not_of(" \t", at)) != std::string::npos; at += 2) {
+      const bool any = triggerHex.compare(at, 2, "??") == 0;
+      if (any) triggerHex.replace(at, 2, "00");
+      anyByte.push_back(any ? '\1' : '\0');
+    }
+    const std::optional<std::string> trigger = ParseHexBytes(triggerHex);
     if (colon == std::string_view::npos || !trigger || trigger->empty())
       throw std::runtime_error("no trigger before ':'");
     const std::string_view reply = Trim(rest.substr(colon + 1));
@@ -56,7 +64,7 @@ void AddStep(ScriptedServer& server, std::string_view line) {
     const std::optional<std::string> body =
         ParseHexBytes(end == std::string_view::npos ? std::string_view() : Trim(reply.substr(end)));
     if (!replyType || *replyType == 0 || !body) throw std::runtime_error("no reply message after ':'");
-    server.ReplyTo(*trigger, static_cast<uint8_t>(*replyType), *body);
+    server.ReplyTo(*trigger, static_cast<uint8_t>(*replyType), *body, anyByte);
     return;
   }
   if (command == "wait") {

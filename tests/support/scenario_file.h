@@ -9,7 +9,8 @@
 //   hangup              the server closes the connection
 //   await-close         the client closes the connection
 //   reply HEX : TYPE HEX  not a step: whenever a client message begins with the first bytes, the server
-//                       sends that message at once (for the whole run)
+//                       sends that message at once (for the whole run); "??" in the trigger matches
+//                       any byte
 // and the built-in scenario of a login that reaches the world.
 #pragma once
 

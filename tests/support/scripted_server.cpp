@@ -22,6 +22,15 @@
 
 namespace {
 
+// Whether the message begins with the trigger, the bytes marked in `anyByte` matching whatever they hold.
+bool TriggerMatches(const std::string& message, const std::string& trigger, const std::string& anyByte) {
+  if (message.size() < trigger.size()) return false;
+  for (size_t i = 0; i < trigger.size(); ++i) {
+    if (anyByte[i] == '\0' && message[i] != trigger[i]) return false;
+  }
+  return true;
+}
+
 // The opcode table read backwards: the type byte a substituted byte stands for.
 std::array<uint8_t, 256> InverseOpcodes() {
   std::array<uint8_t, 256> inverse{};
@@ -108,11 +117,13 @@ ScriptedServer& ScriptedServer::SendFirstReplyLong(uint8_t type, std::string bod
   return AddMessage(type, std::move(body), Form::kFirstReplyLong);
 }
 
-ScriptedServer& ScriptedServer::ReplyTo(std::string trigger, uint8_t type, std::string body) {
+ScriptedServer& ScriptedServer::ReplyTo(std::string trigger, uint8_t type, std::string body,
+                                        std::string anyByte) {
   Step message{Step::kSendMessage};
   message.bytes = std::move(body);
   message.type = type;
-  replies_.push_back({std::move(trigger), std::move(message)});
+  anyByte.resize(trigger.size(), '\0');
+  replies_.push_back({std::move(trigger), std::move(anyByte), std::move(message)});
   return *this;
 }
 
@@ -276,7 +287,7 @@ void ScriptedServer::ParseClientBlock(std::string block) {
   if (type != 0) message[0] = static_cast<char>(inverse[type]);
   received_.push_back(message);
   for (const StandingReply& reply : replies_) {
-    if (client_ >= 0 && message.compare(0, reply.trigger.size(), reply.trigger) == 0)
+    if (client_ >= 0 && TriggerMatches(message, reply.trigger, reply.anyByte))
       outbound_ += MessageFrame(reply.message);
   }
   unconsumed_.push_back(std::move(message));

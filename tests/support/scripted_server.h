@@ -53,8 +53,10 @@ class ScriptedServer {
   ScriptedServer& SendHandshake(std::string challenge);
   // A standing reply, not a step: from the start on, every client message that begins with `trigger` is
   // answered at once with this server message (several replies to one trigger in the order added). For
-  // a client whose actions come at times the scenario cannot know (the demo's shop).
-  ScriptedServer& ReplyTo(std::string trigger, uint8_t type, std::string body);
+  // a client whose actions come at times the scenario cannot know (the demo's shop). `anyByte`, when
+  // given, is as long as the trigger: where it holds a nonzero byte, any byte of the message matches (the
+  // sequence numbers and sums the client puts before the part that says what it asks).
+  ScriptedServer& ReplyTo(std::string trigger, uint8_t type, std::string body, std::string anyByte = {});
   // Waits until the clock (platform Clock(), a FakeClock in tests) has moved on by `ms`.
   ScriptedServer& Wait(uint32_t ms);
   // Closes the connection to the client.
@@ -151,6 +153,7 @@ class ScriptedServer {
   std::deque<Step> steps_;
   struct StandingReply {
     std::string trigger;
+    std::string anyByte;
     Step message;
   };
   std::vector<StandingReply> replies_;

@@ -59,6 +59,12 @@ void WriteSampleShipFiles(const std::string& root) {
 }
 
 std::vector<MrgFixtureEntry> ShipFigureEntries() {
+  return ShipFigureEntries([](uint16_t width, uint16_t height, uint16_t colour) {
+    return MakeSolidFigurePart(4, width, height, colour).Bytes();
+  });
+}
+
+std::vector<MrgFixtureEntry> ShipFigureEntries(const FigureDrawer& draw) {
   struct ShipLook {
     int32_t figure;
     uint16_t width, height, colour;
@@ -72,7 +78,7 @@ std::vector<MrgFixtureEntry> ShipFigureEntries() {
   };
   std::vector<MrgFixtureEntry> entries;
   for (const ShipLook& look : kLooks) {
-    const std::string frames = MakeSolidFigurePart(4, look.width, look.height, look.colour).Bytes();
+    const std::string frames = draw(look.width, look.height, look.colour);
     for (const char* action : {"s", "w"})
       entries.push_back({"role\\" + std::to_string(look.figure) + action + ".cp", frames});
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/mrg_writer.h"
+#include "support/role_fixtures.h"
 
 struct ShipItemFixture {
   uint8_t code = 0;
@@ -44,3 +45,5 @@ void WriteSampleShipFiles(const std::string& root);
 // 41094 and 41095, anchored ("s") and sailing ("w"), each a solid frame of its size group around the
 // ship's point in a colour of its own (4 frames per direction).
 std::vector<MrgFixtureEntry> ShipFigureEntries();
+// The same figures, each ship drawn by `draw` in its box and colour.
+std::vector<MrgFixtureEntry> ShipFigureEntries(const FigureDrawer& draw);

@@ -1,11 +1,13 @@
 // jichuan_scripted_server: the scripted server as a program, for the end-to-end test and the demo.
 // Listens on loopback, prints "port N", plays a scenario file (or the built-in login that reaches the
-// world, moves the own character into the demo world where a ring lies on the ground, a few persons walk,
-// one says hello and another whispers, the demo's windows follow one another, the character is placed in
-// its furnished house, and then waits for the client to quit) and writes the client's messages, one per
-// line in hex. With --demo-battle the built-in scenario starts a battle three seconds after the character
-// has entered the demo world (a scripted battle on the demo's arena scene) and keeps it until the client
-// quits; with --demo-house the character goes straight from the login into its furnished house; with
+// world, moves the own character into the calm demo world where a ring lies on the ground, a few persons
+// walk, one says hello and another whispers, and signposts name the spots that open the demo's windows
+// when the character walks onto them, and then waits for the client to quit) and writes the client's
+// messages, one per line in hex. With --demo-tour the demo's windows follow one another on a timer
+// instead and the character is placed in its furnished house at the end. With --demo-battle the built-in
+// scenario starts a battle three seconds after the character has entered the demo world (a scripted battle on
+// the demo's arena scene) and keeps it until the client quits; with --demo-house the character goes straight
+// from the login into its furnished house; with
 // --demo-sea it goes aboard its ship in the sea, where another ship keeps firing at it; with
 // --demo-transport it arrives beside a carriage of the public transport waiting at its station while
 // another drives past again and again; with --demo-dice the character is seated at a dice table whose
@@ -15,8 +17,8 @@
 // the online slot machine opens there, each spin wins a prize and the machine opens again a few seconds
 // after each take.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
-//                           [--demo-battle | --demo-house | --demo-sea | --demo-transport | --demo-dice
-//                            | --demo-team-battle | --demo-drink | --demo-slot]
+//                           [--demo-tour | --demo-battle | --demo-house | --demo-sea | --demo-transport
+//                            | --demo-dice | --demo-team-battle | --demo-drink | --demo-slot]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -58,6 +60,7 @@ struct Options {
   bool demoTeamBattle = false;
   bool demoDrink = false;
   bool demoSlot = false;
+  bool demoTour = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -90,6 +93,10 @@ Options ReadOptions(int argc, char** argv) {
     }
     if (name == "--demo-drink") {
       options.demoDrink = true;
+      continue;
+    }
+    if (name == "--demo-tour") {
+      options.demoTour = true;
       continue;
     }
     if (name == "--demo-slot") {
@@ -153,11 +160,13 @@ int main(int argc, char** argv) {
                  "await-close\n";
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
-    } else {
+    } else if (options.demoTour) {
       scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
                  DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
                  DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + DemoMallText() +
                  DemoOrgRankText() + DemoHouseText() + "await-close\n";
+    } else {
+      scenario = LoginScenarioText() + DemoCalmWorldText() + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
