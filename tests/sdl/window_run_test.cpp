@@ -32,6 +32,8 @@ constexpr int32_t kBag[4] = {150, 30, 460, 420};
 // The chat editor on the control panel, and the password editor of the login window (at (105, 170)).
 constexpr int32_t kChatX = 300, kChatY = 590;
 constexpr int32_t kPasswordX = 105 + 274 + 65, kPasswordY = 170 + 152 + 13;
+// The login window's row of buttons (OK, CLEAR, CLOSE): left, top, right, bottom.
+constexpr int32_t kLoginButtons[4] = {105 + 150, 170 + 205, 105 + 470, 170 + 245};
 // The chat line the player types: lowercase ASCII.
 const std::string kChatText = "hello window";
 
@@ -221,8 +223,13 @@ class SdlWindowRunTest : public ClientRunTest {
               0);
     EXPECT_EQ(Xdo({"click", "1"}), 0);
   }
-  void Key(const std::string& keys) { EXPECT_EQ(Xdo({"key", "--delay", "40", keys}), 0); }
-  void Type(const std::string& text) { EXPECT_EQ(Xdo({"type", "--delay", "40", text}), 0); }
+  // Keys and typed text go to the window that has the keyboard's focus: the window takes it first.
+  void Key(const std::string& keys) {
+    EXPECT_EQ(Xdo({"windowfocus", "--sync", std::to_string(window_), "key", "--delay", "40", keys}), 0);
+  }
+  void Type(const std::string& text) {
+    EXPECT_EQ(Xdo({"windowfocus", "--sync", std::to_string(window_), "type", "--delay", "40", text}), 0);
+  }
 
   // The client's main window once it is shown (0 when none came within `ms`).
   Window WaitForWindow(int ms) {
@@ -278,16 +285,20 @@ class SdlWindowRunTest : public ClientRunTest {
 };
 
 TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesTheWindow) {
-  // The null backend's start picture with the pointer at the picture's centre: no server is asked.
-  {
-    ChildProcess null({ProgramFolder() + "jichuan", "--headless", "--ticks", "30", "--input",
-                       "1 move 400 300", "--save-picture", out / "null-start.bmp", "-gwsip", "127.0.0.1",
-                       "-gwsport", "1", "-account", kAccount},
-                      ProgramFolder(), out / "null.out", out / "null.err");
-    ASSERT_EQ(null.Wait(60000), 0) << ReadFile(out / "null.err");
-  }
-  const Picture565 nullStart = SavedPicture565(ReadFile(out / "null-start.bmp"));
+  // The null backend's pictures: the start picture with the pointer at the picture's centre, and the
+  // login window it opens. No server is asked.
+  const auto nullPicture = [&](const std::string& input, const std::string& name) {
+    ChildProcess null(
+        {ProgramFolder() + "jichuan", "--headless", "--ticks", "40", "--input", input, "--save-picture",
+         out / name, "-gwsip", "127.0.0.1", "-gwsport", "1", "-account", kAccount},
+        ProgramFolder(), out / "null.out", out / "null.err");
+    EXPECT_EQ(null.Wait(60000), 0) << ReadFile(out / "null.err");
+    return SavedPicture565(ReadFile(out / name));
+  };
+  const Picture565 nullStart = nullPicture("1 move 400 300", "null-start.bmp");
+  const Picture565 nullLogin = nullPicture("1 move 400 300; 3 click 400 300", "null-login.bmp");
   ASSERT_FALSE(nullStart.empty());
+  ASSERT_FALSE(nullLogin.empty());
 
   // The scenario: the login, the arrival in the demo's world with the own person's looks, the walk, the
   // chat line, then the leave byte of the close request and the closed link.
@@ -327,16 +338,25 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
                                    "sdl-start.bmp and null-start.bmp)";
 
   // The login: the start picture goes on a click, the password is typed into its editor and Enter logs in.
+  // The login window stands once its row of buttons is the null backend's.
   EXPECT_EQ(Xdo({"click", "1"}), 0);
-  WaitForPicture([&](const Picture565& p) { return DifferingPoints(p, start) > 100000; }, 10000);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto loginShown = [&](const Picture565& p) {
+    return DifferingPoints(p, nullLogin, kLoginButtons[0], kLoginButtons[1], kLoginButtons[2],
+                           kLoginButtons[3]) == 0;
+  };
+  const Picture565 login = WaitForPicture(loginShown, 15000);
+  if (!loginShown(login)) WritePicture565(login, "sdl-login.bmp");
+  ASSERT_TRUE(loginShown(login)) << "no login window (picture in sdl-login.bmp)";
   ClickAt(kPasswordX, kPasswordY);
   Type(kPassword);
   Key("Return");
-  ASSERT_TRUE(WaitForMessages("72", 2, 30000)) << ::testing::PrintToString(Received());
-  const std::string login =
+  if (!WaitForMessages("72", 2, 30000)) {
+    WritePicture565(x_->Grab(window_), "sdl-world.bmp");
+    FAIL() << "no world entered (picture in sdl-world.bmp): " << ::testing::PrintToString(Received());
+  }
+  const std::string loginMessage =
       HexBytes("01 00") + Le16(12) + "hero00000001" + Le16(9) + Lower(kPassword) + Le16(7) + "1.0.0.1";
-  EXPECT_EQ(Received().front(), ToHex(login)) << "the typed password";
+  EXPECT_EQ(Received().front(), ToHex(loginMessage)) << "the typed password";
 
   // A click 100 pixels right of the own person walks it there: the walk message names the map points,
   // and the view, which keeps the own person in the middle, has moved the map 100 pixels left.
@@ -345,14 +365,15 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
   ClickAt(kWalkX, kWalkY);
   ASSERT_TRUE(WaitForMessages("06 ", 1, 10000)) << ::testing::PrintToString(Received());
   const auto walkDone = [&](const Picture565& p) {
-    return ShiftedMatches(beforeWalk, p, kWalkX - 400) > 0.98;
+    return ShiftedMatches(beforeWalk, p, kWalkX - 400) > 0.98 &&
+           DifferingPoints(beforeWalk, p, 20, 0, 740, 240) > 2000;
   };
   const Picture565 afterWalk = WaitForPicture(walkDone, 5000);
   if (!walkDone(afterWalk)) {
     WritePicture565(beforeWalk, "sdl-before-walk.bmp");
     WritePicture565(afterWalk, "sdl-after-walk.bmp");
   }
-  EXPECT_GT(ShiftedMatches(beforeWalk, afterWalk, kWalkX - 400), 0.98)
+  EXPECT_TRUE(walkDone(afterWalk))
       << "the map did not move with the walk (pictures in sdl-before-walk.bmp and sdl-after-walk.bmp)";
   const std::vector<std::string> walked = Received();
   const auto walk =
