@@ -32,6 +32,9 @@ constexpr int32_t kBag[4] = {150, 30, 460, 420};
 // The chat editor on the control panel, and the password editor of the login window (at (105, 170)).
 constexpr int32_t kChatX = 300, kChatY = 590;
 constexpr int32_t kPasswordX = 105 + 274 + 65, kPasswordY = 170 + 152 + 13;
+// The areas of the two editors (left, top, right, bottom), where their carets show.
+constexpr int32_t kPasswordEditor[4] = {105 + 274, 170 + 152, 105 + 404, 170 + 178};
+constexpr int32_t kChatEditor[4] = {262, 580, 535, 600};
 // The login window's row of buttons (OK, CLEAR, CLOSE): left, top, right, bottom.
 constexpr int32_t kLoginButtons[4] = {105 + 150, 170 + 205, 105 + 470, 170 + 245};
 // The chat line the player types: lowercase ASCII.
@@ -223,6 +226,18 @@ class SdlWindowRunTest : public ClientRunTest {
               0);
     EXPECT_EQ(Xdo({"click", "1"}), 0);
   }
+  // A click into an editor, then the wait for its caret (the area looks otherwise than before the click):
+  // the focus moves with the program's next frame, and keys typed before then would go elsewhere.
+  void ClickIntoEditor(int32_t x, int32_t y, const int32_t (&area)[4]) {
+    const Picture565 before = x_->Grab(window_);
+    ClickAt(x, y);
+    WaitForPicture(
+        [&](const Picture565& p) {
+          return DifferingPoints(p, before, area[0], area[1], area[2], area[3]) > 0;
+        },
+        5000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
   // Keys and typed text go to the window that has the keyboard's focus: the window takes it first.
   void Key(const std::string& keys) {
     EXPECT_EQ(Xdo({"windowfocus", "--sync", std::to_string(window_), "key", "--delay", "40", keys}), 0);
@@ -347,7 +362,7 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
   const Picture565 login = WaitForPicture(loginShown, 15000);
   if (!loginShown(login)) WritePicture565(login, "sdl-login.bmp");
   ASSERT_TRUE(loginShown(login)) << "no login window (picture in sdl-login.bmp)";
-  ClickAt(kPasswordX, kPasswordY);
+  ClickIntoEditor(kPasswordX, kPasswordY, kPasswordEditor);
   Type(kPassword);
   Key("Return");
   if (!WaitForMessages("72", 2, 30000)) {
@@ -383,7 +398,7 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
                                                Le16(kDemoOwnX + kWalkX - 400) + Le16(kDemoOwnY)));
 
   // The chat line typed into the chat editor and sent with Enter: the server records its bytes.
-  ClickAt(kChatX, kChatY);
+  ClickIntoEditor(kChatX, kChatY, kChatEditor);
   Type(kChatText);
   Key("Return");
   EXPECT_TRUE(WaitForMessages(chatLine, 1, 10000)) << ::testing::PrintToString(Received());
