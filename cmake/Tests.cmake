@@ -105,6 +105,25 @@ if(TARGET test_e2e)
                                               JICHUAN_SCRIPTED_SERVER="$<TARGET_FILE:jichuan_scripted_server>")
 endif()
 
+# The window run drives the program in a real SDL window on a private X server (Xvfb, xdotool); it reads
+# the window's picture and sends the close request through Xlib. Where no X server can start it says so
+# on one line, which ctest counts as a skip.
+if(TARGET test_sdl)
+  find_package(X11 REQUIRED)
+  add_dependencies(test_sdl jichuan jichuan_scripted_server)
+  target_compile_definitions(test_sdl PRIVATE JICHUAN_CLIENT_PROGRAM="$<TARGET_FILE:jichuan>"
+                                              JICHUAN_SCRIPTED_SERVER="$<TARGET_FILE:jichuan_scripted_server>")
+  target_link_libraries(test_sdl PRIVATE X11::X11)
+  # Preloaded into the program of the run, without the sanitizers (see the file).
+  add_library(sdl_keep_libraries MODULE ${CMAKE_SOURCE_DIR}/tests/sdl/keep_libraries.c)
+  target_compile_options(sdl_keep_libraries PRIVATE -fno-sanitize=all)
+  target_link_options(sdl_keep_libraries PRIVATE -fno-sanitize=all)
+  add_dependencies(test_sdl sdl_keep_libraries)
+  target_compile_definitions(test_sdl PRIVATE JICHUAN_KEEP_LIBRARIES="$<TARGET_FILE:sdl_keep_libraries>"
+                                              JICHUAN_SOURCE_DIR_TEXT="${CMAKE_SOURCE_DIR}")
+  set_tests_properties(sdl PROPERTIES SKIP_REGULAR_EXPRESSION "sdl window run skipped: " TIMEOUT 120)
+endif()
+
 # fuzz/<target>.cpp defines LLVMFuzzerTestOneInput. Every build replays fuzz/seeds/<target>/ as a test;
 # with JICHUAN_FUZZ (clang) the real libFuzzer binary is built as well.
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
