@@ -175,3 +175,32 @@ endforeach()
 if(TARGET test_ui)
   target_link_options(test_ui PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:jichuan_core> "LINKER:--no-whole-archive")
 endif()
+
+# A fresh clone has no timings of earlier runs, so ctest would start the tests in the order they were
+# added and could leave the longest for last, on one core while the others idle. The longest ones are
+# named here with their rough seconds (test programs under the sanitizers on one core), so that ctest -jN
+# starts them first; a shard of a sharded program counts its share.
+set(JICHUAN_TEST_COSTS fuzz_seeds_server_messages=300 handlers=330 e2e=700 features=90 battle=70 scene=40 ui=25
+    shell=22)
+foreach(entry ${JICHUAN_TEST_COSTS})
+  string(REPLACE "=" ";" pair ${entry})
+  list(GET pair 0 name)
+  list(GET pair 1 seconds)
+  if(TEST ${name})
+    set_tests_properties(${name} PROPERTIES COST ${seconds})
+    continue()
+  endif()
+  set(shards 1)
+  foreach(shard_entry ${JICHUAN_TEST_SHARDS})
+    if(shard_entry MATCHES "^${name}=([0-9]+)$")
+      set(shards ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  math(EXPR share "${seconds} / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    if(TEST ${name}_${index})
+      set_tests_properties(${name}_${index} PROPERTIES COST ${share})
+    endif()
+  endforeach()
+endforeach()
