@@ -2,10 +2,26 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+# The fixtures the benchmarks use, and the ones those use in turn, form a library of their own, so that the
+# release build (which builds the benchmarks, not the tests) compiles these and not the whole support
+# folder (the message seeds, the scripted server's demos, the window fixtures). A benchmark that takes a
+# new fixture adds its file here; the benchmark's link names what is missing.
+set(JICHUAN_BENCH_SUPPORT
+  art_effect_writer battle_field_fixture battle_sheet_writer battle_test_director bench_texts block_canvas
+  cart_file_writers demo_world display_bench event_archive_writer family_body figure_scene glyph_file_writer
+  hex_bytes house_piece_files item_file_writer jpeg_writer list_body_writers lzss_packer mrg_writer
+  org_rank_bodies person_records pet_bodies picture_entries pictures recipe_file_writer role_fixtures
+  scenario_file scene_map_writer scripted_server sea_ship_files stage_harness test_dirs tile_map_writer)
+list(TRANSFORM JICHUAN_BENCH_SUPPORT REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/tests/support/\\1.cpp"
+     OUTPUT_VARIABLE BENCH_SUPPORT_SOURCES)
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+list(REMOVE_ITEM SUPPORT_SOURCES ${BENCH_SUPPORT_SOURCES})
+add_library(bench_support STATIC ${BENCH_SUPPORT_SOURCES})
+target_include_directories(bench_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(bench_support PUBLIC jichuan_core GTest::gtest)
+target_compile_options(bench_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 add_library(test_support STATIC ${SUPPORT_SOURCES})
-target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(test_support PUBLIC jichuan_core GTest::gtest)
+target_link_libraries(test_support PUBLIC bench_support)
 # The demo's Chinese glyphs are drawn from a system font.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(test_support PRIVATE PkgConfig::FREETYPE)
@@ -15,9 +31,11 @@ target_compile_options(test_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 # standard and our headers once and emits the code of their inline functions once, which costs more than
 # the tests themselves (a batch takes a third of the time of its files compiled one by one). Names in the
 # anonymous namespace of a test file must therefore differ from those of the other test files of its
-# folder; a file that cannot yet is listed here and compiles alone.
+# folder; a file that cannot yet is listed here and compiles alone, as does the table of the server
+# message seeds (the longest unit of the fixtures, which would hold up its batch).
 set(JICHUAN_UNITY_ALONE
-  tests/ui/buttons_test.cpp)
+  tests/ui/buttons_test.cpp
+  tests/support/server_message_seeds.cpp)
 function(jichuan_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   list(LENGTH sources count)
@@ -46,7 +64,8 @@ target_link_libraries(jichuan_demo_data PRIVATE test_support)
 # The seed writer of the fuzz target server_messages (run by hand when its table changes).
 add_executable(jichuan_server_seeds ${CMAKE_SOURCE_DIR}/tests/support/programs/server_seeds_main.cpp)
 target_link_libraries(jichuan_server_seeds PRIVATE test_support)
-# The fixtures compile in batches as the tests do (45 files; three configurations build them).
+# The fixtures compile in batches as the tests do.
+jichuan_unity_batches(bench_support)
 jichuan_unity_batches(test_support)
 foreach(program jichuan_scripted_server jichuan_demo_data jichuan_server_seeds)
   target_compile_options(${program} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
@@ -54,9 +73,10 @@ endforeach()
 
 # tests/<folder>/*.cpp -> test_<folder>
 # The longest test programs run as shards (GoogleTest's own sharding), so that ctest -jN keeps every core
-# busy to the end instead of waiting for one long program; the end-to-end runs mostly wait for the
-# program's ticks, so their shards overlap well even on two cores. A shard is named <folder>_<index>.
-set(JICHUAN_TEST_SHARDS e2e=4 battle=3 handlers=2 scene=2)
+# busy to the end instead of waiting for one long program. The end-to-end runs compute rather than wait
+# (the client's fake clock steps as fast as it can), so their shards are many and short, for a short
+# tail on any number of cores. A shard is named <folder>_<index>.
+set(JICHUAN_TEST_SHARDS e2e=6 battle=3 handlers=2 scene=2)
 function(jichuan_add_sharded_test name)
   set(shards 1)
   foreach(entry ${JICHUAN_TEST_SHARDS})
@@ -125,24 +145,33 @@ if(TARGET test_sdl)
 endif()
 
 # fuzz/<target>.cpp defines LLVMFuzzerTestOneInput. Every build replays fuzz/seeds/<target>/ as a test;
-# with JICHUAN_FUZZ (clang) the real libFuzzer binary is built as well.
+# with JICHUAN_FUZZ (clang) the real libFuzzer binary is built as well. The target file compiles once, into
+# fuzz_target_<target>, which both programs link: with JICHUAN_FUZZ it carries the fuzzer's coverage
+# counters (the sanitizer runtime of the replay answers them), so that scripts/fuzz --brief links the
+# libFuzzer binaries from the objects the test build made.
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 list(REMOVE_ITEM FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
 add_library(fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
 target_compile_options(fuzz_replay_main PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
-  add_executable(replay_${name} ${src} $<TARGET_OBJECTS:fuzz_replay_main>)
+  add_library(fuzz_target_${name} OBJECT ${src})
+  target_link_libraries(fuzz_target_${name} PRIVATE test_support)
+  target_compile_options(fuzz_target_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  if(JICHUAN_FUZZ)
+    target_compile_options(fuzz_target_${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  add_executable(replay_${name} $<TARGET_OBJECTS:fuzz_target_${name}> $<TARGET_OBJECTS:fuzz_replay_main>)
   target_link_libraries(replay_${name} PRIVATE test_support)
-  target_compile_options(replay_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  set_target_properties(replay_${name} PROPERTIES LINKER_LANGUAGE CXX)
   add_test(NAME fuzz_seeds_${name} COMMAND replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
   if(JICHUAN_FUZZ)
-    add_executable(fuzz_${name} ${src})
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_executable(fuzz_${name} $<TARGET_OBJECTS:fuzz_target_${name}>)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${name} PRIVATE test_support)
+    set_target_properties(fuzz_${name} PROPERTIES LINKER_LANGUAGE CXX)
     # The sanitizer build replays the seeds through replay_<target>; the libFuzzer binaries (each a
-    # whole copy of the library) are built when asked for, as scripts/fuzz does.
+    # whole copy of the library) are linked when asked for, as scripts/fuzz does.
     if(CMAKE_BUILD_TYPE STREQUAL "Test")
       set_target_properties(fuzz_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
@@ -155,7 +184,7 @@ foreach(src ${BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(bench_${name} ${src})
   target_compile_options(bench_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
-  target_link_libraries(bench_${name} PRIVATE test_support benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE bench_support benchmark::benchmark benchmark::benchmark_main)
   # Benchmarks are measured on the release build, which CI builds too; the sanitizer build leaves them
   # out of its default target (scripts/build test bench_NAME still builds one).
   if(CMAKE_BUILD_TYPE STREQUAL "Test")
@@ -168,3 +197,32 @@ endforeach()
 if(TARGET test_ui)
   target_link_options(test_ui PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:jichuan_core> "LINKER:--no-whole-archive")
 endif()
+
+# A fresh clone has no timings of earlier runs, so ctest would start the tests in the order they were
+# added and could leave the longest for last, on one core while the others idle. The longest ones are
+# named here with their rough seconds (test programs under the sanitizers on one core), so that ctest -jN
+# starts them first; a shard of a sharded program counts its share.
+set(JICHUAN_TEST_COSTS fuzz_seeds_server_messages=300 handlers=330 e2e=700 features=90 battle=70 scene=40 ui=25
+    shell=22)
+foreach(entry ${JICHUAN_TEST_COSTS})
+  string(REPLACE "=" ";" pair ${entry})
+  list(GET pair 0 name)
+  list(GET pair 1 seconds)
+  if(TEST ${name})
+    set_tests_properties(${name} PROPERTIES COST ${seconds})
+    continue()
+  endif()
+  set(shards 1)
+  foreach(shard_entry ${JICHUAN_TEST_SHARDS})
+    if(shard_entry MATCHES "^${name}=([0-9]+)$")
+      set(shards ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  math(EXPR share "${seconds} / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    if(TEST ${name}_${index})
+      set_tests_properties(${name}_${index} PROPERTIES COST ${share})
+    endif()
+  endforeach()
+endforeach()

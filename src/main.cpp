@@ -51,7 +51,8 @@
 
 namespace {
 
-// Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
+// Our own switches, which the launcher never passes: --headless, --fake-clock (with --clock-file FILE: its
+// time shared through FILE, for a server that waits on it), --ticks N, --run-ms N,
 // --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
 // --save-chat FILE (the chat panel and the second message panel as text when the world's windows close),
 // --save-state FILE (the own character's state as text when the world's objects are freed),
@@ -62,6 +63,7 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) options.headless = true;
     if (std::strcmp(argv[i], "--fake-clock") == 0) options.fakeClock = true;
+    if (std::strcmp(argv[i], "--clock-file") == 0 && i + 1 < argc) options.clockFile = argv[i + 1];
     if (std::strcmp(argv[i], "--ticks") == 0 && i + 1 < argc)
       options.limits.maxTicks = std::strtoull(argv[i + 1], nullptr, 10);
     if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc)

@@ -24,6 +24,7 @@
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "platform/shared_clock.h"
 #include "shell/glyph_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/own_character_hooks.h"
@@ -83,8 +84,13 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
   if (options.headless) Machine().headless = true;
   std::unique_ptr<FakeClock> fakeClock;
   if (options.fakeClock) {
-    // Paced: the run's time keeps in step with a server that waits in real time.
-    fakeClock = std::make_unique<PacedFakeClock>();
+    // Shared, the clock runs as fast as the program and the server waits on it; otherwise paced, so that
+    // the run's time keeps in step with a server that waits in real time.
+    if (options.clockFile.empty()) {
+      fakeClock = std::make_unique<PacedFakeClock>();
+    } else {
+      fakeClock = std::make_unique<SharedFakeClock>(options.clockFile);
+    }
     SetClockSource(fakeClock.get());
   }
   int exitCode = 0;

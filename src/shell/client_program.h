@@ -23,6 +23,7 @@ constexpr int kConnectionFailedExitCode = 3;
 struct TRunOptions {
   bool headless = false;              // the null backend: no window, silent sound, message boxes answered
   bool fakeClock = false;             // a clock that moves only by the loop's own waiting (null backend runs)
+  std::string clockFile;              // with fakeClock: where its time is shared, unpaced (SharedFakeClock)
   TRunLimits limits;                  // ticks or milliseconds after which the run ends (0 = none)
   std::vector<TScriptedInput> input;  // clicks, keys and text at chosen ticks (runs without a player)
   std::string pictureFile;            // where the last picture shown is saved as a BMP at the end

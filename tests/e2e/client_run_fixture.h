@@ -248,23 +248,38 @@ class ClientRunTest : public ::testing::Test {
   // "N click X Y; N key K; ..."), `moreArgs` to the client's command line.
   // `whileRunning`, when given, is called once the client has started, before the run is waited for.
   // `exitCode` is the code the client must end with.
+  // The client runs on a fake clock that steps as fast as it can and that the server's waits count, shared
+  // through a file: a run that asks for the real clock keeps its timing (the server waits as many of the
+  // client's milliseconds as it would have waited in real time), and a run of the paced fake clock
+  // (`--fake-clock`, which ran at most twenty and on a busy machine about two times as fast as the server)
+  // has each server millisecond stand for kPacedClockSlowdown of the client's. Only a run that watches
+  // the client from outside (`whileRunning`) on the real clock stays on the real clock.
+  static constexpr int kPacedClockSlowdown = 4;
   std::vector<std::string> RunLoggedIn(const std::string& scenario, const std::string& moreInput = "",
                                        const std::vector<std::string>& moreArgs = {},
                                        const std::function<void(ChildProcess& client)>& whileRunning = {},
                                        int exitCode = 0) {
     out.Write("scenario.txt", scenario);
-    // The time limits only guard against a run that hangs. A long run of the paced fake clock takes real
-    // time by its frames as well as by its pacing: on a slow machine under the sanitizers a frame costs a
-    // few milliseconds, so the limits grow with the client's own run time.
+    const bool paced = std::find(moreArgs.begin(), moreArgs.end(), "--fake-clock") != moreArgs.end();
+    const bool shared = paced || !whileRunning;
+    const std::string clockFile = out / "clock";
+    // The time limits only guard against a run that hangs. A long run of the fake clock takes real time by
+    // its frames: on a slow machine under the sanitizers a frame costs a few milliseconds, so the limits
+    // grow with the client's own run time.
     int64_t runMs = 30000;
     for (size_t i = 0; i + 1 < moreArgs.size(); ++i) {
       if (moreArgs[i] == "--run-ms") runMs = std::stoll(moreArgs[i + 1]);
     }
     const int64_t clientLimitMs = std::max<int64_t>(120000, runMs);
     const std::string serverLimitMs = std::to_string(std::max<int64_t>(120000, clientLimitMs + 60000));
-    ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
-                         out / "record.txt", "--timeout-ms", serverLimitMs},
-                        out.Path(), "", out / "server.err");
+    std::vector<std::string> serverArgs = {
+        JICHUAN_SCRIPTED_SERVER, "--scenario",   out / "scenario.txt", "--record",
+        out / "record.txt",      "--timeout-ms", serverLimitMs};
+    if (shared) {
+      serverArgs.insert(serverArgs.end(), {"--clock-file", clockFile, "--clock-slowdown",
+                                           paced ? std::to_string(kPacedClockSlowdown) : "1"});
+    }
+    ChildProcess server(serverArgs, out.Path(), "", out / "server.err");
     EXPECT_TRUE(server.Started());
     const std::string portLine = server.ReadLine(10000);
     EXPECT_EQ(portLine.rfind("port ", 0), 0u) << ReadFile(out / "server.err");
@@ -291,6 +306,10 @@ class ClientRunTest : public ::testing::Test {
                                      "-password",
                                      kPassword};
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    if (shared) {
+      if (!paced) args.push_back("--fake-clock");
+      args.insert(args.end(), {"--clock-file", clockFile});
+    }
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
     if (whileRunning) whileRunning(client);

@@ -91,6 +91,18 @@ std::string Caret() {
   return c.PictureEntry();
 }
 
+// The pictures never change: every run of a test program draws and packs each of them once (drawing and
+// packing them takes most of an end-to-end run's set-up under the sanitizers).
+const std::string& KeptStartPicture() {
+  static const std::string bytes = StartPicture();
+  return bytes;
+}
+
+const std::string& KeptLoginBackground() {
+  static const std::string bytes = LoginBackground();
+  return bytes;
+}
+
 }  // namespace
 
 GlyphFontWriter BlockGlyphs(GlyphFontKind kind) {
@@ -116,34 +128,39 @@ GlyphFontWriter BlockGlyphs(GlyphFontKind kind) {
 }
 
 std::vector<MrgFixtureEntry> LoginScreenPictures() {
-  std::vector<MrgFixtureEntry> pictures;
-  // Both names of each picture: the plain one of the traditional interface and the simplified "s" one.
-  const auto add = [&](const std::string& plain, const std::string& simplified, const std::string& bytes) {
-    pictures.push_back({plain, bytes});
-    pictures.push_back({simplified, bytes});
-  };
-  add("log010", "log010s", LoginWindow());
-  add("log011", "log011s", Button("OK"));
-  add("log012", "log012s", Button("CLEAR"));
-  add("log013", "log013s", Button("CLOSE"));
-  add("xchgps", "xchgpss", SecondPasswordWindow());
-  add("pserr", "pserrs", ErrorPicture("PASSWORDS DIFFER"));
-  add("dpserr", "dpserrs", ErrorPicture("SECOND PASSWORDS DIFFER"));
-  add("psscope", "psscopes", ErrorPicture("6 TO 10 LETTERS OR DIGITS"));
-  add("dpsscope", "dpsscops", ErrorPicture("6 TO 10 LETTERS OR DIGITS"));
-  pictures.push_back({"crt003", Caret()});
-  pictures.push_back({"crt007", Caret()});
-  return pictures;
+  static const std::vector<MrgFixtureEntry> kept = [] {
+    std::vector<MrgFixtureEntry> pictures;
+    // Both names of each picture: the plain one of the traditional interface and the simplified "s" one.
+    const auto add = [&](const std::string& plain, const std::string& simplified, const std::string& bytes) {
+      pictures.push_back({plain, bytes});
+      pictures.push_back({simplified, bytes});
+    };
+    add("log010", "log010s", LoginWindow());
+    add("log011", "log011s", Button("OK"));
+    add("log012", "log012s", Button("CLEAR"));
+    add("log013", "log013s", Button("CLOSE"));
+    add("xchgps", "xchgpss", SecondPasswordWindow());
+    add("pserr", "pserrs", ErrorPicture("PASSWORDS DIFFER"));
+    add("dpserr", "dpserrs", ErrorPicture("SECOND PASSWORDS DIFFER"));
+    add("psscope", "psscopes", ErrorPicture("6 TO 10 LETTERS OR DIGITS"));
+    add("dpsscope", "dpsscops", ErrorPicture("6 TO 10 LETTERS OR DIGITS"));
+    pictures.push_back({"crt003", Caret()});
+    pictures.push_back({"crt007", Caret()});
+    return pictures;
+  }();
+  return kept;
 }
 
 void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder,
                       std::vector<MrgFixtureEntry> morePictures) {
-  const std::string start = StartPicture();
+  const std::string& start = KeptStartPicture();
   resources.Write("pic/newinfo.mrg", MakeMrgArchive({{"ver001", start}, {"ver001s", start}}));
-  ScratchDir(programFolder).Write("backpic.jpg", LoginBackground());
+  ScratchDir(programFolder).Write("backpic.jpg", KeptLoginBackground());
 
   std::vector<MrgFixtureEntry> pictures = LoginScreenPictures();
   for (MrgFixtureEntry& picture : morePictures) pictures.push_back(std::move(picture));
   resources.Write("pic/menu.mrg", MakeMrgArchive(std::move(pictures)));
-  WriteGlyphFiles(resources, 0, BlockGlyphs(GlyphFontKind::Small), BlockGlyphs(GlyphFontKind::Large));
+  static const GlyphFontWriter small = BlockGlyphs(GlyphFontKind::Small);
+  static const GlyphFontWriter large = BlockGlyphs(GlyphFontKind::Large);
+  WriteGlyphFiles(resources, 0, small, large);
 }

@@ -15,8 +15,11 @@
 // and the server starts a team battle there; with --demo-drink the drinking contest starts as the event
 // game, and again a few seconds after each end; with --demo-slot the character enters the demo world and
 // the online slot machine opens there, each spin wins a prize and the machine opens again a few seconds
-// after each take.
+// after each take. With --clock-file FILE the scenario's waits count the milliseconds of the client's
+// shared fake clock (the client started with --fake-clock --clock-file FILE), divided by --clock-slowdown
+// N (default 1), instead of real time; the time-out stays real.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
+//                           [--clock-file FILE [--clock-slowdown N]]
 //                           [--demo-tour | --demo-battle | --demo-house | --demo-sea | --demo-transport
 //                            | --demo-dice | --demo-team-battle | --demo-drink | --demo-slot]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
@@ -27,11 +30,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/shared_clock.h"
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
 #include "support/demo_drink.h"
@@ -52,6 +57,8 @@ struct Options {
   std::string scenarioFile;
   std::string recordFile;
   uint64_t timeoutMs = 0;  // 0: none
+  std::string clockFile;   // empty: the scenario waits on real time
+  uint32_t clockSlowdown = 1;
   bool demoBattle = false;
   bool demoHouse = false;
   bool demoSea = false;
@@ -113,6 +120,10 @@ Options ReadOptions(int argc, char** argv) {
       options.recordFile = value;
     } else if (name == "--timeout-ms") {
       options.timeoutMs = std::stoull(value);
+    } else if (name == "--clock-file") {
+      options.clockFile = value;
+    } else if (name == "--clock-slowdown") {
+      options.clockSlowdown = static_cast<uint32_t>(std::stoul(value));
     } else {
       throw std::runtime_error("unknown option " + name);
     }
@@ -172,6 +183,15 @@ int main(int argc, char** argv) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
     return 2;
   }
+  std::unique_ptr<SharedClockReader> clientClock;
+  if (!options.clockFile.empty()) {
+    clientClock = std::make_unique<SharedClockReader>(options.clockFile, options.clockSlowdown);
+    if (!clientClock->Opened()) {
+      std::cerr << "jichuan_scripted_server: cannot map " << options.clockFile << '\n';
+      return 2;
+    }
+    SetClockSource(clientClock.get());
+  }
   ScriptedServer server(options.port);
   try {
     AddScenarioSteps(server, scenario);
@@ -204,7 +224,8 @@ int main(int argc, char** argv) {
     }
     std::vector<pollfd> fds;
     for (int fd : server.Descriptors()) fds.push_back({fd, POLLIN, 0});
-    ::poll(fds.data(), fds.size(), 10);
+    // A client on the shared clock runs as fast as it can: its time is looked at more often.
+    ::poll(fds.data(), fds.size(), clientClock ? 1 : 10);
   }
   WriteRecord(server, options.recordFile);
   for (const std::string& failure : server.Failures())
