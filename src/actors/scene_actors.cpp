@@ -117,6 +117,7 @@ class TManOwnPersonLink final : public TOwnPersonLink {
 
  public:
   // TOwnPersonLink members answered as nothing here:
+  // The bank-item slot is the own character's PortableBankSlot, which the bag placement sets itself.
   void SetBankItemSlot(int32_t /*slot*/) override {}
 };
 

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <new>
 
+#include "actors/actor_hooks.h"
 #include "actors/followers/horse.h"
+#include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -48,6 +50,7 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/state_file.h"
+#include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "media/mem8bit.h"
@@ -300,9 +303,30 @@ class TQM::Services final : public TBattleServices {
   }
 };
 
+namespace {
+
+// The slots of a bag that are in use, never more than the bag holds.
+int32_t UsedSlots(const Tqo_Role& role, int32_t bag) {
+  return std::clamp(role.BagLength[static_cast<size_t>(bag - 1)], 0, kBagSlots);
+}
+
+// The first slot of `item` in a normal state.
+const BagSlot* FirstSlotOf(const Tqo_Role& role, uint16_t item) {
+  const int32_t bag = Tqo_Role::BagOfItem(item);
+  if (bag < 1 || bag > kBagCount) return nullptr;
+  const Bag& slots = role.BagAt(bag);
+  for (int32_t i = 0; i < UsedSlots(role, bag); ++i) {
+    const BagSlot& slot = slots[static_cast<size_t>(i)];
+    if (slot.item == item && SlotState(slot) == kSlotNormal) return &slot;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 // What the battle state asks of the game, as far as the game has it: the own person in the scene, the
 // link, the scene's number, weather switch and battle-return byte, the special battle, the contest
-// message of a reached goal. Everything else keeps its default.
+// message of a reached goal, the own character's life, loads and bags, and the martial-arts catalogue.
 class TQM::Surroundings final : public TFightSurroundings {
  public:
   int32_t OwnPersonId() override { return static_cast<int32_t>(OwnBattlePersonId()); }
@@ -517,14 +541,182 @@ class TQM::Surroundings final : public TFightSurroundings {
     return CheckSpecialArtCost(purse, art, level);
   }
 
+  // The link's connected byte.
+  bool LinkConnected() override { return qo_Commute != nullptr && qo_Commute->Connected; }
+  // A server label cut as name plates cut it (six bytes before the actors have a rule for it).
+  std::string TruncateRoleName(const std::string& label) override {
+    return ActorHooks.truncateRoleName ? ActorHooks.truncateRoleName(label) : label.substr(0, 6);
+  }
+  // The own character: life, inner force, status slots, carried slots and loads, vigour and spirit,
+  // skill values and the mercenary.
+  int32_t OwnLife() override { return qo_Role ? qo_Role->Health : 0; }
+  int32_t OwnInnerForce() override { return qo_Role ? qo_Role->InnerForce : 0; }
+  int16_t OwnStatusValue(int32_t slot) override {
+    if (!qo_Role || slot < 0 || slot >= static_cast<int32_t>(qo_Role->Status.size())) return 0;
+    return qo_Role->Status[static_cast<size_t>(slot)];
+  }
+  int32_t OwnCarriedSlots() override { return qo_Role ? qo_Role->CountCarriedSlots(false) : 0; }
+  int32_t OwnLoad() override { return qo_Role ? qo_Role->CurrentLoad() : 0; }
+  int32_t OwnMaxLoad() override { return qo_Role ? qo_Role->MaxLoad() : 0; }
+  int32_t ItemWeight(uint16_t itemId) override { return ItemDefinitionOfId(itemId).Weight; }
+  OwnVitality OwnVigourAndSpirit() override {
+    if (!qo_Role) return {};
+    return {.Vigour = qo_Role->Energy,
+            .MaxVigour = qo_Role->MaxEnergy,
+            .Spirit = qo_Role->Spirit,
+            .MaxSpirit = qo_Role->MaxSpirit};
+  }
+  int32_t OwnMaxInnerForce() override { return qo_Role ? qo_Role->MaxInnerForce : 0; }
+  int32_t OwnSkillLevelOf(int32_t art) override {
+    if (!qo_Role || art < 1 || art > 65535) return 0;
+    return qo_Role->GetSkillValue(static_cast<uint16_t>(art));
+  }
+  bool OwnHasMercenary() override { return qo_Role && qo_Role->CurrentMercenary != 0; }
+  // The own bags, through the own character's checked operations and slot counts kept within the bag.
+  std::optional<BagPiece> OwnBagPiece(uint16_t item) override {
+    if (!qo_Role) return {};
+    const BagSlot* slot = FirstSlotOf(*qo_Role, item);
+    if (slot == nullptr) return {};
+    return BagPiece{.Item = item, .Serial = slot->valueWord, .Count = slot->uses};
+  }
+  int32_t FindOwnHiddenWeapon(uint16_t item, BagPiece& piece) override {
+    if (!qo_Role) return 2;
+    const Tqo_Role& role = *qo_Role;
+    const BagSlot* slot = FirstSlotOf(role, item);
+    if (slot == nullptr) return 2;
+    const ItemDefinition& definition = ItemDefinitionOfId(item);
+    // The item's art must be one the character has learnt (art 1331 is also served by 1337), at the
+    // level the item asks for.
+    const uint16_t art = definition.RequiredArt;
+    const bool artFits = art == 0 || role.HasArt(art) || (art == 1331 && role.HasArt(1337));
+    if (!artFits || !role.MeetsRequirements(item)) return 1;
+    piece = {.Item = item, .Serial = slot->valueWord, .Count = definition.MaxUses};
+    return 0;
+  }
+  bool GiveOwnItemBack(uint16_t item, uint16_t serial, uint8_t count) override {
+    return qo_Role && qo_Role->AddItem(item, serial, count, kSlotNormal);
+  }
+  bool TakeOwnItemSlot(uint16_t item) override {
+    if (!qo_Role) return false;
+    const BagSlot* slot = FirstSlotOf(*qo_Role, item);
+    return slot != nullptr && qo_Role->RemoveItem(item, slot->valueWord, slot->uses, kSlotNormal);
+  }
+  void CompactOwnBags() override {
+    if (qo_Role) qo_Role->CompactBags();
+  }
+  std::optional<ItemFacts> BattleItemFacts(uint16_t item) override {
+    const uint16_t index = ItemIndexOfId(item);
+    if (index == 0 || index > 30000) return {};
+    const ItemDefinition& definition = ItemRecord(index);
+    return ItemFacts{.Index = index, .Kind = definition.ItemKind, .Area = definition.BattleUseByte};
+  }
+  // The martial-arts catalogue while it exists; neutral values before it is made.
+  std::string ArtName(int32_t artId) override { return CatalogueArtName(artId); }
+  int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag) override {
+    return KFManager != nullptr ? KFManager->AttackPatternOf(artId, ownerTag) : 0;
+  }
+  void PrepareCatalogueArt(int32_t artId) override {
+    // The command lists show the art with its effect record ready (user tag 0).
+    if (KFManager != nullptr) KFManager->AttackPatternOf(artId, 0);
+  }
+  void ClearCatalogueBattleFlag() override {
+    if (KFManager != nullptr) KFManager->BattleFlag = 0;
+  }
+  int32_t ArtClassValue(int32_t artId) override {
+    const KFCatalogueEntry* entry = KFManager != nullptr ? KFManager->CatalogueEntry(artId) : nullptr;
+    return entry != nullptr ? entry->ClassValue : 0;
+  }
+  int16_t OwnArtLevel(int32_t artNumber) override {
+    return KFManager != nullptr ? static_cast<int16_t>(TVO_KFManager::OwnEffectStage(artNumber)) : 0;
+  }
+  int32_t ArtLevelOfValue(int32_t art, int32_t value) override {
+    if (KFManager == nullptr) return std::max(1, value / 10);
+    return TVO_KFManager::EffectStageForValue(art, value);
+  }
+  std::optional<ArtEntryFacts> ArtEntry(int32_t artId) override {
+    const KFCatalogueEntry* entry = KFManager != nullptr ? KFManager->CatalogueEntry(artId) : nullptr;
+    if (entry == nullptr) return std::nullopt;
+    return ArtEntryFacts{.Class = entry->FighterByte, .Span = entry->Kinds[0]};
+  }
+  uint8_t SelfMadeArtSpan(int32_t artId) override {
+    return KFManager != nullptr ? static_cast<uint8_t>(KFManager->SelfMadeArtStyle(artId)) : 0;
+  }
+  // The acting fighter's entry of the art-trigger show table is freed.
+  void ResetArtShowCounters(int32_t fighterId) override { ResetArtShowEntry(fighterId); }
+  // The upright elements of the scene map in memory, as its own element list gives them.
+  std::vector<SceneElementFacts> BattleSceneElements() override {
+    std::vector<SceneElementFacts> elements;
+    if (VO_SceneHandle == nullptr) return elements;
+    constexpr int32_t kUprightLayer = 3;
+    const int32_t count = VO_SceneHandle->ElementCount(kUprightLayer);
+    for (int32_t i = 0; i < count; ++i) {
+      const TElmHandle& e = VO_SceneHandle->Element(kUprightLayer, i);
+      std::string name = e.PictureName.str();
+      if (name.empty()) name.assign(1, '0');
+      elements.push_back({.X = e.X, .Y = e.Y, .Name = name, .Width = e.FrameWidth, .Height = e.FrameHeight});
+    }
+    return elements;
+  }
+
  private:
   int32_t lastArtBaseDelay_ = 0;
 
  public:
+  // The own character as the battle start takes it: name, guild, the attributes the own fighter starts
+  // with, ranks and status words.
+  std::string OwnName() override { return qo_Role != nullptr ? qo_Role->GetOwnName() : std::string(); }
+  uint16_t OwnOrgId() override { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
+  int32_t OwnAttribute(int32_t number) override {
+    if (qo_Role == nullptr) return 0;
+    switch (number) {
+      case 23:
+        return qo_Role->MaxHealth;
+      case 24:
+        return qo_Role->Health;
+      case 27:
+        return qo_Role->InnerForce;
+      case 60:
+        // Money is unsigned; the own fighter keeps it in a signed field, as the battle start did.
+        return static_cast<int32_t>(qo_Role->Money);
+      default:
+        return 0;
+    }
+  }
+  uint8_t OwnProfession() override { return qo_Role != nullptr ? qo_Role->Profession : 0; }
+  uint8_t OwnFactionRank() override { return qo_Role != nullptr ? qo_Role->FactionRank : 0; }
+  int16_t OwnStatusWord(int32_t kind) override { return OwnStatusValue(kind); }
+  // The own arts: the 15 equipped slots, the 50 learnt records, the school; the weapon in hand is the
+  // item of equipment slot 6 with its attribute word.
+  int32_t OwnEquippedArt(int32_t slot) override {
+    if (qo_Role == nullptr || slot < 0 || slot >= kArtClasses) return 0;
+    return qo_Role->EquippedArts[static_cast<size_t>(slot)];
+  }
+  int32_t OwnLearntArt(int32_t index) override {
+    if (qo_Role == nullptr || index < 0 || index >= kArtRecords) return 0;
+    return qo_Role->Arts[static_cast<size_t>(index)].artId;
+  }
+  int32_t OwnSchoolNumber() override { return qo_Role != nullptr ? qo_Role->GetFactionId() : 0; }
+  uint16_t OwnWeapon() override {
+    return qo_Role != nullptr ? qo_Role->Equipment[Tqo_Role::kWeaponSlotIndex].item : 0;
+  }
+  uint16_t OwnWeaponSecondWord() override { return qo_Role != nullptr ? qo_Role->WieldedWeaponSerial() : 0; }
+
+  // The own person in the scene takes the life a battle message gives the own fighter.
+  void SetOwnSceneLife(int32_t life) override {
+    if (OwnPersonLink != nullptr) OwnPersonLink->SetHealth(life);
+  }
+  // The own character's bags list the item.
+  bool OwnRoleListsItem(int32_t itemId) override {
+    return qo_Role != nullptr && itemId > 0 && itemId <= 65535 &&
+           qo_Role->CountItemSlots(static_cast<uint16_t>(itemId)) > 0;
+  }
+
+  // The link runs on the second server link while its second socket is the active one.
+  bool OnSecondLink() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
+
   // TFightSurroundings members answered as nothing here:
   int32_t OwnBattleWord() override { return 0; }
   int32_t OwnItemCount(int32_t /*itemId*/) override { return 0; }
-  bool OwnRoleListsItem(int32_t /*itemId*/) override { return false; }
   void ApplyOwnMapWeather() override {}
   int32_t OwnLevelValue() override { return 0; }
   bool HideNamesInBattle() override { return false; }
@@ -532,15 +724,14 @@ class TQM::Surroundings final : public TFightSurroundings {
   std::optional<RoleListEntry> SceneRoleListEntry(int32_t /*personId*/) override { return {}; }
   std::optional<int32_t> ControlPanelLifeFor(int32_t /*ownerId*/) override { return {}; }
   bool BattleTraceOn() override { return false; }
-  void SetOwnSceneLife(int32_t /*life*/) override {}
   bool MoveHalvingItemHeld() override { return false; }
   uint16_t OwnSpecialItemWord() override { return 0; }
   void SaveFullMoveRange(uint8_t /*range*/) override {}
-  bool OnSecondLink() override { return false; }
   std::string MapObjectName(int32_t /*index*/) override { return {}; }
   bool IsStageEntrant(int32_t /*personId*/) override { return false; }
   void ReturnFromBattle() override {}
   int32_t OwnSkillOfCommandThreeArt() override { return 0; }
+  // The built-in game texts are not known to this client, so no entry has a text.
   std::string GameText(int32_t /*index*/) override { return {}; }
   bool OwnArtAreaFlag() override { return false; }
   uint8_t ServerSwitchByte(int32_t /*index*/) override { return 0; }
@@ -549,18 +740,7 @@ class TQM::Surroundings final : public TFightSurroundings {
   uint8_t OwnTimedStateKind() override { return 0; }
   uint64_t OwnTimedStateElapsedMs() override { return 0; }
   void ClearOwnTimedState() override {}
-  std::string OwnName() override { return {}; }
-  uint16_t OwnOrgId() override { return 0; }
-  int32_t OwnAttribute(int32_t /*number*/) override { return 0; }
-  uint8_t OwnProfession() override { return 0; }
-  uint8_t OwnFactionRank() override { return 0; }
-  int16_t OwnStatusWord(int32_t /*kind*/) override { return 0; }
   std::optional<std::string> OwnCrossServerPrefix() override { return {}; }
-  int32_t OwnEquippedArt(int32_t /*slot*/) override { return 0; }
-  int32_t OwnLearntArt(int32_t /*index*/) override { return 0; }
-  int32_t OwnSchoolNumber() override { return 0; }
-  uint16_t OwnWeapon() override { return 0; }
-  uint16_t OwnWeaponSecondWord() override { return 0; }
   std::vector<WeaponCommandEntry> SpecialWeaponEntries() override { return {}; }
   std::vector<WeaponCommandEntry> WeaponEntries() override { return {}; }
   bool AutoRepeatOn() override { return false; }
@@ -715,6 +895,10 @@ std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t
 TQM::TQM() : services_(std::make_unique<Services>(*this)), surroundings_(std::make_unique<Surroundings>()) {
   BattleServices = services_.get();
   if (FightSurroundings == nullptr) FightSurroundings = surroundings_.get();
+}
+
+TFightSurroundings& TQM::LiveSurroundings() {
+  return *surroundings_;
 }
 
 TQM::~TQM() {

@@ -25,6 +25,7 @@
 #include "common/random_numbers.h"
 #include "services/battle_services.h"
 
+class TFightSurroundings;
 class TQM_Fight;
 struct TSortedElement;
 
@@ -105,6 +106,8 @@ class TQM {
   ~TQM();
   TQM(const TQM&) = delete;
   TQM& operator=(const TQM&) = delete;
+  // The live answers of the battle's surroundings that this director installs while no other are.
+  TFightSurroundings& LiveSurroundings();
 
   // The start operation for a new battle (TQM.StartBattle): creates the battle state when none
   // exists (a failure sets CreationFailed and no battle starts), clears the per-battle flags, the

@@ -26,39 +26,6 @@
 #include "items/item_table.h"
 #include "link/server_link.h"
 
-bool TFightSurroundings::LinkConnected() {
-  return qo_Commute != nullptr && qo_Commute->Connected;
-}
-
-int32_t TFightSurroundings::OwnLife() {
-  return qo_Role ? qo_Role->Health : 0;
-}
-
-int32_t TFightSurroundings::OwnInnerForce() {
-  return qo_Role ? qo_Role->InnerForce : 0;
-}
-
-int16_t TFightSurroundings::OwnStatusValue(int32_t slot) {
-  if (!qo_Role || slot < 0 || slot >= static_cast<int32_t>(qo_Role->Status.size())) return 0;
-  return qo_Role->Status[static_cast<size_t>(slot)];
-}
-
-int32_t TFightSurroundings::OwnCarriedSlots() {
-  return qo_Role ? qo_Role->CountCarriedSlots(false) : 0;
-}
-
-int32_t TFightSurroundings::OwnLoad() {
-  return qo_Role ? qo_Role->CurrentLoad() : 0;
-}
-
-int32_t TFightSurroundings::OwnMaxLoad() {
-  return qo_Role ? qo_Role->MaxLoad() : 0;
-}
-
-int32_t TFightSurroundings::ItemWeight(uint16_t itemId) {
-  return ItemDefinitionOfId(itemId).Weight;
-}
-
 namespace {
 
 constexpr int32_t kBodyguard = 38179;

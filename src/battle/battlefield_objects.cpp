@@ -82,21 +82,6 @@ bool Covers(const BattlefieldObject& o, int32_t y, int32_t x) {
 
 }  // namespace
 
-std::vector<TFightSurroundings::SceneElementFacts> TFightSurroundings::BattleSceneElements() {
-  std::vector<SceneElementFacts> elements;
-  if (VO_SceneHandle == nullptr) return elements;
-  // The upright elements, as the scene's own element list gives them.
-  constexpr int32_t kUprightLayer = 3;
-  const int32_t count = VO_SceneHandle->ElementCount(kUprightLayer);
-  for (int32_t i = 0; i < count; ++i) {
-    const TElmHandle& e = VO_SceneHandle->Element(kUprightLayer, i);
-    std::string name = e.PictureName.str();
-    if (name.empty()) name.assign(1, '0');
-    elements.push_back({.X = e.X, .Y = e.Y, .Name = name, .Width = e.FrameWidth, .Height = e.FrameHeight});
-  }
-  return elements;
-}
-
 void SetupBattlefieldObjects(TQM_Fight& fight) {
   const std::vector<TFightSurroundings::SceneElementFacts> elements =
       BattleSurroundings().BattleSceneElements();

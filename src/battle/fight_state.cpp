@@ -26,10 +26,6 @@ TFightSurroundings& BattleSurroundings() {
   return FightSurroundings ? *FightSurroundings : none;
 }
 
-std::string TFightSurroundings::TruncateRoleName(const std::string& label) {
-  return ActorHooks.truncateRoleName ? ActorHooks.truncateRoleName(label) : label.substr(0, 6);
-}
-
 namespace {
 
 // The music that played when the last battle began; played again when it ends.

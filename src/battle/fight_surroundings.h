@@ -17,8 +17,8 @@
 struct SiegeCoreMemory;
 class Tqo_MrgFile;
 
-// What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
-// slot (or a default answer) means the other side does not exist yet.
+// What the battle state asks of the rest of the game; the battle director installs its live answers in
+// FightSurroundings, and while the slot is empty the battle runs without surroundings.
 class TFightSurroundings {
  public:
   virtual ~TFightSurroundings() = default;
@@ -37,7 +37,7 @@ class TFightSurroundings {
   virtual void SetControlPanelText(const std::string& /*text*/) = 0;
   // The presentation: its art-show object, the catalogue's battle flag, the director's random table.
   virtual void DisposeArtShow() = 0;
-  virtual void ClearCatalogueBattleFlag();
+  virtual void ClearCatalogueBattleFlag() = 0;
   virtual uint8_t RandomTableByte(int32_t /*row*/, int32_t /*column*/) = 0;
   // The director's counts of the NPCs of war kind 29: set from the living ones, one less when one falls.
   virtual void SetDirectorLivingNpcs(int32_t /*count*/) = 0;
@@ -89,7 +89,7 @@ class TFightSurroundings {
   // The link runs on the second server link: person names in battle then carry their server label,
   // cut as name plates show it.
   virtual bool OnSecondLink() = 0;
-  virtual std::string TruncateRoleName(const std::string& label);
+  virtual std::string TruncateRoleName(const std::string& label) = 0;
   // The name of a map object (0..3199).
   virtual std::string MapObjectName(int32_t /*index*/) = 0;
   // The director: its roster-changed flag, its copy of the own fighter's record when it leaves, its
@@ -116,7 +116,7 @@ class TFightSurroundings {
   // -- martial arts and weapons in battle
   // The catalogue's attack pattern of an art (it loads the art's animation record; the tag names the
   // fighter: 0 the own one, camp-2 slot + 1000 an NPC).
-  virtual int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag);
+  virtual int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag) = 0;
   // The game rules' base delay in milliseconds of an art action at a speed grade, the arts that take no
   // speed grade, and where the rules keep the last base delay handed out.
   virtual int32_t ArtBaseDelay(int32_t /*artId*/, int32_t /*grade*/) = 0;
@@ -138,7 +138,7 @@ class TFightSurroundings {
   virtual std::optional<WarKind19ArtChoice> WarKind19OwnArtChoice() = 0;
   // -- battle tick, step, movement, view and story: what they ask of the rest of the game.
   // The link's connected byte (gauges fill and NPCs think only while it is set).
-  virtual bool LinkConnected();
+  virtual bool LinkConnected() = 0;
   // The stage controller's server switch byte `index` (1..10); while byte 7 is set NPCs do not think.
   virtual uint8_t ServerSwitchByte(int32_t /*index*/) = 0;
   // The director's story flag, its core-check-done byte and the control panel hidden for a story.
@@ -149,20 +149,20 @@ class TFightSurroundings {
   // The text of a scripted story line.
   virtual std::string StoryLineText(int32_t /*textId*/) = 0;
   // The catalogue's name of an art (art x 100 + level).
-  virtual std::string ArtName(int32_t artId);
+  virtual std::string ArtName(int32_t artId) = 0;
   // The own role: the boost state, life, inner force and status slots, the timed battle state, the
   // carried slots and loads, and an item's weight.
   virtual bool OwnBoostOn() = 0;
-  virtual int32_t OwnLife();
-  virtual int32_t OwnInnerForce();
-  virtual int16_t OwnStatusValue(int32_t slot);
+  virtual int32_t OwnLife() = 0;
+  virtual int32_t OwnInnerForce() = 0;
+  virtual int16_t OwnStatusValue(int32_t slot) = 0;
   virtual uint8_t OwnTimedStateKind() = 0;
   virtual uint64_t OwnTimedStateElapsedMs() = 0;
   virtual void ClearOwnTimedState() = 0;
-  virtual int32_t OwnCarriedSlots();
-  virtual int32_t OwnLoad();
-  virtual int32_t OwnMaxLoad();
-  virtual int32_t ItemWeight(uint16_t itemId);
+  virtual int32_t OwnCarriedSlots() = 0;
+  virtual int32_t OwnLoad() = 0;
+  virtual int32_t OwnMaxLoad() = 0;
+  virtual int32_t ItemWeight(uint16_t itemId) = 0;
   // The own hero of the team battle panel has an empty item slot among its six.
   virtual bool OwnHeroHasEmptyItemSlot() = 0;
 
@@ -185,7 +185,7 @@ class TFightSurroundings {
   // an art, its school number, and the weapon in hand with the second word of its equipment entry.
   virtual int32_t OwnEquippedArt(int32_t /*slot*/) = 0;
   virtual int32_t OwnLearntArt(int32_t /*index*/) = 0;
-  virtual int16_t OwnArtLevel(int32_t artNumber);
+  virtual int16_t OwnArtLevel(int32_t artNumber) = 0;
   virtual int32_t OwnSchoolNumber() = 0;
   virtual uint16_t OwnWeapon() = 0;
   virtual uint16_t OwnWeaponSecondWord() = 0;
@@ -202,7 +202,7 @@ class TFightSurroundings {
   virtual bool ControlPanelLocked() = 0;
   virtual int32_t OwnBoatState() = 0;
   // The martial-arts catalogue prepares the data of an art id before the command lists show it.
-  virtual void PrepareCatalogueArt(int32_t artId);
+  virtual void PrepareCatalogueArt(int32_t artId) = 0;
   // Tqo_MsgSender.SendContestCmd: message 155 with a sub-code and the caller's fields.
   virtual void SendContestCmd(uint8_t /*subCode*/, const std::string& /*fields*/) = 0;
   // -- hero-battle actions, player commands and battle input
@@ -227,15 +227,15 @@ class TFightSurroundings {
   struct OwnVitality {
     int32_t Vigour = 0, MaxVigour = 0, Spirit = 0, MaxSpirit = 0;
   };
-  virtual OwnVitality OwnVigourAndSpirit();
-  virtual int32_t OwnMaxInnerForce();
-  virtual int32_t OwnSkillLevelOf(int32_t art);
+  virtual OwnVitality OwnVigourAndSpirit() = 0;
+  virtual int32_t OwnMaxInnerForce() = 0;
+  virtual int32_t OwnSkillLevelOf(int32_t art) = 0;
   virtual int32_t OwnMovementArt() = 0;
   virtual bool OwnWearsEscapeItem() = 0;
   virtual int32_t OwnHiddenWeaponBonus() = 0;
   bool OwnFirearmLoaded() { return ((OwnAmmunitionWord() & 0xFF) >> 2) != 0; }
   // The own mercenary: carried, its order byte, and taken under the player's control.
-  virtual bool OwnHasMercenary();
+  virtual bool OwnHasMercenary() = 0;
   virtual void SetOwnMercenaryOrder(uint8_t /*order*/) = 0;
   virtual void SetOwnMercenaryControlled() = 0;
   // The own bags, through the own character's checked operations only: the first normal slot of an
@@ -246,11 +246,11 @@ class TFightSurroundings {
     uint16_t Item = 0, Serial = 0;
     uint8_t Count = 0;
   };
-  virtual std::optional<BagPiece> OwnBagPiece(uint16_t item);
-  virtual int32_t FindOwnHiddenWeapon(uint16_t item, BagPiece& piece);
-  virtual bool GiveOwnItemBack(uint16_t item, uint16_t serial, uint8_t count);
-  virtual bool TakeOwnItemSlot(uint16_t item);
-  virtual void CompactOwnBags();
+  virtual std::optional<BagPiece> OwnBagPiece(uint16_t item) = 0;
+  virtual int32_t FindOwnHiddenWeapon(uint16_t item, BagPiece& piece) = 0;
+  virtual bool GiveOwnItemBack(uint16_t item, uint16_t serial, uint8_t count) = 0;
+  virtual bool TakeOwnItemSlot(uint16_t item) = 0;
+  virtual void CompactOwnBags() = 0;
   // The quick-bar index the pointer carries (-1 none), released: the entry gives its item back when
   // the bags still hold it, else it is only emptied.
   virtual int32_t PointerQuickBarIndex() = 0;
@@ -262,9 +262,9 @@ class TFightSurroundings {
     uint16_t Index = 0;
     uint8_t Kind = 0, Area = 0;
   };
-  virtual std::optional<ItemFacts> BattleItemFacts(uint16_t item);
+  virtual std::optional<ItemFacts> BattleItemFacts(uint16_t item) = 0;
   // The catalogue's class value (16-bit at byte 64) of an art id and its class of leap (rounded).
-  virtual int32_t ArtClassValue(int32_t artId);
+  virtual int32_t ArtClassValue(int32_t artId) = 0;
   // The rules' refusal of an ultimate art now (empty: allowed).
   virtual std::string UltimateArtRefusal(int32_t /*art*/, int32_t /*level*/) = 0;
   // The stage controller's halved-leap flag; the own role's sea map blocks a cell (war kind 15).
@@ -278,7 +278,7 @@ class TFightSurroundings {
   virtual void AddShortcutItem(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) = 0;
   // The catalogue's show counters of a fighter (its entry of the art-trigger show table: id and frame)
   // reset as it acts, so that its next show starts from its first frame.
-  virtual void ResetArtShowCounters(int32_t fighterId);
+  virtual void ResetArtShowCounters(int32_t fighterId) = 0;
   // Tqo_MsgSender.SendPetItemCmd: a pet item used on a cell.
   virtual void SendPetItemCmd(uint8_t /*sub*/, const std::string& /*text*/, int32_t /*x*/, int32_t /*y*/) = 0;
   // The hero-battle panel of war kind 19 as the battle input sees it (nothing while it is closed).
@@ -342,9 +342,9 @@ class TFightSurroundings {
   struct ArtEntryFacts {
     uint8_t Class = 0, Span = 0;
   };
-  virtual int32_t ArtLevelOfValue(int32_t art, int32_t value);
-  virtual std::optional<ArtEntryFacts> ArtEntry(int32_t artId);
-  virtual uint8_t SelfMadeArtSpan(int32_t artId);
+  virtual int32_t ArtLevelOfValue(int32_t art, int32_t value) = 0;
+  virtual std::optional<ArtEntryFacts> ArtEntry(int32_t artId) = 0;
+  virtual uint8_t SelfMadeArtSpan(int32_t artId) = 0;
 
   // -- NPC join, update, host and battle-array messages
   // The name of the horse of a person standing in the scene; none when the person is not there or has
@@ -378,7 +378,7 @@ class TFightSurroundings {
   virtual void LoadFloorPieces(int32_t /*floor*/) = 0;
   virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) = 0;
   virtual void SetDrawerPhase(uint8_t /*phase*/) = 0;
-  virtual std::vector<int32_t> ListPiecesAtCell(int32_t y, int32_t x);
+  virtual std::vector<int32_t> ListPiecesAtCell(int32_t y, int32_t x) = 0;
   // The walk byte of an NPC definition (0: the pieces of that NPC block the cells they cover).
   virtual uint8_t NpcWalkByte(int32_t /*defIndex*/) = 0;
   // The stage controller's two guardian-beast flags of the headquarters (which: 1 or 2).
@@ -397,7 +397,7 @@ class TFightSurroundings {
     int32_t Width = 0, Height = 0;
   };
   // The elements of the scene map in memory, in their order (none without a map).
-  virtual std::vector<SceneElementFacts> BattleSceneElements();
+  virtual std::vector<SceneElementFacts> BattleSceneElements() = 0;
 };
 
 extern TFightSurroundings* FightSurroundings;

@@ -141,4 +141,35 @@ class TFightWithoutSurroundings : public TFightSurroundings {
   uint8_t GuardianBeastFlag(int32_t /*which*/) override { return 0; }
   SiegeCoreMemory* RememberedCore() override { return nullptr; }
   void SetCoreCheckDone() override {}
+  void ClearCatalogueBattleFlag() override {}
+  std::string TruncateRoleName(const std::string& /*label*/) override { return {}; }
+  int32_t ArtAttackPattern(int32_t /*artId*/, int32_t /*ownerTag*/) override { return 0; }
+  bool LinkConnected() override { return false; }
+  std::string ArtName(int32_t /*artId*/) override { return {}; }
+  int32_t OwnLife() override { return 0; }
+  int32_t OwnInnerForce() override { return 0; }
+  int16_t OwnStatusValue(int32_t /*slot*/) override { return 0; }
+  int32_t OwnCarriedSlots() override { return 0; }
+  int32_t OwnLoad() override { return 0; }
+  int32_t OwnMaxLoad() override { return 0; }
+  int32_t ItemWeight(uint16_t /*itemId*/) override { return 0; }
+  int16_t OwnArtLevel(int32_t /*artNumber*/) override { return 0; }
+  void PrepareCatalogueArt(int32_t /*artId*/) override {}
+  OwnVitality OwnVigourAndSpirit() override { return {}; }
+  int32_t OwnMaxInnerForce() override { return 0; }
+  int32_t OwnSkillLevelOf(int32_t /*art*/) override { return 0; }
+  bool OwnHasMercenary() override { return false; }
+  std::optional<BagPiece> OwnBagPiece(uint16_t /*item*/) override { return {}; }
+  int32_t FindOwnHiddenWeapon(uint16_t /*item*/, BagPiece& /*piece*/) override { return 2; }
+  bool GiveOwnItemBack(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) override { return false; }
+  bool TakeOwnItemSlot(uint16_t /*item*/) override { return false; }
+  void CompactOwnBags() override {}
+  std::optional<ItemFacts> BattleItemFacts(uint16_t /*item*/) override { return {}; }
+  int32_t ArtClassValue(int32_t /*artId*/) override { return 0; }
+  void ResetArtShowCounters(int32_t /*fighterId*/) override {}
+  int32_t ArtLevelOfValue(int32_t /*art*/, int32_t /*value*/) override { return 0; }
+  std::optional<ArtEntryFacts> ArtEntry(int32_t /*artId*/) override { return {}; }
+  uint8_t SelfMadeArtSpan(int32_t /*artId*/) override { return 0; }
+  std::vector<int32_t> ListPiecesAtCell(int32_t /*y*/, int32_t /*x*/) override { return {}; }
+  std::vector<SceneElementFacts> BattleSceneElements() override { return {}; }
 };

@@ -33,18 +33,6 @@ bool IsGoalItemOfKindFive(uint16_t item) {
 
 }  // namespace
 
-std::vector<int32_t> TFightSurroundings::ListPiecesAtCell(int32_t y, int32_t x) {
-  std::vector<int32_t> found;
-  const int32_t count = std::clamp(HeadquartersPieceCount(), 0, kHeadquartersPieces);
-  for (int32_t i = 0; i < count; ++i) {
-    const HeadquartersPiece piece = HeadquartersPieceAt(i);
-    if (piece.Kind != 0 &&
-        PieceCoversCell(piece.AnchorRow, piece.AnchorColumn, piece.Rows, piece.Columns, y, x))
-      found.push_back(i);
-  }
-  return found;
-}
-
 int32_t UsedGroundObjects(const TQM_Fight& fight) {
   return std::clamp(fight.GroundObjectCount, 0, kGroundObjectSlots);
 }

@@ -80,9 +80,8 @@ constexpr uint8_t kSelfMadeTestKind = 9;
 constexpr int32_t kSeaBattleCursorKind = 11;
 // The ship command that tells the server the ship goes into battle (156/40 with 2).
 constexpr uint8_t kShipBattleSubCode = 40;
-// The cursor kinds of an item chosen for use in the command window and of gun aiming.
+// The cursor kind of an item chosen for use in the command window.
 constexpr int32_t kItemUseCursorKind = 47;
-constexpr int32_t kGunAimingCursorKind = 61;
 // The kind-14 event battles whose counters start from nothing.
 constexpr int32_t kCounterLineGroup = 17133;
 constexpr int32_t kKillCountGroup = 211200;

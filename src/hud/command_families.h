@@ -95,86 +95,86 @@ struct TKnownPlayer {
 };
 
 // What these families read of the game and do to it beyond sending messages, as the command menu's world
-// (TCommandWorld) offers it on top of the facts the dispatcher reads; where a default is not plain, it is
-// the running client's. Tests put their own world in place (SetCommandWorld).
+// (TCommandWorld) offers it on top of the facts the dispatcher reads. The live world answers each (shell/);
+// tests put their own world in place (SetCommandWorld).
 class TCommandFamilyWorld {
  public:
   virtual ~TCommandFamilyWorld() = default;
 
   // --- The own character and person.
-  virtual bool SceneBusy();  // the scene controller runs an event
-  virtual bool TeamLeader();
-  virtual int32_t TeamLeaderId();
-  virtual int32_t TeamMembers();
+  virtual bool SceneBusy() = 0;  // the scene controller runs an event
+  virtual bool TeamLeader() = 0;
+  virtual int32_t TeamLeaderId() = 0;
+  virtual int32_t TeamMembers() = 0;
   virtual bool TeamInSceneTable() = 0;  // the own team is in the scene's team table
-  virtual bool CanStartFight();
+  virtual bool CanStartFight() = 0;
   virtual bool GhostShip() = 0;
   virtual bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) = 0;
-  virtual uint32_t CombatExperience();
-  virtual int32_t SchoolId();
-  virtual bool LeadsSchool();
-  virtual std::string SchoolName(int32_t school);
-  virtual int32_t Stamina();
-  virtual int32_t MaxStamina();
-  virtual int32_t Spirit();
-  virtual int32_t MaxSpirit();
-  virtual int32_t Qi();
-  virtual int32_t InnerForce();
-  virtual int32_t Sex();  // 1 male, 2 female
+  virtual uint32_t CombatExperience() = 0;
+  virtual int32_t SchoolId() = 0;
+  virtual bool LeadsSchool() = 0;
+  virtual std::string SchoolName(int32_t school) = 0;
+  virtual int32_t Stamina() = 0;
+  virtual int32_t MaxStamina() = 0;
+  virtual int32_t Spirit() = 0;
+  virtual int32_t MaxSpirit() = 0;
+  virtual int32_t Qi() = 0;
+  virtual int32_t InnerForce() = 0;
+  virtual int32_t Sex() = 0;  // 1 male, 2 female
   virtual bool PotionTimerRunning() = 0;
-  virtual int32_t SpouseId();
+  virtual int32_t SpouseId() = 0;
   virtual std::string SpouseName() = 0;
-  virtual std::string OwnName();
-  virtual uint8_t OwnSecondRank();
+  virtual std::string OwnName() = 0;
+  virtual uint8_t OwnSecondRank() = 0;
   virtual bool SecondRegionFlag() = 0;  // the login reply's second region flag
   // The own position in map pixels (on the ship while aboard) and the map's size.
-  virtual int32_t OwnX();
-  virtual int32_t OwnY();
+  virtual int32_t OwnX() = 0;
+  virtual int32_t OwnY() = 0;
   virtual int32_t MapWidth() = 0;
   virtual int32_t MapHeight() = 0;
   virtual bool HasDesignatedInnerArt() = 0;
   virtual bool BasicInnerArtTrained() = 0;  // level or experience not 0
   virtual bool ThirdTurn() = 0;
-  virtual bool HasSkillAtLevel(uint16_t skill, int32_t level);
+  virtual bool HasSkillAtLevel(uint16_t skill, int32_t level) = 0;
   virtual bool WearsGift() = 0;  // already wears a gift of 23045..23046
   // Tqo_ItemForm.GetActionBlocker with the question: a person that must not come along.
   virtual bool ActionBlocker(int32_t /*question*/) = 0;
 
   // --- Organisation, school and the player directory.
-  virtual int32_t OrgRank();  // 1 leader, 2..4 officers, -1 not found
-  virtual int32_t OrgId();
-  virtual std::string OrgName();
-  virtual uint32_t Fame();
-  virtual int32_t RecommendValue();
+  virtual int32_t OrgRank() = 0;  // 1 leader, 2..4 officers, -1 not found
+  virtual int32_t OrgId() = 0;
+  virtual std::string OrgName() = 0;
+  virtual uint32_t Fame() = 0;
+  virtual int32_t RecommendValue() = 0;
   virtual int32_t OnlineTime() = 0;
   // The own organisation's place 1..8 in the headquarters table (0 none) and the upgrade flag of one.
   virtual int32_t HeadquartersIndex() = 0;
   virtual bool HeadquartersUpgraded(int32_t /*index*/) = 0;
-  virtual std::optional<TKnownPlayer> FindPlayer(const std::string& name);
-  virtual bool IsForbiddenText(const std::string& text);
+  virtual std::optional<TKnownPlayer> FindPlayer(const std::string& name) = 0;
+  virtual bool IsForbiddenText(const std::string& text) = 0;
 
   // --- Switches and states of the HUD and the stage.
   virtual bool TradeLock() = 0;
   virtual bool SafeTradeSwitch() = 0;
   virtual bool DiceTableExists() = 0;
-  virtual int32_t CursorKind();
+  virtual int32_t CursorKind() = 0;
   virtual uint32_t TrainingTick() = 0;
   virtual void SetTrainingTick(uint32_t /*tick*/) = 0;
   // Tqo_SceneCtrl.ShowSceneNotice: true when the scene showed a notice of its own.
   virtual bool ShowSceneNotice(int32_t /*which*/) = 0;
-  virtual std::string ItemName(uint16_t item);
+  virtual std::string ItemName(uint16_t item) = 0;
 
   // --- Targets.
-  virtual TCommandTarget HoverTarget();
+  virtual TCommandTarget HoverTarget() = 0;
   // A person of the scene by id.
-  virtual std::optional<TTargetPerson> PersonById(int32_t id);
+  virtual std::optional<TTargetPerson> PersonById(int32_t id) = 0;
   virtual int32_t NpcIdOfGroup(int32_t /*group*/) = 0;
-  virtual bool CanReach(int32_t personId);
+  virtual bool CanReach(int32_t personId) = 0;
   virtual bool IsWithinReach(int32_t /*personId*/) = 0;
   // The ids of the persons in the rectangle (map pixels), at most 250.
-  virtual std::vector<int32_t> NearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom);
-  virtual int32_t ViewLeft();
-  virtual int32_t ViewTop();
+  virtual std::vector<int32_t> NearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+  virtual int32_t ViewLeft() = 0;
+  virtual int32_t ViewTop() = 0;
   virtual uint16_t CarriedGiftItem() = 0;  // the gift item the pointer carries, 0 none
 
   // --- Effects.
@@ -186,38 +186,38 @@ class TCommandFamilyWorld {
   virtual void ArmSetSail() = 0;
   virtual void ArmTalismanRemoval(int32_t /*command*/) = 0;
   // The pointer shape of a file under the cursor folder installed as system cursor `slot` before a kind.
-  virtual void LoadCursorShape(const std::string& path, int32_t slot);
-  virtual void SetTargetingKind(int32_t cursorKind);
-  virtual void CancelCarry();
-  virtual void StopOwnPerson();
-  virtual void ShowOwnEmote(int32_t emote, int32_t targetId);
+  virtual void LoadCursorShape(const std::string& path, int32_t slot) = 0;
+  virtual void SetTargetingKind(int32_t cursorKind) = 0;
+  virtual void CancelCarry() = 0;
+  virtual void StopOwnPerson() = 0;
+  virtual void ShowOwnEmote(int32_t emote, int32_t targetId) = 0;
   virtual void ClearSpecialAction() = 0;
   // The battle request: the scene fills the director's pending request and message 48 goes out.
-  virtual void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
+  virtual void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group) = 0;
   // The fight pick on the hunter under the pointer (Tqo_Hunter.DoSelect with the pointer's kind).
-  virtual void HunterFight();
-  virtual void AskText(const std::string& prompt, TTextAnswer answer);
+  virtual void HunterFight() = 0;
+  virtual void AskText(const std::string& prompt, TTextAnswer answer) = 0;
   // A new text box with history (TDox_TextInputForm) of the kind asks.
   virtual void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) = 0;
-  virtual void AskMaskedText(const std::string& prompt, TTextAnswer answer);
-  virtual void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
+  virtual void AskMaskedText(const std::string& prompt, TTextAnswer answer) = 0;
+  virtual void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer) = 0;
   virtual void SetTextInputLimit(int32_t /*limit*/) = 0;
   // The countdown box held with the text, 60 seconds, its Cancel button at `cancelLeft` and OK hidden
   // when asked.
-  virtual void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk);
-  virtual void HideCountdown();
+  virtual void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk) = 0;
+  virtual void HideCountdown() = 0;
   virtual void SetWaitingForFight() = 0;
   virtual void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) = 0;
   virtual bool FamilyWindowExists(TFamilyWindow /*window*/) = 0;
   virtual void CloseStudyWindow() = 0;
-  virtual void FinishCurrentEffect();
+  virtual void FinishCurrentEffect() = 0;
   virtual void SetMailButtonState(int32_t /*state*/) = 0;
   virtual void RequestHqArrangeMode() = 0;
   virtual void SetTalismanTick(uint32_t /*tick*/) = 0;
   virtual void RunSceneEventAction(int32_t /*action*/) = 0;
   virtual void RunCommand(int32_t /*command*/) = 0;
-  virtual void Disconnect();
-  virtual void QuitGame();
+  virtual void Disconnect() = 0;
+  virtual void QuitGame() = 0;
   // Fireworks: a free text-firework slot 1..10 taken (0 none), the text firework started in it, the
   // map view's show.
   virtual int32_t TakeTextFireworkSlot(int32_t /*textLength*/) = 0;
@@ -226,11 +226,11 @@ class TCommandFamilyWorld {
   virtual void StartMapEffect(int32_t /*effect*/) = 0;
   virtual void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
                              int32_t /*kind*/) = 0;
-  virtual int32_t PointerX();
-  virtual int32_t PointerY();
+  virtual int32_t PointerX() = 0;
+  virtual int32_t PointerY() = 0;
   // The millisecond tick and a random number low..high (inclusive).
-  virtual uint32_t Now();
-  virtual int32_t RandomIn(int32_t low, int32_t high);
+  virtual uint32_t Now() = 0;
+  virtual int32_t RandomIn(int32_t low, int32_t high) = 0;
 };
 
 // The command form's part that these families use: their commands, the answer and target-click handlers

@@ -74,20 +74,20 @@ class TCommandWorld : public TCommandFamilyWorld {
   virtual bool SharkRaceLobbyShown() = 0;  // the shark-race lobby or its small menu is shown
 
   // Effects every family uses.
-  virtual void Notice(const std::string& text);  // a ticker notice in colour 0
-  virtual void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks);
+  virtual void Notice(const std::string& text) = 0;  // a ticker notice in colour 0
+  virtual void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) = 0;
 
   // The chat channel (commands 1000..1012).
   virtual bool ShipControlShown() = 0;
-  virtual bool ShipyardStockOpen();
+  virtual bool ShipyardStockOpen() = 0;
   virtual bool ControlPanelVisible() = 0;
-  virtual void SelectShipChannel(int32_t channel);
-  virtual void SelectStockChannel(int32_t channel);
+  virtual void SelectShipChannel(int32_t channel) = 0;
+  virtual void SelectStockChannel(int32_t channel) = 0;
   virtual int32_t ShipChannel() = 0;
-  virtual void SetShipChannel(int32_t channel);
-  virtual int32_t PanelChannel();
-  virtual void SelectPanelChannel(int32_t channel);
-  virtual void SetPanelChannel(int32_t channel);
+  virtual void SetShipChannel(int32_t channel) = 0;
+  virtual int32_t PanelChannel() = 0;
+  virtual void SelectPanelChannel(int32_t channel) = 0;
+  virtual void SetPanelChannel(int32_t channel) = 0;
   virtual bool ChannelCycleFlag(int32_t /*channel*/) = 0;
 
   // Windows the general commands open, create or toggle: `argument` is the list or mode when the window
@@ -374,7 +374,7 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
 };
 
 // The live world the commands act on: the one the composition root installs (shell/), else a plain
-// TCommandWorld with the defaults.
+// TCommandWorldWithoutFeatures (the HUD alone).
 TCommandWorld& LiveCommandWorld();
 // Installs the live world; null: the plain one again.
 void SetLiveCommandWorld(TCommandWorld* world);

@@ -393,6 +393,12 @@ int32_t THudWindows::BirthPopupNumber(const Tqo_GrBasic* popup) {
   return popup != nullptr ? popup->tag : 1;
 }
 
+TPanelStallTimer THudWindows::StallTimer(int32_t index) {
+  if (qo_ControlForm == nullptr || index < 0 || index > 1) return {};
+  const auto& timer = qo_ControlForm->stallTimers[static_cast<size_t>(index)];
+  return {timer.start, timer.totalSeconds, timer.state};
+}
+
 bool THudWindows::HasActiveState() {
   return qo_ControlForm != nullptr && qo_ControlForm->HasActiveState();
 }

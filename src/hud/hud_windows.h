@@ -13,6 +13,7 @@ class Tqo_NoteForm2;
 class THudWindows : public THudServices {
  public:
   bool HasActiveState() override;
+  TPanelStallTimer StallTimer(int32_t index) override;
   std::string StatusText() override;
   int32_t CommandPendingSlot() override;
   bool OilAccepted() override;

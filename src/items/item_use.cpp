@@ -431,10 +431,6 @@ const TItemRow* FindItemRow(std::span<const TItemRow> rows, uint16_t item) {
   return nullptr;
 }
 
-void TItemUseWorld::HideWindow(Tqo_GrBasic* window) {
-  if (window != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
-}
-
 TItemUseWorld* ItemUseWorld() {
   return currentWorld;
 }

@@ -1,7 +1,7 @@
 // What the use of an item from a bag cell or from the short-cut bar reads of the game and does to it:
 // the own character, the battle, the scene, the HUD's questions and the feature windows. The live world
-// is filled by the HUD when it makes the inventory window; tests put their own in place. Every virtual
-// has a harmless default, so that a feature whose window is not there yet simply does nothing.
+// is filled by the HUD when it makes the inventory window; tests put their own in place. The pre-checks'
+// facts are those of TItemUseFacts.
 #pragma once
 
 #include <cstdint>
@@ -101,33 +101,6 @@ struct TEffectEntryView {
 class TItemUseWorld : public TItemUseFacts {
  public:
   using TAnswer = std::function<void(bool ok)>;
-
-  // --- The pre-checks' facts (defaults: a plain role with nothing going on).
-  uint8_t Satiety() override { return 0; }
-  uint8_t Sex() override { return 1; }
-  std::vector<TKnownArt> KnownArts() override { return {}; }
-  uint16_t ReadingLevel() override { return 0; }
-  uint16_t TradeLevel() override { return 0; }
-  uint16_t BasicArtLevel(int32_t /*art*/) override { return 0; }
-  int32_t BasicArtPoints(int32_t /*art*/) override { return 0; }
-  uint16_t SchoolId() override { return 0; }
-  uint16_t OrgId() override { return 0; }
-  int32_t OwnPersonOrgId() override { return 0; }
-  int64_t CombatExperience() override { return 0; }
-  int32_t MaxLoad() override { return 0; }
-  int32_t CurrentLoad() override { return 0; }
-  int32_t CarriedSlotsInUse() override { return 0; }
-  uint32_t Money() override { return 0; }
-  uint8_t HammerCounter(int32_t /*which*/) override { return 0; }
-  void RaiseHammerCounter(int32_t /*which*/) override {}
-  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
-  bool TimedEffectSlotFree(int32_t /*slot*/) override { return true; }
-  void StartTimedEffect(int32_t /*slot*/, uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
-                        uint32_t /*startTick*/) override {}
-  int32_t OnlineTime() override { return 0; }
-  bool BattleRunning() override { return false; }
-  void RunCommand(int32_t /*command*/) override {}
-  void AskWithItemTag(const std::string& /*prompt*/, uint16_t /*item*/) override {}
 
   // --- Scene and place.
   virtual int32_t SceneNumber() = 0;
@@ -299,7 +272,7 @@ class TItemUseWorld : public TItemUseFacts {
   virtual void BeginSkillTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) = 0;
   virtual void ReadSkillBook(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) = 0;
   // Queues the inventory window (the used cell's window) for hiding.
-  virtual void HideWindow(Tqo_GrBasic* window);
+  virtual void HideWindow(Tqo_GrBasic* /*window*/) = 0;
   virtual void Notice(const std::string& /*text*/) = 0;
   virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/, TAnswer /*answer*/) = 0;
   virtual void SetPendingItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) = 0;

@@ -38,6 +38,8 @@ class TAmusementServices {
   // shown again when it closes (its shown flag).
   virtual void SetSlotMachineShown(bool /*shown*/) = 0;
   // --- end pickers
+  // Whether the online slot machine window (TKV_Online_Laba) exists; the item tooltip reads it.
+  virtual bool OnlineSlotWindowExists() = 0;
   // --- lottery: the lottery card windows and the number lottery windows that message 151 fills.
   // The card prize window (TB_ChangeGiftForm): opened when missing (OpenForm); given the server's card
   // counts (SetCounts) and shown (ShowForm); one card added to prize 0..16 (AddCard, which tells the

@@ -103,6 +103,9 @@ class THousingServices {
   // built house has that scene.
   virtual void SetPointedDoor(int32_t /*scene*/) = 0;
   virtual bool IsHouseBuilt(int32_t /*scene*/) = 0;
+  // The plot name of the first plot-table row of a land map and plot (the item tooltip's house deed);
+  // empty when the table has none.
+  virtual std::string HousePlaceName(int32_t /*landMap*/, int32_t /*plot*/) = 0;
   // --- end map event objects
   virtual void SetupHouseScene(int32_t /*scene*/) = 0;
   virtual void SetHouseLayoutState(int32_t /*state*/) = 0;

@@ -23,6 +23,14 @@ struct TGunEntry {
   uint8_t freeBullets = 0;
 };
 
+// One of the control panel's two stall timers: its start tick, its total in seconds and its state
+// (1: the total is shown unchanged, the timer does not run).
+struct TPanelStallTimer {
+  uint32_t start = 0;
+  int32_t totalSeconds = 0;
+  uint8_t state = 0;
+};
+
 class THudServices {
  public:
   virtual ~THudServices() = default;
@@ -122,6 +130,8 @@ class THudServices {
   // The control panel's active states (any status value set) and their text; the bag-3 slot the command
   // window remembered for the book questions.
   virtual bool HasActiveState() = 0;
+  // Stall timer 0 or 1 of the control panel; a zero timer outside them or while there is no panel.
+  virtual TPanelStallTimer StallTimer(int32_t /*index*/) = 0;
   virtual std::string StatusText() = 0;
   virtual int32_t CommandPendingSlot() = 0;
   // The shared OK/Cancel box's oil-accepted flag.

@@ -1,10 +1,11 @@
 // The clean-up of modes and windows when an event takes the role over, and its world in the running
-// program. Windows this client does not have yet (the stall, organisation and auction windows) and the
-// work states without an owner yet keep the defaults.
+// program.
 #include "shell/event_window_closing.h"
 
 #include "features/character/face_off_forms.h"
+#include "hud/command_menu.h"
 #include "link/msg_sender.h"
+#include "services/commerce_services.h"
 #include "services/growth_services.h"
 #include "ui/cursor.h"
 
@@ -31,19 +32,30 @@ class TLiveEventClosingWorld : public TEventClosingWorld {
   }
   // The appearance picker is the pop-up of these this client has so far.
   void HideEventPopups() override { HideOwnFaceOff(); }
+  bool PointerAimingGun() override {
+    return qo_Cursor != nullptr && qo_Cursor->cursorKind == kGunAimingCursorKind;
+  }
+  void CancelGunAiming() override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->CancelGunAiming();
+  }
+  void CloseStallWindows() override {
+    if (CommerceServices != nullptr) CommerceServices->CloseStallWindows();
+  }
+  bool AuctionOpen() override {
+    return CommerceServices != nullptr && CommerceServices->AuctionWindowExists();
+  }
+  void CloseAuction() override { CommerceServices->LeaveAuction(); }
 
  public:
   // TEventClosingWorld members answered as nothing here:
+  // The own person keeps no pending work mark nor saved y, so no work is ever pending.
   bool OwnPersonWorkPending() override { return false; }
   void ResetOwnPersonWork() override {}
+  // The advanced skill model's work flag and work kind of this step are not the ones it keeps.
   bool AdvancedSkillWorking() override { return false; }
   void StopAdvancedSkillWork() override {}
-  bool PointerAimingGun() override { return false; }
-  void CancelGunAiming() override {}
+  // The own character keeps no current work item.
   void ClearCurrentWorkItem() override {}
-  void CloseStallWindows() override {}
-  bool AuctionOpen() override { return false; }
-  void CloseAuction() override {}
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
 #include "battle/battle_arts.h"
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
@@ -50,6 +51,8 @@
 #include "features/organisations/sky_lantern_form.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/clear_learn_points.h"
+#include "features/transport/cart_manager.h"
+#include "features/transport/transport_tables.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -75,6 +78,7 @@
 #include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "services/table_game_services.h"
 #include "services/ticker.h"
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
@@ -125,6 +129,26 @@ class TLiveItemUseWorld : public TItemUseWorld {
   uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
   bool BattleRunning() override { return BattleServices != nullptr && BattleServices->InBattle(); }
   int32_t OnlineTime() override { return ShellServices != nullptr ? ShellServices->OnlineTimeUnits() : 0; }
+  // The organisation of the own person's player record.
+  int32_t OwnPersonOrgId() override {
+    const Tqo_Man* man = OwnPersonOrNull();
+    const Tqo_Player* player = man != nullptr ? man->Player() : nullptr;
+    return player != nullptr ? player->OrgId : 0;
+  }
+  // The timed scrolls take the advanced-skill model's timed effects: slot n is the model's effect n + 1
+  // (the order of their texts); a start tick of 0 would read as free, so it becomes 1.
+  bool TimedEffectSlotFree(int32_t slot) override {
+    return Tmav_HighLevelSkill::TimedEffectTick(slot + 1) == 0;
+  }
+  void StartTimedEffect(int32_t slot, uint16_t item, uint16_t secondValue, uint8_t grade,
+                        uint32_t startTick) override {
+    Tmav_HighLevelSkill::StartTimedEffect(slot + 1, item, secondValue, grade,
+                                          std::max<uint32_t>(startTick, 1));
+  }
+  // A command through the command window's dispatcher.
+  void RunCommand(int32_t command) override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->RunCommand(command);
+  }
 
   // Scene and place.
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
@@ -256,6 +280,29 @@ class TLiveItemUseWorld : public TItemUseWorld {
     }
     return {};
   }
+  // The worn weapon (position 6) is one of the own role's records: of the second table by its id and
+  // attribute word (the ancient weapons), of the first by its attribute word (the attribute weapons).
+  bool WearsAncientWeapon() override {
+    if (qo_Role == nullptr || qo_Role->EquipAt(6).item == 0) return false;
+    const EquipSlot& worn = qo_Role->EquipAt(6);
+    for (int32_t n = 1; n <= kOwnAncientWeapons; ++n) {
+      const AttributeWeaponRecordB* r = AttributeWeaponsB.At(n);
+      if (r != nullptr && r->Serial != 0 && r->WeaponId == worn.item && r->Serial == worn.valueWord)
+        return true;
+    }
+    return false;
+  }
+  bool WearsAttributeWeapon() override {
+    if (qo_Role == nullptr || qo_Role->EquipAt(6).item == 0) return false;
+    const uint16_t serial = qo_Role->EquipAt(6).valueWord;
+    for (int32_t n = 1; n <= kOwnAttributeWeapons; ++n) {
+      const AttributeWeaponRecordA* r = AttributeWeaponsA.At(n);
+      if (r != nullptr && r->Serial != 0 && r->Serial == serial) return true;
+    }
+    return false;
+  }
+  static constexpr int32_t kOwnAncientWeapons = 20;
+  static constexpr int32_t kOwnAttributeWeapons = 2;
   bool IsUniformSeries(uint16_t item) override {
     std::array<uint16_t, 9> worn{};
     if (qo_Role != nullptr)
@@ -339,6 +386,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
   }
   void Notice(const std::string& text) override { PostTicker(text); }
+  // The used cell's window is queued for hiding.
+  void HideWindow(Tqo_GrBasic* window) override {
+    if (window != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
+  }
   // The shared OK/Cancel box's oil flag, and the command window's pending-use fields.
   void SetOilAccepted(bool accepted) override {
     if (qo_OKCancelForm != nullptr) qo_OKCancelForm->oilAccepted = accepted;
@@ -620,12 +671,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
                                              recorded ? qo_CommandForm->pendingItemGrade : 0);
   }
   // --- end skillwin
-  // --- spirits: the god records of the two places (kind, boarding time), the ghost pet's name state
-  // and the basic poison art (position 8 of the basic arts).
+  // --- spirits: the god records of the two places (kind, boarding time; a place is taken while it holds a
+  // god), the ghost pet's name state and the basic poison art (position 8 of the basic arts).
   int32_t GuardianNumber(int32_t place) override {
     if (place != 1 && place != 2) return 0;
     return GuardianGodRecords[static_cast<size_t>(place - 1)].kind;
   }
+  bool GuardianPlaceTaken(int32_t place) override { return GuardianNumber(place) != 0; }
   bool GuardianOffering(int32_t place) override {
     if (place != 1 && place != 2) return false;
     return GuardianGodRecords[static_cast<size_t>(place - 1)].boardingEnd != 0;
@@ -818,79 +870,170 @@ class TLiveItemUseWorld : public TItemUseWorld {
   static constexpr int32_t kStrongestPointRate = 2500;
   // --- end learning
  public:
+  // --- battle: the item chosen as the own fighter's action, the summoning item noted, the mud-doll
+  // marker (the item's id), the own fighter's gauge and the thrown weapons' safe zone.
+  void SelectItemAction(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (BattleServices != nullptr) BattleServices->SelectItemAction(item, secondValue, grade);
+  }
+  void NoteSummonItemUse(uint16_t item) override {
+    if (BattleServices != nullptr) BattleServices->NoteSummonItemUse(item);
+  }
+  void SetMudDollMarker(uint16_t item) override {
+    if (QM_Fight != nullptr) QM_Fight->MartialDollEffect = item;
+  }
+  bool OwnFighterReady() override { return QM_Fight != nullptr && QM_Fight->OwnFighterReady(); }
+  // The zone value the thrown weapons compare: the own fighter stands in the war map's safe zone or not.
+  int32_t SafeZoneValue() override { return InBattleSafeZone() ? kSafeZoneValue : 0; }
+  static constexpr int32_t kSafeZoneValue = 90;
+  // --- end battle
+  // --- place: the link's flag that the server's contest switch (169/195) sets, the shark-race lobby, a
+  // ride on a ferry line and the ship the own character is aboard.
+  bool RestrictionFlag() override { return qo_Commute != nullptr && qo_Commute->MaskedChatFlag; }
+  bool SharkRaceMenuShowing() override {
+    return TableGameServices != nullptr && TableGameServices->SharkRaceMenuShown();
+  }
+  bool OnFerry() override {
+    const TDox_Cart* cart = Dox_CartManager != nullptr ? Dox_CartManager->OwnCart() : nullptr;
+    return cart != nullptr && IsFerryLine(cart->Line);
+  }
+  // The own character's ship-aboard value: the ship it boarded, 0 ashore.
+  bool OnShip() override { return qo_Role != nullptr && qo_Role->ShipCartValue != 0; }
+  // --- end place
+  // Item 58424's fire show: one show under the pointer, then the map's stream from its 70th step on.
+  void StartFireShowAtMouse() override {
+    if (qo_MapCtrl != nullptr && qo_MenuHandler != nullptr)
+      qo_MapCtrl->StartFireShow(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY(), 2, 2);
+  }
+  void StartFireShowCounter() override {
+    if (qo_MapCtrl == nullptr) return;
+    qo_MapCtrl->FireShowCounter = 70;
+    qo_MapCtrl->FireShowRunning = 1;
+  }
+  // The seven base attributes by their codes 30..36 (strength to constitution).
+  int32_t AttributeValue(int32_t code) override {
+    if (qo_Role == nullptr || code < kFirstBaseAttribute || code > kFirstBaseAttribute + 6) return 0;
+    const Tqo_Role& r = *qo_Role;
+    const std::array<int32_t, 7> base = {r.Strength,  r.Courage, r.Insight,     r.Fortune,
+                                         r.Composure, r.Agility, r.Constitution};
+    return base[static_cast<size_t>(code - kFirstBaseAttribute)];
+  }
+  static constexpr int32_t kFirstBaseAttribute = 30;
+  // The secret books of the third bag, counted by slot.
+  int32_t CountBagThreeRange(uint16_t first, uint16_t last) override { return CountBagRange(3, first, last); }
+  // The slot the OK/Cancel answers with tag 0 use, kept in the command window.
+  void SetPendingSlot(int32_t slot) override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->pendingItemSlot = slot;
+  }
+  // The own character's castration flag and the advanced-skill model's merchant tool in use.
+  bool Castrated() override { return qo_Role != nullptr && qo_Role->CastratedFlag == 1; }
+  bool MerchantInUse() override { return Tmav_HighLevelSkill::MerchantToolInUse != 0; }
+
   // TItemUseWorld members answered as nothing here:
-  bool SharkRaceMenuShowing() override { return false; }
-  bool OnFerry() override { return false; }
-  bool RestrictionFlag() override { return false; }
+  // The own character keeps no table of effect-use counts (entries 86..92): nothing has been counted.
+  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
+  // The scene equipment test of scenes 1706..1721 has no table of forbidden items here: all may be worn.
   bool SceneForbidsEquipment(uint16_t /*item*/) override { return false; }
+  // The pointer keeps no busy state for the books: it never holds a book use back.
   bool CursorBusy() override { return false; }
+  // The own character keeps no event-item flags yet: the event items stay refused.
   bool EventItemFlag(int32_t /*flag*/) override { return false; }
+  // The control panel keeps no feeding counter yet: item 29017 stays refused from the bag.
   int32_t FeedingCounter() override { return 0; }
+  // The battle state keeps no second kind byte yet: no battle counts as one of second kind 6.
   int32_t BattleSecondKind() override { return 0; }
+  // The battle state keeps no input-locked byte yet: the bar is never locked by it.
   bool BattleInputLocked() override { return false; }
-  bool OwnFighterReady() override { return true; }
+  // The battle state keeps no takes-commands byte yet: the own gauge alone decides.
   bool BattleTakesCommands() override { return true; }
-  int32_t SafeZoneValue() override { return 0; }
-  void SelectItemAction(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}
-  void NoteSummonItemUse(uint16_t /*item*/) override {}
-  void SetMudDollMarker(uint16_t /*item*/) override {}
+  // Every pill timer exists for the life of the own character.
   bool HasEffectTimer(int32_t /*timer*/) override { return true; }
+  // The service pills' running values are not kept yet: none runs.
   bool ServiceRunning(int32_t /*entry*/) override { return false; }
+  // The hall pills' eaten counts are not kept yet: none eaten.
   int32_t HallPillsEaten(int32_t /*entry*/) override { return 0; }
+  // The proficiency-double byte is not kept yet.
   uint8_t ProficiencyDouble() override { return 0; }
+  // The proficiency-double byte is not kept yet.
   void StartProficiencyDouble(uint8_t /*value*/) override {}
+  // The bread and water flags are not kept yet.
   void SetSupplyFlag(int32_t /*which*/) override {}
+  // The third food byte is not kept yet.
   uint8_t ThirdFoodValue() override { return 0; }
-  int32_t AttributeValue(int32_t /*code*/) override { return 0; }
-  bool MerchantInUse() override { return false; }
+  // The worn special item is not kept apart from the equipment yet.
   uint16_t WornSpecialItem() override { return 0; }
-  int32_t CountBagThreeRange(uint16_t /*first*/, uint16_t /*last*/) override { return 0; }
+  // The fishing level is not kept apart from the life skills yet.
   int32_t FishingLevel() override { return 0; }
+  // The farming level is not kept apart from the life skills yet.
   int32_t FarmingLevel() override { return 0; }
+  // The eight special-skill flags are not kept yet.
   uint8_t SpecialToolFlag(char /*flag*/) override { return 0; }
+  // The special work flag is not kept yet.
   bool SpecialWorkFlag() override { return false; }
+  // The work state of the bag-4 work items is not kept yet.
   void SetWorkState(int32_t /*state*/) override {}
+  // The own character's two tool field sets are not kept yet.
   void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/,
                      uint8_t /*grade*/) override {}
+  // The gathering tool is not kept yet.
   void ClearGatheringTool() override {}
+  // The skill-target-from-bar flag is not kept yet.
   void SetSkillTargetFromBar() override {}
+  // The own placed objects are not known to item use yet: none stands.
   bool HasPlacedObject(int32_t /*kind*/) override { return false; }
-  bool OnShip() override { return false; }
+  // The inventory window's book checks are not built yet: every book passes.
   bool BookCheck(int32_t /*which*/, uint16_t /*art*/) override { return true; }
+  // The pointer keeps no time of the last book use yet.
   uint32_t LastBookUseTime() override { return 0; }
+  // The manual-confirm flag is not kept yet.
   void ClearManualConfirm() override {}
-  bool Castrated() override { return false; }
+  // The edition flag of the castration art is not kept yet.
   bool EditionFlag() override { return false; }
+  // The basic inner art's level is not kept apart yet.
   int32_t BasicInnerPowerLevel() override { return 0; }
+  // The advanced-skill model names no running effect yet.
   std::string AdvancedEffectName() override { return {}; }
+  // The server's time of day is kept only as text: midnight is read.
   int32_t ServerMinuteOfDay() override { return 0; }
+  // The bar's linked slots are not handed to item use yet: no entry is linked.
   int32_t QuickBarLinkedSlot(int32_t /*entry*/) override { return -1; }
+  // Taking off the non-uniform pieces has no request here yet.
   void TakeOffNonUniformPieces() override {}
-  void SetPendingSlot(int32_t /*slot*/) override {}
+  // The general list window keeps no stored tag.
   void ClearListTag() override {}
-  void StartFireShowAtMouse() override {}
-  void StartFireShowCounter() override {}
-  bool GuardianPlaceTaken(int32_t /*place*/) override { return false; }
-  bool WearsAncientWeapon() override { return false; }
-  bool WearsAttributeWeapon() override { return false; }
+  // The ghost ship is not known to item use yet.
   bool GhostShip() override { return false; }
+  // The medicine level is not kept apart from the life skills yet.
   int32_t MedicineLevel() override { return 0; }
+  // The feeding mode is not kept yet.
   bool FeedingMode() override { return false; }
+  // The stage controller's jade flag is not kept yet.
   bool JadeFlag() override { return false; }
+  // The inventory window's action blocker is not built yet: nothing blocks.
   int32_t ActionBlocker(int32_t /*question*/) override { return 0; }
+  // The captain marker is not kept yet.
   bool ShipCaptain() override { return false; }
+  // The inventory window has one layout.
   bool LargeInventoryLayout() override { return false; }
+  // The control panel's counter of item 28263 is not kept yet.
   int32_t PanelCounter() override { return 0; }
+  // The pick lists close with the general list window itself.
   void ClosePickList() override {}
+  // The hole table is not loaded yet: no item has holes.
   uint8_t HoleClassOfItem(uint16_t /*item*/, int32_t& limit) override {
     limit = 0;
     return 0;
   }
+  // The hole table is not loaded yet: no item has holes.
   int32_t DefinitionHoleLimit(uint16_t /*item*/) override { return 0; }
+  // The weapon-attribute records are not kept yet.
   bool AncientWeaponRecord(TWeaponAttributeView& /*record*/) override { return false; }
+  // The advanced-skill record's book exchange is not kept yet.
   void StartBookExchange(int32_t /*mode*/) override {}
+  // The advanced-skill record's book exchange is not kept yet.
   void SetBookChoices(const std::vector<uint16_t>& /*ids*/) override {}
+  // The tool list's chosen profession is not kept yet.
   void SetProfession(int32_t /*profession*/) override {}
+  // The own character's stored tool work is not kept yet.
   void SetWorkTool(uint16_t /*tool*/) override {}
 };
 

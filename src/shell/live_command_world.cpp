@@ -1,13 +1,20 @@
 // The live world of the command menu over the running client.
 #include "shell/live_command_world.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
+#include "actors/followers/group.h"
+#include "actors/hunters/hunter.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/qo_man.h"
+#include "common/common_data.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "features/character/password_forms.h"
@@ -45,10 +52,12 @@
 #include "features/social/wedding_invitations.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
+#include "hud/command_world_without_features.h"
 #include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "link/server_link.h"
 #include "media/glyph_files.h"
+#include "scene/firework_services.h"
 #include "services/actor_services.h"
 #include "services/automation_services.h"
 #include "services/battle_services.h"
@@ -60,15 +69,223 @@
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
+#include "services/shell_services.h"
+#include "shell/game_set.h"
+#include "shell/stage_ctrl.h"
 #include "tools/month_card_form.h"
 #include "tools/special_form.h"
 #include "ui/cursor.h"
+#include "ui/scene_object.h"
 #include "ui/window_manager.h"
 
 namespace {
 
+TTargetPerson DescribePerson(const Tqo_Man& man) {
+  TTargetPerson person;
+  person.id = man.PersonId;
+  person.map = man.SceneId;
+  person.x = man.GetX();
+  person.y = man.GetY();
+  person.inTeam = man.Team != nullptr;
+  person.teamLeader = man.IsLeader != 0;
+  person.teamLeaderId = man.TeamLeaderId;
+  person.teamMembers = man.Team != nullptr ? man.Team->MemberCount : 0;
+  person.riding = man.Riding != 0;
+  person.fightTargetId = man.GetFightTargetId();
+  person.battleTargetId = man.GetKind2TargetId();
+  person.partnerTargetId = man.GetPlainTargetId();
+  if (const Tqo_Player* player = man.Player()) {
+    person.hasPlayerRecord = true;
+    person.firstRank = player->FactionRank;
+    person.secondRank = player->Profession;
+    person.schoolId = player->FactionId;
+    person.name = player->GetName();
+  }
+  const Tqo_Man* own = OwnPersonOrNull();
+  person.ownTeamMember = own != nullptr && own->Team != nullptr && own->Team == man.Team;
+  return person;
+}
+
+// The answers the HUD gives alone (ticker, chat log, control panel, pointer, dialogs, clock): the live
+// world hands them to the plain world, so there is one copy of them.
+TCommandWorldWithoutFeatures& HudAlone() {
+  static TCommandWorldWithoutFeatures hud;
+  return hud;
+}
+
 class TLiveCommandWorld : public TCommandWorld {
  public:
+  // --- What the HUD answers alone.
+  uint32_t Now() override { return HudAlone().Now(); }
+  int32_t RandomIn(int32_t low, int32_t high) override { return HudAlone().RandomIn(low, high); }
+  void Notice(const std::string& text) override { HudAlone().Notice(text); }
+  void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) override {
+    HudAlone().ChatLine(text, kind, value, checkLinks);
+  }
+  int32_t PanelChannel() override { return HudAlone().PanelChannel(); }
+  void SelectPanelChannel(int32_t channel) override { HudAlone().SelectPanelChannel(channel); }
+  void SetPanelChannel(int32_t channel) override { HudAlone().SetPanelChannel(channel); }
+  int32_t CursorKind() override { return HudAlone().CursorKind(); }
+  int32_t PointerX() override { return HudAlone().PointerX(); }
+  int32_t PointerY() override { return HudAlone().PointerY(); }
+  void LoadCursorShape(const std::string& path, int32_t slot) override {
+    HudAlone().LoadCursorShape(path, slot);
+  }
+  void SetTargetingKind(int32_t cursorKind) override { HudAlone().SetTargetingKind(cursorKind); }
+  void CancelCarry() override { HudAlone().CancelCarry(); }
+  void AskText(const std::string& prompt, TTextAnswer answer) override {
+    HudAlone().AskText(prompt, std::move(answer));
+  }
+  void AskMaskedText(const std::string& prompt, TTextAnswer answer) override {
+    HudAlone().AskMaskedText(prompt, std::move(answer));
+  }
+  void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer) override {
+    HudAlone().AskNumber(prompt, maximum, std::move(answer));
+  }
+  void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk) override {
+    HudAlone().ShowCountdown(tag, text, cancelLeft, hideOk);
+  }
+  void HideCountdown() override { HudAlone().HideCountdown(); }
+  bool IsForbiddenText(const std::string& text) override { return HudAlone().IsForbiddenText(text); }
+  std::string ItemName(uint16_t item) override { return HudAlone().ItemName(item); }
+
+  // --- The own character and person.
+  bool SceneBusy() override { return SceneServices != nullptr && SceneServices->Busy(); }
+  bool TeamLeader() override { return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->IsLeader != 0; }
+  int32_t TeamLeaderId() override {
+    return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->TeamLeaderId : 0;
+  }
+  int32_t TeamMembers() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr && own->Team != nullptr ? own->Team->MemberCount : 0;
+  }
+  bool CanStartFight() override { return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->CanStartFight(); }
+  uint32_t CombatExperience() override { return qo_Role != nullptr ? qo_Role->CombatExperience : 0; }
+  int32_t SchoolId() override { return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0; }
+  bool LeadsSchool() override {
+    return qo_FactionManager != nullptr && qo_Role != nullptr &&
+           qo_FactionManager->IsLeader(static_cast<uint16_t>(SchoolId()),
+                                       static_cast<int32_t>(qo_Role->OwnId));
+  }
+  std::string SchoolName(int32_t school) override {
+    return Tqo_ManManager::FactionNameOf(static_cast<uint16_t>(school));
+  }
+  int32_t Stamina() override { return qo_Role != nullptr ? qo_Role->Energy : 0; }
+  int32_t MaxStamina() override { return qo_Role != nullptr ? qo_Role->MaxEnergy : 0; }
+  int32_t Spirit() override { return qo_Role != nullptr ? qo_Role->Spirit : 0; }
+  int32_t MaxSpirit() override { return qo_Role != nullptr ? qo_Role->MaxSpirit : 0; }
+  int32_t Qi() override { return qo_Role != nullptr ? qo_Role->Health : 0; }
+  int32_t InnerForce() override { return qo_Role != nullptr ? qo_Role->InnerForce : 0; }
+  int32_t Sex() override { return qo_Role != nullptr ? qo_Role->Sex : 0; }
+  int32_t SpouseId() override { return qo_Role != nullptr ? qo_Role->Spouse : 0; }
+  std::string OwnName() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr ? own->GetName() : std::string();
+  }
+  uint8_t OwnSecondRank() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr ? own->GetProfession() : 0;
+  }
+  int32_t OwnX() override { return ActorServices != nullptr ? ActorServices->OwnX() : 0; }
+  int32_t OwnY() override { return ActorServices != nullptr ? ActorServices->OwnY() : 0; }
+  bool HasSkillAtLevel(uint16_t skill, int32_t level) override {
+    return qo_Role != nullptr && qo_Role->TestSkillRange(skill, level, 2);
+  }
+
+  // --- Organisation, school and the player directory.
+  int32_t OrgRank() override { return qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1; }
+  int32_t OrgId() override { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
+  std::string OrgName() override {
+    const Tqo_Organization* guild =
+        qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(static_cast<uint16_t>(OrgId())) : nullptr;
+    return guild != nullptr ? guild->GetName() : std::string();
+  }
+  uint32_t Fame() override { return qo_Role != nullptr ? qo_Role->Fame : 0; }
+  int32_t RecommendValue() override { return qo_Role != nullptr ? qo_Role->RecommendValue : 0; }
+  std::optional<TKnownPlayer> FindPlayer(const std::string& name) override {
+    if (qo_PlayerManager == nullptr) return std::nullopt;
+    const Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name));
+    if (player == nullptr) return std::nullopt;
+    TKnownPlayer known;
+    known.id = player->Id;
+    known.schoolId = player->FactionId;
+    known.isOwnMaster = qo_Role != nullptr && qo_Role->Master != 0 && qo_Role->Master == player->Id;
+    return known;
+  }
+
+  // --- Targets.
+  TCommandTarget HoverTarget() override {
+    TCommandTarget target;
+    TSceneObject* object = qo_MenuHandler != nullptr ? AsSceneObject(qo_MenuHandler->Hover()) : nullptr;
+    if (object == nullptr) return target;
+    switch (object->SceneKind()) {
+      case TSceneObjectKind::Person:
+        target.kind = TTargetKind::Person;
+        target.person = DescribePerson(static_cast<const Tqo_Man&>(*object));
+        break;
+      case TSceneObjectKind::Npc:
+        target.kind = TTargetKind::Npc;
+        target.npc.id = object->Id();
+        break;
+      case TSceneObjectKind::Hunter:
+        target.kind = TTargetKind::Hunter;
+        break;
+      default:
+        break;
+    }
+    return target;
+  }
+  std::optional<TTargetPerson> PersonById(int32_t id) override {
+    const Tqo_Man* man = qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
+    if (man == nullptr) return std::nullopt;
+    return DescribePerson(*man);
+  }
+  bool CanReach(int32_t personId) override {
+    return qo_ManManager != nullptr && qo_ManManager->CanReach(personId);
+  }
+  std::vector<int32_t> NearbyIds(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/,
+                                 int32_t /*bottom*/) override {
+    std::vector<int32_t> ids(Tqo_ManManager::kMaxNearbyIds);
+    const uint8_t count = qo_ManManager != nullptr ? qo_ManManager->CollectNearbyIds(ids) : 0;
+    ids.resize(count);
+    return ids;
+  }
+  int32_t ViewLeft() override { return ActorServices != nullptr ? ActorServices->ViewLeft() : 0; }
+  int32_t ViewTop() override { return ActorServices != nullptr ? ActorServices->ViewTop() : 0; }
+
+  // --- Effects on the own person, the scene and the link.
+  void StopOwnPerson() override {
+    if (ActorServices != nullptr) ActorServices->StopOwnPerson();
+  }
+  void ShowOwnEmote(int32_t emote, int32_t targetId) override {
+    if (Tqo_Man* own = OwnPersonOrNull()) own->ShowEmote(emote, targetId);
+  }
+  // The scene fills the director's pending request and message 48 goes out.
+  void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group) override {
+    uint32_t marked = static_cast<uint32_t>(targetId);
+    if (SceneServices != nullptr)
+      marked =
+          SceneServices->PrepareBattleRequest(marked, 1, kind.kind, kind.third, kind.personFlag, kind.fourth);
+    if (BattleServices != nullptr) BattleServices->SendPendingBattleRequestTo(marked, group);
+  }
+  void HunterFight() override {
+    TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
+    if (IsSceneKind(hover, TSceneObjectKind::Hunter)) static_cast<Tqo_Hunter*>(hover)->DoSelect(CursorKind());
+  }
+  void FinishCurrentEffect() override {
+    if (SceneServices != nullptr) SceneServices->FinishCurrentEffect();
+  }
+  void Disconnect() override {
+    if (qo_Commute != nullptr) qo_Commute->Disconnect();
+  }
+  void QuitGame() override { HudAlone().QuitGame(); }
+  // --- ships: the shipyard's stock window while it exists, and its channel.
+  bool ShipyardStockOpen() override { return SeaServices != nullptr && SeaServices->BuildStockPresent(); }
+  void SelectStockChannel(int32_t channel) override {
+    if (SeaServices != nullptr) SeaServices->SelectStockChannel(channel);
+  }
+
   // --- lobby: the game-table lobby refuses most commands while it exists; the game choice puts the
   // pointer aside
   bool CasinoOpen() override { return Dox_Casino != nullptr; }
@@ -415,6 +632,57 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   // --- end learning
 
+  // --- Joined facts of the own character, the battle and the settings.
+  std::string SpouseName() override { return qo_Role != nullptr ? qo_Role->SpouseName : std::string(); }
+  // The merchant test reads the own person's occupation byte.
+  uint8_t SecondRankByte() override { return OwnSecondRank(); }
+  bool BattleRunning() override { return BattleServices != nullptr && BattleServices->InBattle(); }
+  bool PetTradeSwitch() override { return qo_GameSet != nullptr && qo_GameSet->PetTradeSwitch != 0; }
+  bool HoldsItem(uint16_t item) override { return qo_Role != nullptr && qo_Role->CountItemSlots(item) > 0; }
+
+  void SetTextInputLimit(int32_t limit) override { HudAlone().SetTextInputLimit(limit); }
+  // The scene's own refusal of a fight or a spar, with its notice.
+  bool ShowSceneNotice(int32_t which) override {
+    return SceneServices != nullptr && SceneServices->ShowSceneNotice(which);
+  }
+  void RunCommand(int32_t command) override {
+    if (qo_CommandForm != nullptr) qo_CommandForm->RunCommand(command);
+  }
+  // The own text firework: the first free of the ten slots (0 none); it bursts eight sparks at the own
+  // place and then writes the text as kind 1 with layout 1 in the colour drawn.
+  int32_t TakeTextFireworkSlot(int32_t /*textLength*/) override {
+    return FireworkServices != nullptr ? FireworkServices->FreeTextFireworkSlot() : 0;
+  }
+  void StartTextFirework(int32_t slot, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour) override {
+    if (FireworkServices == nullptr) return;
+    FireworkServices->LaunchBurstGroup(x, y, 0, 8);
+    FireworkServices->StartTextFirework(slot, 1, x, y, text, colour, 1);
+  }
+
+  // The online time the game clock message brings (units of 75 seconds).
+  int32_t OnlineTime() override { return qo_StageCtrl != nullptr ? qo_StageCtrl->OnlineTimeValue : 0; }
+  // The group of the game server the world entry named.
+  int32_t ServerGroup() override {
+    return ServerGroupOfServerId(static_cast<int32_t>(EnterWorldValues.gameServerNumber));
+  }
+  void SetMailButtonState(int32_t state) override { HudAlone().SetMailButtonState(state); }
+
+  // The filled slots of bag 1..5 hold the item (the life-and-death ticket of the challenge arena).
+  bool HoldsItemInBag(int32_t bag, uint16_t item) override {
+    if (qo_Role == nullptr || bag < 1 || bag > kBagCount) return false;
+    const auto& slots = qo_Role->BagAt(bag);
+    const int32_t length = std::clamp<int32_t>(qo_Role->BagLength[static_cast<size_t>(bag - 1)], 0,
+                                               static_cast<int32_t>(slots.size()));
+    return std::any_of(slots.begin(), slots.begin() + length,
+                       [item](const auto& slot) { return slot.item == item; });
+  }
+
+  // The payment switch word the own character brings (0x08 the play card).
+  uint16_t PaymentSwitches() override {
+    return ActorServices != nullptr ? ActorServices->PaymentKindsMask() : 0;
+  }
+
  private:
   // --- ranks
   static void OpenOrgRankOrTitleDialog(int32_t mode) {
@@ -449,34 +717,24 @@ class TLiveCommandWorld : public TCommandWorld {
   // TCommandFamilyWorld members answered as nothing here:
   bool TeamInSceneTable() override { return false; }
   bool GhostShip() override { return false; }
-  bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) override { return false; }
   bool PotionTimerRunning() override { return false; }
-  std::string SpouseName() override { return {}; }
   bool SecondRegionFlag() override { return false; }
   int32_t MapWidth() override { return 0; }
   int32_t MapHeight() override { return 0; }
   bool BasicInnerArtTrained() override { return false; }
   bool WearsGift() override { return false; }
   bool ActionBlocker(int32_t /*question*/) override { return false; }
-  int32_t OnlineTime() override { return 0; }
   bool TradeLock() override { return false; }
   bool SafeTradeSwitch() override { return false; }
   bool DiceTableExists() override { return false; }
   uint32_t TrainingTick() override { return 0; }
   void SetTrainingTick(uint32_t /*tick*/) override {}
-  bool ShowSceneNotice(int32_t /*which*/) override { return false; }
   int32_t NpcIdOfGroup(int32_t /*group*/) override { return -1; }
   bool IsWithinReach(int32_t /*personId*/) override { return true; }
   void ClearSpecialAction() override {}
-  void SetTextInputLimit(int32_t /*limit*/) override {}
   void SetWaitingForFight() override {}
-  void SetMailButtonState(int32_t /*state*/) override {}
   void SetTalismanTick(uint32_t /*tick*/) override {}
   void RunSceneEventAction(int32_t /*action*/) override {}
-  void RunCommand(int32_t /*command*/) override {}
-  int32_t TakeTextFireworkSlot(int32_t /*textLength*/) override { return 0; }
-  void StartTextFirework(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/,
-                         int32_t /*colour*/) override {}
   void StartMapEffect(int32_t /*effect*/) override {}
   void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
                      int32_t /*kind*/) override {}
@@ -484,21 +742,15 @@ class TLiveCommandWorld : public TCommandWorld {
  public:
   // TCommandWorld members answered as nothing here:
   bool ClanSignUpOpen() override { return false; }
-  uint8_t SecondRankByte() override { return 0; }
   bool SharkRaceLobbyShown() override { return false; }
   bool WindowExists(TWindow /*window*/) override { return false; }
-  bool BattleRunning() override { return false; }
   bool OwnHidden() override { return false; }
   bool PetCarriesGoods() override { return false; }
-  bool PetTradeSwitch() override { return false; }
   bool InContest() override { return false; }
   bool ServantFlag() override { return false; }
   void SetServantFlag(bool /*flag*/) override {}
   bool PageBoyFlag() override { return false; }
   void SetPageBoyFlag(bool /*flag*/) override {}
-  bool HoldsItem(uint16_t /*item*/) override { return false; }
-  int32_t ServerGroup() override { return 0; }
-  uint16_t PaymentSwitches() override { return 0; }
 };
 
 }  // namespace

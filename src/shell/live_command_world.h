@@ -5,3 +5,6 @@
 
 // Makes the live command world the one the command menu uses (SetLiveCommandWorld).
 void InstallLiveCommandWorld();
+
+// Makes the live world of the command menu's lists the one they use (SetLiveCommandListWorld).
+void InstallLiveCommandListWorld();

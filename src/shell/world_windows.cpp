@@ -82,6 +82,7 @@ void InstallWorldWindows() {
   // The poke board ends (and tells the server) when the link breaks or the own character leaves.
   StageHooks.closePokerTable = [] { QuitPokeBoard(); };
   InstallLiveCommandWorld();
+  InstallLiveCommandListWorld();
   HorseNameWindowHook = &OpenHorseNameForm;
   InstallAccountWindowHooks();
   InstallOtherChoiceAnswers();

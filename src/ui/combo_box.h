@@ -63,6 +63,10 @@ class TB_SelectForm : public Tqo_PopForm, public TRoutedPopup {
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
 
   TPopupRoute PopupRoute() const override { return TPopupRoute::DropDownList; }
+  // The drop-down list has no scroll controls of its own.
+  Tqo_GrBasic* UpControl() override { return nullptr; }
+  Tqo_GrBasic* DownControl() override { return nullptr; }
+  Tqo_GrBasic* ThumbControl() override { return nullptr; }
   // A press on a drop-down list chooses and closes it; buttons and picture elements take the press
   // and leave it open; anything else closes it.
   TDropDownPress DropDownPress(const TObject* hover) override;

@@ -10,6 +10,9 @@
 
 class TObject;
 
+// The cursor kind of gun aiming: a battle start or an event taking the role over cancels it.
+constexpr int32_t kGunAimingCursorKind = 61;
+
 class Tqo_Cursor {
  public:
   // Called with the click's button and shift before an armed targeted action is performed.

@@ -14,7 +14,7 @@ class TCharInputTarget {
   // One byte of a GB text.
   virtual void InsertChar(char character) = 0;
   // The single-line editor (Tqo_Editor), which also takes clipboard text on a right click.
-  virtual bool IsSingleLineEditor() const { return false; }
+  virtual bool IsSingleLineEditor() const = 0;
 };
 
 // How a press is routed while a pop-up is open.
@@ -36,13 +36,13 @@ enum class TDropDownPress {
 class TRoutedPopup {
  public:
   virtual ~TRoutedPopup() = default;
-  virtual TPopupRoute PopupRoute() const { return TPopupRoute::Plain; }
+  virtual TPopupRoute PopupRoute() const = 0;
   // The scroll controls that keep the pop-up open when pressed; null where absent.
-  virtual Tqo_GrBasic* UpControl() { return nullptr; }
-  virtual Tqo_GrBasic* DownControl() { return nullptr; }
-  virtual Tqo_GrBasic* ThumbControl() { return nullptr; }
+  virtual Tqo_GrBasic* UpControl() = 0;
+  virtual Tqo_GrBasic* DownControl() = 0;
+  virtual Tqo_GrBasic* ThumbControl() = 0;
   // Drop-down lists: the effect of a press over `hover`.
-  virtual TDropDownPress DropDownPress(const TObject* /*hover*/) { return TDropDownPress::Close; }
+  virtual TDropDownPress DropDownPress(const TObject* /*hover*/) = 0;
 };
 
 // The short-cut, item and equipment images: while one is the drag source, the window manager draws

@@ -100,9 +100,13 @@ class TDox_PopForm : public Tqo_Form, public TRoutedPopup {
   // form, which closes on any click outside it and its scroll controls.
   void PopUpAt(int32_t x, int32_t y);
 
+  // A plain pop-up that a press elsewhere hides, whatever lies under the press; the pop-ups with a route
+  // of their own override the route.
+  TPopupRoute PopupRoute() const override { return TPopupRoute::Plain; }
   Tqo_GrBasic* UpControl() override;
   Tqo_GrBasic* DownControl() override;
   Tqo_GrBasic* ThumbControl() override;
+  TDropDownPress DropDownPress(const TObject* /*hover*/) override { return TDropDownPress::Close; }
 
   int32_t itemCount = 0;
   int32_t pickedItem = -1;  // for the subclasses

@@ -25,6 +25,7 @@ class TLir_Memo : public Tqo_GrBasic, public TCharInputTarget {
   // width and visible rows follow the new size; wrapping is on from then.
   void SetBounds(int32_t newLeft, int32_t newTop, int32_t newWidth, int32_t newHeight) override;
   void InsertChar(char character) override;
+  bool IsSingleLineEditor() const override { return false; }
 
   void Clear();
   // Shows a text cut into lines of 24 bytes, each ended by a blank; the rest is the last line as it is,
@@ -94,6 +95,7 @@ class TDox_Memo : public Tqo_GrBasic, public TCharInputTarget {
   // The base setter, Layout, the line limit from the width (on) and the maximum row from the height.
   void SetBounds(int32_t newLeft, int32_t newTop, int32_t newWidth, int32_t newHeight) override;
   void InsertChar(char character) override;
+  bool IsSingleLineEditor() const override { return false; }
 
   void SetFontSize(uint8_t size);
   // A positive limit turns the line limit on, 0 off; a negative one leaves the flag.

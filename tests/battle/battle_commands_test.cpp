@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "battle/battle_command_acts.h"
 #include "battle/battle_commands.h"
+#include "battle/battle_director.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_tick_fixture.h"
 #include "battle/own_move.h"
@@ -676,7 +677,7 @@ TEST_F(CommandTest, OwnWalkMovesTheFootprintAndProxyIsFollowed) {
   EXPECT_EQ(own.CellY, 10);
 }
 
-// The own character's bags behind the battle's default surroundings.
+// The own character's bags behind the battle director's live surroundings.
 class CommandBagTest : public CommandTest {
  protected:
   CommandBagTest() {
@@ -687,7 +688,8 @@ class CommandBagTest : public CommandTest {
   ItemTableFixture items;
   std::unique_ptr<Tqo_Role> role = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
-  TNullFightSurroundings plain;
+  TQM director;
+  TFightSurroundings& plain = director.LiveSurroundings();
 };
 
 TEST_F(CommandBagTest, PendingFirearmItemGoesBackIntoTheBagsBatchTimes) {

@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
+#include "battle/battle_director.h"
 #include "battle/battle_startup.h"
 #include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
+#include "link/server_link.h"
 #include "support/battle_field_fixture.h"
+#include "support/item_table_fixture.h"
 #include "support/npc_file_writer.h"
 #include "support/null_fight_surroundings.h"
+#include "support/null_own_person_link.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 
@@ -500,6 +505,82 @@ TEST(StartupRoleTables, RolesOutsideTheTablesHaveNoEntry) {
   EXPECT_EQ(Kind13RoleOf(24), nullptr);
   EXPECT_EQ(Kind13RoleOf(10)->Life, 15000);
   EXPECT_EQ(Kind13RoleOf(23)->RangeValue, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The own person as the person manager links it: its name and guild.
+class StartupOwnPerson : public TNullOwnPersonLink {
+ public:
+  std::string Name() override { return "Li Xiao"; }
+  uint16_t GuildId() override { return 31; }
+  void SetHealth(int32_t value) override { health = value; }
+  int32_t health = -1;
+};
+
+// The director's live surroundings give the own fighter the own character's name, guild, life, money,
+// inner force, ranks and status words.
+TEST(LiveStartupTest, TheOwnFighterStartsFromTheOwnCharacter) {
+  StartupOwnPerson person;
+  ScopedGlobal<TOwnPersonLink> personSlot{OwnPersonLink, &person};
+  auto role = std::make_unique<Tqo_Role>();
+  role->MaxHealth = 800;
+  role->Health = 650;
+  role->InnerForce = 120;
+  role->Money = 3000000000u;
+  role->Profession = 2;
+  role->FactionRank = 5;
+  role->Status[1] = 7;
+  role->Status[27] = -4;
+  ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
+  TQM director;
+  ScopedGlobal<TFightSurroundings> scoped{FightSurroundings, &director.LiveSurroundings()};
+  auto fight = std::make_unique<TQM_Fight>();
+  fight->WarKind = 1;
+  SetupOwnFighter(*fight);
+  const Human& own = fight->CampOne[0];
+  EXPECT_EQ(own.Name.str(), "Li Xiao");
+  EXPECT_EQ(own.OrgId, 31);
+  EXPECT_EQ(own.Life, 650);
+  EXPECT_EQ(own.MaxLife, 800);
+  EXPECT_EQ(own.InnerForce, 120);
+  EXPECT_EQ(static_cast<uint32_t>(own.MoneyAtStart), 3000000000u) << "money keeps its 32 bits";
+  EXPECT_EQ(own.RankA, 2);
+  EXPECT_EQ(own.RankB, 5);
+  EXPECT_EQ(own.Status[1], 7);
+  EXPECT_EQ(own.Status[27], -4);
+}
+
+// The own person in the scene takes the own fighter's life; the special battle item counts only while
+// the bags hold it.
+TEST(LiveStartupTest, TheOwnPersonTakesTheLifeAndTheBagsAnswerForTheSpecialItem) {
+  StartupOwnPerson person;
+  ScopedGlobal<TOwnPersonLink> personSlot{OwnPersonLink, &person};
+  ItemTableFixture items;
+  items.Add({.id = 51323, .kind = 6, .maxUses = 1});
+  auto role = std::make_unique<Tqo_Role>();
+  ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
+  TQM director;
+  TFightSurroundings& live = director.LiveSurroundings();
+  live.SetOwnSceneLife(345);
+  EXPECT_EQ(person.health, 345);
+  EXPECT_FALSE(live.OwnRoleListsItem(51323));
+  ASSERT_TRUE(role->AddItem(51323, 0, 1, 0));
+  EXPECT_TRUE(live.OwnRoleListsItem(51323));
+  EXPECT_FALSE(live.OwnRoleListsItem(0)) << "no item";
+}
+
+// Person names carry their server label while the link runs on the second server link.
+TEST(LiveStartupTest, TheSecondLinkIsTheLinksFlag) {
+  auto link = std::make_unique<Tqo_Commute>();
+  ScopedGlobal<Tqo_Commute> linkSlot{qo_Commute, link.get()};
+  TQM director;
+  TFightSurroundings& live = director.LiveSurroundings();
+  EXPECT_FALSE(live.OnSecondLink());
+  link->SecondLinkFlag = true;
+  EXPECT_TRUE(live.OnSecondLink());
 }
 
 }  // namespace

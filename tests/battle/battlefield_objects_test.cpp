@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_director.h"
 #include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/random_numbers.h"
 #include "scene/scene_map.h"
 #include "support/battle_field_fixture.h"
@@ -96,6 +98,9 @@ class BattlefieldObjectsTest : public ::testing::Test {
   TVO_SceneHandle* savedHandle_ = VO_SceneHandle;
   std::unique_ptr<TVO_SceneHandle> handle_;
   std::unique_ptr<TQM_Fight> fight_;
+  // The director's live surroundings read the elements of the scene map in memory.
+  TQM director_;
+  ScopedGlobal<TFightSurroundings> around_{FightSurroundings, &director_.LiveSurroundings()};
 };
 
 }  // namespace

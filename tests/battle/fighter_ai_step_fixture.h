@@ -2,6 +2,7 @@
 // definition the fighters of camp 2 use, the catalogue facts of arts, and the sends the battle asks for.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -22,6 +23,8 @@ class AiStepSurroundings : public TickTestSurroundings {
     return it == entries.end() ? std::nullopt : std::optional<ArtEntryFacts>(it->second);
   }
   uint8_t SelfMadeArtSpan(int32_t /*artId*/) override { return selfMadeSpan; }
+  // The level of an experience value without a catalogue: the value div 10, at least 1.
+  int32_t ArtLevelOfValue(int32_t /*art*/, int32_t value) override { return std::max(1, value / 10); }
   int16_t OwnArtLevel(int32_t /*art*/) override { return ownArtLevel; }
   int32_t OwnSkillLevelOf(int32_t /*art*/) override { return ownSkill; }
   uint16_t OwnWeapon() override { return ownWeapon; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/siege_pieces.h"
 #include "battle_code_recorder.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
@@ -33,6 +35,18 @@ class SiegeSurroundings : public TNullFightSurroundings {
   void LoadFloorPieces(int32_t floor) override { floorsLoaded.push_back(floor); }
   void SetPieceState(int32_t index, uint8_t state) override { pieceStates.emplace_back(index, state); }
   void SetDrawerPhase(uint8_t phase) override { drawerPhases.push_back(phase); }
+  // The pieces of the list whose rectangle covers the cell, as the housing subsystem finds them.
+  std::vector<int32_t> ListPiecesAtCell(int32_t y, int32_t x) override {
+    std::vector<int32_t> found;
+    const int32_t count = std::clamp(HeadquartersPieceCount(), 0, kHeadquartersPieces);
+    for (int32_t i = 0; i < count; ++i) {
+      const HeadquartersPiece piece = HeadquartersPieceAt(i);
+      if (piece.Kind != 0 &&
+          PieceCoversCell(piece.AnchorRow, piece.AnchorColumn, piece.Rows, piece.Columns, y, x))
+        found.push_back(i);
+    }
+    return found;
+  }
   uint8_t NpcWalkByte(int32_t defIndex) override {
     auto it = walkBytes.find(defIndex);
     return it == walkBytes.end() ? 1 : it->second;

@@ -36,6 +36,7 @@ class UpdSurroundings : public TNullFightSurroundings {
     return it == scenePersons.end() ? std::nullopt : std::optional<ScenePersonFacts>(it->second);
   }
   bool OnSecondLink() override { return crossServer; }
+  std::string TruncateRoleName(const std::string& label) override { return label.substr(0, 6); }
   bool IsStageEntrant(int32_t personId) override { return entrants.count(personId) != 0; }
   void SetOwnSceneLife(int32_t life) override { ownSceneLife = life; }
   std::string ArtName(int32_t artId) override { return "art" + std::to_string(artId); }

@@ -9,6 +9,9 @@
 // working after the battle.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -218,6 +221,32 @@ TEST_F(BattleScreenRunTest, TheCommandBarShowsItsButtonsWhenTheOwnFighterMayAct)
     EXPECT_TRUE(ShowsColour(SavedPixelAt(bmp, x, y), kBarColour)) << x << "," << y;
   for (const auto& [x, y] : {std::pair{330, 150}, {300, 178}})
     EXPECT_FALSE(ShowsColour(SavedPixelAt(bmp, x, y), kBarColour)) << x << "," << y;
+}
+
+// The own fighter's name, the own character's, stands in side 1's yellow over its figure, centred on
+// its cell's column (x 400) 131 pixels above the figure's foot.
+TEST_F(BattleScreenRunTest, TheOwnFightersNameShowsOverItsFigure) {
+  const std::string picture = out / "own.bmp";
+  RunLoggedIn(Opening() + "wait 1500\n" + EndOfLogin(), "", {"--save-picture", picture});
+  const std::string bmp = ReadFile(picture);
+  ASSERT_EQ(bmp.substr(0, 2), "BM");
+  constexpr uint16_t kSideOneYellow = 0xFFE0;
+  const auto yellowIn = [&bmp](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    int32_t count = 0, first = right, last = left;
+    for (int32_t y = top; y <= bottom; ++y)
+      for (int32_t x = left; x <= right; ++x)
+        if (ShowsColour(SavedPixelAt(bmp, x, y), kSideOneYellow)) {
+          ++count;
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    return std::tuple{count, first, last};
+  };
+  const auto [count, first, last] = yellowIn(300, 165, 500, 190);
+  EXPECT_GT(count, 40) << "the name's glyphs";
+  EXPECT_LE(std::abs((first + last) / 2 - 400), 8) << first << ".." << last;
+  EXPECT_EQ(std::get<0>(yellowIn(300, 191, 500, 330)), 0) << "nothing yellow below the name";
+  if (count <= 40) std::ofstream("battle_own_name.bmp", std::ios::binary) << bmp;
 }
 
 // Server battle messages whose values lie outside what the screen draws.

@@ -286,6 +286,8 @@ class InvUseWorld : public TNullItemUseWorld {
   void UseBagItem(int32_t mode, int32_t slot, uint32_t target) override {
     role_.UseBagItem(mode, slot, target);
   }
+  void HideWindow(Tqo_GrBasic* window) override { hidden.push_back(window); }
+  std::vector<Tqo_GrBasic*> hidden;
 
  private:
   InvRole& role_;
@@ -302,7 +304,7 @@ TEST_F(InventoryFormTest, RightClickHandsABagThreeItemToUseAndHidesTheWindow) {
   Show(3, 1);
   Cell(1).RightMouseDown(0, 0, 0);
   EXPECT_EQ(role.calls, std::vector<std::string>{"use 3 6"});
-  EXPECT_EQ(manager.hideQueue, std::vector<Tqo_GrBasic*>{&form});
+  EXPECT_EQ(world.hidden, std::vector<Tqo_GrBasic*>{&form});
 }
 
 TEST_F(InventoryFormTest, RangesFollowTheBagsAndScenesOfTwoBags) {

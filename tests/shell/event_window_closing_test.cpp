@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "services/commerce_services.h"
 #include "shell/event_window_closing.h"
+#include "support/null_commerce_services.h"
 #include "support/null_event_window_closing.h"
+#include "support/scoped_global.h"
+#include "ui/cursor.h"
 
 namespace {
 
@@ -52,6 +56,31 @@ TEST(EventWindowClosing, WithNothingOpenOnlyTheUnconditionalStepsRun) {
   CloseWindowsForEvent(world);
   EXPECT_EQ(world.log,
             (std::vector<std::string>{"work item", "stove?", "stall 25", "stall windows", "pop-ups"}));
+}
+
+// The running program's world closes the stall windows every time and leaves an open auction hall; gun
+// aiming without a command window cancels nothing.
+class ClosingCommerce : public TNullCommerceServices {
+ public:
+  void CloseStallWindows() override { log.push_back("stall windows"); }
+  bool AuctionWindowExists() override { return auction; }
+  void LeaveAuction() override { log.push_back("leave auction"); }
+  bool auction = false;
+  std::vector<std::string> log;
+};
+
+TEST(EventWindowClosing, TheLiveWorldClosesTheStallWindowsAndLeavesAnOpenAuction) {
+  ClosingCommerce commerce;
+  ScopedGlobal<TCommerceServices> commerceSet{CommerceServices, &commerce};
+  Tqo_Cursor cursor;
+  cursor.cursorKind = kGunAimingCursorKind;
+  ScopedGlobal<Tqo_Cursor> cursorSet{qo_Cursor, &cursor};
+  CloseWindowsForEvent();
+  EXPECT_EQ(commerce.log, std::vector<std::string>{"stall windows"});
+  commerce.log.clear();
+  commerce.auction = true;
+  CloseWindowsForEvent();
+  EXPECT_EQ(commerce.log, (std::vector<std::string>{"stall windows", "leave auction"}));
 }
 
 }  // namespace

@@ -4,18 +4,22 @@
 // and flower features open their windows with the item; the server's second mark reaches the manual rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "actors/own/role_records.h"
+#include "actors/view/map_ctrl.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
 #include "features/companions/companion_live.h"
+#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/points/ghost_pet.h"
 #include "features/growth/points/guardian_gods.h"
 #include "features/growth/storage/remote_service_menus.h"
@@ -25,20 +29,29 @@
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
+#include "features/transport/cart_manager.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
+#include "items/attribute_weapons.h"
 #include "items/item_pick_lists.h"
+#include "items/item_table.h"
 #include "items/item_use.h"
 #include "items/item_use_checks.h"
 #include "items/item_use_world.h"
+#include "link/server_link.h"
+#include "media/resource_root.h"
 #include "scene/scene_ctrl.h"
 #include "services/list_window_services.h"
 #include "shell/item_use_live.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/item_file_writer.h"
+#include "support/item_table_fixture.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
+#include "support/test_dirs.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -415,4 +428,317 @@ TEST_F(LiveItemUseTest, ItemsThatAimThePointerArmTheirKindsClickAndTheClickEndsT
     EXPECT_FALSE(cursor.targeting) << "the next click walks";
     manager.SetHover(nullptr);
   }
+}
+
+// The item table of a test's items, loaded from a scratch item file as the program loads its own, and
+// emptied again at the end.
+class LoadedItems {
+ public:
+  explicit LoadedItems(const std::vector<ItemDefinition>& records) : savedRoot_(ResourceRoot) {
+    ResourceRoot = dir_.Path();
+    dir_.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(records));
+    loaded = LoadItemTable();
+  }
+  ~LoadedItems() {
+    ClearItemTable();
+    ResourceRoot = savedRoot_;
+  }
+  LoadedItems(const LoadedItems&) = delete;
+  LoadedItems& operator=(const LoadedItems&) = delete;
+  std::string loaded;  // the loader's complaint, empty when it loaded
+
+ private:
+  ScratchDir dir_;
+  std::string savedRoot_;
+};
+
+// The battle's answers over the battle state the test lends to QM_Fight, as the battle director gives
+// them over its own; the items chosen as the own fighter's action are kept.
+struct FightAnswers : TNullBattleServices {
+  bool InBattle() override { return QM_Fight != nullptr; }
+  int32_t BattleKind() override { return QM_Fight != nullptr ? QM_Fight->WarKind : 0; }
+  bool MartialDollEffectActive() override { return QM_Fight != nullptr && QM_Fight->MartialDollEffect != 0; }
+  void SelectItemAction(uint16_t item, uint16_t /*serial*/, uint8_t /*count*/) override {
+    chosen.push_back(item);
+  }
+  void NoteSummonItemUse(int32_t item) override { summoned.push_back(item); }
+  std::vector<uint16_t> chosen;
+  std::vector<int32_t> summoned;
+};
+
+// A throwing weapon (kind 6) on the bar in a battle: chosen as the own fighter's action only once its
+// gauge is full, the entry then consumed; in the war map's safe zone of a kind-5 battle refused with
+// the notice, whatever the gauge.
+TEST_F(LiveItemUseTest, TheBarsThrowingWeaponWaitsForTheFightersGaugeAndTheSafeZone) {
+  constexpr uint16_t kDart = 16001;
+  ItemDefinition dart = MakeItemDefinition(kDart, "dart");
+  dart.ItemKind = 6;
+  const LoadedItems items({dart});
+  ASSERT_EQ(items.loaded, "");
+  struct Case {
+    const char* name;
+    uint8_t warKind;
+    uint16_t map;
+    uint8_t row;
+    uint8_t gauge;
+    std::vector<std::string> notices;
+    bool chosen;
+  };
+  const std::vector<Case> cases = {
+      {"gauge not full", 1, 1001, 10, 42, {}, false},
+      {"gauge full", 1, 1001, 10, 43, {}, true},
+      {"safe zone of a war map", 5, 9606, 150, 43, {GB("安全区内无法使用暗器")}, false},
+      {"outside the safe zone", 5, 9606, 140, 43, {}, true},
+  };
+  const uint16_t ownMap = own->SceneId;
+  FightAnswers battle;
+  ScopedGlobal<TBattleServices> battleSlot{BattleServices, &battle};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qo_Role->QuickBar[2] = {};
+    ASSERT_TRUE(qo_Role->AddItem(kDart, 0, 1, kSlotLinked));  // the slot the bar entry stands for
+    qo_Role->QuickBar[2].item = kDart;
+    qo_Role->QuickBar[2].uses = 1;
+    auto fight = std::make_unique<TQM_Fight>();
+    fight->WarKind = c.warKind;
+    fight->CampOne[0].ActionGauge = c.gauge;
+    fight->CampOne[0].CellY = c.row;
+    ScopedGlobal<TQM_Fight> running{QM_Fight, fight.get()};
+    own->SceneId = c.map;
+    hud.notices.clear();
+    battle.chosen.clear();
+    UseItemFromShortcut(2);
+    own->SceneId = ownMap;
+    EXPECT_EQ(hud.notices, c.notices);
+    EXPECT_EQ(battle.chosen, c.chosen ? std::vector<uint16_t>{kDart} : std::vector<uint16_t>{});
+    EXPECT_EQ(qo_Role->QuickBar[2].item == 0, c.chosen) << "a chosen item consumes its entry";
+    qo_Role->RemoveItem(kDart, 0, 1, 0);
+  }
+}
+
+// The mud doll's use marks the battle with its item; from then on the bar refuses while the mark holds.
+TEST_F(LiveItemUseTest, TheMudDollMarkerRefusesTheBarWhileItHolds) {
+  auto fight = std::make_unique<TQM_Fight>();
+  fight->WarKind = 1;
+  ScopedGlobal<TQM_Fight> running{QM_Fight, fight.get()};
+  FightAnswers battle;
+  ScopedGlobal<TBattleServices> battleSlot{BattleServices, &battle};
+  ItemUseWorld()->SetMudDollMarker(58250);
+  EXPECT_EQ(fight->MartialDollEffect, 58250);
+  UseItemFromShortcut(0);
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("绝学泥偶效用仍在,不得使用此指令")});
+  EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+// The facts item use reads of the link, the own character and the advanced-skill model: each answer
+// follows the state it stands for.
+TEST_F(LiveItemUseTest, TheLinksSwitchTheShipAndTheRolesFlagsReachItemUse) {
+  TItemUseWorld& w = *ItemUseWorld();
+  EXPECT_FALSE(w.RestrictionFlag());
+  qo_Commute->MaskedChatFlag = true;  // the server's contest switch
+  EXPECT_TRUE(w.RestrictionFlag());
+  qo_Commute->MaskedChatFlag = false;
+
+  EXPECT_FALSE(w.OnShip());
+  qo_Role->ShipCartValue = 7;
+  EXPECT_TRUE(w.OnShip());
+  qo_Role->ShipCartValue = 0;
+
+  EXPECT_FALSE(w.Castrated());
+  qo_Role->CastratedFlag = 1;
+  EXPECT_TRUE(w.Castrated());
+  qo_Role->CastratedFlag = 0;
+
+  EXPECT_FALSE(w.MerchantInUse());
+  Tmav_HighLevelSkill::MerchantToolInUse = 1;
+  EXPECT_TRUE(w.MerchantInUse());
+  Tmav_HighLevelSkill::MerchantToolInUse = 0;
+}
+
+// The used cell's window goes to the window manager's hiding queue.
+TEST_F(LiveItemUseTest, TheUsedCellsWindowIsQueuedForHiding) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  Tqo_GrBasic* window = &ListForm();
+  ItemUseWorld()->HideWindow(window);
+  EXPECT_EQ(manager.hideQueue, std::vector<Tqo_GrBasic*>{window});
+  ItemUseWorld()->HideWindow(nullptr);
+  EXPECT_EQ(manager.hideQueue.size(), 1u);
+}
+
+// The campfire asks whether the own character is aboard a ship or riding a ferry: there it may not be lit.
+TEST_F(LiveItemUseTest, TheCampfireIsRefusedAboardAShipAndOnAFerry) {
+  constexpr uint16_t kCampfire = 45028;
+  ItemTableFixture table;
+  table.Add({.id = kCampfire, .kind = 18});
+  ASSERT_TRUE(qo_Role->AddItem(kCampfire, 0, 1, kSlotNormal));
+  TDox_CartManager carts("", "", "");
+  ScopedGlobal<TDox_CartManager> cartSlot{Dox_CartManager, &carts};
+  carts.Carts[0] = std::make_unique<TDox_Cart>(carts);
+  carts.Carts[0]->CartId = 77;
+  carts.HighIndex = 1;
+  struct Case {
+    const char* name;
+    int32_t ship;
+    uint8_t line;  // of the vehicle the own character rides, 0 none
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"ashore", 0, 0, GB("找个好地方，起个火烤肉去罗")},
+      {"aboard a ship", 7, 0, GB("目前状态无法生火")},
+      {"on a ferry", 0, 5, GB("目前状态无法生火")},
+      {"in a carriage", 0, 1, GB("找个好地方，起个火烤肉去罗")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qo_Role->QuickBar[3] = {};
+    qo_Role->QuickBar[3].item = kCampfire;
+    qo_Role->ShipCartValue = c.ship;
+    qo_Role->CarriageNumber = c.line != 0 ? 77 : 0;
+    carts.Carts[0]->Line = c.line;
+    hud.notices.clear();
+    UseItemFromShortcut(3);
+    EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice});
+  }
+  qo_Role->ShipCartValue = 0;
+  qo_Role->CarriageNumber = 0;
+  if (qo_Cursor != nullptr) qo_Cursor->Disarm();
+}
+
+// The kind-30 pre-checks over the live facts: a timed scroll takes its timed effect once (a second use
+// while it runs is refused with its text), and the organisation item asks the own person's record.
+TEST_F(LiveItemUseTest, TheTimedScrollAndTheOrganisationItemReadTheModelAndTheOwnPerson) {
+  TItemUseWorld& w = *ItemUseWorld();
+  Tmav_HighLevelSkill::TimedEntries = {};
+  EXPECT_TRUE(CheckSpecialItemUse(w, 37339, 3, 2));
+  EXPECT_NE(Tmav_HighLevelSkill::TimedEffectTick(14), 0u);
+  EXPECT_FALSE(CheckSpecialItemUse(w, 37339, 3, 2));
+  EXPECT_TRUE(CheckSpecialItemUse(w, 37340, 3, 2)) << "the other scroll has its own effect";
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("无极武卷使用中...")});
+  Tmav_HighLevelSkill::TimedEntries = {};
+
+  hud.notices.clear();
+  Tqo_Player* player = own->Player();
+  ASSERT_NE(player, nullptr);
+  player->OrgId = 0;
+  EXPECT_FALSE(CheckSpecialItemUse(w, 37589, 0, 0));
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("你未加入组织")});
+  player->OrgId = 12;
+  EXPECT_TRUE(CheckSpecialItemUse(w, 37589, 0, 0));
+  player->OrgId = 0;
+}
+
+// What the book rules read: the seven base attributes by their codes, and the secret books of the third
+// bag in the range asked for; the slot the later answers use goes to the command window.
+TEST_F(LiveItemUseTest, TheBaseAttributesAndTheSecretBooksReachTheirRules) {
+  TItemUseWorld& w = *ItemUseWorld();
+  qo_Role->Strength = 20;
+  qo_Role->Courage = 21;
+  qo_Role->Insight = 22;
+  qo_Role->Fortune = 23;
+  qo_Role->Composure = 24;
+  qo_Role->Agility = 25;
+  qo_Role->Constitution = 26;
+  EXPECT_EQ(w.AttributeValue(30), 20);
+  EXPECT_EQ(w.AttributeValue(36), 26);
+  EXPECT_EQ(w.AttributeValue(37), 0);
+
+  ItemTableFixture table;
+  for (uint16_t book : {57001, 57499, 57500}) table.Add({.id = book, .kind = 18});  // the third bag
+  const int32_t before = w.CountBagThreeRange(57001, 57499);
+  ASSERT_TRUE(qo_Role->AddItem(57001, 0, 1, kSlotNormal));
+  ASSERT_TRUE(qo_Role->AddItem(57499, 0, 1, kSlotNormal));
+  ASSERT_TRUE(qo_Role->AddItem(57500, 0, 1, kSlotNormal));
+  EXPECT_EQ(w.CountBagThreeRange(57001, 57499), before + 2);
+
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  w.SetPendingSlot(17);
+  EXPECT_EQ(commands.pendingItemSlot, 17);
+}
+
+// The guardian call (37162) asks the two guardian places: with both taken it is refused with the notice
+// and sends nothing; with one free the item is used and the call goes to the server.
+TEST_F(LiveItemUseTest, TheGuardianCallNeedsAFreeGuardianPlace) {
+  constexpr uint16_t kGuardianCall = 37162;
+  ItemTableFixture table;
+  table.Add({.id = kGuardianCall, .kind = 18});
+  ASSERT_TRUE(qo_Role->AddItem(kGuardianCall, 0, 1, kSlotNormal));
+  const int32_t bag = Tqo_Role::BagOfItem(kGuardianCall);
+  int32_t slot = 0;
+  while (slot < kBagSlots && qo_Role->BagAt(bag)[static_cast<size_t>(slot)].item != kGuardianCall) ++slot;
+  struct Case {
+    uint8_t second;  // the god in place 2, 0 none
+    std::vector<std::string> notices;
+    size_t sent;
+  };
+  for (const Case& c : {Case{2, {GB("守护神数量已达上限")}, 0}, Case{0, {}, 2}}) {
+    SCOPED_TRACE(int{c.second});
+    GuardianGodRecords[0].kind = 4;
+    GuardianGodRecords[1].kind = c.second;
+    hud.notices.clear();
+    h.TakeQueued();
+    UseItemFromBagCell(nullptr, bag, slot);
+    EXPECT_EQ(hud.notices, c.notices);
+    EXPECT_EQ(h.TakeQueued().size(), c.sent) << "the use and the call";
+  }
+  GuardianGodRecords = {};
+}
+
+// The weapon items ask whether the worn weapon is one of the own role's ancient or attribute weapons:
+// the ancient weapon by its id and attribute word, the attribute weapon by its attribute word alone.
+TEST_F(LiveItemUseTest, TheWeaponItemsKnowTheOwnRolesWeaponsByTheWornOne) {
+  TItemUseWorld& w = *ItemUseWorld();
+  AttributeWeaponsA = {};
+  AttributeWeaponsB = {};
+  qo_Role->EquipAt(6) = {14001, 9, 1, 0};
+  EXPECT_FALSE(w.WearsAncientWeapon());
+  EXPECT_FALSE(w.WearsAttributeWeapon());
+  struct Case {
+    const char* name;
+    uint16_t weapon, serial;
+    bool ancient;
+  };
+  for (const Case& c : {Case{"the worn one", 14001, 9, true}, Case{"another serial", 14001, 8, false},
+                        Case{"another weapon", 14002, 9, false}}) {
+    SCOPED_TRACE(c.name);
+    AttributeWeaponsB = {};
+    AttributeWeaponRecordB record{};
+    record.Serial = c.serial;
+    record.WeaponId = c.weapon;
+    ASSERT_TRUE(AttributeWeaponsB.AddOwn(record));
+    EXPECT_EQ(w.WearsAncientWeapon(), c.ancient);
+  }
+  AttributeWeaponRecordA attribute{};
+  attribute.Serial = 9;
+  ASSERT_TRUE(AttributeWeaponsA.AddOwn(attribute));
+  EXPECT_TRUE(w.WearsAttributeWeapon());
+  qo_Role->EquipAt(6) = {};
+  EXPECT_FALSE(w.WearsAttributeWeapon()) << "no weapon worn";
+  AttributeWeaponsA = {};
+  AttributeWeaponsB = {};
+}
+
+// Item 58424's fire show on the map (a show under the pointer, the stream from its 70th step) and the
+// summoning items reported to the battle.
+TEST_F(LiveItemUseTest, TheFireShowRunsOnTheMapAndTheSummonIsReported) {
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  qo_MapCtrl->FireShowCounter = 0;
+  qo_MapCtrl->FireShowRunning = 0;
+  ItemUseWorld()->StartFireShowCounter();
+  EXPECT_EQ(qo_MapCtrl->FireShowCounter, 70);
+  EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
+  ItemUseWorld()->StartFireShowAtMouse();
+  const bool busy = std::any_of(qo_MapCtrl->FireShows.begin(), qo_MapCtrl->FireShows.end(),
+                                [](const Tqo_MapCtrl::TFireShowSlot& slot) { return slot.Kind != 0; });
+  EXPECT_TRUE(busy) << "one show started";
+  qo_MapCtrl->FireShowCounter = 0;
+  qo_MapCtrl->FireShowRunning = 0;
+
+  FightAnswers battle;
+  ScopedGlobal<TBattleServices> battleSlot{BattleServices, &battle};
+  ItemUseWorld()->NoteSummonItemUse(48005);
+  EXPECT_EQ(battle.summoned, std::vector<int32_t>{48005});
 }

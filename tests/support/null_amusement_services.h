@@ -9,6 +9,7 @@ class TNullAmusementServices : public TAmusementServices {
   void OpenTreasureChest(int32_t /*mode*/) override {}
   void ShowSlotMachineResult(uint16_t /*value*/) override {}
   bool QuizExists() override { return false; }
+  bool OnlineSlotWindowExists() override { return false; }
   void StartQuiz(int32_t /*mode*/, const std::string& /*text*/) override {}
   void CloseQuiz() override {}
   bool LanternRiddleExists() override { return false; }

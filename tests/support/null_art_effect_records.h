@@ -21,4 +21,7 @@ class TNullArtEffectSurroundings : public ArtEffectSurroundings {
   std::optional<int32_t> FighterStateValue(int32_t /*fighterId*/, int32_t /*code*/) const override {
     return std::nullopt;
   }
+  Tqo_PlainPic* WorkPicture() const override { return nullptr; }
+  void PlaySound(std::string_view /*name*/) const override {}
+  uint32_t Random(uint32_t /*range*/) const override { return 0; }
 };

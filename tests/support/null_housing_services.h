@@ -43,6 +43,7 @@ class TNullHousingServices : public THousingServices {
   void RebuildHouseFloor(int32_t /*floorIndex*/) override {}
   void SetPointedDoor(int32_t /*scene*/) override {}
   bool IsHouseBuilt(int32_t /*scene*/) override { return false; }
+  std::string HousePlaceName(int32_t /*landMap*/, int32_t /*plot*/) override { return {}; }
   void SetupHouseScene(int32_t /*scene*/) override {}
   void SetHouseLayoutState(int32_t /*state*/) override {}
   void ClearHoverFlag() override {}

@@ -68,6 +68,7 @@ class TNullHudServices : public THudServices {
   void ArmFollowUpAction(int32_t /*which*/) override {}
   void CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) override {}
   bool HasActiveState() override { return false; }
+  TPanelStallTimer StallTimer(int32_t /*index*/) override { return {}; }
   std::string StatusText() override { return {}; }
   int32_t CommandPendingSlot() override { return 0; }
   bool OilAccepted() override { return false; }

@@ -10,6 +10,11 @@ class TNullInteriorScene : public TInteriorScene {
   void DrawPlayScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& upright) override {
     DrawPlayLayers(viewX, viewY, upright);
   }
+  void DrawUprightEntry(int32_t viewX, int32_t viewY, int32_t entry) override {
+    ViewX = viewX;
+    ViewY = viewY;
+    DrawUprightPicture(entry);
+  }
   void DrawEditScene(int32_t viewX, int32_t viewY) override { DrawEditLayers(viewX, viewY); }
   bool Listed(const TLayerEntry& /*entry*/) const override { return true; }
   bool OverlayMarks(int32_t i, int32_t j) const override { return IsCellBlocked(i, j); }

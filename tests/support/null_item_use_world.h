@@ -6,6 +6,34 @@
 
 class TNullItemUseWorld : public TItemUseWorld {
  public:
+  // The pre-checks' facts: a plain role with nothing going on.
+  uint8_t Satiety() override { return 0; }
+  uint8_t Sex() override { return 1; }
+  std::vector<TKnownArt> KnownArts() override { return {}; }
+  uint16_t ReadingLevel() override { return 0; }
+  uint16_t TradeLevel() override { return 0; }
+  uint16_t BasicArtLevel(int32_t /*art*/) override { return 0; }
+  int32_t BasicArtPoints(int32_t /*art*/) override { return 0; }
+  uint16_t SchoolId() override { return 0; }
+  uint16_t OrgId() override { return 0; }
+  int32_t OwnPersonOrgId() override { return 0; }
+  int64_t CombatExperience() override { return 0; }
+  int32_t MaxLoad() override { return 0; }
+  int32_t CurrentLoad() override { return 0; }
+  int32_t CarriedSlotsInUse() override { return 0; }
+  uint32_t Money() override { return 0; }
+  uint8_t HammerCounter(int32_t /*which*/) override { return 0; }
+  void RaiseHammerCounter(int32_t /*which*/) override {}
+  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
+  bool TimedEffectSlotFree(int32_t /*slot*/) override { return true; }
+  void StartTimedEffect(int32_t /*slot*/, uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                        uint32_t /*startTick*/) override {}
+  int32_t OnlineTime() override { return 0; }
+  bool BattleRunning() override { return false; }
+  void RunCommand(int32_t /*command*/) override {}
+  void AskWithItemTag(const std::string& /*prompt*/, uint16_t /*item*/) override {}
+
+  // The rest of the world.
   int32_t SceneNumber() override { return 0; }
   int32_t SceneMode() override { return 0; }
   int32_t OwnMap() override { return 0; }
@@ -132,6 +160,7 @@ class TNullItemUseWorld : public TItemUseWorld {
   void BeginItemTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}
   void BeginSkillTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}
   void ReadSkillBook(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}
+  void HideWindow(Tqo_GrBasic* /*window*/) override {}
   void Notice(const std::string& /*text*/) override {}
   void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/, TAnswer /*answer*/) override {}
   void SetPendingItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) override {}

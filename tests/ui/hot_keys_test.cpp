@@ -209,6 +209,7 @@ class KeyEditor : public KeyWidget, public TCharInputTarget {
  public:
   using KeyWidget::KeyWidget;
   void InsertChar(char) override {}
+  bool IsSingleLineEditor() const override { return false; }
 };
 
 class HotKeysTest : public ::testing::Test {

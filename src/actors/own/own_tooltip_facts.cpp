@@ -4,9 +4,16 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "items/attribute_weapons.h"
 #include "items/item_tooltip.h"
+#include "platform/clock.h"
+#include "services/amusement_services.h"
+#include "services/battle_services.h"
 #include "services/commerce_services.h"
+#include "services/housing_services.h"
+#include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -45,18 +52,67 @@ class TOwnTooltipFacts : public TItemTooltipFacts {
   static bool InBasicArts(int32_t art) { return qo_Role != nullptr && art >= 0 && art < kArtClasses; }
 
  public:
+  // The lottery period is the lottery value the ticket purchase reply leaves on the own character.
+  int32_t LotteryPeriod() override { return qo_Role != nullptr ? qo_Role->LotteryValue : 0; }
+  std::string ArtName(uint16_t art) override {
+    return BattleServices != nullptr ? BattleServices->ArtName(art) : std::string();
+  }
+  std::string HousePlaceName(int32_t region, int32_t plot) override {
+    return HousingServices != nullptr ? HousingServices->HousePlaceName(region, plot) : std::string();
+  }
+  bool OnlineSlotWindowExists() override {
+    return AmusementServices != nullptr && AmusementServices->OnlineSlotWindowExists();
+  }
+  // The first record of the second attribute-weapon table whose serial is the key.
+  bool FindAttributeWeapon(uint16_t key, TTipWeaponEntry& entry) override {
+    const int32_t number = AttributeWeaponsB.NumberOfSerial(key);
+    const AttributeWeaponRecordB* record = AttributeWeaponsB.At(number);
+    if (record == nullptr) return false;
+    entry = {};
+    entry.key = record->Serial;
+    entry.firstKind = record->Kind1;
+    entry.firstValue = record->Level1;
+    entry.secondKind = record->Kind2;
+    entry.secondValue = record->Level2;
+    entry.durability = record->Durability;
+    entry.maxDurability = record->DurabilityLimit;
+    const TArtNameOf artName = [this](uint16_t art) { return ArtName(art); };
+    entry.attributeText1 = GetWeaponAttributeText(AttributeWeaponsB, number, 1, artName);
+    entry.attributeText2 = GetWeaponAttributeText(AttributeWeaponsB, number, 2, artName);
+    return true;
+  }
+  // The first record of the four-record gear table whose serial is the key; its group is the weapon
+  // kind. Its records carry no durability limit.
+  bool FindGearEntry(uint16_t key, TTipWeaponEntry& entry) override {
+    const int32_t number = AttributeWeaponsA.NumberOfSerial(key);
+    const AttributeWeaponRecordA* record = AttributeWeaponsA.At(number);
+    if (record == nullptr) return false;
+    entry = {};
+    entry.key = record->Serial;
+    entry.kind = record->Group;
+    entry.firstKind = record->Kind1;
+    entry.firstValue = record->Level1;
+    entry.secondKind = record->Kind2;
+    entry.secondValue = record->Level2;
+    entry.durability = record->Durability;
+    const TArtNameOf artName = [this](uint16_t art) { return ArtName(art); };
+    entry.attributeText1 = GetWeaponAttributeTextA(AttributeWeaponsA, number, 1, artName);
+    entry.attributeText2 = GetWeaponAttributeTextA(AttributeWeaponsA, number, 2, artName);
+    return true;
+  }
+  TTipStallTimer StallTimer(int32_t index) override {
+    if (HudServices == nullptr) return {};
+    const TPanelStallTimer timer = HudServices->StallTimer(index);
+    return {timer.start, timer.totalSeconds, timer.state == 1};
+  }
+  uint32_t NowTick() override { return GetTickCount(); }
+  int32_t PointerX() override { return qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : 0; }
+  int32_t PointerY() override { return qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0; }
+
   // TItemTooltipFacts members answered as nothing here:
-  int32_t LotteryPeriod() override { return 0; }
-  std::string ArtName(uint16_t /*art*/) override { return {}; }
-  std::string HousePlaceName(int32_t /*region*/, int32_t /*plot*/) override { return {}; }
-  bool OnlineSlotWindowExists() override { return false; }
-  bool FindAttributeWeapon(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) override { return false; }
-  bool FindGearEntry(uint16_t /*key*/, TTipWeaponEntry& /*entry*/) override { return false; }
+  // No server message sets the own character's two hosting records, so both stay unset.
   TTipHostingRecord HostingRecord(int32_t /*index*/) override { return {}; }
-  TTipStallTimer StallTimer(int32_t /*index*/) override { return {}; }
-  uint32_t NowTick() override { return 0; }
-  int32_t PointerX() override { return 0; }
-  int32_t PointerY() override { return 0; }
+  // The control panel keeps no wound values; the rows of items 63026 and 63027 show zero and "无".
   int32_t WoundDamage() override { return 0; }
   int32_t WoundMaximum() override { return 0; }
   int32_t WoundAttributeValue() override { return 0; }

@@ -7,10 +7,8 @@
 
 #include "battle/arts/skill_overlays.h"
 #include "common/logs.h"
-#include "common/random_numbers.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
-#include "media/sound_player.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -67,18 +65,6 @@ int32_t EffectPictureNumber(std::string_view name) {
 std::string SelfMadeSoundName(int32_t number) {
   if (number < 1 || number > static_cast<int32_t>(kSelfMadeSoundNames.size())) return {};
   return kSelfMadeSoundNames[static_cast<size_t>(number - 1)];
-}
-
-Tqo_PlainPic* ArtEffectSurroundings::WorkPicture() const {
-  return FrameCanvas;
-}
-
-void ArtEffectSurroundings::PlaySound(std::string_view name) const {
-  PlaySoundEffect(name, true);
-}
-
-uint32_t ArtEffectSurroundings::Random(uint32_t range) const {
-  return ::Random(range);
 }
 
 // ---------------------------------------------------------------------------------------------------

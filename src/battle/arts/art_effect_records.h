@@ -193,9 +193,9 @@ class ArtEffectSurroundings {
   virtual int32_t CurrentFighterId() const = 0;
   virtual std::optional<int32_t> FighterStateValue(int32_t /*fighterId*/, int32_t /*code*/) const = 0;
   // Where the players draw and how they sound.
-  virtual Tqo_PlainPic* WorkPicture() const;
-  virtual void PlaySound(std::string_view name) const;
-  virtual uint32_t Random(uint32_t range) const;
+  virtual Tqo_PlainPic* WorkPicture() const = 0;
+  virtual void PlaySound(std::string_view /*name*/) const = 0;
+  virtual uint32_t Random(uint32_t /*range*/) const = 0;
 };
 
 // The numeric value of a picture name ("160" gives 160); 0 for a name that is no decimal number.

@@ -9,6 +9,9 @@
 #include "battle/arts/kf_manager.h"
 #include "battle/arts/skill_overlays.h"
 #include "battle/fight_state.h"
+#include "common/random_numbers.h"
+#include "media/mem_pictures.h"
+#include "media/sound_player.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -59,6 +62,10 @@ class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
     if (it == states.end()) return std::nullopt;
     return static_cast<int32_t>(it->Value);
   }
+  // The players draw on the frame canvas and play their sounds as effects.
+  Tqo_PlainPic* WorkPicture() const override { return FrameCanvas; }
+  void PlaySound(std::string_view name) const override { PlaySoundEffect(name, true); }
+  uint32_t Random(uint32_t range) const override { return ::Random(range); }
 
  private:
   static constexpr int32_t kSpeedStemArt = 5529;

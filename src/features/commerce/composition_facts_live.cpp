@@ -106,11 +106,16 @@ class TLiveCompositionFacts : public TCompositionFacts {
 
  public:
   // TCompositionFacts members answered as nothing here:
+  // The control panel keeps no weekday: no server message fills one.
   int32_t Weekday() override { return 0; }
+  // The stage controller keeps no hall table, so every hall reads as empty.
   void HallBytes(int32_t /*hall*/, uint8_t& a, uint8_t& w) override { a = w = 0; }
+  // The own character keeps no automatic energy refill to run.
   void AutoRefillEnergy() override {}
+  // Neither the control panel's holy-beast words nor the stage controller's holy-beast level are kept.
   uint16_t HolyBeastWord(int32_t /*index*/) override { return 0; }
   int32_t HolyBeastLevel() override { return 0; }
+  // The own character keeps no advanced-work mark to clear.
   void ClearAdvancedWorkMark() override {}
 };
 

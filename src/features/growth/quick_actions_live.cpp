@@ -18,6 +18,7 @@
 #include "services/commerce_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "services/ticker.h"
 #include "services/world_object_services.h"
 #include "ui/interface_pictures.h"
@@ -118,10 +119,8 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   void CloseMenu() override {
     if (Dox_Bonus != nullptr) Dox_Bonus->Close();
   }
-
- public:
-  // TQuickActionWorld members answered as nothing here:
-  bool NoDropSwitch() override { return false; }
+  // The stage controller's no-drop mode that the server sets and clears.
+  bool NoDropSwitch() override { return ShellServices != nullptr && ShellServices->DropLocked(); }
 };
 
 TLiveQuickActionWorld liveQuickWorld;

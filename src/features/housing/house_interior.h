@@ -155,7 +155,8 @@ class TZEB_KDraw : public TInteriorScene {
   uint8_t EditTool() const override;
 
  public:
-  // TInteriorScene members answered as nothing here:
+  // The house edits over its own layers, hands every upright entry to the map view and marks its
+  // blocked cells in the overlay.
   void DrawEditScene(int32_t viewX, int32_t viewY) override { DrawEditLayers(viewX, viewY); }
   bool Listed(const TLayerEntry& /*entry*/) const override { return true; }
   bool OverlayMarks(int32_t i, int32_t j) const override { return IsCellBlocked(i, j); }

@@ -15,6 +15,7 @@ class THousingLive : public THousingServices {
   int32_t SelectHouseOfCurrentMap() override;
   void SetPointedDoor(int32_t scene) override;
   bool IsHouseBuilt(int32_t scene) override;
+  std::string HousePlaceName(int32_t landMap, int32_t plot) override;
   void ClearHoverFlag() override;
   void DiscardHouseAttributes() override;
   void DrawLandLabels(int32_t viewLeft, int32_t viewTop) override;

@@ -3,6 +3,7 @@
 // attribute window's discard and the land-map labels.
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_handle.h"
+#include "features/housing/house_plot_tables.h"
 #include "features/housing/house_trade.h"
 #include "features/housing/housing_live.h"
 #include "services/scene_services.h"
@@ -54,6 +55,12 @@ void THousingLive::SetPointedDoor(int32_t scene) {
 
 bool THousingLive::IsHouseBuilt(int32_t scene) {
   return HomeHandle().HasHouseOnMap(scene);
+}
+
+std::string THousingLive::HousePlaceName(int32_t landMap, int32_t plot) {
+  if (landMap < 0 || landMap > 0xFFFF) return {};
+  const Rmav_EmptySpace* row = LandPlotTable(PlaceIndexOf(static_cast<uint16_t>(landMap), plot));
+  return row != nullptr ? row->address : std::string();
 }
 
 void THousingLive::ClearHoverFlag() {

@@ -221,12 +221,6 @@ void TInteriorScene::DrawEditLayers(int32_t viewX, int32_t viewY) {
   if (GridOverlay != 0) DrawBlockedOverlay();
 }
 
-void TInteriorScene::DrawUprightEntry(int32_t viewX, int32_t viewY, int32_t entry) {
-  ViewX = viewX;
-  ViewY = viewY;
-  DrawUprightPicture(entry);
-}
-
 void TInteriorScene::DrawUprightPicture(int32_t entry) {
   if (entry < 0 || entry >= TPictureLayer::kEntries) return;
   const TLayerEntry& e = Layers[1].Entries[static_cast<size_t>(entry)];

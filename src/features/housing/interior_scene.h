@@ -136,7 +136,7 @@ class TInteriorScene {
   // The play frame (scene modes 6 and 8): DrawPlayLayers, and what the interior adds.
   virtual void DrawPlayScene(int32_t viewX, int32_t viewY, std::vector<int32_t>& upright) = 0;
   // One listed layer-1 entry, drawn by the map view among the persons.
-  virtual void DrawUprightEntry(int32_t viewX, int32_t viewY, int32_t entry);
+  virtual void DrawUprightEntry(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*entry*/) = 0;
   // The editing frame (scene modes 7 and 9): DrawEditLayers.
   virtual void DrawEditScene(int32_t viewX, int32_t viewY) = 0;
   // Play: ground, layer 0 in entry order with its slots, and the numbers of the non-empty layer-1

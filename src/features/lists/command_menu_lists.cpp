@@ -3,15 +3,12 @@
 
 #include <optional>
 
-#include "actors/own/own_role.h"
-#include "battle/arts/kf_manager.h"
 #include "common/format.h"
+#include "features/lists/command_lists_without_game.h"
 #include "features/lists/list_recipes.h"
 #include "hud/command_menu.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
-#include "services/growth_services.h"
-#include "services/special_services.h"
 
 std::vector<TApprenticeEntry> ApprenticeTable;
 TCommandListState CommandListState;
@@ -19,10 +16,9 @@ TCommandListState CommandListState;
 namespace {
 
 TCommandListWorld* commandListOverride = nullptr;
+TCommandListWorld* liveCommandLists = nullptr;
 
 constexpr uint16_t kMenuBulletItem = 58214;
-constexpr int32_t kMenuApprenticesMost = 100;
-constexpr int32_t kMenuTeachableMost = 31;
 constexpr uint32_t kMenuExpelFame = 2000;
 
 // Scenes of homes and town interiors, where a master may teach.
@@ -96,63 +92,18 @@ void ItemRemovalAmount(bool ok, int32_t amount, uint16_t item, int32_t count) {
 
 }  // namespace
 
-// --- The live world.
-
-std::vector<TApprenticeEntry> TCommandListWorld::Apprentices() {
-  std::vector<TApprenticeEntry> entries;
-  for (const TApprenticeEntry& entry : ApprenticeTable) {
-    if (entry.id == 0 || static_cast<int32_t>(entries.size()) >= kMenuApprenticesMost) break;
-    entries.push_back(entry);
-  }
-  return entries;
-}
-
-std::vector<TTeachableArt> TCommandListWorld::TeachableArts() {
-  std::vector<TTeachableArt> arts;
-  for (int32_t slot = 0; slot < kMenuTeachableMost && slot < TVO_KFManager::kTeachArts; ++slot) {
-    const TTeachArt& art = TVO_KFManager::TrainerArts[static_cast<size_t>(slot)].working;
-    if (art.name.empty()) break;
-    arts.push_back({art.artId, art.name});
-  }
-  return arts;
-}
-
-int32_t TCommandListWorld::OwnMasterId() {
-  return qo_Role != nullptr ? qo_Role->Master : 0;
-}
-
-bool TCommandListWorld::HasSafeBox() {
-  return GrowthServices != nullptr && GrowthServices->HasSafeBox();
-}
-
-void TCommandListWorld::OpenTeachingWindow() {
-  if (GrowthServices != nullptr) GrowthServices->OpenTeachingWindow();
-}
-
-void TCommandListWorld::OpenLearnRestriction(int32_t artId, const std::string& name) {
-  if (GrowthServices != nullptr) GrowthServices->OpenLearnRestriction(artId, name);
-}
-
-void TCommandListWorld::OpenGunLoading(int32_t row) {
-  if (GrowthServices != nullptr) GrowthServices->OpenGunLoading(row);
-}
-
-void TCommandListWorld::OpenPorterStorage(int32_t target) {
-  if (GrowthServices != nullptr) GrowthServices->OpenPorterStorage(target);
-}
-
-void TCommandListWorld::OpenInlay(int32_t kind) {
-  if (SpecialFunctionServices != nullptr)
-    SpecialFunctionServices->OpenFeatureWindow(TFeatureWindow::Inlay, {kind});
-}
-
 TCommandListWorld& CommandListWorld() {
-  static TCommandListWorld live;
-  return commandListOverride != nullptr ? *commandListOverride : live;
+  static TCommandListsWithoutGame plain;
+  if (commandListOverride != nullptr) return *commandListOverride;
+  return liveCommandLists != nullptr ? *liveCommandLists : plain;
 }
 
 void SetCommandListWorld(TCommandListWorld* world) {
   commandListOverride = world;
+}
+
+void SetLiveCommandListWorld(TCommandListWorld* world) {
+  liveCommandLists = world;
 }
 
 // --- The mentor list.

@@ -10,6 +10,10 @@
 
 #include "services/hud_services.h"  // TGunEntry
 
+// The most rows of the apprentice list and of the teachable arts.
+inline constexpr int32_t kMenuApprenticesMost = 100;
+inline constexpr int32_t kMenuTeachableMost = 31;
+
 // One entry of the own character's apprentice table.
 struct TApprenticeEntry {
   uint32_t id = 0;  // 0 ends the table
@@ -32,31 +36,36 @@ struct TRemovableItem {
   int32_t count = 0;
 };
 
-// What the lists read of the game beyond the command menu's world; tests put their own in place.
+// What the lists read of the game beyond the command menu's world: the live world answers each (shell/),
+// tests put their own in place.
 class TCommandListWorld {
  public:
   virtual ~TCommandListWorld() = default;
-  virtual bool TeachingSetUp() { return false; }        // the own character has set up teaching
-  virtual bool MasterSwitchOn() { return false; }       // the settings' master-apprentice switch
-  virtual std::vector<TApprenticeEntry> Apprentices();  // the apprentice table, up to 100
+  virtual bool TeachingSetUp() = 0;                         // the own character has set up teaching
+  virtual bool MasterSwitchOn() = 0;                        // the settings' master-apprentice switch
+  virtual std::vector<TApprenticeEntry> Apprentices() = 0;  // the apprentice table, up to 100
   // The master's teaching list: the names of slots 0..30 up to the first empty one.
-  virtual std::vector<TTeachableArt> TeachableArts();
-  virtual bool SchoolTrainee() { return false; }  // the own character is a trainee of its school
-  virtual int32_t OwnMasterId();
-  virtual bool StudyWindowOpen() { return false; }
-  virtual bool HasSafeBox();
-  virtual std::vector<TGunEntry> Guns() { return {}; }
-  virtual std::vector<TFactionEntry> Factions() { return {}; }
-  virtual std::vector<TRemovableItem> RemovableItems() { return {}; }
+  virtual std::vector<TTeachableArt> TeachableArts() = 0;
+  virtual bool SchoolTrainee() = 0;  // the own character is a trainee of its school
+  virtual int32_t OwnMasterId() = 0;
+  virtual bool StudyWindowOpen() = 0;
+  virtual bool HasSafeBox() = 0;
+  virtual std::vector<TGunEntry> Guns() = 0;
+  virtual std::vector<TFactionEntry> Factions() = 0;
+  virtual std::vector<TRemovableItem> RemovableItems() = 0;
   // Opens the windows of the growth feature and the inlay window.
-  virtual void OpenTeachingWindow();
-  virtual void OpenLearnRestriction(int32_t artId, const std::string& name);
-  virtual void OpenGunLoading(int32_t row);
-  virtual void OpenPorterStorage(int32_t target);
-  virtual void OpenInlay(int32_t kind);
+  virtual void OpenTeachingWindow() = 0;
+  virtual void OpenLearnRestriction(int32_t artId, const std::string& name) = 0;
+  virtual void OpenGunLoading(int32_t row) = 0;
+  virtual void OpenPorterStorage(int32_t target) = 0;
+  virtual void OpenInlay(int32_t kind) = 0;
 };
+// The world the lists use: the one a test set, else the live one, else TCommandListsWithoutGame.
 TCommandListWorld& CommandListWorld();
+// Tests put their world in place; null restores the live one.
 void SetCommandListWorld(TCommandListWorld* world);
+// The composition root installs the live world; null: the plain one again.
+void SetLiveCommandListWorld(TCommandListWorld* world);
 
 // The apprentice table of the own character, as the master messages leave it.
 extern std::vector<TApprenticeEntry> ApprenticeTable;

@@ -33,11 +33,16 @@ class TLiveItemListFacts : public TItemListFacts {
 
  public:
   // TItemListFacts members answered as nothing here:
+  // The own character's pill timers run on the frame tick and keep no start date, so none is listed.
   TPillTimer PillTimer(int32_t /*pill*/) override { return {}; }
+  // Only the pill timers read the date; without them it is never needed.
   double Now() override { return 0; }
+  // The own character keeps no other timed effects with a name.
   std::vector<TRunningEffect> RunningEffects() override { return {}; }
+  // The own person keeps no air-light slots, so there is none to list or delete.
   TAirLightView AirLightSlot(int32_t /*slot*/) override { return {}; }
   bool FindAirLight(int32_t /*id*/, TAirLightView& /*light*/) override { return false; }
+  // Only the deletion of a listed air-light asks; with none listed it is never reached.
   void AskOkCancel(const std::string& /*question*/, int32_t /*tag*/) override {}
 };
 

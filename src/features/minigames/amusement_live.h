@@ -48,6 +48,7 @@ class TAmusementLive : public TAmusementServices {
   // The treasure-box opening picture (TZeb_ShowBmp) for a kind of key, made only for a mode below 0
   // (amusement_live_boxes.cpp).
   void OpenTreasureChest(int32_t mode) override;
+  bool OnlineSlotWindowExists() override;
   // --- end boxes
   // --- ticket: the ticket slot machine, the maze map and the treasure-digging prompt
   // (features/minigames/ticket_live.cpp)

@@ -6,10 +6,10 @@
 
 #include "actors/own/own_role.h"
 #include "battle/arts/kf_manager.h"
+#include "battle/battle_director.h"
 #include "battle/fight_surroundings.h"
 #include "services/battle_services.h"
 #include "support/art_table_writers.h"
-#include "support/null_fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -27,7 +27,8 @@ class CatalogueAsksTest : public ::testing::Test {
                                               .classValue = 12,
                                               .listGroup = 3,
                                               .category = 1})}};
-  TNullFightSurroundings around;
+  TQM director;
+  TFightSurroundings& around = director.LiveSurroundings();
   std::unique_ptr<Tqo_Role> role = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
 };

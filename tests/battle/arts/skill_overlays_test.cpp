@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_director.h"
 #include "battle/fight_surroundings.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
 #include "support/art_effect_writer.h"
-#include "support/null_fight_surroundings.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -164,8 +164,9 @@ TEST_F(SkillOverlaysTest, AFighterWhoActsStartsItsNextShowFromTheFirstFrame) {
   ASSERT_EQ(ArtShowTable[0].fighterId, 7);
   ASSERT_GT(ArtShowTable[0].frame, 0);
   // The acting fighter's entry goes; another fighter's and the call for no fighter leave theirs.
-  TNullFightSurroundings().ResetArtShowCounters(7);
-  TNullFightSurroundings().ResetArtShowCounters(0);
+  TQM director;
+  director.LiveSurroundings().ResetArtShowCounters(7);
+  director.LiveSurroundings().ResetArtShowCounters(0);
   EXPECT_EQ(ArtShowTable[0].fighterId, 0);
   EXPECT_EQ(ArtShowTable[0].frame, 0);
   EXPECT_EQ(ArtShowTable[1].fighterId, 8);

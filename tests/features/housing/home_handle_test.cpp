@@ -10,6 +10,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_tooltip_facts.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
@@ -18,10 +19,12 @@
 #include "features/housing/house_trade.h"
 #include "features/housing/housing_live.h"
 #include "features/organisations/mercenary_tables.h"
+#include "items/item_tooltip.h"
 #include "services/housing_services.h"
 #include "services/organisation_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/item_file_writer.h"
 #include "support/null_housing_services.h"
 #include "support/null_organisation_services.h"
 #include "support/null_scene_services.h"
@@ -75,6 +78,22 @@ TEST(HousePlotTablesTest, RowsOfThePlotTableAreTheDesignsRows) {
   EXPECT_EQ(PlaceIndexOf(21001, 24), 0);
   EXPECT_EQ(PlaceIndexOf(22000, 23), 0);
   EXPECT_EQ(GB("艋□小镇"), std::string("\xF4\xBB\xA1\xF5\xD0\xA1\xD5\xF2")) << "the white square is A1 F5";
+}
+
+// The house deed's tooltip names the plot of its word from the plot table; a word outside the land
+// maps, or a plot the table lacks, names none.
+TEST(HousePlotTablesTest, TheDeedTooltipNamesItsPlot) {
+  ScopedGlobal<THousingServices> housing{HousingServices, &HousingLive()};
+  InstallOwnTooltipFacts();
+  const ItemDefinition deed = MakeItemDefinition(40840, "deed");
+  const auto plotName = [&](uint16_t word) {
+    return BuildItemTooltipText(deed, 40840, word, 2, -1, *ItemTooltipFacts)[TTipLabel::Right2].text;
+  };
+  EXPECT_EQ(plotName(23109), Utf8ToGb("雁阳村5号"));
+  EXPECT_EQ(plotName(24144), Utf8ToGb("京城小镇22号"));
+  EXPECT_EQ(plotName(23147), "") << "plot 24 of a village";
+  EXPECT_EQ(plotName(22000), "");
+  RemoveOwnTooltipFacts();
 }
 
 TEST(HousePlotTablesTest, GeometryAnchorsAndKindGroupsAreTheDesignsRows) {

@@ -12,12 +12,13 @@
 #include "common/format.h"
 #include "hud/list_form.h"
 #include "support/command_family_world.h"
+#include "support/null_command_menu_lists.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class MenuListWorld : public TCommandListWorld {
+class MenuListWorld : public TNullCommandListWorld {
  public:
   bool teachingSetUp = true;
   bool masterSwitch = true;

@@ -12,7 +12,7 @@
 #include "features/sea/build_stock.h"
 #include "features/sea/sea_channel.h"
 #include "hud/command_menu.h"
-#include "support/null_command_menu.h"
+#include "shell/live_command_world.h"
 #include "support/sea_yard_fixture.h"
 
 namespace {
@@ -112,7 +112,8 @@ TEST_F(YardStockTest, StockAndBrowseButtonsStopAtTheirEndsAndWaitForADrag) {
 TEST_F(YardStockTest, ChannelCommandsAndTalkPartnersReachTheStockWindow) {
   OpenYard(2);
   TDox_BuildStock& stock = *Dox_BuildStock;
-  TNullCommandWorld world;
+  InstallLiveCommandWorld();
+  TCommandWorld& world = LiveCommandWorld();
   EXPECT_TRUE(world.ShipyardStockOpen());
   world.SelectStockChannel(3);
   EXPECT_EQ(stock.channelButton->channel, 3);
@@ -128,6 +129,7 @@ TEST_F(YardStockTest, ChannelCommandsAndTalkPartnersReachTheStockWindow) {
 
   CloseBuildStock();
   EXPECT_FALSE(world.ShipyardStockOpen());
+  SetLiveCommandWorld(nullptr);
 }
 
 }  // namespace

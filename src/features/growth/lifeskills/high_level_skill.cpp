@@ -399,4 +399,16 @@ void Tmav_HighLevelSkill::ClearTimedEffect(int32_t effect) {
   const size_t at = TimedEntryStart(effect);
   std::fill_n(TimedEntries.begin() + static_cast<std::ptrdiff_t>(at), kTimedEntrySize, uint8_t{0});
 }
+
+void Tmav_HighLevelSkill::StartTimedEffect(int32_t effect, uint16_t item, uint16_t secondValue, uint8_t grade,
+                                           uint32_t tick) {
+  if (effect < 1 || effect > kTimedEffects) return;
+  const size_t at = TimedEntryStart(effect);
+  TimedEntries[at] = static_cast<uint8_t>(item);
+  TimedEntries[at + 1] = static_cast<uint8_t>(item >> 8);
+  TimedEntries[at + 2] = static_cast<uint8_t>(secondValue);
+  TimedEntries[at + 3] = static_cast<uint8_t>(secondValue >> 8);
+  TimedEntries[at + 4] = grade;
+  SetTimedEffectTick(effect, tick);
+}
 // --- end lottery

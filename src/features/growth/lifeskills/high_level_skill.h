@@ -190,6 +190,9 @@ class Tmav_HighLevelSkill {
   static uint32_t TimedEffectTick(int32_t effect);
   static void SetTimedEffectTick(int32_t effect, uint32_t tick);
   static void ClearTimedEffect(int32_t effect);
+  // Effect 1..17 taken by an item: the item's id, second value and grade, and its start tick.
+  static void StartTimedEffect(int32_t effect, uint16_t item, uint16_t secondValue, uint8_t grade,
+                               uint32_t tick);
   // --- end lottery
   // --- advanced skills: the work, restore, repair and gold stove state the server's messages keep.
   // The own character repairs for someone else (RepairerFlag) and a repair is under way (RepairBusy);

@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "features/growth/growth_live.h"
 #include "features/lists/command_menu_lists.h"
+#include "shell/live_command_world.h"
 #include "support/family_body.h"
 #include "teaching_fixture.h"
 #include "ui/memo_editors.h"
@@ -129,11 +130,13 @@ TEST_F(TeachingWindowTest, TheConditionsMenuListsTheTeachingListUpToItsFirstEmpt
   std::vector<std::pair<uint16_t, uint16_t>> entries;
   for (uint16_t i = 0; i < 40; ++i) entries.emplace_back(static_cast<uint16_t>(1201), 1);
   ServerList(entries);
-  TCommandListWorld world;
+  InstallLiveCommandListWorld();
+  TCommandListWorld& world = CommandListWorld();
   EXPECT_EQ(world.TeachableArts().size(), 31u) << "the window's slots 0..30";
   ServerList({{8015, 1}, {1201, 2}});
   TVO_KFManager::TrainerArts[2].working.name.clear();
   const std::vector<TTeachableArt> arts = world.TeachableArts();
+  SetLiveCommandListWorld(nullptr);
   ASSERT_EQ(arts.size(), 2u);
   EXPECT_EQ(arts[0].id, 8015);
   EXPECT_EQ(arts[0].name, GB("拆招卸力"));
