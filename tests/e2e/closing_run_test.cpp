@@ -102,9 +102,9 @@ TEST_F(ClientRunTest, ALinkTheServerDropsInTheWorldEndsWithTheExitCodeOfAFailedL
   fs::remove(root / "share/pic/SceneBG.mrg");
   RunLoggedIn(LoginScenarioText(values) + "await 72\nhangup\n", "", {"--fake-clock", "--run-ms", "60000"},
               nullptr, kConnectionFailedExitCode);
-  EXPECT_NE(ReadFile(out / "client.err").find("server connected broken"), std::string::npos)
-      << ReadFile(out / "client.err");
+  // The box that says so (answered by the run) writes its text into the error log.
   const std::string log = ErrorLogText();
+  EXPECT_NE(log.find("server connected broken. type: 12"), std::string::npos) << log;
   EXPECT_NE(log.find("link to 127.0.0.1 port "), std::string::npos) << log;
   EXPECT_NE(log.find("failed: the server closed the link"), std::string::npos) << log;
   const size_t scenery = Lower(log).find("scenebg.mrg>: missing");
