@@ -14,6 +14,9 @@ class KTime {
   void Stop() { running_ = false; }
   bool Running() const { return running_; }
   bool Due() const;
+  // The frame tick of the last Start and the interval it was given (the list of running effects).
+  uint32_t StartTick() const { return start_; }
+  uint32_t IntervalMs() const { return interval_; }
 
   // Battle: milliseconds since creation, cut to signed 32 bits. Each frame StartPeriod, then act when
   // PeriodElapsed(ms) is true; the next StartPeriod after a true result begins the next period.

@@ -157,6 +157,11 @@ bool TSceneInputRouter::RouteLifeSkillWork(Tqo_MenuHandler& m, TMouseButton butt
   if (actors != nullptr && actors->RidesCart()) return false;
   THudServices* hud = HudServices;
   TObject* hover = m.Hover();
+  // A modal box stays answerable while the work runs (modality drops every press beside it, so the
+  // work would keep the player from it for good): the press goes on to the box and the work goes on.
+  Tqo_GrBasic* hoverElement = AsElement(hover);
+  if (m.modal && m.modalWindow != nullptr && hoverElement != nullptr && m.modalWindow->Contains(hoverElement))
+    return false;
   if (button == mbLeft && hud != nullptr && hud->IsControlButton(hover)) {
     if (Tqo_GrBasic* element = AsElement(hover)) element->MouseDown(shift, x, y);
   } else if (hud != nullptr && hover != nullptr && hover == hud->NoteForm()) {

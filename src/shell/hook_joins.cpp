@@ -1,8 +1,10 @@
 // The hooks the start-up joins to their owners' routines (see hook_joins.h).
 #include "shell/hook_joins.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
@@ -11,10 +13,14 @@
 #include "actors/view/paint_layers.h"
 #include "battle/arts/learn_rules.h"
 #include "battle/fight_state.h"
+#include "common/language.h"
 #include "features/lists/command_menu_lists.h"
 #include "hud/control_form.h"
+#include "hud/standard_dialogs.h"
 #include "hud/sys_buttons.h"
 #include "link/game_state_hooks.h"
+#include "login/stage_hooks.h"
+#include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
@@ -95,6 +101,28 @@ void JoinMapPaintHooks() {
   MapPaintHooks.rankingHolderId = [] { return qo_RankUnion != nullptr ? qo_RankUnion->LeaderId : 0; };
 }
 
+// The stage controller's messages go to the shared message box, which the toolkit's start-up makes
+// before the stage controller exists; the system's box stands in only without it. A box still open
+// with something to follow its OK (a refused login's quit) keeps that step: it runs after the new
+// message's own, so a later message never leaves the game running on a closed link. The error log
+// keeps each text, as it keeps those of the system's box.
+void ShowStageMessage(const std::string& text, std::function<void()> afterClose) {
+  if (qo_MessageForm == nullptr) {
+    ShowDisplayMessage(text);
+    if (afterClose) afterClose();
+    return;
+  }
+  if (MessageBoxLogHook) MessageBoxLogHook(GbToDisplayPChar(text));
+  TClosedMethod earlier = std::exchange(qo_MessageForm->closedMethod, nullptr);
+  if (earlier) {
+    afterClose = [later = std::move(afterClose), earlier = std::move(earlier)] {
+      if (later) later();
+      earlier();
+    };
+  }
+  qo_MessageForm->ShowTextThen(text, std::move(afterClose));
+}
+
 }  // namespace
 
 void InstallHookJoins() {
@@ -103,6 +131,7 @@ void InstallHookJoins() {
   JoinMapPaintHooks();
   // A battle runs while the battle state exists.
   BattleInProgressHook = [] { return QM_Fight != nullptr; };
+  StageHooks.showMessage = ShowStageMessage;
   // The command menu notes a study with the master when it asks the master to teach; the learning
   // window's close ends it.
   MasterStudyUnderWay = [] { return CommandListState.learningPending; };

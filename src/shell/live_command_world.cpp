@@ -78,6 +78,7 @@
 #include "services/table_game_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
+#include "tools/effect_manager.h"
 #include "tools/month_card_form.h"
 #include "tools/special_form.h"
 #include "ui/cursor.h"
@@ -85,6 +86,20 @@
 #include "ui/window_manager.h"
 
 namespace {
+
+// The item effects the effect manager holds, each with its name and time left; a free slot has id 0.
+std::vector<TRunningEffect> RunningItemEffects() {
+  std::vector<TRunningEffect> effects;
+  if (EffectManager == nullptr) return effects;
+  for (int32_t number = 1; number <= EffectManager->Count(); ++number) {
+    const TActiveEffect* effect = EffectManager->Slot(number);
+    if (effect == nullptr || effect->id == 0) continue;
+    effects.push_back({.name = effect->record != nullptr ? effect->record->name.str() : std::string(),
+                       .active = true,
+                       .remainingMs = effect->remainingMs});
+  }
+  return effects;
+}
 
 TTargetPerson DescribePerson(const Tqo_Man& man) {
   TTargetPerson person;
@@ -511,6 +526,14 @@ class TLiveCommandWorld : public TCommandWorld {
         ShowTipListLive();
         break;
       // --- end inlay
+      // --- the own character's air-lights (8034) and running effects (8037)
+      case TWindow::AirLightList:
+        ShowAirLightListLive();
+        break;
+      case TWindow::EffectList:
+        ShowActiveEffectsLive(RunningItemEffects());
+        break;
+      // --- end air-lights and effects
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);
         break;

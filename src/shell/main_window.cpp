@@ -263,6 +263,7 @@ void TForm1::CloseRequested() {
 
 bool TForm1::ScriptedConditionHolds(const std::string& name) {
   if (name == "box") return qo_MessageForm != nullptr && qo_MessageForm->visible;
+  if (name == "link-gone") return linkWasUp_ && (qo_Commute == nullptr || !qo_Commute->Connected);
   return false;
 }
 
@@ -271,6 +272,7 @@ void TForm1::DeliverSocketNotifications() {
   TryStep("link", [] {
     if (qo_Commute) qo_Commute->PollSockets();
   });
+  if (qo_Commute != nullptr && qo_Commute->Connected) linkWasUp_ = true;
 }
 
 void CloseMainWindow() {

@@ -85,7 +85,8 @@ class TForm1 : public TWindowEvents {
   void Deactivated() override { AppDeactivate(); }
   // The window's close button or the end signal: the stage controller's leave, then the close.
   void CloseRequested() override;
-  // The conditions the scripted input waits for: "box" while the shared message box is on the screen.
+  // The conditions the scripted input can wait for: "box", the shared message box on the screen;
+  // "link-gone", the link to the server was up and is closed now.
   bool ScriptedConditionHolds(const std::string& name) override;
   void DeliverSocketNotifications() override;
 
@@ -96,6 +97,7 @@ class TForm1 : public TWindowEvents {
   // State of the main window.
   int32_t BuildNumber = 0;  // 384679 at creation, 0 at destruction; a redirect stores another
   bool StartupStopped = false;
+  bool linkWasUp_ = false;  // the link was seen connected once (for the scripted input's "link-gone")
   bool ReconnectTried = false;
   bool Active = false;
   bool ContractShowing = false;

@@ -388,14 +388,6 @@ const std::vector<TOpenHook>& HooksFilledAtOtherMoments() {
   return moments;
 }
 
-const std::vector<TOpenHook>& HooksStillToJoin() {
-  static const std::vector<TOpenHook> still = {
-      {"StageHooks.showMessage",
-       "the shared box waits for the player's OK, and the quitting paths must not wait on it"},
-  };
-  return still;
-}
-
 void NoteServiceSlotsInWorld() {
   if (SaveStateFile.empty() || qo_SceneCtrl == nullptr) return;
   if (qo_SceneCtrl->SceneLoading != 0 || qo_SceneCtrl->SceneChangePending != 0) return;

@@ -33,8 +33,6 @@ const std::vector<TOpenHook>& HooksLeftOpen();
 // lives, during a battle, a ride or a mini-game) or only by tests and the demo's data writer: either
 // state is right when the world stands ready.
 const std::vector<TOpenHook>& HooksFilledAtOtherMoments();
-// For now: the hooks this client still has to join, with what stands in the way.
-const std::vector<TOpenHook>& HooksStillToJoin();
 
 // For --save-state: a "slot:<name> filled|empty" line for each slot, taken on every tick while the world's
 // scene stands ready, so that the state file holds the slots as the world last saw them.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "platform/input_script.h"
 #include "support/byte_builder.h"
 #include "support/client_folder.h"
 #include "support/hex_bytes.h"
@@ -108,6 +109,21 @@ inline std::string InputStep(int32_t tick, const char* action, int32_t x, int32_
 // A click at (x, y) at `tick`, the pointer moved there first: "<tick> move x y; <tick + 2> click x y".
 inline std::string InputClick(int32_t tick, int32_t x, int32_t y) {
   return InputStep(tick, "move", x, y) + "; " + InputStep(tick + 2, "click", x, y);
+}
+
+// The shared message box's OK button (the box at (300, 200) with its border of 8, its OK at (64, 98),
+// 48 x 20): the middle of it.
+inline constexpr int32_t kMessageBoxOkX = 300 + 8 + 64 + 24;
+inline constexpr int32_t kMessageBoxOkY = 200 + 8 + 98 + 10;
+
+// The player's answer to the message box that ends a run (a refused or ended login, a broken link: each
+// quits once its OK is pressed), after every step of `input`: once the link has gone and a box is on
+// the screen, its OK is clicked. Boxes the run shows while the link stands are left to the run.
+inline std::string WithBoxAnswers(const std::string& input) {
+  const std::vector<TScriptedInput> steps = ParseInputScript(input);
+  const int32_t last = steps.empty() ? 0 : static_cast<int32_t>(steps.back().tick);
+  return (input.empty() ? "" : input + "; ") + Format("%d wait link-gone; %d wait box; ", last, last) +
+         InputClick(last + 2, kMessageBoxOkX, kMessageBoxOkY);
 }
 
 // A 64-bit FNV-1a checksum of the saved picture's map above the control panel's lines (the panel's clock
@@ -289,6 +305,7 @@ class ClientRunTest : public ::testing::Test {
     const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
     std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
     if (!moreInput.empty()) input += "; " + moreInput;
+    input = WithBoxAnswers(input);
     std::vector<std::string> args = {ProgramFolder() + "jichuan",
                                      "--headless",
                                      "--run-ms",
@@ -322,8 +339,8 @@ class ClientRunTest : public ::testing::Test {
     return received;
   }
 
-  // The server's end of the login: message 5 with the own id and reason 10; the client closes the link
-  // and quits.
+  // The server's end of the login: message 5 with the own id and reason 10; the client closes the link,
+  // shows its message box and quits when the run answers it (WithBoxAnswers).
   std::string EndOfLogin() const {
     return "send 5 " + ToHex(Le32(values.loginId) + "\x0A") + "\nawait-close\n";
   }

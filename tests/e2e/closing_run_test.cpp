@@ -69,16 +69,18 @@ TEST_F(ClientRunTest, AFreshInstallationStartedElsewhereAgainstNoServerSaysSoAtO
   const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
   const auto start = std::chrono::steady_clock::now();
   const int port = FreePort();
-  // Started from the output folder, not from the program's.
-  ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "40000", "--input",
-                       "1 click 400 300; 3 move " + ok + "; 5 click " + ok, "-gwsip", "127.0.0.1", "-gwsport",
-                       std::to_string(port), "-account", kAccount, "-password", kPassword},
-                      out.Path(), out / "client.out", out / "client.err");
+  // Started from the output folder, not from the program's. The failure's box (the link never came up) ends
+  // the program with its OK.
+  ChildProcess client(
+      {ProgramFolder() + "jichuan", "--headless", "--run-ms", "40000", "--input",
+       "1 click 400 300; 3 move " + ok + "; 5 click " + ok + "; 5 wait box; " +
+           InputClick(7, kMessageBoxOkX, kMessageBoxOkY),
+       "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port), "-account", kAccount, "-password", kPassword},
+      out.Path(), out / "client.out", out / "client.err");
   ASSERT_TRUE(client.Started());
   EXPECT_EQ(client.Wait(60000), kConnectionFailedExitCode);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "not the 50 s time-out";
-  EXPECT_NE(ReadFile(out / "client.err").find("connecting fail\n"), std::string::npos)
-      << ReadFile(out / "client.err");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30))
+      << "not the 50 s time-out, nor the run's limit with the box left open";
 
   EXPECT_FALSE(fs::exists(out / "log")) << "the logs lie beside the program";
   const std::string log = ErrorLogText();
@@ -100,9 +102,9 @@ TEST_F(ClientRunTest, ALinkTheServerDropsInTheWorldEndsWithTheExitCodeOfAFailedL
   fs::remove(root / "share/pic/SceneBG.mrg");
   RunLoggedIn(LoginScenarioText(values) + "await 72\nhangup\n", "", {"--fake-clock", "--run-ms", "60000"},
               nullptr, kConnectionFailedExitCode);
-  EXPECT_NE(ReadFile(out / "client.err").find("server connected broken"), std::string::npos)
-      << ReadFile(out / "client.err");
+  // The box that says so (answered by the run) writes its text into the error log.
   const std::string log = ErrorLogText();
+  EXPECT_NE(log.find("server connected broken. type: 12"), std::string::npos) << log;
   EXPECT_NE(log.find("link to 127.0.0.1 port "), std::string::npos) << log;
   EXPECT_NE(log.find("failed: the server closed the link"), std::string::npos) << log;
   const size_t scenery = Lower(log).find("scenebg.mrg>: missing");

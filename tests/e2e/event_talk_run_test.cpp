@@ -21,8 +21,11 @@ constexpr int32_t kTalkRunQuestionNo = 10;
 constexpr int32_t kTalkRunAnswerNo = 11;
 const std::string kTalkRunNotice = "The door creaks open";
 // The first answer's place: the conversation window at (100, 100), answer 1 from (305, 330), one line of
-// 15 pixels. The click comes well after the world is entered; later clicks fall on the map.
-const std::string kTalkRunAnswerClicks = "396 move 310 335; 400 click 310 335; 700 click 310 335";
+// 15 pixels. The click comes well after the world is entered; a second click there, once the window has
+// gone, falls on the map. It comes soon after the answer, so that the server's end of the login a second
+// after the battle request finds the player done: its box is answered at once and the notice is still
+// on the ticker when the program ends.
+const std::string kTalkRunAnswerClicks = "396 move 310 335; 400 click 310 335; 440 click 310 335";
 
 // Message 111 as the client sends it: byte sum of the body, then map, sequence, event, check byte and
 // effect. The sequence is taken from the message itself.

@@ -114,8 +114,10 @@ TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQues
 TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "battle.bmp";
-  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoBattleScenarioText(values) + EndOfLogin(), "",
-              {"--save-picture", picture, "--save-state", out / "state.txt"});
+  // The client stops by itself at 15 s, the command bar long open (the battle is drawn by about 5 s): its
+  // last picture has no box over the arena, as the server's end of the login would leave.
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoBattleScenarioText(values) + "await-close\n", "",
+              {"--run-ms", "15000", "--save-picture", picture, "--save-state", out / "state.txt"});
   EXPECT_NE(ReadFile(out / "state.txt").find("battle-ground scene 902 zone 1 view 800x600"),
             std::string::npos)
       << ReadFile(out / "state.txt");

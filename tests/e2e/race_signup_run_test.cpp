@@ -27,9 +27,11 @@ TEST_F(ClientRunTest, TheContestSignUpShowsBothTextsAndThePasswordGoesNowhereEls
   const std::string password = "ZQ9PW7XK3M";
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += "send 169 " + ToHex(TFamilyBody(1).Fixed(account, 10).Fixed(password, 10).Bytes()) + "\n";
-  scenario += "wait 1500\n" + EndOfLogin();
+  // The client stops by itself at 15 s of its clock, the window long drawn: its last picture has no box
+  // over the window, as the server's end of the login would leave.
+  scenario += "await-close\n";
   const std::string picture = out / "signup.bmp";
-  RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "60000", "--save-picture", picture});
+  RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "15000", "--save-picture", picture});
 
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");

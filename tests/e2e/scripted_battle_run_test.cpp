@@ -76,8 +76,10 @@ class ScriptedBattleRunTest : public ClientRunTest {
     WriteLoginScreen(share, ProgramFolder(), buttons);
   }
 
-  // The battle's start, host and layout, then `after`.
-  std::vector<std::string> RunBattle(int32_t group, const std::string& after, const std::string& picture) {
+  // The battle's start, host and layout, then `after`; the server ends the login, or with `ownStopMs` the
+  // client stops by itself at that time of its clock (its last picture then has no box of the login's end).
+  std::vector<std::string> RunBattle(int32_t group, const std::string& after, const std::string& picture,
+                                     int32_t ownStopMs = 0) {
     const int32_t ownId = static_cast<int32_t>(values.loginId);
     std::string scenario = LoginScenarioText(values) + "await 72\n";
     scenario +=
@@ -86,10 +88,10 @@ class ScriptedBattleRunTest : public ClientRunTest {
     scenario += BattleRunLine(
         220,
         BattleRosterBody({{.id = ownId, .side = 1, .row = 1, .column = 2, .life = 500}}, kBattleRosterWide));
-    scenario += after + EndOfLogin();
-    return RunLoggedIn(
-        scenario, "",
-        {"--fake-clock", "--run-ms", "120000", "--save-state", out / "state.txt", "--save-picture", picture});
+    scenario += after + (ownStopMs > 0 ? "await-close\n" : EndOfLogin());
+    return RunLoggedIn(scenario, "",
+                       {"--fake-clock", "--run-ms", std::to_string(ownStopMs > 0 ? ownStopMs : 120000),
+                        "--save-state", out / "state.txt", "--save-picture", picture});
   }
 
   // The battle ends: the own fighter leaves (230) and the server places it on the world entry's map.
@@ -113,7 +115,7 @@ TEST_F(ScriptedBattleRunTest, AScriptedBattleLoadsItsGroundAsksForItsOpeningInOr
   // The server goes on only once the four opening requests have come, in their order.
   const std::string picture = out / "battle.bmp";
   const std::vector<std::string> received = RunBattle(
-      kGroundBattle, "await-type 217\nawait-type 210\nawait-type 218\nawait-type 219\nwait 1500\n", picture);
+      kGroundBattle, "await-type 217\nawait-type 210\nawait-type 218\nawait-type 219\n", picture, 15000);
   std::vector<std::string> opening;
   for (const std::string& message : received) {
     const std::string type = message.substr(0, 2);

@@ -1,8 +1,7 @@
 // The service slots and hooks in a real run: once the world is entered, every slot and hook is filled
 // except those on the written lists: the slots still waiting for their feature, the hooks the game leaves
-// open, the hooks filled at other moments and (for now) those other work joins or this client still has
-// to join. Every slot on the waiting, open and still-to-join lists is still empty (one that gets filled
-// leaves its list), and every name on a list is a slot.
+// open and the hooks filled at other moments. Every slot on the waiting and open lists is still empty
+// (one that gets filled leaves its list), and every name on a list is a slot.
 #include <map>
 #include <set>
 #include <sstream>
@@ -30,7 +29,6 @@ TEST_F(ClientRunTest, EveryServiceSlotAndHookIsFilledInTheWorldExceptTheListedOn
   std::map<std::string, std::string> mustBeEmpty;
   for (const TWaitingSlot& slot : WaitingServiceSlots()) mustBeEmpty[slot.name] = "the waiting list";
   for (const TOpenHook& hook : HooksLeftOpen()) mustBeEmpty[hook.name] = "the left-open list";
-  for (const TOpenHook& hook : HooksStillToJoin()) mustBeEmpty[hook.name] = "the still-to-join list";
   std::set<std::string> eitherState;
   for (const TOpenHook& hook : HooksFilledAtOtherMoments()) eitherState.insert(hook.name);
   for (const auto& [name, list] : mustBeEmpty) EXPECT_TRUE(slots.count(name)) << name << " is not a slot";

@@ -1,8 +1,8 @@
 // The hooks the start-up joins, driven through the routines the program fills them with: the settings'
 // reach into the own character, the known players and the channel table; the map paint's remains switch
 // and ranking holder; the battle state the message builders read; the pointer's timed action; the saved
-// panel layout on the control panel and the main buttons; the master study the learning rules ask
-// about.
+// panel layout on the control panel and the main buttons; the stage's messages in the shared box; the
+// master study the learning rules ask about.
 #include "shell/hook_joins.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,12 @@
 #include "common/format.h"
 #include "features/lists/command_menu_lists.h"
 #include "hud/control_form.h"
+#include "hud/standard_dialogs.h"
 #include "hud/sys_buttons.h"
 #include "link/game_state_hooks.h"
+#include "login/login_stage_services.h"
+#include "login/stage_hooks.h"
+#include "platform/message_box.h"
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
 #include "shell/rank_union.h"
@@ -33,6 +37,7 @@ class HookJoinsTest : public ::testing::Test {
     MapPaintHooks = TMapPaintHooks{};
     MainWindowHooks = TMainWindowHooks{};
     BattleInProgressHook = nullptr;
+    StageHooks = TStageHooks{};
     MasterStudyUnderWay = nullptr;
     PanelLayout = {};
   }
@@ -145,6 +150,41 @@ TEST_F(HookJoinsTest, TheSavedPanelLayoutFoldsThePanelAndTheMainButtonsAsItSays)
   }
   // Without the panel and the buttons (a link that was redirected makes no buttons) nothing is touched.
   GameSetHooks.applyPanelLayout(2);
+}
+
+TEST_F(HookJoinsTest, TheStageMessagesGoToTheSharedBoxAndKeepAQuitThatIsStillToCome) {
+  std::vector<std::string> system;
+  MessageBoxCapture = [&](const std::string& utf8) { system.push_back(utf8); };
+  std::vector<std::string> steps;
+  Tqo_MessageForm* const saved = qo_MessageForm;
+  qo_MessageForm = nullptr;
+  // Before the toolkit's start-up there is no shared box: the system's box, and what follows at once.
+  ShowLoginMessage("early", [&] { steps.push_back("early closed"); });
+  EXPECT_EQ(system, std::vector<std::string>{"early"});
+  EXPECT_EQ(steps, std::vector<std::string>{"early closed"});
+  steps.clear();
+
+  Tqo_MessageForm box;
+  qo_MessageForm = &box;
+  ShowLoginMessage(GB("帐号已有人使用，游戏即将结束"), [&] { steps.push_back("quit"); });
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(box.text, GB("帐号已有人使用，游戏即将结束"));
+  EXPECT_TRUE(steps.empty()) << "the quit waits for the OK";
+  // A later message takes the box; its OK runs its own step and then the quit that was waiting.
+  ShowLoginMessage("later", [&] { steps.push_back("later closed"); });
+  EXPECT_EQ(box.text, "later");
+  box.Close();
+  EXPECT_EQ(steps, (std::vector<std::string>{"later closed", "quit"}));
+  EXPECT_FALSE(box.visible);
+  // A box without a step after it, then one with: only the one step runs.
+  steps.clear();
+  ShowLoginMessage("plain");
+  ShowLoginMessage("then", [&] { steps.push_back("then closed"); });
+  box.Close();
+  EXPECT_EQ(steps, std::vector<std::string>{"then closed"});
+  EXPECT_EQ(system.size(), 1u) << "no system box while the shared one exists";
+  qo_MessageForm = saved;
+  MessageBoxCapture = nullptr;
 }
 
 TEST_F(HookJoinsTest, TheLearningRulesSeeTheStudyTheCommandMenuAskedTheMasterFor) {

@@ -2,6 +2,7 @@
 // the archives' picture entries, JPEG pictures and glyphs.
 #include "support/login_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -146,6 +147,8 @@ std::vector<MrgFixtureEntry> LoginScreenPictures() {
     add("dpsscope", "dpsscops", ErrorPicture("6 TO 10 LETTERS OR DIGITS"));
     pictures.push_back({"crt003", Caret()});
     pictures.push_back({"crt007", Caret()});
+    // The shared message box's OK, which a refused or ended login's box waits for before the program ends.
+    pictures.push_back({"yes001", Button("OK")});
     return pictures;
   }();
   return kept;
@@ -158,6 +161,11 @@ void WriteLoginScreen(const ScratchDir& resources, const std::string& programFol
   ScratchDir(programFolder).Write("backpic.jpg", KeptLoginBackground());
 
   std::vector<MrgFixtureEntry> pictures = LoginScreenPictures();
+  // A picture given takes the place of the login screen's own of that name.
+  std::erase_if(pictures, [&](const MrgFixtureEntry& own) {
+    return std::any_of(morePictures.begin(), morePictures.end(),
+                       [&](const MrgFixtureEntry& given) { return given.name == own.name; });
+  });
   for (MrgFixtureEntry& picture : morePictures) pictures.push_back(std::move(picture));
   resources.Write("pic/menu.mrg", MakeMrgArchive(std::move(pictures)));
   static const GlyphFontWriter small = BlockGlyphs(GlyphFontKind::Small);

@@ -11,14 +11,15 @@
 
 class ScratchDir;
 
-// The login screen's interface pictures (pic/menu.mrg), each under its simplified and traditional name.
+// The login screen's interface pictures (pic/menu.mrg), each under its simplified and traditional name,
+// and the shared message box's OK button.
 std::vector<MrgFixtureEntry> LoginScreenPictures();
 // The Latin letters, digits and a few signs of the block font as half-width glyphs of the font.
 GlyphFontWriter BlockGlyphs(GlyphFontKind kind);
 
 // Writes pic/newinfo.mrg (the start picture), pic/menu.mrg (the login and second-password windows'
-// pictures, and `morePictures`) and the glyph files below `resources`, and backpic.jpg into
-// `programFolder`.
+// pictures, and `morePictures`, which replace those of the same name) and the glyph files below `resources`,
+// and backpic.jpg into `programFolder`.
 void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder,
                       std::vector<MrgFixtureEntry> morePictures = {});
 

@@ -491,6 +491,17 @@ TEST_F(WindowManagerTest, ModalWindowCapturesPressesDoubleClicksAndKeys) {
   EXPECT_EQ(Events(), (EventLog{"field:down@5,5", "field:dblclick", "field:keyup66"}));
 }
 
+TEST_F(WindowManagerTest, AModalBoxTakesItsPressWhileLifeSkillWorkRuns) {
+  RecordingWindow* box = AddWindow("box", 0, 0, 100, 100);
+  AddWidget(box, "ok", 0, 0);
+  manager_.SetModal(true, box);
+  cursor_.SetKind(22);
+  // The work would take the press (and, with no tool for it, end); the box's button gets it instead.
+  Press(mbLeft, 5, 5);
+  EXPECT_EQ(Events(), EventLog{"ok:down@5,5"});
+  EXPECT_EQ(cursor_.cursorKind, 22) << "the work goes on";
+}
+
 TEST_F(WindowManagerTest, ASecondModalWindowTellsTheFirstThenTheGameRuleSeesIt) {
   RecordingWindow* first = AddWindow("first", 0, 0, 100, 100);
   RecordingWindow* second = AddWindow("second", 0, 0, 100, 100);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "items/item_lists.h"
 
@@ -38,3 +39,12 @@ void ShowPackageExchangeListLive(uint16_t package);
 // one line per tip of dat\tip.dat (read once and kept); a chosen tip shows in the multi-layout window.
 void ShowTipListLive();
 // --- end inlay
+
+// The air-light list of command 8034 ("显示光影信息", picture "add010" at (290, 85), 260 x 300): one line
+// per running flash animation of the own person (its name and remaining time); choosing a line asks
+// before the server is asked to delete it.
+void ShowAirLightListLive();
+// The list of running effects of command 8037 ("效果", picture "add011" at (290, 85), 290 x 300): the
+// own character's three pill timers still running, then `effects` (the item effects with their time
+// left).
+void ShowActiveEffectsLive(std::vector<TRunningEffect> effects);
