@@ -35,9 +35,11 @@ std::string ScenarioWithProfession(const LoginScenarioValues& values, uint8_t pr
 TEST_F(ClientRunTest, TheOwnFighterShowsItsNameAndIsDrawnInTheOwnProfession) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "own_fighter.bmp";
-  RunLoggedIn(
-      LoginScenarioText(values) + "await 72\n" + ScenarioWithProfession(values, kRedCoatModel) + EndOfLogin(),
-      "", {"--save-picture", picture});
+  // The client stops by itself at 15 s, the battle long drawn: its last picture has no box over the arena,
+  // as the server's end of the login would leave.
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + ScenarioWithProfession(values, kRedCoatModel) +
+                  "await-close\n",
+              "", {"--run-ms", "15000", "--save-picture", picture});
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   const auto [feetX, feetY] = DemoFighterFeet(kDemoOwnCell);

@@ -73,19 +73,20 @@ class WorldFrameTest : public ::testing::Test {
 };
 
 // Checked by eye: the grass with the road and the pond's edge, the house with the road below it, nine
-// trees, the own person in blue at the screen's centre and five others standing, three of them in
-// front of the house's corner and the road, none hidden.
-constexpr uint64_t kStandingFrame = 0xce0c1f06e36d5904;
+// trees, the eleven signposts of the calm world, the own person in blue at the screen's centre and five
+// others standing, three of them in front of the house's corner and the road, none hidden.
+constexpr uint64_t kStandingFrame = 0xc5aeb200919a68ec;
 // Checked by eye: the persons on their way, one in front of the house seen from behind (its hair), two
 // side by side on the road, legs apart in the walking frame.
-constexpr uint64_t kWalkingFrame = 0xd3456a4732f217ec;
+constexpr uint64_t kWalkingFrame = 0xd477806ee786c439;
 
 TEST_F(WorldFrameTest, PersonsStandAmongTheHouseAndTreesOfTheSceneMap) {
   EXPECT_TRUE(PictureChecksumIs(Frame(), kStandingFrame, "world_frame_standing"));
   // The frame is drawn again the same from the caches.
   EXPECT_TRUE(PictureChecksumIs(Frame(), kStandingFrame, "world_frame_standing_again"));
-  // The persons are in the frame's draw list with the house and the trees.
-  EXPECT_EQ(qo_MapCtrl->DrawCount, 1 + static_cast<int32_t>(DemoPersons().size()) + 9);
+  // The persons are in the frame's draw list with the house, the trees and the signposts.
+  EXPECT_EQ(qo_MapCtrl->DrawCount,
+            1 + static_cast<int32_t>(DemoPersons().size()) + 9 + static_cast<int32_t>(DemoSpots().size()));
 }
 
 TEST_F(WorldFrameTest, WalkingPersonsMoveAndSwingTheirLegs) {

@@ -144,6 +144,8 @@ StandInCaptions DemoStandInCaptions(const std::string& fontFile) {
 
 std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* census) {
   std::vector<MrgFixtureEntry> pictures = LoginScreenPictures();
+  // The shared box's OK is the demo's captioned stand-in rather than the login screen's plain button.
+  std::erase_if(pictures, [](const MrgFixtureEntry& entry) { return entry.name == "yes001"; });
   const std::vector<MrgFixtureEntry> panel = DemoPanelPictures();
   pictures.insert(pictures.end(), panel.begin(), panel.end());
   // The short-cut bar's three parts, which the control panel draws by their ids (the middle one is also
