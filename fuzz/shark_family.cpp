@@ -1,10 +1,10 @@
 // Fuzz target of the pet shark's sub-codes of message 172: the input is the body after the type byte,
-// handled by the dispatcher in the world stage of a fresh client (the stage harness, logged in, under
-// the null backend) with the games services installed and the shark window open; the race's messages
-// after the start (31..37) find a race started with two racers. Whatever the body, the handler ends or
-// raises the errors of values out of range; the shark's name keeps at most 16 bytes, the window's item
-// list its 100, the race lobby its five tables and the race its five racers, and the race ends with the
-// mini-game.
+// handled by the dispatcher in the world stage of the seed client (the stage harness, logged in, under
+// the null backend, put back before every input) with the games services installed and the shark window open;
+// the race's messages after the start (31..37) find a race started with two racers. Whatever the body, the
+// handler ends or raises the errors of values out of range; the shark's name keeps at most 16 bytes, the
+// window's item list its 100, the race lobby its five tables and the race its five racers, and the race ends
+// with the mini-game.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -50,10 +50,8 @@ void DispatchShark(Tqo_StageCtrl& stage, const std::string& body) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PrepareSeedClient();
-  StageHarness client;
+  StageHarness& client = SeedWorld();
   Tqo_StageCtrl& stage = *client.stage;
-  EnterSeedWorld(stage);
   TMiniGameServices* savedMini = MiniGameServices;
   TTableGameServices* savedTable = TableGameServices;
   InstallGameServices();
@@ -63,18 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t subCode = size > 0 ? data[0] : 0;
   if (subCode > 28 && subCode <= 37) DispatchShark(stage, FuzzRaceStart());
   DispatchShark(stage, body);
-  Check(stage.OwnShark.name.str().size() <= 16);
-  if (Mox_SharkMenu != nullptr) Check(Mox_SharkMenu->items.size() <= TMox_SharkMenu::kMaxItems);
-  if (Mox_SharkRaceMenu != nullptr) Check(Mox_SharkRaceMenu->tableCount <= kSharkRaceTables);
+  Check(stage.OwnShark.name.str().size() <= 16, "the shark's name keeps 16 bytes");
+  if (Mox_SharkMenu != nullptr)
+    Check(Mox_SharkMenu->items.size() <= TMox_SharkMenu::kMaxItems, "the shark window keeps its 100 items");
+  if (Mox_SharkRaceMenu != nullptr)
+    Check(Mox_SharkRaceMenu->tableCount <= kSharkRaceTables, "the race lobby keeps five tables");
   if (Mox_SharkRace != nullptr) {
-    Check(Mox_SharkRace->RacerCount() <= static_cast<int32_t>(TMox_SharkRace::kRacers));
+    Check(Mox_SharkRace->RacerCount() <= static_cast<int32_t>(TMox_SharkRace::kRacers),
+          "the race keeps five racers");
     Mox_SharkRace->Update();
     Mox_SharkRace->Paint();
   }
   if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smMiniGame) qo_SceneCtrl->EndMiniGame();
-  Check(Mox_SharkRace == nullptr);
+  Check(Mox_SharkRace == nullptr, "the race ends with the mini-game");
   MiniGameServices = savedMini;
   TableGameServices = savedTable;
-  client.TakeQueued();
   return 0;
 }

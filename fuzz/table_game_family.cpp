@@ -1,6 +1,6 @@
 // Fuzz target of the table games of message 184: the input's first byte chooses a table game
 // (TableGameFuzzKinds, tests/support/table_game_seeds.h), which is opened at a table of the own id and a
-// second player in a fresh client's world (a chip table seated by the server's seating message); the rest is
+// second player in the seed client's world (a chip table seated by the server's seating message); the rest is
 // a body of message 184 handed to the dispatcher, then the table draws a frame and takes a press. Whatever
 // the body, the handler ends or raises the errors of values out of range, and the tables keep their boards
 // within bounds.
@@ -69,17 +69,12 @@ void CheckBoardTables() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Tqo_StageCtrl& stage = *SeedWorld().stage;
   if (size == 0) return 0;
-  PrepareSeedClient();
-  StageHarness client;
-  Tqo_StageCtrl& stage = *client.stage;
-  EnterSeedWorld(stage);
   TMiniGameServices* savedMini = MiniGameServices;
   TTableGameServices* savedTable = TableGameServices;
   InstallGameServices();
-  Tqo_MenuHandler manager;
-  Tqo_MenuHandler* savedManager = qo_MenuHandler;
-  qo_MenuHandler = &manager;
+  Tqo_MenuHandler& manager = *qo_MenuHandler;
 
   const std::vector<int32_t>& kinds = TableGameFuzzKinds();
   const int32_t kind = kinds[data[0] % kinds.size()];
@@ -109,11 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckBoardTables();
   }
   if (scene.SceneMode == smMiniGame) scene.EndMiniGame();
-  Check(B_GoGame == nullptr && B_GoBang == nullptr && mav_ChessMan == nullptr && ZEB_Mj == nullptr);
-  Check(Mox_ChessMJ == nullptr && Mox_Poker == nullptr);
-  qo_MenuHandler = savedManager;
+  Check(B_GoGame == nullptr && B_GoBang == nullptr && mav_ChessMan == nullptr && ZEB_Mj == nullptr,
+        "the board tables end with the mini-game");
+  Check(Mox_ChessMJ == nullptr && Mox_Poker == nullptr, "the chip tables end with the mini-game");
   MiniGameServices = savedMini;
   TableGameServices = savedTable;
-  client.TakeQueued();
   return 0;
 }

@@ -1,4 +1,4 @@
-// Fuzz target of the team battle family (message 252): in a fresh client's world a team list and a team
+// Fuzz target of the team battle family (message 252): in the seed client's world a team list and a team
 // battle start (which builds a battle of kind 19 locally) come first, then the input as a body of 252
 // handed to the dispatcher. Whatever the body, the handler ends or raises the errors of values out of
 // range; the combatants stay on the grid, their hero records within the table, and no free record keeps
@@ -22,8 +22,8 @@ void CheckTeamBattle() {
   for (const auto* camp : {&QM_Fight->CampOne, &QM_Fight->CampTwo}) {
     for (const Human& h : *camp) {
       if (!h.InUse) continue;
-      Check(TQM_Fight::InGrid(h.CellY, h.CellX));
-      Check(h.HeroNo <= kTeamBattleHeroCount);
+      Check(TQM_Fight::InGrid(h.CellY, h.CellX), "combatants stay on the grid");
+      Check(h.HeroNo <= kTeamBattleHeroCount, "hero records within the table");
     }
   }
 }
@@ -31,10 +31,7 @@ void CheckTeamBattle() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PrepareSeedClient();
-  StageHarness client;
-  Tqo_StageCtrl& stage = *client.stage;
-  EnterSeedWorld(stage);
+  Tqo_StageCtrl& stage = *SeedWorld().stage;
   ClearTeamBattleHeroes();
   const int32_t own = static_cast<int32_t>(kSeedLoginId);
   stage.Dispatch(252, TeamListBody(1, {{own, 1}, {1002, 2}}).Bytes());
@@ -52,6 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckTeamBattle();
   ClearTeamBattleHeroes();
-  client.TakeQueued();
   return 0;
 }

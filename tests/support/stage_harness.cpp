@@ -83,8 +83,28 @@ std::vector<std::string>* chatJournal = nullptr;
 
 }  // namespace
 
-StageHarness::StageHarness()
-    : clock(std::make_unique<FakeClock>()), savedResourceRoot_(ResourceRoot), savedClientRoot_(ClientRoot) {
+StageHarness::StageHarness() : savedResourceRoot_(ResourceRoot), savedClientRoot_(ClientRoot) {
+  Build();
+}
+
+StageHarness::~StageHarness() {
+  TearDown();
+  ResourceRoot = savedResourceRoot_;
+  ClientRoot = savedClientRoot_;
+}
+
+void StageHarness::Restart() {
+  TearDown();
+  // What the last run wrote below the resource root goes, so that the next run finds the folders as the
+  // first did.
+  for (const auto& entry : std::filesystem::directory_iterator(root.Path()))
+    std::filesystem::remove_all(entry.path());
+  journal.clear();
+  Build();
+}
+
+void StageHarness::Build() {
+  clock = std::make_unique<FakeClock>();
   SetClockSource(clock.get());
   ResourceRoot = root.Path();
   ClientRoot = root.Path();
@@ -115,7 +135,7 @@ StageHarness::StageHarness()
   stage->LoginWindows = std::make_unique<RecordingWindows>(journal, creationRecord);
 }
 
-StageHarness::~StageHarness() {
+void StageHarness::TearDown() {
   context_.reset();
   stage.reset();
   StageHandlerHooks = TStageHandlerHooks{};
@@ -129,9 +149,8 @@ StageHarness::~StageHarness() {
   Ping = nullptr;
   ping.reset();
   Handshake = HandshakeResults{};
-  ResourceRoot = savedResourceRoot_;
-  ClientRoot = savedClientRoot_;
   SetClockSource(nullptr);
+  clock.reset();
 }
 
 void StageHarness::Tick(uint32_t ms) {

@@ -26,6 +26,11 @@ class StageHarness {
   StageHarness(const StageHarness&) = delete;
   StageHarness& operator=(const StageHarness&) = delete;
 
+  // The harness as a new one starts: the stage, the clock, the settings and the hooks made afresh and
+  // the resource root emptied back to its folders (the root itself and its name are kept). What the
+  // stage made and keeps in globals of its own is the caller's to free.
+  void Restart();
+
   // `ms` on the clock and the global tick, the link's sockets polled, one stage pump.
   void Tick(uint32_t ms = 20);
   // Messages waiting in the link's queues (chat first), each in hex; the queues are emptied.
@@ -52,6 +57,9 @@ class StageHarness {
   bool closeBoxes = true;
 
  private:
+  void Build();
+  void TearDown();
+
   std::unique_ptr<THandlerContext> context_;
   std::string savedResourceRoot_;
   std::string savedClientRoot_;

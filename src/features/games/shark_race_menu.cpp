@@ -258,10 +258,13 @@ void TMox_SharkRaceMenu::ShowList(const std::string* body) {
   // No more records than announced, than five, or than the body holds.
   const size_t present = (body->size() - sizeof count) / sizeof(TSharkRaceTable);
   const size_t kept = std::min({static_cast<size_t>(count), kSharkRaceTables, present});
-  tableCount = static_cast<uint16_t>(kept);
-  for (size_t i = 0; i < kept; ++i)
+  // Only records with a host count as tables: one without a host is a free record, which an update
+  // may take later (and count then).
+  for (size_t i = 0; i < kept; ++i) {
     std::memcpy(&tables[i], body->data() + sizeof count + i * sizeof(TSharkRaceTable),
                 sizeof(TSharkRaceTable));
+    if (tables[i].hostId != 0) ++tableCount;
+  }
   for (size_t i = 0; i < kept; ++i) {
     const TSharkRaceTable& record = tables[i];
     if (record.number < 1 || record.number > kSharkRaceTables) continue;

@@ -77,6 +77,10 @@ TDox_MainSelForm::TDox_MainSelForm(uint8_t kind, uint8_t variant) : menuKind(kin
   ApplyLayout();
 }
 
+TDox_MainSelForm::~TDox_MainSelForm() {
+  if (Dox_MainSelForm == this) Dox_MainSelForm = nullptr;
+}
+
 void TDox_MainSelForm::ApplyLayout() {
   const bool sale = menuKind == kSaleList;
   SetUpPictureWindow(this, 280, sale ? 15 : 45, sale ? 399 : 335, sale ? 507 : 436,

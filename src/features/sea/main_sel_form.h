@@ -34,6 +34,8 @@ class TDox_MainSelForm : public Tqo_Form {
   // The window of the kind (1 shipyard, 2 harbour, 3 sale list) with its close button, the layout of the
   // kind and the row pitch of the variant 1..5; no rows, none chosen. Hidden.
   explicit TDox_MainSelForm(uint8_t kind = kShipyard, uint8_t variant = 2);
+  // Empties the global when it is this window, however the window goes.
+  ~TDox_MainSelForm() override;
 
   // The rows (kinds 1 and 2 their commands, the sale list the records of the text), then focused and
   // modal. A sale record cut short, of an unknown class or with a negative price ends the fill: the rows

@@ -77,6 +77,10 @@ TDox_DoNewBoat::TDox_DoNewBoat(uint8_t windowKind) : kind(windowKind) {
   BuildRequirements();
 }
 
+TDox_DoNewBoat::~TDox_DoNewBoat() {
+  if (Dox_DoNewBoat == this) Dox_DoNewBoat = nullptr;
+}
+
 void TDox_DoNewBoat::BuildRequirements() {
   for (int32_t c = 1; c <= kClasses; ++c) {
     const TShipRequirement& row = kShipRequirementTable[c];

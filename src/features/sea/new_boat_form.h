@@ -36,6 +36,8 @@ class TDox_DoNewBoat : public Tqo_Form {
   // At (180, 100), 489 × 331, "seaf09", the close button; nothing chosen or shown; the requirements of
   // the six classes built. Hidden.
   explicit TDox_DoNewBoat(uint8_t kind = 1);
+  // Empties the global when it is this window, however the window goes.
+  ~TDox_DoNewBoat() override;
 
   // Kind 1: the six class names as rows, each centred in 200 pixels; focused and modal.
   void FillAndShow();

@@ -66,6 +66,10 @@ TDox_SelReBuildShip::TDox_SelReBuildShip() {
   closeButton->onClick = [this](TObject*, int32_t) { Close(); };
 }
 
+TDox_SelReBuildShip::~TDox_SelReBuildShip() {
+  if (Dox_SelReBuildShip == this) Dox_SelReBuildShip = nullptr;
+}
+
 std::string TDox_SelReBuildShip::ValueText(int32_t value) {
   return GB("价值:") + std::to_string(value) + " " + GB("两");
 }

@@ -38,6 +38,8 @@ class TDox_SelReBuildShip : public Tqo_Form {
 
   // At (300, 144), 254 × 240, border 8, the second frame set, "ash002", the close box; no rows. Hidden.
   TDox_SelReBuildShip();
+  // Empties the global when it is this window, however the window goes.
+  ~TDox_SelReBuildShip() override;
 
   // The rows of the body by the mode's record, the title, focused and modal. A record cut short, of a
   // class outside 1..8 or with a negative value or cost ends the fill: the rows read before it stay and

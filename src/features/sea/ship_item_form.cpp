@@ -71,6 +71,10 @@ TDox_DoShipItem::TDox_DoShipItem() {
   closeButton->onClick = [this](TObject*, int32_t) { Close(); };
 }
 
+TDox_DoShipItem::~TDox_DoShipItem() {
+  if (Dox_DoShipItem == this) Dox_DoShipItem = nullptr;
+}
+
 void TDox_DoShipItem::ShowCoveredStockControls(bool shown) {
   TDox_BuildStock* stock = Dox_BuildStock;
   if (stock == nullptr) return;

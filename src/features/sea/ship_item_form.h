@@ -30,6 +30,8 @@ class TDox_DoShipItem : public Tqo_Form {
 
   // At (200, 25), 399 × 507, no background; hire, make, page and close buttons; first row 0, none chosen.
   TDox_DoShipItem();
+  // Empties the global when it is this window, however the window goes.
+  ~TDox_DoShipItem() override;
 
   // The makeable parts of the layout editor's table (id neither 0 nor 66, durability not 0, in table
   // order); the stock window's channel button, talk line and two right-hand arrows hidden; focused, modal.

@@ -156,6 +156,27 @@ TEST_F(SharkRaceLobbyTest, UpdatesKeepTheOtherTablesAndIgnoreWhatFindsNoRecord) 
       EXPECT_EQ(lobby.cells[row][column].text, before[row][column].text) << row << "," << column;
 }
 
+TEST_F(SharkRaceLobbyTest, RecordsWithoutAHostAreFreeAndTheCountStaysWithinFive) {
+  // Five records, two of them without a host: three tables, and the two free records take the next two
+  // tables listed; a sixth table then finds no free record.
+  TMox_SharkRaceMenu& lobby = Lobby(SharkRaceListBody(5, {{.number = 1, .hostId = kHost, .limit = 2},
+                                                          {.number = 2},
+                                                          {.number = 3, .hostId = kGuest, .limit = 2},
+                                                          {.number = 4},
+                                                          {.number = 5, .hostId = kOwn, .limit = 2}}));
+  EXPECT_EQ(lobby.tableCount, 3);
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 2, .hostId = kGuest, .limit = 2})));
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 4, .hostId = kHost, .limit = 2})));
+  EXPECT_EQ(lobby.tableCount, 5);
+  EXPECT_EQ(Cell(2, 1), "guest");
+  EXPECT_EQ(Cell(4, 1), "host");
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 6, .hostId = kGuest})));
+  EXPECT_EQ(lobby.tableCount, 5);
+  // A table removed frees its record again.
+  lobby.HandleMessage(25, LobbyFields(SharkRaceTableBody({.number = 1})));
+  EXPECT_EQ(lobby.tableCount, 4);
+}
+
 TEST_F(SharkRaceLobbyTest, RowsArmJoiningOrOpeningAndJoiningChecksTheMeans) {
   TMox_SharkRaceMenu& lobby = Lobby(SharkRaceListBody(
       3, {{.number = 1, .racing = 1, .hostId = kHost, .players = 2, .limit = 4},

@@ -1,0 +1,69 @@
+// Fuzz target of the headquarters' piece files (pic\Lir_Kbjs.pkb, the picture attributes, and
+// pic\lir_Kcbs.pkb, the piece definitions) as the headquarters scene reads them (TLir_KDraw::LoadFiles
+// hands their bytes to its piece files): the first byte chooses the map (one of the headquarters maps,
+// inside or outside a siege), the next two the attribute file's length, then the attribute file and the
+// definition file. The scene is then set up on the map, every kind the definitions name is selected and
+// placed at a cell from its number, the placed pieces are collected and deleted again, and the walk grid
+// rebuilt: walls stay 0..6 and deleting never adds pieces to the working table.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "features/housing/headquarters_building.h"
+#include "features/housing/headquarters_scene.h"
+#include "fuzz_check.h"
+
+namespace {
+
+constexpr int32_t kMaps[] = {9601, 9602, 9603, 9607, 9610, 9613};
+// Kinds beyond these are selected no more: the definitions' count is the file's own word.
+constexpr int32_t kMostKinds = 240;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 3) return 0;
+  const int32_t map = kMaps[data[0] % std::size(kMaps)];
+  const bool siege = data[0] >= 128;
+  const size_t attributeBytes = std::min<size_t>(data[1] | data[2] << 8, size - 3);
+  const std::span<const uint8_t> attributes(data + 3, attributeBytes);
+  std::vector<uint8_t> definitions(data + 3 + attributeBytes, data + size);
+
+  auto scene = std::make_unique<TLir_KDraw>();
+  scene->PieceFiles.LoadAttributes(attributes, {}, "Pic\\Lir_Kbjs.pkb");
+  scene->PieceFiles.LoadDefinitions(std::move(definitions), "pic\\lir_Kcbs.pkb");
+  scene->Situation = {map, siege, siege ? 5 : 0, siege ? map : 0};
+  scene->SetupHqScene(map);
+  scene->Building->LoadWorkingTable();
+
+  const int32_t kinds = std::min(scene->PieceFiles.DefinitionCount() + 1, kMostKinds);
+  for (int32_t kind = 0; kind <= kinds; ++kind) {
+    scene->SelectPieceKind(kind);
+    const int32_t i = 20 + kind * 7 % 60;
+    const int32_t j = 20 + kind * 13 % 60;
+    scene->CanPlaceAt(i, j);
+    scene->PlacePieceAt(i, j);
+  }
+  const auto pieces = [&scene] {
+    return std::count_if(scene->Building->Working.Records.begin(), scene->Building->Working.Records.end(),
+                         [](const HqPieceRecord& record) { return record.Kind != 0; });
+  };
+  const auto placed = pieces();
+  scene->RebuildWalkGrid();
+  scene->RebuildEditWalkGrid();
+  for (int32_t kind = 0; kind <= kinds; ++kind) {
+    const int32_t i = 20 + kind * 7 % 60;
+    const int32_t j = 20 + kind * 13 % 60;
+    for (int32_t layer = 0; layer < 3; ++layer)
+      Check(scene->WallAt(layer, i, j) <= 6, "a wall picture is one of 1..6 or none");
+    scene->CollectPiecesAt(i, j);
+    scene->DeletePieceAt(i, j);
+  }
+  Check(pieces() <= placed, "deleting never adds pieces");
+  scene->SelectPieceKind(0);
+  scene->RemoveFirstHit();
+  scene->UndoArrangeStep();
+  return 0;
+}
