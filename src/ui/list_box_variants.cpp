@@ -122,7 +122,10 @@ void TLir_ListBox::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
     if (x >= at.X && x < CheckedAdd(at.X, 20)) {
       selected = item;
       if (static_cast<int32_t>(marks.size()) <= item) marks.resize(item + 1, "0");
-      marks[item] = marks[item] == "1" ? "0" : "1";
+      std::string& mark = marks[static_cast<size_t>(item)];
+      const bool marked = mark == "1";
+      mark.clear();
+      mark.push_back(marked ? '0' : '1');
       return;
     }
   }
