@@ -27,3 +27,12 @@ constexpr bool Within(V value, L lo, H hi) {
   using range_detail::AsRangeNumber;
   return AsRangeNumber(value) >= AsRangeNumber(lo) && AsRangeNumber(value) <= AsRangeNumber(hi);
 }
+
+// Whether `value` lies in one of the ranges, each with its `first` and `last` (both included, compared as
+// Within compares).
+template <typename V, typename Ranges>
+constexpr bool InAnyRange(V value, const Ranges& ranges) {
+  for (const auto& range : ranges)
+    if (Within(value, range.first, range.last)) return true;
+  return false;
+}

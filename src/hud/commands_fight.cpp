@@ -6,6 +6,7 @@
 
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/ranges.h"
 #include "hud/command_menu.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
@@ -18,8 +19,7 @@ struct TIdRange {
 };
 
 bool InRanges(int32_t value, std::span<const TIdRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [value](const TIdRange& r) { return value >= r.first && value <= r.last; });
+  return InAnyRange(value, ranges);
 }
 
 // The scene sets the fight commands test.

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "items/inventory_role.h"
 #include "items/item_form.h"
@@ -63,8 +64,7 @@ constexpr std::array<TIdRange, 7> kSinglePieceItems{{{11179, 11184},
 
 template <size_t N>
 bool InRanges(const std::array<TIdRange, N>& ranges, uint16_t item) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [item](const TIdRange& r) { return item >= r.first && item <= r.last; });
+  return InAnyRange(item, ranges);
 }
 
 constinit const TextTable<1, 9> kPositionNames{"头盔", "颈",   "衣服", "披风", "左手",

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/ranges.h"
 #include "items/item_file_scramble.h"
 #include "items/item_id_ranges.h"
 #include "items/item_table_services.h"
@@ -125,8 +126,7 @@ struct IdRange {
 };
 
 bool InRanges(uint16_t id, std::initializer_list<IdRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [id](const IdRange& r) { return id >= r.first && id <= r.last; });
+  return InAnyRange(id, ranges);
 }
 
 }  // namespace

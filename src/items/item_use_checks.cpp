@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/format.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "items/item_table.h"
 #include "services/ticker.h"
@@ -17,8 +18,7 @@ struct TIdRange {
 
 template <size_t N>
 bool InRanges(uint16_t id, const TIdRange (&ranges)[N]) {
-  return std::any_of(std::begin(ranges), std::end(ranges),
-                     [id](const TIdRange& r) { return id >= r.first && id <= r.last; });
+  return InAnyRange(id, ranges);
 }
 
 // Refused with a notice.

@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
@@ -27,8 +28,7 @@ struct TSceneRange {
 };
 
 bool InRanges(int32_t n, std::initializer_list<TSceneRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [n](const TSceneRange& r) { return n >= r.first && n <= r.last; });
+  return InAnyRange(n, ranges);
 }
 
 int32_t ViewLeft() {

@@ -16,6 +16,7 @@
 #include "actors/view/paint_layers.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
@@ -38,8 +39,7 @@ struct TKindRange {
 };
 
 bool InRanges(int32_t kind, std::initializer_list<TKindRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [kind](const TKindRange& r) { return kind >= r.first && kind <= r.last; });
+  return InAnyRange(kind, ranges);
 }
 
 constexpr int32_t kCartFigure = 42101;

@@ -9,6 +9,7 @@
 #include "common/common_data.h"
 #include "common/contest_tables.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "items/item_id_ranges.h"
 #include "link/msg_sender.h"
@@ -41,12 +42,6 @@ constexpr IdRange kRestrictedItems[] = {
     {14909, 14911}, {15115, 15115}, {18070, 18071}, {18112, 18116}, {20048, 20048}, {20085, 20085},
     {20827, 20827}, {22056, 22056}, {22093, 22093}, {23020, 23020}, {23033, 23033}, {24027, 24028},
     {25046, 25046}, {25082, 25082}, {26827, 26827}, {27124, 27125}, {27173, 27173}, {58404, 58406}};
-
-template <typename Range>
-bool InAnyRange(uint16_t item, const Range& ranges) {
-  return std::any_of(std::begin(ranges), std::end(ranges),
-                     [item](const IdRange& r) { return item >= r.first && item <= r.last; });
-}
 
 bool IsSchoolWeapon(uint16_t item) {
   return std::find(kSchoolItems, kSchoolItems + kSchoolWeapons, item) != kSchoolItems + kSchoolWeapons;

@@ -24,8 +24,7 @@ struct TIdRange {
 using TIdRanges = std::initializer_list<TIdRange>;
 
 bool InRanges(int32_t value, TIdRanges ranges) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [value](const TIdRange& r) { return Within(value, r.first, r.last); });
+  return InAnyRange(value, ranges);
 }
 
 int32_t KindOf(int32_t product) {

@@ -8,6 +8,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/ranges.h"
 #include "features/companions/child_actor.h"
 #include "features/companions/child_manager.h"
 #include "link/msg_sender.h"
@@ -45,17 +46,11 @@ const std::vector<uint16_t>& WorkTools(uint8_t kind) {
 }
 
 bool WorkIdIn(uint16_t item, std::initializer_list<TWorkIdRange> ranges) {
-  for (const TWorkIdRange& r : ranges) {
-    if (item >= r.first && item <= r.last) return true;
-  }
-  return false;
+  return InAnyRange(item, ranges);
 }
 
 bool IsWorkSeed(uint16_t item) {
-  for (const TWorkIdRange& r : kWorkSeeds) {
-    if (item >= r.first && item <= r.last) return true;
-  }
-  return false;
+  return InAnyRange(item, kWorkSeeds);
 }
 
 void EndWorkPick() {

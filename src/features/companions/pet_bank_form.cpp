@@ -87,8 +87,7 @@ constexpr uint8_t kBankUnstorableClass = 10;
 
 template <size_t N>
 bool InBankRanges(uint16_t item, const TBankIdRange (&ranges)[N]) {
-  return std::any_of(std::begin(ranges), std::end(ranges),
-                     [item](const TBankIdRange& range) { return Within(item, range.first, range.last); });
+  return InAnyRange(item, ranges);
 }
 
 bool SameBankItem(const Rfy_ItemType& a, const Rfy_ItemType& b) {

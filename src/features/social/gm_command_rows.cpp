@@ -25,8 +25,7 @@ constexpr std::array kGmGroupB{TGmIdRange{101, 156}, TGmIdRange{160, 400}};
 
 template <size_t N>
 bool InGmRanges(const std::array<TGmIdRange, N>& ranges, int32_t id) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [id](const TGmIdRange& r) { return Within(id, r.first, r.last); });
+  return InAnyRange(id, ranges);
 }
 
 bool RowIn(int32_t row, std::initializer_list<int32_t> rows) {

@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "battle/arts/kf_manager.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "media/item_table_view.h"
 #include "services/ticker.h"
 
@@ -194,8 +195,7 @@ int32_t RulePracticeCarrier(const Tqo_Role& role, const std::vector<int32_t>& nu
 }  // namespace
 
 bool IsSelfCastrationBarred(uint16_t art) {
-  return std::any_of(kCastrationBarredArts.begin(), kCastrationBarredArts.end(),
-                     [art](const TArtRange& r) { return art >= r.first && art <= r.last; });
+  return InAnyRange(art, kCastrationBarredArts);
 }
 
 const std::string& PartnerPracticeArtName() {
