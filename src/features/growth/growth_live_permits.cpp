@@ -10,7 +10,7 @@
 #include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/permit_worker_form.h"
 #include "features/growth/lifeskills/skill_deletion.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/command_menu_lists.h"
 #include "features/lists/storage_list_choices.h"
 #include "features/lists/store_lists.h"

@@ -8,7 +8,7 @@
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/feature_lists_stores.h"
 #include "features/sea/harbour_tables.h"
 #include "hud/list_form.h"

@@ -7,7 +7,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/random_numbers.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "features/organisations/world_map_view.h"
 #include "scene/scene_ctrl.h"
 #include "ui/interface_pictures.h"

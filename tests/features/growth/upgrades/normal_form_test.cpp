@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "features/lists/item_list_window.h"
 #include "hud/dialog_buttons.h"
 #include "hud/list_form.h"
