@@ -18,7 +18,7 @@
 #include "common/language.h"
 #include "common/state_file.h"
 #include "features/games/game_live.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/organisations/social_text_input.h"
 #include "features/sea/sea_live.h"
 #include "features/social/gm_windows.h"

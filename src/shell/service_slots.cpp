@@ -19,7 +19,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/player_trade_form.h"
 #include "features/companions/child_manager.h"
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/sea/build_ship.h"
 #include "features/social/child_menu.h"

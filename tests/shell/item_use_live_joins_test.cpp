@@ -15,7 +15,7 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "features/commerce/composition_facts.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/list_window_live.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"

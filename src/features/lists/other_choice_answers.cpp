@@ -10,7 +10,7 @@
 #include "common/message_fields.h"
 #include "common/role_sync.h"
 #include "features/commerce/composition_form.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/item_list_window.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"

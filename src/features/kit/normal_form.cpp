@@ -1,6 +1,6 @@
 // The multi-layout window: the layouts, the quiz question and countdown, the suit view, the inner elixir's
 // status lines and buttons with their questions and requests, and its painting.
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 
 #include <algorithm>
 
