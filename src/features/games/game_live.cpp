@@ -3,7 +3,6 @@
 #include "features/games/game_live.h"
 
 #include "features/games/game_kinds.h"
-#include "features/minigames/scene_game_table.h"
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 

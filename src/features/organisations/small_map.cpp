@@ -1,6 +1,6 @@
 // The regional map: the map kinds, the anchors of the scene groups and their areas, the points, the view
 // and the blinking markers.
-#include "features/growth/teaching/small_map.h"
+#include "features/organisations/small_map.h"
 
 #include <algorithm>
 
