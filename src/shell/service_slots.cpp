@@ -209,7 +209,7 @@ std::vector<TServiceSlot> ServiceSlots() {
        Dox_ChildManager != nullptr && static_cast<bool>(Dox_ChildManager->Hooks.loadCarriedItems)},
       {"Dox_ChildManager->Hooks.nextWalkLeg",
        Dox_ChildManager != nullptr && static_cast<bool>(Dox_ChildManager->Hooks.nextWalkLeg)},
-      // features/growth/upgrades/normal_form.h
+      // features/kit/normal_form.h
       {"ElixirStateHook", static_cast<bool>(ElixirStateHook)},
       // features/organisations/item_transfer_form.h
       {"ItemTransferRefusesStorage", static_cast<bool>(ItemTransferRefusesStorage)},
