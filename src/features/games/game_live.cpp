@@ -1,6 +1,6 @@
 // The running client's games services: the instances, their installation and the hand-over of a kind's
 // game object to its family's operations.
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 
 #include "features/games/game_kinds.h"
 #include "login/stage_hooks.h"
