@@ -10,8 +10,8 @@
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "common/timers.h"
-#include "features/companions/companion_live.h"
 #include "features/companions/pet.h"
+#include "features/kit/companion_live.h"
 #include "services/scene_services.h"
 #include "support/null_scene_services.h"
 

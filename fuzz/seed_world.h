@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/random_numbers.h"
+#include "features/kit/world_object_live.h"
 #include "features/sea/sea_live.h"
-#include "features/transport/world_object_live.h"
 #include "fuzz_check.h"
 #include "link/server_link.h"
 #include "platform/machine_facts.h"

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "features/games/game_live.h"
 #include "features/games/shark_menu.h"
 #include "features/games/shark_race.h"
 #include "features/games/shark_race_menu.h"
+#include "features/kit/game_live.h"
 #include "fuzz_check.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"

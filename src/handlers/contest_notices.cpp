@@ -12,7 +12,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/message_fields.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "handlers/contest_notice_rows.h"
 #include "handlers/second_level_rows.h"
 #include "handlers/store_records.h"

@@ -18,7 +18,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/growth/lifeskills/radar_form.h"
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 #include "handlers/advanced_skill_routines.h"
 #include "handlers/body_reader.h"
 #include "handlers/event_probe_answers.h"

@@ -5,7 +5,7 @@
 
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_table.h"
 #include "handlers/receive_dispatcher.h"

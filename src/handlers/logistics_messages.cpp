@@ -8,8 +8,8 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/storage_list_choices.h"
 #include "handlers/second_level_rows.h"
 #include "handlers/store_records.h"

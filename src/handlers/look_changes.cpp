@@ -11,7 +11,7 @@
 #include "battle/battle_director.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "handlers/body_reader.h"
 #include "handlers/leisure_rows.h"
 #include "handlers/message_handlers.h"

@@ -12,7 +12,7 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "features/commerce/commerce_handles.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/second_level_rows.h"

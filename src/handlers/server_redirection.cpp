@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/logs.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "handlers/server_event_rows.h"
 #include "link/server_link.h"
 #include "shell/main_window.h"

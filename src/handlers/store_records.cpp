@@ -10,7 +10,7 @@
 #include "actors/own/role_records.h"
 #include "common/format.h"
 #include "common/text_utils.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/storage_list_choices.h"
 #include "hud/list_form.h"
 #include "media/item_table_view.h"

@@ -1,5 +1,5 @@
 // Skill mini-games and amusements' service (TAmusementServices); the running client's object is
-// features/minigames/amusement_live.h (the lottery characters' windows so far).
+// features/kit/amusement_live.h (the lottery characters' windows so far).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Companions, pets and children's service (TCompanionServices) with the child item entry; the companions
-// feature implements it (features/companions/companion_live.h).
+// feature implements it (features/kit/companion_live.h).
 #pragma once
 
 #include <array>

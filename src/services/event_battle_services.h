@@ -1,5 +1,5 @@
 // Event battles, rankings and team battles' service (TEventBattleServices), filled by TEventBattleLive
-// (features/games/event_battle_live.h) over the windows of battle/teambattle/ and battle/events/.
+// (features/kit/event_battle_live.h) over the windows of battle/teambattle/ and battle/events/.
 #pragma once
 
 #include <cstdint>

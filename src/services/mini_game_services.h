@@ -1,7 +1,7 @@
 // What the scene controller asks of the mini-game objects (skill games, table games, dice tables) and
 // of the windows around them while a game replaces the map: one interface behind a global that the
 // games' subsystem fills. Game kinds are 1..64; the dice tables are kind 0 (single) and 1 (team wager).
-// The table games and dice tables fill it (features/games/game_live.h); the skill games of the scene join
+// The table games and dice tables fill it (features/kit/game_live.h); the skill games of the scene join
 // the same object (features/minigames/).
 #pragma once
 

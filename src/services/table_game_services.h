@@ -1,5 +1,5 @@
 // Board, table and wager games' service (TTableGameServices); the games feature fills it
-// (features/games/game_live.h).
+// (features/kit/game_live.h).
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // shop (features/commerce/npc_shop.h); members no file overrides answer the defaults.
 #pragma once
 
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "scene/mini_games.h"
 #include "services/effect_services.h"
 #include "services/housing_services.h"

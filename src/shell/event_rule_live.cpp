@@ -7,7 +7,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "shell/effect_services_live.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/presentation/screen_menu.h"
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 #include "features/organisations/war_npcs.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"

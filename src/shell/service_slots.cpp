@@ -19,7 +19,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/player_trade_form.h"
 #include "features/companions/child_manager.h"
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/sea/build_ship.h"
 #include "features/social/child_menu.h"
@@ -209,7 +209,7 @@ std::vector<TServiceSlot> ServiceSlots() {
        Dox_ChildManager != nullptr && static_cast<bool>(Dox_ChildManager->Hooks.loadCarriedItems)},
       {"Dox_ChildManager->Hooks.nextWalkLeg",
        Dox_ChildManager != nullptr && static_cast<bool>(Dox_ChildManager->Hooks.nextWalkLeg)},
-      // features/growth/upgrades/normal_form.h
+      // features/kit/normal_form.h
       {"ElixirStateHook", static_cast<bool>(ElixirStateHook)},
       // features/organisations/item_transfer_form.h
       {"ItemTransferRefusesStorage", static_cast<bool>(ItemTransferRefusesStorage)},

@@ -11,7 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "handlers/advanced_skill_routines.h"
 #include "services/growth_services.h"
 #include "services/world_object_services.h"

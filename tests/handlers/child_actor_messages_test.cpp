@@ -7,7 +7,7 @@
 #include <string>
 
 #include "features/companions/child_manager.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "support/child_bodies.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"

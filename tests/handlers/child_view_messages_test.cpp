@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/lists/birth_lists.h"
 #include "features/lists/list_window_live.h"
 #include "features/social/child_view.h"

@@ -9,7 +9,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"

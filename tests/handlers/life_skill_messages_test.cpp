@@ -17,7 +17,7 @@
 #include "battle/events/choice_pop.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "handlers/event_probe_answers.h"
 #include "handlers/life_skill_messages.h"
 #include "handlers/receive_dispatcher.h"

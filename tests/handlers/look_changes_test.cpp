@@ -14,7 +14,7 @@
 #include "battle/battle_director.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/command_menu.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"

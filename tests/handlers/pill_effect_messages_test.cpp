@@ -13,7 +13,7 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "features/commerce/commerce_handles.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "platform/clock.h"
 #include "shell/game_set.h"
 #include "support/family_body.h"

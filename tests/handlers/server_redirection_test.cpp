@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "link/server_link.h"
 #include "shell/stage_ctrl.h"
 #include "support/family_body.h"

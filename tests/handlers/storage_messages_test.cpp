@@ -10,7 +10,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/store_lists.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"

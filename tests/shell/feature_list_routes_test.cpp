@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "items/item_use_world.h"
 #include "services/list_window_services.h"
 #include "services/npc_services.h"

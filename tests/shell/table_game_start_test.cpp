@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
 #include "support/scoped_global.h"

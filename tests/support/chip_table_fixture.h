@@ -10,7 +10,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/timers.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "scene/scene_ctrl.h"
 #include "services/events.h"
 #include "services/mini_game_services.h"

@@ -13,7 +13,7 @@
 
 #include "common/random_numbers.h"
 #include "common/timers.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "features/minigames/scene_game_table.h"
 #include "hud/control_form.h"
 #include "platform/clock.h"

@@ -5,7 +5,7 @@
 #include "actors/directories/org_manager.h"
 #include "actors/own/own_role.h"
 #include "features/commerce/composition_facts.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/list_form.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"

@@ -9,12 +9,13 @@
 #include "common/language.h"
 #include "common/ranges.h"
 #include "features/commerce/recipe_lists.h"
-#include "features/lists/other_choice_answers.h"
 #include "hud/list_form.h"
+#include "items/item_info_form.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/hud_services.h"
+#include "services/item_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -463,6 +464,16 @@ void TLir_ComChooseForm2::ShowEquipmentChoices() {
   };
   list->OnHover = &ShowEquipmentRowTooltip;
   list->ShowInMode(2);
+}
+
+void ShowEquipmentRowTooltip(int32_t index) {
+  const bool shown = qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
+  if (shown && Dox_Form != nullptr && index == Dox_Form->HoverIndex) return;
+  if (Lir_ComChooseForm2 == nullptr || ItemServices == nullptr) return;
+  const auto& entries = Lir_ComChooseForm2->equipmentChoices;
+  if (index < 0 || index >= static_cast<int32_t>(entries.size())) return;
+  const TEquipmentChoice& entry = entries[static_cast<size_t>(index)];
+  ItemServices->ShowItemTooltip(entry.item, entry.attributeWord, entry.uses, 25, 25, -1);
 }
 
 void TLir_ComChooseForm2::EquipmentChosen(int32_t line) {

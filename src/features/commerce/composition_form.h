@@ -126,6 +126,9 @@ extern TLastComposition LastComposition;
 // Every opener's road: the window created and registered when none exists, SelectTool with the code, and
 // the window queued for showing.
 void OpenCompositionForm(int32_t code);
+// The hover of the composition window's "选择装备" list: the item tooltip of the equipment entry at `index`
+// (from 0) at (25, 25) without a price; nothing while the tooltip shows that same row already.
+void ShowEquipmentRowTooltip(int32_t index);
 // The battle's road: the window out of modality, queued for freeing, its reference cleared; false when
 // none existed.
 bool FreeCompositionForm();

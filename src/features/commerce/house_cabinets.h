@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "features/companions/pet_item_image.h"
+#include "features/commerce/pet_item_image.h"
 #include "ui/form.h"
 #include "ui/object.h"
 

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/language.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"

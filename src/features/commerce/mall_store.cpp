@@ -9,7 +9,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "features/character/info_form.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"

@@ -8,7 +8,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/text_utils.h"
-#include "features/organisations/dialog_actions.h"
+#include "features/kit/dialog_actions.h"
 #include "media/item_table_view.h"
 #include "services/scene_services.h"
 #include "services/world_object_services.h"

@@ -2,7 +2,7 @@
 #include "features/commerce/violet_oil.h"
 
 #include "common/format.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "items/item_use_world.h"

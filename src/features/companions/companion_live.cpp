@@ -1,6 +1,6 @@
 // The running client's companion service: the one instance and its installation, and the own person's
 // following pet.
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"

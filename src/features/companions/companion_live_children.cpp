@@ -7,8 +7,8 @@
 #include "features/companions/child_drawing.h"
 #include "features/companions/child_manager.h"
 #include "features/companions/child_world.h"
-#include "features/companions/companion_live.h"
 #include "features/companions/kid_manager.h"
+#include "features/kit/companion_live.h"
 #include "scene/scene_ctrl.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "features/companions/child_actor.h"
 #include "features/companions/child_manager.h"
 #include "features/companions/child_world.h"
-#include "features/companions/companion_live.h"
 #include "features/companions/kid_manager.h"
+#include "features/kit/companion_live.h"
 #include "scene/tile_map.h"
 #include "services/housing_services.h"
 

@@ -1,6 +1,6 @@
 // The companion service's mercenary window members: the owned mercenaries' list from the server fills
 // the window, opens it in the mode the merchant asked for, or closes it.
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/organisations/mercenary_form.h"
 
 bool TCompanionLive::MercenaryFormPresent() {

@@ -7,9 +7,9 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
-#include "features/companions/companion_live.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_pack.h"
+#include "features/kit/companion_live.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The pet trade members of the companion service: the 183 trade handlers reach the pet trade window
 // through them; the window is made and registered on the first trade and kept.
-#include "features/companions/companion_live.h"
 #include "features/companions/pet_trade_form.h"
+#include "features/kit/companion_live.h"
 #include "ui/window_manager.h"
 
 bool TCompanionLive::PetTradePresent() {

@@ -5,9 +5,9 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "features/companions/companion_live.h"
 #include "features/companions/role_services.h"
 #include "features/companions/sky_lanterns.h"
+#include "features/kit/companion_live.h"
 #include "services/scene_services.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "features/companions/pet_item_image.h"
+#include "features/commerce/pet_item_image.h"
 #include "features/companions/pet_trade_form.h"
 #include "ui/form.h"
 

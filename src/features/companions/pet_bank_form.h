@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/companions/pet_item_image.h"
+#include "features/commerce/pet_item_image.h"
 #include "ui/form.h"
 
 class Tqo_Button;

@@ -14,7 +14,7 @@
 #include "common/timers.h"
 #include "features/companions/pet.h"
 #include "features/companions/pet_pack.h"
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "items/item_table.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/item_triple.h"
+#include "features/commerce/pet_item_image.h"
 #include "features/companions/pet_bank_form.h"
-#include "features/companions/pet_item_image.h"
 #include "ui/form.h"
 
 class Tqo_Button;

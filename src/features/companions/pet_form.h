@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "features/commerce/pet_item_image.h"
 #include "features/companions/pet_figure.h"
-#include "features/companions/pet_item_image.h"
 #include "services/companion_services.h"
 #include "ui/form.h"
 

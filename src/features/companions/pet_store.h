@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "features/commerce/pet_item_image.h"
 #include "features/companions/pet_figure.h"
-#include "features/companions/pet_item_image.h"
 #include "ui/form.h"
 
 class Tqo_Button;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "features/commerce/pet_item_image.h"
 #include "features/companions/pet_figure.h"
-#include "features/companions/pet_item_image.h"
 #include "services/companion_services.h"
 #include "ui/form.h"
 

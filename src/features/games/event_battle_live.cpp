@@ -1,5 +1,5 @@
 // The running client's event-battle service: the one instance and its installation.
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 
 TEventBattleLive& EventBattleLive() {
   static TEventBattleLive live;

@@ -2,7 +2,7 @@
 // top-ten list window of the battle layer's events.
 #include "battle/events/king_forms.h"
 #include "battle/events/top_ten_boards.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 
 // Every map change closes an open prize box.
 void TEventBattleLive::CloseTreasureBox() {

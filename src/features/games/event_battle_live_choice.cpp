@@ -1,6 +1,6 @@
 // The choice members of the running client's event-battle service: the famous-clan camp window's chosen
 // camp and camp buttons (the pointer's cursor over them) and the closing of the choice pop-up.
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 
 #include "battle/events/choice_pop.h"
 #include "battle/events/famous_fight_windows.h"

@@ -4,7 +4,7 @@
 #include "battle/events/cross_server_history_form.h"
 #include "battle/events/cross_server_lobby_form.h"
 #include "battle/events/cross_server_table_form.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "ui/window_manager.h"
 
 namespace {

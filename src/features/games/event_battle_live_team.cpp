@@ -4,7 +4,7 @@
 #include "battle/teambattle/team_battle_panel.h"
 #include "common/ranges.h"
 #include "features/commerce/dota_store.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "hud/control_form.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"

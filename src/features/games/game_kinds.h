@@ -30,8 +30,10 @@ const TGameKindOps* MahjongGameOps(int32_t kind);  // mahjong 38
 const TGameKindOps* ChipGameOps(int32_t kind);     // chess-piece mahjong 55, the card table 56
 const TGameKindOps* DiceGameOps(int32_t kind);     // odd-or-even 21
 const TGameKindOps* SharkGameOps(int32_t kind);    // shark training 57, shark catching 58, shark race 59
-// The scene's skill games (features/minigames/scene_game_table.cpp).
+// The scene's skill games (features/minigames/scene_game_table.cpp), and the second paint of the running
+// one, after the frame's light pass.
 const TGameKindOps* SceneGameOps(int32_t kind);
+void PaintSceneGameOverLight();
 
 // The operations of a kind, whichever family owns it; nullptr when none does.
 const TGameKindOps* GameKindOps(int32_t kind);

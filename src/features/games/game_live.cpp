@@ -1,9 +1,8 @@
 // The running client's games services: the instances, their installation and the hand-over of a kind's
 // game object to its family's operations.
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 
 #include "features/games/game_kinds.h"
-#include "features/minigames/scene_game_table.h"
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 

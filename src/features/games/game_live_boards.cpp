@@ -8,9 +8,9 @@
 #include "features/games/board_tables.h"
 #include "features/games/chess_board.h"
 #include "features/games/game_kinds.h"
-#include "features/games/game_live.h"
 #include "features/games/go_game.h"
 #include "features/games/gobang_game.h"
+#include "features/kit/game_live.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "features/games/card_table.h"
 #include "features/games/chess_mahjong_table.h"
 #include "features/games/game_kinds.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"

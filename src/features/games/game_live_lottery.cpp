@@ -4,7 +4,7 @@
 #include "actors/persons/man_manager.h"
 #include "features/games/lottery_gift_form.h"
 #include "features/games/lottery_trade_form.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 
 void TAmusementLive::OpenCardPrizeWindow() {
   TB_ChangeGiftForm::Open();

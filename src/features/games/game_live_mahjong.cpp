@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "features/games/game_kinds.h"
-#include "features/games/game_live.h"
 #include "features/games/mahjong_table.h"
+#include "features/kit/game_live.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "features/games/game_kinds.h"
-#include "features/games/game_live.h"
 #include "features/games/shark_catching.h"
 #include "features/games/shark_menu.h"
 #include "features/games/shark_race.h"
 #include "features/games/shark_race_menu.h"
 #include "features/games/shark_training.h"
+#include "features/kit/game_live.h"
 #include "scene/scene_ctrl.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "login/text_checks.h"

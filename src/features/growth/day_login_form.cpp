@@ -8,7 +8,7 @@
 #include "common/day_login_table.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"

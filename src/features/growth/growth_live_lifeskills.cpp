@@ -3,7 +3,7 @@
 #include "actors/own/own_role.h"
 #include "features/commerce/recipe_catalogue.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 
 namespace {
 

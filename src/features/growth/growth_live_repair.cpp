@@ -3,9 +3,9 @@
 #include "features/growth/growth_live.h"
 
 #include "features/growth/lifeskills/gold_stove.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/item_repair.h"
 #include "features/growth/lifeskills/stone_maker.h"
+#include "features/kit/high_level_skill.h"
 #include "ui/tabbed_grid.h"
 
 // --- The repair window.

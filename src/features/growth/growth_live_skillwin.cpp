@@ -1,9 +1,9 @@
 // The growth service's members of the bonus totals and their panel, the practice commands' choice and the
 // prospecting radar. The totals are the life-skill model's and exist only with it.
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/practice_skill_form.h"
 #include "features/growth/lifeskills/radar_form.h"
+#include "features/kit/high_level_skill.h"
 
 void TGrowthLive::RecalcGearBonuses(uint8_t flag) {
   if (Tmav_HighLevelSkill::Present) Tmav_HighLevelSkill::RecalcGearBonuses(flag);

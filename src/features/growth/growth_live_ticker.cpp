@@ -2,10 +2,10 @@
 // the learnt-arts record.
 #include "actors/own/own_role.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/selfmade/art_record.h"
 #include "features/growth/selfmade/light_preview.h"
 #include "features/growth/teaching/important_messages.h"
+#include "features/kit/high_level_skill.h"
 #include "scene/scene_ctrl.h"
 
 void TGrowthLive::StepSkillModel() {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "features/commerce/bag_tabs.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/house_list_parts.h"
 #include "features/housing/house_trade.h"
+#include "features/kit/bag_tabs.h"
 #include "ui/form.h"
 #include "ui/image.h"
 

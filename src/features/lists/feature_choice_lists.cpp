@@ -1,7 +1,7 @@
 #include "features/lists/feature_choice_lists.h"
 
 #include "common/format.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/list_recipes.h"
 #include "hud/list_form.h"
 #include "media/item_table_view.h"

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/text_utils.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/feature_choice_lists.h"
 #include "features/lists/feature_reward_lists.h"
 #include "features/lists/list_recipes.h"

@@ -14,7 +14,7 @@
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/feature_choice_lists.h"
 #include "features/lists/list_recipes.h"
 #include "features/lists/migration_list.h"

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/role_sync.h"
 #include "common/timers.h"
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
 #include "scene/flash_pics.h"

@@ -1,6 +1,6 @@
 // The small answer routines of the list window and the standard dialogs that other features install: the
-// apprentice and sect-merge answers, the composition's equipment hover, the advanced skill's prospect and
-// restore choices, the quick bar's restore doll and the coin exchange.
+// apprentice and sect-merge answers, the advanced skill's prospect and restore choices, the quick bar's
+// restore doll and the coin exchange.
 #include "features/lists/other_choice_answers.h"
 
 #include <algorithm>
@@ -9,17 +9,14 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/role_sync.h"
-#include "features/commerce/composition_form.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/item_list_window.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_info_form.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "services/item_services.h"
 #include "services/ticker.h"
 
 namespace {
@@ -42,16 +39,6 @@ void ApprenticeAnswer(bool ok, uint32_t requesterId) {
 
 void SectMergeAnswer(bool ok) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd59(ok ? 1 : 2);
-}
-
-void ShowEquipmentRowTooltip(int32_t index) {
-  const bool shown = qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
-  if (shown && Dox_Form != nullptr && index == Dox_Form->HoverIndex) return;
-  if (Lir_ComChooseForm2 == nullptr || ItemServices == nullptr) return;
-  const auto& entries = Lir_ComChooseForm2->equipmentChoices;
-  if (index < 0 || index >= static_cast<int32_t>(entries.size())) return;
-  const TEquipmentChoice& entry = entries[static_cast<size_t>(index)];
-  ItemServices->ShowItemTooltip(entry.item, entry.attributeWord, entry.uses, 25, 25, -1);
 }
 
 void Tmav_HighLevelSkill::ProspectChoose(int32_t row) {

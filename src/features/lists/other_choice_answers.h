@@ -1,7 +1,8 @@
 // Small answer routines other features install on the list window and the standard dialogs: the apprentice
-// and sect-merge answers, the composition's equipment hover, the restore doll of the quick bar and the coin
-// exchange's choice and amount. The advanced skill's prospect and restore choices are members of
-// Tmav_HighLevelSkill (growth/high_level_skill.h) and live in this file's source too.
+// and sect-merge answers, the restore doll of the quick bar and the coin exchange's choice and amount. The
+// advanced skill's prospect and restore choices are members of Tmav_HighLevelSkill (kit/high_level_skill.h)
+// and live in this file's source too. The composition window's equipment hover is the window's own
+// (commerce/composition_form.h).
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,6 @@
 void ApprenticeAnswer(bool ok, uint32_t requesterId);
 // The sect merge invitation's answer: 158/59 with 1 for OK, 2 for Cancel.
 void SectMergeAnswer(bool ok);
-// The hover of the composition window's "选择装备" list: the item tooltip of the equipment entry at `index`
-// (from 0) at (25, 25) without a price; nothing while the tooltip shows that same row already.
-void ShowEquipmentRowTooltip(int32_t index);
 // The restore doll used from quick-bar entry `tag` (0..7): on OK the first bag piece of item 37114 is
 // used and the entry leaves the bar; without a piece the entry is cleared.
 void RestoreDollAnswer(bool ok, int32_t tag);

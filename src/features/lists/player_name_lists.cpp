@@ -8,7 +8,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/server_choice_lists.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"

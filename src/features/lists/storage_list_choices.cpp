@@ -9,8 +9,8 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/store_lists.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"

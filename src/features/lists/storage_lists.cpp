@@ -14,7 +14,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"

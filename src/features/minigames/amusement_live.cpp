@@ -1,5 +1,5 @@
 // The running client's amusements service: the one instance and its installation.
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 
 TAmusementLive& AmusementLive() {
   static TAmusementLive live;

@@ -1,5 +1,5 @@
 // The running client's amusements service: the treasure-box opening picture.
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/online_laba.h"
 #include "features/minigames/treasure_box_picture.h"
 

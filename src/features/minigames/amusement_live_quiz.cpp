@@ -1,7 +1,7 @@
 // The amusements service's quiz members (the timed quiz window and the lantern riddles' handler), and
 // the games service's removal of the stitch quiz with its mini-game.
-#include "features/games/game_live.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
+#include "features/kit/game_live.h"
 #include "features/minigames/lantern_riddles.h"
 #include "features/minigames/stitch_quiz.h"
 

@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "features/minigames/game_timing.h"
 #include "features/minigames/picture_playfield.h"
 #include "features/minigames/scene_game_table.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 
 class Tqo_Button;
 

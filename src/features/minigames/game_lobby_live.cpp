@@ -1,6 +1,6 @@
 // The game-table lobby's members of the running client's table-games service: the lobby and its menu
 // as the server's family 184 and the window manager reach them.
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "features/minigames/game_lobby.h"
 #include "features/minigames/game_lobby_menu.h"
 

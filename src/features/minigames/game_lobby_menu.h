@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 
 class Tqo_Button;
 class TDox_Memo;

@@ -1,5 +1,5 @@
 // The amusements service's members of the prize-ring slot machine and the prize choice windows.
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/prize_choice.h"
 #include "features/minigames/prize_ring_laba.h"
 

@@ -3,7 +3,7 @@
 #include "features/minigames/maze_map.h"
 
 #include "common/format.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
 #include "ui/interface_pictures.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/format.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "media/resource_root.h"
 #include "platform/screen_cursors.h"
 #include "services/actor_services.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "features/games/game_kinds.h"
 #include "features/minigames/scene_mini_game.h"
 
 // Makes (or keeps) the game object of `kind` in `slot`, with the two arguments the scene controller
@@ -50,5 +51,3 @@ template <class Game>
 Game* RunningSceneGameAs() {
   return dynamic_cast<Game*>(RunningSceneGame());
 }
-// The second paint of the running game, after the frame's light pass.
-void PaintSceneGameOverLight();

@@ -1,6 +1,6 @@
 // The amusements service's ticket slot machine and treasure prompt: the server's results reach the
 // machine while it exists, and the server's treasure spot opens the prompt.
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/ticket_laba.h"
 #include "features/minigames/treasure_prompt.h"
 

@@ -11,7 +11,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 #include "features/organisations/modal_windows.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 
 namespace {
 

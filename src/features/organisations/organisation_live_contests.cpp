@@ -1,7 +1,7 @@
 // The contest windows' service members: the organisation service's competition windows and the personal
 // contest window of the contest menu, and the event-battle service's contest entries, which the
 // handler of message 169 calls.
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "features/organisations/contest_prize_form.h"
 #include "features/organisations/contest_query_forms.h"
 #include "features/organisations/npc_role_form.h"

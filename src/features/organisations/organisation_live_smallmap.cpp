@@ -2,8 +2,8 @@
 // of marked positions.
 #include <algorithm>
 
-#include "features/growth/teaching/small_map.h"
 #include "features/organisations/organisation_live.h"
+#include "features/organisations/small_map.h"
 #include "features/organisations/world_map_view.h"
 
 Tqo_GrBasic* TOrganisationLive::SmallMapForm() {

@@ -9,7 +9,7 @@
 #include "common/ranges.h"
 #include "common/timers.h"
 #include "common/world_map_tables.h"
-#include "features/growth/teaching/small_map.h"
+#include "features/organisations/small_map.h"
 #include "features/organisations/team_portrait_strip.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"

@@ -16,7 +16,7 @@
 #include "common/random_numbers.h"
 #include "common/state_file.h"
 #include "common/timers.h"
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_channel.h"
 #include "features/sea/sea_talk_line.h"

@@ -9,7 +9,7 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/time_bar.h"

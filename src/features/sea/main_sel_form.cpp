@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/text_utils.h"
-#include "features/sea/harbour_tables.h"
+#include "features/kit/harbour_tables.h"
 #include "features/sea/harbour_windows.h"
 #include "hud/dialog_buttons.h"
 #include "hud/list_form.h"

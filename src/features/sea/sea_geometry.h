@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/lists/menu_utilities.h"
+#include "features/kit/menu_utilities.h"
 
 // The 8-way facing of the step from (x, y) to the target: the built DirectionTowards (0 up, then
 // counter-clockwise; a step of length zero faces down), under the name the ship code uses.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 #include "ui/form.h"
 
 class Tqo_AddButton;

@@ -1,7 +1,7 @@
 // The world-object service's members of the ball manager: made on first need, its frame, the throw and
 // burst notices of the game family, and its drawing over the scene.
+#include "features/kit/world_object_live.h"
 #include "features/sea/ammu_manager.h"
-#include "features/transport/world_object_live.h"
 
 void TWorldObjectLive::MakeAmmunitionManager() {
   EnsureAmmuManager();

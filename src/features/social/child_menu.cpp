@@ -14,7 +14,7 @@
 #include "features/character/random_path.h"
 #include "features/companions/child_manager.h"
 #include "features/growth/disguise_forms.h"
-#include "features/lists/menu_utilities.h"
+#include "features/kit/menu_utilities.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"

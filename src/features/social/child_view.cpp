@@ -10,7 +10,7 @@
 #include "common/language.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
-#include "features/lists/menu_utilities.h"
+#include "features/kit/menu_utilities.h"
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "media/figure_drawing.h"

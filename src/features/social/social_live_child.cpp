@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "features/companions/child_manager.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/social/child_menu.h"
 #include "features/social/social_live.h"
 

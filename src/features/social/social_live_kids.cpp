@@ -1,6 +1,6 @@
 // The kids area's members of the companion service: the child visit view as message 191 reaches it, and
 // the child function menu put behind the click on the own child.
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/social/child_menu.h"
 #include "features/social/child_view.h"
 #include "features/social/kids_menu.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/commerce/bag_tabs.h"
+#include "features/kit/bag_tabs.h"
 #include "features/social/wedding_records.h"
 #include "ui/form.h"
 #include "ui/image.h"

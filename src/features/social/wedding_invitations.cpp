@@ -11,7 +11,7 @@
 #include "common/game_clock_texts.h"
 #include "common/language.h"
 #include "common/text_utils.h"
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 #include "features/social/wedding_booking.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"

@@ -15,7 +15,7 @@
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/transport/item_npc.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"

@@ -1,5 +1,5 @@
 // The running client's world objects and public transport service: the one instance and its installation.
-#include "features/transport/world_object_live.h"
+#include "features/kit/world_object_live.h"
 
 TWorldObjectLive& WorldObjectLive() {
   static TWorldObjectLive live;

@@ -3,9 +3,9 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "features/kit/world_object_live.h"
 #include "features/transport/cart_goal.h"
 #include "features/transport/cart_manager.h"
-#include "features/transport/world_object_live.h"
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 

@@ -2,9 +2,9 @@
 // the scene's frame, input and walk grid reach the placed-object manager and the barbecue through them.
 #include <algorithm>
 
+#include "features/kit/world_object_live.h"
 #include "features/transport/barbecue_form.h"
 #include "features/transport/item_npc.h"
-#include "features/transport/world_object_live.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/npcs/npc_fixture.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "battle/events/prize_hunter_handle.h"
 #include "battle/events/top_ten_boards.h"
 #include "common/format.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "hud/standard_dialogs.h"
 #include "services/event_battle_services.h"
 #include "services/list_window_services.h"

@@ -12,7 +12,7 @@
 #include "battle/events/cross_server_lobby_form.h"
 #include "battle/events/cross_server_table_form.h"
 #include "common/format.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "media/server_list_file.h"
 #include "support/battle_lobby_bodies.h"
 #include "support/scoped_global.h"

@@ -10,7 +10,7 @@
 
 #include "actors/view/map_ctrl.h"
 #include "child_actor_fixture.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "support/child_bodies.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "features/companions/pet_bank_form.h"
 #include "features/companions/pet_errand_form.h"
 #include "features/companions/pet_pack.h"
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
 #include "support/item_file_writer.h"

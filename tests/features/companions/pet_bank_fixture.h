@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "features/companions/companion_live.h"
 #include "features/companions/pet.h"
+#include "features/kit/companion_live.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"

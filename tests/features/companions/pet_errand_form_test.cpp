@@ -10,7 +10,7 @@
 
 #include "common/timers.h"
 #include "features/companions/pet_pack.h"
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 #include "hud/dialog_buttons.h"
 #include "pet_bank_fixture.h"
 #include "scene/scene_ctrl.h"

@@ -12,7 +12,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/game_clock_texts.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_widget_fixture.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
-#include "features/companions/companion_live.h"
 #include "features/companions/pet_trade_form.h"
+#include "features/kit/companion_live.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
 #include "shell/game_set.h"

@@ -13,7 +13,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "pet_trade_fixture.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"

@@ -9,7 +9,7 @@
 
 #include "common/timers.h"
 #include "features/games/board_game_objects.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "scene/scene_ctrl.h"
 #include "services/events.h"
 #include "services/mini_game_services.h"

@@ -9,7 +9,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/timers.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "hud/standard_dialogs.h"
 #include "media/mem_pictures.h"
 #include "platform/clock.h"

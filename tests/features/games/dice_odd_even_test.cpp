@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/random_numbers.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "media/mem_pictures.h"
 #include "platform/clock.h"
 #include "scene/mini_games.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "features/games/game_live.h"
 #include "features/games/mahjong_table.h"
+#include "features/kit/game_live.h"
 #include "media/mem_pictures.h"
 #include "scene/scene_ctrl.h"
 #include "services/events.h"

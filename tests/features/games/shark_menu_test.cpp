@@ -10,7 +10,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "hud/standard_dialogs.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"

@@ -11,7 +11,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
 #include "support/catalogue_test.h"

@@ -9,9 +9,9 @@
 
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/games/game_live.h"
 #include "features/games/shark_race.h"
 #include "features/games/shark_race_menu.h"
+#include "features/kit/game_live.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
 #include "services/mini_game_services.h"

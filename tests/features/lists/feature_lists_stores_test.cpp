@@ -8,7 +8,7 @@
 #include <set>
 
 #include "common/random_numbers.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/feature_store_fixture.h"
 #include "items/attribute_weapons.h"
 #include "platform/exceptions.h"

@@ -12,7 +12,7 @@
 #include "common/role_sync.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/recipe_catalogue.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/server_list_fixture.h"
 #include "hud/command_menu.h"
 #include "items/item_info_form.h"

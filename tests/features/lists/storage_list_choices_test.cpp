@@ -8,7 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/storage_list_choices.h"
 #include "features/lists/store_lists.h"
 #include "support/family_body.h"

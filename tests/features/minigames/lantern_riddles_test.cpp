@@ -12,7 +12,7 @@
 
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/quiz_tables.h"
 #include "features/minigames/stitch_quiz.h"
 #include "media/mouse_hover.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "features/commerce/lottery_prize_form.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/laba_fixture.h"
 #include "hud/control_form.h"
 #include "ui/combo_box.h"

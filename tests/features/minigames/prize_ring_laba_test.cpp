@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/laba_fixture.h"
 #include "services/amusement_services.h"
 

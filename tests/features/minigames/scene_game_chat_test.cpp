@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "scene/scene_ctrl.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "features/games/game_live.h"
+#include "features/kit/game_live.h"
 #include "media/resource_root.h"
 #include "platform/machine_facts.h"
 #include "platform/screen_cursors.h"

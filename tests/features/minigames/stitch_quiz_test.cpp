@@ -11,7 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/lantern_riddles.h"
 #include "features/minigames/question_files.h"
 #include "features/minigames/quiz_tables.h"

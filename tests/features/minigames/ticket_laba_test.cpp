@@ -13,7 +13,7 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/ticket_laba.h"
 #include "hud/dialog_buttons.h"
 #include "media/item_table_view.h"

@@ -9,7 +9,7 @@
 
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
 #include "features/minigames/key_box_laba.h"
 #include "features/minigames/online_laba.h"
 #include "features/minigames/treasure_box_picture.h"

@@ -10,8 +10,8 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/games/event_battle_live.h"
-#include "features/minigames/amusement_live.h"
+#include "features/kit/amusement_live.h"
+#include "features/kit/event_battle_live.h"
 #include "features/minigames/maze_map.h"
 #include "features/minigames/treasure_prompt.h"
 #include "hud/command_menu.h"

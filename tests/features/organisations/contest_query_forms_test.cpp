@@ -17,7 +17,7 @@
 #include "actors/persons/name_plate_tables.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "features/games/event_battle_live.h"
+#include "features/kit/event_battle_live.h"
 #include "features/organisations/organisation_live.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"

@@ -11,7 +11,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/organisations/mercenary_tables.h"
 #include "features/organisations/organisation_live.h"
 #include "hud/dialog_buttons.h"

@@ -13,7 +13,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_channel.h"

@@ -15,7 +15,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/companions/child_manager.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/lists/server_list_fixture.h"
 #include "features/social/child_view_records.h"
 #include "media/item_table_view.h"

@@ -10,7 +10,7 @@
 
 #include "common/format.h"
 #include "features/companions/child_actor_fixture.h"
-#include "features/companions/companion_live.h"
+#include "features/kit/companion_live.h"
 #include "features/social/child_menu.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"

@@ -11,7 +11,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 #include "features/social/marriage_answer.h"
 #include "features/social/social_live.h"
 #include "features/social/wedding_booking.h"

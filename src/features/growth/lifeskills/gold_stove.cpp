@@ -12,7 +12,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "features/commerce/recipe_catalogue.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/dialog_buttons.h"
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"

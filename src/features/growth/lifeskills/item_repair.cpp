@@ -8,7 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/dialog_buttons.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"

@@ -8,7 +8,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "link/msg_sender.h"
 #include "platform/clock.h"
 #include "services/ticker.h"

@@ -7,7 +7,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "services/ticker.h"

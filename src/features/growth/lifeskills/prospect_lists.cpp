@@ -11,7 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/commerce/recipe_catalogue.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/list_recipes.h"
 #include "hud/command_menu.h"
 #include "media/item_table_view.h"

@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/command_menu.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"

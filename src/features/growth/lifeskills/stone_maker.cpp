@@ -6,7 +6,7 @@
 #include "common/language.h"
 #include "common/logs.h"
 #include "common/timers.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "media/mem8bit.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 
 class TDox_DrillWugon : public TDox_ScrollForm {
  public:

@@ -14,7 +14,7 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "features/growth/selfmade/light_board.h"
-#include "features/organisations/dialog_actions.h"
+#include "features/kit/dialog_actions.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"

@@ -8,7 +8,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/dialog_buttons.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"

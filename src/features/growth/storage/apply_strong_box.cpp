@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 #include "features/lists/store_lists.h"
 #include "hud/account_window_parts.h"
 #include "hud/list_form.h"

@@ -6,7 +6,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
 #include "ui/interface_pictures.h"

@@ -16,9 +16,9 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/martial/inner_force.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/kit/high_level_skill.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/list_form.h"
 #include "repair_world.h"
 #include "services/actor_services.h"

@@ -7,7 +7,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "repair_world.h"
 #include "support/hex_bytes.h"
 #include "ui/buttons.h"

@@ -9,7 +9,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "support/family_body.h"
 #include "support/scoped_global.h"
 #include "support/storage_fixture.h"

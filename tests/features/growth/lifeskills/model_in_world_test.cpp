@@ -8,7 +8,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "items/item_use_world.h"
 #include "services/growth_services.h"
 #include "shell/item_use_live.h"

@@ -11,7 +11,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "platform/clock.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"

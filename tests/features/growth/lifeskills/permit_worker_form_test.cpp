@@ -12,7 +12,7 @@
 #include "actors/followers/group.h"
 #include "common/format.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "services/world_object_services.h"
 #include "support/null_world_object_services.h"
 #include "support/scoped_global.h"

@@ -9,7 +9,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/commerce/recipe_catalogue.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"
 #include "support/catalogue_test.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "features/growth/lifeskills/gold_stove.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/stone_maker.h"
+#include "features/kit/high_level_skill.h"
 #include "items/item_use_world.h"
 #include "repair_world.h"
 #include "shell/item_use_live.h"

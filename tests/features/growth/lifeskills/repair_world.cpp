@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "features/growth/lifeskills/gold_stove.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/lifeskills/item_repair.h"
 #include "features/growth/lifeskills/stone_maker.h"
+#include "features/kit/high_level_skill.h"
 #include "items/item_table.h"
 #include "support/item_file_writer.h"
 #include "support/recipe_file_writer.h"

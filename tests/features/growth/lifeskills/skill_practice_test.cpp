@@ -11,7 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/command_menu.h"
 #include "hud/hud_windows.h"
 #include "support/catalogue_test.h"

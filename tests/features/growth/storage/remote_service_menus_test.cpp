@@ -11,7 +11,7 @@
 #include "common/timers.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/escort_windows.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"

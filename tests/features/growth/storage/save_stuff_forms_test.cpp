@@ -11,7 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 #include "hud/list_form.h"
 #include "storage_window_fixture.h"
 #include "support/family_body.h"

@@ -6,9 +6,9 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/growth/growth_live.h"
-#include "features/growth/lifeskills/high_level_skill.h"
 #include "features/growth/storage/apply_strong_box.h"
 #include "features/growth/storage/save_stuff_forms.h"
+#include "features/kit/high_level_skill.h"
 #include "features/lists/store_lists.h"
 
 void StorageWindowTest::SetUp() {

@@ -1,12 +1,12 @@
 // The multi-layout window: the quiz box of 189/66 with its heading, reward line and countdown; the text
 // records' adjustment; the suit view; the tip text; the inner-elixir pages rebuilt by 189/69 through the
 // live NPC services and the elixir buttons' checks, questions and requests.
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "features/lists/item_list_window.h"
 #include "hud/dialog_buttons.h"
 #include "hud/list_form.h"

@@ -1,5 +1,5 @@
 // The shared reading and row handling of the server choice lists.
-#include "features/lists/choice_list_rows.h"
+#include "features/kit/choice_list_rows.h"
 
 #include "common/message_fields.h"
 #include "common/text_utils.h"

@@ -1,5 +1,5 @@
 // The pet windows' item cell: the owner's entry, its tooltip, and the presses each kind answers.
-#include "features/companions/pet_item_image.h"
+#include "features/commerce/pet_item_image.h"
 
 #include <algorithm>
 

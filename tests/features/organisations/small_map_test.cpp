@@ -1,7 +1,7 @@
 // The regional map: which scenes have a point, the anchors and the scale of to-scale areas (halves to
 // even), the view centred and clamped, scrolling at the edges, and the marked and found persons' points
 // on the current map only, through the organisation service as message 149 reaches it.
-#include "features/growth/teaching/small_map.h"
+#include "features/organisations/small_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The scene effects' lists: each answer's checks and bytes by row, the inner pill conversion's row shift,
 // and the confession board: its rows, the ranking and cheer lists, the hover's note lines cut by whole
 // characters, and the fees asked after the confirmations.
-#include "features/lists/scene_effect_lists.h"
+#include "features/social/scene_effect_lists.h"
 
 #include <gtest/gtest.h>
 

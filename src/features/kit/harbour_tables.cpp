@@ -1,5 +1,5 @@
 // The fixed tables of the shipyard and harbour windows and the sale record reader.
-#include "features/sea/harbour_tables.h"
+#include "features/kit/harbour_tables.h"
 
 #include "common/message_fields.h"
 #include "platform/exceptions.h"

@@ -1,6 +1,6 @@
 // The mall's widget family: the routines, the paged scroll helper, the item cell with its delayed
 // tooltip, the press events of its buttons, and the text buttons and show bars.
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 
 #include <gtest/gtest.h>
 

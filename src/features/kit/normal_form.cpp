@@ -1,6 +1,6 @@
 // The multi-layout window: the layouts, the quiz question and countdown, the suit view, the inner elixir's
 // status lines and buttons with their questions and requests, and its painting.
-#include "features/growth/upgrades/normal_form.h"
+#include "features/kit/normal_form.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/message_fields.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"

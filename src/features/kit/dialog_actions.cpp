@@ -1,6 +1,6 @@
 // The item and command dialog answers: the auction-item look-up and its name file, the text firework,
 // the wish, the hunt by name, the paid art record and the self-challenge.
-#include "features/organisations/dialog_actions.h"
+#include "features/kit/dialog_actions.h"
 
 #include <algorithm>
 #include <vector>

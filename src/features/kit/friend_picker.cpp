@@ -1,5 +1,5 @@
 // The friend picker pop-up.
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 
 #include <utility>
 

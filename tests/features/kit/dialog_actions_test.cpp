@@ -1,7 +1,7 @@
 // The item and command dialog answers: the auction look-up's refusals, its "0" and its remembered-name
 // file (rewritten whole, a known name left in place), the hunt by exact name, the paid art record, the
 // self-challenge's messages and the self-made art requirement table.
-#include "features/organisations/dialog_actions.h"
+#include "features/kit/dialog_actions.h"
 
 #include <gtest/gtest.h>
 

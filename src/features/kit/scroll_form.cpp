@@ -1,5 +1,5 @@
 // The scrolled window base and the number editor.
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 
 #include <limits>
 

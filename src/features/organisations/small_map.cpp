@@ -1,13 +1,13 @@
 // The regional map: the map kinds, the anchors of the scene groups and their areas, the points, the view
 // and the blinking markers.
-#include "features/growth/teaching/small_map.h"
+#include "features/organisations/small_map.h"
 
 #include <algorithm>
 
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/random_numbers.h"
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 #include "features/organisations/world_map_view.h"
 #include "scene/scene_ctrl.h"
 #include "ui/interface_pictures.h"

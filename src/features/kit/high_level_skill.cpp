@@ -1,6 +1,6 @@
 // Tmav_HighLevelSkill: the model's life, the skill, tool, reach and vitality checks over the own role, the
 // bag counts, the work cycle with its results, and the targeted tool use; the timed effects' entries.
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 
 #include <algorithm>
 #include <initializer_list>

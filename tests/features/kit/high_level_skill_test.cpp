@@ -3,7 +3,7 @@
 // results (the entry updated even for an item without a definition, the 69-byte cut on whole
 // characters) and the targeted tool use; the model's life through the growth service and the scene
 // controller.
-#include "features/growth/lifeskills/high_level_skill.h"
+#include "features/kit/high_level_skill.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The bag tabs and rows of the commerce item windows.
-#include "features/commerce/bag_tabs.h"
+#include "features/kit/bag_tabs.h"
 
 #include <algorithm>
 #include <utility>

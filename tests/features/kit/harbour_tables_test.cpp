@@ -6,7 +6,7 @@
 
 #include "common/format.h"
 #include "common/message_fields.h"
-#include "features/sea/harbour_tables.h"
+#include "features/kit/harbour_tables.h"
 #include "platform/exceptions.h"
 
 namespace {

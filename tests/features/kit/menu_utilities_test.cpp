@@ -1,6 +1,6 @@
 // The menus' shared routines: the calendar text, the facing towards a point, the item-kind groups and the
 // field reader at a position.
-#include "features/lists/menu_utilities.h"
+#include "features/kit/menu_utilities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The menus' shared routines.
-#include "features/lists/menu_utilities.h"
+#include "features/kit/menu_utilities.h"
 
 #include "actors/followers/actor_operations.h"
 #include "common/errors.h"

@@ -1,6 +1,6 @@
 // The scrolled window base (scrolling, the thumb both ways, a thumb without travel) and the number
 // editor (digits only, its value, and the ship-supplies window told which editor is worked on).
-#include "features/lists/scroll_form.h"
+#include "features/kit/scroll_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The answers of the scene effects' lists and the confession board's lists, registered under the names
 // the scene's lists carry.
-#include "features/lists/scene_effect_lists.h"
+#include "features/social/scene_effect_lists.h"
 
 #include <algorithm>
 

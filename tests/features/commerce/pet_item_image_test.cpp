@@ -1,7 +1,7 @@
 // The pet windows' item cell: what each kind does with a left and a right press, the empty mark and
 // picture of the draggable kinds, the tooltip after the hover delay at the owner's origin, and the bag
 // cell's listing rule.
-#include "features/companions/pet_item_image.h"
+#include "features/commerce/pet_item_image.h"
 
 #include <gtest/gtest.h>
 

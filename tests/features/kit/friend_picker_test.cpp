@@ -1,6 +1,6 @@
 // The friend picker: one pop-up for every opening, the rows shown and scrolled, and the clicks that hand
 // a friend's index to the opener.
-#include "features/social/friend_picker.h"
+#include "features/kit/friend_picker.h"
 
 #include <gtest/gtest.h>
 

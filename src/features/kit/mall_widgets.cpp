@@ -1,6 +1,6 @@
 // The mall's widget family: press events of its buttons, the paged scroll helper, the item cell's delayed
 // tooltip, text buttons and show bars, and the three routines.
-#include "features/commerce/mall_widgets.h"
+#include "features/kit/mall_widgets.h"
 
 #include <algorithm>
 
