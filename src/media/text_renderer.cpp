@@ -298,11 +298,15 @@ void Tqo_Chinese::SetTextPictureBudget(int64_t bytes) {
 }
 
 bool Tqo_Chinese::DrawsAsPicture(const TextRequest& request) const {
-  if (request.surface == nullptr || !request.transparent || !sheetsShareTheKey_) return false;
-  if (textPictures_->Budget() <= 0 || request.text.size() > kLongestPictureText) return false;
+  if (!request.transparent || textPictures_->Budget() <= 0) return false;
+  if (request.text.size() > kLongestPictureText) return false;
   const auto within = [](int32_t v, int32_t bound) { return v >= -bound && v <= bound; };
   if (!within(request.x, kFarthestPictureText) || !within(request.y, kFarthestPictureText)) return false;
   if (!within(request.lineHeight, kTallestPictureLine)) return false;
+  // A text onto a memory picture is put together from the glyphs' own cell pictures, keyed on the back
+  // colour as each glyph's paste is; onto a surface, from the sheets, which must share one key colour.
+  if (request.picture != nullptr) return true;
+  if (request.surface == nullptr || !sheetsShareTheKey_) return false;
   return std::none_of(sheets_.begin(), sheets_.end(),
                       [&request](const auto& sheet) { return sheet.get() == request.surface; });
 }
@@ -310,7 +314,7 @@ bool Tqo_Chinese::DrawsAsPicture(const TextRequest& request) const {
 const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   // The key: what decides the glyphs (the conversion table, the language and its fonts), their pixels
   // (size, style, colours) and their layout (wrap width and line height), then the text's bytes.
-  constexpr size_t kHeaderBytes = 32;
+  constexpr size_t kHeaderBytes = 40;
   textKey_.resize(kHeaderBytes + request.text.size());
   char* out = textKey_.data();
   const auto put = [&out](const auto& value) {
@@ -318,6 +322,7 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
     out += sizeof value;
   };
   put(static_cast<uint8_t>(request.size));
+  put(static_cast<uint8_t>(request.picture != nullptr ? Target::Picture : Target::Surface));
   put(style_);
   put(textColour_);
   put(backColour_);
@@ -333,16 +338,26 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
 }
 
 void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
-  TDirectDrawSurface& target = *request.surface;
   int32_t x = request.x + picture.left;
   int32_t y = request.y + picture.top;
   const int32_t width = picture.width;
+  const uint16_t* from = picture.pixels.get();
+  if (request.picture != nullptr) {
+    Tqo_PlainPic& target = *request.picture;
+    if (target.pixels == nullptr) return;
+    const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.width,
+                             target.height);
+    if (r.IsEmpty()) return;
+    CopyPixelRectKeyed(target.Row(y) + x, target.pitch, from + static_cast<size_t>(r.Top) * width + r.Left,
+                       2 * width, r.Width(), r.Height(), backColour_);
+    return;
+  }
+  TDirectDrawSurface& target = *request.surface;
   const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.Width(),
                            target.Height());
   if (r.IsEmpty()) return;
-  CopyPixelRectKeyed(target.Row(y) + x, target.Pitch(),
-                     picture.pixels.get() + static_cast<size_t>(r.Top) * width + r.Left, 2 * width, r.Width(),
-                     r.Height(), sheetKey_);
+  CopyPixelRectKeyed(target.Row(y) + x, target.Pitch(), from + static_cast<size_t>(r.Top) * width + r.Left,
+                     2 * width, r.Width(), r.Height(), sheetKey_);
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
@@ -369,24 +384,38 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
     for (const PlacedGlyph& g : placed_) DrawGlyph(glyphAt(g));
     return;
   }
-  // The glyphs in order, each as its own keyed copy would put it, onto a picture of the key colour.
+  // The glyphs in order, each as its own keyed copy would put it, onto a picture of the key colour: the
+  // sheets' key for a surface; for a memory picture the back colour, the key of each glyph's paste, so
+  // that the picture drawn keyed on it leaves the same pixels as the glyphs pasted one by one.
+  const bool ontoPicture = request.picture != nullptr;
+  const uint16_t key = ontoPicture ? backColour_ : sheetKey_;
   TCachedPixels made;
   made.width = width;
   made.height = rows;
   made.pixels = std::make_unique<uint16_t[]>(static_cast<size_t>(width) * static_cast<size_t>(rows));
-  std::fill_n(made.pixels.get(), static_cast<size_t>(width) * static_cast<size_t>(rows), sheetKey_);
+  std::fill_n(made.pixels.get(), static_cast<size_t>(width) * static_cast<size_t>(rows), key);
   for (const PlacedGlyph& g : placed_) {
     const GlyphRequest glyph = glyphAt(g);
     if (!glyph.InTable()) continue;
     const GlyphCacheKind cache = glyph.Cache();
     const int32_t index = GlyphSlotOf(glyph, cache);
+    uint16_t* to =
+        made.pixels.get() + static_cast<size_t>(g.y - top) * static_cast<size_t>(width) + (g.x - left);
+    const int32_t glyphWidth = advance * (g.full ? 2 : 1);
+    if (ontoPicture) {
+      // As the paste of the glyph's cell picture: cut to the cell.
+      GlyphCacheSlot& slot = SlotAt(cache, index);
+      slot.picture.SetKeyColor(backColour_);
+      CopyPixelRectKeyed(to, 2 * width, slot.picture.pixels, slot.picture.pitch,
+                         std::min(glyphWidth, slot.picture.width), std::min(height, slot.picture.height),
+                         key);
+      continue;
+    }
     const GlyphCellSize cell = kGlyphCells[Index(cache)];
     const TDirectDrawSurface& sheet = *sheets_[Index(cache)];
     const uint16_t* from =
         sheet.Row((index / kGlyphSheetColumns) * cell.height) + (index % kGlyphSheetColumns) * cell.width;
-    uint16_t* to =
-        made.pixels.get() + static_cast<size_t>(g.y - top) * static_cast<size_t>(width) + (g.x - left);
-    CopyPixelRectKeyed(to, 2 * width, from, sheet.Pitch(), advance * (g.full ? 2 : 1), height, sheetKey_);
+    CopyPixelRectKeyed(to, 2 * width, from, sheet.Pitch(), glyphWidth, height, key);
   }
   made.left = left;
   made.top = top;

@@ -78,9 +78,10 @@ class Tqo_Chinese {
   // The texts: drawn from (x, y), breaking to a new line (at the line start, lineHeight lower) before a
   // glyph that would end beyond wrapWidth pixels from x; each returns the final y + lineHeight. The
   // colours and the style hold for this text only. GB pairs are converted to Big5 to find their glyphs.
-  // A text drawn with the key onto a surface is put together once into a picture of its own, kept under
-  // its glyphs, places, size, style, colours, language and fonts (kTextPictureBudgetBytes, the least
-  // recently drawn going first), so that a text drawn again in the next frame costs one keyed copy.
+  // A text drawn with the key onto a surface or a memory picture is put together once into a picture of
+  // its own, kept under its glyphs, places, size, style, colours, language, fonts and kind of target
+  // (kTextPictureBudgetBytes, the least recently drawn going first), so that a text drawn again in the
+  // next frame costs one keyed copy.
   int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                    int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
                    bool transparent);
