@@ -311,30 +311,67 @@ bool Tqo_Chinese::DrawsAsPicture(const TextRequest& request) const {
                       [&request](const auto& sheet) { return sheet.get() == request.surface; });
 }
 
+size_t Tqo_Chinese::NoteSlotOf(std::string_view text, const TextKeyHead& head) {
+  uint64_t first = 0, last = 0;
+  const size_t n = std::min<size_t>(text.size(), 8);
+  if (n > 0) {
+    std::memcpy(&first, text.data(), n);
+    std::memcpy(&last, text.data() + text.size() - n, n);
+  }
+  const uint64_t shape = static_cast<uint64_t>(static_cast<uint32_t>(head.wrapWidth)) << 32 ^
+                         static_cast<uint64_t>(static_cast<uint32_t>(head.lineHeight)) << 16 ^
+                         head.textColour ^ uint64_t { head.size } << 56 ^ uint64_t { head.target } << 60 ^
+                         uint64_t { head.style } << 48;
+  const uint64_t mixed = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^
+                         ((shape ^ text.size()) * 0x165667B19E3779F9ull);
+  return static_cast<size_t>((mixed * 0x9E3779B97F4A7C15ull) >> 53) % kTextNotes;
+}
+
+Tqo_Chinese::TextKeyHead Tqo_Chinese::KeyHeadOf(const TextRequest& request) const {
+  TextKeyHead head;
+  head.wrapWidth = request.wrapWidth;
+  head.lineHeight = request.lineHeight;
+  head.fontGeneration = GlyphFontGeneration();
+  head.orderGeneration = GBOrderGeneration();
+  head.textColour = textColour_;
+  head.backColour = backColour_;
+  head.language = GlyphChineseType;
+  head.size = static_cast<uint8_t>(request.size);
+  head.target = static_cast<uint8_t>(request.picture != nullptr ? Target::Picture : Target::Surface);
+  head.style = style_;
+  return head;
+}
+
 const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
+  // A text drawn in the frame before (a person's name, a bubble) is found through the note of its slot,
+  // chosen by its length, first and last bytes, colour and layout: the head and the bytes compared, the
+  // whole key neither made nor hashed.
+  const TextKeyHead head = KeyHeadOf(request);
+  if (textNotes_.empty()) textNotes_.resize(kTextNotes);
+  // Two notes per slot: a text that shares its slot with another keeps its note, the one used longer
+  // ago giving way.
+  const size_t slot = NoteSlotOf(request.text, head) & ~size_t{1};
+  ++noteClock_;
+  notePending_ = nullptr;
+  for (size_t way = 0; way < 2; ++way) {
+    TextNote& seen = textNotes_[slot + way];
+    if (seen.head != head || seen.text != request.text) continue;
+    seen.used = noteClock_;
+    if (const TCachedPixels* kept = textPictures_->Find(seen.picture)) return kept;
+  }
+  TextNote& note = textNotes_[slot + (textNotes_[slot].used <= textNotes_[slot + 1].used ? 0 : 1)];
+  note.used = noteClock_;
   // The key: what decides the glyphs (the conversion table, the language and its fonts), their pixels
-  // (size, style, colours) and their layout (wrap width and line height), then the text's bytes.
-  constexpr size_t kHeaderBytes = 40;
-  textKey_.resize(kHeaderBytes + request.text.size());
-  char* out = textKey_.data();
-  const auto put = [&out](const auto& value) {
-    std::memcpy(out, &value, sizeof value);
-    out += sizeof value;
-  };
-  put(static_cast<uint8_t>(request.size));
-  put(static_cast<uint8_t>(request.picture != nullptr ? Target::Picture : Target::Surface));
-  put(style_);
-  put(textColour_);
-  put(backColour_);
-  put(GlyphChineseType);
-  put(GlyphFontGeneration());
-  put(GBOrderGeneration());
-  put(request.wrapWidth);
-  put(request.lineHeight);
-  std::memcpy(out, request.text.data(), request.text.size());
-  out += request.text.size();
-  textKey_.resize(static_cast<size_t>(out - textKey_.data()));
-  return textPictures_->Find(textKey_);
+  // (size, style, colours, kind of target) and their layout (wrap width and line height), then the
+  // text's bytes.
+  textKey_.resize(sizeof head + request.text.size());
+  std::memcpy(textKey_.data(), &head, sizeof head);
+  std::memcpy(textKey_.data() + sizeof head, request.text.data(), request.text.size());
+  note.head = head;
+  note.text.assign(request.text);
+  note.picture = {};
+  notePending_ = &note;  // the picture made next is noted here
+  return textPictures_->Find(textKey_, &note.picture);
 }
 
 void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
@@ -420,7 +457,9 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
   made.left = left;
   made.top = top;
   made.next = next - request.y;
-  if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows)) {
+  TTextPictures::Handle stored;
+  if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows, &stored)) {
+    if (notePending_ != nullptr) notePending_->picture = stored;
     kept->left = left;
     kept->top = top;
     kept->next = made.next;

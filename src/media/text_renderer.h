@@ -9,9 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "media/glyph_cache.h"
+#include "media/pixel_cache_handle.h"
 
 class TDirectDraw;
 class TDirectDrawSurface;
@@ -157,7 +159,35 @@ class Tqo_Chinese {
   void DrawGlyph(const GlyphRequest& glyph);
   // The slot that holds the glyph in the current colours and style, rendered into it on a miss.
   int32_t GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache);
-  // The kept picture of the text request (its key left in textKey_), or null.
+  // What decides a text picture besides the text's bytes, and a slot's note of the text drawn last
+  // from bytes at one place in memory with the picture it was drawn from.
+  // Without padding: its bytes open the key of a text picture.
+  struct TextKeyHead {
+    int32_t wrapWidth = 0;
+    int32_t lineHeight = 0;
+    uint32_t fontGeneration = 0;
+    uint32_t orderGeneration = 0;
+    uint16_t textColour = 0;
+    uint16_t backColour = 0;
+    int16_t language = 0;
+    uint16_t spare = 0;
+    uint8_t size = 0;
+    uint8_t target = 0;
+    uint8_t style = 0;
+    uint8_t spareByte = 0;
+    bool operator==(const TextKeyHead&) const = default;
+  };
+  static_assert(std::has_unique_object_representations_v<TextKeyHead>);
+  struct TextNote {
+    TextKeyHead head;
+    std::string text;
+    TPixelCacheHandle picture;
+    uint64_t used = 0;  // the renderer's note clock when the note was last used
+  };
+  static constexpr size_t kTextNotes = 2048;
+  TextKeyHead KeyHeadOf(const TextRequest& request) const;
+  static size_t NoteSlotOf(std::string_view text, const TextKeyHead& head);
+  // The kept picture of the text request (its key left in textKey_ on a miss), or null.
   const TCachedPixels* KeptTextPicture(const TextRequest& request);
   // Draws a text picture at the request's place.
   void DrawTextPicture(const TextRequest& request, const TCachedPixels& picture);
@@ -189,6 +219,9 @@ class Tqo_Chinese {
   bool sheetsShareTheKey_ = false;  // text pictures need one key colour for all glyphs
   std::vector<PlacedGlyph> placed_;
   std::string textKey_;
+  std::vector<TextNote> textNotes_;  // kTextNotes once a text picture is first looked for
+  TextNote* notePending_ = nullptr;  // the note of the text whose picture is being put together
+  uint64_t noteClock_ = 0;
 };
 
 // The single renderer: made with its sheets each time the drawing surfaces are made, freed with them.

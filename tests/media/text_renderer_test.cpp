@@ -628,6 +628,41 @@ TEST_F(TextPictureTest, KeptPicturesStayWithinTheirBudget) {
   EXPECT_EQ(R().TextPictureCount(), 0u) << "no budget, nothing kept";
 }
 
+// Texts found again through the renderer's notes: many texts at once (more than share a note slot), the
+// same bytes rewritten in place, and every kept picture dropped in between.
+TEST_F(TextPictureTest, TextsFoundThroughTheirNotesDrawWhatGlyphByGlyphDrawingDraws) {
+  KeyedText text{0, 3, 2, 0, 0, 200, "AB"};
+  for (int32_t round = 0; round < 2; ++round) {
+    for (int32_t i = 0; i < 3000; ++i) {
+      text.text = Format("A%dB", i);
+      Drawn(text);
+    }
+    text.text = "A7B";
+    ExpectSameAsGlyphByGlyph(text, "a text among many");
+    text.text[1] = '8';  // the same bytes in memory, another text
+    ExpectSameAsGlyphByGlyph(text, "rewritten in place");
+  }
+}
+
+TEST(TextPictureHandleTest, AHandleFindsItsBlockUntilTheCacheDropsOne) {
+  TTextPictures cache;
+  cache.SetBudget(1 << 20);
+  const uint16_t pixels[4] = {1, 2, 3, 4};
+  TPixelCacheHandle a, b, again;
+  ASSERT_NE(cache.Store("a", pixels, 2, 2, &a), nullptr);
+  ASSERT_NE(cache.Store("b", pixels, 2, 2, &b), nullptr);
+  EXPECT_EQ(cache.Find(a), cache.Find(std::string("a")));
+  EXPECT_EQ(cache.Find(TPixelCacheHandle{}), nullptr);
+  cache.SetBudget(TTextPictures::CostOf(2, 2));  // "b", used longer ago, is dropped
+  EXPECT_EQ(cache.Count(), 1u);
+  EXPECT_EQ(cache.Find(a), nullptr) << "a handle given before a drop is no longer good";
+  EXPECT_EQ(cache.Find(b), nullptr);
+  ASSERT_NE(cache.Find(std::string("a"), &again), nullptr);
+  EXPECT_EQ(cache.Find(again)->pixels[3], 4);
+  cache.Clear();
+  EXPECT_EQ(cache.Find(again), nullptr);
+}
+
 TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {
   const std::string three = GB("中文字");
   EXPECT_EQ(R().TextWidth(three, 0), 48);
