@@ -117,16 +117,21 @@ void SetPixels(benchmark::State& state, int64_t pixels) {
   state.SetBytesProcessed(state.iterations() * pixels * 2);
 }
 
-// A hot memcpy of `pixels` 16-bit pixels.
+// A hot memcpy of `pixels` 16-bit pixels. Both buffers lie in one allocation, the copy 1 KiB past the
+// source's end: two separate vectors of 32 KiB came 16 bytes apart modulo 4 KiB, a distance at which
+// the processor's string copy runs many times slower than at any other, and the sprite's yardstick
+// was then a tenth of a real memcpy.
 void BM_Memcpy(benchmark::State& state) {
-  int64_t pixels = state.range(0);
-  std::vector<uint16_t> a(static_cast<size_t>(pixels), 1), b(static_cast<size_t>(pixels));
+  const auto pixels = static_cast<size_t>(state.range(0));
+  std::vector<uint16_t> both(2 * pixels + 512, 1);
+  const uint16_t* a = both.data();
+  uint16_t* b = both.data() + pixels + 512;
   for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * 2);
-    benchmark::DoNotOptimize(b.data());
+    std::memcpy(b, a, pixels * 2);
+    benchmark::DoNotOptimize(b);
     benchmark::ClobberMemory();
   }
-  SetPixels(state, pixels);
+  SetPixels(state, static_cast<int64_t>(pixels));
 }
 
 void BM_OpaqueCopyFrame(benchmark::State& state) {

@@ -3,9 +3,11 @@
 // pass, the lit frame onto the back surface, the overlay passes (every person with a speech bubble, an
 // emote and a name plate with its second name), and the window manager drawing the control panel and
 // the chat window with a full page of lines; also as a share of the 20 ms tick and as a ratio to one
-// full-frame opaque copy timed in the same run, by the wall clock and by the thread's processor time.
+// full-frame opaque copy timed in the same run, by the wall clock and by the thread's processor time;
+// and the world entry's first ground, every tile under the view decoded.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "media/picture_store_setup.h"
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
+#include "scene/scene_ground.h"
 #include "scene/scene_map.h"
 #include "shell/world_windows.h"
 #include "support/demo_world.h"
@@ -205,9 +208,31 @@ BENCHMARK(BM_FullFrameOpaqueCopy);
 void BM_WholeWorldFrame(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, body parts, glyphs
+  const int32_t decodesBefore = VO_SceneHandle->Ground->Decodes;
   SetFrameCounters(state, TimeEachIteration(state, [&b] { b.Frame(); }), copyTimes);
   state.counters["entries"] = static_cast<double>(qo_MapCtrl->DrawCount);
+  // Ground tiles decoded inside the timed frames: none once the view's tiles are kept.
+  state.counters["tile_decodes"] = static_cast<double>(VO_SceneHandle->Ground->Decodes - decodesBefore);
 }
 BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// World entry: the first ground of a scene, every tile under the view decoded from the ground's JPEG
+// and drawn (the tiles are forgotten before each iteration, as a newly loaded scene has none).
+void BM_WorldEntryGround(benchmark::State& state) {
+  WorldFrameBench& b = Shared();
+  b.Frame();
+  TGroundHandle& ground = *VO_SceneHandle->Ground;
+  const int32_t viewX = ground.ViewX, viewY = ground.ViewY;
+  const int32_t decodesBefore = ground.Decodes;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ground.SetPictureSize(ground.PictureWidth, ground.PictureHeight);
+    state.ResumeTiming();
+    ground.Draw(viewX, viewY);
+  }
+  state.counters["tiles"] = static_cast<double>(ground.Decodes - decodesBefore) /
+                            static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_WorldEntryGround)->Unit(benchmark::kMillisecond);
 
 }  // namespace

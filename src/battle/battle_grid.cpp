@@ -1,5 +1,5 @@
-// The battle grid's cell operations: the checked cell accessors, side weights and footprints, screen
-// tests, the valid-target rule, the cell-marker lists, horse capture, the screen-position refresh
+// The battle grid's cell operations: the range error of the cell accessors, side weights and footprints,
+// screen tests, the valid-target rule, the cell-marker lists, horse capture, the screen-position refresh
 // after a display restore and the trail of fallen fighters.
 #include <algorithm>
 
@@ -9,37 +9,8 @@
 #include "common/format.h"
 #include "services/ticker.h"
 
-namespace {
-
-void CheckCell(int32_t y, int32_t x, int32_t low) {
-  if (y < low || x < low || y > kGridLimit || x > kGridLimit) throw ERangeError("battle cell out of range");
-}
-
-}  // namespace
-
-BattleCell& TQM_Fight::CellAt(int32_t y, int32_t x) {
-  CheckCell(y, x, -1);
-  return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
-}
-
-const BattleCell& TQM_Fight::CellAt(int32_t y, int32_t x) const {
-  CheckCell(y, x, -1);
-  return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
-}
-
-Occupancy& TQM_Fight::OccupancyAt(int32_t y, int32_t x) {
-  CheckCell(y, x, 0);
-  return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
-}
-
-const Occupancy& TQM_Fight::OccupancyAt(int32_t y, int32_t x) const {
-  CheckCell(y, x, 0);
-  return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
-}
-
-CellEffect& TQM_Fight::CellEffectAt(int32_t y, int32_t x) {
-  CheckCell(y, x, 0);
-  return cellEffects_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+void TQM_Fight::CellOutOfRange() {
+  throw ERangeError("battle cell out of range");
 }
 
 // Both weight changes ignore cells beyond the grid and side slots beyond the table, so a fighter on

@@ -27,9 +27,11 @@ struct BattleCell {
   uint8_t ArrayMemberCount = 0;
   int16_t ArrayArtGroup = 0;
   uint8_t ArraySlotA = 0, ArraySlotB = 0;
-  std::array<uint16_t, kSideWeightSlots> SideWeight{};  // weight left here by fighters of each side
+  // The costs and weight sums stand before the long side table, beside its first slots: an area spread
+  // reads and writes them for every cell it floods, and so touches one cache line of each cell.
   uint16_t WeightTotal = 0, WeightOthers = 0;
   uint16_t MoveCost = 0, ActionCost = 0;
+  std::array<uint16_t, kSideWeightSlots> SideWeight{};  // weight left here by fighters of each side
   int32_t PointX = 0, PointY = 0;
   uint8_t OnScreen = 0;
   int32_t BaseX = 0, BaseY = 0;

@@ -44,7 +44,9 @@ constexpr int32_t kNeighbourDx[4] = {0, -1, 1, 0};
 // Rings 2..r of a walking or step spread: every field cell of ring d looks at its field neighbours
 // inside the square in scan order and, whenever one is cheaper than the last one taken (or the cell
 // is still at 99), settles its cost through it. `cost` is the cost field spread; settle(y, x, cell,
-// through) writes the cell's cost.
+// through) writes the cell's cost. Settling writes only the cell itself, from `through` and the cell's
+// own fields, and no neighbour of a ring cell lies on its ring: so the cell is settled once, through
+// the last neighbour taken, with the same result as settling it through each in turn.
 template <typename Settle>
 void SpreadRings(TQM_Fight& fight, const SpreadSquare& square, uint16_t BattleCell::*cost, Settle&& settle) {
   for (int32_t d = 2; d <= square.r; ++d) {
@@ -52,15 +54,17 @@ void SpreadRings(TQM_Fight& fight, const SpreadSquare& square, uint16_t BattleCe
       if (!fight.OccupancyAt(y, x).InField) return;
       BattleCell& cell = fight.CellAt(y, x);
       uint32_t best = cell.*cost;
+      bool taken = false;
       for (int32_t n = 0; n < 4; ++n) {
         const int32_t ny = y + kNeighbourDy[n], nx = x + kNeighbourDx[n];
         if (!square.Holds(ny, nx) || !fight.OccupancyAt(ny, nx).InField) continue;
         const uint32_t through = fight.CellAt(ny, nx).*cost;
         if (through < best || best == kBlockedCost) {
-          settle(y, x, cell, through);
           best = through;
+          taken = true;
         }
       }
+      if (taken) settle(y, x, cell, best);
     });
   }
 }
@@ -91,7 +95,7 @@ void SpreadArea(TQM_Fight& fight, int32_t y0, int32_t x0, int32_t side, int32_t 
       BattleCell& cell = fight.CellAt(y, x);
       cell.MoveCost = kBlockedCost;
       const Occupancy& occupancy = fight.OccupancyAt(y, x);
-      if (occupancy.InField && GridDistance(y, x, y0, x0) == 1) {
+      if (occupancy.InField && std::abs(y - y0) + std::abs(x - x0) == 1) {
         cell.MoveCost = mode == 1 ? 1 : occupancy.StepCost;
         AddSideWeights(fight, y, x, side);
       }
@@ -110,7 +114,7 @@ void SpreadStepArea(TQM_Fight& fight, int32_t y0, int32_t x0, int32_t radius) {
   for (int32_t y = y0 - radius; y <= y0 + radius; ++y) {
     for (int32_t x = x0 - radius; x <= x0 + radius; ++x) {
       if (!square.Holds(y, x) || !fight.OccupancyAt(y, x).InField) continue;
-      fight.CellAt(y, x).ActionCost = GridDistance(y, x, y0, x0) == 1 ? 1 : kBlockedCost;
+      fight.CellAt(y, x).ActionCost = std::abs(y - y0) + std::abs(x - x0) == 1 ? 1 : kBlockedCost;
     }
   }
   SpreadRings(

@@ -54,11 +54,28 @@ class TQM_Fight {
   // Grid cells. CellAt and OccupancyAt raise ERangeError for a cell outside the grid (the cell array
   // also has row and column -1); InGrid tells without raising.
   static bool InGrid(int32_t y, int32_t x) { return y >= 0 && x >= 0 && y <= kGridLimit && x <= kGridLimit; }
-  BattleCell& CellAt(int32_t y, int32_t x);
-  const BattleCell& CellAt(int32_t y, int32_t x) const;
-  Occupancy& OccupancyAt(int32_t y, int32_t x);
-  const Occupancy& OccupancyAt(int32_t y, int32_t x) const;
-  CellEffect& CellEffectAt(int32_t y, int32_t x);
+  // They are inline: the area spreads of the AI turn call them for every cell of every ring, and a call
+  // into another file per cell was most of the turn's time.
+  BattleCell& CellAt(int32_t y, int32_t x) {
+    CheckCell(y, x, -1);
+    return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
+  }
+  const BattleCell& CellAt(int32_t y, int32_t x) const {
+    CheckCell(y, x, -1);
+    return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
+  }
+  Occupancy& OccupancyAt(int32_t y, int32_t x) {
+    CheckCell(y, x, 0);
+    return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+  }
+  const Occupancy& OccupancyAt(int32_t y, int32_t x) const {
+    CheckCell(y, x, 0);
+    return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+  }
+  CellEffect& CellEffectAt(int32_t y, int32_t x) {
+    CheckCell(y, x, 0);
+    return cellEffects_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+  }
 
   // The two clocks and the effect picture a camp-1 record may be given: a new one replaces (and frees)
   // the slot's old one, so repeated messages do not pile them up. Null for a slot outside the camp.
@@ -397,6 +414,12 @@ class TQM_Fight {
   SendSource sendSource_{*this};
 
   static constexpr int32_t kCellRowSpan = kGridLimit + 2;  // rows and columns -1..250
+  // Raises ERangeError for a row or column below `low` or beyond the grid.
+  static void CheckCell(int32_t y, int32_t x, int32_t low) {
+    if (y < low || x < low || y > kGridLimit || x > kGridLimit) [[unlikely]]
+      CellOutOfRange();
+  }
+  [[noreturn]] static void CellOutOfRange();
   std::vector<BattleCell> cells_;
   std::vector<Occupancy> occupancy_;
   std::vector<CellEffect> cellEffects_;

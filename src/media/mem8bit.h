@@ -37,5 +37,7 @@ class Tqo_Mem8bit : public Tqo_MemSur {
   // Reads exactly the given number of bytes of the entry; only called for bytes that remain.
   using ReadBytes = std::function<void(void* buffer, int32_t count)>;
   void Load(const ReadBytes& read, int64_t remaining);
+  // The decoding itself: false when the entry breaks the format (the picture is then emptied).
+  bool LoadKeepingBuffer(const ReadBytes& read, int64_t remaining);
   void MakeEmpty();
 };

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "media/pixel_cache_handle.h"
+
 // One kept block: width × height pixels, rows without gaps. A text picture also keeps where its
 // top-left corner lies from the point the text is drawn at, and how far below that point the next line
 // starts (what the drawing returns).
@@ -35,17 +37,33 @@ class TPixelCache {
     return int64_t{2} * width * height + kEntryOverheadBytes;
   }
 
-  // The block kept under the key, now the most recently used; nullptr when none is.
-  const TCachedPixels* Find(const Key& key) {
+  // A kept block as a caller may hold it between frames: good while the cache has dropped no block
+  // since (Drops() unchanged), and then found again without its key being hashed or compared.
+  using Handle = TPixelCacheHandle;
+
+  // The block kept under the key, now the most recently used; nullptr when none is. `handle`, when
+  // given, is set to the block found.
+  const TCachedPixels* Find(const Key& key, Handle* handle = nullptr) {
     const auto found = index_.find(key);
     if (found == index_.end()) return nullptr;
     order_.splice(order_.begin(), order_, found->second);
+    if (handle != nullptr) *handle = Handle{&found->second, drops_};
     return &found->second->block;
   }
+  // The block of a handle, now the most recently used; nullptr when the handle is no longer good.
+  const TCachedPixels* Find(const Handle& handle) {
+    if (handle.entry == nullptr || handle.drops != drops_) return nullptr;
+    const auto& it = *static_cast<const typename Order::iterator*>(handle.entry);
+    order_.splice(order_.begin(), order_, it);
+    return &it->block;
+  }
+  // Blocks dropped since the cache was made (a handle given before is no longer good).
+  uint64_t Drops() const { return drops_; }
   // Keeps a copy of width × height pixels under the key (replacing what the key held), dropping the
   // least recently used blocks until the total is within the budget. A block that alone exceeds the
   // budget, or an empty one, is not kept: nullptr.
-  TCachedPixels* Store(const Key& key, const uint16_t* pixels, int32_t width, int32_t height) {
+  TCachedPixels* Store(const Key& key, const uint16_t* pixels, int32_t width, int32_t height,
+                       Handle* handle = nullptr) {
     if (const auto found = index_.find(key); found != index_.end()) Erase(found->second);
     if (pixels == nullptr || width <= 0 || height <= 0) return nullptr;
     const int64_t cost = CostOf(width, height);
@@ -54,9 +72,10 @@ class TPixelCache {
     Entry entry{key, TCachedPixels{width, height, std::make_unique<uint16_t[]>(count)}, cost};
     std::copy_n(pixels, count, entry.block.pixels.get());
     order_.push_front(std::move(entry));
-    index_.emplace(order_.front().key, order_.begin());
+    const auto placed = index_.emplace(order_.front().key, order_.begin()).first;
     bytes_ += cost;
-    FitBudget();
+    FitBudget();  // drops older blocks only: the new one alone is within the budget
+    if (handle != nullptr) *handle = Handle{&placed->second, drops_};
     return &order_.front().block;
   }
   // Drops every block whose key `drop` answers true for.
@@ -72,6 +91,7 @@ class TPixelCache {
     index_.clear();
     order_.clear();
     bytes_ = 0;
+    ++drops_;
   }
   // Sets the byte budget (negative counts as 0: nothing is kept) and drops blocks down to it.
   void SetBudget(int64_t bytes) {
@@ -91,10 +111,13 @@ class TPixelCache {
   };
   using Order = std::list<Entry>;  // most recently used first
 
+  // A handle points at the entry's list position held in the index, which stays in place for as long as
+  // the entry lives.
   void Erase(typename Order::iterator it) {
     bytes_ -= it->cost;
     index_.erase(it->key);
     order_.erase(it);
+    ++drops_;
   }
   void FitBudget() {
     while (bytes_ > budget_ && !order_.empty()) Erase(std::prev(order_.end()));
@@ -104,6 +127,7 @@ class TPixelCache {
   std::unordered_map<Key, typename Order::iterator, Hash> index_;
   int64_t budget_ = 0;
   int64_t bytes_ = 0;
+  uint64_t drops_ = 0;
 };
 
 // The text renderer's laid-out texts, each under the bytes of what decides its pixels.

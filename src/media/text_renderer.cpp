@@ -298,51 +298,103 @@ void Tqo_Chinese::SetTextPictureBudget(int64_t bytes) {
 }
 
 bool Tqo_Chinese::DrawsAsPicture(const TextRequest& request) const {
-  if (request.surface == nullptr || !request.transparent || !sheetsShareTheKey_) return false;
-  if (textPictures_->Budget() <= 0 || request.text.size() > kLongestPictureText) return false;
+  if (!request.transparent || textPictures_->Budget() <= 0) return false;
+  if (request.text.size() > kLongestPictureText) return false;
   const auto within = [](int32_t v, int32_t bound) { return v >= -bound && v <= bound; };
   if (!within(request.x, kFarthestPictureText) || !within(request.y, kFarthestPictureText)) return false;
   if (!within(request.lineHeight, kTallestPictureLine)) return false;
+  // A text onto a memory picture is put together from the glyphs' own cell pictures, keyed on the back
+  // colour as each glyph's paste is; onto a surface, from the sheets, which must share one key colour.
+  if (request.picture != nullptr) return true;
+  if (request.surface == nullptr || !sheetsShareTheKey_) return false;
   return std::none_of(sheets_.begin(), sheets_.end(),
                       [&request](const auto& sheet) { return sheet.get() == request.surface; });
 }
 
+size_t Tqo_Chinese::NoteSlotOf(std::string_view text, const TextKeyHead& head) {
+  uint64_t first = 0, last = 0;
+  const size_t n = std::min<size_t>(text.size(), 8);
+  if (n > 0) {
+    std::memcpy(&first, text.data(), n);
+    std::memcpy(&last, text.data() + text.size() - n, n);
+  }
+  const uint64_t shape = static_cast<uint64_t>(static_cast<uint32_t>(head.wrapWidth)) << 32 ^
+                         static_cast<uint64_t>(static_cast<uint32_t>(head.lineHeight)) << 16 ^
+                         head.textColour ^ uint64_t { head.size } << 56 ^ uint64_t { head.target } << 60 ^
+                         uint64_t { head.style } << 48;
+  const uint64_t mixed = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^
+                         ((shape ^ text.size()) * 0x165667B19E3779F9ull);
+  return static_cast<size_t>((mixed * 0x9E3779B97F4A7C15ull) >> 53) % kTextNotes;
+}
+
+Tqo_Chinese::TextKeyHead Tqo_Chinese::KeyHeadOf(const TextRequest& request) const {
+  TextKeyHead head;
+  head.wrapWidth = request.wrapWidth;
+  head.lineHeight = request.lineHeight;
+  head.fontGeneration = GlyphFontGeneration();
+  head.orderGeneration = GBOrderGeneration();
+  head.textColour = textColour_;
+  head.backColour = backColour_;
+  head.language = GlyphChineseType;
+  head.size = static_cast<uint8_t>(request.size);
+  head.target = static_cast<uint8_t>(request.picture != nullptr ? Target::Picture : Target::Surface);
+  head.style = style_;
+  return head;
+}
+
 const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
+  // A text drawn in the frame before (a person's name, a bubble) is found through the note of its slot,
+  // chosen by its length, first and last bytes, colour and layout: the head and the bytes compared, the
+  // whole key neither made nor hashed.
+  const TextKeyHead head = KeyHeadOf(request);
+  if (textNotes_.empty()) textNotes_.resize(kTextNotes);
+  // Two notes per slot: a text that shares its slot with another keeps its note, the one used longer
+  // ago giving way.
+  const size_t slot = NoteSlotOf(request.text, head) & ~size_t{1};
+  ++noteClock_;
+  notePending_ = nullptr;
+  for (size_t way = 0; way < 2; ++way) {
+    TextNote& seen = textNotes_[slot + way];
+    if (seen.head != head || seen.text != request.text) continue;
+    seen.used = noteClock_;
+    if (const TCachedPixels* kept = textPictures_->Find(seen.picture)) return kept;
+  }
+  TextNote& note = textNotes_[slot + (textNotes_[slot].used <= textNotes_[slot + 1].used ? 0 : 1)];
+  note.used = noteClock_;
   // The key: what decides the glyphs (the conversion table, the language and its fonts), their pixels
-  // (size, style, colours) and their layout (wrap width and line height), then the text's bytes.
-  constexpr size_t kHeaderBytes = 32;
-  textKey_.resize(kHeaderBytes + request.text.size());
-  char* out = textKey_.data();
-  const auto put = [&out](const auto& value) {
-    std::memcpy(out, &value, sizeof value);
-    out += sizeof value;
-  };
-  put(static_cast<uint8_t>(request.size));
-  put(style_);
-  put(textColour_);
-  put(backColour_);
-  put(GlyphChineseType);
-  put(GlyphFontGeneration());
-  put(GBOrderGeneration());
-  put(request.wrapWidth);
-  put(request.lineHeight);
-  std::memcpy(out, request.text.data(), request.text.size());
-  out += request.text.size();
-  textKey_.resize(static_cast<size_t>(out - textKey_.data()));
-  return textPictures_->Find(textKey_);
+  // (size, style, colours, kind of target) and their layout (wrap width and line height), then the
+  // text's bytes.
+  textKey_.resize(sizeof head + request.text.size());
+  std::memcpy(textKey_.data(), &head, sizeof head);
+  std::memcpy(textKey_.data() + sizeof head, request.text.data(), request.text.size());
+  note.head = head;
+  note.text.assign(request.text);
+  note.picture = {};
+  notePending_ = &note;  // the picture made next is noted here
+  return textPictures_->Find(textKey_, &note.picture);
 }
 
 void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
-  TDirectDrawSurface& target = *request.surface;
   int32_t x = request.x + picture.left;
   int32_t y = request.y + picture.top;
   const int32_t width = picture.width;
+  const uint16_t* from = picture.pixels.get();
+  if (request.picture != nullptr) {
+    Tqo_PlainPic& target = *request.picture;
+    if (target.pixels == nullptr) return;
+    const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.width,
+                             target.height);
+    if (r.IsEmpty()) return;
+    CopyPixelRectKeyed(target.Row(y) + x, target.pitch, from + static_cast<size_t>(r.Top) * width + r.Left,
+                       2 * width, r.Width(), r.Height(), backColour_);
+    return;
+  }
+  TDirectDrawSurface& target = *request.surface;
   const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.Width(),
                            target.Height());
   if (r.IsEmpty()) return;
-  CopyPixelRectKeyed(target.Row(y) + x, target.Pitch(),
-                     picture.pixels.get() + static_cast<size_t>(r.Top) * width + r.Left, 2 * width, r.Width(),
-                     r.Height(), sheetKey_);
+  CopyPixelRectKeyed(target.Row(y) + x, target.Pitch(), from + static_cast<size_t>(r.Top) * width + r.Left,
+                     2 * width, r.Width(), r.Height(), sheetKey_);
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
@@ -369,29 +421,45 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
     for (const PlacedGlyph& g : placed_) DrawGlyph(glyphAt(g));
     return;
   }
-  // The glyphs in order, each as its own keyed copy would put it, onto a picture of the key colour.
+  // The glyphs in order, each as its own keyed copy would put it, onto a picture of the key colour: the
+  // sheets' key for a surface; for a memory picture the back colour, the key of each glyph's paste, so
+  // that the picture drawn keyed on it leaves the same pixels as the glyphs pasted one by one.
+  const bool ontoPicture = request.picture != nullptr;
+  const uint16_t key = ontoPicture ? backColour_ : sheetKey_;
   TCachedPixels made;
   made.width = width;
   made.height = rows;
   made.pixels = std::make_unique<uint16_t[]>(static_cast<size_t>(width) * static_cast<size_t>(rows));
-  std::fill_n(made.pixels.get(), static_cast<size_t>(width) * static_cast<size_t>(rows), sheetKey_);
+  std::fill_n(made.pixels.get(), static_cast<size_t>(width) * static_cast<size_t>(rows), key);
   for (const PlacedGlyph& g : placed_) {
     const GlyphRequest glyph = glyphAt(g);
     if (!glyph.InTable()) continue;
     const GlyphCacheKind cache = glyph.Cache();
     const int32_t index = GlyphSlotOf(glyph, cache);
+    uint16_t* to =
+        made.pixels.get() + static_cast<size_t>(g.y - top) * static_cast<size_t>(width) + (g.x - left);
+    const int32_t glyphWidth = advance * (g.full ? 2 : 1);
+    if (ontoPicture) {
+      // As the paste of the glyph's cell picture: cut to the cell.
+      GlyphCacheSlot& slot = SlotAt(cache, index);
+      slot.picture.SetKeyColor(backColour_);
+      CopyPixelRectKeyed(to, 2 * width, slot.picture.pixels, slot.picture.pitch,
+                         std::min(glyphWidth, slot.picture.width), std::min(height, slot.picture.height),
+                         key);
+      continue;
+    }
     const GlyphCellSize cell = kGlyphCells[Index(cache)];
     const TDirectDrawSurface& sheet = *sheets_[Index(cache)];
     const uint16_t* from =
         sheet.Row((index / kGlyphSheetColumns) * cell.height) + (index % kGlyphSheetColumns) * cell.width;
-    uint16_t* to =
-        made.pixels.get() + static_cast<size_t>(g.y - top) * static_cast<size_t>(width) + (g.x - left);
-    CopyPixelRectKeyed(to, 2 * width, from, sheet.Pitch(), advance * (g.full ? 2 : 1), height, sheetKey_);
+    CopyPixelRectKeyed(to, 2 * width, from, sheet.Pitch(), glyphWidth, height, key);
   }
   made.left = left;
   made.top = top;
   made.next = next - request.y;
-  if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows)) {
+  TTextPictures::Handle stored;
+  if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows, &stored)) {
+    if (notePending_ != nullptr) notePending_->picture = stored;
     kept->left = left;
     kept->top = top;
     kept->next = made.next;

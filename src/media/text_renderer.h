@@ -9,9 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "media/glyph_cache.h"
+#include "media/pixel_cache_handle.h"
 
 class TDirectDraw;
 class TDirectDrawSurface;
@@ -78,9 +80,10 @@ class Tqo_Chinese {
   // The texts: drawn from (x, y), breaking to a new line (at the line start, lineHeight lower) before a
   // glyph that would end beyond wrapWidth pixels from x; each returns the final y + lineHeight. The
   // colours and the style hold for this text only. GB pairs are converted to Big5 to find their glyphs.
-  // A text drawn with the key onto a surface is put together once into a picture of its own, kept under
-  // its glyphs, places, size, style, colours, language and fonts (kTextPictureBudgetBytes, the least
-  // recently drawn going first), so that a text drawn again in the next frame costs one keyed copy.
+  // A text drawn with the key onto a surface or a memory picture is put together once into a picture of
+  // its own, kept under its glyphs, places, size, style, colours, language, fonts and kind of target
+  // (kTextPictureBudgetBytes, the least recently drawn going first), so that a text drawn again in the
+  // next frame costs one keyed copy.
   int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                    int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
                    bool transparent);
@@ -156,7 +159,35 @@ class Tqo_Chinese {
   void DrawGlyph(const GlyphRequest& glyph);
   // The slot that holds the glyph in the current colours and style, rendered into it on a miss.
   int32_t GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache);
-  // The kept picture of the text request (its key left in textKey_), or null.
+  // What decides a text picture besides the text's bytes, and a slot's note of the text drawn last
+  // from bytes at one place in memory with the picture it was drawn from.
+  // Without padding: its bytes open the key of a text picture.
+  struct TextKeyHead {
+    int32_t wrapWidth = 0;
+    int32_t lineHeight = 0;
+    uint32_t fontGeneration = 0;
+    uint32_t orderGeneration = 0;
+    uint16_t textColour = 0;
+    uint16_t backColour = 0;
+    int16_t language = 0;
+    uint16_t spare = 0;
+    uint8_t size = 0;
+    uint8_t target = 0;
+    uint8_t style = 0;
+    uint8_t spareByte = 0;
+    bool operator==(const TextKeyHead&) const = default;
+  };
+  static_assert(std::has_unique_object_representations_v<TextKeyHead>);
+  struct TextNote {
+    TextKeyHead head;
+    std::string text;
+    TPixelCacheHandle picture;
+    uint64_t used = 0;  // the renderer's note clock when the note was last used
+  };
+  static constexpr size_t kTextNotes = 2048;
+  TextKeyHead KeyHeadOf(const TextRequest& request) const;
+  static size_t NoteSlotOf(std::string_view text, const TextKeyHead& head);
+  // The kept picture of the text request (its key left in textKey_ on a miss), or null.
   const TCachedPixels* KeptTextPicture(const TextRequest& request);
   // Draws a text picture at the request's place.
   void DrawTextPicture(const TextRequest& request, const TCachedPixels& picture);
@@ -188,6 +219,9 @@ class Tqo_Chinese {
   bool sheetsShareTheKey_ = false;  // text pictures need one key colour for all glyphs
   std::vector<PlacedGlyph> placed_;
   std::string textKey_;
+  std::vector<TextNote> textNotes_;  // kTextNotes once a text picture is first looked for
+  TextNote* notePending_ = nullptr;  // the note of the text whose picture is being put together
+  uint64_t noteClock_ = 0;
 };
 
 // The single renderer: made with its sheets each time the drawing surfaces are made, freed with them.

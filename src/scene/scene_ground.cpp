@@ -21,7 +21,7 @@ constexpr int32_t kArchiveCount = 14;
 constexpr size_t kTileRowBytes = TGroundHandle::kTilePixels * 3;
 }  // namespace
 
-TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes), scratch_(kDecodeBufferBytes) {
+TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes) {
   cache_.SetSize(kCacheColumns, kCacheRows);
   for (int32_t x = 0; x < kCacheColumns; ++x) {
     for (int32_t y = 0; y < kCacheRows; ++y) {
@@ -67,6 +67,7 @@ void TGroundHandle::SetPictureSize(int32_t width, int32_t height) {
   RowLimit = std::min(PictureRows, kDrawnRows);
   DrawnColumns = kDrawnColumns;
   DrawnRows = kDrawnRows;
+  band_ = TRect{};
   for (int32_t x = 0; x < kCacheColumns; ++x) {
     for (int32_t y = 0; y < kCacheRows; ++y) cache_.SetLoaded(x, y, 0);
   }
@@ -83,23 +84,44 @@ void TGroundHandle::SetView(int32_t viewX, int32_t viewY) {
   LastOriginRow = OriginRow;
 }
 
-void TGroundHandle::DecodeTile(int32_t column, int32_t row) {
-  // The decoder refuses rectangles outside the picture: only the part inside is decoded, into the
-  // scratch buffer, and laid into the tile's rows; the rest of the tile stays 0.
-  std::fill(buffer_.begin(), buffer_.end(), uint8_t{0});
+TRect TGroundHandle::TileInside(int32_t column, int32_t row) const {
   const TRect tile{column * kTilePixels, row * kTilePixels, (column + 1) * kTilePixels,
                    (row + 1) * kTilePixels};
-  const TRect inside{tile.Left, tile.Top, std::min(tile.Right, PictureWidth),
-                     std::min(tile.Bottom, PictureHeight)};
-  if (inside.IsEmpty() || !decoder_->IsOpen()) return;
-  decoder_->DecodeRect(scratch_.data(), scratch_.size(), inside);
-  if (!decoder_->IsOpen()) return;
+  return TRect{tile.Left, tile.Top, std::min(tile.Right, PictureWidth), std::min(tile.Bottom, PictureHeight)};
+}
+
+void TGroundHandle::DecodeBand(const TRect& band) {
+  // A JPEG is decoded from its first row down: one rectangle round every tile a frame lacks costs one
+  // pass over the rows above it, where a tile at a time would pay that pass for each tile.
+  band_ = TRect{};
+  if (band.IsEmpty() || !decoder_->IsOpen()) return;
   const size_t channels = static_cast<size_t>(std::max(decoder_->Channels(), 1));
+  const size_t stride = static_cast<size_t>(band.Width()) * channels +
+                        static_cast<size_t>(JpegRowFiller(band.Width(), static_cast<int32_t>(channels)));
+  bandPixels_.resize(stride * static_cast<size_t>(band.Height()));
+  decoder_->DecodeRect(bandPixels_.data(), bandPixels_.size(), band);
+  if (!decoder_->IsOpen()) return;
+  band_ = band;
+  bandStride_ = stride;
+  bandChannels_ = channels;
+}
+
+void TGroundHandle::DecodeTile(int32_t column, int32_t row) {
+  // The decoder refuses rectangles outside the picture: only the part inside is taken from the decoded
+  // band and laid into the tile's rows; the rest of the tile stays 0.
+  std::fill(buffer_.begin(), buffer_.end(), uint8_t{0});
+  const TRect inside = TileInside(column, row);
+  if (inside.IsEmpty() || !decoder_->IsOpen()) return;
+  if (band_.IsEmpty() || inside.Left < band_.Left || inside.Top < band_.Top || inside.Right > band_.Right ||
+      inside.Bottom > band_.Bottom)
+    DecodeBand(inside);
+  if (!decoder_->IsOpen() || band_.IsEmpty()) return;
+  const size_t channels = bandChannels_;
   const size_t width = static_cast<size_t>(inside.Width());
-  const size_t stride =
-      width * channels + static_cast<size_t>(JpegRowFiller(inside.Width(), static_cast<int32_t>(channels)));
   for (size_t y = 0; y < static_cast<size_t>(inside.Height()); ++y) {
-    const uint8_t* from = scratch_.data() + y * stride;
+    const uint8_t* from = bandPixels_.data() +
+                          (static_cast<size_t>(inside.Top - band_.Top) + y) * bandStride_ +
+                          static_cast<size_t>(inside.Left - band_.Left) * channels;
     uint8_t* to = buffer_.data() + y * kTileRowBytes;
     if (channels == 3) {
       std::memcpy(to, from, width * 3);
@@ -109,16 +131,36 @@ void TGroundHandle::DecodeTile(int32_t column, int32_t row) {
   }
 }
 
+bool TGroundHandle::TileShown(int32_t c, int32_t r) const {
+  return c >= 0 && (c <= 9 || c <= PictureColumns - 1) && r >= 0 && (r <= 9 || r <= PictureRows - 1);
+}
+
 void TGroundHandle::Draw(int32_t viewX, int32_t viewY) {
   SetView(viewX, viewY);
+  // The tiles this frame lacks are decoded together: first the rectangle round their parts inside the
+  // picture.
+  TRect wanted{};
+  for (int32_t i = 1; i <= kDrawnColumns; ++i) {
+    for (int32_t j = 1; j <= kDrawnRows; ++j) {
+      const int32_t c = OriginColumn + i - 1;
+      const int32_t r = OriginRow + j - 1;
+      if (cache_.GetCell(i, j).Loaded != 0 || !TileShown(c, r)) continue;
+      const TRect inside = TileInside(c, r);
+      if (inside.IsEmpty()) continue;
+      wanted = wanted.IsEmpty()
+                   ? inside
+                   : TRect{std::min(wanted.Left, inside.Left), std::min(wanted.Top, inside.Top),
+                           std::max(wanted.Right, inside.Right), std::max(wanted.Bottom, inside.Bottom)};
+    }
+  }
+  if (!wanted.IsEmpty()) DecodeBand(wanted);
   for (int32_t i = 1; i <= kDrawnColumns; ++i) {
     for (int32_t j = 1; j <= kDrawnRows; ++j) {
       const int32_t c = OriginColumn + i - 1;
       const int32_t r = OriginRow + j - 1;
       const CacheCell cell = cache_.GetCell(i, j);
       auto* tile = static_cast<TGroundTile*>(cell.Item);
-      const bool valid =
-          c >= 0 && (c <= 9 || c <= PictureColumns - 1) && r >= 0 && (r <= 9 || r <= PictureRows - 1);
+      const bool valid = TileShown(c, r);
       if (cell.Loaded == 0 && valid) {
         DecodeTile(c, r);
         ++Decodes;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "media/tile_cache.h"
+#include "platform/rect.h"
 
 class TIJL_JpgToBmp;
 class Tqo_MrgFile;
@@ -64,13 +65,23 @@ class TGroundHandle {
 
  private:
   struct TGroundTile;
-  // Fills the decode buffer with the tile's pixels: the part inside the picture decoded, the rest 0.
+  // Fills the decode buffer with the tile's pixels: the part inside the picture decoded (taken from the
+  // decoded band, which is decoded anew round the tile when it does not hold it), the rest 0.
   void DecodeTile(int32_t column, int32_t row);
+  // Decodes the rectangle of the picture into the band; an empty band when it cannot.
+  void DecodeBand(const TRect& band);
+  // The part of a tile inside the picture, and whether a tile of the view is drawn at all.
+  TRect TileInside(int32_t column, int32_t row) const;
+  bool TileShown(int32_t column, int32_t row) const;
 
   Tqo_CacheArray cache_;
   std::vector<std::unique_ptr<TGroundTile>> tiles_;
   std::vector<std::unique_ptr<Tqo_MrgFile>> archives_;  // "Pic\SceneBG.mrg" .. "Pic\SceneBG14.mrg"
   std::vector<uint8_t> buffer_;
-  std::vector<uint8_t> scratch_;
+  // The last rectangle of the picture decoded, its rows (bandStride_ bytes apart) and channels.
+  std::vector<uint8_t> bandPixels_;
+  TRect band_{};
+  size_t bandStride_ = 0;
+  size_t bandChannels_ = 0;
   std::unique_ptr<TIJL_JpgToBmp> decoder_;
 };

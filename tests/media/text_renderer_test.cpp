@@ -534,8 +534,22 @@ class TextPictureTest : public TextRendererTest {
     for (int32_t y = 0; y < s.Height(); ++y) pixels.insert(pixels.end(), s.Row(y), s.Row(y) + s.Width());
     return {pixels, next};
   }
+  // The same onto a memory picture of many colours (the back colour and 0 among them), for the sizes
+  // drawn onto pictures (small and large).
+  std::pair<std::vector<uint16_t>, int32_t> DrawnOnPicture(const KeyedText& t) {
+    Tqo_PlainPic picture;
+    picture.SetSize(70, 40);
+    for (int32_t i = 0; i < 70 * 40; ++i)
+      picture.pixels[i] = static_cast<uint16_t>(i % 7 == 0 ? t.back : i * 37);
+    const int32_t next =
+        t.size == 0
+            ? R().DrawTextOnPicture(t.x, t.y, t.style, T, t.back, t.wrap, 18, t.text, picture, true)
+            : R().DrawLargeTextOnPicture(t.x, t.y, t.style, T, t.back, t.wrap, 26, t.text, picture, true);
+    return {std::vector<uint16_t>(picture.pixels, picture.pixels + 70 * 40), next};
+  }
   // Draws the text twice through its kept picture (once putting it together, once from the kept one)
-  // and once glyph by glyph, and expects the same pixels and the same result every time.
+  // and once glyph by glyph, and expects the same pixels and the same result every time: onto a
+  // surface, and for the small and large sizes onto a memory picture.
   void ExpectSameAsGlyphByGlyph(const KeyedText& t, const std::string& what) {
     const auto made = Drawn(t);
     const auto kept = Drawn(t);
@@ -544,6 +558,14 @@ class TextPictureTest : public TextRendererTest {
     R().SetTextPictureBudget(kTextPictureBudgetBytes);
     EXPECT_EQ(made, glyphs) << what << ": put together";
     EXPECT_EQ(kept, glyphs) << what << ": kept";
+    if (t.size == 1) return;
+    const auto madeOnPicture = DrawnOnPicture(t);
+    const auto keptOnPicture = DrawnOnPicture(t);
+    R().SetTextPictureBudget(0);
+    const auto glyphsOnPicture = DrawnOnPicture(t);
+    R().SetTextPictureBudget(kTextPictureBudgetBytes);
+    EXPECT_EQ(madeOnPicture, glyphsOnPicture) << what << ": put together onto a picture";
+    EXPECT_EQ(keptOnPicture, glyphsOnPicture) << what << ": kept, onto a picture";
   }
 };
 
@@ -604,6 +626,41 @@ TEST_F(TextPictureTest, KeptPicturesStayWithinTheirBudget) {
   EXPECT_EQ(R().TextPictureCount(), 0u);
   Drawn(text);
   EXPECT_EQ(R().TextPictureCount(), 0u) << "no budget, nothing kept";
+}
+
+// Texts found again through the renderer's notes: many texts at once (more than share a note slot), the
+// same bytes rewritten in place, and every kept picture dropped in between.
+TEST_F(TextPictureTest, TextsFoundThroughTheirNotesDrawWhatGlyphByGlyphDrawingDraws) {
+  KeyedText text{0, 3, 2, 0, 0, 200, "AB"};
+  for (int32_t round = 0; round < 2; ++round) {
+    for (int32_t i = 0; i < 3000; ++i) {
+      text.text = Format("A%dB", i);
+      Drawn(text);
+    }
+    text.text = "A7B";
+    ExpectSameAsGlyphByGlyph(text, "a text among many");
+    text.text[1] = '8';  // the same bytes in memory, another text
+    ExpectSameAsGlyphByGlyph(text, "rewritten in place");
+  }
+}
+
+TEST(TextPictureHandleTest, AHandleFindsItsBlockUntilTheCacheDropsOne) {
+  TTextPictures cache;
+  cache.SetBudget(1 << 20);
+  const uint16_t pixels[4] = {1, 2, 3, 4};
+  TPixelCacheHandle a, b, again;
+  ASSERT_NE(cache.Store("a", pixels, 2, 2, &a), nullptr);
+  ASSERT_NE(cache.Store("b", pixels, 2, 2, &b), nullptr);
+  EXPECT_EQ(cache.Find(a), cache.Find(std::string("a")));
+  EXPECT_EQ(cache.Find(TPixelCacheHandle{}), nullptr);
+  cache.SetBudget(TTextPictures::CostOf(2, 2));  // "b", used longer ago, is dropped
+  EXPECT_EQ(cache.Count(), 1u);
+  EXPECT_EQ(cache.Find(a), nullptr) << "a handle given before a drop is no longer good";
+  EXPECT_EQ(cache.Find(b), nullptr);
+  ASSERT_NE(cache.Find(std::string("a"), &again), nullptr);
+  EXPECT_EQ(cache.Find(again)->pixels[3], 4);
+  cache.Clear();
+  EXPECT_EQ(cache.Find(again), nullptr);
 }
 
 TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {

@@ -51,9 +51,12 @@ void DrawBubbleBackdrop(TDirectDrawSurface& target, const TRect& rect) {
     if (y >= r.Top && y < r.Bottom)
       std::fill(target.Row(y) + r.Left, target.Row(y) + r.Right, kBubbleFrameColour);
   }
+  const int32_t pitch = target.Pitch();
   for (const int32_t x : {rect.Left, rect.Right - 1}) {
     if (x < r.Left || x >= r.Right) continue;
-    for (int32_t y = r.Top; y < r.Bottom; ++y) target.Row(y)[x] = kBubbleFrameColour;
+    auto* at = reinterpret_cast<uint8_t*>(target.Row(r.Top) + x);
+    for (int32_t y = r.Top; y < r.Bottom; ++y, at += pitch)
+      *reinterpret_cast<uint16_t*>(at) = kBubbleFrameColour;
   }
 }
 

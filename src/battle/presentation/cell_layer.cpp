@@ -146,6 +146,8 @@ class CellLayer {
  public:
   CellLayer(TQM_Fight& fight, TMyImage& chip, const TCellLayerFacts& facts, const TBattlePainter& painter)
       : fight_(fight), chip_(chip), facts_(facts), painter_(painter), own_(fight.CampOne[0]) {}
+  CellLayer(const CellLayer&) = delete;
+  CellLayer& operator=(const CellLayer&) = delete;
 
   void Draw() {
     const int32_t last = std::min<int32_t>(fight_.GridSize, kGridLimit);
@@ -163,12 +165,19 @@ class CellLayer {
     chip_.DrawCell(0, column, 0, sheetY, kMarkWidth, kMarkHeight, x, y, true, 0);
   }
   void Art(int32_t number, int32_t frame, int32_t x, int32_t y) {
-    if (TMyImage* art = ArtPicture(number))
+    if (TMyImage* art = KeptArtPicture(number))
       art->DrawCell(0, frame, 0, 0, kMarkWidth, kMarkHeight, x, y, true, 0);
   }
   int32_t ArtFrame(int32_t number) {
-    const TMyImage* art = ArtPicture(number);
+    const TMyImage* art = KeptArtPicture(number);
     return art != nullptr ? art->FrameCounter : 0;
+  }
+  // The art pictures are looked up by name once per layer drawn, not once per cell.
+  TMyImage* KeptArtPicture(int32_t number) {
+    if (!Within(number, 1, 6)) return nullptr;
+    ArtSlot& slot = arts_[static_cast<size_t>(number - 1)];
+    if (!slot.found) slot = ArtSlot{ArtPicture(number), true};
+    return slot.picture;
   }
   void Text(int32_t x, int32_t y, const std::string& text) {
     if (painter_.text) painter_.text(x, y, text, kColourWhite);
@@ -264,6 +273,11 @@ class CellLayer {
   const TBattlePainter& painter_;
   const Human& own_;
   bool twelveLoaded_ = false;
+  struct ArtSlot {
+    TMyImage* picture = nullptr;
+    bool found = false;
+  };
+  std::array<ArtSlot, 6> arts_{};
 };
 
 // An item's name centred over the cell, yellow.
