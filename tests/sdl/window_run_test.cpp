@@ -238,6 +238,25 @@ class SdlWindowRunTest : public ClientRunTest {
         5000);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
+  // Types `text` into the editor under (x, y) until it shows there: a click into the editor, the wait for
+  // its caret, the keys, then the wait for the text (more points than the caret's changed). On a loaded
+  // machine a key sent just as the focus moves can be lost, so an editor still empty is tried again.
+  bool TypeIntoEditor(int32_t x, int32_t y, const int32_t (&area)[4], const std::string& text) {
+    constexpr int32_t kTextPoints = 40;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ClickIntoEditor(x, y, area);
+      // The editor with its caret and nothing typed: the text must change more than the caret does.
+      const Picture565 before = x_->Grab(window_);
+      Type(text);
+      const Picture565 after = WaitForPicture(
+          [&](const Picture565& p) {
+            return DifferingPoints(p, before, area[0], area[1], area[2], area[3]) > kTextPoints;
+          },
+          5000);
+      if (DifferingPoints(after, before, area[0], area[1], area[2], area[3]) > kTextPoints) return true;
+    }
+    return false;
+  }
   // Keys and typed text go to the window that has the keyboard's focus: the window takes it first.
   void Key(const std::string& keys) {
     EXPECT_EQ(Xdo({"windowfocus", "--sync", std::to_string(window_), "key", "--delay", "40", keys}), 0);
@@ -362,9 +381,11 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
   const Picture565 login = WaitForPicture(loginShown, 15000);
   if (!loginShown(login)) WritePicture565(login, "sdl-login.bmp");
   ASSERT_TRUE(loginShown(login)) << "no login window (picture in sdl-login.bmp)";
-  ClickIntoEditor(kPasswordX, kPasswordY, kPasswordEditor);
-  Type(kPassword);
+  ASSERT_TRUE(TypeIntoEditor(kPasswordX, kPasswordY, kPasswordEditor, kPassword))
+      << "the password never showed";
+  // Enter logs in; a key lost on a loaded machine is pressed once more.
   Key("Return");
+  if (!WaitForMessages("01 00", 1, 8000)) Key("Return");
   if (!WaitForMessages("72", 2, 30000)) {
     WritePicture565(x_->Grab(window_), "sdl-world.bmp");
     FAIL() << "no world entered (picture in sdl-world.bmp): " << ::testing::PrintToString(Received());
@@ -398,8 +419,7 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
                                                Le16(kDemoOwnX + kWalkX - 400) + Le16(kDemoOwnY)));
 
   // The chat line typed into the chat editor and sent with Enter: the server records its bytes.
-  ClickIntoEditor(kChatX, kChatY, kChatEditor);
-  Type(kChatText);
+  ASSERT_TRUE(TypeIntoEditor(kChatX, kChatY, kChatEditor, kChatText)) << "the chat line never showed";
   Key("Return");
   EXPECT_TRUE(WaitForMessages(chatLine, 1, 10000)) << ::testing::PrintToString(Received());
 
