@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "battle/arts/picture_cache.h"
 #include "common/day_login_table.h"
 #include "common/dirty_words.h"
@@ -264,6 +266,10 @@ void TForm1::CloseRequested() {
 bool TForm1::ScriptedConditionHolds(const std::string& name) {
   if (name == "box") return qo_MessageForm != nullptr && qo_MessageForm->visible;
   if (name == "link-gone") return linkWasUp_ && (qo_Commute == nullptr || !qo_Commute->Connected);
+  if (name == "team") {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr && own->Team != nullptr;
+  }
   return false;
 }
 

@@ -44,8 +44,9 @@ TEST_F(ClientRunTest, ThePartyListMakesTheOwnTeamAndAClickSendsTheMembersPlace) 
   scenario += "expect-type 46\nwait 300\n" + EndOfLogin();
   const int32_t x = kTeamRunTargetX + kTeamRunOffsetX;
   const int32_t y = kTeamRunTargetY + kTeamRunOffsetY;
-  const std::string input =
-      Format("%d move %d %d; %d click %d %d", kTeamRunClickTick - 2, x, y, kTeamRunClickTick, x, y);
+  // The click waits for the team the party list makes (the server's messages may come after the tick).
+  const std::string input = Format("6 wait team; %d move %d %d; %d click %d %d", kTeamRunClickTick - 2, x, y,
+                                   kTeamRunClickTick, x, y);
   const std::vector<std::string> received = RunLoggedIn(scenario, input);
 
   std::vector<std::string> places;
