@@ -3,35 +3,19 @@
 // while the character has no safe box, as the live lists' world reads it. The service page's
 // "丹药时效显示" opens the list of running effects in its own frame.
 #include "e2e/client_run_fixture.h"
+#include "e2e/command_window_positions.h"
 
 #include "support/picture_entries.h"
 
 namespace {
 
-// The command window opens from right-edge button 4; its action tab, then the porter command: the 25th
-// button of the action page, row 3 (the bottom row at 298), column 0.
-constexpr int32_t kListRunCommandsX = 756 + 22;
-constexpr int32_t kListRunCommandsY = 183 + 30;
-constexpr int32_t kListRunActionTabX = 150 + 83 + 50 + 28;
-constexpr int32_t kListRunActionTabY = 30 + 153 + 10;
-constexpr int32_t kListRunPorterX = 150 + 85 + 18;
-constexpr int32_t kListRunPorterY = 30 + 298 + 18;
-// The porter list stands at (300, 200), 194 wide: its rows centred, from 56 and 30 apart; the second is
-// the safe box.
-constexpr int32_t kListRunSafeBoxRowX = 300 + 194 / 2;
-constexpr int32_t kListRunSafeBoxRowY = 200 + 56 + 30 + 8;
-
-std::string ListRunStep(int32_t tick, const char* action, int32_t x, int32_t y) {
-  return std::to_string(tick) + " " + action + " " + std::to_string(x) + " " + std::to_string(y);
-}
-
 // From tick 400: the command window opened, the tab at (tabX, tabY) chosen and the button at (x, y)
 // pressed.
 std::string ListRunCommandClicks(int32_t tabX, int32_t tabY, int32_t x, int32_t y) {
-  return ListRunStep(400, "move", kListRunCommandsX, kListRunCommandsY) + "; " +
-         ListRunStep(402, "click", kListRunCommandsX, kListRunCommandsY) + "; " +
-         ListRunStep(420, "move", tabX, tabY) + "; " + ListRunStep(422, "click", tabX, tabY) + "; " +
-         ListRunStep(440, "move", x, y) + "; " + ListRunStep(442, "click", x, y);
+  return InputStep(400, "move", kCommandsButtonX, kCommandsButtonY) + "; " +
+         InputStep(402, "click", kCommandsButtonX, kCommandsButtonY) + "; " +
+         InputStep(420, "move", tabX, tabY) + "; " + InputStep(422, "click", tabX, tabY) + "; " +
+         InputStep(440, "move", x, y) + "; " + InputStep(442, "click", x, y);
 }
 
 TEST_F(ClientRunTest, ThePorterCommandShowsItsListWhoseSafeBoxRowRefusesWithoutASafeBox) {
@@ -43,10 +27,9 @@ TEST_F(ClientRunTest, ThePorterCommandShowsItsListWhoseSafeBoxRowRefusesWithoutA
                     {"tab005s", MakeSolidStrip16Entry(56, 20, 3)}});
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += "await 9E 25\nwait 400\n" + EndOfLogin();
-  const std::string input =
-      ListRunCommandClicks(kListRunActionTabX, kListRunActionTabY, kListRunPorterX, kListRunPorterY) + "; " +
-      ListRunStep(480, "move", kListRunSafeBoxRowX, kListRunSafeBoxRowY) + "; " +
-      ListRunStep(482, "click", kListRunSafeBoxRowX, kListRunSafeBoxRowY);
+  const std::string input = ListRunCommandClicks(kActionTabX, kActionTabY, kPorterCommandX, kPorterCommandY) +
+                            "; " + InputStep(480, "move", kPorterSafeBoxRowX, kPorterSafeBoxRowY) + "; " +
+                            InputStep(482, "click", kPorterSafeBoxRowX, kPorterSafeBoxRowY);
   const std::vector<std::string> received =
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
 
@@ -60,9 +43,9 @@ TEST_F(ClientRunTest, ThePorterCommandShowsItsListWhoseSafeBoxRowRefusesWithoutA
 
 // The service tab (the sixth) and its 25th button, "丹药时效显示": row 3, column 0.
 constexpr int32_t kListRunServiceTabX = 150 + 83 + 5 * 50 + 28;
-constexpr int32_t kListRunServiceTabY = kListRunActionTabY;
-constexpr int32_t kListRunEffectsX = kListRunPorterX;
-constexpr int32_t kListRunEffectsY = kListRunPorterY;
+constexpr int32_t kListRunServiceTabY = kActionTabY;
+constexpr int32_t kListRunEffectsX = kPorterCommandX;
+constexpr int32_t kListRunEffectsY = kPorterCommandY;
 constexpr uint16_t kListRunEffectsFrame = 0x7C1F;
 
 TEST_F(ClientRunTest, TheEffectTimeCommandOpensTheListOfRunningEffectsInItsFrame) {
@@ -79,7 +62,7 @@ TEST_F(ClientRunTest, TheEffectTimeCommandOpensTheListOfRunningEffectsInItsFrame
   const std::string scenario = LoginScenarioText(values) + "await 72\nawait-close\n";
   const std::string input =
       ListRunCommandClicks(kListRunServiceTabX, kListRunServiceTabY, kListRunEffectsX, kListRunEffectsY) +
-      "; " + ListRunStep(460, "move", 700, 500);
+      "; " + InputStep(460, "move", 700, 500);
   const std::string picture = out / "effects.bmp";
   RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "12000", "--save-picture", picture});
 

@@ -3,6 +3,7 @@
 // row takes the porter to the safe box instead of refusing; the storage window then opens for the
 // porter, and a click on an item of the bags asks the server for its storage (153/39).
 #include "e2e/client_run_fixture.h"
+#include "e2e/command_window_positions.h"
 
 #include "support/byte_builder.h"
 #include "support/item_file_writer.h"
@@ -10,18 +11,6 @@
 
 namespace {
 
-// The command window opens from right-edge button 4; its action tab, then the porter command: the 25th
-// button of the action page, row 3 (the bottom row at 298), column 0.
-constexpr int32_t kPorterRunCommandsX = 756 + 22;
-constexpr int32_t kPorterRunCommandsY = 183 + 30;
-constexpr int32_t kPorterRunActionTabX = 150 + 83 + 50 + 28;
-constexpr int32_t kPorterRunActionTabY = 30 + 153 + 10;
-constexpr int32_t kPorterRunPorterX = 150 + 85 + 18;
-constexpr int32_t kPorterRunPorterY = 30 + 298 + 18;
-// The porter list stands at (300, 200), 194 wide: its rows centred, from 56 and 30 apart; the second is
-// the safe box.
-constexpr int32_t kPorterRunSafeBoxRowX = 300 + 194 / 2;
-constexpr int32_t kPorterRunSafeBoxRowY = 200 + 56 + 30 + 8;
 // The storage window stands at (150, 30); bag cell (0, 0) at (79, 162), 36 x 36.
 constexpr int32_t kPorterRunCellX = 150 + 79 + 18;
 constexpr int32_t kPorterRunCellY = 30 + 162 + 18;
@@ -46,10 +35,10 @@ TEST_F(ClientRunTest, TheSafeBoxTheServerReportsLetsThePorterListTakeItemsThere)
   scenario += "send 188 2C\n";
   scenario += "await 9E 25\n";
   scenario += "await 99 27 " + gemWord + " 00 00 04\nwait 200\n" + EndOfLogin();
-  const std::string input = InputClick(400, kPorterRunCommandsX, kPorterRunCommandsY) + "; " +
-                            InputClick(420, kPorterRunActionTabX, kPorterRunActionTabY) + "; " +
-                            InputClick(440, kPorterRunPorterX, kPorterRunPorterY) + "; " +
-                            InputClick(480, kPorterRunSafeBoxRowX, kPorterRunSafeBoxRowY) + "; " +
+  const std::string input = InputClick(400, kCommandsButtonX, kCommandsButtonY) + "; " +
+                            InputClick(420, kActionTabX, kActionTabY) + "; " +
+                            InputClick(440, kPorterCommandX, kPorterCommandY) + "; " +
+                            InputClick(480, kPorterSafeBoxRowX, kPorterSafeBoxRowY) + "; " +
                             InputClick(560, kPorterRunCellX, kPorterRunCellY);
   const std::vector<std::string> received =
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
