@@ -170,6 +170,26 @@ void BM_KeyedPaste(benchmark::State& state) {
   SetPixels(state, int64_t{src.width} * src.height);
 }
 
+// The sprite with the key in runs, placed where its first destination row starts on a 64-byte line
+// (near x = 300, y = 200): every vector then loads and stores within one cache line, as the source's do.
+// Beside BM_KeyedPaste/0/0 it shows what a placement that splits the destination's vectors costs.
+void BM_KeyedPasteLineAligned(benchmark::State& state) {
+  Pictures& p = Pics();
+  const Tqo_PlainPic& src = p.spriteRuns;
+  int32_t y = 200, x = 300;
+  while (reinterpret_cast<uintptr_t>(p.canvas.Row(y) + x) % 64 != 0) --x;
+  std::fill_n(p.canvas.pixels, kW * kH, 0x1111);
+  std::vector<uint16_t> ref = CanvasPixels();
+  RefPaste(ref, src, x, y, true, 0);
+  p.canvas.PastePicture(x, y, src, true);
+  Check(state, CanvasPixels() == ref);
+  for (auto _ : state) {
+    p.canvas.PastePicture(x, y, src, true);
+    benchmark::ClobberMemory();
+  }
+  SetPixels(state, int64_t{src.width} * src.height);
+}
+
 void BM_KeyedHalfBlendFrame(benchmark::State& state) {
   Pictures& p = Pics();
   std::copy_n(p.background.pixels, kW * kH, p.canvas.pixels);
@@ -298,6 +318,7 @@ void BM_ComposeWorldFrame(benchmark::State& state) {
 BENCHMARK(BM_Memcpy)->Arg(kW* kH)->Arg(kSprite* kSprite);
 BENCHMARK(BM_OpaqueCopyFrame);
 BENCHMARK(BM_KeyedPaste)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
+BENCHMARK(BM_KeyedPasteLineAligned);
 BENCHMARK(BM_SdlKeyedBlit)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_KeyedHalfBlendFrame);
 BENCHMARK(BM_LightMapFrame);
@@ -360,7 +381,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, s] : t) {
     if (name.find("Compose") != std::string::npos) continue;
     size_t slash = name.find('/');
-    bool sprite = name == memSprite || name.find("/0/") != std::string::npos ||
+    bool sprite = name == memSprite || name == "BM_KeyedPasteLineAligned" ||
+                  name.find("/0/") != std::string::npos ||
                   (slash != std::string::npos && name.compare(slash, 3, "/0/") == 0);
     double pixels = sprite ? kSprite * kSprite : kW * kH;
     std::printf("  %-34s %10.0f\n", name.c_str(), pixels / s / 1e6);
@@ -389,6 +411,10 @@ int main(int argc, char** argv) {
     PrintRatio((what + ": SDL keyed blit time / ours (runs)").c_str(), r, ">= 5", r >= 5);
     r = t[sdlRandom] / t[random];
     PrintRatio((what + ": SDL keyed blit time / ours (random)").c_str(), r, ">= 5", r >= 5);
+  }
+  if (has({memSprite, "BM_KeyedPasteLineAligned"})) {
+    double r = t[memSprite] / t["BM_KeyedPasteLineAligned"];
+    PrintRatio("keyed sprite paste (runs, line-aligned) / memcpy", r, ">= 0.75", r >= 0.75);
   }
   if (has({memFrame, "BM_KeyedHalfBlendFrame"})) {
     double r = t[memFrame] / t["BM_KeyedHalfBlendFrame"];

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>  // std::in_range, used by common/errors.h
 
 #include "common/errors.h"
@@ -62,11 +63,21 @@ int32_t Tqo_MemSur::BufferBytes(int32_t w, int32_t h) {
   return CheckedAdd(CheckedMul(CheckedMul(w, h), int32_t{2}), int32_t{8});
 }
 
+namespace {
+constexpr size_t kPixelLineBytes = 64;
+}  // namespace
+
+void Tqo_MemSur::TLineAlignedFree::operator()(uint16_t* p) const {
+  ::operator delete[](p, std::align_val_t{kPixelLineBytes});
+}
+
 void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
   ReleasePixels();
   if (newWidth < 0 || newHeight < 0) throw ERangeError();
   int32_t bytes = BufferBytes(newWidth, newHeight);
-  buffer_ = std::make_unique<uint16_t[]>(static_cast<size_t>(bytes) / 2);
+  void* memory = ::operator new[](static_cast<size_t>(bytes), std::align_val_t{kPixelLineBytes});
+  std::memset(memory, 0, static_cast<size_t>(bytes));
+  buffer_.reset(static_cast<uint16_t*>(memory));
   pixels = buffer_.get();
   ownsPixels = true;
   width = newWidth;

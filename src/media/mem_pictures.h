@@ -45,7 +45,9 @@ class Tqo_MemSur {
  protected:
   // 2 × width × height + 8, the bytes of a buffer; EIntOverflow when it or the pitch leaves int32.
   static int32_t BufferBytes(int32_t w, int32_t h);
-  // Frees an owned buffer and allocates a new one for the size (pitch 2 × width; contents zero).
+  // Frees an owned buffer and allocates a new one for the size (pitch 2 × width; contents zero), its
+  // first pixel on a 64-byte cache line: a picture and a frame whose rows start on lines load and store
+  // whole vectors without splitting them across two lines.
   // A negative size raises ERangeError, a byte count beyond int32 EIntOverflow; the picture is then
   // empty.
   void AllocatePixelBuffer(int32_t newWidth, int32_t newHeight);
@@ -53,7 +55,10 @@ class Tqo_MemSur {
   void ReleasePixels();
 
  private:
-  std::unique_ptr<uint16_t[]> buffer_;
+  struct TLineAlignedFree {
+    void operator()(uint16_t* p) const;
+  };
+  std::unique_ptr<uint16_t[], TLineAlignedFree> buffer_;
 };
 
 class Tqo_PlainPic : public Tqo_MemSur {
