@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -333,5 +334,23 @@ class TCommandFamilies {
   void StartBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
   // The own person stops and the attack on `id` is asked first.
   void AskAttack(int32_t id, const std::string& question);
-  bool OrgRequestTooSoon(uint32_t gapMs) const;
 };
+
+// --- A family's own case table: the commands first..last (inclusive) run `run`, one function for each
+// command or close group of commands.
+struct TFamilyCommandCase {
+  int32_t first;
+  int32_t last;
+  void (*run)(TCommandFamilies& families, int32_t command);
+};
+
+// Runs the first row that holds `command`; false when none does.
+inline bool RunFamilyCase(std::span<const TFamilyCommandCase> cases, TCommandFamilies& families,
+                          int32_t command) {
+  for (const TFamilyCommandCase& entry : cases) {
+    if (command < entry.first || command > entry.last) continue;
+    entry.run(families, command);
+    return true;
+  }
+  return false;
+}

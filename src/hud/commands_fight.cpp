@@ -1,13 +1,17 @@
-// The fight, team and person-targeted commands of the command menu (2000..2027, 3004, 3005, the emotes,
-// 8004), the target clicks they arm, and the answers to the server's team and challenge questions.
+// The fight, team and person-targeted commands of the command menu (2000..2015, 2020, 2021, 2027, 3004,
+// the emotes, 8004), the target clicks they arm, and the answers to the server's team and challenge
+// questions.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/ranges.h"
 #include "hud/command_menu.h"
+#include "hud/command_numbers.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 
@@ -21,8 +25,6 @@ struct TIdRange {
 bool InRanges(int32_t value, std::span<const TIdRange> ranges) {
   return InAnyRange(value, ranges);
 }
-
-// The scene sets the fight commands test.
 constexpr TIdRange kContestScenes[] = {{64, 64}, {1744, 1744}, {1755, 1755}};
 constexpr TIdRange kRestrictedScenes[] = {
     {1206, 1206}, {2106, 2106}, {2206, 2206}, {2446, 2446}, {2505, 2505}, {3102, 3102},  {4103, 4103},
@@ -156,6 +158,326 @@ void Send(void (Tqo_MsgSender::*builder)()) {
   if (qo_MsgSender != nullptr) (qo_MsgSender->*builder)();
 }
 
+// The cursor kinds the commands arm: each names the click its handler waits for.
+constexpr int32_t kChallengeCursor = 1;
+constexpr int32_t kAttackCursor = 2;   // the fight cursor while Ctrl is held
+constexpr int32_t kPickCursor = 6;     // a person or NPC for evaluation, joining, recruiting and the like
+constexpr int32_t kPartnerCursor = 7;  // the bond and the emotes
+constexpr int32_t kFightCursor = 10;
+constexpr int32_t kWatchCursor = 12;
+constexpr int32_t kMultiJoinCursor = 31;
+constexpr int32_t kBowlCursor = 45;  // begging and alms, with the bowl's shape as system cursor 45
+constexpr int32_t kSetSailCursor = 49;
+constexpr int32_t kSparCardCursor = 105;  // armed by item use with a spar card
+
+// The scene's own notice for a command (Tqo_SceneCtrl.ShowSceneNotice with these kinds).
+constexpr int32_t kTeamSceneNotice = 0;
+constexpr int32_t kFightSceneNotice = 1;
+constexpr int32_t kSparSceneNotice = 2;
+constexpr int32_t kTradeSceneNotice = 3;
+constexpr int32_t kCatchSceneNotice = 6;
+constexpr int32_t kChallengeSceneNotice = 7;
+
+constexpr uint32_t kHelpGapMs = 2001;  // a call for help waits more than 2000 ms
+constexpr int32_t kIntimidatingSchool = 32;
+constexpr int32_t kBeggingSchool = 26;
+constexpr int32_t kAlmsSchool = 10;
+constexpr int32_t kAffectionEdge = 149;  // the own person stands more than this inside every map edge
+
+// True (after its notice) when the own person may not start a fight now.
+bool CannotStartFight() {
+  TCommandWorld& world = CommandWorld();
+  if (world.CanStartFight()) return false;
+  world.Notice(GB("目前无法攻击别人"));
+  return true;
+}
+
+// True (after its notice) while riding: teams are not made or changed on horseback.
+bool RidingRefusesTeam() {
+  TCommandWorld& world = CommandWorld();
+  if (!world.Riding()) return false;
+  world.Notice(GB("骑马不可组队"));
+  return true;
+}
+
+// True (after its notice) when the own person does not lead its team.
+bool NotTeamLeader() {
+  TCommandWorld& world = CommandWorld();
+  if (world.TeamLeader()) return false;
+  world.Notice(GB("你不是队长"));
+  return true;
+}
+
+// True (after the notice that names the school) when the own person is not of `school`; `notice` holds
+// one %s for the school's name.
+bool NotOfSchool(int32_t school, const std::string& notice) {
+  TCommandWorld& world = CommandWorld();
+  if (world.SchoolId() == school) return false;
+  world.Notice(Format(notice.c_str(), world.SchoolName(school).c_str()));
+  return true;
+}
+
+// True (after its notice) when a peace item keeps a fighter with too little combat experience back.
+bool PeaceItemRefuses() {
+  TCommandWorld& world = CommandWorld();
+  for (const TPeaceItem& peace : kPeaceItems) {
+    if (!world.HoldsItem(peace.item) || world.CombatExperience() >= peace.experienceLimit) continue;
+    const std::string name = world.ItemName(peace.item);
+    world.Notice(Format(GB("你身上有%s 无法攻击别人").c_str(), name.c_str()));
+    return true;
+  }
+  return false;
+}
+
+// --- Fights: each command tests the scene sets and the own state, then arms the click that picks the
+// opponent (AttackTargetClicked, ChallengeTargetClicked, FightTargetClicked) or opens the spar choice.
+
+void FightCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (GuardId() || RefusedByScene(kFightRefusals) || world.ShowSceneNotice(kFightSceneNotice)) return;
+  if (CannotStartFight()) return;
+  if (world.GhostShip()) {
+    world.Notice(GB("幽灵船不能肉搏"));
+    return;
+  }
+  if (PeaceItemRefuses()) return;
+  world.ArmTarget(kFightCursor, [&form] { form.AttackTargetClicked(); });
+}
+
+void ChallengeCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (GuardId() || RefusedByScene(kChallengeRefusals) || CannotStartFight()) return;
+  if (!world.ShowSceneNotice(kChallengeSceneNotice))
+    world.ArmTarget(kChallengeCursor, [&form] { form.ChallengeTargetClicked(); });
+}
+
+void SparCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (RefusedByScene(kSparRefusals) || world.ShowSceneNotice(kSparSceneNotice) || GuardId()) return;
+  world.OpenFamilyWindow(TFamilyWindow::SparChoice, 0);
+}
+
+// Joining a fight on one side (2006) or on several (2005).
+void JoinCommand(TCommandFamilies& form, int32_t command) {
+  if (OwnIdReserved()) return;
+  const bool several = command == kCmdMultiJoin;
+  if (RefusedByScene(several ? std::span<const TSceneRefusal>(kMultiJoinRefusals)
+                             : std::span<const TSceneRefusal>(kJoinRefusals)))
+    return;
+  CommandWorld().ArmTarget(several ? kMultiJoinCursor : kPickCursor, [&form] { form.FightTargetClicked(); });
+}
+
+// Staff ids up to 400 may watch inside halls and homes.
+void WatchCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (world.OwnPersonId() > 400 && RefusedByScene(kWatchRefusals)) return;
+  if (RefusedByScene(kRestrictedOnly)) return;
+  world.ArmTarget(kWatchCursor, [&form] { form.FightTargetClicked(); });
+}
+
+void CatchPublicEnemyCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (GuardId() || RefusedByScene(kCatchRefusals) || CannotStartFight()) return;
+  if (!world.ShowSceneNotice(kCatchSceneNotice)) world.ArmPublicEnemy();
+}
+
+// The viewers of the map view hear the call, at most once in 2000 ms.
+void CallForHelpCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved()) return;
+  if (!world.BattleRunning()) {
+    world.Notice(GB("非战斗中，不得执行本指令"));
+    return;
+  }
+  if (world.InTeam()) {
+    world.Notice(GB("组队无法求救"));
+    return;
+  }
+  const uint32_t now = world.Now();
+  if (now - form.lastHelpTick < kHelpGapMs) return;
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendViewerList(ViewerIds());
+  form.lastHelpTick = now;
+}
+
+// --- Teams.
+
+void FormTeamCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (RidingRefusesTeam() || RefusedByScene(kRestrictedOnly)) return;
+  if (InRanges(world.SceneNumber(), kHomeScenes) && world.TeamInSceneTable()) {
+    world.Notice(GB("玩家的家无法组队"));
+    return;
+  }
+  if (world.ShowSceneNotice(kTeamSceneNotice) || GuardId()) return;
+  if (world.InTeam()) {
+    world.Notice(GB("无法组队"));
+    return;
+  }
+  world.AskText(GB("请输入队伍名称"),
+                [&form](bool ok, const std::string& name) { form.PartyNameEntered(ok, name); });
+}
+
+void RecruitCommand(TCommandFamilies& form, int32_t) {
+  if (OwnIdReserved() || RidingRefusesTeam() || RefusedByScene(kRestrictedOnly) || NotTeamLeader()) return;
+  TCommandWorld& world = CommandWorld();
+  if (!world.ShowSceneNotice(kTeamSceneNotice))
+    world.ArmTarget(kPickCursor, [&form] { form.RecruitTargetClicked(); });
+}
+
+void ExpelCommand(TCommandFamilies& form, int32_t) {
+  if (OwnIdReserved() || RidingRefusesTeam() || NotTeamLeader()) return;
+  CommandWorld().ArmTarget(kPickCursor, [&form] { form.ExpelTargetClicked(); });
+}
+
+// The leader's leaving disbands the team.
+void LeaveTeamCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved() || world.DiceTableExists() || !world.InTeam()) return;
+  Send(world.TeamLeader() ? &Tqo_MsgSender::SendDisbandParty : &Tqo_MsgSender::SendLeaveParty);
+}
+
+// Not in scene mode 4 (the dice).
+void DisbandTeamCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader()) return;
+  Send(&Tqo_MsgSender::SendDisbandParty);
+}
+
+// --- Person- and NPC-targeted commands: each arms the click whose handler checks the target and sends.
+
+void EvaluateCommand(TCommandFamilies& form, int32_t) {
+  CommandWorld().ArmTarget(kPickCursor, [&form] { form.EvaluateTargetClicked(); });
+}
+
+void IntimidateCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved() || RefusedByScene(kIntimidateRefusals)) return;
+  if (world.SchoolId() != kIntimidatingSchool) {
+    world.Notice(GB("你不具备此项技能"));
+    return;
+  }
+  if (LowStaminaOrSpirit()) return;
+  if (world.InTeam()) {
+    world.Notice(GB("组队不能威吓"));
+    return;
+  }
+  world.ArmTarget(kPickCursor, [&form] { form.IntimidateTargetClicked(); });
+}
+
+// Begging and alms point with the bowl, whose shape becomes system cursor 45.
+void ArmBowl(std::function<void()> click) {
+  TCommandWorld& world = CommandWorld();
+  world.LoadCursorShape("cursor\\cur48_01.ani", kBowlCursor);
+  world.ArmTarget(kBowlCursor, std::move(click));
+}
+
+void BegCommand(TCommandFamilies& form, int32_t) {
+  if (OwnIdReserved() || NotOfSchool(kBeggingSchool, GB("你不是%s弟子,无法乞讨"))) return;
+  ArmBowl([&form] { form.BegTargetClicked(); });
+}
+
+void AlmsCommand(TCommandFamilies& form, int32_t) {
+  if (OwnIdReserved() || NotOfSchool(kAlmsSchool, GB("你不是%s弟子,无法化缘")) || LowStaminaOrSpirit())
+    return;
+  ArmBowl([&form] { form.AlmsTargetClicked(); });
+}
+
+void BondCommand(TCommandFamilies& form, int32_t) {
+  if (!OwnIdReserved()) CommandWorld().ArmTarget(kPartnerCursor, [&form] { form.BondTargetClicked(); });
+}
+
+// The emote number is kept for the click.
+void EmoteCommand(TCommandFamilies& form, int32_t command) {
+  form.emoteNumber = static_cast<uint8_t>(command - kCmdFirstEmote);
+  CommandWorld().ArmTarget(kPartnerCursor, [&form] { form.EmoteTargetClicked(); });
+}
+
+void SafeTradeCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (world.TradeLock()) return;
+  if (world.InContest()) {
+    world.Notice(GB("比赛中无法使用本指令"));
+    return;
+  }
+  if (!world.SafeTradeSwitch()) {
+    world.Notice(GB("请先打开安全交易开关"));
+    return;
+  }
+  if (!world.ShowSceneNotice(kTradeSceneNotice))
+    world.ArmTarget(kPickCursor, [&form] { form.SafeTradeTargetClicked(); });
+}
+
+// --- The own person's actions away from a target.
+
+// Ships leave only from the coast scenes (98xx).
+void SetSailCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (world.SceneNumber() / 100 != 98) return;
+  world.LoadCursorShape("cursor\\cur55_02.ani", kSetSailCursor);
+  world.ArmSetSail();
+}
+
+// True (after its notice) when the own state keeps affection back: a companion along, a conveyance, a
+// man short of stamina or a woman short of spirit, or a daze.
+bool AffectionRefused() {
+  TCommandWorld& world = CommandWorld();
+  const char* notice = nullptr;
+  if (world.ActionBlocker(2)) {
+    notice = "请勿携带非相关者";
+  } else if (world.ConveyanceNumber() != 0) {
+    notice = "目前状态，无法使用此指令";
+  } else if (world.Sex() == 1 && world.Stamina() < 50) {
+    notice = "精不足,无法使用";
+  } else if (world.Sex() == 2 && world.Spirit() < 50) {
+    notice = "神不足,无法使用";
+  } else if (world.Unconsciousness() >= 31) {
+    notice = "昏迷中......";
+  }
+  if (notice != nullptr) world.Notice(Utf8ToGb(notice));
+  return notice != nullptr;
+}
+
+// The server's answer to 163/13 arms the affection click (AffectionTargetClicked).
+void AffectionCommand(TCommandFamilies&, int32_t) {
+  if (AffectionRefused()) return;
+  TCommandWorld& world = CommandWorld();
+  const int32_t x = world.OwnX();
+  const int32_t y = world.OwnY();
+  const bool inside = x > kAffectionEdge && world.MapWidth() - x > kAffectionEdge && y > kAffectionEdge &&
+                      world.MapHeight() - y > kAffectionEdge;
+  if (!inside) {
+    world.Notice(GB("此位置不行"));
+    return;
+  }
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(13, {});
+}
+
+// The family's commands; the emotes leave 4023 to the general table.
+constexpr TFamilyCommandCase kFightRows[] = {
+    {kCmdFight, kCmdFight, FightCommand},
+    {kCmdEvaluate, kCmdEvaluate, EvaluateCommand},
+    {kCmdCallForHelp, kCmdCallForHelp, CallForHelpCommand},
+    {kCmdChallenge, kCmdChallenge, ChallengeCommand},
+    {kCmdSpar, kCmdSpar, SparCommand},
+    {kCmdMultiJoin, kCmdJoin, JoinCommand},
+    {kCmdWatch, kCmdWatch, WatchCommand},
+    {kCmdFormTeam, kCmdFormTeam, FormTeamCommand},
+    {kCmdRecruit, kCmdRecruit, RecruitCommand},
+    {kCmdExpel, kCmdExpel, ExpelCommand},
+    {kCmdLeaveTeam, kCmdLeaveTeam, LeaveTeamCommand},
+    {kCmdDisbandTeam, kCmdDisbandTeam, DisbandTeamCommand},
+    {kCmdIntimidate, kCmdIntimidate, IntimidateCommand},
+    {kCmdCatchPublicEnemy, kCmdCatchPublicEnemy, CatchPublicEnemyCommand},
+    {kCmdBeg, kCmdBeg, BegCommand},
+    {kCmdAlms, kCmdAlms, AlmsCommand},
+    {kCmdSetSail, kCmdSetSail, SetSailCommand},
+    {kCmdAffection, kCmdAffection, AffectionCommand},
+    {kCmdBond, kCmdBond, BondCommand},
+    {kCmdFirstEmote, kCmdSilentEmote - 1, EmoteCommand},
+    {kCmdSilentEmote + 1, kCmdLastEmote, EmoteCommand},
+    {kCmdSafeTrade, kCmdSafeTrade, SafeTradeCommand},
+};
+
 }  // namespace
 
 void TCommandFamilies::StartBattle(int32_t target, const TBattleKind& kind, int32_t group) {
@@ -166,224 +488,7 @@ void TCommandFamilies::StartBattle(int32_t target, const TBattleKind& kind, int3
 }
 
 bool TCommandFamilies::RunFightCommand(int32_t command) {
-  TCommandWorld& world = CommandWorld();
-  switch (command) {
-    case 2000: {
-      if (GuardId() || RefusedByScene(kFightRefusals) || world.ShowSceneNotice(1)) return true;
-      if (!world.CanStartFight()) {
-        world.Notice(GB("目前无法攻击别人"));
-        return true;
-      }
-      if (world.GhostShip()) {
-        world.Notice(GB("幽灵船不能肉搏"));
-        return true;
-      }
-      for (const TPeaceItem& peace : kPeaceItems) {
-        if (world.HoldsItem(peace.item) && world.CombatExperience() < peace.experienceLimit) {
-          const std::string name = world.ItemName(peace.item);
-          world.Notice(Format(GB("你身上有%s 无法攻击别人").c_str(), name.c_str()));
-          return true;
-        }
-      }
-      world.ArmTarget(10, [this] { AttackTargetClicked(); });
-      return true;
-    }
-    case 2001:
-      world.ArmTarget(6, [this] { EvaluateTargetClicked(); });
-      return true;
-    case 2002: {
-      if (OwnIdReserved()) return true;
-      if (!world.BattleRunning()) {
-        world.Notice(GB("非战斗中，不得执行本指令"));
-        return true;
-      }
-      if (world.InTeam()) {
-        world.Notice(GB("组队无法求救"));
-        return true;
-      }
-      const uint32_t now = world.Now();
-      if (now - lastHelpTick < 2001) return true;
-      if (qo_MsgSender != nullptr) qo_MsgSender->SendViewerList(ViewerIds());
-      lastHelpTick = now;
-      return true;
-    }
-    case 2003:
-      if (GuardId() || RefusedByScene(kChallengeRefusals)) return true;
-      if (!world.CanStartFight()) {
-        world.Notice(GB("目前无法攻击别人"));
-        return true;
-      }
-      if (!world.ShowSceneNotice(7)) world.ArmTarget(1, [this] { ChallengeTargetClicked(); });
-      return true;
-    case 2004:
-      if (RefusedByScene(kSparRefusals) || world.ShowSceneNotice(2) || GuardId()) return true;
-      world.OpenFamilyWindow(TFamilyWindow::SparChoice, 0);
-      return true;
-    case 2005:
-    case 2006:
-      if (OwnIdReserved()) return true;
-      if (RefusedByScene(command == 2005 ? std::span<const TSceneRefusal>(kMultiJoinRefusals)
-                                         : std::span<const TSceneRefusal>(kJoinRefusals)))
-        return true;
-      world.ArmTarget(command == 2005 ? 31 : 6, [this] { FightTargetClicked(); });
-      return true;
-    case 2007:
-      if (world.OwnPersonId() > 400 && RefusedByScene(kWatchRefusals)) return true;
-      if (RefusedByScene(kRestrictedOnly)) return true;
-      world.ArmTarget(12, [this] { FightTargetClicked(); });
-      return true;
-    case 2008:
-      if (world.Riding()) {
-        world.Notice(GB("骑马不可组队"));
-        return true;
-      }
-      if (RefusedByScene(kRestrictedOnly)) return true;
-      if (InRanges(world.SceneNumber(), kHomeScenes) && world.TeamInSceneTable()) {
-        world.Notice(GB("玩家的家无法组队"));
-        return true;
-      }
-      if (world.ShowSceneNotice(0) || GuardId()) return true;
-      if (world.InTeam()) {
-        world.Notice(GB("无法组队"));
-        return true;
-      }
-      world.AskText(GB("请输入队伍名称"),
-                    [this](bool ok, const std::string& name) { PartyNameEntered(ok, name); });
-      return true;
-    case 2009:
-      if (OwnIdReserved()) return true;
-      if (world.Riding()) {
-        world.Notice(GB("骑马不可组队"));
-        return true;
-      }
-      if (RefusedByScene(kRestrictedOnly)) return true;
-      if (!world.TeamLeader()) {
-        world.Notice(GB("你不是队长"));
-        return true;
-      }
-      if (!world.ShowSceneNotice(0)) world.ArmTarget(6, [this] { RecruitTargetClicked(); });
-      return true;
-    case 2010:
-      if (OwnIdReserved()) return true;
-      if (world.Riding()) {
-        world.Notice(GB("骑马不可组队"));
-      } else if (world.TeamLeader()) {
-        world.ArmTarget(6, [this] { ExpelTargetClicked(); });
-      } else {
-        world.Notice(GB("你不是队长"));
-      }
-      return true;
-    case 2011:
-      if (OwnIdReserved() || world.DiceTableExists() || !world.InTeam()) return true;
-      Send(world.TeamLeader() ? &Tqo_MsgSender::SendDisbandParty : &Tqo_MsgSender::SendLeaveParty);
-      return true;
-    case 2012:
-      if (OwnIdReserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader())
-        return true;
-      Send(&Tqo_MsgSender::SendDisbandParty);
-      return true;
-    case 2013:
-      if (OwnIdReserved() || RefusedByScene(kIntimidateRefusals)) return true;
-      if (world.SchoolId() != 32) {
-        world.Notice(GB("你不具备此项技能"));
-        return true;
-      }
-      if (LowStaminaOrSpirit()) return true;
-      if (world.InTeam()) {
-        world.Notice(GB("组队不能威吓"));
-        return true;
-      }
-      world.ArmTarget(6, [this] { IntimidateTargetClicked(); });
-      return true;
-    case 2014:
-      if (GuardId() || RefusedByScene(kCatchRefusals)) return true;
-      if (!world.CanStartFight()) {
-        world.Notice(GB("目前无法攻击别人"));
-        return true;
-      }
-      if (!world.ShowSceneNotice(6)) world.ArmPublicEnemy();
-      return true;
-    case 2021:
-      // Ships leave only from the coast scenes (98xx).
-      if (world.SceneNumber() / 100 == 98) {
-        world.LoadCursorShape("cursor\\cur55_02.ani", 49);
-        world.ArmSetSail();
-      }
-      return true;
-    case 2015:
-      if (OwnIdReserved()) return true;
-      if (world.SchoolId() != 26) {
-        world.Notice(Format(GB("你不是%s弟子,无法乞讨").c_str(), world.SchoolName(26).c_str()));
-        return true;
-      }
-      world.LoadCursorShape("cursor\\cur48_01.ani", 45);
-      world.ArmTarget(45, [this] { BegTargetClicked(); });
-      return true;
-    case 2020:
-      if (OwnIdReserved()) return true;
-      if (world.SchoolId() != 10) {
-        world.Notice(Format(GB("你不是%s弟子,无法化缘").c_str(), world.SchoolName(10).c_str()));
-        return true;
-      }
-      if (LowStaminaOrSpirit()) return true;
-      world.LoadCursorShape("cursor\\cur48_01.ani", 45);
-      world.ArmTarget(45, [this] { AlmsTargetClicked(); });
-      return true;
-    case 2027: {
-      if (world.ActionBlocker(2)) {
-        world.Notice(GB("请勿携带非相关者"));
-        return true;
-      }
-      if (world.ConveyanceNumber() != 0) {
-        world.Notice(GB("目前状态，无法使用此指令"));
-        return true;
-      }
-      if (world.Sex() == 1 && world.Stamina() < 50) {
-        world.Notice(GB("精不足,无法使用"));
-        return true;
-      }
-      if (world.Sex() == 2 && world.Spirit() < 50) {
-        world.Notice(GB("神不足,无法使用"));
-        return true;
-      }
-      if (world.Unconsciousness() >= 31) {
-        world.Notice(GB("昏迷中......"));
-        return true;
-      }
-      const int32_t x = world.OwnX();
-      const int32_t y = world.OwnY();
-      const bool inside = x > 149 && world.MapWidth() - x > 149 && y > 149 && world.MapHeight() - y > 149;
-      if (!inside) {
-        world.Notice(GB("此位置不行"));
-        return true;
-      }
-      if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(13, {});
-      return true;
-    }
-    case 3004:
-      if (!OwnIdReserved()) world.ArmTarget(7, [this] { BondTargetClicked(); });
-      return true;
-    case 8004:
-      if (world.TradeLock()) return true;
-      if (world.InContest()) {
-        world.Notice(GB("比赛中无法使用本指令"));
-        return true;
-      }
-      if (!world.SafeTradeSwitch()) {
-        world.Notice(GB("请先打开安全交易开关"));
-        return true;
-      }
-      if (!world.ShowSceneNotice(3)) world.ArmTarget(6, [this] { SafeTradeTargetClicked(); });
-      return true;
-    default:
-      break;
-  }
-  if (command >= 4000 && command <= 4025 && command != 4023) {
-    emoteNumber = static_cast<uint8_t>(command - 4000);
-    world.ArmTarget(7, [this] { EmoteTargetClicked(); });
-    return true;
-  }
-  return false;
+  return RunFamilyCase(kFightRows, *this, command);
 }
 
 namespace {
@@ -437,13 +542,13 @@ void TCommandFamilies::AttackTargetClicked() {
       const TTargetNpc& npc = target.npc;
       if (npc.id >= 60028 && npc.id <= 60063) return;
       if (npc.school != 0 && npc.school == world.SchoolId()) {
-        if (cursor != 2) return;
+        if (cursor != kAttackCursor) return;
         world.StopOwnPerson();
         world.AskOkCancel(GB("PK同门派NPC会有严重后果，确定要攻击吗？"), npc.group,
                           [this, tag = npc.group](bool ok) { NpcAttackConfirmed(ok, tag); });
         return;
       }
-      if (cursor != 2 && cursor != 10) return;
+      if (cursor != kAttackCursor && cursor != kFightCursor) return;
       if (!((npc.kind >= 10 && npc.kind <= 40) || (npc.kind >= 56 && npc.kind <= 64))) return;
       world.CancelCarry();
       if (npc.id < 10000) return;
@@ -460,7 +565,7 @@ void TCommandFamilies::AttackTargetClicked() {
       return;
     }
     case TTargetKind::Person: {
-      if (cursor != 2 || world.SecondRegionFlag()) return;
+      if (cursor != kAttackCursor || world.SecondRegionFlag()) return;
       const TTargetPerson& person = target.person;
       if (AttackRefused(IsEscortCart(person.escortCartKind), kInnScenes, kNoAttackScenes)) return;
       const int32_t id = person.fightTargetId;
@@ -506,19 +611,19 @@ void TCommandFamilies::NpcAttackConfirmed(bool ok, int32_t group) {
 
 void TCommandFamilies::FightTargetClicked() {
   switch (CommandWorld().CursorKind()) {
-    case 1:
+    case kChallengeCursor:
       ChallengeTargetClicked();
       break;
-    case 2:
+    case kAttackCursor:
       AttackTargetClicked();
       break;
-    case 6:
+    case kPickCursor:
       JoinTargetClicked();
       break;
-    case 12:
+    case kWatchCursor:
       WatchTargetClicked();
       break;
-    case 31:
+    case kMultiJoinCursor:
       MultiJoinTargetClicked();
       break;
     default:
@@ -580,7 +685,7 @@ void TCommandFamilies::SparTargetClicked() {
   }
   sparMode = 0;
   const std::string idBytes = Int32ToLeBytes(id);
-  if (world.CursorKind() != 105) {
+  if (world.CursorKind() != kSparCardCursor) {
     if (world.InTeam()) {
       if (!world.TeamLeader()) {
         world.Notice(GB("你不是队长"));
@@ -793,10 +898,15 @@ namespace {
 void RunFightCase(Tqo_CommandForm& form, int32_t command) {
   form.RunFightCommand(command);
 }
+// The commands the menu hands to the family: those of its rows but set sail, which has no button.
 constexpr TCommandCase kFightCases[] = {
-    {2000, 2015, RunFightCase}, {2020, 2020, RunFightCase}, {2027, 2027, RunFightCase},
-    {3004, 3004, RunFightCase}, {4000, 4022, RunFightCase}, {4024, 4025, RunFightCase},
-    {8004, 8004, RunFightCase},
+    {kCmdFight, kCmdBeg, RunFightCase},
+    {kCmdAlms, kCmdAlms, RunFightCase},
+    {kCmdAffection, kCmdAffection, RunFightCase},
+    {kCmdBond, kCmdBond, RunFightCase},
+    {kCmdFirstEmote, kCmdSilentEmote - 1, RunFightCase},
+    {kCmdSilentEmote + 1, kCmdLastEmote, RunFightCase},
+    {kCmdSafeTrade, kCmdSafeTrade, RunFightCase},
 };
 }  // namespace
 

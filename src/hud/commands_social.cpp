@@ -8,27 +8,41 @@
 #include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "hud/command_menu.h"
+#include "hud/command_numbers.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
 
-// The text-input questions of the organisation commands whose answers belong to the organisation
-// directory: the command, who may ask (rank 1 only, or an officer 1..4) and its refusal, and the prompt.
+// Who may give an organisation command: anyone, the leader (rank 1), an officer (ranks 1..4) or any
+// member.
 enum class TRankRule : uint8_t { Any, Leader, Officer, Member };
+
+// The answers of the organisation directory that a question hands its answer to.
+using TDirectoryNameAnswer = void (Tqo_OrgManager::*)(bool ok, const std::string& name);
+using TDirectoryAmountAnswer = void (Tqo_OrgManager::*)(bool ok, int32_t amount);
+
+// The questions of the organisation commands whose answers belong to the organisation directory: the
+// command, whether a reserved own id silences it, who may ask and its refusal, the prompt and the answer
+// (a name or, for the money, an amount).
 struct TOrgQuestion {
   int32_t command;
-  bool reservedSilences;  // a reserved own id does nothing
+  bool reservedSilences;
   TRankRule rule;
   const char* refusal;
   const char* prompt;
-  bool number;
+  TDirectoryNameAnswer nameAnswer;
+  TDirectoryAmountAnswer amountAnswer;
 };
 constexpr TOrgQuestion kOrgQuestions[] = {
-    {5003, false, TRankRule::Leader, "组织位阶是帮主才能让位", "请输入让位给谁的名字", false},
-    {5010, true, TRankRule::Leader, "第一位阶才能领钱", "请输入要提钱的数目", true},
-    {5013, true, TRankRule::Officer, "无权招收帮众", "请输入要招收的帮众名字", false},
-    {5015, true, TRankRule::Member, "你不是组织成员", "请输入要捐钱的数目", true},
+    {kCmdAbdicate, false, TRankRule::Leader, "组织位阶是帮主才能让位", "请输入让位给谁的名字",
+     &Tqo_OrgManager::OnAbdicateName, nullptr},
+    {kCmdWithdrawMoney, true, TRankRule::Leader, "第一位阶才能领钱", "请输入要提钱的数目", nullptr,
+     &Tqo_OrgManager::OnWithdrawAmount},
+    {kCmdRecruitMember, true, TRankRule::Officer, "无权招收帮众", "请输入要招收的帮众名字",
+     &Tqo_OrgManager::OnRecruitName, nullptr},
+    {kCmdDonateMoney, true, TRankRule::Member, "你不是组织成员", "请输入要捐钱的数目", nullptr,
+     &Tqo_OrgManager::OnDonateAmount},
 };
 
 // The organisation name questions: command, a reserved own id silences it, the prompt and the kind of
@@ -40,15 +54,39 @@ struct TDiplomacyQuestion {
   uint8_t kind;
 };
 constexpr TDiplomacyQuestion kDiplomacyQuestions[] = {
-    {5004, true, "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)", 1},
-    {5005, false, "请输入欲求援的组织名字(对方)", 2},
-    {5006, false, "请输入欲谈和的组织名字", 3},
-    {5007, true, "请输入欲结盟的组织名字", 4},
-    {5008, false, "请输入欲解除结盟的组织名字", 5},
+    {kCmdDeclareWar, true, "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)", 1},
+    {kCmdAskHelp, false, "请输入欲求援的组织名字(对方)", 2},
+    {kCmdMakePeace, false, "请输入欲谈和的组织名字", 3},
+    {kCmdAlly, true, "请输入欲结盟的组织名字", 4},
+    {kCmdBreakAlliance, false, "请输入欲解除结盟的组织名字", 5},
 };
 // The notices for the own organisation's name, by kind 1..4.
 constexpr const char* kOwnOrgNotices[] = {"不能跟自己宣战", "不能跟自己求援", "不能跟自己谈和",
                                           "不能跟自己挡幅"};
+// From the alliance on, the questions use a new text box with history (kind 1), one at a time.
+constexpr uint8_t kFirstHistoryBoxKind = 4;
+constexpr int32_t kHistoryTextBox = 1;
+
+// The gaps the organisation requests keep after the last one (one tick for all of them).
+constexpr uint32_t kRulesRequestGapMs = 5000;
+constexpr uint32_t kViewRequestGapMs = 1000;
+constexpr uint32_t kArrangeRequestGapMs = 2000;
+
+constexpr uint32_t kLeastRecommendFame = 20;
+constexpr uint32_t kLeastFoundingFame = 150;
+constexpr int32_t kLeastFoundingRecommendation = 30;
+constexpr int32_t kLeastDeposingOnlineTime = 9600;  // 200 hours
+constexpr int32_t kHallSceneMode = 6;
+constexpr int32_t kArrangeCursor = 65;
+constexpr int32_t kHallEntrance = 2885;
+
+// The question row of a command, null when the table has none.
+template <typename Question>
+const Question* QuestionOf(std::span<const Question> questions, int32_t command) {
+  for (const Question& question : questions)
+    if (question.command == command) return &question;
+  return nullptr;
+}
 
 // The rank test of a command; false (after the refusal) when the own rank does not allow it.
 bool RankAllows(TRankRule rule, const char* refusal) {
@@ -104,233 +142,306 @@ std::optional<TKnownPlayer> OnlineSchoolMember(const std::string& name) {
   return player;
 }
 
-}  // namespace
-
-bool TCommandFamilies::OrgRequestTooSoon(uint32_t gapMs) const {
-  return CommandWorld().Now() - lastOrganisationRequestTick < gapMs;
+// Less than `gapMs` since the last organisation request.
+bool OrgRequestTooSoon(const TCommandFamilies& form, uint32_t gapMs) {
+  return CommandWorld().Now() - form.lastOrganisationRequestTick < gapMs;
 }
 
-bool TCommandFamilies::RunSocialCommand(int32_t command) {
+void StampOrgRequest(TCommandFamilies& form) {
+  form.lastOrganisationRequestTick = CommandWorld().Now();
+}
+
+void AskDirectoryName(const std::string& prompt, TDirectoryNameAnswer answer) {
+  CommandWorld().AskText(prompt, [answer](bool ok, const std::string& name) {
+    if (qo_OrgManager != nullptr) (qo_OrgManager->*answer)(ok, name);
+  });
+}
+
+void AskDirectoryAmount(const std::string& prompt, TDirectoryAmountAnswer answer) {
+  CommandWorld().AskNumber(prompt, 0, [answer](bool ok, int32_t amount) {
+    if (qo_OrgManager != nullptr) (qo_OrgManager->*answer)(ok, amount);
+  });
+}
+
+// --- The questions: the directory's (abdication, withdrawal, recruitment, donation, and below the
+// recommendation and the founding) and the diplomacy names the form answers itself (OrgNameEntered).
+
+void DirectoryQuestionCommand(TCommandFamilies&, int32_t command) {
+  const TOrgQuestion* question = QuestionOf<TOrgQuestion>(kOrgQuestions, command);
+  if (question == nullptr) return;
+  if (question->reservedSilences && OwnIdReserved()) return;
+  if (!RankAllows(question->rule, question->refusal)) return;
+  if (question->amountAnswer != nullptr) {
+    AskDirectoryAmount(Utf8ToGb(question->prompt), question->amountAnswer);
+  } else {
+    AskDirectoryName(Utf8ToGb(question->prompt), question->nameAnswer);
+  }
+}
+
+void DiplomacyQuestionCommand(TCommandFamilies& form, int32_t command) {
+  const TDiplomacyQuestion* question = QuestionOf<TDiplomacyQuestion>(kDiplomacyQuestions, command);
+  if (question == nullptr) return;
+  if (question->reservedSilences && OwnIdReserved()) return;
+  if (!RankAllows(TRankRule::Leader, "非帮主")) return;
   TCommandWorld& world = CommandWorld();
-  for (const TOrgQuestion& question : kOrgQuestions) {
-    if (question.command != command) continue;
-    if (question.reservedSilences && OwnIdReserved()) return true;
-    if (!RankAllows(question.rule, question.refusal)) return true;
-    // The organisation directory answers these questions.
-    if (question.number) {
-      world.AskNumber(Utf8ToGb(question.prompt), 0, [command](bool ok, int32_t amount) {
-        if (qo_OrgManager == nullptr) return;
-        if (command == 5010) {
-          qo_OrgManager->OnWithdrawAmount(ok, amount);
-        } else {
-          qo_OrgManager->OnDonateAmount(ok, amount);
-        }
-      });
-    } else {
-      world.AskText(Utf8ToGb(question.prompt), [command](bool ok, const std::string& name) {
-        if (qo_OrgManager == nullptr) return;
-        if (command == 5003) {
-          qo_OrgManager->OnAbdicateName(ok, name);
-        } else {
-          qo_OrgManager->OnRecruitName(ok, name);
-        }
-      });
-    }
-    return true;
+  const uint8_t kind = question->kind;
+  const TTextAnswer answer = [&form, kind](bool ok, const std::string& name) {
+    form.OrgNameEntered(kind, ok, name);
+  };
+  if (kind >= kFirstHistoryBoxKind) {
+    if (world.FamilyWindowExists(TFamilyWindow::HistoryTextBox)) return;
+    world.AskHistoryText(kHistoryTextBox, Utf8ToGb(question->prompt), answer);
+  } else {
+    world.AskText(Utf8ToGb(question->prompt), answer);
   }
-  for (const TDiplomacyQuestion& question : kDiplomacyQuestions) {
-    if (question.command != command) continue;
-    if (question.reservedSilences && OwnIdReserved()) return true;
-    if (!RankAllows(TRankRule::Leader, "非帮主")) return true;
-    const uint8_t kind = question.kind;
-    const TTextAnswer answer = [this, kind](bool ok, const std::string& name) {
-      OrgNameEntered(kind, ok, name);
-    };
-    if (kind >= 4) {
-      // The alliance questions use a new text box with history (kind 1), one at a time.
-      if (world.FamilyWindowExists(TFamilyWindow::HistoryTextBox)) return true;
-      world.AskHistoryText(1, Utf8ToGb(question.prompt), answer);
-    } else {
-      world.AskText(Utf8ToGb(question.prompt), answer);
-    }
-    return true;
+}
+
+void RecommendLeaderCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved()) return;
+  if (world.Fame() < kLeastRecommendFame) {
+    world.Notice(GB("名声要20以上才能推举"));
+    return;
   }
-  switch (command) {
-    case 5000:
-      if (OwnIdReserved()) return true;
-      if (world.Fame() < 20) {
-        world.Notice(GB("名声要20以上才能推举"));
-        return true;
-      }
-      world.AskText(GB("请输入你要推举的人名字"), [](bool ok, const std::string& name) {
-        if (qo_OrgManager != nullptr) qo_OrgManager->OnRecommendName(ok, name);
-      });
-      return true;
-    case 5001:
-      if (OwnIdReserved()) return true;
-      if (world.OrgRank() == 1) {
-        world.Notice(GB("你已经创立过"));
-      } else if (world.Fame() < 150) {
-        world.Notice(GB("名声要150以上"));
-      } else if (world.RecommendValue() < 30) {
-        world.Notice(GB("举荐值尚少") + Format("%d", 30 - world.RecommendValue()));
-      } else {
-        world.AskText(GB("请输入组织的名称"), [](bool ok, const std::string& name) {
-          if (qo_OrgManager != nullptr) qo_OrgManager->OnFoundOrgName(ok, name);
-        });
-      }
-      return true;
-    case 5002:
-      if (OrgRequestTooSoon(5000) || world.FamilyWindowExists(TFamilyWindow::OrgRules)) return true;
-      if (!RankAllows(TRankRule::Leader, "第一位阶才能订立")) return true;
-      if (qo_MsgSender != nullptr) {
-        qo_MsgSender->SendWindowState(5, 2);
-        qo_MsgSender->SendOrgViewRequest(3);
-      }
-      lastOrganisationRequestTick = world.Now();
-      return true;
-    case 5009:
-    case 5012:
-      if (OwnIdReserved()) return true;
-      if (!RankAllows(TRankRule::Leader, command == 5009 ? "第一位阶才能指定" : "第一位阶才能赠与封号"))
-        return true;
-      world.OpenFamilyWindow(TFamilyWindow::OrgRank, command == 5009 ? 2 : 1);
-      return true;
-    case 5011:
-      if (!RankAllows(TRankRule::Leader, "非帮主")) return true;
-      world.AskOkCancel(GB("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"), 0,
-                        [this, tag = 0](bool ok) { OrgMailConfirmed(ok, tag); });
-      return true;
-    case 5014:
-      if (RankAllows(TRankRule::Officer, "无权开除帮众")) world.OpenFamilyWindow(TFamilyWindow::ExpelGang, 0);
-      return true;
-    case 5016:
-      if (OwnIdReserved()) return true;
-      if (world.OrgRank() == 1) {
-        world.Notice(GB("帮主不能脱离组织"));
-      } else if (!NotMember("你未加入组织") && qo_MsgSender != nullptr) {
-        qo_MsgSender->SendOrgViewRequest(1);
-      }
-      return true;
-    case 5017:
-      if (world.OnlineTime() < 9600) {
-        world.Notice(GB("上线时间未满200小时..."));
-        return true;
-      }
-      if (OwnIdReserved() || NotMember("你未加入组织")) return true;
-      if (world.OrgRank() == 1) {
-        world.Notice(GB("帮主无罢免权"));
-        return true;
-      }
-      world.AskOkCancel(GB("你确定要罢免帮主？"), 0, [this, tag = 0](bool ok) { DeposeConfirmed(ok, tag); });
-      return true;
-    case 5018:
-      if (NotMember("你未加入组织")) return true;
-      if (world.OrgRank() == 1) {
-        world.Notice(GB("帮主无罢免权"));
-      } else if (qo_MsgSender != nullptr) {
-        qo_MsgSender->SendOrgChiefVote(2);
-      }
-      return true;
-    case 5019:
-    case 5021:
-      if (OrgRequestTooSoon(1000)) return true;
-      if (world.FamilyWindowExists(command == 5019 ? TFamilyWindow::OrgOnline : TFamilyWindow::OrgRankView))
-        return true;
-      if (NotMember("你未加入组织")) return true;
-      if (qo_MsgSender != nullptr) {
-        if (command == 5021) qo_MsgSender->SendWindowState(5, 1);
-        qo_MsgSender->SendOrgViewRequest(command == 5019 ? 4 : 2);
-      }
-      lastOrganisationRequestTick = world.Now();
-      return true;
-    case 5020:
-      if (NotMember("你不属于任何组织,无法使用此功能")) return true;
-      if (RankAllows(TRankRule::Officer, "你在组织里的位阶不够,无法使用此指令") && qo_MsgSender != nullptr)
-        qo_MsgSender->SendOrgMemberListRequest();
-      return true;
-    case 5022:
-      if (OrgRequestTooSoon(1000) || NotMember("你未加入组织")) return true;
-      if (qo_MsgSender != nullptr) qo_MsgSender->SendCommand140();
-      lastOrganisationRequestTick = world.Now();
-      return true;
-    case 5023:
-      if (!NotMember("你未加入组织") && qo_MsgSender != nullptr) qo_MsgSender->SendZoneItemCmd(1, 0, {});
-      return true;
-    case 5024:
-      if (OwnIdReserved() || OrgRequestTooSoon(2000) || NotMember("你未加入组织")) return true;
-      if (world.OrgRank() >= 3) {
-        world.Notice(GB("二阶以上才能布置"));
-        return true;
-      }
-      if (world.SceneMode() != 6) {
-        world.Notice(GB("必须在总坛内才可布置"));
-        return true;
-      }
-      world.LoadCursorShape("cursor\\cur40_02.ani", 65);
-      world.SetTargetingKind(65);
-      world.RequestHqArrangeMode();
-      lastOrganisationRequestTick = world.Now();
-      return true;
-    case 5025: {
-      const int32_t map = world.OwnMap();
-      if (map / 100 != 96 && map / 100 != 97 && map != 2885) {
-        world.Notice(GB("在总坛内才能查询"));
-        return true;
-      }
-      if (map == 2885) {
-        world.OpenFamilyWindow(TFamilyWindow::HallDepot, 0);
-        if (qo_MsgSender != nullptr) qo_MsgSender->SendHallCmd(6, {});
-      } else if (qo_MsgSender != nullptr) {
-        qo_MsgSender->SendZoneItemCmd(6, static_cast<uint16_t>(map), {});
-      }
-      return true;
-    }
-    case 5026:
-    case 5027:
-      if (command == 5026 && OwnIdReserved()) return true;
-      if (NotMember("你不属于任何组织,无法使用此功能")) return true;
-      if (!RankAllows(TRankRule::Leader, "非帮主无法使用此指令")) return true;
-      if (command == 5026) {
-        world.OpenFamilyWindow(TFamilyWindow::MergeInput, 2);
-      } else {
-        world.AskMaskedText(GB("欲解散组织请输入密码"), [this](bool ok, const std::string& password) {
-          DissolvePasswordEntered(ok, password);
-        });
-      }
-      return true;
-    case 5028: {
-      const int32_t index = world.HeadquartersIndex();
-      if (index == 0) {
-        world.Notice(GB("未拥有总坛,或未升级,不能使用此指令"));
-        return true;
-      }
-      if (!RankAllows(TRankRule::Leader, "您不是帮主,无法使用此指令")) return true;
-      if (world.FamilyWindowExists(TFamilyWindow::PurchaseAmount)) return true;
-      if (world.HeadquartersUpgraded(index)) world.OpenFamilyWindow(TFamilyWindow::PurchaseAmount, 0);
-      return true;
-    }
-    case 8000:
-      if (OwnIdReserved()) return true;
-      if (world.SchoolId() == 0) {
-        world.Notice(GB("你不属于任何门派"));
-      } else if (world.LeadsSchool()) {
-        world.Notice(GB("掌门人不能叛派"));
-      } else {
-        world.OpenFamilyWindow(TFamilyWindow::GraveAction, 2);
-      }
-      return true;
-    case 8001:
-      world.AskText(GB("请输入新的外号"),
-                    [this](bool ok, const std::string& text) { NicknameEntered(ok, text); });
-      return true;
-    case 8005:
-      world.AskText(GB("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"),
-                    [this](bool ok, const std::string& text) { AuthoriseNameEntered(ok, text); });
-      return true;
-    default:
-      return false;
+  AskDirectoryName(GB("请输入你要推举的人名字"), &Tqo_OrgManager::OnRecommendName);
+}
+
+void FoundOrgCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved()) return;
+  if (world.OrgRank() == 1) {
+    world.Notice(GB("你已经创立过"));
+  } else if (world.Fame() < kLeastFoundingFame) {
+    world.Notice(GB("名声要150以上"));
+  } else if (world.RecommendValue() < kLeastFoundingRecommendation) {
+    world.Notice(GB("举荐值尚少") + Format("%d", kLeastFoundingRecommendation - world.RecommendValue()));
+  } else {
+    AskDirectoryName(GB("请输入组织的名称"), &Tqo_OrgManager::OnFoundOrgName);
   }
+}
+
+// --- Views of the organisation the server sends on request; the requests share one tick.
+
+void OrgRulesCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OrgRequestTooSoon(form, kRulesRequestGapMs) || world.FamilyWindowExists(TFamilyWindow::OrgRules))
+    return;
+  if (!RankAllows(TRankRule::Leader, "第一位阶才能订立")) return;
+  if (qo_MsgSender != nullptr) {
+    qo_MsgSender->SendWindowState(5, 2);
+    qo_MsgSender->SendOrgViewRequest(3);
+  }
+  StampOrgRequest(form);
+}
+
+// The online members (5019, view 4) and the officers (5021, view 2, with its window state).
+void OrgViewCommand(TCommandFamilies& form, int32_t command) {
+  TCommandWorld& world = CommandWorld();
+  const bool online = command == kCmdOnlineMembers;
+  if (OrgRequestTooSoon(form, kViewRequestGapMs)) return;
+  if (world.FamilyWindowExists(online ? TFamilyWindow::OrgOnline : TFamilyWindow::OrgRankView)) return;
+  if (NotMember("你未加入组织")) return;
+  if (qo_MsgSender != nullptr) {
+    if (!online) qo_MsgSender->SendWindowState(5, 1);
+    qo_MsgSender->SendOrgViewRequest(online ? 4 : 2);
+  }
+  StampOrgRequest(form);
+}
+
+void OrgNewsCommand(TCommandFamilies& form, int32_t) {
+  if (OrgRequestTooSoon(form, kViewRequestGapMs) || NotMember("你未加入组织")) return;
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendCommand140();
+  StampOrgRequest(form);
+}
+
+void MemberListCommand(TCommandFamilies&, int32_t) {
+  if (NotMember("你不属于任何组织,无法使用此功能")) return;
+  if (RankAllows(TRankRule::Officer, "你在组织里的位阶不够,无法使用此指令") && qo_MsgSender != nullptr)
+    qo_MsgSender->SendOrgMemberListRequest();
+}
+
+// --- The leader's and officers' management.
+
+// The rank window: assigning ranks (5009, mode 2) or titles (5012, mode 1).
+void RankWindowCommand(TCommandFamilies&, int32_t command) {
+  if (OwnIdReserved()) return;
+  const bool ranks = command == kCmdAssignRank;
+  if (!RankAllows(TRankRule::Leader, ranks ? "第一位阶才能指定" : "第一位阶才能赠与封号")) return;
+  CommandWorld().OpenFamilyWindow(TFamilyWindow::OrgRank, ranks ? 2 : 1);
+}
+
+void MailOrgCommand(TCommandFamilies& form, int32_t) {
+  if (!RankAllows(TRankRule::Leader, "非帮主")) return;
+  CommandWorld().AskOkCancel(GB("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"),
+                             0, [&form](bool ok) { form.OrgMailConfirmed(ok, 0); });
+}
+
+void ExpelMemberCommand(TCommandFamilies&, int32_t) {
+  if (RankAllows(TRankRule::Officer, "无权开除帮众"))
+    CommandWorld().OpenFamilyWindow(TFamilyWindow::ExpelGang, 0);
+}
+
+void ArrangeHallCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved() || OrgRequestTooSoon(form, kArrangeRequestGapMs) || NotMember("你未加入组织")) return;
+  if (world.OrgRank() >= 3) {
+    world.Notice(GB("二阶以上才能布置"));
+    return;
+  }
+  if (world.SceneMode() != kHallSceneMode) {
+    world.Notice(GB("必须在总坛内才可布置"));
+    return;
+  }
+  world.LoadCursorShape("cursor\\cur40_02.ani", kArrangeCursor);
+  world.SetTargetingKind(kArrangeCursor);
+  world.RequestHqArrangeMode();
+  StampOrgRequest(form);
+}
+
+// Inside the halls (maps 96xx and 97xx) or at their entrance 2885, whose depot has a window of its own.
+void HallGoodsCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  const int32_t map = world.OwnMap();
+  if (map / 100 != 96 && map / 100 != 97 && map != kHallEntrance) {
+    world.Notice(GB("在总坛内才能查询"));
+    return;
+  }
+  if (map == kHallEntrance) {
+    world.OpenFamilyWindow(TFamilyWindow::HallDepot, 0);
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendHallCmd(6, {});
+  } else if (qo_MsgSender != nullptr) {
+    qo_MsgSender->SendZoneItemCmd(6, static_cast<uint16_t>(map), {});
+  }
+}
+
+// Merging (5026, the merge input in mode 2) and dissolving (5027, the password typed masked).
+void MergeOrDissolveCommand(TCommandFamilies& form, int32_t command) {
+  const bool merge = command == kCmdMergeOrg;
+  if (merge && OwnIdReserved()) return;
+  if (NotMember("你不属于任何组织,无法使用此功能")) return;
+  if (!RankAllows(TRankRule::Leader, "非帮主无法使用此指令")) return;
+  TCommandWorld& world = CommandWorld();
+  if (merge) {
+    world.OpenFamilyWindow(TFamilyWindow::MergeInput, 2);
+  } else {
+    world.AskMaskedText(GB("欲解散组织请输入密码"), [&form](bool ok, const std::string& password) {
+      form.DissolvePasswordEntered(ok, password);
+    });
+  }
+}
+
+// Only for the leader of an organisation that holds an upgraded headquarters.
+void PurchaseAmountCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  const int32_t index = world.HeadquartersIndex();
+  if (index == 0) {
+    world.Notice(GB("未拥有总坛,或未升级,不能使用此指令"));
+    return;
+  }
+  if (!RankAllows(TRankRule::Leader, "您不是帮主,无法使用此指令")) return;
+  if (world.FamilyWindowExists(TFamilyWindow::PurchaseAmount)) return;
+  if (world.HeadquartersUpgraded(index)) world.OpenFamilyWindow(TFamilyWindow::PurchaseAmount, 0);
+}
+
+// --- A member's own standing: donating goods, leaving, and deposing the leader or withdrawing that.
+
+void DonateGoodsCommand(TCommandFamilies&, int32_t) {
+  if (!NotMember("你未加入组织") && qo_MsgSender != nullptr) qo_MsgSender->SendZoneItemCmd(1, 0, {});
+}
+
+void LeaveOrgCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved()) return;
+  if (world.OrgRank() == 1) {
+    world.Notice(GB("帮主不能脱离组织"));
+  } else if (!NotMember("你未加入组织") && qo_MsgSender != nullptr) {
+    qo_MsgSender->SendOrgViewRequest(1);
+  }
+}
+
+void DeposeLeaderCommand(TCommandFamilies& form, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (world.OnlineTime() < kLeastDeposingOnlineTime) {
+    world.Notice(GB("上线时间未满200小时..."));
+    return;
+  }
+  if (OwnIdReserved() || NotMember("你未加入组织")) return;
+  if (world.OrgRank() == 1) {
+    world.Notice(GB("帮主无罢免权"));
+    return;
+  }
+  world.AskOkCancel(GB("你确定要罢免帮主？"), 0, [&form](bool ok) { form.DeposeConfirmed(ok, 0); });
+}
+
+void CancelDeposalCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (NotMember("你未加入组织")) return;
+  if (world.OrgRank() == 1) {
+    world.Notice(GB("帮主无罢免权"));
+  } else if (qo_MsgSender != nullptr) {
+    qo_MsgSender->SendOrgChiefVote(2);
+  }
+}
+
+// --- The school and name services.
+
+// Leaving the school goes through the grave-action window (action 2); its head cannot leave.
+void LeaveSchoolCommand(TCommandFamilies&, int32_t) {
+  TCommandWorld& world = CommandWorld();
+  if (OwnIdReserved()) return;
+  if (world.SchoolId() == 0) {
+    world.Notice(GB("你不属于任何门派"));
+  } else if (world.LeadsSchool()) {
+    world.Notice(GB("掌门人不能叛派"));
+  } else {
+    world.OpenFamilyWindow(TFamilyWindow::GraveAction, 2);
+  }
+}
+
+void NicknameCommand(TCommandFamilies& form, int32_t) {
+  CommandWorld().AskText(GB("请输入新的外号"),
+                         [&form](bool ok, const std::string& text) { form.NicknameEntered(ok, text); });
+}
+
+void AuthoriseLootCommand(TCommandFamilies& form, int32_t) {
+  CommandWorld().AskText(GB("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"),
+                         [&form](bool ok, const std::string& text) { form.AuthoriseNameEntered(ok, text); });
+}
+
+constexpr TFamilyCommandCase kSocialRows[] = {
+    {kCmdRecommendLeader, kCmdRecommendLeader, RecommendLeaderCommand},
+    {kCmdFoundOrg, kCmdFoundOrg, FoundOrgCommand},
+    {kCmdOrgRules, kCmdOrgRules, OrgRulesCommand},
+    {kCmdAbdicate, kCmdAbdicate, DirectoryQuestionCommand},
+    {kCmdDeclareWar, kCmdBreakAlliance, DiplomacyQuestionCommand},
+    {kCmdAssignRank, kCmdAssignRank, RankWindowCommand},
+    {kCmdWithdrawMoney, kCmdWithdrawMoney, DirectoryQuestionCommand},
+    {kCmdMailOrg, kCmdMailOrg, MailOrgCommand},
+    {kCmdGrantTitle, kCmdGrantTitle, RankWindowCommand},
+    {kCmdRecruitMember, kCmdRecruitMember, DirectoryQuestionCommand},
+    {kCmdExpelMember, kCmdExpelMember, ExpelMemberCommand},
+    {kCmdDonateMoney, kCmdDonateMoney, DirectoryQuestionCommand},
+    {kCmdLeaveOrg, kCmdLeaveOrg, LeaveOrgCommand},
+    {kCmdDeposeLeader, kCmdDeposeLeader, DeposeLeaderCommand},
+    {kCmdCancelDeposal, kCmdCancelDeposal, CancelDeposalCommand},
+    {kCmdOnlineMembers, kCmdOnlineMembers, OrgViewCommand},
+    {kCmdMemberList, kCmdMemberList, MemberListCommand},
+    {kCmdOfficers, kCmdOfficers, OrgViewCommand},
+    {kCmdOrgNews, kCmdOrgNews, OrgNewsCommand},
+    {kCmdDonateGoods, kCmdDonateGoods, DonateGoodsCommand},
+    {kCmdArrangeHall, kCmdArrangeHall, ArrangeHallCommand},
+    {kCmdHallGoods, kCmdHallGoods, HallGoodsCommand},
+    {kCmdMergeOrg, kCmdDissolveOrg, MergeOrDissolveCommand},
+    {kCmdPurchaseAmount, kCmdPurchaseAmount, PurchaseAmountCommand},
+    {kCmdLeaveSchool, kCmdLeaveSchool, LeaveSchoolCommand},
+    {kCmdNickname, kCmdNickname, NicknameCommand},
+    {kCmdAuthoriseLoot, kCmdAuthoriseLoot, AuthoriseLootCommand},
+};
+
+}  // namespace
+
+bool TCommandFamilies::RunSocialCommand(int32_t command) {
+  return RunFamilyCase(kSocialRows, *this, command);
 }
 
 void TCommandFamilies::OrgNameEntered(uint8_t kind, bool ok, const std::string& name) {
@@ -550,8 +661,9 @@ namespace {
 void RunSocialCase(Tqo_CommandForm& form, int32_t command) {
   form.RunSocialCommand(command);
 }
-constexpr TCommandCase kSocialCases[] = {
-    {5000, 5028, RunSocialCase}, {8000, 8001, RunSocialCase}, {8005, 8005, RunSocialCase}};
+constexpr TCommandCase kSocialCases[] = {{kCmdRecommendLeader, kCmdPurchaseAmount, RunSocialCase},
+                                         {kCmdLeaveSchool, kCmdNickname, RunSocialCase},
+                                         {kCmdAuthoriseLoot, kCmdAuthoriseLoot, RunSocialCase}};
 }  // namespace
 
 std::span<const TCommandCase> SocialCommandCases() {

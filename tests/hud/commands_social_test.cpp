@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/directories/org_manager.h"
+#include "actors/directories/player_manager.h"
 #include "common/dirty_words.h"
 #include "common/format.h"
 #include "hud/command_menu.h"
@@ -215,6 +217,46 @@ TEST_F(SocialCommandsTest, CommandsRefuseByRankAndMembershipOrAskAndSend) {
     EXPECT_EQ(SentHex(), c.sent) << c.name;
     ResetWorld();
     form.lastOrganisationRequestTick = 0;
+  }
+}
+
+// The questions whose answers belong to the organisation directory: each command's answer reaches its own
+// answer there, which the message it sends tells apart.
+TEST_F(SocialCommandsTest, OrganisationQuestionsHandTheirAnswersToTheDirectory) {
+  Tqo_PlayerManager players;
+  ScopedGlobal<Tqo_PlayerManager> playersSlot{qo_PlayerManager, &players};
+  Tqo_OrgManager organisations;
+  ScopedGlobal<Tqo_OrgManager> organisationsSlot{qo_OrgManager, &organisations};
+  players.GetPlayer(players.AddPlayer(0x2222))->SetName("member");
+  struct AnswerCase {
+    int32_t command;
+    int32_t rank;
+    std::string typed;  // a text question's answer; empty: a number question answered with 300
+    std::string sent;
+  };
+  const AnswerCase cases[] = {
+      {5000, 1, "member", "44 22 22 00 00"},    // recommendation
+      {5001, 2, "Tiger", "45 54 69 67 65 72"},  // founding
+      {5003, 1, "member", "47 22 22 00 00"},    // abdication
+      {5013, 4, "member", "4E 22 22 00 00"},    // recruitment
+      {5010, 1, "", "49 01 2C 01 00 00"},       // withdrawal
+      {5015, 5, "", "49 02 2C 01 00 00"},       // donation
+  };
+  for (const AnswerCase& c : cases) {
+    world.orgId = 12;
+    world.orgRank = c.rank;
+    world.fame = 150;
+    world.recommendValue = 30;
+    EXPECT_TRUE(form.RunSocialCommand(c.command)) << c.command;
+    if (c.typed.empty()) {
+      ASSERT_TRUE(world.numberAnswer) << c.command;
+      world.numberAnswer(true, 300);
+    } else {
+      ASSERT_TRUE(world.textAnswer) << c.command;
+      world.textAnswer(true, c.typed);
+    }
+    EXPECT_EQ(SentHex(), c.sent) << c.command;
+    ResetWorld();
   }
 }
 
