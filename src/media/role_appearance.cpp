@@ -15,7 +15,6 @@
 #include "media/resource_root.h"
 #include "media/role_models.h"
 #include "media/tint_planes.h"
-#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/streams.h"
@@ -134,7 +133,8 @@ void Tmainrole::LoadPaletteFiles() {
   std::vector<std::vector<uint8_t>> files;
   for (const PaletteFile& file : PaletteFiles()) {
     const std::string name = ResourceRoot + file.name;
-    if (!file.required && !DataFileExists(name)) continue;
+    // An optional palette may be missing from a complete installation: it is skipped without a word.
+    if (!file.required && !FileExists(name)) continue;
     TFileStream stream(name, FileMode::OpenRead);
     std::vector<uint8_t> bytes(static_cast<size_t>(std::min<int64_t>(stream.Size(), kPaletteTableBytes)));
     stream.ReadBuffer(bytes.data(), bytes.size());

@@ -3,6 +3,7 @@
 // contest as the event game again and again.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "support/test_dirs.h"
@@ -12,5 +13,6 @@
 void WriteDemoDrink(const ScratchDir& resources);
 
 // After the world entry: the server sets the event counter mode 3 and starts the contest (169/180, game
-// 62); each time the client reports the outcome, the next contest starts four seconds later.
-std::string DemoDrinkText();
+// 62); each time the client reports the outcome, the next contest starts four seconds later, for
+// `rounds` more contests.
+std::string DemoDrinkText(int32_t rounds = 20);

@@ -4,8 +4,13 @@
 #include <functional>
 #include <utility>
 
+#include "battle/presentation/battle_pictures.h"
 #include "common/format.h"
+#include "platform/files.h"
+#include "support/battle_file_writer.h"
 #include "support/block_canvas.h"
+#include "support/byte_builder.h"
+#include "support/child_route_writer.h"
 #include "support/client_folder.h"
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
@@ -17,12 +22,16 @@
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
 #include "support/font_order_writer.h"
+#include "support/house_piece_files.h"
 #include "support/interface_picture_census.h"
+#include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/login_screen.h"
 #include "support/mall_bulletin_writer.h"
 #include "support/scene_map_writer.h"
+#include "support/sea_ship_files.h"
 #include "support/test_dirs.h"
+#include "support/word_list_writer.h"
 
 namespace {
 
@@ -130,6 +139,120 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
   return captions;
 }
 
+// A numbered family of archives: stem + n (written with at least `digits` digits) + extension for
+// n = first..last, or stem + extension alone where `digits` is 0. The folders are spelt as the demo's
+// other writers spell them (the client matches them case-insensitively, the disk does not).
+struct StandInArchiveFamily {
+  const char* stem;
+  int first;
+  int last;
+  int digits;
+  const char* extension;
+};
+
+// The archives, each family in the order the client opens it.
+constexpr StandInArchiveFamily kStandInArchives[] = {
+    // The player figures' parts and the non-player figures.
+    {"role/girl", 0, 0, 0, ".mrg"},
+    {"role/girl", 2, 14, 2, ".mrg"},
+    {"role/boy", 1, 15, 2, ".mrg"},
+    {"role/NPC", 2, 13, 2, ".mrg"},
+    {"pic/npc14", 0, 0, 0, ".mrg"},
+    {"role/npc", 15, 33, 1, ".mrg"},
+    {"role/npc", 101, 102, 1, ".mrg"},
+    {"role/Horse", 0, 0, 0, ".mrg"},
+    // The martial arts' effect and picture archives.
+    {"dat/KKF", 0, 0, 0, ".dat"},
+    {"dat/KKF", 2, 10, 1, ".dat"},
+    {"pic/KongFu", 0, 0, 0, ".mrg"},
+    {"pic/KongFu", 2, 9, 1, ".mrg"},
+    // The interface picture store's further archives.
+    {"pic/menu", 2, 10, 1, ".mrg"},
+    {"pic/add", 2, 10, 1, ".mrg"},
+    {"pic/KComMrg", 0, 0, 0, ".mrg"},
+    {"pic/KComMrg", 2, 4, 1, ".mrg"},
+    {"pic/rtmenu", 1, 2, 1, ".mrg"},
+    {"pic/newinfo2", 0, 0, 0, ".mrg"},
+    {"pic/smap", 0, 0, 0, ".mrg"},
+    {"pic/TextMrg", 0, 0, 0, ".mrg"},
+    {"pic/TextMrg2", 0, 0, 0, ".mrg"},
+    {"pic/EvtMrg2", 0, 0, 0, ".mrg"},
+    {"pic/NpcMrg2", 0, 0, 0, ".mrg"},
+    // The scenes: tile textures, tile maps, scene maps and their pictures and grounds.
+    {"pic/Lir_Com", 0, 0, 0, ".mrg"},
+    {"pic/Lir_Com", 2, 12, 1, ".mrg"},
+    {"pic/Lir_J4", 0, 0, 0, ".mrg"},
+    {"pic/MapMrg", 7, 15, 1, ".mrg"},
+    {"pic/workpic2", 0, 0, 0, ".mrg"},
+    {"dat/SeaBK", 0, 0, 0, ".mrg"},
+    {"dat/SeaBK1", 0, 0, 0, ".mrg"},
+    {"dat/WSG", 0, 0, 0, ".dat"},
+    {"dat/WSG", 2, 11, 1, ".dat"},
+    {"dat/WSG99", 0, 0, 0, ".dat"},
+    {"pic/ScenePic", 0, 0, 0, ".mrg"},
+    {"pic/Scene", 3, 12, 1, ".mrg"},
+    {"pic/SceneBG", 4, 14, 1, ".mrg"},
+    // The battle's pictures and effects.
+    {"FightPic/FightPic", 0, 0, 0, ".mrg"},
+    {"FightPic/FightP", 2, 3, 1, ".mrg"},
+    {"FightPic/FightM", 0, 0, 0, ".mrg"},
+    {"FightPic/Fight3t", 0, 0, 0, ".mrg"},
+    {"FightPic/Chip2g", 0, 0, 0, ".mrg"},
+    {"pic/FightN", 0, 0, 0, ".mrg"},
+    {"pic/FightO", 0, 0, 0, ".mrg"},
+    {"pic/Tenth", 0, 0, 0, ".mrg"},
+    {"pic/Twelve", 0, 0, 0, ".mrg"},
+    {"pic/twelve2", 0, 0, 0, ".mrg"},
+    {"pic/Thirteen", 0, 0, 0, ".mrg"},
+    {"pic/Kormaviel", 0, 0, 0, ".mrg"},
+    // The persons' marks and flashes, and the ships' lights.
+    {"pic/king", 0, 0, 0, ".mrg"},
+    {"pic/EP15", 0, 0, 0, ".mrg"},
+    {"pic/GenFlash01", 0, 0, 0, ".mrg"},
+    {"pic/FlashPic", 1, 2, 2, ".mrg"},
+    {"pic/BWFire", 0, 0, 0, ".mrg"},
+};
+
+// Writes `bytes` as `name` unless the client would already find a file of that name.
+void WriteStandInUnlessPresent(const ScratchDir& resources, const std::string& name,
+                               const std::string& bytes) {
+  if (!FileExists(resources / name)) resources.Write(name, bytes);
+}
+
+// The data files of a full installation that the demo's scenes open without drawing from them: the
+// character-part, figure, effect, interface, scene and battle archives, and the tables of suit stones,
+// forbidden words, battle chances, flash pictures, scene objects, children's routes, headquarters pieces
+// and ships. Each is a small valid stand-in (an archive without entries, a table of no or a few records),
+// written where the demo's other writers have left no file of its name, so that a run finds every file
+// it asks for.
+void WriteDemoStandInFiles(const ScratchDir& resources) {
+  // An archive without entries is what the client itself makes of a missing one.
+  const std::string emptyArchive = MakeMrgArchive({});
+  for (const StandInArchiveFamily& family : kStandInArchives) {
+    for (int n = family.first; n <= family.last; ++n) {
+      const std::string name = family.digits == 0
+                                   ? family.stem + std::string(family.extension)
+                                   : family.stem + Format("%0*d", family.digits, n) + family.extension;
+      WriteStandInUnlessPresent(resources, name, emptyArchive);
+    }
+  }
+  // The tables: no suit stones, one forbidden word, the battle's whole chance table, no flash pictures,
+  // no scene objects, no children's routes, the house set's pieces for the headquarters and no ships.
+  WriteStandInUnlessPresent(resources, "dat/SuitStone.dat", SuitStoneFileBytes(std::vector<uint16_t>{}));
+  WriteStandInUnlessPresent(resources, "dat/DirtyWord.Dat", WordListBytes({GB("笨蛋")}));
+  WriteStandInUnlessPresent(resources, "FightDat/RandomTab.Dat",
+                            MakeRandomTable(size_t{kRandomTableRecords} * kRandomTableRecordBytes));
+  WriteStandInUnlessPresent(resources, "dat/SingleFlashPic.dat", Le32(0));
+  WriteStandInUnlessPresent(resources, "pic/Comt2.Pos", "");
+  WriteStandInUnlessPresent(resources, "pic/S02.pak", "");
+  WriteStandInUnlessPresent(resources, "dat/ChildLine.dat", ChildLineFixture({}));
+  WriteStandInUnlessPresent(resources, "dat/CityChild.dat", CityChildFixture({}));
+  WriteStandInUnlessPresent(resources, "pic/Lir_Kbjs.pkb", MakePieceAttributeFile(HousePieceAttributes()));
+  WriteStandInUnlessPresent(resources, "pic/lir_Kcbs.pkb", MakePieceDefinitionFile(HousePieceDefinitions()));
+  WriteStandInUnlessPresent(resources, "dat/SerShip.Dat", ServerShipFileBytes({}));
+  WriteStandInUnlessPresent(resources, "dat/ShipItem.dat", ShipItemFileBytes({}));
+}
+
 }  // namespace
 
 StandInCaptions DemoStandInCaptions(const std::string& fontFile) {
@@ -215,5 +338,7 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   WriteDemoDrink(resources);
   // After the demo world, whose item file it adds the slot machine's prizes to.
   WriteDemoSlot(resources);
+  // Last, the further files of a full installation the scenes above open.
+  WriteDemoStandInFiles(resources);
   return report;
 }

@@ -1,7 +1,8 @@
 // The demo's whole installation: the client installation with its login screen, a picture of every
 // interface picture the HUD and the windows ask for, glyph files with Chinese glyphs from a system font,
 // the arrival scene maps, the demo world, the demo's battle, its sea, its public transport, its dice table,
-// its team battle, its drinking contest and its online slot machine.
+// its team battle, its drinking contest and its online slot machine, and a stand-in for every further data
+// file the client opens on the way.
 #pragma once
 
 #include <string>
