@@ -88,7 +88,8 @@ inline StageHarness& SeedWorld(TSeedServices services = TSeedServices::Handlers)
   seed_world::TState& state = seed_world::State();
   PrepareSeedClient();
   if (state.client == nullptr) {
-    state.client = std::make_unique<StageHarness>();
+    // The resource root in memory: every input empties it and the world entry and exit write it again.
+    state.client = std::make_unique<StageHarness>(ScratchPlace::Memory);
   } else {
     seed_world::FreeLastInput(state);
     state.client->Restart();

@@ -83,7 +83,8 @@ std::vector<std::string>* chatJournal = nullptr;
 
 }  // namespace
 
-StageHarness::StageHarness() : savedResourceRoot_(ResourceRoot), savedClientRoot_(ClientRoot) {
+StageHarness::StageHarness(ScratchPlace place)
+    : root(place), savedResourceRoot_(ResourceRoot), savedClientRoot_(ClientRoot) {
   Build();
 }
 

@@ -21,7 +21,9 @@ struct THandlerContext;
 
 class StageHarness {
  public:
-  StageHarness();
+  StageHarness() : StageHarness(ScratchPlace::TempFolder) {}
+  // `place`: where the scratch resource root is made.
+  explicit StageHarness(ScratchPlace place);
   ~StageHarness();
   StageHarness(const StageHarness&) = delete;
   StageHarness& operator=(const StageHarness&) = delete;

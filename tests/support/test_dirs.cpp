@@ -8,11 +8,15 @@
 #include <fstream>
 #include <sstream>
 
-ScratchDir::ScratchDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "jichuan_test_XXXXXX").string();
-  char* made = mkdtemp(tmpl.data());
-  if (!made) throw std::runtime_error("mkdtemp failed");
-  path_ = std::string(made) + "/";
+ScratchDir::ScratchDir(ScratchPlace place) {
+  auto makeBelow = [this](const std::filesystem::path& parent) {
+    std::string tmpl = (parent / "jichuan_test_XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) return false;
+    path_ = tmpl + "/";
+    return true;
+  };
+  if (place == ScratchPlace::Memory && makeBelow("/dev/shm")) return;
+  if (!makeBelow(std::filesystem::temp_directory_path())) throw std::runtime_error("mkdtemp failed");
 }
 
 ScratchDir::ScratchDir(const std::string& folder) : keep_(true) {

@@ -3,10 +3,16 @@
 
 #include <string>
 
+// Where a fresh scratch folder is made: below the system's temporary folder, or in memory (/dev/shm,
+// when the machine has it; else the temporary folder) for a client that empties and refills its folder
+// on every run, where a disk's file system takes a good part of each run.
+enum class ScratchPlace { TempFolder, Memory };
+
 class ScratchDir {
  public:
-  // A fresh folder below the system's temporary folder, removed with the object.
-  ScratchDir();
+  // A fresh folder below the place (the temporary folder), removed with the object.
+  ScratchDir() : ScratchDir(ScratchPlace::TempFolder) {}
+  explicit ScratchDir(ScratchPlace place);
   // The named folder (made when missing), kept when the object goes: where fixture writers fill a
   // folder that outlives the program, such as the demo's data folder.
   explicit ScratchDir(const std::string& folder);
