@@ -20,7 +20,6 @@ constexpr uint8_t kGoRequestResign = 1;
 constexpr uint8_t kGoRequestDraw = 2;
 constexpr uint8_t kGoRequestAbort = 3;
 constexpr uint8_t kGoRequestTimeOut = 4;
-constexpr uint8_t kGoRequestLimit = 3;
 
 // The box's tags.
 constexpr int32_t kGoTagResign = 1;
@@ -32,33 +31,34 @@ constexpr int32_t kGoTagOpponentLeft = 6;
 constexpr int32_t kGoTagDrawAsked = 12;
 constexpr int32_t kGoTagAbortAsked = 14;
 
+// The state kinds of 184/104 the table handles itself.
+constexpr uint8_t kGoStateAbort = 3;
+constexpr uint8_t kGoStateOpponentLeft = 6;
+constexpr uint8_t kGoStateFullBoard = 7;
+
+constexpr TStoneTableLayout kGoLayout = {"BWBG1", 147, 195, 458, 450, 362};
+constexpr TStoneTableCodes kGoCodes = {
+    .written = {TB_GoGame::kResigned, TB_GoGame::kDraw, TB_GoGame::kPlayAgain, TB_GoGame::kTimeOut},
+    .requests = {kGoRequestResign, kGoRequestDraw},
+    .tags = {kGoTagResign, kGoTagDraw, kGoTagPlayAgain, kGoTagOpponentLeft, kGoTagDrawAsked},
+    .results = {TStoneResult::None, TStoneResult::Resigned, TStoneResult::Draw, TStoneResult::None,
+                TStoneResult::Abort, TStoneResult::None, TStoneResult::TimeOut, TStoneResult::FullBoard},
+    .states = {TStoneState::Other, TStoneState::Resigned, TStoneState::DrawAsked, TStoneState::Other,
+               TStoneState::TimeOut, TStoneState::Leave, TStoneState::Other, TStoneState::Other},
+};
+
 }  // namespace
 
-TB_GoGame::TB_GoGame() : board("BWBG1") {
-  box = &MakeBoardGameMsgForm();
-  simplified = IsSimplifiedChinese(false);
+TB_GoGame::TB_GoGame() : TStoneTable(kGoLayout, kGoCodes) {
   active = 1;
-  Tqo_MrgFile* archive = board.archive.get();
-  resignButton = MakeBoardButton(archive, simplified ? "chess3s" : "chess3", 147, [this] { ResignClick(); });
-  drawButton =
-      MakeBoardButton(archive, simplified ? "chess2s" : "chess2", 195, [this] { DrawRequestClick(); });
-  passButton = MakeBoardButton(archive, simplified ? "BWHands" : "BWHand", 243, [this] { PassClick(); });
-  abortButton = MakeBoardButton(archive, simplified ? "BWStops" : "BWStop", 291, [this] { AbortClick(); });
-  MakeTurnLabel(turnLabel, 458, 450);
+  AddButton(simplified ? "BWHands" : "BWHand", 243, [this] { PassClick(); });
+  AddButton(simplified ? "BWStops" : "BWStop", 291, [this] { AbortClick(); });
   box->Show(GB("胜利条件\r1.食子数大于对手\r或\r2.已方总棋子数>180"), 2, 0, nullptr);
   B_GoGame = this;
 }
 
 TB_GoGame::~TB_GoGame() {
   if (B_GoGame == this) B_GoGame = nullptr;
-}
-
-void TB_GoGame::Ask(const std::string& text, uint8_t mode, int32_t tag) {
-  box->Show(text, mode, tag, [this](TObject*, bool ok, int32_t answerTag) { AnswerBox(ok, answerTag); });
-}
-
-void TB_GoGame::ClearResults() {
-  for (TSeat& seat : seats) seat.result = kNoResult;
 }
 
 void TB_GoGame::SendRequest(uint8_t kind, uint8_t answer) {
@@ -75,33 +75,19 @@ std::string TB_GoGame::ClockText(int32_t remainingMs) {
   return Format("%d:%.2d", ms / kGoMsPerMinute, ms % kGoMsPerMinute / 1000);
 }
 
-void TB_GoGame::PlacePanel() {
-  TGameHallPanel::TSide& own = panel.sides[TGameHallPanel::kOwnSide];
-  TGameHallPanel::TSide& other = panel.sides[TGameHallPanel::kOtherSide];
-  own.nameBox = MakeBox(709, 362, 80, 16);
-  own.scoreBox = MakeBox(711, 361, 75, 20);
-  own.portraitBox = MakeBox(718, 389, 65, 64);
-  other.nameBox = MakeBox(709, 11, 80, 16);
-  other.scoreBox = MakeBox(711, 17, 75, 20);
-  other.portraitBox = MakeBox(718, 37, 65, 64);
-}
-
 void TB_GoGame::ResetPanel() {
   for (TSeat& seat : seats) {
     seat.moveText = Format("%d", kGoMovesPerCycle) + GB("手");
     seat.clockText = ClockText(seat.remaining);
     seat.captureText = GB("食子:") + "0";
-    seat.scoreLabel = GB("目前积分");
   }
-  PlacePanel();
   panel.sides[TGameHallPanel::kOwnSide].score.clear();
   panel.sides[TGameHallPanel::kOtherSide].score.clear();
   panel.sides[TGameHallPanel::kOwnSide].name = GB("我方");
   panel.sides[TGameHallPanel::kOtherSide].name = GB("对方");
 }
 
-void TB_GoGame::DrawPanel() const {
-  panel.DrawNamesAndScores();
+void TB_GoGame::DrawSeatTexts() const {
   for (uint8_t s = 0; s < 2; ++s) {
     const TSeat& seat = seats[s];
     const bool bottom = s == ownSeat;
@@ -110,14 +96,9 @@ void TB_GoGame::DrawPanel() const {
     DrawBoardText(seat.clockText, MakeBox(742, bottom ? 345 : 125, 80, 16));
     DrawBoardText(seat.captureText, MakeBox(712, bottom ? 457 : 109, 80, 16));
   }
-  panel.DrawFrames();
 }
 
 void TB_GoGame::StartGame(uint8_t firstMover, int32_t seat0Score, int32_t seat1Score) {
-  active = 1;
-  turnLabel.SetVisible(false);
-  board.lastMove->visible = false;
-  drawRequests = 0;
   abortRequests = 0;
   ko = 0;
   ownSeat = OwnBoardSeat(ownSeat);
@@ -128,18 +109,7 @@ void TB_GoGame::StartGame(uint8_t firstMover, int32_t seat0Score, int32_t seat1S
     seat.remaining = BoardTableTime() * kGoMsPerMinute;
     seat.result = kNoResult;
   }
-  if (firstMover == 1) {
-    ownColour = ownSeat == 0 ? 1 : 2;
-    SetTurn(0);
-  } else if (firstMover == 2) {
-    ownColour = ownSeat == 0 ? 2 : 1;
-    SetTurn(1);
-  }
-  board.Clear();
-  ResetPanel();
-  panel.sides[TGameHallPanel::kOwnSide].score = Format("%d", ownSeat == 0 ? seat0Score : seat1Score);
-  panel.sides[TGameHallPanel::kOtherSide].score = Format("%d", ownSeat == 0 ? seat1Score : seat0Score);
-  panel.LoadPlayers();
+  BeginGame(firstMover, seat0Score, seat1Score);
 }
 
 void TB_GoGame::SetTurn(uint8_t seat) {
@@ -150,16 +120,7 @@ void TB_GoGame::SetTurn(uint8_t seat) {
   seats[seat].stamp = FrameTick;
 }
 
-void TB_GoGame::MouseDown(int32_t button) {
-  if (button != mbLeft) return;
-  if (PressBoardWidget(*box)) {
-    if (leaving) LeaveBoardGame();
-    return;
-  }
-  if (seats[ownSeat].toMove == 0 || box->visible || active == 0) return;
-  int32_t column = 0;
-  int32_t row = 0;
-  if (!board.FindPoint(BoardMouseX(), BoardMouseY(), true, column, row)) return;
+void TB_GoGame::PlaceOwnStone(int32_t column, int32_t row) {
   if (ko != 0 && column == koColumn && row == koRow) {
     PostTicker(GB("此点为打劫点，下一手才能下"), 0);
     return;
@@ -241,22 +202,6 @@ void TB_GoGame::UpdateClocks() {
   }
 }
 
-void TB_GoGame::ResignClick() {
-  if (active == 0) return;
-  ClearResults();
-  Ask(GB("确定要认输？"), 1, kGoTagResign);
-}
-
-void TB_GoGame::DrawRequestClick() {
-  if (active == 0) return;
-  if (drawRequests < kGoRequestLimit) {
-    ClearResults();
-    Ask(GB("确定要求和？"), 1, kGoTagDraw);
-  } else {
-    box->Show(GB("求和的次数已超过三次，无法再使用"), 0, 0, nullptr);
-  }
-}
-
 void TB_GoGame::PassClick() {
   if (active == 0 || seats[ownSeat].toMove == 0) return;
   ClearResults();
@@ -264,13 +209,7 @@ void TB_GoGame::PassClick() {
 }
 
 void TB_GoGame::AbortClick() {
-  if (active == 0) return;
-  if (abortRequests < kGoRequestLimit) {
-    ClearResults();
-    Ask(GB("确定要中止？"), 1, kGoTagAbort);
-  } else {
-    box->Show(GB("中断的次数已超过三次，无法再使用"), 0, 0, nullptr);
-  }
+  AskLimitedRequest(abortRequests, GB("确定要中止？"), kGoTagAbort, GB("中断的次数已超过三次，无法再使用"));
 }
 
 void TB_GoGame::ConfirmPass() {
@@ -279,42 +218,18 @@ void TB_GoGame::ConfirmPass() {
   turnLabel.SetVisible(false);
 }
 
-void TB_GoGame::AnswerBox(bool ok, int32_t tag) {
-  TSeat& own = seats[ownSeat];
+// The Go table's own questions: the pass, the abort request and its answer, and the answers to the
+// opponent's draw and abort requests, which ask to play again when agreed.
+void TB_GoGame::AnswerOwnQuestion(bool ok, int32_t tag) {
   switch (tag) {
-    case kGoTagResign:
-      if (!ok) return;
-      own.result = kResigned;
-      active = 0;
-      SendRequest(kGoRequestResign, 0);
-      return;
-    case kGoTagDraw:
-      if (!ok) return;
-      own.result = kDraw;
-      ++drawRequests;
-      SendRequest(kGoRequestDraw, 0);
-      return;
     case kGoTagPass:
       if (ok) ConfirmPass();
       return;
     case kGoTagAbort:
       if (!ok) return;
-      own.result = kAbort;
+      seats[ownSeat].result = kAbort;
       ++abortRequests;
       SendRequest(kGoRequestAbort, 0);
-      return;
-    case kGoTagPlayAgain:
-      if (ok) {
-        SendPlayAgain(1);
-        own.result = kPlayAgain;
-        active = 0;
-      } else {
-        SendPlayAgain(2);
-        leaving = true;
-      }
-      return;
-    case kGoTagOpponentLeft:
-      if (ok) leaving = true;
       return;
     case kGoTagDrawAsked:
     case kGoTagAbortAsked: {
@@ -328,101 +243,25 @@ void TB_GoGame::AnswerBox(bool ok, int32_t tag) {
   }
 }
 
-void TB_GoGame::HandleState(uint8_t seat, uint8_t kind, uint8_t answer) {
-  if (seat > 1) return;
-  TSeat& own = seats[ownSeat];
+// The Go table's own state kinds: the abort request, the opponent gone (the leave messages go at once;
+// the box's OK then leaves) and 181 stones reached.
+void TB_GoGame::HandleOwnState(uint8_t seat, uint8_t kind, uint8_t answer) {
   switch (kind) {
-    case 1:
-      seats[seat].result = kResigned;
-      active = 0;
+    case kGoStateAbort:
+      SeatRequest(seat, answer, kAbort, GB("对方要求中止，同意吗？"), kGoTagAbortAsked);
       return;
-    case 2:
-    case 3: {
-      if (seat == ownSeat) return;
-      const uint8_t asked = kind == 2 ? kDraw : kAbort;
-      if (own.result == asked) {
-        if (answer == 1) active = 0;
-        if (answer == 2) box->Show(GB("对方不答应，游戏继续。"), 2, 0, nullptr);
-        return;
-      }
-      ClearResults();
-      seats[seat].result = asked;
-      if (kind == 2) {
-        Ask(GB("要求和局...，同意吗？"), 1, kGoTagDrawAsked);
-      } else {
-        Ask(GB("对方要求中止，同意吗？"), 1, kGoTagAbortAsked);
-      }
-      return;
-    }
-    case 4:
-      ClearResults();
-      seats[seat].result = kTimeOut;
-      active = 0;
-      return;
-    case 5:
-      LeaveBoardGame();
-      return;
-    case 6:
-      active = 0;
-      Ask(GB("对方已离开此局"), 2, kGoTagOpponentLeft);
+    case kGoStateOpponentLeft:
+      OpponentLeft(kGoTagOpponentLeft);
       SendBoardLeaveMessages();
       return;
-    case 7:
-      ClearResults();
-      seats[seat].result = kFullBoard;
-      active = 0;
+    case kGoStateFullBoard:
+      SeatEnded(seat, kFullBoard);
       return;
     default:
       return;
   }
-}
-
-namespace {
-
-TStoneResult GoResult(uint8_t code) {
-  switch (code) {
-    case TB_GoGame::kResigned:
-      return TStoneResult::Resigned;
-    case TB_GoGame::kDraw:
-      return TStoneResult::Draw;
-    case TB_GoGame::kAbort:
-      return TStoneResult::Abort;
-    case TB_GoGame::kTimeOut:
-      return TStoneResult::TimeOut;
-    case TB_GoGame::kFullBoard:
-      return TStoneResult::FullBoard;
-    default:
-      return TStoneResult::None;
-  }
-}
-
-}  // namespace
-
-void TB_GoGame::ShowResult() {
-  active = 0;
-  const std::string question =
-      StoneTableResultQuestion(GoResult(seats[ownSeat].result), GoResult(seats[OtherSeat()].result));
-  if (!question.empty()) Ask(question, 1, kGoTagPlayAgain);
 }
 
 void TB_GoGame::PlayerNotice(int32_t playerId, uint8_t reason) {
   StoneTablePlayerNotice(B_GoGame != nullptr ? &B_GoGame->panel : nullptr, playerId, reason);
-}
-
-void TB_GoGame::PaintFrame() {
-  UpdateClocks();
-  board.Draw();
-  turnLabel.Paint();
-  DrawPanel();
-  panel.DrawHints();
-  if (qo_MenuHandler != nullptr) {
-    for (TB_SGameBtn* button : {resignButton.get(), drawButton.get(), passButton.get(), abortButton.get()})
-      button->PaintAndHitTest(*qo_MenuHandler);
-    box->PaintAndHitTest(*qo_MenuHandler);
-  }
-  if (leaving) {
-    LeaveBoardGame();
-    return;
-  }
-  panel.UpdateHover();
 }

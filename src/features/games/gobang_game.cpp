@@ -16,7 +16,6 @@ namespace {
 constexpr uint8_t kGobangRequestResign = 1;
 constexpr uint8_t kGobangRequestDraw = 2;
 constexpr uint8_t kGobangRequestTimeOut = 3;
-constexpr uint8_t kGobangDrawLimit = 3;
 constexpr int32_t kGobangTagResign = 1;
 constexpr int32_t kGobangTagDraw = 2;
 constexpr int32_t kGobangTagPlayAgain = 3;
@@ -24,6 +23,17 @@ constexpr int32_t kGobangTagOpponentLeft = 4;
 constexpr int32_t kGobangTagDrawAsked = 12;
 constexpr int32_t kGobangLine = 9;  // the points of a line around the stone
 constexpr int32_t kGobangRun = 5;
+constexpr TStoneTableLayout kGobangLayout = {"BWBG2", 186, 250, 719, 235, 382};
+constexpr TStoneTableCodes kGobangCodes = {
+    .written = {TB_GoBang::kResigned, TB_GoBang::kDraw, TB_GoBang::kPlayAgain, TB_GoBang::kTimeOut},
+    .requests = {kGobangRequestResign, kGobangRequestDraw},
+    .tags = {kGobangTagResign, kGobangTagDraw, kGobangTagPlayAgain, kGobangTagOpponentLeft,
+             kGobangTagDrawAsked},
+    .results = {TStoneResult::None, TStoneResult::Resigned, TStoneResult::Draw, TStoneResult::None,
+                TStoneResult::TimeOut},
+    .states = {TStoneState::Other, TStoneState::Resigned, TStoneState::DrawAsked, TStoneState::TimeOut,
+               TStoneState::Leave, TStoneState::OpponentLeft},
+};
 
 std::string GobangMoveText(int32_t moves) {
   return GB("材") + Format("%d", moves) + GB("手");
@@ -31,27 +41,16 @@ std::string GobangMoveText(int32_t moves) {
 
 }  // namespace
 
-TB_GoBang::TB_GoBang() : board("BWBG2") {
-  box = &MakeBoardGameMsgForm();
-  simplified = IsSimplifiedChinese(false);
+TB_GoBang::TB_GoBang() : TStoneTable(kGobangLayout, kGobangCodes) {
   for (uint8_t s = 0; s < 2; ++s) {
     seats[s].timer.tag = s;
     seats[s].timer.onExpiry = [this](TObject*, int32_t tag) { SeatTimeOut(tag); };
   }
-  Tqo_MrgFile* archive = board.archive.get();
-  resignButton = MakeBoardButton(archive, simplified ? "chess3s" : "chess3", 186, [this] { ResignClick(); });
-  drawButton =
-      MakeBoardButton(archive, simplified ? "chess2s" : "chess2", 250, [this] { DrawRequestClick(); });
-  MakeTurnLabel(turnLabel, 719, 235);
   B_GoBang = this;
 }
 
 TB_GoBang::~TB_GoBang() {
   if (B_GoBang == this) B_GoBang = nullptr;
-}
-
-void TB_GoBang::Ask(const std::string& text, int32_t tag) {
-  box->Show(text, 1, tag, [this](TObject*, bool ok, int32_t answerTag) { AnswerBox(ok, answerTag); });
 }
 
 // The game stops: no move for anybody.
@@ -61,32 +60,16 @@ void TB_GoBang::EndPlay() {
   for (TSeat& seat : seats) seat.timer.SetRunning(false);
 }
 
-void TB_GoBang::ClearResults() {
-  for (TSeat& seat : seats) seat.result = kNoResult;
-}
-
 void TB_GoBang::SendRequest(uint8_t kind, uint8_t answer) {
   // The builder adds 1 to the seat and puts its last two arguments the other way round.
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGobangCmd111(BoardTableNumber(), ownSeat, answer, kind);
 }
 
 void TB_GoBang::ResetPanel() {
-  TGameHallPanel::TSide& own = panel.sides[TGameHallPanel::kOwnSide];
-  TGameHallPanel::TSide& other = panel.sides[TGameHallPanel::kOtherSide];
-  own.nameBox = MakeBox(709, 382, 80, 16);
-  own.scoreBox = MakeBox(711, 381, 75, 20);
-  own.portraitBox = MakeBox(718, 409, 65, 64);
-  other.nameBox = MakeBox(709, 11, 80, 16);
-  other.scoreBox = MakeBox(711, 17, 75, 20);
-  other.portraitBox = MakeBox(718, 37, 65, 64);
-  for (TSeat& seat : seats) {
-    seat.moveText = GobangMoveText(0);
-    seat.scoreLabel = GB("目前积分");
-  }
+  for (TSeat& seat : seats) seat.moveText = GobangMoveText(0);
 }
 
-void TB_GoBang::DrawPanel() const {
-  panel.DrawNamesAndScores();
+void TB_GoBang::DrawSeatTexts() const {
   for (uint8_t s = 0; s < 2; ++s) {
     const TSeat& seat = seats[s];
     const bool bottom = s == ownSeat;
@@ -95,13 +78,10 @@ void TB_GoBang::DrawPanel() const {
     DrawBoardText(seat.moveText, MakeBox(712, bottom ? 325 : 125, 80, 16));
     DrawBoardText(left, MakeBox(712, bottom ? 345 : 145, bottom && ownSeat == 0 ? 80 : 100, 16));
   }
-  panel.DrawFrames();
 }
 
 void TB_GoBang::StartGame(uint8_t firstMover, int32_t seat0Score, int32_t seat1Score) {
-  active = 1;
   pendingResult = false;
-  drawRequests = 0;
   ownSeat = BoardSeatId(0) == BoardGameOwnId() ? 0 : 1;
   for (TSeat& seat : seats) {
     seat.moves = 0;
@@ -109,20 +89,7 @@ void TB_GoBang::StartGame(uint8_t firstMover, int32_t seat0Score, int32_t seat1S
     seat.timer.SetTime(0, 0, BoardTableTime(), 0);
   }
   flashes.clear();
-  turnLabel.SetVisible(false);
-  board.lastMove->visible = false;
-  board.Clear();
-  if (firstMover == 1) {
-    ownColour = ownSeat == 0 ? 1 : 2;
-    SetTurn(0);
-  } else if (firstMover == 2) {
-    ownColour = ownSeat == 0 ? 2 : 1;
-    SetTurn(1);
-  }
-  panel.sides[TGameHallPanel::kOwnSide].score = Format("%d", ownSeat == 0 ? seat0Score : seat1Score);
-  panel.sides[TGameHallPanel::kOtherSide].score = Format("%d", ownSeat == 0 ? seat1Score : seat0Score);
-  ResetPanel();
-  panel.LoadPlayers();
+  BeginGame(firstMover, seat0Score, seat1Score);
 }
 
 void TB_GoBang::SetTurn(uint8_t seat) {
@@ -133,17 +100,8 @@ void TB_GoBang::SetTurn(uint8_t seat) {
   seats[1 - seat].timer.SetRunning(false);
 }
 
-void TB_GoBang::MouseDown(int32_t button) {
-  if (button != mbLeft) return;
-  if (PressBoardWidget(*box)) {
-    if (leaving) LeaveBoardGame();
-    return;
-  }
+void TB_GoBang::PlaceOwnStone(int32_t column, int32_t row) {
   TSeat& own = seats[ownSeat];
-  if (!own.timer.running || box->visible) return;
-  int32_t column = 0;
-  int32_t row = 0;
-  if (!board.FindPoint(BoardMouseX(), BoardMouseY(), true, column, row)) return;
   board.At(column, row).state = ownColour;
   own.timer.SetRunning(false);
   turnLabel.SetVisible(false);
@@ -247,95 +205,17 @@ void TB_GoBang::UpdateFlashes() {
 void TB_GoBang::SeatTimeOut(int32_t seat) {
   if (seat != ownSeat) return;
   SendRequest(kGobangRequestTimeOut, 0);
-  Ask(GB("时间到！是否再玩一局？"), kGobangTagPlayAgain);
+  Ask(GB("时间到！是否再玩一局？"), 1, kGobangTagPlayAgain);
   EndPlay();
 }
 
-void TB_GoBang::ResignClick() {
-  if (active == 0) return;
-  ClearResults();
-  Ask(GB("确定要认输？"), kGobangTagResign);
+void TB_GoBang::SendPlayAgain(uint8_t answer) {
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendGobangAnswer(BoardTableNumber(), answer);
 }
 
-void TB_GoBang::DrawRequestClick() {
-  if (active == 0) return;
-  if (drawRequests < kGobangDrawLimit) {
-    ClearResults();
-    Ask(GB("确定要求和？"), kGobangTagDraw);
-  } else {
-    box->Show(GB("求和的次数已超过三次，无法再使用"), 0, 0, nullptr);
-  }
-}
-
-void TB_GoBang::AnswerBox(bool ok, int32_t tag) {
-  TSeat& own = seats[ownSeat];
-  switch (tag) {
-    case kGobangTagResign:
-      if (!ok) return;
-      own.result = kResigned;
-      EndPlay();
-      SendRequest(kGobangRequestResign, 0);
-      return;
-    case kGobangTagDraw:
-      if (!ok) return;
-      own.result = kDraw;
-      ++drawRequests;
-      SendRequest(kGobangRequestDraw, 0);
-      return;
-    case kGobangTagPlayAgain:
-      if (qo_MsgSender != nullptr) qo_MsgSender->SendGobangAnswer(BoardTableNumber(), ok ? 1 : 2);
-      if (ok) {
-        own.result = kPlayAgain;
-        EndPlay();
-      } else {
-        leaving = true;
-      }
-      return;
-    case kGobangTagOpponentLeft:
-      if (ok) leaving = true;
-      return;
-    case kGobangTagDrawAsked:
-      SendRequest(kGobangRequestDraw, ok ? 1 : 2);
-      return;
-    default:
-      return;
-  }
-}
-
-void TB_GoBang::HandleState(uint8_t seat, uint8_t kind, uint8_t answer) {
-  if (seat > 1) return;
-  switch (kind) {
-    case 1:
-      seats[seat].result = kResigned;
-      EndPlay();
-      return;
-    case 2:
-      if (seat == ownSeat) return;
-      if (seats[ownSeat].result == kDraw) {
-        if (answer == 1) EndPlay();
-        if (answer == 2) box->Show(GB("对方不答应，游戏继续。"), 2, 0, nullptr);
-        return;
-      }
-      ClearResults();
-      seats[seat].result = kDraw;
-      Ask(GB("要求和局...，同意吗？"), kGobangTagDrawAsked);
-      return;
-    case 3:
-      ClearResults();
-      seats[seat].result = kTimeOut;
-      EndPlay();
-      return;
-    case 4:
-      LeaveBoardGame();
-      return;
-    case 5:
-      EndPlay();
-      box->Show(GB("对方已离开此局"), 2, kGobangTagOpponentLeft,
-                [this](TObject*, bool ok, int32_t answerTag) { AnswerBox(ok, answerTag); });
-      return;
-    default:
-      return;
-  }
+// The answer to the opponent's draw request.
+void TB_GoBang::AnswerOwnQuestion(bool ok, int32_t tag) {
+  if (tag == kGobangTagDrawAsked) SendRequest(kGobangRequestDraw, ok ? 1 : 2);
 }
 
 void TB_GoBang::GameWon(uint8_t seat) {
@@ -346,53 +226,17 @@ void TB_GoBang::GameWon(uint8_t seat) {
   winner = seat;
 }
 
-namespace {
-
-TStoneResult GobangResult(uint8_t code) {
-  switch (code) {
-    case TB_GoBang::kResigned:
-      return TStoneResult::Resigned;
-    case TB_GoBang::kDraw:
-      return TStoneResult::Draw;
-    case TB_GoBang::kTimeOut:
-      return TStoneResult::TimeOut;
-    default:
-      return TStoneResult::None;
-  }
-}
-
-}  // namespace
-
-void TB_GoBang::ShowResult() {
-  EndPlay();
-  const std::string question =
-      StoneTableResultQuestion(GobangResult(seats[ownSeat].result), GobangResult(seats[OtherSeat()].result));
-  if (!question.empty()) Ask(question, kGobangTagPlayAgain);
-}
-
 void TB_GoBang::PlayerNotice(int32_t playerId, uint8_t reason) {
   StoneTablePlayerNotice(B_GoBang != nullptr ? &B_GoBang->panel : nullptr, playerId, reason);
 }
 
-void TB_GoBang::PaintFrame() {
+// The seat timers, the blinking five and the winner's question once its delay has passed.
+void TB_GoBang::StepFrame() {
   for (TSeat& seat : seats) seat.timer.Tick();
   UpdateFlashes();
   if (pendingResult && FrameTick - pendingTick > kResultDelayMs) {
     pendingResult = false;
-    Ask(winner == ownSeat ? GB("你赢了！是否再玩一局？") : GB("你输了！是否再玩一局？"), kGobangTagPlayAgain);
+    Ask(winner == ownSeat ? GB("你赢了！是否再玩一局？") : GB("你输了！是否再玩一局？"), 1,
+        kGobangTagPlayAgain);
   }
-  board.Draw();
-  turnLabel.Paint();
-  DrawPanel();
-  panel.DrawHints();
-  if (qo_MenuHandler != nullptr) {
-    resignButton->PaintAndHitTest(*qo_MenuHandler);
-    drawButton->PaintAndHitTest(*qo_MenuHandler);
-    box->PaintAndHitTest(*qo_MenuHandler);
-  }
-  if (leaving) {
-    LeaveBoardGame();
-    return;
-  }
-  panel.UpdateHover();
 }

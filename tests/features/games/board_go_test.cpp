@@ -204,6 +204,45 @@ TEST_F(GoTableTest, TheOpponentsRequestsAreAnsweredAndResultsAsked) {
   EXPECT_EQ(go.seats[0].result, TB_GoGame::kPlayAgain);
 }
 
+TEST_F(GoTableTest, StateKindsThatEndTheGameLeaveTheirResultForTheEndQuestion) {
+  const StoneStateCase cases[] = {
+      {"the opponent resigned", 2, 1, "对方认输了 是否愿意继续下一局"},
+      {"the own time ran out", 1, 4, "时间到！你输了！是否再玩一局？"},
+      {"the opponent reached 181 stones", 2, 7, "对方的子已到181颗，你输了！是否再玩一局？"},
+      {"the own 181 stones", 1, 7, "你的子已到181颗，你赢了！是否再玩一局？"},
+  };
+  Open();
+  for (const StoneStateCase& c : cases) {
+    NewGame(1);
+    h.TakeQueued();
+    ASSERT_TRUE(Send(184, TFamilyBody(104).Byte(c.sentSeat).Byte(c.kind).Bytes())) << c.name;
+    EXPECT_EQ(B_GoGame->active, 0) << c.name;
+    ASSERT_TRUE(Send(184, TFamilyBody(105).Bytes()));
+    EXPECT_EQ(BoxText(), Utf8ToGb(c.question)) << c.name;
+    EXPECT_EQ(B_GoGame->box->tag, 5) << c.name;
+  }
+}
+
+TEST_F(GoTableTest, TheOpponentGoneSendsTheLeaveAtOnceAndTheOkLeaves) {
+  Open();
+  NewGame(1);
+  h.TakeQueued();
+  ASSERT_TRUE(Send(184, TFamilyBody(104).Byte(2).Byte(6).Bytes()));
+  EXPECT_EQ(B_GoGame->active, 0);
+  EXPECT_EQ(B_GoGame->box->tag, 6);
+  ExpectLeaveSent();
+  B_GoGame->box->OK();
+  Frame();
+  EXPECT_EQ(B_GoGame, nullptr);
+  // State kind 5 leaves at once.
+  Open();
+  NewGame(1);
+  h.TakeQueued();
+  ASSERT_TRUE(Send(184, TFamilyBody(104).Byte(1).Byte(5).Bytes()));
+  EXPECT_EQ(B_GoGame, nullptr);
+  ExpectLeaveSent();
+}
+
 TEST_F(GoTableTest, CancellingToPlayAgainLeavesTheTable) {
   Open();
   NewGame(1);

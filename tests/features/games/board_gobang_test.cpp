@@ -155,6 +155,40 @@ TEST_F(GobangTableTest, RequestsAndAnswersSendTheirBytes) {
             (std::vector<std::string>{"98 70 07 02", "98 BE 07 03", "98 16 05 00"}));
 }
 
+TEST_F(GobangTableTest, StateKindsEndTheGameOrLeave) {
+  const StoneStateCase cases[] = {
+      {"the opponent resigned", 2, 1, "对方认输了 是否愿意继续下一局"},
+      {"the own time ran out", 1, 3, "时间到！你输了！是否再玩一局？"},
+      {"the opponent's time ran out", 2, 3, "对方时间到！你赢了！是否再玩一局？"},
+  };
+  for (const StoneStateCase& c : cases) {
+    NewGame();
+    ASSERT_TRUE(Send(184, TFamilyBody(113).Byte(c.sentSeat).Byte(c.kind).Byte(0).Bytes())) << c.name;
+    EXPECT_EQ(B_GoBang->active, 0) << c.name;
+    EXPECT_FALSE(B_GoBang->seats[0].timer.running) << c.name;
+    ASSERT_TRUE(Send(184, TFamilyBody(114).Bytes()));
+    EXPECT_EQ(BoxText(), Utf8ToGb(c.question)) << c.name;
+    EXPECT_EQ(B_GoBang->box->tag, 3) << c.name;
+  }
+
+  // The opponent gone: the box alone (nothing sent until its OK leaves).
+  NewGame();
+  ASSERT_TRUE(Send(184, TFamilyBody(113).Byte(2).Byte(5).Bytes()));
+  EXPECT_EQ(B_GoBang->active, 0);
+  EXPECT_EQ(B_GoBang->box->tag, 4);
+  EXPECT_TRUE(h.TakeQueued().empty());
+  B_GoBang->box->OK();
+  Frame();
+  EXPECT_EQ(B_GoBang, nullptr);
+  ExpectLeaveSent();
+  // State kind 4 leaves at once.
+  OpenTable(39, true, 30);
+  NewGame();
+  ASSERT_TRUE(Send(184, TFamilyBody(113).Byte(1).Byte(4).Byte(0).Bytes()));
+  EXPECT_EQ(B_GoBang, nullptr);
+  ExpectLeaveSent();
+}
+
 TEST(GameHallPanel, PortraitsCurrencyAndHints) {
   struct Case {
     uint8_t figure;

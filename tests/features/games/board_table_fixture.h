@@ -19,6 +19,15 @@
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
 
+// A state message of a stone table that ends the game, and the end question the next result message
+// then asks.
+struct StoneStateCase {
+  const char* name;
+  uint8_t sentSeat;  // seat + 1
+  uint8_t kind;
+  const char* question;
+};
+
 class BoardTableTest : public WorldHandlerTest {
  public:
   static constexpr int32_t kOwnId = 4321;
@@ -55,6 +64,13 @@ class BoardTableTest : public WorldHandlerTest {
     FrameTick += ms;
     manager.SetHover(nullptr);
     qo_SceneCtrl->DrawMiniGame();
+  }
+  // The queue holds the table's leave (190, table, 3) and leave notice (22, 5, 0) first.
+  void ExpectLeaveSent() {
+    const std::vector<std::string> sent = h.TakeQueued();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2),
+              (std::vector<std::string>{"98 BE 07 03", "98 16 05 00"}));
   }
   // The shared message box's lines joined.
   static std::string BoxText() {
