@@ -299,10 +299,10 @@ std::vector<MrgFixtureEntry> DemoTeamBattlePictures() {
 
 void WriteDemoTeamBattle(const ScratchDir& resources) {
   resources.Write("dat/WSG9.dat", MakeMrgArchive({{std::to_string(kDemoTeamMap), TeamSceneBytes()}}));
-  // The own hero (hero kind 1, the swordsman) is drawn with its kind's figure, a person in a teal coat, in
-  // a figure archive of its own beside the demo world's.
+  // The own hero (hero kind 1, the swordsman) is drawn with its kind's figure, a person in a teal coat
+  // (standing as it strikes), in a figure archive of its own beside the demo world's.
   resources.Write("role/NPC02.mrg",
-                  MakeMrgArchive(DemoFigureEntries(HeroFigure(kDemoOwnHeroKind), Rgb{30, 150, 140})));
+                  MakeMrgArchive(DemoFigureEntries(HeroFigure(kDemoOwnHeroKind), Rgb{30, 150, 140}, true)));
   resources.Write("pic/SceneBG3.mrg", MakeMrgArchive({{std::to_string(kDemoTeamMap), TeamGroundJpeg()}}));
   resources.Write("dat/Dota.dat", TeamHeroDefinitionsFileOf(DemoTeamHeroes()));
   resources.Write("dat/Dota_Note.DAT", TeamSkillNotesFileOf(DemoTeamNotes()));

@@ -560,10 +560,13 @@ std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_
   return "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
 }
 
-std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat) {
+std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat, bool acting) {
   const std::string name = "role\\" + Format("%04d", figure);
   const uint16_t colour = DemoRgb565(coat.r, coat.g, coat.b);
-  return {{name + "s.cp", DemoBody(colour, false).Bytes()}, {name + "w.cp", DemoBody(colour, true).Bytes()}};
+  std::vector<MrgFixtureEntry> entries = {{name + "s.cp", DemoBody(colour, false).Bytes()},
+                                          {name + "w.cp", DemoBody(colour, true).Bytes()}};
+  if (acting) entries.push_back({name + "a.cp", DemoBody(colour, false).Bytes()});
+  return entries;
 }
 
 std::string DemoWorldSceneBytes() {

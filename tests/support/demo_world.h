@@ -83,9 +83,9 @@ std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, 
 // The persons entering scene `scene` at their places (facing 4) with their body models, as a scenario line.
 std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_t scene);
 
-// Non-player figure `figure` as a drawn person in a coat of the colour, standing ("s") and walking ("w"),
-// entries of a non-player figure archive ("role/NPC.mrg").
-std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat);
+// Non-player figure `figure` as a drawn person in a coat of the colour, standing ("s"), walking ("w") and,
+// with `acting`, acting as it stands ("a"): entries of a non-player figure archive ("role/NPC.mrg").
+std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat, bool acting = false);
 
 // The scenario text after the login: the scene change into the demo scene, the own person's looks, the
 // persons entering, the ground item, a chat line and a whispered one, then `walks` rounds of the
