@@ -27,6 +27,11 @@
 
 namespace {
 
+// The player directory's record of a person; null without one.
+const Tqo_Player* DirectoryPlayer(int32_t id) {
+  return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+}
+
 // The shop's sell grid shows a count of 200 as 199.
 uint8_t ShownCount(uint8_t count) {
   return count == 200 ? 199 : count;
@@ -43,10 +48,7 @@ class TTeamBattleWorldLive final : public TTeamBattleWorld {
     return own != nullptr ? own->SceneId : 0;
   }
   std::optional<std::string> PlayerName(int32_t id) override {
-    if (qo_PlayerManager == nullptr) return std::nullopt;
-    const int32_t index = qo_PlayerManager->IndexOfId(id);
-    if (index < 0) return std::nullopt;
-    const Tqo_Player* player = qo_PlayerManager->GetPlayer(index);
+    const Tqo_Player* player = DirectoryPlayer(id);
     if (player == nullptr) return std::nullopt;
     return player->GetName();
   }
@@ -64,10 +66,12 @@ class TTeamBattleWorldLive final : public TTeamBattleWorld {
     return qo_ManManager != nullptr ? qo_ManManager->IndexOfId(id) : -1;
   }
   uint8_t FactionRank(int32_t id) override {
-    if (qo_PlayerManager == nullptr) return 0;
-    const int32_t index = qo_PlayerManager->IndexOfId(id);
-    const Tqo_Player* player = index >= 0 ? qo_PlayerManager->GetPlayer(index) : nullptr;
+    const Tqo_Player* player = DirectoryPlayer(id);
     return player != nullptr ? player->FactionRank : 0;
+  }
+  uint8_t BodyModel(int32_t id) override {
+    const Tqo_Player* player = DirectoryPlayer(id);
+    return player != nullptr ? player->Profession : 0;
   }
   void StartBattle(std::string& body) override {
     if (qo_StageCtrl == nullptr) return;

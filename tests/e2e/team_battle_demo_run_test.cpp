@@ -1,6 +1,7 @@
 // The demo's team battle drawn by the real client: the character arrives on team battle map 17316 and the
-// server starts a team battle there; the team battle panel stands in for the control panel along the bottom
-// with the own hero's bars, item cells and command buttons, over the battle's ground.
+// server starts a team battle there; the heroes stand on their cells, and the team battle panel stands in for
+// the control panel along the bottom with the own hero's bars, item cells and command buttons, over the
+// battle's ground.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_installation.h"
@@ -13,7 +14,7 @@ bool Near(const SavedPixel& p, const int (&rgb)[3], int tolerance = 12) {
          std::abs(p.b - rgb[2]) <= tolerance;
 }
 
-TEST_F(ClientRunTest, TheDemoTeamBattleShowsThePanelWithTheOwnHerosBarsCellsAndButtons) {
+TEST_F(ClientRunTest, TheDemoTeamBattleShowsItsHeroesAndThePanelWithTheOwnHerosBarsCellsAndButtons) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "team-battle.bmp";
   RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values) + EndOfLogin(), "",
@@ -36,7 +37,15 @@ TEST_F(ClientRunTest, TheDemoTeamBattleShowsThePanelWithTheOwnHerosBarsCellsAndB
       << bottle.r << "," << bottle.g << "," << bottle.b;
   const SavedPixel stop = SavedPixelAt(bmp, 737, 500);
   EXPECT_TRUE(stop.r > 150 && stop.g < 80) << stop.r << "," << stop.g << "," << stop.b;
+  // The other heroes stand on their cells in their persons' bodies: the ally's blue coat beside the box
+  // that ends the run (the own hero stands under it), the two opponents' red ones.
+  const auto blue = [](const SavedPixel& p) { return p.b > p.r + 80 && p.b > p.g + 60; };
+  const auto red = [](const SavedPixel& p) { return p.r > p.g + 80 && p.r > p.b + 60; };
+  EXPECT_TRUE(blue(SavedPixelAt(bmp, 298, 240)));
+  EXPECT_TRUE(red(SavedPixelAt(bmp, 688, 250)));
+  EXPECT_TRUE(red(SavedPixelAt(bmp, 688, 310)));
   EXPECT_EQ(ErrorLogText().find("message 252"), std::string::npos) << ErrorLogText();
+  EXPECT_EQ(ErrorLogText().find("Body figure"), std::string::npos) << ErrorLogText();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/teambattle/team_battle_heroes.h"
 #include "common/format.h"
 #include "support/battle_team_bodies.h"
 #include "support/block_canvas.h"
@@ -42,6 +43,14 @@ constexpr int32_t kDemoAllyId = 5001;
 constexpr DemoTeamHero kDemoTeamOthers[] = {
     {kDemoAllyId, 2, 1, 18, 17}, {5002, 3, 2, 14, 21}, {5003, 4, 2, 16, 23}};
 constexpr uint16_t kTeamOwnRow = 17, kTeamOwnColumn = 19;
+constexpr uint8_t kDemoOwnHeroKind = 1;
+// The other heroes' persons stand in the scene: the battle draws a player's hero with its person's body,
+// the ally in the blue coat of body model 1, the opponents in the red one of model 3.
+std::vector<DemoPerson> DemoTeamPersons() {
+  return {{kDemoAllyId, 1, 640, 470, 640, 470, "Lotus"},
+          {5002, 3, 700, 420, 700, 420, "Pine"},
+          {5003, 3, 720, 450, 720, 450, "Crane"}};
+}
 
 // The family of the map (17316..17333) names its skill pictures "Dota3_" + (id - 4146) and its state
 // icons "Dota4_" + (state id - 4146).
@@ -290,6 +299,10 @@ std::vector<MrgFixtureEntry> DemoTeamBattlePictures() {
 
 void WriteDemoTeamBattle(const ScratchDir& resources) {
   resources.Write("dat/WSG9.dat", MakeMrgArchive({{std::to_string(kDemoTeamMap), TeamSceneBytes()}}));
+  // The own hero (hero kind 1, the swordsman) is drawn with its kind's figure, a person in a teal coat
+  // (standing as it strikes), in a figure archive of its own beside the demo world's.
+  resources.Write("role/NPC02.mrg",
+                  MakeMrgArchive(DemoFigureEntries(HeroFigure(kDemoOwnHeroKind), Rgb{30, 150, 140}, true)));
   resources.Write("pic/SceneBG3.mrg", MakeMrgArchive({{std::to_string(kDemoTeamMap), TeamGroundJpeg()}}));
   resources.Write("dat/Dota.dat", TeamHeroDefinitionsFileOf(DemoTeamHeroes()));
   resources.Write("dat/Dota_Note.DAT", TeamSkillNotesFileOf(DemoTeamNotes()));
@@ -299,13 +312,14 @@ std::string DemoTeamBattleText(const LoginScenarioValues& values) {
   const auto send = [](const TFamilyBody& body) { return "send 252 " + ToHex(body.Bytes()) + "\n"; };
   const int32_t own = static_cast<int32_t>(values.loginId);
   std::string text = SceneArrivalText(kDemoTeamMap, kDemoTeamOwnX, kDemoTeamOwnY, 4);
-  text += DemoOwnLooksText(values, kDemoTeamMap, kDemoTeamOwnX, kDemoTeamOwnY) + "wait 300\n";
+  text += DemoOwnLooksText(values, kDemoTeamMap, kDemoTeamOwnX, kDemoTeamOwnY);
+  text += DemoPersonsEnterText(DemoTeamPersons(), kDemoTeamMap) + "wait 300\n";
   text += "# The two teams: the own hero and an ally against two opponents.\n";
   text += send(TeamTwoListsBody({{own, 1}, {kDemoAllyId, 2}}, {{5002, 3}, {5003, 4}}));
   // The own hero: level 5, hero kind 1, skills 1..3 learnt, one point to spend.
   TTeamHeroEntry ownHero{.id = own};
   ownHero.a = {.level = 5,
-               .heroKind = 1,
+               .heroKind = kDemoOwnHeroKind,
                .team = 1,
                .sight = 8,
                .tempo = 100,

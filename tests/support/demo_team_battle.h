@@ -27,11 +27,12 @@ inline constexpr int kDemoTeamPanelWood[3] = {64, 48, 40};
 inline constexpr int kDemoTeamHpRed[3] = {200, 32, 32};
 
 // The map's scene ("dat/WSG9.dat") with its battle zone 0 and trees on its overlay layer, its ground
-// ("pic/SceneBG3.mrg"), and the team battle's data files "dat/Dota.dat" and "dat/Dota_Note.DAT" (four
-// heroes with their skills and notes).
+// ("pic/SceneBG3.mrg"), the team battle's data files "dat/Dota.dat" and "dat/Dota_Note.DAT" (four
+// heroes with their skills and notes), and the own hero's figure ("role/NPC02.mrg").
 void WriteDemoTeamBattle(const ScratchDir& resources);
 
-// After the world entry: the character arrives on the map, the server names the two teams (the own hero
-// and an ally against two opponents), starts the battle with the four heroes on their cells (252/4), and
-// gives the own hero its items, a state and its gold.
+// After the world entry: the character arrives on the map with the other heroes' persons (the ally in
+// the blue coat of body model 1, the opponents in the red of model 3), the server names the two teams (the
+// own hero and an ally against two opponents), starts the battle with the four heroes on their cells (252/4),
+// and gives the own hero its items, a state and its gold.
 std::string DemoTeamBattleText(const LoginScenarioValues& values = {});

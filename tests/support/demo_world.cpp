@@ -552,6 +552,23 @@ std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, 
          "\n";
 }
 
+std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_t scene) {
+  std::string entering;
+  for (const DemoPerson& p : persons)
+    entering +=
+        PersonHeaderBytes(p.id, scene) + AppearanceRecordBytes(DemoPersonLooks(p.name, p.model, p.x, p.y, 4));
+  return "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
+}
+
+std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat, bool acting) {
+  const std::string name = "role\\" + Format("%04d", figure);
+  const uint16_t colour = DemoRgb565(coat.r, coat.g, coat.b);
+  std::vector<MrgFixtureEntry> entries = {{name + "s.cp", DemoBody(colour, false).Bytes()},
+                                          {name + "w.cp", DemoBody(colour, true).Bytes()}};
+  if (acting) entries.push_back({name + "a.cp", DemoBody(colour, false).Bytes()});
+  return entries;
+}
+
 std::string DemoWorldSceneBytes() {
   SceneMapFixture map;
   map.groundName = "demo";
@@ -628,9 +645,13 @@ std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
   // The shadows the renderer asks for beside the bodies ("role\b10s.cp1" for model 1).
   const std::string shadow = "role\\b" + std::to_string(model) + "0s.cp";
   const std::string shadowBytes = DemoShadow().Bytes();
+  // Pose 2, in which a team battle draws its heroes' persons, stands as pose 7 does.
+  const std::string standing = DemoBody(coat, false).Bytes();
   return {{prefix + "1", DemoBody(coat, true).Bytes()},
-          {prefix + "7", DemoBody(coat, false).Bytes()},
+          {prefix + "2", standing},
+          {prefix + "7", standing},
           {shadow + "1", shadowBytes},
+          {shadow + "2", shadowBytes},
           {shadow + "7", shadowBytes}};
 }
 
@@ -724,11 +745,11 @@ void WriteDemoWorld(const ScratchDir& resources) {
   WritePackedArchive(resources, "pic/EvtMrg3.mrg", {{MapEntryName(kDemoWorldScene), shop.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
-  const uint16_t armour = DemoRgb565(120, 120, 130), apron = DemoRgb565(230, 130, 20);
-  std::vector<MrgFixtureEntry> figures = {
-      {"role\\0102s.cp", DemoBody(armour, false).Bytes()}, {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
-      {"role\\0206s.cp", DemoBody(apron, false).Bytes()},  {"role\\0206w.cp", DemoBody(apron, true).Bytes()},
-      {"role\\20504s.cp", DemoPetBody(false).Bytes()},     {"role\\20504w.cp", DemoPetBody(true).Bytes()}};
+  std::vector<MrgFixtureEntry> figures = DemoFigureEntries(102, Rgb{120, 120, 130});
+  for (MrgFixtureEntry& entry : DemoFigureEntries(206, Rgb{230, 130, 20}))
+    figures.push_back(std::move(entry));
+  figures.push_back({"role\\20504s.cp", DemoPetBody(false).Bytes()});
+  figures.push_back({"role\\20504w.cp", DemoPetBody(true).Bytes()});
   // The ships of the demo's sea share the archive, drawn as ships in the boxes of the plain hulls.
   for (MrgFixtureEntry& entry : ShipFigureEntries(DemoShipFigure)) figures.push_back(std::move(entry));
   // So do the carriages of the demo's public transport (the ferry's figure is a ship's, already there).
@@ -789,11 +810,7 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
   std::string text = SceneArrivalText(kDemoWorldScene, kDemoOwnX, kDemoOwnY, 4);
   // The own person's looks (body model 1) and the persons entering the scene.
   text += DemoOwnLooksText(values, kDemoWorldScene, kDemoOwnX, kDemoOwnY);
-  std::string entering;
-  for (const DemoPerson& p : DemoPersons())
-    entering += PersonHeaderBytes(p.id, kDemoWorldScene) +
-                AppearanceRecordBytes(DemoPersonLooks(p.name, p.model, p.x, p.y, 4));
-  text += "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
+  text += DemoPersonsEnterText(DemoPersons(), kDemoWorldScene);
   // Channel 1, the sender, no item links, the text.
   // An item on the ground beside the own character: item, value word, uses, x, y.
   text += "# An item lies on the ground.\nsend 61 " +

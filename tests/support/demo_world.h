@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/block_canvas.h"
 #include "support/mrg_writer.h"
 #include "support/scenario_file.h"
 #include "support/test_dirs.h"
@@ -35,8 +36,9 @@ constexpr int32_t kDemoSpeaker = 5004;
 std::string DemoWorldSceneBytes();
 // The entries of the demo scene's element pictures ("pic/Scene2.mrg").
 std::vector<MrgFixtureEntry> DemoWorldPictures();
-// The body entries of models 1 and 3 for "role/boy01.mrg" and "role/boy03.mrg": walking (pose 1) and
-// standing (pose 7), eight frames in each of the eight directions.
+// The body entries of models 1 and 3 for "role/boy01.mrg" and "role/boy03.mrg": walking (pose 1),
+// standing (pose 7) and pose 2 of the team battle's heroes (as standing), eight frames in each of the eight
+// directions.
 std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model);
 
 // The control panel's pictures for the interface picture store (pic/menu.mrg): the gauge panel, its
@@ -78,6 +80,12 @@ const std::vector<DemoPerson>& DemoPersons();
 
 // The own person's looks (body model 1, facing 4) in the scene at (x, y), as a scenario line.
 std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y);
+// The persons entering scene `scene` at their places (facing 4) with their body models, as a scenario line.
+std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_t scene);
+
+// Non-player figure `figure` as a drawn person in a coat of the colour, standing ("s"), walking ("w") and,
+// with `acting`, acting as it stands ("a"): entries of a non-player figure archive ("role/NPC.mrg").
+std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat, bool acting = false);
 
 // The scenario text after the login: the scene change into the demo scene, the own person's looks, the
 // persons entering, the ground item, a chat line and a whispered one, then `walks` rounds of the

@@ -676,7 +676,8 @@ void DrawPlayerFigure(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
     else if (transformed)
       world.Role(x, y, ownModel, pose, direction, frame, codes, tint, TFigureForm::Whole);
     else if (kind == 19)
-      q.DrawCombatantEffects(x, y, frame, h.ActionKind, direction, index);
+      // The hero's figure takes the pose of its action state (walking, acting, else standing).
+      q.DrawCombatantEffects(x, y, frame, pose, direction, index);
     else
       world.Role(x, y, h.BodyModel, pose, direction, frame, codes, tint, TFigureForm::Whole);
   } else if (!invisible) {

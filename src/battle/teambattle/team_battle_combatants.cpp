@@ -127,6 +127,12 @@ void CreateHeroCombatant(TQM_Fight& fight, int32_t record) {
   Human& h = fight.CampOne[static_cast<size_t>(slot)];
   h.HeroNo = static_cast<uint8_t>(record);
   h.Id = h.Number = id;
+  // The hero's person in the scene: the player drawing finds its looks there and draws the hero only
+  // with its body model (the own hero in its hero kind's figure). A hero whose person is not in the scene
+  // has no model and is not drawn.
+  const int32_t personSlot = world.ScenePersonSlot(id);
+  h.SourceIndex = std::max(personSlot, 0);
+  h.BodyModel = personSlot >= 0 ? world.BodyModel(id) : 0;
   h.RankA = world.FactionRank(id);
   h.Name.assign(HeroName(hero.HeroKind));
   h.InUse = 1;

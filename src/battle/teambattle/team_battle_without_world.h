@@ -15,6 +15,7 @@ class TTeamBattleWithoutWorld : public TTeamBattleWorld {
   bool GmMode() override { return false; }
   int32_t ScenePersonSlot(int32_t /*id*/) override { return -1; }
   uint8_t FactionRank(int32_t /*id*/) override { return 0; }
+  uint8_t BodyModel(int32_t /*id*/) override { return 0; }
   void StartBattle(std::string& /*body*/) override {}
   std::string ItemName(uint16_t /*item*/) override { return {}; }
   void OpenShop(uint8_t /*kind*/) override {}

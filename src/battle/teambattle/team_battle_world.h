@@ -20,9 +20,11 @@ class TTeamBattleWorld {
   // The own role's hero-chosen flag (Tqo_Role::HeroChosen), read by the hero-choice NPC's click.
   virtual void SetOwnHeroChosen(bool /*chosen*/) = 0;
   virtual bool GmMode() = 0;
-  // The person's slot in the scene (-1 absent) and the first rank byte of its player record.
+  // The person's slot in the scene (-1 absent), the first rank byte of its player record and the second
+  // (its body model; 0 without a record).
   virtual int32_t ScenePersonSlot(int32_t /*id*/) = 0;
   virtual uint8_t FactionRank(int32_t /*id*/) = 0;
+  virtual uint8_t BodyModel(int32_t /*id*/) = 0;
   // The battle-start handler of message 209, given a body built here.
   virtual void StartBattle(std::string& /*body*/) = 0;
   virtual std::string ItemName(uint16_t /*item*/) = 0;

@@ -20,6 +20,7 @@
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/battle_text.h"
+#include "battle/presentation/team_effect_layers.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "media/mem_pictures.h"
@@ -27,11 +28,15 @@
 #include "platform/clock.h"
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
+#include "support/figure_scene.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+
+class Tmainrole;
+extern Tmainrole* mainrole;
 
 namespace {
 
@@ -470,6 +475,39 @@ TEST_F(CombatantDrawingTest, KindFifteenDrawsPlayersAsItsFigureAndTheOwnEffectRu
   EXPECT_EQ(risings, 16) << "8 a frame until the counter passes 120";
   EXPECT_EQ(Fight().KindFifteenEffect, 0);
   EXPECT_EQ(Fight().KindFifteenCounter, 0);
+}
+
+TEST_F(CombatantDrawingTest, TheOwnHeroOfATeamBattleTakesItsFiguresPoseByItsActionState) {
+  // Hero figure 10684 standing (a 4 x 4 square of one colour), walking (another) and acting (a third).
+  RoleScene scene;
+  const uint16_t standing = 0x0400, walking = 0x0600, acting = 0x0800;
+  scene.AddFigure(10684, 2, MakeSolidFigurePart(1, 4, 4, standing));
+  scene.AddFigure(10684, 1, MakeSolidFigurePart(1, 4, 4, walking));
+  scene.AddFigure(10684, 3, MakeSolidFigurePart(1, 4, 4, acting));
+  ScopedGlobal<Tmainrole> roleSlot{mainrole, &scene.Make()};
+  Tqo_PlainPic canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasSlot{FrameCanvas, &canvas};
+  struct FactsSlot {
+    decltype(TeamCombatantFactsOf) saved = TeamCombatantFactsOf;
+    ~FactsSlot() { TeamCombatantFactsOf = saved; }
+  } factsSlot;
+  TeamCombatantFactsOf = [](const TQM_Fight&, int32_t) { return TTeamCombatantFacts{.figure = 10684}; };
+  Fight().WarKind = 19;
+  const int32_t own = AddPlayer(kDrawingOwnId, 1);
+  const std::pair<uint8_t, uint16_t> cases[] = {{0, standing}, {1, walking}, {3, acting}, {7, standing}};
+  for (const auto& [actionState, colour] : cases) {
+    canvas.SetSize(800, 600);
+    Fighter(own).ActionKind = actionState;
+    director_->DrawCombatant(0, own, 230, 200, 0, 2);
+    const std::vector<DrawnPart> parts = DrawnParts(canvas);
+    ASSERT_EQ(parts.size(), 1u) << int{actionState};
+    EXPECT_EQ(parts[0].colour, colour) << int{actionState};
+  }
+  // Without a body model (its person not in the scene) the hero is not drawn.
+  canvas.SetSize(800, 600);
+  Fighter(own).BodyModel = 0;
+  director_->DrawCombatant(0, own, 230, 200, 0, 2);
+  EXPECT_TRUE(DrawnParts(canvas).empty());
 }
 
 TEST_F(CombatantDrawingTest, DoublesWearTheirOwnersLooks) {

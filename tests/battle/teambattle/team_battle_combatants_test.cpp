@@ -72,6 +72,20 @@ TEST_F(TeamCombatantTest, TheStartBuildsTheBattleAndPutsHeroesOnTheirCells) {
   EXPECT_EQ(fight_->SideOneCount, 2);
 }
 
+TEST_F(TeamCombatantTest, HeroesTakeTheirPersonsSlotAndBodyModelFromTheScene) {
+  world_.scenePersons = {{kTeamOwnId, {4, 1}}, {kOther, {9, 3}}};
+  Start({{kTeamOwnId, 1, 1, 50, 40, 100}, {kOther, 2, 2, 70, 3, 80}, {kThird, 3, 1, 10, 12, 60}});
+  EXPECT_EQ(fight_->CampOne[0].SourceIndex, 4);
+  EXPECT_EQ(fight_->CampOne[0].BodyModel, 1);
+  ASSERT_NE(Player(kOther), nullptr);
+  EXPECT_EQ(Player(kOther)->SourceIndex, 9);
+  EXPECT_EQ(Player(kOther)->BodyModel, 3);
+  // A hero whose person is not in the scene has no body to be drawn with.
+  ASSERT_NE(Player(kThird), nullptr);
+  EXPECT_EQ(Player(kThird)->SourceIndex, 0);
+  EXPECT_EQ(Player(kThird)->BodyModel, 0);
+}
+
 TEST_F(TeamCombatantTest, StartModesChooseTheBattleNumber) {
   world_.map = 17129;
   for (const auto& [mode, starts] : std::vector<std::pair<uint8_t, size_t>>{{1, 1}, {6, 2}, {7, 2}, {0, 2}}) {

@@ -46,12 +46,21 @@ class RecordingTeamWorld : public TNullTeamBattleWorld {
   }
   void PlaySound(const std::string& name) override { sounds.push_back(name); }
   void SetOwnHeroChosen(bool chosen) override { heroChosen = chosen; }
+  int32_t ScenePersonSlot(int32_t id) override {
+    const auto it = scenePersons.find(id);
+    return it == scenePersons.end() ? -1 : it->second.first;
+  }
+  uint8_t BodyModel(int32_t id) override {
+    const auto it = scenePersons.find(id);
+    return it == scenePersons.end() ? 0 : it->second.second;
+  }
 
   int32_t ownId = kTeamOwnId;
   int32_t map = 17001;
   bool gm = false;
   bool heroChosen = false;
   std::map<int32_t, std::string> players;
+  std::map<int32_t, std::pair<int32_t, uint8_t>> scenePersons;  // id: slot in the scene, body model
   std::vector<std::string> notices, starts, sounds;
   std::vector<int32_t> colours, hiddenNpcKinds, weather;
   std::vector<uint8_t> shops;
