@@ -405,6 +405,9 @@ bool Tqo_GameSet::Save(const std::string& mainFile) {
   });
   // The menu file keeps the switches inverted and mode 2 as 0, as the reading turns them back: a layout
   // saved and read again is the same layout, not its opposite every other session.
+  // The layout as the player left it: the windows' own switches, not what the file held at entry (a
+  // first session's defaults would fold the main buttons away at the next login).
+  if (GameSetHooks.takePanelLayout) GameSetHooks.takePanelLayout(PanelLayout);
   all &= TryWrite("Menu", [&] {
     const auto stored = [](uint8_t on) { return static_cast<uint8_t>(on != 0 ? 0 : 1); };
     WriteBytes(folder + "Menu" + Format("%u", CharacterId) + ".set",

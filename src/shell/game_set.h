@@ -41,6 +41,9 @@ struct TGameSetHooks {
   // The panel and the system buttons are redrawn from PanelLayout (switches already inverted; the
   // panel mode 0 or 2).
   std::function<void(uint8_t panelMode)> applyPanelLayout;
+  // The control panel's and the main buttons' switches and the second message panel's state as they
+  // stand, into the layout the Menu file saves (unchanged where the world's windows are gone).
+  std::function<void(TPanelLayout& layout)> takePanelLayout;
   // The known player of that name: its value, or nothing when no known player has it.
   std::function<std::optional<int32_t>(const std::string& name)> knownPlayerValue;
   // The scene's music choice taken again: 1..4, 0 for none.

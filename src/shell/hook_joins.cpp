@@ -80,8 +80,24 @@ void ApplyPanelLayout(uint8_t panelMode) {
   }
 }
 
+// The inverse of ApplyPanelLayout: the layout that, applied, gives the panel and the buttons as they
+// are (the second message panel shown is mode 2, hidden mode 0).
+void TakePanelLayout(TPanelLayout& layout) {
+  if (qo_ControlForm != nullptr) {
+    layout.panelSwitch1 = qo_ControlForm->compactFlag != 0 ? 0 : 1;
+    layout.panelSwitch2 = qo_ControlForm->barHidden != 0 ? 0 : 1;
+    layout.panelMode = qo_ControlForm->notePanelState == 0 ? 2 : 0;
+  }
+  for (const Tqo_SysButton* button : qo_SysButtons) {
+    if (button == nullptr) continue;
+    layout.systemButtons = button->slideFlag != 0 ? 0 : 1;
+    break;
+  }
+}
+
 void JoinGameSetHooks() {
   GameSetHooks.applyPanelLayout = ApplyPanelLayout;
+  GameSetHooks.takePanelLayout = TakePanelLayout;
   GameSetHooks.sixthChannelName = [] { return ChannelTableName(kTableChannel); };
   GameSetHooks.knownPlayerValue = [](const std::string& name) -> std::optional<int32_t> {
     if (qo_PlayerManager == nullptr) return std::nullopt;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/view/paint_layers.h"
@@ -150,6 +152,52 @@ TEST_F(HookJoinsTest, TheSavedPanelLayoutFoldsThePanelAndTheMainButtonsAsItSays)
   }
   // Without the panel and the buttons (a link that was redirected makes no buttons) nothing is touched.
   GameSetHooks.applyPanelLayout(2);
+}
+
+// A layout saved at shut-down comes back as the player left it: the first session, with no Menu file,
+// keeps the buttons in view at the next login, and what the player folded stays folded.
+TEST_F(HookJoinsTest, TheSavedPanelLayoutIsThePanelAndTheButtonsAsThePlayerLeftThem) {
+  for (const bool folded : {false, true}) {
+    SCOPED_TRACE(folded ? "folded by the player" : "as the world stage made them");
+    ScratchDir dir;
+    const std::string folder = dir / "prlfile/";
+    std::filesystem::create_directories(folder);
+    int32_t compact = 0, barHidden = 0, slid = 0, notePanelState = 0;
+    for (int32_t session = 0; session < 2; ++session) {
+      SCOPED_TRACE(session == 0 ? "first session" : "next login");
+      Tqo_ControlForm panel;
+      qo_ControlForm = &panel;
+      std::array<std::unique_ptr<Tqo_SysButton>, Tqo_SysButton::kButtons> buttons;
+      for (int32_t i = 0; i < Tqo_SysButton::kButtons; ++i) {
+        buttons[static_cast<size_t>(i)] = std::make_unique<Tqo_SysButton>(i);
+        qo_SysButtons[static_cast<size_t>(i)] = buttons[static_cast<size_t>(i)].get();
+      }
+      PanelLayout = {};
+      Tqo_GameSet set;
+      set.Load(folder + "main.prl", folder, 77, false);
+      if (session == 0 && folded) {
+        panel.ToggleGauges();
+        panel.ToggleShortcutBar();
+        panel.CycleNotePanel();
+        for (const auto& button : buttons) button->ToggleSlide();
+      }
+      if (session == 0) {
+        compact = panel.compactFlag;
+        barHidden = panel.barHidden;
+        slid = buttons[0]->slideFlag;
+        notePanelState = panel.notePanelState;
+        ASSERT_TRUE(set.Save(folder + "main.prl"));
+      } else {
+        EXPECT_EQ(panel.compactFlag, compact);
+        EXPECT_EQ(panel.barHidden, barHidden);
+        EXPECT_EQ(panel.notePanelState == 0, notePanelState == 0) << "the second message panel";
+        for (const auto& button : buttons) EXPECT_EQ(button->slideFlag, slid) << button->tag;
+      }
+      buttons = {};
+      qo_SysButtons = {};
+      qo_ControlForm = nullptr;
+    }
+  }
 }
 
 TEST_F(HookJoinsTest, TheStageMessagesGoToTheSharedBoxAndKeepAQuitThatIsStillToCome) {
