@@ -2,6 +2,11 @@
 set(JICHUAN_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 add_compile_options(${JICHUAN_WARNINGS})
 
+# A precompiled header of clang without the time stamps of its headers, which ccache can cache.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 # lld links the many test, replay and benchmark programs (each takes the whole library) several times
 # faster than ld.bfd; the result is the same program.
 find_program(JICHUAN_LLD ld.lld)
@@ -49,6 +54,21 @@ function(jichuan_include_everywhere target)
   foreach(header ${ARGN})
     target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
   endforeach()
+endfunction()
+
+# Gives every source of TARGET the (standard and library) HEADERS: under clang precompiled, once for all
+# the targets that name the same OWNER (built by OWNER, whose flags theirs match); under g++ included on
+# the command line (a .gch differs from build to build, a memory image, so ccache would miss every file
+# that uses it in another clone or a fresh build folder; and g++ gains little from it).
+function(jichuan_common_headers target owner)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    jichuan_include_everywhere(${target} ${ARGN})
+  elseif(target STREQUAL owner)
+    list(TRANSFORM ARGN REPLACE "(.+)" "<\\1>" OUTPUT_VARIABLE headers)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
 endfunction()
 
 # Compiles the sources of TARGET below src/ in unity batches of up to eight files of one folder, of even

@@ -20,27 +20,50 @@ add_library(bench_support STATIC ${BENCH_SUPPORT_SOURCES})
 target_include_directories(bench_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(bench_support PUBLIC jichuan_core GTest::gtest)
 target_compile_options(bench_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+# GoogleTest and the standard headers, which take a third of a test file's compile time under clang, are
+# precompiled once for each set of flags that a precompiled header must match (cmake/Flags.cmake), by a
+# target of its own that builds nothing else (a target taking another's header waits for that whole
+# target): test_headers_pic for the fixtures and the seed replays' main, test_headers_pie for the tests and
+# programs, fuzz_headers for the fuzz targets (which may carry the fuzzer's coverage counters).
+set(JICHUAN_TEST_HEADERS gtest/gtest.h ${JICHUAN_CORE_HEADERS} map)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/headers_only.cpp
+       CONTENT "// The one file of the targets that only precompile headers.\n")
+  foreach(owner test_headers_pic test_headers_pie fuzz_headers)
+    add_library(${owner} OBJECT ${CMAKE_BINARY_DIR}/generated/headers_only.cpp)
+    target_link_libraries(${owner} PRIVATE jichuan_core GTest::gtest)
+    target_compile_options(${owner} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+    jichuan_common_headers(${owner} ${owner} ${JICHUAN_TEST_HEADERS})
+  endforeach()
+  # After the -fPIC of an object library.
+  target_compile_options(test_headers_pie PRIVATE -fPIE)
+  if(JICHUAN_FUZZ)
+    target_compile_options(fuzz_headers PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endif()
+jichuan_common_headers(bench_support test_headers_pic ${JICHUAN_TEST_HEADERS})
 add_library(test_support STATIC ${SUPPORT_SOURCES})
 target_link_libraries(test_support PUBLIC bench_support)
 # The demo's Chinese glyphs are drawn from a system font.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(test_support PRIVATE PkgConfig::FREETYPE)
 target_compile_options(test_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+jichuan_common_headers(test_support test_headers_pic ${JICHUAN_TEST_HEADERS})
 
-# Test sources compile in unity batches of up to eight files of one folder: a batch parses GoogleTest, the
-# standard and our headers once and emits the code of their inline functions once, which costs more than
-# the tests themselves (a batch takes a third of the time of its files compiled one by one). Names in the
-# anonymous namespace of a test file must therefore differ from those of the other test files of its
-# folder; a file that cannot yet is listed here and compiles alone, as does the table of the server
-# message seeds (the longest unit of the fixtures, which would hold up its batch).
+# Test sources compile in unity batches of up to sixteen files of one folder: a batch parses our headers
+# once and emits the code of their and GoogleTest's inline functions once, which costs more than the tests
+# themselves (sixteen files of tests/features/ took 3 to 25 % less time in one batch than in two of
+# eight). Names in the anonymous namespace of a test file must therefore differ from those of the other
+# test files of its folder; a file that cannot yet is listed here and compiles alone, as does the table of
+# the server message seeds (the longest unit of the fixtures, which would hold up its batch).
 set(JICHUAN_UNITY_ALONE
   tests/ui/buttons_test.cpp
   tests/support/server_message_seeds.cpp)
 function(jichuan_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   list(LENGTH sources count)
-  # Batches of even size: 9 files make batches of 5 and 4, not 8 and 1.
-  math(EXPR batches "(${count} + 7) / 8")
+  # Batches of even size: 17 files make batches of 9 and 8, not 16 and 1.
+  math(EXPR batches "(${count} + 15) / 16")
   math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   foreach(src ${sources})
@@ -69,6 +92,7 @@ jichuan_unity_batches(bench_support)
 jichuan_unity_batches(test_support)
 foreach(program jichuan_scripted_server jichuan_demo_data jichuan_server_seeds)
   target_compile_options(${program} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  jichuan_common_headers(${program} test_headers_pie ${JICHUAN_TEST_HEADERS})
 endforeach()
 
 # tests/<folder>/*.cpp -> test_<folder>
@@ -110,7 +134,7 @@ foreach(dir ${TEST_DIRS})
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main GTest::gmock)
   target_compile_options(test_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
-  jichuan_include_everywhere(test_${name} gtest/gtest.h ${JICHUAN_CORE_HEADERS} map)
+  jichuan_common_headers(test_${name} test_headers_pie ${JICHUAN_TEST_HEADERS})
   jichuan_unity_batches(test_${name})
   jichuan_add_sharded_test(${name})
 endforeach()
@@ -153,11 +177,13 @@ file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 list(REMOVE_ITEM FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
 add_library(fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
 target_compile_options(fuzz_replay_main PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+jichuan_common_headers(fuzz_replay_main test_headers_pic ${JICHUAN_TEST_HEADERS})
 foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_library(fuzz_target_${name} OBJECT ${src})
   target_link_libraries(fuzz_target_${name} PRIVATE test_support)
   target_compile_options(fuzz_target_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  jichuan_common_headers(fuzz_target_${name} fuzz_headers ${JICHUAN_TEST_HEADERS})
   if(JICHUAN_FUZZ)
     target_compile_options(fuzz_target_${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr uint16_t A = 0x1111, B = 0x2222;
+constexpr uint16_t kLeftColour = 0x1111, kRightColour = 0x2222;
 
 class PictureWidgetTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    UsePictures({{"pic", PictureEntry(Art({"aabb", "aabb"}, {{'a', A}, {'b', B}}))}});
+    UsePictures({{"pic", PictureEntry(Art({"aabb", "aabb"}, {{'a', kLeftColour}, {'b', kRightColour}}))}});
     window_.SetBounds(100, 50, 300, 200);
     window_.SetVisible(true);
   }
@@ -62,7 +62,7 @@ TEST_F(PictureWidgetTest, OnlyAnImageWithAPictureIsDrawnAndHovered) {
   image->sourceRect = TRect{2, 0, 4, 2};  // the owner shows the right half only
   image->PaintAndHitTest(manager_);
   EXPECT_EQ(manager_.Hover(), image);
-  EXPECT_TRUE(RegionIs(110, 55, Art({"bb..", "bb.."}, {{'b', B}}), "image_part"));
+  EXPECT_TRUE(RegionIs(110, 55, Art({"bb..", "bb.."}, {{'b', kRightColour}}), "image_part"));
   image->SetCaption("D");
   image->PaintAndHitTest(manager_);
   EXPECT_FALSE(PointsOf(0x0841, 0, 0, 800, 600).empty()) << "the caption";

@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint16_t kRulesRope = 5001;
 constexpr uint16_t kRulesCoin = 5002;
-constexpr uint16_t kRulesBound = 5003;
+constexpr uint16_t kStallBound = 5003;
 constexpr uint16_t kRulesLongName = 5004;
 
 class StallRulesTest : public ::testing::Test {
@@ -29,7 +29,7 @@ class StallRulesTest : public ::testing::Test {
   void SetUp() override {
     items.Add({.id = kRulesRope, .maxUses = 7, .transferClass = 1, .name = "rope"});
     items.Add({.id = kRulesCoin, .maxUses = 1, .transferClass = 10, .name = "coin"});
-    items.Add({.id = kRulesBound, .maxUses = 1, .transferClass = 4, .name = "bound"});
+    items.Add({.id = kStallBound, .maxUses = 1, .transferClass = 4, .name = "bound"});
   }
   ItemTableFixture items;
 };
