@@ -352,7 +352,7 @@ TEST_F(FighterAiActionsTest, NumbersAndOwnersDecideTheActionAndArt) {
       {"44003 keeps its first art and falls back to blows", 44003, nothing, 2, 801201},
       {"41395 takes its first art when accepted", 41395,
        [this](Human&) { steps.entries[123405] = {.Class = 1}; }, 3, 123405},
-      {"44008 tries its slots", 44008, nothing, 3, 380601},
+      {"44008 takes an art, which the preparation makes its own", 44008, nothing, 3, 380601},
       {"the proxy without own arts strikes", TQM_Fight::kProxyFighterNumber, owned, 2, 801201},
       {"the proxy with own arts takes one of them", TQM_Fight::kProxyFighterNumber, ownArts, 3, 300002},
       {"the proxy strikes while the own fighter lacks inner force", TQM_Fight::kProxyFighterNumber,
