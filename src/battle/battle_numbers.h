@@ -1,5 +1,6 @@
 // The numbers the battle's rules share by name: the player's commands (the command table's entries 1..34,
-// which are also the stance a fighter takes) and the war kinds whose rules the battle files tell apart.
+// which are also the stance a fighter takes), the spectator's view mode and the war kinds whose rules the
+// battle files tell apart.
 // Plain enums over the byte fields that hold them (Selection, LastCommand, Stance, WarKind), so the
 // records keep their widths and a name compares with a field as the number did.
 #pragma once
@@ -53,6 +54,9 @@ enum TBattleCommand : uint8_t {
 // kCommandAuto, the reinforcements), or none.
 inline constexpr uint8_t kStanceNone = kCommandNone;
 
+// The view mode (ViewMode) of a spectator, who watches without acting.
+inline constexpr uint8_t kViewModeSpectating = 6;
+
 // War kinds with rules of their own in the battle files.
 enum TWarKind : uint8_t {
   kWarKindScripted = 3,            // opening and limits scripted per battle number (rol\Lim.mrg)
@@ -63,8 +67,16 @@ enum TWarKind : uint8_t {
   kWarKindSchoolContest = 10,      // arts barred by school
   kWarKindNpcTournament = 11,      // 36 roles, goal persons on the flag cells
   kWarKindRoleCampaign = 13,       // 23 roles with kill counts, goal cells and flee rows
+  kWarKindNpcStory = 14,           // story battles against NPCs: targets, markers and locks by battle number
   kWarKindSiegeEngine = 15,        // the wall rammed, bombs set off, the gate and safe rows
   kWarKindHeroBattle = 19,         // heroes with their skills, the minimap and family 209
+  kWarKindThreeSidesA = 23,        // three sides scored apart, teleport and escape cells; NPCs go for persons
   kWarKindPeace = 26,              // the only kind that offers the peace command (34)
   kWarKindStage = 28,              // stage entrants, the top three and the event effects
+  kWarKindThreeSidesB = 31,        // as 23, with a person's fall shown by the server
 };
+
+// The two three-side battles.
+inline bool IsThreeSideBattle(uint8_t warKind) {
+  return warKind == kWarKindThreeSidesA || warKind == kWarKindThreeSidesB;
+}

@@ -1,6 +1,6 @@
-// The action choice of a camp-2 fighter that has a target: the targets some battles force on it,
-// whether it may strike from where it stands, the kind of action and the martial art it uses, the
-// attack started and reported, or else a walk towards a cell next to the target.
+// The action choice of a camp-2 fighter that has a target: the targets some battles force on it, whether it
+// may strike from where it stands, the kind of action and the martial art it uses, the attack started and
+// reported, or else a walk towards a cell next to the target.
 #include <algorithm>
 #include <cstring>
 
@@ -20,9 +20,59 @@ namespace {
 
 using namespace fighter_ai_steps;
 
-// The fighters 44003..44999 (but 44008) and 41391..41399 fight with the art of their first slot.
+// -- numbers with rules of their own
+
+// Target kinds of a fighter's TargetKind.
+constexpr uint8_t kTargetPerson = 1, kTargetNpc = 2, kTargetGroundObject = 3, kTargetBattlefieldObject = 4;
+
+// Action kinds: the weapon blow, the martial art and the three special blows with their fixed arts.
+constexpr uint8_t kActionBlow = 2, kActionArt = 3, kActionThrow = 4, kActionStrike = 5, kActionSweep = 6;
+constexpr int32_t kThrowArt = 801401, kStrikeArt = 800901, kSweepArt = 801001;
+// An art taken whatever its class.
+constexpr int32_t kAlwaysTakenArt = 301001;
+// Art ids from here on are self-made arts.
+constexpr int32_t kFirstSelfMadeArtId = 1000000;
+
+// NPC numbers: one not sent at the own fighter in battle 136,
+constexpr int32_t kSparedInCampaign = 58130;
+// guards that go for their owner,
+constexpr int32_t kFirstOwnerGuard = 60236, kLastOwnerGuard = 60237;
+// fighters that let go of kReleased,
+constexpr int32_t kFirstReleaser = 60442, kLastReleaser = 60443, kReleased = 60445;
+// fighters of weapon blows only.
+constexpr int32_t kFirstBlowOnly = 44001, kLastBlowOnly = 44002;
+// Fighters that always take an art; all but kFreeArtFighter fight with the art of their first slot.
+constexpr int32_t kFirstArtFighter = 44003, kLastArtFighter = 44999, kFreeArtFighter = 44008;
+constexpr int32_t kFirstBandArtFighter = 41391, kLastBandArtFighter = 41399;
+// The own fighter's double, which fights with the own arts and weapon as the proxy does.
+constexpr int32_t kOwnDouble = 38520;
+// Fighters up to this number settle a tie of weapon values with the plain blow.
+constexpr int32_t kLastPlainBlowNumber = 56000;
+
+// Battle numbers that force targets.
+constexpr int32_t kOwnFighterCampaign = 136;  // kind 13: side 2 goes for the own fighter
+constexpr int32_t kFirstTallyBattle = 19002, kLastTallyBattle = 19003;  // kind 3: the tally holder
+constexpr int32_t kTrialBattles[] = {380200, 380300, 380900};           // kind 14: the highest count
+constexpr int32_t kFirstTrialGuard = 56963, kLastTrialGuard = 56968;
+constexpr int32_t kGuardedBattle = 1713400;  // kind 14: the first of its guards
+constexpr int32_t kFirstGuard = 60725, kLastGuard = 60734;
+constexpr int32_t kServerTargetBattle = 1713200;  // kind 14: the numbers the server gave
+constexpr int32_t kFirstServerTargeted = 60720, kLastServerTargeted = 60723;
+
+// The war kinds where side 2 refuses to strike from or at a safe row.
+bool RefusesSafeRows(uint8_t warKind) {
+  return warKind == kWarKindHeadquarters || warKind == kWarKindNpcTournament ||
+         warKind == kWarKindRoleCampaign || warKind == kWarKindSiegeEngine || warKind == kWarKindHeroBattle ||
+         Within(warKind, 22, 26) || warKind == kWarKindThreeSidesB;
+}
+
 bool IsFixedArtFighter(int32_t n) {
-  return (Within(n, 44003, 44999) && n != 44008) || Within(n, 41391, 41399);
+  return (Within(n, kFirstArtFighter, kLastArtFighter) && n != kFreeArtFighter) ||
+         Within(n, kFirstBandArtFighter, kLastBandArtFighter);
+}
+
+bool IsArtFighter(int32_t n) {
+  return Within(n, kFirstArtFighter, kLastArtFighter) || Within(n, kFirstBandArtFighter, kLastBandArtFighter);
 }
 
 // Battle kind 14: the fighter number a fighter of a particular battle always aims at (0 none).
@@ -43,245 +93,330 @@ int32_t ScriptedTargetNumber(int32_t battleId, int32_t n) {
   }
 }
 
+// -- one turn
+
+// The fighter whose turn it is, in its camp-2 slot, with the battle's list of fighters.
+struct AiTurn {
+  TQM_Fight& fight;
+  int32_t slot;
+  Human& h;
+  int32_t fighters;  // entries of Fighters in use
+
+  const Human& Fighter(int32_t i) const { return fight.Fighters[static_cast<size_t>(i)]; }
+  const Human* FighterAt(int32_t i) const {
+    return i >= 0 && i < TQM_Fight::kFighterSize ? &fight.Fighters[static_cast<size_t>(i)] : nullptr;
+  }
+  void Aim(uint8_t kind, int32_t index) const {
+    h.TargetKind = kind;
+    h.TargetIndex = index;
+  }
+  // The first fighter that passes the test becomes the target of the kind; none leaves it as it was.
+  template <typename Test>
+  void AimAtFirst(uint8_t kind, Test test) const {
+    for (int32_t i = 0; i < fighters; ++i)
+      if (test(Fighter(i))) {
+        Aim(kind, i);
+        return;
+      }
+  }
+};
+
+// -- 1. targets some battles force on the fighter; they become its current target for this turn
+
+void ForceOwnerAndReleaseTargets(const AiTurn& t) {
+  const int32_t n = t.h.Number;
+  if (t.fight.WarKind == kWarKindRoleCampaign && t.fight.BattleId == kOwnFighterCampaign && t.h.Side != 1 &&
+      n != kSparedInCampaign)
+    t.Aim(kTargetPerson, 0);
+  if (Within(n, kFirstOwnerGuard, kLastOwnerGuard) && t.h.FollowsOwnFacing == 0)
+    t.AimAtFirst(kTargetPerson, [&](const Human& f) { return !f.Down && f.Id == t.h.OwnerId; });
+  if (Within(n, kFirstReleaser, kLastReleaser) && t.FighterAt(t.h.TargetIndex) &&
+      t.FighterAt(t.h.TargetIndex)->Number == kReleased)
+    t.h.TargetIndex = -1;
+}
+
+// Kinds 23 and 31: the first open person of another side.
+void ForcePersonTarget(const AiTurn& t) {
+  if (!IsThreeSideBattle(t.fight.WarKind)) return;
+  t.AimAtFirst(kTargetPerson,
+               [&](const Human& f) { return IsOpen(f) && f.Side != t.h.Side && f.Id < kNpcIdBase; });
+}
+
+// Kind 14, side 2: the trial battles go for a guard met before any count, else the highest count above 0; the
+// guarded battle for the first of its guards (with none the target stays what it was).
+void ForceKind14SideOneTargets(const AiTurn& t) {
+  if (t.fight.WarKind != kWarKindNpcStory || t.h.Side == 1) return;
+  const int32_t battle = t.fight.BattleId;
+  if (std::find(std::begin(kTrialBattles), std::end(kTrialBattles), battle) != std::end(kTrialBattles)) {
+    int32_t best = 0;
+    for (int32_t i = 0; i < t.fighters; ++i) {
+      const Human& f = t.Fighter(i);
+      if (!IsOpen(f) || f.Side != 1) continue;
+      if (Within(f.Number, kFirstTrialGuard, kLastTrialGuard) && best == 0) {
+        t.Aim(kTargetNpc, i);
+      } else if (f.KindFourteenCount > best) {
+        t.Aim(kTargetPerson, i);
+        best = f.KindFourteenCount;
+      }
+    }
+  } else if (battle == kGuardedBattle) {
+    t.AimAtFirst(kTargetNpc, [](const Human& f) {
+      return IsOpen(f) && f.Side == 1 && Within(f.Number, kFirstGuard, kLastGuard);
+    });
+  }
+}
+
+// Kind 3, the tally battles: side 2 goes for the tally holder.
+void ForceTallyHolderTarget(const AiTurn& t) {
+  if (t.fight.WarKind != kWarKindScripted || !Within(t.fight.BattleId, kFirstTallyBattle, kLastTallyBattle) ||
+      t.h.Side == 1)
+    return;
+  t.AimAtFirst(kTargetPerson, [](const Human& f) { return f.InUse && !f.Down && f.HoldsTally; });
+}
+
+// Kind 14: the fighter a number aims at in its battle, and the numbers the server gave.
+void ForceNumberedTargets(const AiTurn& t) {
+  if (t.fight.WarKind != kWarKindNpcStory) return;
+  const int32_t n = t.h.Number;
+  if (const int32_t number = ScriptedTargetNumber(t.fight.BattleId, n); number != 0) {
+    const int32_t i = FighterIndexOfNumber(t.fight, number);
+    if (i >= 0) t.Aim(kTargetNpc, i);
+  }
+  if (t.fight.BattleId == kServerTargetBattle && Within(n, kFirstServerTargeted, kLastServerTargeted)) {
+    const int32_t number = t.fight.ServerTargetNumbers[static_cast<size_t>(n - kFirstServerTargeted)];
+    if (number != 0)
+      t.AimAtFirst(kTargetPerson, [&](const Human& f) { return f.InUse && !f.Down && f.Number == number; });
+  }
+}
+
+void ForceTargets(const AiTurn& t) {
+  ForceOwnerAndReleaseTargets(t);
+  ForcePersonTarget(t);
+  ForceKind14SideOneTargets(t);
+  ForceTallyHolderTarget(t);
+  ForceNumberedTargets(t);
+}
+
+// -- 2. where the target stands and how far
+
+// The cell of a target of a kind: a ground object's anchor, a battlefield object's cell, a fighter's cell. An
+// index that names none of them is no target.
+bool TargetCell(const TQM_Fight& fight, int32_t kind, int32_t index, int32_t& y, int32_t& x) {
+  if (index < 0) return false;
+  if (kind == kTargetGroundObject) {
+    if (index >= kGroundObjectSlots) return false;
+    const GroundObject& o = fight.GroundObjects[static_cast<size_t>(index)];
+    y = o.AnchorRow;
+    x = o.AnchorColumn;
+  } else if (kind == kTargetBattlefieldObject) {
+    if (index >= kBattlefieldObjectSlots) return false;
+    const BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(index)];
+    y = o.AnchorRow;
+    x = o.AnchorColumn;
+  } else {
+    if (index >= TQM_Fight::kFighterSize) return false;
+    y = fight.Fighters[static_cast<size_t>(index)].CellY;
+    x = fight.Fighters[static_cast<size_t>(index)].CellX;
+  }
+  return TQM_Fight::InGrid(y, x);
+}
+
+// The decision to strike measures the current target, which may still be last turn's.
+int32_t CurrentTargetDistance(const AiTurn& t, int32_t distance) {
+  int32_t y = 0, x = 0;
+  if (Within(t.h.TargetKind, kTargetPerson, kTargetBattlefieldObject) &&
+      TargetCell(t.fight, t.h.TargetKind, t.h.TargetIndex, y, x))
+    return GridDistance(t.h.CellY, t.h.CellX, y, x);
+  return distance;
+}
+
+// -- 3. may it strike from here?
+
+bool IsPlainPattern(const Human& h) {
+  return h.AttackPattern == 0 || h.AttackPattern == 5;
+}
+
+// A plain pattern strikes in reach unless the fighter is marked for capture or the battle keeps it from or
+// off a safe row; a fighter whose attack runs along a line strikes only in line with its current target.
+bool StrikesFromHere(const AiTurn& t, const FighterAI& ai, int32_t target, int32_t distance) {
+  const Human& h = t.h;
+  if (ai.AttackReach >= distance && distance > 0 && h.CaptureMarked == 0) {
+    const bool targetSafe = (h.TargetKind == kTargetPerson || h.TargetKind == kTargetNpc) &&
+                            target < TQM_Fight::kFighterSize && IsSafeRow(t.fight, t.Fighter(target).CellY);
+    const bool refused = RefusesSafeRows(t.fight.WarKind) && (IsSafeRow(t.fight, h.CellY) || targetSafe);
+    if (!refused && IsPlainPattern(h)) return true;
+  }
+  if (ai.AttackReach >= distance && !IsPlainPattern(h)) {
+    const Human* f = t.FighterAt(h.TargetIndex);
+    return f != nullptr && (f->CellX == h.CellX || f->CellY == h.CellY);
+  }
+  return false;
+}
+
+// A passive fighter, a hurt-only one between hits and one already acting do not strike.
+bool MayAct(const FighterAI& ai, const Human& h) {
+  return ai.Passive == 0 && (ai.HurtOnly == 0 || (ai.HurtOnly == 1 && h.HurtFlash != 0)) && h.ActionKind == 0;
+}
+
+// -- 4. the action: its kind, the art or blow, the attack started
+
+// What the own character lends its proxy and its double.
+struct OwnLoan {
+  bool owned;    // the fighter is the own person's
+  bool ownArts;  // the own special-attack command has options
+};
+
+// The kind the fighter starts from, then the numbers, states and definitions that decide it.
+void ChooseActionKind(const AiTurn& t, const FighterAI& ai, const NpcRecord& d, int32_t distance,
+                      OwnLoan loan) {
+  Human& h = t.h;
+  const int32_t n = h.Number;
+  const Human& own = t.fight.CampOne[0];
+  const bool ownProxy = n == TQM_Fight::kProxyFighterNumber && loan.owned;
+  h.ActionKind = ai.PreferredAction != 0 ? ai.PreferredAction : static_cast<uint8_t>(kActionBlow + Draw(2));
+  if (t.fight.AiRecords[static_cast<size_t>(t.slot)].AttackReach > 2 && distance > 2 &&
+      h.TargetKind != kTargetGroundObject)
+    h.ActionKind = kActionArt;
+  if (Within(n, kFirstBlowOnly, kLastBlowOnly)) h.ActionKind = kActionBlow;
+  if (ownProxy) {
+    if ((loan.ownArts && own.InnerForce < 1) || !loan.ownArts) h.ActionKind = kActionBlow;
+    if (own.Status[10] != 0 && Draw(4) <= 2) h.ActionKind = kActionBlow;
+  }
+  if (IsArtFighter(n)) h.ActionKind = kActionArt;
+  if (h.Status[2] != 0) h.ActionKind = kActionBlow;
+  if (ownProxy && !loan.ownArts) h.ActionKind = kActionBlow;
+  if (d.pairs[0].first == 0) h.ActionKind = kActionBlow;
+}
+
+// The art of one try: one of the own arts for the own proxy and double, the first slot's art for the
+// fixed-art fighters, else the art of slot t (slot 0 when t is empty).
+void SetArtOfTry(const AiTurn& t, const NpcRecord& d, uint8_t slot, OwnLoan loan) {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& h = t.h;
+  const int32_t n = h.Number;
+  h.ArtSlot = slot;
+  if ((n == TQM_Fight::kProxyFighterNumber || n == kOwnDouble) && loan.owned) {
+    const TableStructure& arts = t.fight.Commands[kCommandSpecialAttack];
+    const int32_t count = std::min<int32_t>(arts.OptionCount, TableStructure::kOptionSlots - 1);
+    const int32_t art = arts.Options[static_cast<size_t>(1 + Draw(count))].Value;
+    h.ArtId = art * 100 + around.OwnArtLevel(art);
+    h.ArtLevel = static_cast<uint16_t>(around.OwnSkillLevelOf(art));
+  } else if (IsFixedArtFighter(n)) {
+    const int32_t art = d.pairs[0].first;
+    h.ArtId = art * 100 + around.ArtLevelOfValue(art, d.pairs[0].second);
+    h.ArtLevel = d.pairs[0].second;
+  } else {
+    if (d.pairs[slot].first == 0) h.ArtSlot = 0;
+    const auto& pair = d.pairs[h.ArtSlot];
+    const int32_t level = KillCountScene(t.fight) ? 1 : around.ArtLevelOfValue(pair.first, pair.second);
+    h.ArtId = pair.first * 100 + level;
+    h.ArtLevel = pair.second;
+  }
+}
+
+// Up to three tries at an art; one is taken when it is the always-taken art or of class 1 (a self-made art
+// always is). The last tried art stays on the fighter.
+bool TakeArt(const AiTurn& t, const NpcRecord& d, OwnLoan loan) {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& h = t.h;
+  for (uint8_t slot = 0; slot < 3; ++slot) {
+    SetArtOfTry(t, d, slot, loan);
+    around.ArtAttackPattern(h.ArtId, t.slot + 1000);
+    if (h.ArtId < kFirstSelfMadeArtId) {
+      const auto entry = around.ArtEntry(h.ArtId);
+      h.ArtClass = entry ? entry->Class : 0;
+      h.ArtSpan = entry ? entry->Span : 0;
+    } else {
+      h.ArtClass = 1;
+      h.ArtSpan = around.SelfMadeArtSpan(h.ArtId);
+    }
+    if (h.ArtId == kAlwaysTakenArt || h.ArtClass == 1) return true;
+  }
+  return false;
+}
+
+// The weapon values choose the blow (a later test wins a tie), and the blow its art: the plain blow of the
+// weapon in hand (the own one for the own proxy and double), or a special blow's fixed art.
+void TakeWeaponBlow(Human& h, const NpcRecord& d, OwnLoan loan) {
+  const int32_t n = h.Number;
+  const int32_t w109 = d.values93[8], w119 = d.values93[13], w121 = d.values93[14];
+  if (w109 >= w119 && w109 >= w121) h.ActionKind = kActionStrike;
+  if (w121 >= w109 && w121 >= w119) h.ActionKind = kActionThrow;
+  if (n <= kLastPlainBlowNumber && w119 >= w109 && w119 >= w121) h.ActionKind = kActionBlow;
+  switch (h.ActionKind) {
+    case kActionBlow:
+      h.ArtId = (n == TQM_Fight::kProxyFighterNumber || n == kOwnDouble) && loan.owned
+                    ? DefaultAttackArt(false, BattleSurroundings().OwnWeapon())
+                    : DefaultAttackArt(true, d.bytes79[2]);
+      break;
+    case kActionThrow:
+      h.ArtId = kThrowArt;
+      break;
+    case kActionStrike:
+      h.ArtId = kStrikeArt;
+      break;
+    case kActionSweep:
+      h.ArtId = kSweepArt;
+      break;
+    default:
+      break;
+  }
+}
+
+// The attack shown at once: the art prepared, the cells it aims at (arts centre on the user, blows land on
+// the target), the fighter turned to its target and the attack reported.
+void StartAttack(const AiTurn& t, int32_t target, int32_t targetY, int32_t targetX) {
+  TQM_Fight& fight = t.fight;
+  Human& h = t.h;
+  PrepareArt(fight, true, t.slot);
+  h.ActionGauge = 0;
+  h.ActionPhase = 1;
+  h.ActionDetail[4] = h.ActionDetail[7] = static_cast<uint8_t>(targetY);
+  h.ActionDetail[3] = h.ActionDetail[6] = static_cast<uint8_t>(targetX);
+  h.ActionDetail[1] = h.ActionKind == kActionArt ? h.CellY : static_cast<uint8_t>(targetY);
+  h.ActionDetail[0] = h.ActionKind == kActionArt ? h.CellX : static_cast<uint8_t>(targetX);
+  if (h.TargetKind == kTargetGroundObject || h.TargetKind == kTargetBattlefieldObject) {
+    const BattleCell& cell = fight.CellAt(targetY, targetX);
+    h.Facing = FacingTowards(cell.PointX - fight.ViewX, cell.PointY - fight.ViewY, h.ScreenX + 81,
+                             h.ScreenY + 91, h.Facing);
+  } else {
+    const Human& f = t.Fighter(target);
+    h.Facing = FacingTowards(f.ScreenX, f.ScreenY, h.ScreenX, h.ScreenY, h.Facing);
+  }
+  if (Within(h.ActionKind, kActionBlow, kActionSweep)) SendBattleCommand(215, 1, t.slot);
+}
+
+void StrikeTarget(const AiTurn& t, const FighterAI& ai, int32_t target, int32_t distance, int32_t targetY,
+                  int32_t targetX) {
+  const NpcRecord& d = DefinitionOf(t.h.SourceIndex);
+  const OwnLoan loan{.owned = t.h.OwnerId != 0 && t.h.OwnerId == BattleSurroundings().OwnPersonId(),
+                     .ownArts = t.fight.Commands[kCommandSpecialAttack].OptionCount > 0};
+  t.h.AnimTick = 0;
+  ChooseActionKind(t, ai, d, distance, loan);
+  if (t.h.ActionKind != kActionArt || !TakeArt(t, d, loan)) TakeWeaponBlow(t.h, d, loan);
+  StartAttack(t, target, targetY, targetX);
+}
+
 }  // namespace
 
 void ActOnTarget(TQM_Fight& fight, int32_t slot, int32_t target, int32_t distance) {
   if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
-  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
-  const int32_t n = h.Number;
-  TFightSurroundings& around = BattleSurroundings();
-  const int32_t ownPersonId = around.OwnPersonId();
-  const int32_t fighters = std::min<int32_t>(fight.FighterCount, TQM_Fight::kFighterSize);
-  const auto fighterAt = [&](int32_t i) -> const Human* {
-    return i >= 0 && i < TQM_Fight::kFighterSize ? &fight.Fighters[static_cast<size_t>(i)] : nullptr;
-  };
-  const auto aim = [&](int32_t kind, int32_t index) {
-    h.TargetKind = static_cast<uint8_t>(kind);
-    h.TargetIndex = index;
-  };
-
-  // Targets some battles force on the fighter; they become its current target for this turn.
-  if (fight.WarKind == kWarKindRoleCampaign && fight.BattleId == 136 && h.Side != 1 && n != 58130) aim(1, 0);
-  if ((n == 60236 || n == 60237) && h.FollowsOwnFacing == 0) {
-    for (int32_t i = 0; i < fighters; ++i)
-      if (!fight.Fighters[static_cast<size_t>(i)].Down &&
-          fight.Fighters[static_cast<size_t>(i)].Id == h.OwnerId) {
-        aim(1, i);
-        break;
-      }
-  }
-  if ((n == 60442 || n == 60443) && fighterAt(h.TargetIndex) && fighterAt(h.TargetIndex)->Number == 60445)
-    h.TargetIndex = -1;
-  if (fight.WarKind == 23 || fight.WarKind == 31) {
-    for (int32_t i = 0; i < fighters; ++i) {
-      const Human& f = fight.Fighters[static_cast<size_t>(i)];
-      if (IsOpen(f) && f.Side != h.Side && f.Id < kNpcIdBase) {
-        aim(1, i);
-        break;
-      }
-    }
-  }
-  if (fight.WarKind == 14 && h.Side != 1) {
-    if (fight.BattleId == 380200 || fight.BattleId == 380300 || fight.BattleId == 380900) {
-      int32_t best = 0;
-      for (int32_t i = 0; i < fighters; ++i) {
-        const Human& f = fight.Fighters[static_cast<size_t>(i)];
-        if (!IsOpen(f) || f.Side != 1) continue;
-        if (Within(f.Number, 56963, 56968) && best == 0) {
-          aim(2, i);
-        } else if (f.KindFourteenCount > best) {
-          aim(1, i);
-          best = f.KindFourteenCount;
-        }
-      }
-    } else if (fight.BattleId == 1713400) {
-      // With no such fighter the target stays what it was.
-      for (int32_t i = 0; i < fighters; ++i) {
-        const Human& f = fight.Fighters[static_cast<size_t>(i)];
-        if (IsOpen(f) && f.Side == 1 && Within(f.Number, 60725, 60734)) {
-          aim(2, i);
-          break;
-        }
-      }
-    }
-  }
-  if (fight.WarKind == kWarKindScripted && (fight.BattleId == 19002 || fight.BattleId == 19003) &&
-      h.Side != 1) {
-    for (int32_t i = 0; i < fighters; ++i) {
-      const Human& f = fight.Fighters[static_cast<size_t>(i)];
-      if (f.InUse && !f.Down && f.HoldsTally) {
-        aim(1, i);
-        break;
-      }
-    }
-  }
-  if (fight.WarKind == 14) {
-    if (const int32_t number = ScriptedTargetNumber(fight.BattleId, n); number != 0) {
-      const int32_t i = FighterIndexOfNumber(fight, number);
-      if (i >= 0) aim(2, i);
-    }
-    if (fight.BattleId == 1713200 && Within(n, 60720, 60723)) {
-      const int32_t number = fight.ServerTargetNumbers[static_cast<size_t>(n - 60720)];
-      for (int32_t i = 0; i < fighters && number != 0; ++i) {
-        const Human& f = fight.Fighters[static_cast<size_t>(i)];
-        if (f.InUse && !f.Down && f.Number == number) {
-          aim(1, i);
-          break;
-        }
-      }
-    }
-  }
-
-  // The cell of a target of a kind: a ground object's anchor, a battlefield object's cell, a fighter's
-  // cell. An index that names none of them is no target.
-  const auto cellOf = [&](int32_t kind, int32_t index, int32_t& y, int32_t& x) {
-    if (index < 0) return false;
-    if (kind == 3) {
-      if (index >= kGroundObjectSlots) return false;
-      const GroundObject& o = fight.GroundObjects[static_cast<size_t>(index)];
-      y = o.AnchorRow;
-      x = o.AnchorColumn;
-    } else if (kind == 4) {
-      if (index >= kBattlefieldObjectSlots) return false;
-      const BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(index)];
-      y = o.AnchorRow;
-      x = o.AnchorColumn;
-    } else {
-      if (index >= TQM_Fight::kFighterSize) return false;
-      y = fight.Fighters[static_cast<size_t>(index)].CellY;
-      x = fight.Fighters[static_cast<size_t>(index)].CellX;
-    }
-    return TQM_Fight::InGrid(y, x);
-  };
+  const AiTurn turn{.fight = fight,
+                    .slot = slot,
+                    .h = fight.CampTwo[static_cast<size_t>(slot)],
+                    .fighters = std::min<int32_t>(fight.FighterCount, TQM_Fight::kFighterSize)};
+  ForceTargets(turn);
   int32_t targetY = 0, targetX = 0;
-  if (!cellOf(h.TargetKind, target, targetY, targetX)) return;
-
-  // The decision to strike measures the current target, which may still be last turn's.
-  if (int32_t y = 0, x = 0; Within(h.TargetKind, 1, 4) && cellOf(h.TargetKind, h.TargetIndex, y, x))
-    distance = GridDistance(h.CellY, h.CellX, y, x);
-
+  if (!TargetCell(fight, turn.h.TargetKind, target, targetY, targetX)) return;
+  distance = CurrentTargetDistance(turn, distance);
   FighterAI ai;
-  std::memcpy(&ai, h.AiCopy.data(), sizeof ai);
-  const bool plainPattern = h.AttackPattern == 0 || h.AttackPattern == 5;
-  bool strikes = false;
-  if (ai.AttackReach >= distance && distance > 0 && h.CaptureMarked == 0) {
-    const bool zoneKind = fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindNpcTournament ||
-                          fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine ||
-                          fight.WarKind == kWarKindHeroBattle || Within(fight.WarKind, 22, 26) ||
-                          fight.WarKind == 31;
-    const bool targetSafe = (h.TargetKind == 1 || h.TargetKind == 2) && target < TQM_Fight::kFighterSize &&
-                            IsSafeRow(fight, fight.Fighters[static_cast<size_t>(target)].CellY);
-    const bool refused = zoneKind && (IsSafeRow(fight, h.CellY) || targetSafe);
-    strikes = !refused && plainPattern;
-  }
-  // A fighter whose attack runs along a line strikes only in line with its target.
-  if (!strikes && ai.AttackReach >= distance && !plainPattern) {
-    const Human* t = fighterAt(h.TargetIndex);
-    strikes = t != nullptr && (t->CellX == h.CellX || t->CellY == h.CellY);
-  }
-
-  const bool mayAct =
-      ai.Passive == 0 && (ai.HurtOnly == 0 || (ai.HurtOnly == 1 && h.HurtFlash != 0)) && h.ActionKind == 0;
-  if (strikes && mayAct) {
-    const NpcRecord& d = DefinitionOf(h.SourceIndex);
-    const Human& own = fight.CampOne[0];
-    const bool ownedByOwn = h.OwnerId != 0 && h.OwnerId == ownPersonId;
-    const bool ownArts = fight.Commands[kCommandSpecialAttack].OptionCount > 0;
-    h.AnimTick = 0;
-    h.ActionKind = ai.PreferredAction != 0 ? ai.PreferredAction : static_cast<uint8_t>(2 + Draw(2));
-    if (fight.AiRecords[static_cast<size_t>(slot)].AttackReach > 2 && distance > 2 && h.TargetKind != 3)
-      h.ActionKind = 3;
-    if (n == 44001 || n == 44002) h.ActionKind = 2;
-    if (n == TQM_Fight::kProxyFighterNumber && ownedByOwn) {
-      if ((ownArts && own.InnerForce < 1) || !ownArts) h.ActionKind = 2;
-      if (own.Status[10] != 0 && Draw(4) <= 2) h.ActionKind = 2;
-    }
-    if (Within(n, 44003, 44999) || Within(n, 41391, 41399)) h.ActionKind = 3;
-    if (h.Status[2] != 0) h.ActionKind = 2;
-    if (n == TQM_Fight::kProxyFighterNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
-    if (d.pairs[0].first == 0) h.ActionKind = 2;
-
-    bool artTaken = false;
-    if (h.ActionKind == 3) {
-      for (uint8_t t = 0; t < 3 && !artTaken; ++t) {
-        h.ArtSlot = t;
-        if ((n == TQM_Fight::kProxyFighterNumber || n == 38520) && ownedByOwn) {
-          const int32_t count = std::min<int32_t>(fight.Commands[kCommandSpecialAttack].OptionCount,
-                                                  TableStructure::kOptionSlots - 1);
-          const int32_t art =
-              fight.Commands[kCommandSpecialAttack].Options[static_cast<size_t>(1 + Draw(count))].Value;
-          h.ArtId = art * 100 + around.OwnArtLevel(art);
-          h.ArtLevel = static_cast<uint16_t>(around.OwnSkillLevelOf(art));
-        } else if (IsFixedArtFighter(n)) {
-          const int32_t art = d.pairs[0].first;
-          h.ArtId = art * 100 + around.ArtLevelOfValue(art, d.pairs[0].second);
-          h.ArtLevel = d.pairs[0].second;
-        } else {
-          if (d.pairs[t].first == 0) h.ArtSlot = 0;
-          const auto& pair = d.pairs[h.ArtSlot];
-          const int32_t level = KillCountScene(fight) ? 1 : around.ArtLevelOfValue(pair.first, pair.second);
-          h.ArtId = pair.first * 100 + level;
-          h.ArtLevel = pair.second;
-        }
-        around.ArtAttackPattern(h.ArtId, slot + 1000);
-        if (h.ArtId < 1000000) {
-          const auto entry = around.ArtEntry(h.ArtId);
-          h.ArtClass = entry ? entry->Class : 0;
-          h.ArtSpan = entry ? entry->Span : 0;
-        } else {
-          h.ArtClass = 1;
-          h.ArtSpan = around.SelfMadeArtSpan(h.ArtId);
-        }
-        artTaken = h.ArtId == 301001 || h.ArtClass == 1;
-      }
-    }
-    if (!artTaken) {
-      // The weapon values choose the blow; a later test wins a tie.
-      const int32_t w109 = d.values93[8], w119 = d.values93[13], w121 = d.values93[14];
-      if (w109 >= w119 && w109 >= w121) h.ActionKind = 5;
-      if (w121 >= w109 && w121 >= w119) h.ActionKind = 4;
-      if (n <= 56000 && w119 >= w109 && w119 >= w121) h.ActionKind = 2;
-      switch (h.ActionKind) {
-        case 2:
-          h.ArtId = (n == TQM_Fight::kProxyFighterNumber || n == 38520) && ownedByOwn
-                        ? DefaultAttackArt(false, around.OwnWeapon())
-                        : DefaultAttackArt(true, d.bytes79[2]);
-          break;
-        case 4:
-          h.ArtId = 801401;
-          break;
-        case 5:
-          h.ArtId = 800901;
-          break;
-        case 6:
-          h.ArtId = 801001;
-          break;
-        default:
-          break;
-      }
-    }
-    PrepareArt(fight, true, slot);
-    h.ActionGauge = 0;
-    h.ActionPhase = 1;
-    h.ActionDetail[4] = h.ActionDetail[7] = static_cast<uint8_t>(targetY);
-    h.ActionDetail[3] = h.ActionDetail[6] = static_cast<uint8_t>(targetX);
-    // Arts centre on the user; blows land on the target.
-    h.ActionDetail[1] = h.ActionKind == 3 ? h.CellY : static_cast<uint8_t>(targetY);
-    h.ActionDetail[0] = h.ActionKind == 3 ? h.CellX : static_cast<uint8_t>(targetX);
-    if (h.TargetKind == 3 || h.TargetKind == 4) {
-      const BattleCell& cell = fight.CellAt(targetY, targetX);
-      h.Facing = FacingTowards(cell.PointX - fight.ViewX, cell.PointY - fight.ViewY, h.ScreenX + 81,
-                               h.ScreenY + 91, h.Facing);
-    } else {
-      const Human& t = fight.Fighters[static_cast<size_t>(target)];
-      h.Facing = FacingTowards(t.ScreenX, t.ScreenY, h.ScreenX, h.ScreenY, h.Facing);
-    }
-    if (Within(h.ActionKind, 2, 6)) SendBattleCommand(215, 1, slot);
+  std::memcpy(&ai, turn.h.AiCopy.data(), sizeof ai);
+  if (StrikesFromHere(turn, ai, target, distance) && MayAct(ai, turn.h)) {
+    StrikeTarget(turn, ai, target, distance, targetY, targetX);
     return;
   }
-
+  // 5. The walk towards a cell next to the target; one off the grid's first row or column is taken on it.
   if (ai.Rooted || ai.Anchored) return;
-  // A cell next to the target; one off the grid's first row or column is taken on it.
   const int32_t column = std::max(0, targetX + Draw(3) - 1);
   const int32_t row = std::max(0, targetY + Draw(3) - 1);
   MoveFighterTowards(fight, slot, row, column);

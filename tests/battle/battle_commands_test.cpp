@@ -13,6 +13,7 @@
 #include "battle/battle_tick_fixture.h"
 #include "battle/own_move.h"
 #include "common/format.h"
+#include "support/battle_field_fixture.h"
 #include "support/item_table_fixture.h"
 #include "support/null_fight_surroundings.h"
 
@@ -194,6 +195,129 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
       {"fracture above 150", 2, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[23] = 151; },
        "骨折状态无法使用"},
       {"plain attack", 2, [](auto&, auto&) {}, nullptr},
+      {"kind 5 roles skip the states", 2,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 5;
+         f.CampOne[0].KindFiveRole = 2;
+         f.CampOne[0].Status[3] = 1;
+       },
+       nullptr},
+      {"hero battles skip the states", 2,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 19;
+         f.CampOne[0].Status[3] = 1;
+       },
+       nullptr},
+      {"school contest scene bars hidden weapons", 4,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 10;
+         s.map = 1717;
+       },
+       ""},
+      {"kind 13 fighter heals", 6,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 13;
+         f.CampOne[0].RoleNo = 1;
+       },
+       "只有医疗型角色可以使用"},
+      {"kind 13 healer throws", 4,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 13;
+         f.CampOne[0].RoleNo = 11;
+       },
+       "只有暗器型角色可以使用"},
+      {"kind 13 needs inner force 10", 3,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 13;
+         f.CampOne[0].RoleNo = 1;
+         f.CampOne[0].InnerForce = 9;
+       },
+       "内力不足,无法使用"},
+      {"kind 13 has no ultimate art", 27,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 13;
+         f.CampOne[0].RoleNo = 1;
+         f.CampOne[0].InnerForce = 50;
+       },
+       "无法使用绝学"},
+      {"kind 13 automatic mode", 11,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 13;
+         f.CampOne[0].RoleNo = 1;
+       },
+       "无法于此战役中使用自动功能"},
+      {"kind 11 automatic mode", 11, [](TQM_Fight& f, auto&) { f.WarKind = 11; },
+       "无法于NPC比武大会中使用自动功能"},
+      {"headquarters automatic mode", 11, [](TQM_Fight& f, auto&) { f.WarKind = 5; },
+       "无法于总坛内使用自动功能"},
+      {"kind 23 bars arrays silently", 16, [](TQM_Fight& f, auto&) { f.WarKind = 23; }, ""},
+      {"kind 31 bars hidden weapons silently", 4, [](TQM_Fight& f, auto&) { f.WarKind = 31; }, ""},
+      {"kind 26 allows commands off its no-go cells", 2, [](TQM_Fight& f, auto&) { f.WarKind = 26; },
+       nullptr},
+      {"safe row attack", 19,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.CampOne[0].CellY = 95;
+       },
+       "安全区域中无法攻击"},
+      {"safe row array", 16,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.CampOne[0].CellY = 95;
+       },
+       "安全区域内无法布阵"},
+      {"safe row force sub-kind 5", 17,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.CampOne[0].CellY = 95;
+         f.Selection[2] = 5;
+       },
+       "安全区域中无法攻击"},
+      {"safe row force sub-kind 3", 17,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.CampOne[0].CellY = 95;
+         f.Selection[2] = 3;
+       },
+       nullptr},
+      {"tally holder dodges in a zone battle", 8,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.CampOne[0].HoldsTally = 1;
+       },
+       "持有虎符无法闪躲"},
+      {"siege needs no chosen art", 3,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.Commands[3].OptionCount = 0;
+       },
+       nullptr},
+      {"no ultimate art to miss", 27, [](TQM_Fight& f, auto&) { f.Commands[27].OptionCount = 0; }, nullptr},
+      {"array already deployed", 16, [](TQM_Fight& f, auto&) { f.CampOne[0].ArrayId = 100101; },
+       "布阵己经完成"},
+      {"spare boost", 26, [](auto&, auto&) {}, ""},
+      {"kill-count switch", 28, [](auto&, CommandTestSurroundings& s) { s.map = 1750; }, ""},
+      {"leap needs inner force 5", 18, [](auto&, CommandTestSurroundings& s) { s.innerForce = 4; },
+       "内力不足,无法使用"},
+      {"unconscious", 16, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[9] = 1; }, "昏迷状态下无法使用"},
+      {"confused", 20, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[10] = 1; }, "混乱状态下无法使用"},
+      {"sealed leap", 18, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[6] = 1; }, "封穴状态下无法使用"},
+      {"injured rest", 9, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[2] = 1; }, "内伤状态无法使用"},
+      // The last rows leave fields that the fresh case keeps.
+      {"decided headquarters", 12,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 15;
+         f.OutcomeFixed = 1;
+       },
+       "总坛攻防结束,胜败已定,无法使用此功能"},
+      {"another of the side holds an array", 16,
+       [](TQM_Fight& f, auto&) {
+         f.FormationActive = 1;
+         f.CampOne[1] = f.CampOne[0];
+         f.CampOne[1].ArrayId = 5;
+         f.CampOneCount = 2;
+       },
+       "此阵营己经有人布阵"},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -469,6 +593,140 @@ TEST_F(CommandTest, StanceCommandsTellTheServerOnlyForTheirWeapons) {
     ExecuteCommand(*fight, 1);
     EXPECT_EQ(fight->CampOne[0].Stance, c.command) << c.weapon;
     EXPECT_EQ(more.queued, c.queued) << c.weapon;
+  }
+}
+
+TEST_F(CommandTest, PreparedArtsAndAreasByKindAndItem) {
+  // The art, its level, pattern, range and area, the stance, the cells marked for an attack and for a
+  // move, the view, the codes and link messages, as each preparation leaves them.
+  struct Case {
+    const char* name;
+    uint8_t command;
+    std::function<void(TQM_Fight&, CommandTestSurroundings&)> set;
+    const char* prepared;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"special attack from its option", 3, [](auto&, auto&) {},
+       "c3 art100100 lv0 pat0 rng1 area1 st0 am5 mm0 v-19,-9", ""},
+      {"hero battle art 8012", 3,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 19;
+         f.CampOne[0].ArtId = 801201;
+       },
+       "c3 art801201 lv200 pat8 rng0 area1 st0 am1 mm0 v-19,-9", ""},
+      {"headquarters first role", 3,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 5;
+         f.CampOne[0].KindFiveRole = 1;
+       },
+       "c3 art100601 lv10 pat1 rng2 area2 st0 am9 mm0 v-19,-9", ""},
+      {"headquarters second role", 3,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 5;
+         f.CampOne[0].KindFiveRole = 2;
+       },
+       "c3 art100601 lv300 pat1 rng8 area8 st0 am27 mm0 v-19,-9", ""},
+      {"thrown item 28331", 3, [](TQM_Fight& f, auto&) { f.CampOne[0].PendingItemId = 28331; },
+       "c3 art801001 lv0 pat8 rng2 area1 st0 am13 mm0 v-19,-9", ""},
+      {"thrown item 30004", 3, [](TQM_Fight& f, auto&) { f.CampOne[0].PendingItemId = 30004; },
+       "c3 art801001 lv0 pat5 rng8 area4 st0 am127 mm0 v-19,-9", ""},
+      {"kind 11 throws art 3941 over its steps", 4,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 11;
+         f.CampOne[0].InnerForce = 5;
+         f.Commands[4].Options[1].Value = 3941;
+       },
+       "c4 art394100 lv100 pat4 rng7 area0 st0 am105 mm0 v-19,-9", ""},
+      {"kind 11 throws another art over its area", 4,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 11;
+         f.CampOne[0].InnerForce = 5;
+       },
+       "c4 art100100 lv100 pat4 rng7 area0 st0 am105 mm0 v-19,-9", ""},
+      {"hidden weapon without one in the bags", 4, [](auto&, auto&) {},
+       "c0 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0", "暗器数量不足"},
+      {"poison", 5, [](auto&, CommandTestSurroundings& s) { s.skillLevel = 40; },
+       "c5 art100100 lv40 pat0 rng6 area1 st0 am83 mm0 v-19,-9", ""},
+      {"healing", 6, [](auto&, auto&) {}, "c6 art100100 lv0 pat0 rng1 area0 st0 am5 mm0 v-19,-9", ""},
+      {"seal points", 19, [](auto&, auto&) {}, "c19 art100100 lv0 pat0 rng1 area0 st0 am5 mm0 v-19,-9", ""},
+      {"seal points with a matchlock", 19, [](TQM_Fight& f, auto&) { f.CampOne[0].WeaponId = 14905; },
+       "c19 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v-19,-9", ""},
+      {"tame", 20, [](auto&, auto&) {}, "c20 art389900 lv5 pat0 rng3 area0 st0 am25 mm0 v-19,-9", ""},
+      {"leap", 18,
+       [](auto&, CommandTestSurroundings& s) {
+         s.movementArt = 1005;
+         s.movementLevel = 50;
+       },
+       "c18 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0", ""},
+      {"battle array", 16, [](auto&, auto&) {}, "c0 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0 231 236", ""},
+      {"raise attack only refreshes", 22, [](auto&, auto&) {},
+       "c22 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v-19,-9", ""},
+      {"rest in the arena of life and death", 9,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 12;
+         f.ViewMode = 3;
+         f.BattleId = 100;
+         s.map = 2807;
+       },
+       "c9 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0", "生死擂台无法休息"},
+      {"rest in kind 13 however tired", 9,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 13;
+         f.CampOne[0].RoleNo = 1;
+         s.vitality.Spirit = 10;
+       },
+       "c0 art0 lv0 pat0 rng0 area0 st9 am0 mm0 v0,0 222", ""},
+      {"escape from a flee cell of kind 13", 10,
+       [](TQM_Fight& f, auto&) {
+         f.WarKind = 13;
+         f.BattleId = 1;
+         f.CampOne[0].CellY = 27;
+         f.CampOne[0].CellX = 32;
+       },
+       "c0 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0 q2", ""},
+      {"escape elsewhere in kind 13", 10, [](TQM_Fight& f, auto&) { f.WarKind = 13; },
+       "c0 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0", "此处非逃离点"},
+      {"escape off the exits of kind 23", 10, [](TQM_Fight& f, auto&) { f.WarKind = 23; },
+       "c0 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0", "此处非逃离点"},
+      {"escape with the movement art", 10,
+       [](auto&, CommandTestSurroundings& s) {
+         s.movementArt = 1005;
+         s.movementLevel = 20;
+       },
+       "c0 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0 249", ""},
+      // Last: the repeat stays armed.
+      {"a repeat keeps the view", 22, [](TQM_Fight& f, auto&) { f.RepeatArmed = 1; },
+       "c22 art0 lv0 pat0 rng0 area0 st0 am0 mm0 v0,0", ""},
+  };
+  LayBattleField(*fight, 19);
+  for (const Case& c : cases) {
+    Fresh();
+    fight->ViewShiftRequest[2] = fight->ViewShiftRequest[3] = 0;
+    fight->CampOne[0].ScreenX = 300;
+    fight->CampOne[0].ScreenY = 200;
+    for (int32_t y = 0; y < 20; ++y)
+      for (int32_t x = 0; x < 20; ++x) fight->CellAt(y, x).AttackMark = fight->CellAt(y, x).MoveMark = 0;
+    c.set(*fight, more);
+    fight->LastCommand = c.command;
+    ExecuteCommand(*fight, 1);
+    const Human& own = fight->CampOne[0];
+    int32_t attackMarks = 0, moveMarks = 0;
+    for (int32_t y = 0; y < 20; ++y)
+      for (int32_t x = 0; x < 20; ++x) {
+        attackMarks += fight->CellAt(y, x).AttackMark != 0;
+        moveMarks += fight->CellAt(y, x).MoveMark != 0;
+      }
+    std::string codes;
+    for (uint8_t code : Codes()) codes += Format(" %d", code);
+    for (const std::string& m : more.queued) codes += Format(" q%d", static_cast<int32_t>(m.size()));
+    const std::string prepared =
+        Format("c%d art%d lv%d pat%d rng%d area%d st%d am%d mm%d v%d,%d", fight->CurrentCommand(), own.ArtId,
+               own.ArtLevel, own.AttackPattern, own.ArtRange, own.ArtArea, own.Stance, attackMarks, moveMarks,
+               fight->ViewShiftRequest[2], fight->ViewShiftRequest[3]) +
+        codes;
+    EXPECT_EQ(prepared, c.prepared) << c.name;
+    EXPECT_EQ(Notices(), *c.notice ? Utf8ToGb(c.notice) + "|" : "") << c.name;
   }
 }
 
