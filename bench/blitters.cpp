@@ -152,12 +152,9 @@ const Tqo_PlainPic& KeyedSource(const benchmark::State& state) {
   return frame ? (random ? p.frameRandom : p.frameRuns) : (random ? p.spriteRandom : p.spriteRuns);
 }
 
-// Keyed paste: range(0) 0 = sprite, 1 = frame; range(1) 0 = key in runs, 1 = random key.
-void BM_KeyedPaste(benchmark::State& state) {
+// The keyed paste of `src` at (x, y) on a plain canvas, checked against the reference once, then timed.
+void MeasureKeyedPaste(benchmark::State& state, const Tqo_PlainPic& src, int32_t x, int32_t y) {
   Pictures& p = Pics();
-  bool frame = state.range(0) == 1;
-  const Tqo_PlainPic& src = KeyedSource(state);
-  int32_t x = frame ? 0 : 300, y = frame ? 0 : 200;
   std::fill_n(p.canvas.pixels, kW * kH, 0x1111);
   std::vector<uint16_t> ref = CanvasPixels();
   RefPaste(ref, src, x, y, true, 0);
@@ -170,24 +167,20 @@ void BM_KeyedPaste(benchmark::State& state) {
   SetPixels(state, int64_t{src.width} * src.height);
 }
 
+// Keyed paste: range(0) 0 = sprite, 1 = frame; range(1) 0 = key in runs, 1 = random key.
+void BM_KeyedPaste(benchmark::State& state) {
+  bool frame = state.range(0) == 1;
+  MeasureKeyedPaste(state, KeyedSource(state), frame ? 0 : 300, frame ? 0 : 200);
+}
+
 // The sprite with the key in runs, placed where its first destination row starts on a 64-byte line
 // (near x = 300, y = 200): every vector then loads and stores within one cache line, as the source's do.
 // Beside BM_KeyedPaste/0/0 it shows what a placement that splits the destination's vectors costs.
 void BM_KeyedPasteLineAligned(benchmark::State& state) {
   Pictures& p = Pics();
-  const Tqo_PlainPic& src = p.spriteRuns;
   int32_t y = 200, x = 300;
   while (reinterpret_cast<uintptr_t>(p.canvas.Row(y) + x) % 64 != 0) --x;
-  std::fill_n(p.canvas.pixels, kW * kH, 0x1111);
-  std::vector<uint16_t> ref = CanvasPixels();
-  RefPaste(ref, src, x, y, true, 0);
-  p.canvas.PastePicture(x, y, src, true);
-  Check(state, CanvasPixels() == ref);
-  for (auto _ : state) {
-    p.canvas.PastePicture(x, y, src, true);
-    benchmark::ClobberMemory();
-  }
-  SetPixels(state, int64_t{src.width} * src.height);
+  MeasureKeyedPaste(state, p.spriteRuns, x, y);
 }
 
 void BM_KeyedHalfBlendFrame(benchmark::State& state) {

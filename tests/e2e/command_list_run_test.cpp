@@ -20,11 +20,7 @@ std::string ListRunCommandClicks(int32_t tabX, int32_t tabY, int32_t x, int32_t 
 
 TEST_F(ClientRunTest, ThePorterCommandShowsItsListWhoseSafeBoxRowRefusesWithoutASafeBox) {
   const ScratchDir share(root / "share");
-  WriteLoginScreen(share, ProgramFolder(),
-                   {{"zav039", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"zav034", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"tab005", MakeSolidStrip16Entry(56, 20, 3)},
-                    {"tab005s", MakeSolidStrip16Entry(56, 20, 3)}});
+  WriteLoginScreen(share, ProgramFolder(), BagWindowPictures());
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += "await 9E 25\nwait 400\n" + EndOfLogin();
   const std::string input = ListRunCommandClicks(kActionTabX, kActionTabY, kPorterCommandX, kPorterCommandY) +

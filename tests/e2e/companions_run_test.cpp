@@ -119,11 +119,7 @@ constexpr uint16_t kPetRunWrongFood = 54002;  // not for pets of kind 52001
 
 TEST_F(ClientRunTest, ThePetCommandOpensThePetWindowWhoseFoodCellsFeedOnlyTheRightFood) {
   const ScratchDir share(root / "share");
-  WriteLoginScreen(share, ProgramFolder(),
-                   {{"zav039", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"zav034", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"tab005", MakeSolidStrip16Entry(56, 20, 3)},
-                    {"tab005s", MakeSolidStrip16Entry(56, 20, 3)}});
+  WriteLoginScreen(share, ProgramFolder(), BagWindowPictures());
   // The sample item table with the two foods, which go to the third bag as the antidotes do.
   ItemDefinition rightFood = MakeItemDefinition(kPetRunRightFood, "food");
   rightFood.ItemKind = 18;

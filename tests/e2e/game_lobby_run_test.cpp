@@ -52,12 +52,8 @@ std::string LobbyRunEntry(uint8_t table, uint8_t time, int32_t chips, const std:
 TEST_F(ClientRunTest, TheLobbyListsTheWholeTableJoinsItAndStartsItsGoGame) {
   const ScratchDir share(root / "share");
   WriteLoginScreen(share, ProgramFolder(),
-                   {{"zav039", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"zav034", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"tab005", MakeSolidStrip16Entry(56, 20, 3)},
-                    {"tab005s", MakeSolidStrip16Entry(56, 20, 3)},
-                    {"amuse04", MakeSolidStrip16Entry(48, 20, 2)},
-                    {"amuse05", MakeSolidStrip16Entry(48, 20, 2)}});
+                   BagWindowPictures({{"amuse04", MakeSolidStrip16Entry(48, 20, 2)},
+                                      {"amuse05", MakeSolidStrip16Entry(48, 20, 2)}}));
   const std::string whole = LobbyRunEntry(3, 10, 500, "come", kLobbyRunHost, 0);
   const std::string cut = LobbyRunEntry(5, 10, 500, "cut", kLobbyRunHost, 0).substr(0, 14);
   const std::string pageList = LobbyRunEntry(0, 10, 1, "zero", kLobbyRunHost, 0) +

@@ -18,11 +18,7 @@ constexpr uint16_t kPorterRunGem = 40000;
 
 TEST_F(ClientRunTest, TheSafeBoxTheServerReportsLetsThePorterListTakeItemsThere) {
   const ScratchDir share(root / "share");
-  WriteLoginScreen(share, ProgramFolder(),
-                   {{"zav039", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"zav034", MakeSolidStrip16Entry(44, 61, 12)},
-                    {"tab005", MakeSolidStrip16Entry(56, 20, 3)},
-                    {"tab005s", MakeSolidStrip16Entry(56, 20, 3)}});
+  WriteLoginScreen(share, ProgramFolder(), BagWindowPictures());
   // Item 40000, of a first-bag kind, in the sample item table; one piece of it in the bags.
   ItemDefinition gem = MakeItemDefinition(kPorterRunGem, "gem");
   gem.ItemKind = 1;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/block_canvas.h"
@@ -171,4 +172,13 @@ void WriteLoginScreen(const ScratchDir& resources, const std::string& programFol
   static const GlyphFontWriter small = BlockGlyphs(GlyphFontKind::Small);
   static const GlyphFontWriter large = BlockGlyphs(GlyphFontKind::Large);
   WriteGlyphFiles(resources, 0, small, large);
+}
+
+std::vector<MrgFixtureEntry> BagWindowPictures(std::vector<MrgFixtureEntry> more) {
+  std::vector<MrgFixtureEntry> pictures = {{"zav039", MakeSolidStrip16Entry(44, 61, 12)},
+                                           {"zav034", MakeSolidStrip16Entry(44, 61, 12)},
+                                           {"tab005", MakeSolidStrip16Entry(56, 20, 3)},
+                                           {"tab005s", MakeSolidStrip16Entry(56, 20, 3)}};
+  for (MrgFixtureEntry& entry : more) pictures.push_back(std::move(entry));
+  return pictures;
 }

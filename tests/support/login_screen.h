@@ -17,6 +17,10 @@ std::vector<MrgFixtureEntry> LoginScreenPictures();
 // The Latin letters, digits and a few signs of the block font as half-width glyphs of the font.
 GlyphFontWriter BlockGlyphs(GlyphFontKind kind);
 
+// The fourth main button's two pictures (zav039, zav034: the bags) and the bag window's tab (tab005,
+// tab005s), which the runs that open the bags add to the login screen's, then `more`.
+std::vector<MrgFixtureEntry> BagWindowPictures(std::vector<MrgFixtureEntry> more = {});
+
 // Writes pic/newinfo.mrg (the start picture), pic/menu.mrg (the login and second-password windows'
 // pictures, and `morePictures`, which replace those of the same name) and the glyph files below `resources`,
 // and backpic.jpg into `programFolder`.
