@@ -319,14 +319,24 @@ TEST(LoginRepliesTest, AMessageCutShortKeepsWhatItChangedBeforeTheCut) {
   EXPECT_EQ(qo_SceneCtrl->ClockValue(), 8);
 }
 
-TEST(LoginRepliesTest, EverySeedMessageAndEveryCutOfItLeavesTheProgramRunning) {
+// The single-message seeds cut at every length: a quarter of a million handler runs, in parts of every
+// eighth seed, so that the program's shards share them. One harness serves a part, made afresh for every
+// cut.
+constexpr size_t kSeedCutParts = 8;
+
+class LoginRepliesSeedCutTest : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(LoginRepliesSeedCutTest, EverySeedMessageAndEveryCutOfItLeavesTheProgramRunning) {
+  StageHarness h;
+  h.closeBoxes = false;
+  size_t index = 0;
   for (const ServerMessageSeed& seed : ServerMessageSeeds()) {
     if (seed.messages.size() != 1) continue;  // the sessions are replayed by the fuzz target
+    if (index++ % kSeedCutParts != GetParam()) continue;
     const ServerSeedMessage& message = seed.messages.front();
     for (size_t length = 0; length <= message.body.size(); ++length) {
       SCOPED_TRACE(seed.name + Format(" cut to %zu", length));
-      StageHarness h;
-      h.closeBoxes = false;
+      h.Restart();
       h.stage->LeaveStage();
       h.stage->LoginId = kSeedLoginId;
       qo_Commute->Inbound().push_back({message.type, message.body.substr(0, length)});
@@ -337,5 +347,7 @@ TEST(LoginRepliesTest, EverySeedMessageAndEveryCutOfItLeavesTheProgramRunning) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, LoginRepliesSeedCutTest, ::testing::Range<size_t>(0, kSeedCutParts));
 
 }  // namespace

@@ -97,9 +97,17 @@ StageHarness::~StageHarness() {
 void StageHarness::Restart() {
   TearDown();
   // What the last run wrote below the resource root goes, so that the next run finds the folders as the
-  // first did.
-  for (const auto& entry : std::filesystem::directory_iterator(root.Path()))
-    std::filesystem::remove_all(entry.path());
+  // first did. The picture and data folders are emptied in place rather than made again: a restart per
+  // input of a long replay would otherwise spend more time making folders than running.
+  for (const auto& entry : std::filesystem::directory_iterator(root.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && !entry.is_symlink() && (name == "pic" || name == "dat")) {
+      for (const auto& inner : std::filesystem::directory_iterator(entry.path()))
+        std::filesystem::remove_all(inner.path());
+    } else {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
   journal.clear();
   Build();
 }
