@@ -31,6 +31,17 @@
 
 namespace {
 
+// The six main buttons as the world stage makes them (in view), in qo_SysButtons.
+using MainButtons = std::array<std::unique_ptr<Tqo_SysButton>, Tqo_SysButton::kButtons>;
+MainButtons MakeMainButtons() {
+  MainButtons buttons;
+  for (int32_t i = 0; i < Tqo_SysButton::kButtons; ++i) {
+    buttons[static_cast<size_t>(i)] = std::make_unique<Tqo_SysButton>(i);
+    qo_SysButtons[static_cast<size_t>(i)] = buttons[static_cast<size_t>(i)].get();
+  }
+  return buttons;
+}
+
 class HookJoinsTest : public ::testing::Test {
  protected:
   void SetUp() override { InstallHookJoins(); }
@@ -131,11 +142,7 @@ TEST_F(HookJoinsTest, TheSavedPanelLayoutFoldsThePanelAndTheMainButtonsAsItSays)
     // As the world stage makes them: the panel unfolded, the buttons in view.
     Tqo_ControlForm panel;
     qo_ControlForm = &panel;
-    std::array<std::unique_ptr<Tqo_SysButton>, Tqo_SysButton::kButtons> buttons;
-    for (int32_t i = 0; i < Tqo_SysButton::kButtons; ++i) {
-      buttons[static_cast<size_t>(i)] = std::make_unique<Tqo_SysButton>(i);
-      qo_SysButtons[static_cast<size_t>(i)] = buttons[static_cast<size_t>(i)].get();
-    }
+    MainButtons buttons = MakeMainButtons();
     Tqo_GameSet set;
     const std::string folder = dir / "prlfile/";
     set.Load(folder + "none.prl", folder, 77, false);
@@ -167,11 +174,7 @@ TEST_F(HookJoinsTest, TheSavedPanelLayoutIsThePanelAndTheButtonsAsThePlayerLeftT
       SCOPED_TRACE(session == 0 ? "first session" : "next login");
       Tqo_ControlForm panel;
       qo_ControlForm = &panel;
-      std::array<std::unique_ptr<Tqo_SysButton>, Tqo_SysButton::kButtons> buttons;
-      for (int32_t i = 0; i < Tqo_SysButton::kButtons; ++i) {
-        buttons[static_cast<size_t>(i)] = std::make_unique<Tqo_SysButton>(i);
-        qo_SysButtons[static_cast<size_t>(i)] = buttons[static_cast<size_t>(i)].get();
-      }
+      MainButtons buttons = MakeMainButtons();
       PanelLayout = {};
       Tqo_GameSet set;
       set.Load(folder + "main.prl", folder, 77, false);

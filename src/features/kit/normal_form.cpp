@@ -510,14 +510,5 @@ void RefreshElixirPage(int32_t page) {
 }
 
 void CloseRedeemCodeWindow() {
-  if (RedeemCodeWindow == nullptr) return;
-  Tqo_GrBasic* window = RedeemCodeWindow;
-  RedeemCodeWindow = nullptr;
-  if (qo_MenuHandler == nullptr) {
-    window->SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, window);
-  qo_MenuHandler->RemoveWindow(window);
-  qo_MenuHandler->QueueFree(window);
+  if (RedeemCodeWindow != nullptr) CloseOpenedWindow(RedeemCodeWindow, RedeemCodeWindow);
 }
