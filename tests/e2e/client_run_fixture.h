@@ -27,6 +27,7 @@
 #include "platform/input_script.h"
 #include "support/byte_builder.h"
 #include "support/client_folder.h"
+#include "support/demo_installation.h"
 #include "support/hex_bytes.h"
 #include "support/login_screen.h"
 #include "support/scenario_file.h"
@@ -230,11 +231,17 @@ class ChildProcess {
 
 class ClientRunTest : public ::testing::Test {
  protected:
+  // The installation is written once per test program and copied for each test.
   void SetUp() override {
-    const ScratchDir resources(root / "share");
-    WriteClientInstallation(resources, ProgramFolder());
-    WriteLoginScreen(resources, ProgramFolder());
-    WriteArrivalSceneMaps(resources);
+    CopyFolderWrittenOnce(
+        "client-run",
+        [](const std::string& folder) {
+          const ScratchDir resources(folder + "share");
+          WriteClientInstallation(resources, folder + "rarir/");
+          WriteLoginScreen(resources, folder + "rarir/");
+          WriteArrivalSceneMaps(resources);
+        },
+        root.Path());
     // The client finds its data from where its program file lies: a link to the built program (or a
     // copy where links cannot be made) inside the installation.
     std::error_code error;
@@ -243,6 +250,13 @@ class ClientRunTest : public ::testing::Test {
   }
 
   std::string ProgramFolder() const { return root / "rarir/"; }
+
+  // The demo's whole installation (WriteDemoInstallation) over the test's own, written once per test
+  // program.
+  void CopyDemoInstallation() const {
+    CopyFolderWrittenOnce(
+        "demo", [](const std::string& folder) { WriteDemoInstallation(folder); }, root.Path());
+  }
 
   // Every file below the installation (data, program folder, logs) and the client's output holding
   // `bytes`.

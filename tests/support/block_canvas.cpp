@@ -133,9 +133,12 @@ void Canvas::CentredText(int y, std::string_view text, int scale, Rgb colour) {
 }
 
 std::string Canvas::PictureEntry() const {
-  std::vector<uint16_t> words;
-  for (const Rgb& p : pixels_)
-    words.push_back(static_cast<uint16_t>(((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3)));
+  // Indexed rather than appended: without the optimiser each append is a few calls per pixel.
+  std::vector<uint16_t> words(pixels_.size());
+  uint16_t* word = words.data();
+  const Rgb* p = pixels_.data();
+  for (size_t i = 0, n = pixels_.size(); i < n; ++i)
+    word[i] = static_cast<uint16_t>(((p[i].r >> 3) << 11) | ((p[i].g >> 2) << 5) | (p[i].b >> 3));
   return MakePicture16Entry(width_, height_, words);
 }
 

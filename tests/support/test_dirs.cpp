@@ -1,12 +1,19 @@
 // Scratch folders for tests.
 #include "support/test_dirs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 ScratchDir::ScratchDir(ScratchPlace place) {
   auto makeBelow = [this](const std::filesystem::path& parent) {
@@ -44,4 +51,62 @@ std::string ScratchDir::Read(const std::string& relative) const {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+namespace {
+
+// Copies the data of the file `from` to the new file `to`, the holes left out, and gives it the size.
+void CopySparseFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) throw std::runtime_error("cannot read " + from.string());
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  struct stat info;
+  if (out < 0 || ::fstat(in, &info) != 0) {
+    ::close(in);
+    if (out >= 0) ::close(out);
+    throw std::runtime_error("cannot copy " + from.string());
+  }
+  std::vector<char> buffer(1 << 16);
+  bool ok = true;
+  for (off_t at = ::lseek(in, 0, SEEK_DATA); ok && at >= 0 && at < info.st_size;
+       at = ::lseek(in, at, SEEK_DATA)) {
+    const off_t hole = ::lseek(in, at, SEEK_HOLE);
+    while (ok && at < hole) {
+      const ssize_t got = ::pread(in, buffer.data(), std::min<off_t>(hole - at, buffer.size()), at);
+      ok = got > 0 && ::pwrite(out, buffer.data(), static_cast<size_t>(got), at) == got;
+      at += got > 0 ? got : 0;
+    }
+  }
+  ok = ok && ::ftruncate(out, info.st_size) == 0 && ::fchmod(out, info.st_mode & 07777) == 0;
+  ::close(in);
+  ::close(out);
+  if (!ok) throw std::runtime_error("cannot copy " + from.string());
+}
+
+}  // namespace
+
+void CopyFolderTree(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = fs::path(to) / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else if (entry.is_regular_file()) {
+      CopySparseFile(entry.path(), target);
+    }
+  }
+}
+
+void CopyFolderWrittenOnce(const std::string& name,
+                           const std::function<void(const std::string& folder)>& write,
+                           const std::string& to) {
+  static std::map<std::string, std::unique_ptr<ScratchDir>> written;
+  std::unique_ptr<ScratchDir>& folder = written[name];
+  if (!folder) {
+    auto made = std::make_unique<ScratchDir>();
+    write(made->Path());
+    folder = std::move(made);
+  }
+  CopyFolderTree(folder->Path(), to);
 }
