@@ -344,9 +344,17 @@ class ClientRunTest : public ::testing::Test {
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
     if (whileRunning) whileRunning(client);
+    // A run whose input outlasts its scenario on any machine ends once the server has played it to the
+    // end: by the end signal, which closes the program also while the box of the ended login is open.
+    int serverExit = -1;
+    if (endWithServer) {
+      serverExit = server.Wait(std::stoi(serverLimitMs));
+      client.Signal(SIGTERM);
+    }
     EXPECT_EQ(client.Wait(static_cast<int>(clientLimitMs)), exitCode) << ReadFile(out / "client.err");
     // The server has seen the client go (or never will): it ends at once.
-    EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
+    if (serverExit < 0) serverExit = server.Wait(3000);
+    EXPECT_EQ(serverExit, 0) << ReadFile(out / "server.err");
     std::vector<std::string> received;
     std::istringstream record(ReadFile(out / "record.txt"));
     for (std::string line; std::getline(record, line);) received.push_back(line);
@@ -368,6 +376,9 @@ class ClientRunTest : public ::testing::Test {
     return text;
   }
 
+  // Set by a run whose input goes on long after its scenario's end (key presses until any machine has
+  // played the game out): the client is ended as soon as the server has ended.
+  bool endWithServer = false;
   ScratchDir root;  // the installation: share/ (data) and rarir/ (program folder)
   ScratchDir out;   // the scenario, the server's record and both programs' output
   LoginScenarioValues values;
