@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,15 +99,59 @@ void CopyFolderTree(const std::string& from, const std::string& to) {
   }
 }
 
+namespace {
+
+// The folder `write` filled for the test program's build: beside the program file, named by its size and
+// time, so that the shards of one build (and later runs of it) share one writing and a new build writes
+// afresh, removing the folders of the earlier one. Empty where the program file cannot be found.
+std::string FolderWrittenForTheBuild(const std::string& name,
+                                     const std::function<void(const std::string& folder)>& write) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  struct stat info;
+  if (error || ::stat(program.c_str(), &info) != 0) return {};
+  const fs::path base = program.parent_path() / "fixture-folders";
+  fs::create_directories(base, error);
+  const int lock = error ? -1 : ::open((base / (name + ".lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0) return {};
+  const std::string key = name + "-" + std::to_string(info.st_size) + "-" +
+                          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+  const fs::path done = base / key;
+  // One program writes while the others wait for it.
+  ::flock(lock, LOCK_EX);
+  try {
+    if (!fs::exists(done)) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(base)) {
+        if (entry.is_directory() && entry.path().filename().string().rfind(name + "-", 0) == 0)
+          fs::remove_all(entry.path());
+      }
+      const fs::path making = base / (key + "-making");
+      fs::create_directories(making);
+      write(making.string() + "/");
+      fs::rename(making, done);
+    }
+  } catch (...) {
+    ::close(lock);
+    throw;
+  }
+  ::close(lock);
+  return done.string() + "/";
+}
+
+}  // namespace
+
 void CopyFolderWrittenOnce(const std::string& name,
                            const std::function<void(const std::string& folder)>& write,
                            const std::string& to) {
-  static std::map<std::string, std::unique_ptr<ScratchDir>> written;
-  std::unique_ptr<ScratchDir>& folder = written[name];
-  if (!folder) {
-    auto made = std::make_unique<ScratchDir>();
-    write(made->Path());
-    folder = std::move(made);
+  static std::map<std::string, std::string> written;
+  static std::vector<std::unique_ptr<ScratchDir>> ownFolders;
+  std::string& folder = written[name];
+  if (folder.empty()) folder = FolderWrittenForTheBuild(name, write);
+  if (folder.empty()) {
+    ownFolders.push_back(std::make_unique<ScratchDir>());
+    write(ownFolders.back()->Path());
+    folder = ownFolders.back()->Path();
   }
-  CopyFolderTree(folder->Path(), to);
+  CopyFolderTree(folder, to);
 }

@@ -36,10 +36,11 @@ class ScratchDir {
 // same names. A file's holes stay holes, so that a sparse file of many megabytes copies in no time.
 void CopyFolderTree(const std::string& from, const std::string& to);
 
-// Copies into `to` the folder that `write` fills, written once per test program: on the first call with
-// `name` into a scratch folder of its own that lives as long as the program, copied on every call. For
-// fixture writers whose files are the same for every test that asks for them and that take long to make
-// (drawn and packed pictures); each test still has its own files to change.
+// Copies into `to` the folder that `write` fills, written once per build of the test program: on the
+// first call with `name` by the first of its programs (the shards of one test program share it), into a
+// folder beside the program file that later runs of the same build find again. For fixture writers whose
+// files are the same for every test that asks for them and that take long to make (drawn and packed
+// pictures); each test still has its own files to change.
 void CopyFolderWrittenOnce(const std::string& name,
                            const std::function<void(const std::string& folder)>& write,
                            const std::string& to);
