@@ -231,7 +231,8 @@ class ChildProcess {
 
 class ClientRunTest : public ::testing::Test {
  protected:
-  // The installation is written once per test program and copied for each test.
+  // The installation is written once per build of the test program (CopyFolderWrittenOnce) and copied
+  // for each test.
   void SetUp() override {
     CopyFolderWrittenOnce(
         "client-run",
@@ -251,8 +252,7 @@ class ClientRunTest : public ::testing::Test {
 
   std::string ProgramFolder() const { return root / "rarir/"; }
 
-  // The demo's whole installation (WriteDemoInstallation) over the test's own, written once per test
-  // program.
+  // The demo's whole installation (WriteDemoInstallation) over the test's own, written once per build.
   void CopyDemoInstallation() const {
     CopyFolderWrittenOnce(
         "demo", [](const std::string& folder) { WriteDemoInstallation(folder); }, root.Path());
