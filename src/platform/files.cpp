@@ -15,11 +15,14 @@
 namespace {
 
 // Name of the entry of `folder` that matches `component`: exact first, then without regard to case.
-std::string MatchComponent(const std::string& folder, const std::string& component) {
+// `missing`: the caller found no entry of that exact name already.
+std::string MatchComponent(const std::string& folder, const std::string& component, bool missing = false) {
   if (component == "." || component == "..") return component;
-  std::string probe = folder.empty() ? component : folder + "/" + component;
-  struct stat st;
-  if (lstat(probe.c_str(), &st) == 0) return component;
+  if (!missing) {
+    std::string probe = folder.empty() ? component : folder + "/" + component;
+    struct stat st;
+    if (lstat(probe.c_str(), &st) == 0) return component;
+  }
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return component;
   std::vector<std::string> candidates;
@@ -60,16 +63,58 @@ std::string Resolve(std::string folder, std::string_view path) {
   return folder;
 }
 
+// `base` joined to `path` as Resolve joins components that it keeps as written: '/' for '\\', repeated
+// and trailing separators dropped. `last`: where the last component begins (npos when there is none).
+std::string JoinAsWritten(std::string_view base, std::string_view path, size_t& last) {
+  std::string joined(base);
+  bool separator = !joined.empty() && joined.back() != '/';
+  bool start = true;
+  last = std::string::npos;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (joined.empty() && start && c == '/') joined.assign(1, '/');
+      separator = !joined.empty() && joined.back() != '/';
+    } else {
+      if (separator) joined.push_back('/');
+      if (separator || last == std::string::npos) last = joined.size();
+      separator = false;
+      joined.push_back(c);
+    }
+    start = false;
+  }
+  return joined;
+}
+
+// Resolve, answered with fewer look-ups where the system finds the path, or its folder, by the exact
+// names written: each component found so is kept as written, which is what matching one component
+// after another would give. Most paths the game names exist as written, or name a missing file in a
+// folder that exists; one look-up of the whole path (or of its folder) spares one per component.
+std::string ResolveQuickly(std::string folder, std::string_view path) {
+  size_t last = std::string::npos;
+  const std::string joined = JoinAsWritten(folder, path, last);
+  if (last == std::string::npos) return Resolve(std::move(folder), path);
+  struct stat st;
+  if (lstat(joined.c_str(), &st) == 0) return joined;
+  // The folder: everything before the last component and its separator.
+  std::string parent = joined.substr(0, last == 0 ? 0 : (last == 1 && joined[0] == '/' ? 1 : last - 1));
+  if (!parent.empty() && parent != "/" && lstat(parent.c_str(), &st) != 0)
+    return Resolve(std::move(folder), path);
+  const std::string matched = MatchComponent(parent, joined.substr(last), true);
+  if (parent.empty()) return matched;
+  if (parent != "/") parent += '/';
+  return parent + matched;
+}
+
 }  // namespace
 
 std::string ResolvePath(std::string_view base, std::string_view gamePath) {
   std::string folder(base);
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return Resolve(folder, gamePath);
+  return ResolveQuickly(std::move(folder), gamePath);
 }
 
 std::string HostPath(std::string_view name) {
-  return Resolve(std::string(), name);
+  return ResolveQuickly(std::string(), name);
 }
 
 bool FileExists(std::string_view name) {

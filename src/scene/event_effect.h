@@ -137,7 +137,7 @@ class TLir_EventTable {
   const TLir_Event* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<std::unique_ptr<TLir_Event>> Items;
+  std::vector<TLir_Event> Items;
   // Set by the loader so that scene-change targets can be read from the effect table.
   const class TLir_EffectTable* Effects = nullptr;
 };
@@ -150,7 +150,7 @@ class TLir_ConditionTable {
   const TLir_Condition* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<std::unique_ptr<TLir_Condition>> Items;
+  std::vector<TLir_Condition> Items;
 };
 
 class TLir_EffectTable {
@@ -163,7 +163,7 @@ class TLir_EffectTable {
   const TLir_Effect* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<std::unique_ptr<TLir_Effect>> Items;
+  std::vector<TLir_Effect> Items;
 };
 
 // An entry of a text archive's index: the text's number, its length and its offset in the body.

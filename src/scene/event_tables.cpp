@@ -28,23 +28,22 @@ void TLir_Event::Clear() {
 
 namespace {
 
+// The records stand in one array (made once a table, never resized: the pointers At gives stay valid).
 template <typename T>
-void MakeRecords(std::vector<std::unique_ptr<T>>& items, int32_t size) {
-  items.reserve(static_cast<size_t>(size));
-  for (int32_t i = 0; i < size; ++i) items.push_back(std::make_unique<T>());
+T* RecordAt(std::vector<T>& items, int32_t number) {
+  if (number < 0 || static_cast<size_t>(number) >= items.size()) return nullptr;
+  return &items[static_cast<size_t>(number)];
 }
 
 template <typename T>
-T* RecordAt(const std::vector<std::unique_ptr<T>>& items, int32_t number) {
+const T* RecordAt(const std::vector<T>& items, int32_t number) {
   if (number < 0 || static_cast<size_t>(number) >= items.size()) return nullptr;
-  return items[static_cast<size_t>(number)].get();
+  return &items[static_cast<size_t>(number)];
 }
 
 }  // namespace
 
-TLir_EventTable::TLir_EventTable() {
-  MakeRecords(Items, kSize);
-}
+TLir_EventTable::TLir_EventTable() : Items(kSize) {}
 
 TLir_Event* TLir_EventTable::At(int32_t number) {
   return RecordAt(Items, number);
@@ -61,9 +60,7 @@ int32_t TLir_EventTable::SceneChangeTarget(int32_t eventNo) const {
   return first != nullptr && first->Kind == 3 ? first->SceneId : 0;
 }
 
-TLir_ConditionTable::TLir_ConditionTable() {
-  MakeRecords(Items, kSize);
-}
+TLir_ConditionTable::TLir_ConditionTable() : Items(kSize) {}
 
 TLir_Condition* TLir_ConditionTable::At(int32_t number) {
   return RecordAt(Items, number);
@@ -73,9 +70,7 @@ const TLir_Condition* TLir_ConditionTable::At(int32_t number) const {
   return RecordAt(Items, number);
 }
 
-TLir_EffectTable::TLir_EffectTable() {
-  MakeRecords(Items, kSize);
-}
+TLir_EffectTable::TLir_EffectTable() : Items(kSize) {}
 
 TLir_Effect* TLir_EffectTable::At(int32_t number) {
   return RecordAt(Items, number);

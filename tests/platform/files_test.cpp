@@ -35,6 +35,25 @@ TEST(Files, ExactMatchWinsOverCaseInsensitiveOne) {
   EXPECT_EQ(HostPath(dir.Path() + "Abc"), dir.Path() + "ABC");  // first in name order
 }
 
+// A path found as written and one matched component by component come out joined alike: '\\' as '/',
+// repeated and trailing separators dropped, "." and ".." kept.
+TEST(Files, PathsFoundAsWrittenAreJoinedAsMatchedOnes) {
+  ScratchDir dir;
+  dir.Write("Dat/Effect.dat", "x");
+  const std::string want = dir.Path() + "Dat/Effect.dat";
+  for (const char* path :
+       {"Dat\\Effect.dat", "\\Dat\\\\Effect.dat", "dat\\effect.dat", "DAT//EFFECT.DAT", "Dat\\EFFECT.DAT"}) {
+    EXPECT_EQ(ResolvePath(dir.Path(), path), want) << path;
+    EXPECT_EQ(HostPath(dir.Path() + path), want) << path;
+  }
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\New.DAT"), dir.Path() + "Dat/New.DAT");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\New\\x.dat"), dir.Path() + "Dat/New/x.dat");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\"), dir.Path() + "Dat");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\.\\..\\Dat\\Effect.dat"), dir.Path() + "Dat/./../Dat/Effect.dat");
+  EXPECT_EQ(HostPath(dir.Path() + "dat\\..\\DAT\\effect.dat"), dir.Path() + "Dat/../Dat/Effect.dat");
+  EXPECT_EQ(ResolvePath(dir.Path() + "Dat\\", "Effect.dat"), want);
+}
+
 TEST(Files, ForceDirectoriesAndEmptyFiles) {
   ScratchDir dir;
   EXPECT_TRUE(ForceDirectories(dir.Path() + "a\\b\\c"));
