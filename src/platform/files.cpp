@@ -66,21 +66,19 @@ std::string Resolve(std::string folder, std::string_view path) {
 // `base` joined to `path` as Resolve joins components that it keeps as written: '/' for '\\', repeated
 // and trailing separators dropped. `last`: where the last component begins (npos when there is none).
 std::string JoinAsWritten(std::string_view base, std::string_view path, size_t& last) {
-  std::string joined(base);
-  bool separator = !joined.empty() && joined.back() != '/';
-  bool start = true;
+  std::string joined;
+  joined.reserve(base.size() + path.size() + 1);
+  joined.append(base);
   last = std::string::npos;
-  for (char c : path) {
-    if (c == '\\' || c == '/') {
-      if (joined.empty() && start && c == '/') joined.assign(1, '/');
-      separator = !joined.empty() && joined.back() != '/';
-    } else {
-      if (separator) joined.push_back('/');
-      if (separator || last == std::string::npos) last = joined.size();
-      separator = false;
-      joined.push_back(c);
+  if (joined.empty() && !path.empty() && path.front() == '/') joined.push_back('/');
+  for (size_t at = 0; at < path.size();) {
+    const size_t end = std::min(path.find_first_of("\\/", at), path.size());
+    if (end > at) {
+      if (!joined.empty() && joined.back() != '/') joined.push_back('/');
+      last = joined.size();
+      joined.append(path.substr(at, end - at));
     }
-    start = false;
+    at = end + 1;
   }
   return joined;
 }
