@@ -64,18 +64,17 @@ std::string Resolve(std::string folder, std::string_view path) {
 }
 
 // `base` joined to `path` as Resolve joins components that it keeps as written: '/' for '\\', repeated
-// and trailing separators dropped. `last`: where the last component begins (npos when there is none).
-std::string JoinAsWritten(std::string_view base, std::string_view path, size_t& last) {
+// and trailing separators dropped. `starts`: where each component of `path` begins.
+std::string JoinAsWritten(std::string_view base, std::string_view path, std::vector<size_t>& starts) {
   std::string joined;
   joined.reserve(base.size() + path.size() + 1);
   joined.append(base);
-  last = std::string::npos;
   if (joined.empty() && !path.empty() && path.front() == '/') joined.push_back('/');
   for (size_t at = 0; at < path.size();) {
     const size_t end = std::min(path.find_first_of("\\/", at), path.size());
     if (end > at) {
       if (!joined.empty() && joined.back() != '/') joined.push_back('/');
-      last = joined.size();
+      starts.push_back(joined.size());
       joined.append(path.substr(at, end - at));
     }
     at = end + 1;
@@ -83,24 +82,27 @@ std::string JoinAsWritten(std::string_view base, std::string_view path, size_t& 
   return joined;
 }
 
-// Resolve, answered with fewer look-ups where the system finds the path, or its folder, by the exact
-// names written: each component found so is kept as written, which is what matching one component
-// after another would give. Most paths the game names exist as written, or name a missing file in a
-// folder that exists; one look-up of the whole path (or of its folder) spares one per component.
+// Resolve, answered with fewer look-ups where the system finds the path, or the folders it names, by
+// the exact names written: each component found so is kept as written, which is what matching one
+// component after another would give, and only the components after the longest such folder are
+// matched. Most paths the game names exist as written, or name a missing file in a folder that exists;
+// one look-up of the whole path (or of its folder) spares one per component.
 std::string ResolveQuickly(std::string folder, std::string_view path) {
-  size_t last = std::string::npos;
-  const std::string joined = JoinAsWritten(folder, path, last);
-  if (last == std::string::npos) return Resolve(std::move(folder), path);
+  std::vector<size_t> starts;
+  starts.reserve(8);
+  const std::string joined = JoinAsWritten(folder, path, starts);
   struct stat st;
-  if (lstat(joined.c_str(), &st) == 0) return joined;
-  // The folder: everything before the last component and its separator.
-  std::string parent = joined.substr(0, last == 0 ? 0 : (last == 1 && joined[0] == '/' ? 1 : last - 1));
-  if (!parent.empty() && parent != "/" && lstat(parent.c_str(), &st) != 0)
-    return Resolve(std::move(folder), path);
-  const std::string matched = MatchComponent(parent, joined.substr(last), true);
-  if (parent.empty()) return matched;
-  if (parent != "/") parent += '/';
-  return parent + matched;
+  if (!starts.empty() && lstat(joined.c_str(), &st) == 0) return joined;
+  // Component k (from 1) follows the folder joined[0, starts[k] - 1), its separator dropped; the folder
+  // before the first component is `folder` itself, where Resolve starts anyway.
+  for (size_t k = starts.size(); k-- > 1;) {
+    std::string prefix = joined.substr(0, starts[k] - 1);
+    if (lstat(prefix.c_str(), &st) != 0) continue;
+    if (k + 1 < starts.size()) return Resolve(std::move(prefix), std::string_view(joined).substr(starts[k]));
+    const std::string matched = MatchComponent(prefix, joined.substr(starts[k]), true);
+    return prefix + '/' + matched;
+  }
+  return Resolve(std::move(folder), path);
 }
 
 }  // namespace

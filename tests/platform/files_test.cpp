@@ -48,6 +48,10 @@ TEST(Files, PathsFoundAsWrittenAreJoinedAsMatchedOnes) {
   }
   EXPECT_EQ(HostPath(dir.Path() + "Dat\\New.DAT"), dir.Path() + "Dat/New.DAT");
   EXPECT_EQ(HostPath(dir.Path() + "Dat\\New\\x.dat"), dir.Path() + "Dat/New/x.dat");
+  dir.Write("Dat/Sub/f.txt", "y");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\SUB\\f.txt"), dir.Path() + "Dat/Sub/f.txt");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\SUB\\New\\x"), dir.Path() + "Dat/Sub/New/x");
+  EXPECT_EQ(HostPath(dir.Path() + "none\\DAT\\x"), dir.Path() + "none/DAT/x");
   EXPECT_EQ(HostPath(dir.Path() + "Dat\\"), dir.Path() + "Dat");
   EXPECT_EQ(HostPath(dir.Path() + "Dat\\.\\..\\Dat\\Effect.dat"), dir.Path() + "Dat/./../Dat/Effect.dat");
   EXPECT_EQ(HostPath(dir.Path() + "dat\\..\\DAT\\effect.dat"), dir.Path() + "Dat/../Dat/Effect.dat");
