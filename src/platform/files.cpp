@@ -10,9 +10,45 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
+
+// The listing of a folder, kept while the folder stays as it was when listed (same file, same change
+// times), so that the many look-ups of missing or differently cased names in one folder (the archives
+// of a world entry) list it once. A listing is kept only once its folder has settled: last changed more
+// than kSettledSeconds before it was listed, so that any later change of the folder (by this program or
+// another) stamps a different time than the one kept, whatever the file system's time resolution.
+struct TListing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+  std::vector<std::string> names;
+};
+constexpr time_t kSettledSeconds = 3;
+constexpr size_t kMaxListings = 64;
+
+std::mutex listingsLock;
+std::unordered_map<std::string, TListing> listings;
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The first name (in name order) that equals `component` without regard to case; `component` itself
+// when none does.
+std::string FirstMatch(const std::vector<std::string>& names, const std::string& component) {
+  const std::string* first = nullptr;
+  for (const std::string& name : names) {
+    if (strcasecmp(name.c_str(), component.c_str()) == 0 && (first == nullptr || name < *first))
+      first = &name;
+  }
+  return first != nullptr ? *first : component;
+}
 
 // Name of the entry of `folder` that matches `component`: exact first, then without regard to case.
 // `missing`: the caller found no entry of that exact name already.
@@ -23,15 +59,40 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
     struct stat st;
     if (lstat(probe.c_str(), &st) == 0) return component;
   }
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  const char* host = folder.empty() ? "." : folder.c_str();
+  struct stat st;
+  if (stat(host, &st) != 0 || !S_ISDIR(st.st_mode)) return component;
+  {
+    const std::lock_guard<std::mutex> hold(listingsLock);
+    const auto kept = listings.find(folder);
+    if (kept != listings.end()) {
+      const TListing& listing = kept->second;
+      if (listing.device == st.st_dev && listing.inode == st.st_ino &&
+          SameTime(listing.modified, st.st_mtim) && SameTime(listing.changed, st.st_ctim)) {
+        return FirstMatch(listing.names, component);
+      }
+      listings.erase(kept);
+    }
+  }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const time_t settled = now.tv_sec - kSettledSeconds;
+  const bool keep = st.st_mtim.tv_sec < settled && st.st_ctim.tv_sec < settled;
+  DIR* dir = opendir(host);
   if (!dir) return component;
-  std::vector<std::string> candidates;
+  // Every name when the listing is kept, else those that match.
+  TListing listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
   while (dirent* e = readdir(dir)) {
-    if (strcasecmp(e->d_name, component.c_str()) == 0) candidates.emplace_back(e->d_name);
+    if (keep || strcasecmp(e->d_name, component.c_str()) == 0) listing.names.emplace_back(e->d_name);
   }
   closedir(dir);
-  if (candidates.empty()) return component;
-  return *std::min_element(candidates.begin(), candidates.end());
+  std::string matched = FirstMatch(listing.names, component);
+  if (keep) {
+    const std::lock_guard<std::mutex> hold(listingsLock);
+    if (listings.size() >= kMaxListings) listings.clear();
+    listings[folder] = std::move(listing);
+  }
+  return matched;
 }
 
 std::string Resolve(std::string folder, std::string_view path) {

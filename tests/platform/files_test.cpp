@@ -1,7 +1,10 @@
 // Path resolution, file helpers and streams.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data_files.h"
@@ -56,6 +59,22 @@ TEST(Files, PathsFoundAsWrittenAreJoinedAsMatchedOnes) {
   EXPECT_EQ(HostPath(dir.Path() + "Dat\\.\\..\\Dat\\Effect.dat"), dir.Path() + "Dat/./../Dat/Effect.dat");
   EXPECT_EQ(HostPath(dir.Path() + "dat\\..\\DAT\\effect.dat"), dir.Path() + "Dat/../Dat/Effect.dat");
   EXPECT_EQ(ResolvePath(dir.Path() + "Dat\\", "Effect.dat"), want);
+}
+
+// A folder settled long enough for its listing to be kept: what is added, removed or renamed in it
+// afterwards is seen at once.
+TEST(Files, ChangesToASettledFolderAreSeenAtOnce) {
+  ScratchDir dir;
+  dir.Write("Pic/Old.mrg", "x");
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\old.MRG"), dir.Path() + "Pic/Old.mrg");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\new.mrg"), dir.Path() + "Pic/new.mrg");  // listed and kept
+  dir.Write("Pic/NEW.mrg", "y");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\new.mrg"), dir.Path() + "Pic/NEW.mrg");
+  std::filesystem::rename(dir.Path() + "Pic/Old.mrg", dir.Path() + "Pic/OLD.MRG");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\old.mrg"), dir.Path() + "Pic/OLD.MRG");
+  std::filesystem::remove(dir.Path() + "Pic/OLD.MRG");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\old.mrg"), dir.Path() + "Pic/old.mrg");
 }
 
 TEST(Files, ForceDirectoriesAndEmptyFiles) {
