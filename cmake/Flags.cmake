@@ -76,9 +76,10 @@ endfunction()
 # source folder) and every source outside src/ compile alone. A file of ALONE keeps its place in the count,
 # so that listing it moves no other file to another batch. A batch of more than JICHUAN_UNITY_BATCH_BYTES of
 # source is cut in two halves (a batch takes time by the code it holds, and the longest one ends a build on
-# few cores); the other batches stay as they are. Sixteen files compile the library cold on two cores 6 %
-# faster than eight, in both configurations; 24 gain nothing more. The longest batch of sixteen takes under
-# 20 s of the build's 7 minutes, so none is cut today. Both can be set when configuring (-D...) to measure.
+# few cores); the other batches stay as they are. Compiling the library cold takes 16 % less CPU time with
+# sixteen files than with eight under g++ -O3 and 7 to 9 % less under clang with the sanitizers; the longest
+# batch of sixteen takes 11 s (g++) and up to 22 s (clang) of some 11 and 13 CPU-minutes, and the largest
+# holds 190 KB, so none is cut today. Both can be set when configuring (-D...) to measure.
 if(NOT DEFINED JICHUAN_UNITY_BATCH_FILES)
   set(JICHUAN_UNITY_BATCH_FILES 16)
 endif()
