@@ -71,13 +71,21 @@ function(jichuan_common_headers target owner)
   endif()
 endfunction()
 
-# Compiles the sources of TARGET below src/ in unity batches of up to eight files of one folder, of even
-# size (9 files make batches of 5 and 4, not 8 and 1); the files of ALONE (paths from the source folder)
-# and every source outside src/ compile alone. A file of ALONE keeps its place in the count, so that listing
-# it moves no other file to another batch. A batch of more than JICHUAN_UNITY_BATCH_BYTES of source is cut
-# in two halves (a batch takes time by the code it holds, and the longest one ends a build on few cores);
-# the other batches stay as they are.
-set(JICHUAN_UNITY_BATCH_BYTES 100000)
+# Compiles the sources of TARGET below src/ in unity batches of up to JICHUAN_UNITY_BATCH_FILES files of one
+# folder, of even size (17 files make batches of 9 and 8, not 16 and 1); the files of ALONE (paths from the
+# source folder) and every source outside src/ compile alone. A file of ALONE keeps its place in the count,
+# so that listing it moves no other file to another batch. A batch of more than JICHUAN_UNITY_BATCH_BYTES of
+# source is cut in two halves (a batch takes time by the code it holds, and the longest one ends a build on
+# few cores); the other batches stay as they are. Compiling the library cold takes 16 % less CPU time with
+# sixteen files than with eight under g++ -O3 and 7 to 9 % less under clang with the sanitizers; the longest
+# batch of sixteen takes 11 s (g++) and up to 22 s (clang) of some 11 and 13 CPU-minutes, and the largest
+# holds 190 KB, so none is cut today. Both can be set when configuring (-D...) to measure.
+if(NOT DEFINED JICHUAN_UNITY_BATCH_FILES)
+  set(JICHUAN_UNITY_BATCH_FILES 16)
+endif()
+if(NOT DEFINED JICHUAN_UNITY_BATCH_BYTES)
+  set(JICHUAN_UNITY_BATCH_BYTES 200000)
+endif()
 function(jichuan_folder_batches target alone)
   get_target_property(sources ${target} SOURCES)
   set(folders "")
@@ -98,7 +106,7 @@ function(jichuan_folder_batches target alone)
   list(REMOVE_DUPLICATES folders)
   foreach(key ${folders})
     list(LENGTH files_${key} count)
-    math(EXPR batches "(${count} + 7) / 8")
+    math(EXPR batches "(${count} + ${JICHUAN_UNITY_BATCH_FILES} - 1) / ${JICHUAN_UNITY_BATCH_FILES}")
     math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
     # The batch of each file and the bytes of each batch.
     set(index 0)

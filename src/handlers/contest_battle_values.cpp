@@ -233,21 +233,23 @@ void ReadPoisoning(TBodyReader& reader) {
       PostTicker(h.Name.str() + GB("中毒状态已解除"), 0);
       return;
     }
-    const char* timerText = nullptr;
+    // The digit the poison timer shows (a character, not a C string: g++ -O3 took the copy of a pointer
+    // that may be null for a copy of unbounded length and failed the build under -Werror).
+    char timerText = 0;
     if (Second) {
-      if (poison == 20) timerText = "4";
-      if (poison == 21) timerText = "3";
+      if (poison == 20) timerText = '4';
+      if (poison == 21) timerText = '3';
     } else {
-      if (poison == 28) timerText = "4";
-      if (poison == 29) timerText = "3";
-      if (poison == 31) timerText = "2";
-      if (poison == 32) timerText = "1";
+      if (poison == 28) timerText = '4';
+      if (poison == 29) timerText = '3';
+      if (poison == 31) timerText = '2';
+      if (poison == 32) timerText = '1';
     }
-    if (timerText == nullptr) return;
+    if (timerText == 0) return;
     h.Live.PoisonCounter = kPoisonCount;
     h.Live.PoisonMark = kPoisonCount;
     auto timer = std::make_unique<TGTime>();
-    timer->Text = timerText;
+    timer->Text.assign(1, timerText);
     fight->ItemTimers[kPoisonTimer] = std::move(timer);
     const std::string& art = Second ? SecondHeroTable[poison].artName.Gb() : HeroTable[poison].artName.Gb();
     PostTicker(h.Name.str() + GB("中了") + art, 0);

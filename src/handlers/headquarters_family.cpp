@@ -69,7 +69,7 @@ void HqCabinetAnswer(TBodyReader& reader) {
   AnswerHeadquartersCabinet(reader.Byte());
 }
 
-constexpr TSubCodeRow kHeadquartersRows[] = {
+constexpr TSubCodeRow kHqFamilyRows[] = {
     {5, "GrantHeadquartersArrangement", 2, AfterSubCode<GrantHeadquartersArrangement>},
     {6, "HeadquartersArrangementResult", 2, AfterSubCode<HeadquartersArrangementResult>},
     {7, "FillHeadquartersStore", 7, AfterSubCode<FillHeadquartersStore>},
@@ -161,5 +161,5 @@ void AnswerHeadquartersCabinet(uint8_t answer) {
 void HandleHeadquartersMessage(THandlerContext& ctx, std::string& body) {
   if (body.empty()) return;
   const auto subCode = static_cast<uint8_t>(body[0]);
-  DispatchSubCode(ctx, kHqFamily, subCode, kHeadquartersRows, body);
+  DispatchSubCode(ctx, kHqFamily, subCode, kHqFamilyRows, body);
 }

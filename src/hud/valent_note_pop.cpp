@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int32_t kWidth = 254;
-constexpr int32_t kHeight = 300;
+constexpr int32_t kPopWidth = 254;
+constexpr int32_t kPopHeight = 300;
 constexpr int32_t kTrackWidth = 15;
 constexpr int32_t kLinePitch = 20;
 
 }  // namespace
 
 TValentNotePop::TValentNotePop() {
-  SetBounds(0, 0, kWidth, kHeight);
+  SetBounds(0, 0, kPopWidth, kPopHeight);
   pictureId = FindInterfacePictureId("add007");
   BuildScrollControls();
   visible = false;

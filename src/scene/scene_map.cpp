@@ -51,7 +51,7 @@ constexpr int32_t kForcedSnowIntensity = 3;
 
 constexpr size_t kLayer3 = 1;  // index of layer 3 in the layer arrays
 
-bool InBattle() {
+bool BattleRunning() {
   return BattleServices != nullptr && BattleServices->InBattle();
 }
 
@@ -184,7 +184,7 @@ bool TVO_SceneHandle::LoadScene(const std::string& idText) {
     int32_t sceneId = StrToInt(text);
     MapIdOfScene(sceneId);
     text = std::to_string(sceneId);
-  } else if (!(InBattle() && BattleServices->BattleKind() == kSwapKeepingBattleKind &&
+  } else if (!(BattleRunning() && BattleServices->BattleKind() == kSwapKeepingBattleKind &&
                BattleServices->BattleNumber() >= kSwapKeepingFirstBattle &&
                BattleServices->BattleNumber() <= kSwapKeepingLastBattle)) {
     if (text == "g11314") {
@@ -193,7 +193,7 @@ bool TVO_SceneHandle::LoadScene(const std::string& idText) {
       text = "g11314";
     }
   }
-  if (!InBattle()) ApplyWinterRule();
+  if (!BattleRunning()) ApplyWinterRule();
   if (HudServices != nullptr) HudServices->ClearHallFlags();
   if (text == LoadedMapId) return true;
 

@@ -9,14 +9,14 @@
 
 namespace {
 
-[[noreturn]] void Damaged(const std::string& why) {
+[[noreturn]] void DamagedTileMap(const std::string& why) {
   throw EReadError("damaged tile map: " + why);
 }
 
 // Raises EReadError unless `bytes` bytes of the named part lie within the data after `offset`.
 void CheckFits(size_t size, size_t offset, uint64_t bytes, const char* what) {
   if (offset > size || bytes > size - offset) {
-    Damaged(std::string(what) + " of " + std::to_string(bytes) + " bytes beyond the end of the data");
+    DamagedTileMap(std::string(what) + " of " + std::to_string(bytes) + " bytes beyond the end of the data");
   }
 }
 
@@ -28,8 +28,8 @@ TileMapLayout ReadTileMapLayout(const uint8_t* data, size_t size) {
   CheckFits(size, at, sizeof layout.head, "head");
   std::memcpy(&layout.head, data, sizeof layout.head);
   at += sizeof layout.head;
-  if (layout.head.width > kMaxTileColumns) Damaged("width " + std::to_string(layout.head.width));
-  if (layout.head.height > kMaxTileRows) Damaged("height " + std::to_string(layout.head.height));
+  if (layout.head.width > kMaxTileColumns) DamagedTileMap("width " + std::to_string(layout.head.width));
+  if (layout.head.height > kMaxTileRows) DamagedTileMap("height " + std::to_string(layout.head.height));
 
   const uint64_t tileBytes = uint64_t{layout.head.width} * layout.head.height * sizeof(TileRecord);
   CheckFits(size, at, tileBytes, "tiles");
@@ -42,7 +42,7 @@ TileMapLayout ReadTileMapLayout(const uint8_t* data, size_t size) {
     std::memcpy(&count, data + at, sizeof count);
     at += sizeof count;
     if (count < 0 || count > kMaxPlacements) {
-      Damaged("list " + std::to_string(list) + " count " + std::to_string(count));
+      DamagedTileMap("list " + std::to_string(list) + " count " + std::to_string(count));
     }
     const uint64_t listBytes = uint64_t(count) * sizeof(TilePlacement);
     CheckFits(size, at, listBytes, "placement list");
@@ -60,12 +60,13 @@ TileMapLayout ReadTileMapLayout(const uint8_t* data, size_t size) {
 TileMapLayout UnpackTileMap(const uint8_t* packed, size_t size, std::vector<uint8_t>& unpacked,
                             bool& sizeDiffers) {
   if (size > static_cast<size_t>(kMaxPackedTileMapBytes))
-    Damaged("packed map of " + std::to_string(size) + " bytes");
+    DamagedTileMap("packed map of " + std::to_string(size) + " bytes");
   const int32_t announced = LzssUnpackedSize(packed, size);
-  if (announced < 0 || announced > kMaxTileMapBytes) Damaged("unpacked size " + std::to_string(announced));
+  if (announced < 0 || announced > kMaxTileMapBytes)
+    DamagedTileMap("unpacked size " + std::to_string(announced));
   unpacked.resize(static_cast<size_t>(kMaxTileMapBytes));
   const int32_t produced = LzssDecode(static_cast<int32_t>(size), packed, unpacked.data(), unpacked.size());
-  if (produced < 0) Damaged("unpacks beyond the largest map");
+  if (produced < 0) DamagedTileMap("unpacks beyond the largest map");
   unpacked.resize(static_cast<size_t>(produced));
   sizeDiffers = produced != announced;
   return ReadTileMapLayout(unpacked.data(), unpacked.size());

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int32_t kJumpDistance = 3000;
+constexpr int32_t kHorseJumpDistance = 3000;
 // Frame interval of a walking horse: this many milliseconds divided by its speed.
 constexpr int32_t kStrideTime = 26000;
 
@@ -153,7 +153,8 @@ void Tqo_Horse::Tick() {
         State = kHorseStanding;
         return;
       }
-      if (dx < -kJumpDistance || dx >= kJumpDistance || dy < -kJumpDistance || dy >= kJumpDistance) {
+      if (dx < -kHorseJumpDistance || dx >= kHorseJumpDistance || dy < -kHorseJumpDistance ||
+          dy >= kHorseJumpDistance) {
         X = TargetX;
         Y = TargetY;
         State = kHorseStanding;

@@ -40,9 +40,9 @@ uint16_t StaminaColour(int32_t length) {
   return 0xF800;
 }
 
-std::function<void(TSceneObject&, int32_t, int32_t)> otherListObjects;
-std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> otherOverlays;
-std::function<void(TSceneObject&)> otherHoverLabels;
+std::function<void(TSceneObject&, int32_t, int32_t)> previousListObjects;
+std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> previousOverlays;
+std::function<void(TSceneObject&)> previousHoverLabels;
 bool installed = false;
 constexpr int32_t kNamePass = 4;
 
@@ -93,26 +93,26 @@ void InstallHorsePaintHooks() {
   if (installed) return;
   installed = true;
   TMapPaintHooks& hooks = MapPaintHooks;
-  otherListObjects = hooks.drawListObject;
+  previousListObjects = hooks.drawListObject;
   hooks.drawListObject = [](TSceneObject& object, int32_t viewX, int32_t viewY) {
     if (object.SceneKind() == TSceneObjectKind::Horse) {
       static_cast<Tqo_Horse&>(object).Draw(viewX, viewY);
-    } else if (otherListObjects) {
-      otherListObjects(object, viewX, viewY);
+    } else if (previousListObjects) {
+      previousListObjects(object, viewX, viewY);
     }
   };
-  otherOverlays = hooks.drawObjectOverlay;
+  previousOverlays = hooks.drawObjectOverlay;
   hooks.drawObjectOverlay = [](TSceneObject& object, int32_t pass, int32_t viewX, int32_t viewY) {
     if (object.SceneKind() != TSceneObjectKind::Horse) {
-      if (otherOverlays) otherOverlays(object, pass, viewX, viewY);
+      if (previousOverlays) previousOverlays(object, pass, viewX, viewY);
     } else if (pass == kNamePass) {
       static_cast<Tqo_Horse&>(object).DrawInfoPlate(viewX, viewY);
     }
   };
-  otherHoverLabels = hooks.drawHoverLabel;
+  previousHoverLabels = hooks.drawHoverLabel;
   hooks.drawHoverLabel = [](TSceneObject& hovered) {
     if (hovered.SceneKind() != TSceneObjectKind::Horse) {
-      if (otherHoverLabels) otherHoverLabels(hovered);
+      if (previousHoverLabels) previousHoverLabels(hovered);
     } else if (qo_MapCtrl != nullptr) {
       static_cast<Tqo_Horse&>(hovered).DrawInfoPlate(qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
     }
@@ -123,10 +123,10 @@ void RemoveHorsePaintHooks() {
   if (!installed) return;
   installed = false;
   TMapPaintHooks& hooks = MapPaintHooks;
-  hooks.drawListObject = std::move(otherListObjects);
-  hooks.drawObjectOverlay = std::move(otherOverlays);
-  hooks.drawHoverLabel = std::move(otherHoverLabels);
-  otherListObjects = nullptr;
-  otherOverlays = nullptr;
-  otherHoverLabels = nullptr;
+  hooks.drawListObject = std::move(previousListObjects);
+  hooks.drawObjectOverlay = std::move(previousOverlays);
+  hooks.drawHoverLabel = std::move(previousHoverLabels);
+  previousListObjects = nullptr;
+  previousOverlays = nullptr;
+  previousHoverLabels = nullptr;
 }

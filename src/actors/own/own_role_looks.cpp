@@ -31,7 +31,7 @@ namespace {
 
 constexpr uint32_t kActionWindowMs = 1000;
 constexpr int32_t kActionsPerWindow = 5;
-constexpr int32_t kPersonClickCursor = 6;
+constexpr int32_t kClickOnPersonCursor = 6;
 // Above this many filled slots the school gear may not fit.
 constexpr int32_t kCrowdedBags = 385;
 constexpr uint8_t kAskSchoolGear = 9;
@@ -269,7 +269,7 @@ void Tqo_Role::OnMarriageAnswer(bool confirmed, int32_t choice) {
   }
   if (choice != 1) return;
   if (qo_Cursor != nullptr) {
-    qo_Cursor->SetKind(kPersonClickCursor);
+    qo_Cursor->SetKind(kClickOnPersonCursor);
     qo_Cursor->ArmClickAction([](TMouseButton button, TShiftState shift) {
       if (HudServices != nullptr) HudServices->CommandPersonClick(button, shift);
     });

@@ -59,7 +59,7 @@ Tqo_CloseButton* MakeCloseBox(Tqo_Form* form, int32_t x, int32_t y) {
   return box;
 }
 
-int32_t ByteLength(const std::string& text) {
+int32_t BoardTextLength(const std::string& text) {
   return static_cast<int32_t>(text.size());
 }
 
@@ -155,7 +155,7 @@ void TDox_billboard::Close() {
 
 int32_t TDox_billboard::EntryLeft(int32_t e) const {
   const int32_t column = e / kRowsPerColumn;
-  const int32_t length = ByteLength(Entries[static_cast<size_t>(FirstVisible + e)]);
+  const int32_t length = BoardTextLength(Entries[static_cast<size_t>(FirstVisible + e)]);
   return left + ((2 * column + 1) * kColumnWidth - kEntryGlyph * length) / 2;
 }
 
@@ -165,7 +165,7 @@ int32_t TDox_billboard::EntryTop(int32_t e) const {
 
 int32_t TDox_billboard::EntryAt(int32_t x, int32_t y) const {
   for (int32_t e = 0; e < VisibleCount; ++e) {
-    const int32_t length = ByteLength(Entries[static_cast<size_t>(FirstVisible + e)]);
+    const int32_t length = BoardTextLength(Entries[static_cast<size_t>(FirstVisible + e)]);
     const int32_t entryLeft = EntryLeft(e);
     const int32_t entryTop = EntryTop(e);
     if (x >= entryLeft && x < entryLeft + kEntryGlyph * length && y >= entryTop &&
@@ -265,7 +265,7 @@ void TDox_TenBoard::UpdateLabels() {
 
 void TDox_TenBoard::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  DrawSmallWidgetText(left + kBoardTitleLeft + (kBoardTitleRoom - 8 * ByteLength(Title)) / 2,
+  DrawSmallWidgetText(left + kBoardTitleLeft + (kBoardTitleRoom - 8 * BoardTextLength(Title)) / 2,
                       top + kBoardTitleTop, 1, kColourWhite, 0, kBoardTitleWrap, kBoardLineHeight, Title);
 }
 

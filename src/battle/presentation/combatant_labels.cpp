@@ -38,7 +38,7 @@ const std::string& GbName(const std::array<const char*, N>& table, size_t i) {
   return converted[i];
 }
 
-bool IsNpc(const Human& h) {
+bool IsNpcCombatant(const Human& h) {
   return h.Id > kNpcIdBase;
 }
 
@@ -125,7 +125,7 @@ void TCombatantLabels::DrawLifeLabel(int32_t index, int32_t x, int32_t y) const 
   const Human* h = Entry(index);
   if (h == nullptr) return;
   const int32_t number = h->Number;
-  const bool npc = IsNpc(*h);
+  const bool npc = IsNpcCombatant(*h);
   if (npc && Within(number, 38699, 38701)) return;
   std::string text = Format("%d/%d", h->Life, h->MaxLife);
   if (npc && (number == 60236 || number == 60237) && h->LinkValue > 0)
