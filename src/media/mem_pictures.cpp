@@ -156,6 +156,11 @@ bool Tqo_PlainPic::CopyPart(int32_t x, int32_t y, const Tqo_MemSur& source, cons
                             Clip& clip) {
   if (!Prepare(x, y, source, part, clip)) return false;
   if (useKey && source.useKey) {
+    if (source.opaqueSpans != nullptr) {
+      MmxKeySpansBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, *source.opaqueSpans, source.pitch,
+                      pitch);
+      return true;
+    }
     MmxKeyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, source.keyColor, source.pitch, pitch);
     return true;
   }
