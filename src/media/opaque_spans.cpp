@@ -30,5 +30,5 @@ void TOpaqueSpans::Build(const uint16_t* pixels, int32_t width, int32_t height, 
   for (const TOpaqueSpan& span : spans_) {
     if (!span.opaque) keyedPixels += span.end - span.start;
   }
-  wholeRowsQuicker_ = 4 * (int64_t{width} * height - keyedPixels) <= int64_t{width} * height;
+  wholeRowsQuicker_ = 2 * (int64_t{width} * height - keyedPixels) <= int64_t{width} * height;
 }

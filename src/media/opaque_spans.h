@@ -25,8 +25,9 @@ class TOpaqueSpans {
   void Build(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch, uint16_t key);
 
   uint16_t Key() const { return key_; }
-  // Whether the spans save too little for their cost: a quarter of the pixels or fewer lie outside the
-  // keyed spans (a key at random pixels, or none), so that the keyed copy of whole rows is quicker.
+  // Whether the spans save too little for their cost: half of the pixels or fewer lie outside the keyed
+  // spans (a key at random pixels, a picture mostly opaque in short runs, no key in a narrow picture), so
+  // that the keyed copy of whole rows, whose loops run the same way every row, is quicker.
   bool WholeRowsQuicker() const { return wholeRowsQuicker_; }
   int32_t Height() const { return static_cast<int32_t>(rowFirst_.size()) - 1; }
   // The spans of row y, left to right (y from 0 to Height() - 1; unchecked, as the blitters' rows are).
