@@ -169,40 +169,72 @@ if(TARGET test_sdl)
 endif()
 
 # fuzz/<target>.cpp defines LLVMFuzzerTestOneInput. Every build replays fuzz/seeds/<target>/ as a test;
-# with JICHUAN_FUZZ (clang) the real libFuzzer binary is built as well. The target file compiles once, into
-# fuzz_target_<target>, which both programs link: with JICHUAN_FUZZ it carries the fuzzer's coverage
+# with JICHUAN_FUZZ (clang) the libFuzzer program is built as well. Both are one program for all targets
+# (each a whole copy of the library under the sanitizers): every target file compiles once, into
+# fuzz_targets, with its entry renamed to FuzzTarget_<target> (and the seed client's FuzzInputResult to
+# FuzzInputResult_<target>), and a table written here names them, so that `replay TARGET FOLDER...` and
+# `fuzz TARGET ...` choose the target by name. With JICHUAN_FUZZ the objects carry the fuzzer's coverage
 # counters (the sanitizer runtime of the replay answers them), so that scripts/fuzz --brief links the
-# libFuzzer binaries from the objects the test build made.
+# libFuzzer program from the objects the test build made. The files named *_main.cpp are the programs'.
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
-list(REMOVE_ITEM FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
-add_library(fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
-target_compile_options(fuzz_replay_main PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
-jichuan_common_headers(fuzz_replay_main test_headers_pic ${JICHUAN_TEST_HEADERS})
+list(FILTER FUZZ_SOURCES EXCLUDE REGEX "_main\\.cpp$")
+set(fuzz_declarations "")
+set(fuzz_entries "")
 foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
-  add_library(fuzz_target_${name} OBJECT ${src})
-  target_link_libraries(fuzz_target_${name} PRIVATE test_support)
-  target_compile_options(fuzz_target_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
-  jichuan_common_headers(fuzz_target_${name} fuzz_headers ${JICHUAN_TEST_HEADERS})
-  if(JICHUAN_FUZZ)
-    target_compile_options(fuzz_target_${name} PRIVATE -fsanitize=fuzzer-no-link)
-  endif()
-  add_executable(replay_${name} $<TARGET_OBJECTS:fuzz_target_${name}> $<TARGET_OBJECTS:fuzz_replay_main>)
-  target_link_libraries(replay_${name} PRIVATE test_support)
-  set_target_properties(replay_${name} PROPERTIES LINKER_LANGUAGE CXX)
-  add_test(NAME fuzz_seeds_${name} COMMAND replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
-  if(JICHUAN_FUZZ)
-    add_executable(fuzz_${name} $<TARGET_OBJECTS:fuzz_target_${name}>)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(fuzz_${name} PRIVATE test_support)
-    set_target_properties(fuzz_${name} PROPERTIES LINKER_LANGUAGE CXX)
-    # The sanitizer build replays the seeds through replay_<target>; the libFuzzer binaries (each a
-    # whole copy of the library) are linked when asked for, as scripts/fuzz does.
-    if(CMAKE_BUILD_TYPE STREQUAL "Test")
-      set_target_properties(fuzz_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
-    endif()
-  endif()
+  set_property(SOURCE ${src} APPEND PROPERTY COMPILE_DEFINITIONS
+               LLVMFuzzerTestOneInput=FuzzTarget_${name} FuzzInputResult=FuzzInputResult_${name})
+  string(APPEND fuzz_declarations "extern \"C\" int FuzzTarget_${name}(const uint8_t* data, size_t size);\n"
+         "std::string FuzzInputResult_${name}() __attribute__((weak));\n")
+  string(APPEND fuzz_entries "    {\"${name}\", FuzzTarget_${name}, FuzzInputResult_${name}},\n")
 endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/fuzz_target_table.cpp CONTENT
+     "// The fuzz targets by name (written by cmake/Tests.cmake from the files of fuzz/).
+#include \"fuzz_targets.h\"
+
+${fuzz_declarations}
+std::span<const TFuzzTarget> FuzzTargets() {
+  static const TFuzzTarget kTargets[] = {
+${fuzz_entries}  };
+  return kTargets;
+}
+")
+add_library(fuzz_targets OBJECT ${FUZZ_SOURCES} ${CMAKE_BINARY_DIR}/generated/fuzz_target_table.cpp)
+target_include_directories(fuzz_targets PUBLIC ${CMAKE_SOURCE_DIR}/fuzz)
+target_link_libraries(fuzz_targets PRIVATE test_support)
+target_compile_options(fuzz_targets PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+jichuan_common_headers(fuzz_targets fuzz_headers ${JICHUAN_TEST_HEADERS})
+if(JICHUAN_FUZZ)
+  target_compile_options(fuzz_targets PRIVATE -fsanitize=fuzzer-no-link)
+endif()
+# Both programs take the whole library ahead of the targets' objects (link options precede the objects).
+# An inline function of a header is one copy in a program, the first the linker reads, and the library
+# calls that copy too: read after the targets and the fixtures (-O0 in the Test configuration), the
+# library would run the -O0 copy of any target or fixture of the program, and the targets' union of them
+# made npc_files fuzz a twentieth as fast. Read first, the library keeps its own copies.
+set(JICHUAN_WHOLE_LIBRARY_FIRST "LINKER:--whole-archive" $<TARGET_FILE:jichuan_core> "LINKER:--no-whole-archive")
+add_executable(replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp $<TARGET_OBJECTS:fuzz_targets>)
+target_include_directories(replay PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+target_link_libraries(replay PRIVATE test_support)
+target_link_options(replay PRIVATE ${JICHUAN_WHOLE_LIBRARY_FIRST})
+target_compile_options(replay PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+jichuan_common_headers(replay test_headers_pie ${JICHUAN_TEST_HEADERS})
+foreach(src ${FUZZ_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_test(NAME fuzz_seeds_${name} COMMAND replay ${name} ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
+endforeach()
+if(JICHUAN_FUZZ)
+  add_executable(fuzz ${CMAKE_SOURCE_DIR}/fuzz/fuzz_main.cpp $<TARGET_OBJECTS:fuzz_targets>)
+  target_include_directories(fuzz PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+  target_link_options(fuzz PRIVATE -fsanitize=fuzzer ${JICHUAN_WHOLE_LIBRARY_FIRST})
+  target_link_libraries(fuzz PRIVATE test_support)
+  target_compile_options(fuzz PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  # The sanitizer build replays the seeds through replay; the libFuzzer program is linked when asked
+  # for, as scripts/fuzz does.
+  if(CMAKE_BUILD_TYPE STREQUAL "Test")
+    set_target_properties(fuzz PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endif()
 
 # bench/<name>.cpp -> bench_<name> (run by scripts/bench on the release build)
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)

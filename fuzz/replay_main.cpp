@@ -1,8 +1,8 @@
-// Replays every file of the seed folders given on the command line through the fuzz target, so that
-// the seeds run as ordinary tests in every build. A target that keeps one client for the process
-// (FuzzInputResult defined) runs its seeds in the folder's order and then (up to a few hundred of them)
-// backwards, and each seed must give the same result both times: nothing an input leaves may reach the
-// next.
+// Replays every file of the seed folders given on the command line through the fuzz target named first
+// (`replay TARGET FOLDER...`), so that the seeds run as ordinary tests in every build. A target that keeps
+// one client for the process (FuzzInputResult defined) runs its seeds in the folder's order and then (up to a
+// few hundred of them) backwards, and each seed must give the same result both times: nothing an input leaves
+// may reach the next.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_check.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-std::string FuzzInputResult() __attribute__((weak));
+#include "fuzz_targets.h"
 
 namespace {
 
@@ -27,20 +24,27 @@ std::vector<uint8_t> ReadSeed(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s TARGET SEED_FOLDER...\n", argv[0]);
+    PrintFuzzTargets("the targets:");
+    return 2;
+  }
+  const TFuzzTarget* target = FindFuzzTarget(argv[1]);
+  if (target == nullptr) return 2;
   std::vector<std::filesystem::path> seeds;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     const std::filesystem::path dir(argv[i]);
     if (!std::filesystem::exists(dir)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
       if (entry.is_regular_file()) seeds.push_back(entry.path());
   }
   std::sort(seeds.begin(), seeds.end());
-  const bool keepsResults = FuzzInputResult != nullptr;
+  const bool keepsResults = target->result != nullptr;
   std::vector<std::string> results;
   for (const std::filesystem::path& seed : seeds) {
     std::vector<uint8_t> bytes = ReadSeed(seed);
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-    if (keepsResults) results.push_back(FuzzInputResult());
+    target->input(bytes.data(), bytes.size());
+    if (keepsResults) results.push_back(target->result());
   }
   int differing = 0;
   if (keepsResults) {
@@ -51,8 +55,8 @@ int main(int argc, char** argv) {
     for (size_t i = seeds.size(); i-- > 0;) {
       if (i % step != 0) continue;
       std::vector<uint8_t> bytes = ReadSeed(seeds[i]);
-      LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-      const std::string again = FuzzInputResult();
+      target->input(bytes.data(), bytes.size());
+      const std::string again = target->result();
       if (again == results[i]) continue;
       size_t from = 0;
       while (from < again.size() && from < results[i].size() && again[from] == results[i][from]) ++from;

@@ -1,9 +1,10 @@
 // The client the fuzz targets of server messages run: headless, message boxes swallowed, the random
 // numbers seeded, a window manager as the main window makes one, and the stage harness's stage led
 // through the start picture, the login (with the seeds' login id) and the character choice into the
-// world. One client serves the whole process: every input after the first finds it put back as the first
-// found it (the stage and its harness made afresh, every window the last input left freed, the resource
-// root emptied), so that an input gives the same result whatever ran before it.
+// world. One client serves the whole process: every input finds it put back as the one before found it
+// (the stage and its harness made afresh, every window the last input left freed, the resource root put
+// back as a first entry and exit of the world left it), so that an input gives the same result whatever
+// ran before it.
 #pragma once
 
 #include <cstdint>
@@ -87,26 +88,34 @@ enum class TSeedServices : uint8_t {
 inline StageHarness& SeedWorld(TSeedServices services = TSeedServices::Handlers) {
   seed_world::TState& state = seed_world::State();
   PrepareSeedClient();
+  auto enter = [&] {
+    // The per-character settings folder, so that the settings are looked for below the resource root
+    // (without it they would be looked for in the working folder, whose listing the lookup reads).
+    std::filesystem::create_directories(state.client->root / "prlfile");
+    if (services == TSeedServices::Live) {
+      // After the harness's hooks, which these replace where the program's own take their place.
+      InstallWorldWindows();
+      InstallSeaServices();
+      InstallWorldObjectServices();
+    }
+    state.manager = std::make_unique<Tqo_MenuHandler>();
+    qo_MenuHandler = state.manager.get();
+    EnterSeedWorld(*state.client->stage);
+  };
   if (state.client == nullptr) {
-    // The resource root in memory: every input empties it and the world entry and exit write it again.
+    // The resource root in memory. The client enters the world and leaves it once before the first
+    // input, and every input finds the root as that left it (the empty archives the world entry makes,
+    // the settings): what an input writes or changes is put back, and nothing needs writing again.
     state.client = std::make_unique<StageHarness>(ScratchPlace::Memory);
+    enter();
+    seed_world::FreeLastInput(state);
+    state.client->KeepRoot();
   } else {
     seed_world::FreeLastInput(state);
-    state.client->Restart();
   }
-  // The per-character settings folder, so that the settings are looked for below the resource root
-  // (without it they would be looked for in the working folder, whose listing the lookup reads).
-  std::filesystem::create_directories(state.client->root / "prlfile");
-  if (services == TSeedServices::Live) {
-    // After the harness's hooks, which these replace where the program's own take their place.
-    InstallWorldWindows();
-    InstallSeaServices();
-    InstallWorldObjectServices();
-  }
+  state.client->Restart();
   state.result.clear();
-  state.manager = std::make_unique<Tqo_MenuHandler>();
-  qo_MenuHandler = state.manager.get();
-  EnterSeedWorld(*state.client->stage);
+  enter();
   state.client->TakeQueued();
   state.client->TakeJournal();
   return *state.client;

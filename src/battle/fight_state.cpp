@@ -17,6 +17,7 @@
 #include "battle/hero_actions.h"
 #include "battle/position_reports.h"
 #include "media/sound_player.h"
+#include "scene/kept_buffer.h"
 
 TFightSurroundings* FightSurroundings = nullptr;
 TQM_Fight* QM_Fight = nullptr;
@@ -27,6 +28,11 @@ TFightSurroundings& BattleSurroundings() {
 }
 
 namespace {
+
+// The grid of the last battle, kept for the next one: its cells are 38 MB.
+TKeptBuffer<BattleCell> keptCells;
+TKeptBuffer<Occupancy> keptOccupancy;
+TKeptBuffer<CellEffect> keptCellEffects;
 
 // The music that played when the last battle began; played again when it ends.
 std::string MusicBeforeBattle;
@@ -39,9 +45,9 @@ constexpr int32_t kRosterCheckModulus = 12;
 }  // namespace
 
 TQM_Fight::TQM_Fight()
-    : cells_(static_cast<size_t>(kCellRowSpan) * kCellRowSpan),
-      occupancy_(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1)),
-      cellEffects_(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1)) {
+    : cells_(keptCells.Take(static_cast<size_t>(kCellRowSpan) * kCellRowSpan)),
+      occupancy_(keptOccupancy.Take(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1))),
+      cellEffects_(keptCellEffects.Take(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1))) {
   NpcCtrl = std::make_unique<TNpcCtrl>();
   JudgeTimer = std::make_unique<TGTime>();
   AnimTimer = std::make_unique<TGTime>();
@@ -85,6 +91,9 @@ TQM_Fight::~TQM_Fight() {
   around.DisposeArtShow();
   around.ClearCatalogueBattleFlag();
   PlayBattleMusic(*this, 1);
+  keptCells.Give(std::move(cells_));
+  keptOccupancy.Give(std::move(occupancy_));
+  keptCellEffects.Give(std::move(cellEffects_));
 }
 
 void TQM_Fight::Reset() {

@@ -116,7 +116,13 @@ bool TDirectDrawSurface::Lock(TSurfaceDesc& desc) {
 }
 
 void TDirectDrawSurface::Fill(uint16_t color) {
-  std::fill(pixels_.begin(), pixels_.end(), color);
+  // A colour of two equal bytes (black above all, every frame) is a byte fill, which needs no optimiser
+  // to run at memory speed.
+  if ((color & 0xFF) == (color >> 8)) {
+    std::memset(pixels_.data(), color & 0xFF, pixels_.size() * sizeof(uint16_t));
+  } else {
+    std::fill(pixels_.begin(), pixels_.end(), color);
+  }
 }
 
 void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TDirectDrawSurface& source, bool transparent) {

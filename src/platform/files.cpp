@@ -10,25 +10,89 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
+// The listing of a folder, kept while the folder stays as it was when listed (same file, same change
+// times), so that the many look-ups of missing or differently cased names in one folder (the archives
+// of a world entry) list it once. A listing is kept only once its folder has settled: last changed more
+// than kSettledSeconds before it was listed, so that any later change of the folder (by this program or
+// another) stamps a different time than the one kept, whatever the file system's time resolution.
+struct TListing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+  std::vector<std::string> names;
+};
+constexpr time_t kSettledSeconds = 3;
+constexpr size_t kMaxListings = 64;
+
+std::mutex listingsLock;
+std::unordered_map<std::string, TListing> listings;
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The first name (in name order) that equals `component` without regard to case; `component` itself
+// when none does.
+std::string FirstMatch(const std::vector<std::string>& names, const std::string& component) {
+  const std::string* first = nullptr;
+  for (const std::string& name : names) {
+    if (strcasecmp(name.c_str(), component.c_str()) == 0 && (first == nullptr || name < *first))
+      first = &name;
+  }
+  return first != nullptr ? *first : component;
+}
+
 // Name of the entry of `folder` that matches `component`: exact first, then without regard to case.
-std::string MatchComponent(const std::string& folder, const std::string& component) {
+// `missing`: the caller found no entry of that exact name already.
+std::string MatchComponent(const std::string& folder, const std::string& component, bool missing = false) {
   if (component == "." || component == "..") return component;
-  std::string probe = folder.empty() ? component : folder + "/" + component;
+  if (!missing) {
+    std::string probe = folder.empty() ? component : folder + "/" + component;
+    struct stat st;
+    if (lstat(probe.c_str(), &st) == 0) return component;
+  }
+  const char* host = folder.empty() ? "." : folder.c_str();
   struct stat st;
-  if (lstat(probe.c_str(), &st) == 0) return component;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (stat(host, &st) != 0 || !S_ISDIR(st.st_mode)) return component;
+  {
+    const std::lock_guard<std::mutex> hold(listingsLock);
+    const auto kept = listings.find(folder);
+    if (kept != listings.end()) {
+      const TListing& listing = kept->second;
+      if (listing.device == st.st_dev && listing.inode == st.st_ino &&
+          SameTime(listing.modified, st.st_mtim) && SameTime(listing.changed, st.st_ctim)) {
+        return FirstMatch(listing.names, component);
+      }
+      listings.erase(kept);
+    }
+  }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const time_t settled = now.tv_sec - kSettledSeconds;
+  const bool keep = st.st_mtim.tv_sec < settled && st.st_ctim.tv_sec < settled;
+  DIR* dir = opendir(host);
   if (!dir) return component;
-  std::vector<std::string> candidates;
+  // Every name when the listing is kept, else those that match.
+  TListing listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
   while (dirent* e = readdir(dir)) {
-    if (strcasecmp(e->d_name, component.c_str()) == 0) candidates.emplace_back(e->d_name);
+    if (keep || strcasecmp(e->d_name, component.c_str()) == 0) listing.names.emplace_back(e->d_name);
   }
   closedir(dir);
-  if (candidates.empty()) return component;
-  return *std::min_element(candidates.begin(), candidates.end());
+  std::string matched = FirstMatch(listing.names, component);
+  if (keep) {
+    const std::lock_guard<std::mutex> hold(listingsLock);
+    if (listings.size() >= kMaxListings) listings.clear();
+    listings[folder] = std::move(listing);
+  }
+  return matched;
 }
 
 std::string Resolve(std::string folder, std::string_view path) {
@@ -60,16 +124,58 @@ std::string Resolve(std::string folder, std::string_view path) {
   return folder;
 }
 
+// `base` joined to `path` as Resolve joins components that it keeps as written: '/' for '\\', repeated
+// and trailing separators dropped. `starts`: where each component of `path` begins.
+std::string JoinAsWritten(std::string_view base, std::string_view path, std::vector<size_t>& starts) {
+  std::string joined;
+  joined.reserve(base.size() + path.size() + 1);
+  joined.append(base);
+  if (joined.empty() && !path.empty() && path.front() == '/') joined.push_back('/');
+  for (size_t at = 0; at < path.size();) {
+    const size_t end = std::min(path.find_first_of("\\/", at), path.size());
+    if (end > at) {
+      if (!joined.empty() && joined.back() != '/') joined.push_back('/');
+      starts.push_back(joined.size());
+      joined.append(path.substr(at, end - at));
+    }
+    at = end + 1;
+  }
+  return joined;
+}
+
+// Resolve, answered with fewer look-ups where the system finds the path, or the folders it names, by
+// the exact names written: each component found so is kept as written, which is what matching one
+// component after another would give, and only the components after the longest such folder are
+// matched. Most paths the game names exist as written, or name a missing file in a folder that exists;
+// one look-up of the whole path (or of its folder) spares one per component.
+std::string ResolveQuickly(std::string folder, std::string_view path) {
+  std::vector<size_t> starts;
+  starts.reserve(8);
+  const std::string joined = JoinAsWritten(folder, path, starts);
+  struct stat st;
+  if (!starts.empty() && lstat(joined.c_str(), &st) == 0) return joined;
+  // Component k (from 1) follows the folder joined[0, starts[k] - 1), its separator dropped; the folder
+  // before the first component is `folder` itself, where Resolve starts anyway.
+  for (size_t k = starts.size(); k-- > 1;) {
+    std::string prefix = joined.substr(0, starts[k] - 1);
+    if (lstat(prefix.c_str(), &st) != 0) continue;
+    if (k + 1 < starts.size()) return Resolve(std::move(prefix), std::string_view(joined).substr(starts[k]));
+    const std::string matched = MatchComponent(prefix, joined.substr(starts[k]), true);
+    return prefix + '/' + matched;
+  }
+  return Resolve(std::move(folder), path);
+}
+
 }  // namespace
 
 std::string ResolvePath(std::string_view base, std::string_view gamePath) {
   std::string folder(base);
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  return Resolve(folder, gamePath);
+  return ResolveQuickly(std::move(folder), gamePath);
 }
 
 std::string HostPath(std::string_view name) {
-  return Resolve(std::string(), name);
+  return ResolveQuickly(std::string(), name);
 }
 
 bool FileExists(std::string_view name) {

@@ -12,6 +12,7 @@
 struct TestEntry {
   uint16_t Code = 0;
   int32_t Amount = 0;
+  bool operator==(const TestEntry&) const = default;
 };
 
 // A skill test: code, amount and an extra value that no test reads.
@@ -19,12 +20,14 @@ struct SkillTestEntry {
   uint16_t Code = 0;
   int32_t Amount = 0;
   int32_t Extra = 0;
+  bool operator==(const SkillTestEntry&) const = default;
 };
 
 // A talk answer: the text shown and the event it fires.
 struct AnswerEntry {
   int32_t TextNo = 0;
   int32_t EventNo = 0;
+  bool operator==(const AnswerEntry&) const = default;
 };
 
 // A battle setting or option, by tag.
@@ -34,6 +37,7 @@ struct WarOptionEntry {
   int32_t Value1 = 0;
   int32_t Value2 = 0;
   int32_t Value3 = 0;
+  bool operator==(const WarOptionEntry&) const = default;
 };
 
 // An opponent of a scripted battle: its number, its name (at most 20 characters) and three bytes.
@@ -41,11 +45,14 @@ struct WarEnemyEntry {
   int16_t Number = 0;
   std::string Name;
   uint8_t Bytes[3] = {0, 0, 0};
+  bool operator==(const WarEnemyEntry&) const = default;
 };
 
 // The battle sub-record of effect kinds 2, 25 and 26.
 class TLir_War {
  public:
+  // Field by field (a record equal to a new one needs no clearing).
+  bool operator==(const TLir_War&) const = default;
   void Clear();
 
   uint8_t Flag = 0;
@@ -63,6 +70,8 @@ class TLir_War {
 // One effect of a map event: what the scene controller's executor carries out for its kind.
 class TLir_Effect {
  public:
+  // Field by field (a record equal to a new one needs no clearing).
+  bool operator==(const TLir_Effect&) const = default;
   // Restores the values of a new effect (its battle record too) and empties the lists.
   void Clear();
   // Copies every field and list of the source and records the number of the event that queued it.
@@ -96,6 +105,8 @@ class TLir_Effect {
 // One condition of an event; `Low`/`High` are the clock bounds (year, month, day, period, step; 255 open).
 class TLir_Condition {
  public:
+  // Field by field (a record equal to a new one needs no clearing).
+  bool operator==(const TLir_Condition&) const = default;
   void Clear();
 
   uint8_t Flag = 0;
@@ -117,6 +128,8 @@ class TLir_Condition {
 // A named switch with its condition and effect numbers.
 class TLir_Event {
  public:
+  // Field by field (a record equal to a new one needs no clearing).
+  bool operator==(const TLir_Event&) const = default;
   void Clear();
 
   std::vector<int32_t> Conditions;
@@ -130,6 +143,9 @@ class TLir_EventTable {
  public:
   static constexpr int32_t kSize = 2049;
   TLir_EventTable();
+  ~TLir_EventTable();
+  TLir_EventTable(const TLir_EventTable&) = delete;
+  TLir_EventTable& operator=(const TLir_EventTable&) = delete;
   // The scene of the event's first effect when that effect is a scene change (kind 3), else 0.
   int32_t SceneChangeTarget(int32_t eventNo) const;
   // The event of a number, null outside 0..2048.
@@ -137,7 +153,7 @@ class TLir_EventTable {
   const TLir_Event* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<std::unique_ptr<TLir_Event>> Items;
+  std::vector<TLir_Event> Items;
   // Set by the loader so that scene-change targets can be read from the effect table.
   const class TLir_EffectTable* Effects = nullptr;
 };
@@ -146,11 +162,14 @@ class TLir_ConditionTable {
  public:
   static constexpr int32_t kSize = 2049;
   TLir_ConditionTable();
+  ~TLir_ConditionTable();
+  TLir_ConditionTable(const TLir_ConditionTable&) = delete;
+  TLir_ConditionTable& operator=(const TLir_ConditionTable&) = delete;
   TLir_Condition* At(int32_t number);
   const TLir_Condition* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<std::unique_ptr<TLir_Condition>> Items;
+  std::vector<TLir_Condition> Items;
 };
 
 class TLir_EffectTable {
@@ -159,11 +178,14 @@ class TLir_EffectTable {
   static constexpr int32_t kSize = 3201;
   static constexpr int32_t kLoadable = 3200;
   TLir_EffectTable();
+  ~TLir_EffectTable();
+  TLir_EffectTable(const TLir_EffectTable&) = delete;
+  TLir_EffectTable& operator=(const TLir_EffectTable&) = delete;
   TLir_Effect* At(int32_t number);
   const TLir_Effect* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<std::unique_ptr<TLir_Effect>> Items;
+  std::vector<TLir_Effect> Items;
 };
 
 // An entry of a text archive's index: the text's number, its length and its offset in the body.

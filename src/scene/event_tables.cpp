@@ -1,6 +1,8 @@
 // Clearing and copying the event script records, and the fixed tables that hold them.
 #include "scene/event_effect.h"
 
+#include <utility>
+
 void TLir_War::Clear() {
   *this = TLir_War();
 }
@@ -28,22 +30,50 @@ void TLir_Event::Clear() {
 
 namespace {
 
+// The records of the last table of each kind, kept for the next one (the tables are made on every
+// world entry): a kept record that differs from a new one is cleared, the others stand as they are.
+// The scene is made and freed on the main thread alone.
 template <typename T>
-void MakeRecords(std::vector<std::unique_ptr<T>>& items, int32_t size) {
-  items.reserve(static_cast<size_t>(size));
-  for (int32_t i = 0; i < size; ++i) items.push_back(std::make_unique<T>());
+std::vector<T>& KeptRecords() {
+  static std::vector<T> kept;
+  return kept;
 }
 
 template <typename T>
-T* RecordAt(const std::vector<std::unique_ptr<T>>& items, int32_t number) {
+std::vector<T> TakeRecords(size_t size) {
+  std::vector<T> records = std::exchange(KeptRecords<T>(), {});
+  if (records.size() != size) return std::vector<T>(size);
+  const T fresh;
+  for (T& record : records) {
+    if (!(record == fresh)) record = T();
+  }
+  return records;
+}
+
+template <typename T>
+void KeepRecords(std::vector<T>& records) {
+  if (KeptRecords<T>().empty()) KeptRecords<T>() = std::move(records);
+}
+
+// The records stand in one array (made once a table, never resized: the pointers At gives stay valid).
+template <typename T>
+T* RecordAt(std::vector<T>& items, int32_t number) {
   if (number < 0 || static_cast<size_t>(number) >= items.size()) return nullptr;
-  return items[static_cast<size_t>(number)].get();
+  return &items[static_cast<size_t>(number)];
+}
+
+template <typename T>
+const T* RecordAt(const std::vector<T>& items, int32_t number) {
+  if (number < 0 || static_cast<size_t>(number) >= items.size()) return nullptr;
+  return &items[static_cast<size_t>(number)];
 }
 
 }  // namespace
 
-TLir_EventTable::TLir_EventTable() {
-  MakeRecords(Items, kSize);
+TLir_EventTable::TLir_EventTable() : Items(TakeRecords<TLir_Event>(kSize)) {}
+
+TLir_EventTable::~TLir_EventTable() {
+  KeepRecords(Items);
 }
 
 TLir_Event* TLir_EventTable::At(int32_t number) {
@@ -61,8 +91,10 @@ int32_t TLir_EventTable::SceneChangeTarget(int32_t eventNo) const {
   return first != nullptr && first->Kind == 3 ? first->SceneId : 0;
 }
 
-TLir_ConditionTable::TLir_ConditionTable() {
-  MakeRecords(Items, kSize);
+TLir_ConditionTable::TLir_ConditionTable() : Items(TakeRecords<TLir_Condition>(kSize)) {}
+
+TLir_ConditionTable::~TLir_ConditionTable() {
+  KeepRecords(Items);
 }
 
 TLir_Condition* TLir_ConditionTable::At(int32_t number) {
@@ -73,8 +105,10 @@ const TLir_Condition* TLir_ConditionTable::At(int32_t number) const {
   return RecordAt(Items, number);
 }
 
-TLir_EffectTable::TLir_EffectTable() {
-  MakeRecords(Items, kSize);
+TLir_EffectTable::TLir_EffectTable() : Items(TakeRecords<TLir_Effect>(kSize)) {}
+
+TLir_EffectTable::~TLir_EffectTable() {
+  KeepRecords(Items);
 }
 
 TLir_Effect* TLir_EffectTable::At(int32_t number) {

@@ -15,6 +15,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "platform/streams.h"
+#include "scene/kept_buffer.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
 #include "scene/weather.h"
@@ -25,6 +26,9 @@
 TVO_SceneHandle* VO_SceneHandle = nullptr;
 
 namespace {
+
+// The battle zones of the last scene map, kept for the next one.
+TKeptBuffer<BattleZone> keptZones;
 
 // The numbers of the scene-picture archives in the order they are opened; lookups go from 12 down to 2.
 constexpr int kPictureArchiveNumbers[] = {12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 3};
@@ -87,7 +91,7 @@ uint16_t Shifted(uint16_t value, int32_t delta) {
 TVO_SceneHandle::TVO_SceneHandle()
     : WalkGrid(static_cast<size_t>(kWalkGridSide) * kWalkGridSide),
       PackedWalkGrid(static_cast<size_t>(kWalkGridSide) * kPackedRowBytes),
-      Zones(kMaxBattleZones) {
+      Zones(keptZones.Take(kMaxBattleZones)) {
   for (int number : kPictureArchiveNumbers) {
     pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>(Format("pic\\Scene%d.mrg", number)));
   }
@@ -107,7 +111,9 @@ TVO_SceneHandle::TVO_SceneHandle()
   }
 }
 
-TVO_SceneHandle::~TVO_SceneHandle() = default;
+TVO_SceneHandle::~TVO_SceneHandle() {
+  keptZones.Give(std::move(Zones));
+}
 
 TElmHandle& TVO_SceneHandle::Element(int32_t layer, int32_t number) {
   CheckRange(layer, kFirstSceneLayer, kFirstSceneLayer + kSceneLayerCount - 1);

@@ -18,8 +18,17 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/streams.h"
+#include "scene/kept_buffer.h"
 
 namespace {
+
+// The tile grid of the last tile map, kept for the next one.
+TKeptBuffer<TileRecord> keptTiles;
+
+// Every tile a cleared record (plain dirt): all zero bytes.
+void ClearTiles(std::vector<TileRecord>& tiles) {
+  std::memset(static_cast<void*>(tiles.data()), 0, tiles.size() * sizeof(TileRecord));
+}
 
 constexpr const char* kObjectArchiveNames[] = {
     "pic\\Lir_Com12.mrg", "pic\\Lir_Com11.mrg", "pic\\Lir_Com10.mrg", "pic\\Lir_Com8.mrg",
@@ -93,7 +102,7 @@ TLir_CahPic::TLir_CahPic() {
 }
 
 TLir_Draw::TLir_Draw()
-    : Tiles(static_cast<size_t>(kMaxTileColumns) * kMaxTileRows),
+    : Tiles(keptTiles.Take(static_cast<size_t>(kMaxTileColumns) * kMaxTileRows)),
       WalkMask(kWalkMaskBytes),
       SeaMask(kSeaMaskBytes),
       Definitions(kObjectSlots) {
@@ -135,7 +144,9 @@ TLir_Draw::TLir_Draw()
   seaArchives_ = OpenArchives({"dat\\SeaBK1.mrg", "dat\\SeaBK.mrg"});
 }
 
-TLir_Draw::~TLir_Draw() = default;
+TLir_Draw::~TLir_Draw() {
+  keptTiles.Give(std::move(Tiles));
+}
 
 Tqo_MrgFile& TLir_Draw::ObjectArchive(int32_t number) const {
   return *objectArchives_[static_cast<size_t>(kObjectArchiveOfNumber[number])];
@@ -179,7 +190,7 @@ void TLir_Draw::ResetView() {
 }
 
 void TLir_Draw::ClearMap() {
-  std::fill(Tiles.begin(), Tiles.end(), TileRecord{});
+  ClearTiles(Tiles);
   Width = 0;
   Height = 0;
   for (auto& list : Placements) list.clear();
@@ -297,7 +308,7 @@ bool TLir_Draw::LoadTileData(const std::string& name) {
     return false;
   }
 
-  std::fill(Tiles.begin(), Tiles.end(), TileRecord{});
+  ClearTiles(Tiles);
   Width = layout.head.width;
   Height = layout.head.height;
   ResetView();

@@ -2,6 +2,7 @@
 #include "shell/stage_ctrl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "common/format.h"
@@ -488,7 +489,8 @@ void Tqo_StageCtrl::PostPlayTimeReminder() {
 void Tqo_StageCtrl::DrawStage() {
   if (qo_MenuHandler) qo_MenuHandler->StartFrame();
   if (FrameCanvas && FrameCanvas->pixels) {
-    for (int32_t y = 0; y < FrameCanvas->height; ++y) std::fill_n(FrameCanvas->Row(y), FrameCanvas->width, 0);
+    const size_t rowBytes = static_cast<size_t>(FrameCanvas->width) * sizeof(uint16_t);
+    for (int32_t y = 0; y < FrameCanvas->height; ++y) std::memset(FrameCanvas->Row(y), 0, rowBytes);
   }
   switch (CurrentStage) {
     case kStartStage:

@@ -11,7 +11,6 @@
 #include "e2e/client_run_fixture.h"
 #include "support/byte_builder.h"
 #include "support/demo_battle.h"
-#include "support/demo_installation.h"
 #include "support/hex_bytes.h"
 
 namespace {
@@ -33,7 +32,7 @@ std::string ScenarioWithProfession(const LoginScenarioValues& values, uint8_t pr
 }
 
 TEST_F(ClientRunTest, TheOwnFighterShowsItsNameAndIsDrawnInTheOwnProfession) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "own_fighter.bmp";
   // The client stops by itself at 15 s, the battle long drawn: its last picture has no box over the arena,
   // as the server's end of the login would leave.

@@ -3,7 +3,6 @@
 // the shop opens, and walking onto a signpost's spot brings the window it names.
 #include "e2e/client_run_fixture.h"
 
-#include "support/demo_installation.h"
 #include "support/demo_world.h"
 
 namespace {
@@ -26,7 +25,7 @@ class CalmDemoRunTest : public ClientRunTest {
  protected:
   // The calm world for `serverMs` after its first round, with `input` after the login's clicks.
   std::vector<std::string> RunCalm(int32_t serverMs, const std::string& input) {
-    WriteDemoInstallation(root.Path());
+    CopyDemoInstallation();
     return RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values) + "wait " +
                            std::to_string(serverMs) + "\n" + EndOfLogin(),
                        input, {"--run-ms", "60000", "--save-state", out / "state.txt"});

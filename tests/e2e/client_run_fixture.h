@@ -27,6 +27,7 @@
 #include "platform/input_script.h"
 #include "support/byte_builder.h"
 #include "support/client_folder.h"
+#include "support/demo_installation.h"
 #include "support/hex_bytes.h"
 #include "support/login_screen.h"
 #include "support/scenario_file.h"
@@ -230,11 +231,18 @@ class ChildProcess {
 
 class ClientRunTest : public ::testing::Test {
  protected:
+  // The installation is written once per build of the test program (CopyFolderWrittenOnce) and copied
+  // for each test.
   void SetUp() override {
-    const ScratchDir resources(root / "share");
-    WriteClientInstallation(resources, ProgramFolder());
-    WriteLoginScreen(resources, ProgramFolder());
-    WriteArrivalSceneMaps(resources);
+    CopyFolderWrittenOnce(
+        "client-run",
+        [](const std::string& folder) {
+          const ScratchDir resources(folder + "share");
+          WriteClientInstallation(resources, folder + "rarir/");
+          WriteLoginScreen(resources, folder + "rarir/");
+          WriteArrivalSceneMaps(resources);
+        },
+        root.Path());
     // The client finds its data from where its program file lies: a link to the built program (or a
     // copy where links cannot be made) inside the installation.
     std::error_code error;
@@ -243,6 +251,12 @@ class ClientRunTest : public ::testing::Test {
   }
 
   std::string ProgramFolder() const { return root / "rarir/"; }
+
+  // The demo's whole installation (WriteDemoInstallation) over the test's own, written once per build.
+  void CopyDemoInstallation() const {
+    CopyFolderWrittenOnce(
+        "demo", [](const std::string& folder) { WriteDemoInstallation(folder); }, root.Path());
+  }
 
   // Every file below the installation (data, program folder, logs) and the client's output holding
   // `bytes`.
@@ -330,9 +344,17 @@ class ClientRunTest : public ::testing::Test {
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
     if (whileRunning) whileRunning(client);
+    // A run whose input outlasts its scenario on any machine ends once the server has played it to the
+    // end: by the end signal, which closes the program also while the box of the ended login is open.
+    int serverExit = -1;
+    if (endWithServer) {
+      serverExit = server.Wait(std::stoi(serverLimitMs));
+      client.Signal(SIGTERM);
+    }
     EXPECT_EQ(client.Wait(static_cast<int>(clientLimitMs)), exitCode) << ReadFile(out / "client.err");
     // The server has seen the client go (or never will): it ends at once.
-    EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
+    if (serverExit < 0) serverExit = server.Wait(3000);
+    EXPECT_EQ(serverExit, 0) << ReadFile(out / "server.err");
     std::vector<std::string> received;
     std::istringstream record(ReadFile(out / "record.txt"));
     for (std::string line; std::getline(record, line);) received.push_back(line);
@@ -354,6 +376,9 @@ class ClientRunTest : public ::testing::Test {
     return text;
   }
 
+  // Set by a run whose input goes on long after its scenario's end (key presses until any machine has
+  // played the game out): the client is ended as soon as the server has ended.
+  bool endWithServer = false;
   ScratchDir root;  // the installation: share/ (data) and rarir/ (program folder)
   ScratchDir out;   // the scenario, the server's record and both programs' output
   LoginScenarioValues values;

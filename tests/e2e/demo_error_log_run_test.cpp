@@ -6,7 +6,6 @@
 #include "support/demo_battle.h"
 #include "support/demo_dice.h"
 #include "support/demo_drink.h"
-#include "support/demo_installation.h"
 #include "support/demo_sea.h"
 #include "support/demo_slot.h"
 #include "support/demo_team_battle.h"
@@ -62,7 +61,7 @@ class DemoErrorLogRunTest : public ClientRunTest, public ::testing::WithParamInt
 
 TEST_P(DemoErrorLogRunTest, LogsNoError) {
   const DemoSceneRun& run = GetParam();
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   RunLoggedIn(LoginScenarioText(values) + run.scenario(values) + "await-close\n", run.input,
               {"--run-ms", std::to_string(run.runMs)});
   const std::string errors = ErrorLogText();

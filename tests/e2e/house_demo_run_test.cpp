@@ -3,13 +3,12 @@
 // piece on its cells, over the room's boards and under its walls.
 #include "e2e/client_run_fixture.h"
 
-#include "support/demo_installation.h"
 #include "support/demo_world.h"
 
 namespace {
 
 TEST_F(ClientRunTest, TheDemoHouseDrawsItsBedCarpetAndStallOnTheirCells) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "house.bmp";
   RunLoggedIn(
       LoginScenarioText(values) + "await 72\n" + DemoHouseText(500, values) + "wait 1000\n" + EndOfLogin(),

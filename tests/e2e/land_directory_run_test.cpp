@@ -54,7 +54,7 @@ TEST_F(LandDirectoryRunTest, AClickOnAnUnsoldPlotAsksForTheOwnPlotsFirst) {
   // Screen (400, 175) is map (2260, 575), inside plot 5 (2180, 545, 2340, 605); screen (319, 146) is map
   // (2179, 546), one left of the plot, but x + y is odd and the click moves one to the right, onto it.
   for (const auto& [x, y] : {std::pair{400, 175}, std::pair{319, 146}}) {
-    const std::vector<std::string> received = RunClick(x, y, "await 9E 18\nawait-close\n");
+    const std::vector<std::string> received = RunClick(x, y, "await 9E 18\n" + EndOfLogin());
     EXPECT_NE(std::find(received.begin(), received.end(), "9E 18"), received.end()) << x << "," << y;
   }
 }

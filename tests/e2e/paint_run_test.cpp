@@ -8,7 +8,6 @@
 
 #include "e2e/client_run_fixture.h"
 #include "support/demo_battle.h"
-#include "support/demo_installation.h"
 #include "support/demo_transport.h"
 #include "support/demo_world.h"
 
@@ -71,7 +70,7 @@ std::string Clicks(int first, int last, int step, const char* xy, const char* ac
 // inn's question box; the buttons, the chat line's frame in the control panel, the window's frame and the
 // box's Chinese text are drawn.
 TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQuestionBox) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "demo.bmp";
   // The button is pressed every ten frames until the run ends: the first press after the world is entered
   // opens the window before the question box comes (a busy machine makes the entry late and the frames
@@ -112,7 +111,7 @@ TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQues
 // top corners) over the whole screen, the fighters on their cells and, as the own fighter's turn has come,
 // the command bar. The ground's colours are held at points off the fighters' cells and clear of the panels.
 TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "battle.bmp";
   // The client stops by itself at 15 s, the command bar long open (the battle is drawn by about 5 s): its
   // last picture has no box over the arena, as the server's end of the login would leave.
@@ -173,7 +172,7 @@ TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
 // (line and run, next stop, persons inside, the countdown) stand over the lit scene above its figure, which
 // lies around the screen point (300, 200) of the view (1400, 850).
 TEST_F(ClientRunTest, TheDemoTransportShowsTheWaitingCarriageWithItsHoverText) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "transport.bmp";
   RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTransportText(values, 1, 500) + "wait 1000\n" +
                   EndOfLogin(),

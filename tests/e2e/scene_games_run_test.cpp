@@ -46,6 +46,7 @@ TEST_F(ClientRunTest, TheForceCirclesEndWithTheTableMessagesAndTheRoadGameReport
   std::string input;
   for (int32_t tick = 300; tick <= 3000; tick += 100)
     input += (input.empty() ? "" : "; ") + std::to_string(tick) + " click 10 10";
+  endWithServer = true;
   const std::vector<std::string> received =
       RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "90000", "--save-state", out / "state.txt"});
 
@@ -88,6 +89,7 @@ TEST_F(ClientRunTest, TheBallDuelPlayedByKeysRunsToItsEnd) {
     if (tick % 30 == 0)
       input += "; " + std::to_string(tick + 1) + " key " + std::to_string(kSideKeys[(tick / 30) % 4]);
   }
+  endWithServer = true;
   const std::vector<std::string> received = RunLoggedIn(
       scenario, input.substr(2), {"--fake-clock", "--run-ms", "900000", "--save-state", out / "state.txt"});
 

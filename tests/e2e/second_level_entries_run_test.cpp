@@ -36,6 +36,7 @@ TEST_F(ClientRunTest, TheScriptedBattleRequestAndAnAcceptedSummonsAreSentAsTheSe
   }
   // The question's buttons are hit where their pictures are drawn: the demo's interface pictures.
   ScratchDir(root / "share").Write("pic/menu.mrg", MakeMrgArchive(DemoInterfacePictures()));
+  endWithServer = true;
   const std::vector<std::string> received = RunLoggedIn(scenario, input);
 
   const auto battle = std::find_if(received.begin(), received.end(),

@@ -57,6 +57,7 @@ TEST_F(ClientRunTest, ARedirectToTheLoopbackLogsInAgainOnTheSecondLinkWithTheOwn
   // The main link closes; the second one connects to the same port (the server takes the new
   // connection) and logs in with the own id.
   scenario += "await-type 1\n";
+  endWithServer = true;
   const std::vector<std::string> received = RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "20000"});
   std::vector<std::string> logins;
   for (const std::string& message : received)

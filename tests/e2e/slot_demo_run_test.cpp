@@ -7,13 +7,12 @@
 #include "e2e/client_run_fixture.h"
 
 #include "features/minigames/online_laba.h"
-#include "support/demo_installation.h"
 #include "support/demo_slot.h"
 
 namespace {
 
 TEST_F(ClientRunTest, TheDemoSlotMachineStopsItsLightOnTheNamedRubyAndOffersTheTake) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "slot.bmp";
   // The start button's middle: the window at (310, 150), its border 8, the button at (136, 102), 24 x 24.
   // It is clicked 8 s into the fake clock; the light stands still at most 3.4 s and one round of the ring

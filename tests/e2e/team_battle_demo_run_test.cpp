@@ -4,7 +4,6 @@
 // battle's ground.
 #include "e2e/client_run_fixture.h"
 
-#include "support/demo_installation.h"
 #include "support/demo_team_battle.h"
 
 namespace {
@@ -15,7 +14,7 @@ bool Near(const SavedPixel& p, const int (&rgb)[3], int tolerance = 12) {
 }
 
 TEST_F(ClientRunTest, TheDemoTeamBattleShowsItsHeroesAndThePanelWithTheOwnHerosBarsCellsAndButtons) {
-  WriteDemoInstallation(root.Path());
+  CopyDemoInstallation();
   const std::string picture = out / "team-battle.bmp";
   RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values) + EndOfLogin(), "",
               {"--save-picture", picture, "--save-state", out / "state.txt"});

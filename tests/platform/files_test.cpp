@@ -1,7 +1,10 @@
 // Path resolution, file helpers and streams.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data_files.h"
@@ -33,6 +36,45 @@ TEST(Files, ExactMatchWinsOverCaseInsensitiveOne) {
   EXPECT_EQ(HostPath(dir.Path() + "ABC"), dir.Path() + "ABC");
   EXPECT_EQ(HostPath(dir.Path() + "abc"), dir.Path() + "abc");
   EXPECT_EQ(HostPath(dir.Path() + "Abc"), dir.Path() + "ABC");  // first in name order
+}
+
+// A path found as written and one matched component by component come out joined alike: '\\' as '/',
+// repeated and trailing separators dropped, "." and ".." kept.
+TEST(Files, PathsFoundAsWrittenAreJoinedAsMatchedOnes) {
+  ScratchDir dir;
+  dir.Write("Dat/Effect.dat", "x");
+  const std::string want = dir.Path() + "Dat/Effect.dat";
+  for (const char* path :
+       {"Dat\\Effect.dat", "\\Dat\\\\Effect.dat", "dat\\effect.dat", "DAT//EFFECT.DAT", "Dat\\EFFECT.DAT"}) {
+    EXPECT_EQ(ResolvePath(dir.Path(), path), want) << path;
+    EXPECT_EQ(HostPath(dir.Path() + path), want) << path;
+  }
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\New.DAT"), dir.Path() + "Dat/New.DAT");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\New\\x.dat"), dir.Path() + "Dat/New/x.dat");
+  dir.Write("Dat/Sub/f.txt", "y");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\SUB\\f.txt"), dir.Path() + "Dat/Sub/f.txt");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\SUB\\New\\x"), dir.Path() + "Dat/Sub/New/x");
+  EXPECT_EQ(HostPath(dir.Path() + "none\\DAT\\x"), dir.Path() + "none/DAT/x");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\"), dir.Path() + "Dat");
+  EXPECT_EQ(HostPath(dir.Path() + "Dat\\.\\..\\Dat\\Effect.dat"), dir.Path() + "Dat/./../Dat/Effect.dat");
+  EXPECT_EQ(HostPath(dir.Path() + "dat\\..\\DAT\\effect.dat"), dir.Path() + "Dat/../Dat/Effect.dat");
+  EXPECT_EQ(ResolvePath(dir.Path() + "Dat\\", "Effect.dat"), want);
+}
+
+// A folder settled long enough for its listing to be kept: what is added, removed or renamed in it
+// afterwards is seen at once.
+TEST(Files, ChangesToASettledFolderAreSeenAtOnce) {
+  ScratchDir dir;
+  dir.Write("Pic/Old.mrg", "x");
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\old.MRG"), dir.Path() + "Pic/Old.mrg");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\new.mrg"), dir.Path() + "Pic/new.mrg");  // listed and kept
+  dir.Write("Pic/NEW.mrg", "y");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\new.mrg"), dir.Path() + "Pic/NEW.mrg");
+  std::filesystem::rename(dir.Path() + "Pic/Old.mrg", dir.Path() + "Pic/OLD.MRG");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\old.mrg"), dir.Path() + "Pic/OLD.MRG");
+  std::filesystem::remove(dir.Path() + "Pic/OLD.MRG");
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\old.mrg"), dir.Path() + "Pic/old.mrg");
 }
 
 TEST(Files, ForceDirectoriesAndEmptyFiles) {

@@ -301,3 +301,24 @@ TEST_F(EvtArchiveTest, DamagedTextEntriesLookUpNothing) {
 }
 
 }  // namespace
+
+// The records of tables that go are kept for the next tables, which find every one of them as new.
+TEST(EventTablesTest, TablesMadeAfterOthersFindEveryRecordAsNew) {
+  {
+    TLir_EffectTable effects;
+    TLir_ConditionTable conditions;
+    TLir_EventTable events;
+    effects.At(0)->TextIds = {4, 5};
+    effects.At(TLir_EffectTable::kSize - 1)->SceneId = 77;
+    effects.At(9)->War.Enemies.push_back({.Number = 3, .Name = "x"});
+    conditions.At(2048)->Low.fill(1);
+    events.At(7)->Status = 0;
+  }
+  TLir_EffectTable effects;
+  TLir_ConditionTable conditions;
+  TLir_EventTable events;
+  for (int32_t i = 0; i < TLir_EffectTable::kSize; ++i) EXPECT_TRUE(*effects.At(i) == TLir_Effect()) << i;
+  for (int32_t i = 0; i < TLir_ConditionTable::kSize; ++i)
+    EXPECT_TRUE(*conditions.At(i) == TLir_Condition()) << i;
+  EXPECT_EQ(events.At(7)->Status, 1);
+}

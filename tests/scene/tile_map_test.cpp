@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "common/timers.h"
@@ -114,6 +116,19 @@ TEST_F(TileMapTest, LoadsThroughTheNameRulesWithTheSeaMaskOfTheFirstName) {
   EXPECT_EQ(Drawer().IsTileFlagged(24 * 48, 7 * 48), 0);
   // No texture archive holds "Dirt1": one box per load that needs it.
   EXPECT_EQ(boxes_.size(), 2u);
+}
+
+// The tile grid of a drawer that goes is kept for the next, which finds every tile cleared.
+TEST_F(TileMapTest, ADrawerMadeAfterAnotherFindsTheKeptGridCleared) {
+  Drawer().Tiles[5 * kMaxTileRows + 7] = TileRecord{3, 4, 1, 2, 9};
+  Drawer().Tiles.back().coast = 1;
+  const TileRecord* grid = Drawer().Tiles.data();
+  drawer_.reset();
+  EXPECT_EQ(Drawer().Tiles.data(), grid);
+  ASSERT_EQ(Drawer().Tiles.size(), size_t{kMaxTileColumns} * kMaxTileRows);
+  const TileRecord cleared{};
+  EXPECT_TRUE(std::all_of(Drawer().Tiles.begin(), Drawer().Tiles.end(),
+                          [&](const TileRecord& t) { return std::memcmp(&t, &cleared, sizeof t) == 0; }));
 }
 
 TEST_F(TileMapTest, RefusesADamagedMapWithALogLineAndLeavesAnEmptyMap) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -531,3 +532,26 @@ TEST_F(StageMachineTest, TheTestWorkDurationIsTheTypedGmDuration) {
 }
 
 }  // namespace
+
+// A harness told to keep its root puts it back on every restart: what a run added goes (folders whole),
+// what it changed or removed is written again, and what it left alone stays.
+TEST(StageHarnessTest, RestartPutsTheKeptRootBack) {
+  StageHarness h(ScratchPlace::Memory);
+  h.root.Write("pic/Scene2.mrg", std::string(8, '\0'));
+  h.root.Write("prlfile/7/set.ini", "[a]\nb=1\n");
+  h.root.Write("same.txt", "same");
+  h.KeepRoot();
+  h.root.Write("pic/Scene2.mrg", std::string(8, '\1'));
+  h.root.Write("pic/New.mrg", "new");
+  h.root.Write("added/deep/file", "x");
+  std::filesystem::remove_all(h.root / "prlfile");
+  for (int run = 0; run < 2; ++run) {
+    h.Restart();
+    EXPECT_EQ(h.root.Read("pic/Scene2.mrg"), std::string(8, '\0'));
+    EXPECT_EQ(h.root.Read("prlfile/7/set.ini"), "[a]\nb=1\n");
+    EXPECT_EQ(h.root.Read("same.txt"), "same");
+    EXPECT_FALSE(std::filesystem::exists(h.root / "pic/New.mrg"));
+    EXPECT_FALSE(std::filesystem::exists(h.root / "added"));
+    EXPECT_TRUE(std::filesystem::is_directory(h.root / "dat"));
+  }
+}

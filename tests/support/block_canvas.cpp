@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "support/jpeg_writer.h"
 #include "support/picture_entries.h"
@@ -73,8 +74,12 @@ Canvas::Canvas(int width, int height, Rgb fill)
     : width_(width), height_(height), pixels_(size_t(width) * height, fill) {}
 
 void Canvas::Fill(int x, int y, int w, int h, Rgb colour) {
-  for (int row = y; row < y + h; ++row) {
-    for (int column = x; column < x + w; ++column) Set(column, row, colour);
+  // The part inside the canvas, row by row (a fill past an edge is cut there, as Set cuts a point).
+  const int left = std::max(x, 0), right = std::min(x + w, width_);
+  if (left >= right) return;
+  for (int row = std::max(y, 0); row < std::min(y + h, height_); ++row) {
+    Rgb* start = pixels_.data() + size_t(row) * width_;
+    std::fill(start + left, start + right, colour);
   }
 }
 
@@ -133,9 +138,12 @@ void Canvas::CentredText(int y, std::string_view text, int scale, Rgb colour) {
 }
 
 std::string Canvas::PictureEntry() const {
-  std::vector<uint16_t> words;
-  for (const Rgb& p : pixels_)
-    words.push_back(static_cast<uint16_t>(((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3)));
+  // Indexed rather than appended: without the optimiser each append is a few calls per pixel.
+  std::vector<uint16_t> words(pixels_.size());
+  uint16_t* word = words.data();
+  const Rgb* p = pixels_.data();
+  for (size_t i = 0, n = pixels_.size(); i < n; ++i)
+    word[i] = static_cast<uint16_t>(((p[i].r >> 3) << 11) | ((p[i].g >> 2) << 5) | (p[i].b >> 3));
   return MakePicture16Entry(width_, height_, words);
 }
 
@@ -167,8 +175,10 @@ std::string Canvas::Paletted8Entry() const {
 }
 
 std::string Canvas::Jpeg() const {
-  std::vector<uint8_t> bytes;
-  for (const Rgb& p : pixels_) bytes.insert(bytes.end(), {p.r, p.g, p.b});
+  // The pixels are the encoder's rows of red, green and blue as they lie.
+  static_assert(sizeof(Rgb) == 3);
+  std::vector<uint8_t> bytes(pixels_.size() * 3);
+  if (!bytes.empty()) std::memcpy(bytes.data(), pixels_.data(), bytes.size());
   const std::vector<uint8_t> jpeg = EncodeJpeg(bytes, width_, height_, 3, 90);
   return std::string(jpeg.begin(), jpeg.end());
 }

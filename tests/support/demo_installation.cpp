@@ -60,12 +60,14 @@ std::string ChatBar() {
 // A ground texture of the tile maps: 480 x 384 pixels, each pixel's colour from its position.
 std::string TileTexture(const std::function<Rgb(int x, int y)>& colour) {
   constexpr int kWidth = 480, kHeight = 384;
-  std::vector<uint8_t> pixels;
-  pixels.reserve(size_t{kWidth} * kHeight * 3);
+  std::vector<uint8_t> pixels(size_t{kWidth} * kHeight * 3);
+  uint8_t* at = pixels.data();
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+    for (int x = 0; x < kWidth; ++x, at += 3) {
       const Rgb c = colour(x, y);
-      pixels.insert(pixels.end(), {c.r, c.g, c.b});
+      at[0] = c.r;
+      at[1] = c.g;
+      at[2] = c.b;
     }
   }
   const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, kWidth, kHeight, 3, 85);

@@ -1,11 +1,20 @@
 // Fixture writers for 16-bit and 8-bit picture entries.
 #include "support/picture_entries.h"
+
+#include <bit>
+#include <cstring>
+
 #include "support/byte_builder.h"
 
 namespace {
 
+// The words in little-endian order, the host's (these fixtures build without the optimiser: one copy
+// instead of two calls per word keeps a screen of pictures quick to make).
+static_assert(std::endian::native == std::endian::little);
 void PutWords(std::string& out, const std::vector<uint16_t>& words) {
-  for (uint16_t w : words) PutLe16(out, w);
+  const size_t at = out.size();
+  out.resize(at + words.size() * 2);
+  if (!words.empty()) std::memcpy(out.data() + at, words.data(), words.size() * 2);
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
 // The stage controller harness of the stage and handler tests.
 #include "support/stage_harness.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "common/timers.h"
 #include "handlers/handler_context.h"
@@ -83,9 +91,72 @@ std::vector<std::string>* chatJournal = nullptr;
 
 }  // namespace
 
+struct StageHarness::TKeptRoot {
+  std::set<std::string> folders;             // relative to the root
+  std::map<std::string, std::string> files;  // relative path: bytes
+};
+
+namespace {
+
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return bytes;
+}
+
+void WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
 StageHarness::StageHarness(ScratchPlace place)
     : root(place), savedResourceRoot_(ResourceRoot), savedClientRoot_(ClientRoot) {
   Build();
+}
+
+void StageHarness::KeepRoot() {
+  auto kept = std::make_unique<TKeptRoot>();
+  const std::filesystem::path top(root.Path());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+    const std::string name = entry.path().lexically_relative(top).string();
+    if (entry.is_directory() && !entry.is_symlink()) {
+      kept->folders.insert(name);
+    } else if (std::optional<std::string> bytes = ReadWhole(entry.path())) {
+      kept->files.emplace(name, std::move(*bytes));
+    }
+  }
+  keptRoot_ = std::move(kept);
+}
+
+void StageHarness::PutRootBack() {
+  const std::filesystem::path top(root.Path());
+  // First what the run added (a folder not kept goes whole, with all below it), then what it changed.
+  std::vector<std::filesystem::path> added;
+  for (auto it = std::filesystem::recursive_directory_iterator(top); it != std::filesystem::end(it); ++it) {
+    const std::string name = it->path().lexically_relative(top).string();
+    const bool folder = it->is_directory() && !it->is_symlink();
+    if (folder ? keptRoot_->folders.contains(name) : keptRoot_->files.contains(name)) continue;
+    if (folder) it.disable_recursion_pending();
+    added.push_back(it->path());
+  }
+  for (const auto& path : added) std::filesystem::remove_all(path);
+  for (const std::string& folder : keptRoot_->folders) std::filesystem::create_directories(top / folder);
+  for (const auto& [name, bytes] : keptRoot_->files) {
+    const std::filesystem::path path = top / name;
+    if (std::optional<std::string> now = ReadWhole(path); !now || *now != bytes) WriteWhole(path, bytes);
+  }
 }
 
 StageHarness::~StageHarness() {
@@ -96,6 +167,12 @@ StageHarness::~StageHarness() {
 
 void StageHarness::Restart() {
   TearDown();
+  if (keptRoot_ != nullptr) {
+    PutRootBack();
+    journal.clear();
+    Build();
+    return;
+  }
   // What the last run wrote below the resource root goes, so that the next run finds the folders as the
   // first did. The picture and data folders are emptied in place rather than made again: a restart per
   // input of a long replay would otherwise spend more time making folders than running.

@@ -32,6 +32,10 @@ class StageHarness {
   // the resource root emptied back to its folders (the root itself and its name are kept). What the
   // stage made and keeps in globals of its own is the caller's to free.
   void Restart();
+  // Restarts from now on put the resource root back as it stands now (every folder, and every file with
+  // its bytes) instead of emptying it: what a run wrote below it goes and what it changed or removed is
+  // written again, so that a restart need not write again what every run writes the same.
+  void KeepRoot();
 
   // `ms` on the clock and the global tick, the link's sockets polled, one stage pump.
   void Tick(uint32_t ms = 20);
@@ -61,6 +65,11 @@ class StageHarness {
  private:
   void Build();
   void TearDown();
+
+  // The root's folders and files put back by Restart (after KeepRoot), null: emptied.
+  struct TKeptRoot;
+  std::unique_ptr<TKeptRoot> keptRoot_;
+  void PutRootBack();
 
   std::unique_ptr<THandlerContext> context_;
   std::string savedResourceRoot_;

@@ -1,6 +1,7 @@
 // Scratch folders for tests: a fresh empty folder per test, removed afterwards, or a named folder kept.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Where a fresh scratch folder is made: below the system's temporary folder, or in memory (/dev/shm,
@@ -30,3 +31,16 @@ class ScratchDir {
   std::string path_;
   bool keep_ = false;
 };
+
+// Copies every folder and file below `from` into `to` (made when missing), over the files there of the
+// same names. A file's holes stay holes, so that a sparse file of many megabytes copies in no time.
+void CopyFolderTree(const std::string& from, const std::string& to);
+
+// Copies into `to` the folder that `write` fills, written once per build of the test program: on the
+// first call with `name` by the first of its programs (the shards of one test program share it), into a
+// folder beside the program file that later runs of the same build find again. For fixture writers whose
+// files are the same for every test that asks for them and that take long to make (drawn and packed
+// pictures); each test still has its own files to change.
+void CopyFolderWrittenOnce(const std::string& name,
+                           const std::function<void(const std::string& folder)>& write,
+                           const std::string& to);

@@ -1,0 +1,40 @@
+// TKeptBuffer: a large array of plain records that the objects holding it in turn (the tile map, the
+// scene map, the battle grid) give back when they go and take again, cleared, when they are made, so
+// that entering the world or a battle again neither allocates it nor faults its pages in afresh.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// `T` is a record whose default value is all zero bytes (every member zero, no padding that matters),
+// so that clearing it is a memset.
+template <typename T>
+class TKeptBuffer {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  // `count` default records: the kept array cleared when one of that size is kept, else a new one.
+  std::vector<T> Take(size_t count) {
+    std::vector<T> taken;
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      if (kept_.size() == count) taken = std::exchange(kept_, {});
+    }
+    if (taken.size() != count) return std::vector<T>(count);
+    std::memset(static_cast<void*>(taken.data()), 0, count * sizeof(T));
+    return taken;
+  }
+  // Keeps `buffer` for the next Take (one array is kept; another given back while one is kept goes).
+  void Give(std::vector<T>&& buffer) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (kept_.empty()) kept_ = std::move(buffer);
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<T> kept_;
+};
