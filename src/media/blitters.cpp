@@ -86,6 +86,12 @@ const char* BlitterWidthName(BlitterWidth width) {
   return "?";
 }
 
+void MmxCopyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                 int32_t srcPitch, int32_t dstPitch) {
+  BlitRect r;
+  if (RectOf(src, dst, rect, dx, dy, srcPitch, dstPitch, r)) Kernels().copy(r);
+}
+
 void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
                 int32_t srcPitch, int32_t dstPitch) {
   BlitRect r;

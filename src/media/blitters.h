@@ -26,6 +26,9 @@ bool UseBlitterWidth(BlitterWidth width);
 // "sse", "avx2" or "avx512".
 const char* BlitterWidthName(BlitterWidth width);
 
+// Copies the source rectangle to (dx, dy), every pixel; source and destination do not overlap.
+void MmxCopyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                 int32_t srcPitch, int32_t dstPitch);
 // Copies the source rectangle to (dx, dy), leaving out source pixels equal to `key`.
 void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
                 int32_t srcPitch, int32_t dstPitch);

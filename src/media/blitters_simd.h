@@ -21,6 +21,7 @@ struct BlitRect {
 // The kernels of one width; each computes exactly what the blitter of the same name in blitters.h does.
 // Alpha and level arrive clamped to 256.
 struct BlitKernels {
+  void (*copy)(const BlitRect& r);
   void (*key)(const BlitRect& r, uint16_t key);
   // The keyed copy through the spans of the source picture, whose pixel (left, top) is r.src.
   void (*keySpans)(const BlitRect& r, const TOpaqueSpans& spans, int32_t left, int32_t top);

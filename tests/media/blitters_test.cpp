@@ -491,9 +491,11 @@ TEST_P(BlitterWidths, HalvingInPlaceFollowsThePerPixelRule) {
 // The light map at every level a word can hold (the products keep their low 16 bits), several colour
 // offsets, onto a destination whose rows are wider than the light map's. Rows of random levels, and rows
 // of one level (lit through per-channel tables): levels in turn, one repeated, and a row that differs
-// from one level in its last pixel only.
+// from one level in its last pixel only. Without an offset, a row of one level up to 64 is lit by the
+// quick dimming, which the levels below 64 cover from both ends and in between.
 TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
-  const std::vector<int32_t> uniformLevels = {48, 48, 0, 1, 63, 64, 255, 256, 1000, 40000, 65535, 48, -1};
+  const std::vector<int32_t> uniformLevels = {48, 48, 0,   1,   2,    31,    32,    33, 62, 63,
+                                              64, 65, 255, 256, 1000, 40000, 65535, 48, -1};
   const int32_t randomRows = 3, rows = randomRows + static_cast<int32_t>(uniformLevels.size()),
                 dstStride = 803;
   uint32_t seed = 5;
@@ -532,8 +534,8 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
   }
 }
 
-// Pictures pasted across every edge of the canvas: the clipped rectangle starts inside the source
-// (left and top cut) or ends before its end (right and bottom cut), at odd offsets.
+// Pictures pasted keyed, opaque and blended across every edge of the canvas: the clipped rectangle starts
+// inside the source (left and top cut) or ends before its end (right and bottom cut), at odd offsets.
 TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
   const int32_t canvasW = 70, canvasH = 20, spriteW = 45, spriteH = 9;
   uint32_t seed = 17;
@@ -550,9 +552,12 @@ TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
     const char* what;
     std::function<void(int32_t x, int32_t y)> paste;
     std::function<uint16_t(uint16_t s, uint16_t d)> rule;
+    bool keyed = true;
   } pastes[] = {
       {"keyed", [&](int32_t x, int32_t y) { canvas.PastePicture(x, y, sprite, true); },
        [](uint16_t s, uint16_t) { return s; }},
+      {"opaque", [&](int32_t x, int32_t y) { canvas.PastePicture(x, y, sprite, false); },
+       [](uint16_t s, uint16_t) { return s; }, false},
       {"alpha 128", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 128, true); },
        [](uint16_t s, uint16_t d) { return AlphaRule(s, d, 128); }},
       {"alpha 77", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 77, true); },
@@ -566,7 +571,7 @@ TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
         for (int32_t sx = 0; sx < spriteW; ++sx) {
           int32_t cx = x + sx, cy = y + sy;
           uint16_t s = sprite.Row(sy)[sx];
-          if (cx < 0 || cy < 0 || cx >= canvasW || cy >= canvasH || s == kKey) continue;
+          if (cx < 0 || cy < 0 || cx >= canvasW || cy >= canvasH || (paste.keyed && s == kKey)) continue;
           uint16_t& d = expected[static_cast<size_t>(cy) * canvasW + cx];
           d = paste.rule(s, d);
         }
