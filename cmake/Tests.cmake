@@ -260,8 +260,8 @@ endif()
 # added and could leave the longest for last, on one core while the others idle. The longest ones are
 # named here with their rough seconds (test programs under the sanitizers on one core), so that ctest -jN
 # starts them first; a shard of a sharded program counts its share.
-set(JICHUAN_TEST_COSTS fuzz_seeds_server_messages=300 handlers=70 e2e=700 features=90 battle=70 scene=40 ui=25
-    shell=22)
+set(JICHUAN_TEST_COSTS fuzz_seeds_server_messages=100 handlers=70 e2e=320 features=40 battle=20 scene=30 ui=17
+    shell=18)
 foreach(entry ${JICHUAN_TEST_COSTS})
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 name)
