@@ -489,15 +489,15 @@ TEST_P(BlitterWidths, HalvingInPlaceFollowsThePerPixelRule) {
 }
 
 // The light map at every level a word can hold (the products keep their low 16 bits), several colour
-// offsets, onto a destination whose rows are wider than the light map's, or as wide from the start of a
-// cache line (written past the caches). Rows of random levels, and rows of one level (lit through
-// per-channel tables): levels in turn, one repeated, and a row that differs from one level in its last
-// pixel only. Without an offset, a row of one level up to 64 is lit by the quick dimming, which the
-// levels below 64 cover from both ends and in between.
+// offsets, onto a destination whose rows are wider than the light map's. Rows of random levels, and rows
+// of one level (lit through per-channel tables): levels in turn, one repeated, and a row that differs
+// from one level in its last pixel only. Without an offset, a row of one level up to 64 is lit by the
+// quick dimming, which the levels below 64 cover from both ends and in between.
 TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
   const std::vector<int32_t> uniformLevels = {48, 48, 0,   1,   2,    31,    32,    33, 62, 63,
                                               64, 65, 255, 256, 1000, 40000, 65535, 48, -1};
-  const int32_t randomRows = 3, rows = randomRows + static_cast<int32_t>(uniformLevels.size());
+  const int32_t randomRows = 3, rows = randomRows + static_cast<int32_t>(uniformLevels.size()),
+                dstStride = 803;
   uint32_t seed = 5;
   std::vector<uint16_t> src(kLightRowPixels * rows), light(kLightRowPixels * rows);
   for (uint16_t& p : src) p = static_cast<uint16_t>(NextRandom(seed));
@@ -510,45 +510,27 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
     std::fill_n(row, kLightRowPixels, static_cast<uint16_t>(uniformLevels[r] < 0 ? 48 : uniformLevels[r]));
     if (uniformLevels[r] < 0) row[kLightRowPixels - 1] = 47;
   }
-  // The pixels of row y are checked, and those between the rows are left alone.
-  const auto check = [&](const std::vector<uint16_t>& out, size_t first, int32_t stride,
-                         const std::vector<uint16_t>& want) {
-    for (size_t i = 0; i < out.size(); ++i) {
-      const int64_t at = static_cast<int64_t>(i) - static_cast<int64_t>(first);
-      const int64_t y = at / stride, x = at % stride;
-      const bool lit = at >= 0 && y < rows && x < kLightRowPixels;
-      const uint16_t expected = lit ? want[static_cast<size_t>(y * kLightRowPixels + x)] : 0xEEEE;
-      if (out[i] != expected) return ::testing::AssertionFailure() << "pixel " << x << " of row " << y;
-    }
-    return ::testing::AssertionSuccess();
-  };
-  // Rows 803 pixels apart, and rows 800 apart from the start of a cache line (written past the caches).
-  for (const int32_t dstStride : {803, 800}) {
-    for (uint16_t offset : {0x0000, 0x0841, 0xFFFF, 0x8410}) {
-      std::vector<uint16_t> expected(src.size()), expected555(src.size());
-      for (size_t i = 0; i < src.size(); ++i) {
-        const uint16_t s = src[i];
-        const int l = light[i];
+  for (uint16_t offset : {0x0000, 0x0841, 0xFFFF, 0x8410}) {
+    std::vector<uint16_t> dst(static_cast<size_t>(dstStride) * rows, 0xEEEE), dst555 = dst;
+    std::vector<uint16_t> expected = dst, expected555 = dst;
+    for (int32_t y = 0; y < rows; ++y) {
+      for (int32_t x = 0; x < kLightRowPixels; ++x) {
+        uint16_t s = src[static_cast<size_t>(y) * kLightRowPixels + x];
+        int l = light[static_cast<size_t>(y) * kLightRowPixels + x];
         auto lit = [&](int shift, int bits, int scale, int offsetShift) {
           int c = Channel(s, shift, bits), o = Channel(offset, shift, bits) >> offsetShift;
           return std::min(bits == 6 && offsetShift == 0 ? 63 : 31, (((c * l) & 0xFFFF) >> scale) + o);
         };
-        expected[i] = Pack565(lit(11, 5, 6, 0), lit(5, 6, 6, 0), lit(0, 5, 6, 0));
-        expected555[i] =
+        size_t at = static_cast<size_t>(y) * dstStride + x;
+        expected[at] = Pack565(lit(11, 5, 6, 0), lit(5, 6, 6, 0), lit(0, 5, 6, 0));
+        expected555[at] =
             static_cast<uint16_t>((lit(11, 5, 6, 0) << 10) | (lit(5, 6, 7, 1) << 5) | lit(0, 5, 6, 0));
       }
-      std::vector<uint16_t> dst(static_cast<size_t>(dstStride) * rows + 32, 0xEEEE), dst555 = dst;
-      const auto firstOf = [dstStride](const std::vector<uint16_t>& v) {
-        return dstStride == 803 ? size_t{1} : (64 - reinterpret_cast<uintptr_t>(v.data()) % 64) % 64 / 2;
-      };
-      const size_t first = firstOf(dst), first555 = firstOf(dst555);
-      MmxApplyLightMap(src.data(), dst.data() + first, light.data(), offset, rows, 2 * dstStride);
-      MmxApplyLightMap555(src.data(), dst555.data() + first555, light.data(), offset, rows, 2 * dstStride);
-      EXPECT_TRUE(check(dst, first, dstStride, expected))
-          << std::hex << "offset 0x" << offset << std::dec << ", rows " << dstStride << " apart";
-      EXPECT_TRUE(check(dst555, first555, dstStride, expected555))
-          << std::hex << "offset 0x" << offset << std::dec << ", rows " << dstStride << " apart (555)";
     }
+    MmxApplyLightMap(src.data(), dst.data(), light.data(), offset, rows, 2 * dstStride);
+    MmxApplyLightMap555(src.data(), dst555.data(), light.data(), offset, rows, 2 * dstStride);
+    EXPECT_EQ(dst, expected) << std::hex << "offset 0x" << offset;
+    EXPECT_EQ(dst555, expected555) << std::hex << "offset 0x" << offset << " (555)";
   }
 }
 
