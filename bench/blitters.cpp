@@ -15,6 +15,7 @@
 
 #include "media/blitters.h"
 #include "media/mem_pictures.h"
+#include "media/opaque_spans.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "support/bench_texts.h"
@@ -183,6 +184,18 @@ void BM_KeyedPasteLineAligned(benchmark::State& state) {
   MeasureKeyedPaste(state, p.spriteRuns, x, y);
 }
 
+// The keyed paste of a kept sprite through the spans of its rows (made before the timing, as a kept
+// picture makes them on its first paste): range(1) 0 = key in runs, 1 = random key.
+void BM_KeyedSpansPaste(benchmark::State& state) {
+  Pictures& p = Pics();
+  Tqo_PlainPic& src = state.range(1) == 1 ? p.spriteRandom : p.spriteRuns;
+  TOpaqueSpans spans;
+  spans.Build(src.pixels, src.width, src.height, src.pitch, src.keyColor);
+  src.opaqueSpans = &spans;
+  MeasureKeyedPaste(state, src, 300, 200);
+  src.opaqueSpans = nullptr;
+}
+
 void BM_KeyedHalfBlendFrame(benchmark::State& state) {
   Pictures& p = Pics();
   std::copy_n(p.background.pixels, kW * kH, p.canvas.pixels);
@@ -312,6 +325,7 @@ BENCHMARK(BM_Memcpy)->Arg(kW* kH)->Arg(kSprite* kSprite);
 BENCHMARK(BM_OpaqueCopyFrame);
 BENCHMARK(BM_KeyedPaste)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_KeyedPasteLineAligned);
+BENCHMARK(BM_KeyedSpansPaste)->Args({0, 0})->Args({0, 1});
 BENCHMARK(BM_SdlKeyedBlit)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_KeyedHalfBlendFrame);
 BENCHMARK(BM_LightMapFrame);
@@ -408,6 +422,15 @@ int main(int argc, char** argv) {
   if (has({memSprite, "BM_KeyedPasteLineAligned"})) {
     double r = t[memSprite] / t["BM_KeyedPasteLineAligned"];
     PrintRatio("keyed sprite paste (runs, line-aligned) / memcpy", r, ">= 0.75", r >= 0.75);
+  }
+  for (const char* layout : {"0", "1"}) {
+    std::string spans = std::string("BM_KeyedSpansPaste/0/") + layout;
+    if (!has({memSprite, spans.c_str()})) continue;
+    double r = t[memSprite] / t[spans];
+    PrintRatio((std::string("kept sprite paste through spans (") + (layout[0] == '0' ? "runs" : "random") +
+                ") / memcpy")
+                   .c_str(),
+               r, ">= 0.75", r >= 0.75);
   }
   if (has({memFrame, "BM_KeyedHalfBlendFrame"})) {
     double r = t[memFrame] / t["BM_KeyedHalfBlendFrame"];

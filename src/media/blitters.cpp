@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/blitters_simd.h"
+#include "media/opaque_spans.h"
 #include "platform/machine_facts.h"
 
 namespace {
@@ -85,10 +86,24 @@ const char* BlitterWidthName(BlitterWidth width) {
   return "?";
 }
 
+void MmxCopyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                 int32_t srcPitch, int32_t dstPitch) {
+  BlitRect r;
+  if (RectOf(src, dst, rect, dx, dy, srcPitch, dstPitch, r)) Kernels().copy(r);
+}
+
 void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
                 int32_t srcPitch, int32_t dstPitch) {
   BlitRect r;
   if (RectOf(src, dst, rect, dx, dy, srcPitch, dstPitch, r)) Kernels().key(r, key);
+}
+
+void MmxKeySpansBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                     const TOpaqueSpans& spans, int32_t srcPitch, int32_t dstPitch) {
+  BlitRect r;
+  if (!RectOf(src, dst, rect, dx, dy, srcPitch, dstPitch, r)) return;
+  if (spans.WholeRowsQuicker()) return Kernels().key(r, spans.Key());
+  Kernels().keySpans(r, spans, rect.Left, rect.Top);
 }
 
 void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,

@@ -26,9 +26,17 @@ bool UseBlitterWidth(BlitterWidth width);
 // "sse", "avx2" or "avx512".
 const char* BlitterWidthName(BlitterWidth width);
 
+// Copies the source rectangle to (dx, dy), every pixel; source and destination do not overlap.
+void MmxCopyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                 int32_t srcPitch, int32_t dstPitch);
 // Copies the source rectangle to (dx, dy), leaving out source pixels equal to `key`.
 void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
                 int32_t srcPitch, int32_t dstPitch);
+class TOpaqueSpans;
+// MmxKeyBlit through the spans made of the whole source picture (whose first pixel is `src`) under its
+// key: the same pixels, with stretches of key left alone and opaque runs copied without the key test.
+void MmxKeySpansBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                     const TOpaqueSpans& spans, int32_t srcPitch, int32_t dstPitch);
 // As MmxKeyBlit onto an RGB555 destination: each pixel is converted, and the key test compares the
 // converted pixel with the converted key.
 void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,

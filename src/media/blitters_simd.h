@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "media/blitters.h"
+#include "media/opaque_spans.h"
 
 // A rectangle blit as the kernels see it: the first pixel of the first source and destination rows, the
 // pitches in bytes, and the size in pixels (both at least 1). The two rectangles must not overlap, but for
@@ -20,7 +21,10 @@ struct BlitRect {
 // The kernels of one width; each computes exactly what the blitter of the same name in blitters.h does.
 // Alpha and level arrive clamped to 256.
 struct BlitKernels {
+  void (*copy)(const BlitRect& r);
   void (*key)(const BlitRect& r, uint16_t key);
+  // The keyed copy through the spans of the source picture, whose pixel (left, top) is r.src.
+  void (*keySpans)(const BlitRect& r, const TOpaqueSpans& spans, int32_t left, int32_t top);
   void (*key555)(const BlitRect& r, uint16_t key);
   void (*additive)(const BlitRect& r, uint16_t key);
   void (*tint)(const BlitRect& r, uint16_t key, uint16_t tint);

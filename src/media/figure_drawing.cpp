@@ -295,7 +295,7 @@ void PasteFigureFrame(Tmainrole& role, int32_t x, int32_t y, const PartFrame& fr
                       tint,       small,         Tbrymem8bit::DrawsHalf(small, half, tint)};
   if (key.half) key.parity = static_cast<uint8_t>((static_cast<uint32_t>(x) + static_cast<uint32_t>(y)) & 1u);
   if (const DecodedFrame* kept = cache.Find(key)) {
-    buffer.PasteFrame(kept->pixels.get(), kept->width, kept->height, x, y, owner, 1, target);
+    buffer.PasteKeptFrame(*kept, x, y, owner, target);
     return;
   }
   if (small) {

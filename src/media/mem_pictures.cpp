@@ -156,7 +156,20 @@ bool Tqo_PlainPic::CopyPart(int32_t x, int32_t y, const Tqo_MemSur& source, cons
                             Clip& clip) {
   if (!Prepare(x, y, source, part, clip)) return false;
   if (useKey && source.useKey) {
+    if (source.opaqueSpans != nullptr) {
+      MmxKeySpansBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, *source.opaqueSpans, source.pitch,
+                      pitch);
+      return true;
+    }
     MmxKeyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, source.keyColor, source.pitch, pitch);
+    return true;
+  }
+  // Rows of another buffer go through the vector copy, quicker than a call per row for the short rows of
+  // tiles; a picture pasted onto itself, or a view onto its pixels, is moved row by row.
+  const auto from = reinterpret_cast<uintptr_t>(source.pixels), to = reinterpret_cast<uintptr_t>(pixels);
+  if (from + static_cast<uintptr_t>(source.pitch) * static_cast<uintptr_t>(source.height) <= to ||
+      to + static_cast<uintptr_t>(pitch) * static_cast<uintptr_t>(height) <= from) {
+    MmxCopyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, source.pitch, pitch);
     return true;
   }
   size_t rowBytes = static_cast<size_t>(clip.r.Width()) * 2;

@@ -11,6 +11,7 @@
 #include "platform/rect.h"
 
 class Tqo_MrgFile;
+class TOpaqueSpans;
 
 // Pixels are RGB565 words; pixel (x, y) lies y × pitch + 2 × x bytes from the first. Every buffer a
 // picture allocates holds 2 × width × height + 8 bytes: the spare bytes behind the last row leave room
@@ -41,6 +42,10 @@ class Tqo_MemSur {
   bool ownsPixels = false;  // the picture allocated the buffer and frees it; views leave this false
   bool useKey = false;
   uint16_t keyColor = 0;
+  // When set, the spans of these pixels under their key (a view onto a kept picture whose pixels no
+  // longer change): keyed pastes of the picture go through them. Whoever sets it clears it before the
+  // pixels or the key change.
+  const TOpaqueSpans* opaqueSpans = nullptr;
 
  protected:
   // 2 × width × height + 8, the bytes of a buffer; EIntOverflow when it or the pitch leaves int32.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/errors.h"
+#include "media/pixel_cache.h"
 #include "media/tint_planes.h"
 #include "platform/bitmaps.h"
 
@@ -119,6 +120,18 @@ void Tbrymem8bit::PasteTo(int32_t x, int32_t y, const void* owner, uint8_t useKe
 
 void Tbrymem8bit::PasteFrame(const uint16_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,
                              const void* owner, uint8_t useKey, Tqo_PlainPic& target) {
+  PasteThroughView(pixels, width, height, x, y, owner, useKey, nullptr, target);
+}
+
+void Tbrymem8bit::PasteKeptFrame(const TCachedPixels& frame, int32_t x, int32_t y, const void* owner,
+                                 Tqo_PlainPic& target) {
+  PasteThroughView(frame.pixels.get(), frame.width, frame.height, x, y, owner, 1, &frame.SpansUnder(0),
+                   target);
+}
+
+void Tbrymem8bit::PasteThroughView(const uint16_t* pixels, int32_t width, int32_t height, int32_t x,
+                                   int32_t y, const void* owner, uint8_t useKey, const TOpaqueSpans* spans,
+                                   Tqo_PlainPic& target) {
   // The view only reads: the paste never writes its source.
   view_.pixels = const_cast<uint16_t*>(pixels);
   view_.width = width;
@@ -127,7 +140,9 @@ void Tbrymem8bit::PasteFrame(const uint16_t* pixels, int32_t width, int32_t heig
   view_.ownsPixels = false;
   view_.SetUseKey(useKey != 0);
   if (useKey == 1) view_.SetKeyColor(0);
+  view_.opaqueSpans = useKey == 1 ? spans : nullptr;
   target.PastePictureHitTest(owner, HitTestMouseX, HitTestMouseY, x, y, view_, useKey != 0);
+  view_.opaqueSpans = nullptr;
 }
 
 void Tbrymem8bit::WriteToBitmap(TBitmap& bitmap, bool transparent) const {

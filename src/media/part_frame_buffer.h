@@ -9,6 +9,8 @@
 #include "media/mem_pictures.h"
 
 class TBitmap;
+struct TCachedPixels;
+class TOpaqueSpans;
 
 // The mouse position, in the coordinates of the picture being drawn on, against which figure pastes
 // make their hit test. The drawing code of persons, children and ships sets it before drawing figures.
@@ -52,6 +54,9 @@ class Tbrymem8bit {
   // The same for a frame converted earlier and kept elsewhere: width × height pixels, rows without gaps.
   void PasteFrame(const uint16_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,
                   const void* owner, uint8_t useKey, Tqo_PlainPic& target);
+  // A kept frame through its spans under the key 0 (made on its first paste).
+  void PasteKeptFrame(const TCachedPixels& frame, int32_t x, int32_t y, const void* owner,
+                      Tqo_PlainPic& target);
   // Writes the frame into the top-left corner of a 16-bit bitmap (ERangeError for another format),
   // skipping words of value 0 when `transparent`; what lies beyond the bitmap is left out.
   void WriteToBitmap(TBitmap& bitmap, bool transparent) const;
@@ -67,6 +72,9 @@ class Tbrymem8bit {
  private:
   // Whether a frame of width × height fits the buffer; otherwise the frame is emptied.
   bool StartFrame(int32_t width, int32_t height, const uint8_t* framePixels, const uint16_t* palette);
+  // Points the view at the pixels (with their spans under key 0, when given) and pastes it.
+  void PasteThroughView(const uint16_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,
+                        const void* owner, uint8_t useKey, const TOpaqueSpans* spans, Tqo_PlainPic& target);
 
   int32_t capacityWidth_ = 0;
   int32_t capacityHeight_ = 0;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "media/opaque_spans.h"
 #include "media/pixel_cache_handle.h"
 
 // One kept block: width × height pixels, rows without gaps. A text picture also keeps where its
@@ -24,6 +25,20 @@ struct TCachedPixels {
   int32_t left = 0;
   int32_t top = 0;
   int32_t next = 0;
+
+  // The spans of the pixels under `key`, made on first use (and again for another key): a block is
+  // pasted every frame it is seen, and the spans let the paste skip its key pixels.
+  const TOpaqueSpans& SpansUnder(uint16_t key) const {
+    if (spans == nullptr || spans->Key() != key) {
+      if (spans == nullptr) spans = std::make_unique<TOpaqueSpans>();
+      spans->Build(pixels.get(), width, height, 2 * width, key);
+    }
+    return *spans;
+  }
+  // Forgets the spans: for whoever writes the pixels of a kept block.
+  void PixelsChanged() { spans.reset(); }
+
+  mutable std::unique_ptr<TOpaqueSpans> spans;  // made by SpansUnder
 };
 
 template <class Key, class Hash = std::hash<Key>>

@@ -9,6 +9,7 @@
 
 #include "common/code_tables.h"
 #include "common/errors.h"
+#include "media/blitters.h"
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
 #include "media/pixel_cache.h"
@@ -385,16 +386,14 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
     const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.width,
                              target.height);
     if (r.IsEmpty()) return;
-    CopyPixelRectKeyed(target.Row(y) + x, target.pitch, from + static_cast<size_t>(r.Top) * width + r.Left,
-                       2 * width, r.Width(), r.Height(), backColour_);
+    MmxKeySpansBlit(from, target.pixels, r, x, y, picture.SpansUnder(backColour_), 2 * width, target.pitch);
     return;
   }
   TDirectDrawSurface& target = *request.surface;
   const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.Width(),
                            target.Height());
   if (r.IsEmpty()) return;
-  CopyPixelRectKeyed(target.Row(y) + x, target.Pitch(), from + static_cast<size_t>(r.Top) * width + r.Left,
-                     2 * width, r.Width(), r.Height(), sheetKey_);
+  MmxKeySpansBlit(from, target.Row(0), r, x, y, picture.SpansUnder(sheetKey_), 2 * width, target.Pitch());
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
@@ -463,6 +462,7 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
     kept->left = left;
     kept->top = top;
     kept->next = made.next;
+    return DrawTextPicture(request, *kept);  // its spans, made now, serve the frames to come
   }
   DrawTextPicture(request, made);
 }

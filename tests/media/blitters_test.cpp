@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "media/mem_pictures.h"
+#include "media/opaque_spans.h"
+#include "media/pixel_cache.h"
 
 #include <algorithm>
 #include <functional>
@@ -489,9 +491,11 @@ TEST_P(BlitterWidths, HalvingInPlaceFollowsThePerPixelRule) {
 // The light map at every level a word can hold (the products keep their low 16 bits), several colour
 // offsets, onto a destination whose rows are wider than the light map's. Rows of random levels, and rows
 // of one level (lit through per-channel tables): levels in turn, one repeated, and a row that differs
-// from one level in its last pixel only.
+// from one level in its last pixel only. Without an offset, a row of one level up to 64 is lit by the
+// quick dimming, which the levels below 64 cover from both ends and in between.
 TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
-  const std::vector<int32_t> uniformLevels = {48, 48, 0, 1, 63, 64, 255, 256, 1000, 40000, 65535, 48, -1};
+  const std::vector<int32_t> uniformLevels = {48, 48, 0,   1,   2,    31,    32,    33, 62, 63,
+                                              64, 65, 255, 256, 1000, 40000, 65535, 48, -1};
   const int32_t randomRows = 3, rows = randomRows + static_cast<int32_t>(uniformLevels.size()),
                 dstStride = 803;
   uint32_t seed = 5;
@@ -530,8 +534,8 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
   }
 }
 
-// Pictures pasted across every edge of the canvas: the clipped rectangle starts inside the source
-// (left and top cut) or ends before its end (right and bottom cut), at odd offsets.
+// Pictures pasted keyed, opaque and blended across every edge of the canvas: the clipped rectangle starts
+// inside the source (left and top cut) or ends before its end (right and bottom cut), at odd offsets.
 TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
   const int32_t canvasW = 70, canvasH = 20, spriteW = 45, spriteH = 9;
   uint32_t seed = 17;
@@ -548,9 +552,12 @@ TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
     const char* what;
     std::function<void(int32_t x, int32_t y)> paste;
     std::function<uint16_t(uint16_t s, uint16_t d)> rule;
+    bool keyed = true;
   } pastes[] = {
       {"keyed", [&](int32_t x, int32_t y) { canvas.PastePicture(x, y, sprite, true); },
        [](uint16_t s, uint16_t) { return s; }},
+      {"opaque", [&](int32_t x, int32_t y) { canvas.PastePicture(x, y, sprite, false); },
+       [](uint16_t s, uint16_t) { return s; }, false},
       {"alpha 128", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 128, true); },
        [](uint16_t s, uint16_t d) { return AlphaRule(s, d, 128); }},
       {"alpha 77", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 77, true); },
@@ -564,7 +571,7 @@ TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
         for (int32_t sx = 0; sx < spriteW; ++sx) {
           int32_t cx = x + sx, cy = y + sy;
           uint16_t s = sprite.Row(sy)[sx];
-          if (cx < 0 || cy < 0 || cx >= canvasW || cy >= canvasH || s == kKey) continue;
+          if (cx < 0 || cy < 0 || cx >= canvasW || cy >= canvasH || (paste.keyed && s == kKey)) continue;
           uint16_t& d = expected[static_cast<size_t>(cy) * canvasW + cx];
           d = paste.rule(s, d);
         }
@@ -572,6 +579,99 @@ TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
       paste.paste(x, y);
       EXPECT_EQ(std::vector<uint16_t>(canvas.pixels, canvas.pixels + canvasW * canvasH), expected)
           << paste.what << " at (" << x << ", " << y << ")";
+    }
+  }
+}
+
+// Pixels of opaque runs 1 to `longestRun` pixels long between key gaps of 1 to `longestGap`, the
+// first an opaque run.
+std::vector<uint16_t> RunPixels(size_t count, uint32_t longestRun, uint32_t longestGap, uint32_t seed) {
+  std::vector<uint16_t> pixels(count);
+  bool inKey = true;
+  uint32_t runLeft = 0;
+  for (uint16_t& p : pixels) {
+    if (runLeft-- == 0) {
+      inKey = !inKey;
+      runLeft = NextRandom(seed) % (inKey ? longestGap : longestRun);
+    }
+    p = inKey ? kKey : static_cast<uint16_t>(NextRandom(seed) & 0x7FFF);  // never the key
+  }
+  return pixels;
+}
+
+// The paste through a picture's spans leaves exactly the pixels of the keyed copy: pictures with long
+// opaque runs, short runs and gaps, a random key, key only and no key, of widths below and above the
+// vector sizes, pasted across each edge of the canvas and inside it; then the pixels change and the
+// spans, made again, follow them.
+TEST_P(BlitterWidths, SpansPasteLeavesThePixelsOfTheKeyedCopy) {
+  const int32_t canvasW = 90, canvasH = 24;
+  uint32_t seed = 71;
+  struct Layout {
+    const char* what;
+    std::function<std::vector<uint16_t>(size_t)> pixels;
+  } layouts[] = {
+      {"long runs", [&](size_t n) { return RunPixels(n, 90, 40, seed++); }},
+      {"short runs", [&](size_t n) { return RunPixels(n, 6, 40, seed++); }},
+      {"short runs and gaps", [&](size_t n) { return RunPixels(n, 12, 12, seed++); }},
+      {"random key", [&](size_t n) { return SourcePixels(n, false, seed++); }},
+      {"key only", [](size_t n) { return std::vector<uint16_t>(n, kKey); }},
+      {"no key", [&](size_t n) { return RunPixels(n, 1u << 30, 1, seed++); }},  // one run, long as all
+  };
+  const std::vector<uint16_t> background =
+      SourcePixels(static_cast<size_t>(canvasW) * canvasH, false, seed++);
+  Tqo_PlainPic canvas;
+  canvas.SetSize(canvasW, canvasH);
+  const auto pasted = [&](const Tqo_MemSur& picture, int32_t x, int32_t y) {
+    std::copy(background.begin(), background.end(), canvas.pixels);
+    canvas.PastePicture(x, y, picture, true);
+    return std::vector<uint16_t>(canvas.pixels, canvas.pixels + canvasW * canvasH);
+  };
+  for (const Layout& layout : layouts) {
+    for (int32_t width : {5, 16, 20, 45, 77}) {
+      const int32_t height = 7;
+      TCachedPixels kept{width, height, std::make_unique<uint16_t[]>(static_cast<size_t>(width) * height)};
+      Tqo_MemSur view;
+      view.pixels = kept.pixels.get();
+      view.width = width;
+      view.height = height;
+      view.pitch = 2 * width;
+      view.SetUseKey(true);
+      view.SetKeyColor(kKey);
+      for (int round = 0; round < 2; ++round) {
+        // The second round writes new pixels into the kept block, which then forgets its spans.
+        const std::vector<uint16_t> pixels = layout.pixels(static_cast<size_t>(width) * height);
+        std::copy(pixels.begin(), pixels.end(), kept.pixels.get());
+        if (round == 1) kept.PixelsChanged();
+        for (auto [x, y] : {std::pair{-3, -2},
+                            {canvasW - width + 4, 5},
+                            {10, canvasH - 3},
+                            {-width + 2, 20},
+                            {7, 9},
+                            {canvasW - width, canvasH - height}}) {
+          view.opaqueSpans = nullptr;
+          const std::vector<uint16_t> expected = pasted(view, x, y);
+          view.opaqueSpans = &kept.SpansUnder(kKey);
+          ASSERT_EQ(pasted(view, x, y), expected) << layout.what << ", width " << width << ", round " << round
+                                                  << ", at (" << x << ", " << y << ")";
+        }
+      }
+      // The layouts reach both kinds of span: no key gives one opaque span a row (from 32 pixels on),
+      // key only none.
+      const TOpaqueSpans& spans = kept.SpansUnder(kKey);
+      for (int32_t y = 0; y < height; ++y) {
+        const auto count = spans.RowEnd(y) - spans.RowBegin(y);
+        if (std::string(layout.what) == "key only") EXPECT_EQ(count, 0);
+        if (std::string(layout.what) == "no key") {
+          ASSERT_EQ(count, 1);
+          EXPECT_EQ(spans.RowBegin(y)->opaque, width >= TOpaqueSpans::kLongRun);
+        }
+      }
+      // Spans asked for under another key are made for it.
+      view.SetKeyColor(kept.pixels[0]);
+      view.opaqueSpans = nullptr;
+      const std::vector<uint16_t> expected = pasted(view, 1, 1);
+      view.opaqueSpans = &kept.SpansUnder(kept.pixels[0]);
+      EXPECT_EQ(pasted(view, 1, 1), expected) << layout.what << ", width " << width << ", another key";
     }
   }
 }

@@ -294,6 +294,18 @@ TEST(PlainPic, PastesFromAViewUseItsPitch) {
   EXPECT_TRUE(PictureIs(dst, {{E, 1, 2}, {E, 3, 4}}, "paste of a view"));
 }
 
+TEST(PlainPic, PastedOntoItselfMovesEachRowWhole) {
+  // Rows wider than any vector: each row moves as one, its pixels read before any is written.
+  Tqo_PlainPic p;
+  p.SetSize(70, 2);
+  for (int32_t i = 0; i < 140; ++i) p.pixels[i] = static_cast<uint16_t>(i);
+  p.PastePicture(3, 0, p, false);
+  for (int32_t y = 0; y < 2; ++y) {
+    for (int32_t x = 0; x < 70; ++x)
+      ASSERT_EQ(p.Row(y)[x], y * 70 + (x < 3 ? x : x - 3)) << "(" << x << ", " << y << ")";
+  }
+}
+
 TEST(PlainPic, HalfShadow) {
   Tqo_PlainPic src, target;
   Picture(src, {{5, 9}, {9, 9}}, false, 5);  // the key counts whatever the flag
