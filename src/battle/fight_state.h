@@ -54,25 +54,26 @@ class TQM_Fight {
   // Grid cells. CellAt and OccupancyAt raise ERangeError for a cell outside the grid (the cell array
   // also has row and column -1); InGrid tells without raising.
   static bool InGrid(int32_t y, int32_t x) { return y >= 0 && x >= 0 && y <= kGridLimit && x <= kGridLimit; }
-  // They are inline: the area spreads of the AI turn call them for every cell of every ring, and a call
-  // into another file per cell was most of the turn's time.
-  BattleCell& CellAt(int32_t y, int32_t x) {
+  // They are always inline: the area spreads of the AI turn call them for every cell of every ring, and a
+  // call per cell was most of the turn's time (in a large unity batch the compiler's growth limit for the
+  // unit would otherwise leave them calls).
+  [[gnu::always_inline]] BattleCell& CellAt(int32_t y, int32_t x) {
     CheckCell(y, x, -1);
     return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
   }
-  const BattleCell& CellAt(int32_t y, int32_t x) const {
+  [[gnu::always_inline]] const BattleCell& CellAt(int32_t y, int32_t x) const {
     CheckCell(y, x, -1);
     return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
   }
-  Occupancy& OccupancyAt(int32_t y, int32_t x) {
+  [[gnu::always_inline]] Occupancy& OccupancyAt(int32_t y, int32_t x) {
     CheckCell(y, x, 0);
     return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
   }
-  const Occupancy& OccupancyAt(int32_t y, int32_t x) const {
+  [[gnu::always_inline]] const Occupancy& OccupancyAt(int32_t y, int32_t x) const {
     CheckCell(y, x, 0);
     return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
   }
-  CellEffect& CellEffectAt(int32_t y, int32_t x) {
+  [[gnu::always_inline]] CellEffect& CellEffectAt(int32_t y, int32_t x) {
     CheckCell(y, x, 0);
     return cellEffects_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
   }
