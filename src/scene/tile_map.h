@@ -27,6 +27,8 @@ struct TilePoint {
 class TLir_CahPic : public Tqo_CahPic {
  public:
   TLir_CahPic();
+  // As a new one: every frame black and not built, frame 0 shown.
+  void Clear();
   Tqo_PlainPic Frames[3];
 };
 
