@@ -198,12 +198,17 @@ std::string ResolveQuickly(std::string folder, std::string_view path, TFound* fo
   for (size_t k = starts.size(); k-- > 1;) {
     std::string prefix = joined.substr(0, starts[k] - 1);
     if (lstat(prefix.c_str(), &st) != 0) continue;
-    if (k + 1 < starts.size()) return Resolve(std::move(prefix), std::string_view(joined).substr(starts[k]));
-    // The folder's status serves its listing unless it is a link (whose target's status counts).
+    // Component k is missing as written (the folder it names was not found above, or it is the last):
+    // it is matched in the folder's listing without looking for it again, and the folder's status
+    // serves that listing unless the folder is a link (whose target's status counts).
     const bool plainFolder = S_ISDIR(st.st_mode);
+    const size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : joined.size();
     bool none = false;
-    const std::string matched =
-        MatchComponent(prefix, joined.substr(starts[k]), true, plainFolder ? &st : nullptr, &none);
+    const std::string matched = MatchComponent(prefix, joined.substr(starts[k], end - starts[k]), true,
+                                               plainFolder ? &st : nullptr, &none);
+    if (k + 1 < starts.size()) {
+      return Resolve(prefix + '/' + matched, std::string_view(joined).substr(starts[k + 1]));
+    }
     // No entry of the folder matches: the path names nothing (a folder that is not one gives no
     // listing and so decides nothing).
     if (found != nullptr && none && plainFolder) found->kind = TFound::Kind::Missing;
