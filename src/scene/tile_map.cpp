@@ -129,13 +129,19 @@ TLir_CahPic::TLir_CahPic() {
 void TLir_CahPic::Clear() {
   FrameIndex = 0;
   SetFrameFlags(0);
-  for (Tqo_PlainPic& frame : Frames) {
-    if (frame.width != kTilePixels || frame.height != kTilePixels || frame.pixels == nullptr) {
-      frame.SetSize(kTilePixels, kTilePixels);
-    } else {
-      std::memset(frame.pixels, 0, static_cast<size_t>(frame.pitch) * static_cast<size_t>(frame.height));
-    }
+  for (bool& stale : stale_) stale = true;
+}
+
+Tqo_PlainPic& TLir_CahPic::Frame(int32_t index) {
+  Tqo_PlainPic& frame = Frames[index];
+  if (!stale_[index]) return frame;
+  stale_[index] = false;
+  if (frame.width != kTilePixels || frame.height != kTilePixels || frame.pixels == nullptr) {
+    frame.SetSize(kTilePixels, kTilePixels);
+  } else {
+    std::memset(frame.pixels, 0, static_cast<size_t>(frame.pitch) * static_cast<size_t>(frame.height));
   }
+  return frame;
 }
 
 TLir_Draw::TLir_Draw()
