@@ -28,6 +28,8 @@ struct TListing {
   timespec modified{};
   timespec changed{};
   std::vector<std::string> names;
+  // Each name folded to lower case: the first name (in name order) that folds so.
+  std::unordered_map<std::string, std::string> firstOfFolded;
 };
 constexpr time_t kSettledSeconds = 3;
 constexpr size_t kMaxListings = 64;
@@ -39,20 +41,39 @@ bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// ASCII letters in lower case, as strcasecmp compares them.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
 // The first name (in name order) that equals `component` without regard to case; `component` itself
-// when none does.
-std::string FirstMatch(const std::vector<std::string>& names, const std::string& component) {
+// when none does, and then `none` is set.
+std::string FirstMatch(const std::vector<std::string>& names, const std::string& component, bool* none) {
   const std::string* first = nullptr;
   for (const std::string& name : names) {
     if (strcasecmp(name.c_str(), component.c_str()) == 0 && (first == nullptr || name < *first))
       first = &name;
   }
+  if (first == nullptr && none != nullptr) *none = true;
   return first != nullptr ? *first : component;
 }
 
+std::string FirstMatch(const TListing& listing, const std::string& component, bool* none) {
+  const auto found = listing.firstOfFolded.find(Folded(component));
+  if (found != listing.firstOfFolded.end()) return found->second;
+  if (none != nullptr) *none = true;
+  return component;
+}
+
 // Name of the entry of `folder` that matches `component`: exact first, then without regard to case.
-// `missing`: the caller found no entry of that exact name already.
-std::string MatchComponent(const std::string& folder, const std::string& component, bool missing = false) {
+// `missing`: the caller found no entry of that exact name already. `folderStat`: the folder's own
+// status when the caller has it (a folder, not a link to one). `none` is set when no entry matches.
+std::string MatchComponent(const std::string& folder, const std::string& component, bool missing = false,
+                           const struct stat* folderStat = nullptr, bool* none = nullptr) {
   if (component == "." || component == "..") return component;
   if (!missing) {
     std::string probe = folder.empty() ? component : folder + "/" + component;
@@ -61,7 +82,11 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
   }
   const char* host = folder.empty() ? "." : folder.c_str();
   struct stat st;
-  if (stat(host, &st) != 0 || !S_ISDIR(st.st_mode)) return component;
+  if (folderStat != nullptr) {
+    st = *folderStat;
+  } else if (stat(host, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    return component;
+  }
   {
     const std::lock_guard<std::mutex> hold(listingsLock);
     const auto kept = listings.find(folder);
@@ -69,7 +94,7 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
       const TListing& listing = kept->second;
       if (listing.device == st.st_dev && listing.inode == st.st_ino &&
           SameTime(listing.modified, st.st_mtim) && SameTime(listing.changed, st.st_ctim)) {
-        return FirstMatch(listing.names, component);
+        return FirstMatch(listing, component, none);
       }
       listings.erase(kept);
     }
@@ -86,8 +111,12 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
     if (keep || strcasecmp(e->d_name, component.c_str()) == 0) listing.names.emplace_back(e->d_name);
   }
   closedir(dir);
-  std::string matched = FirstMatch(listing.names, component);
+  std::string matched = FirstMatch(listing.names, component, none);
   if (keep) {
+    for (const std::string& name : listing.names) {
+      const auto [at, added] = listing.firstOfFolded.try_emplace(Folded(name), name);
+      if (!added && name < at->second) at->second = name;
+    }
     const std::lock_guard<std::mutex> hold(listingsLock);
     if (listings.size() >= kMaxListings) listings.clear();
     listings[folder] = std::move(listing);
@@ -143,27 +172,61 @@ std::string JoinAsWritten(std::string_view base, std::string_view path, std::vec
   return joined;
 }
 
+// What a resolution learnt of the path it answers, so that an existence test need not look again.
+struct TFound {
+  enum class Kind : uint8_t { Unknown, Present, Missing };
+  Kind kind = Kind::Unknown;
+  struct stat st {};  // the path's own status (not followed) when Present
+};
+
 // Resolve, answered with fewer look-ups where the system finds the path, or the folders it names, by
 // the exact names written: each component found so is kept as written, which is what matching one
 // component after another would give, and only the components after the longest such folder are
 // matched. Most paths the game names exist as written, or name a missing file in a folder that exists;
 // one look-up of the whole path (or of its folder) spares one per component.
-std::string ResolveQuickly(std::string folder, std::string_view path) {
+std::string ResolveQuickly(std::string folder, std::string_view path, TFound* found = nullptr) {
   std::vector<size_t> starts;
   starts.reserve(8);
   const std::string joined = JoinAsWritten(folder, path, starts);
   struct stat st;
-  if (!starts.empty() && lstat(joined.c_str(), &st) == 0) return joined;
+  if (!starts.empty() && lstat(joined.c_str(), &st) == 0) {
+    if (found != nullptr) *found = TFound{TFound::Kind::Present, st};
+    return joined;
+  }
   // Component k (from 1) follows the folder joined[0, starts[k] - 1), its separator dropped; the folder
   // before the first component is `folder` itself, where Resolve starts anyway.
   for (size_t k = starts.size(); k-- > 1;) {
     std::string prefix = joined.substr(0, starts[k] - 1);
     if (lstat(prefix.c_str(), &st) != 0) continue;
-    if (k + 1 < starts.size()) return Resolve(std::move(prefix), std::string_view(joined).substr(starts[k]));
-    const std::string matched = MatchComponent(prefix, joined.substr(starts[k]), true);
+    // Component k is missing as written (the folder it names was not found above, or it is the last):
+    // it is matched in the folder's listing without looking for it again, and the folder's status
+    // serves that listing unless the folder is a link (whose target's status counts).
+    const bool plainFolder = S_ISDIR(st.st_mode);
+    const size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : joined.size();
+    bool none = false;
+    const std::string matched = MatchComponent(prefix, joined.substr(starts[k], end - starts[k]), true,
+                                               plainFolder ? &st : nullptr, &none);
+    if (k + 1 < starts.size()) {
+      return Resolve(prefix + '/' + matched, std::string_view(joined).substr(starts[k + 1]));
+    }
+    // No entry of the folder matches: the path names nothing (a folder that is not one gives no
+    // listing and so decides nothing).
+    if (found != nullptr && none && plainFolder) found->kind = TFound::Kind::Missing;
     return prefix + '/' + matched;
   }
   return Resolve(std::move(folder), path);
+}
+
+// The status of what the full game name names (links followed), as stat gives it; false when nothing.
+bool StatOf(std::string_view name, struct stat& st) {
+  TFound found;
+  const std::string path = ResolveQuickly(std::string(), name, &found);
+  if (found.kind == TFound::Kind::Missing) return false;
+  if (found.kind == TFound::Kind::Present && !S_ISLNK(found.st.st_mode)) {
+    st = found.st;
+    return true;
+  }
+  return stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -180,17 +243,17 @@ std::string HostPath(std::string_view name) {
 
 bool FileExists(std::string_view name) {
   struct stat st;
-  return stat(HostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return StatOf(name, st) && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(std::string_view name) {
   struct stat st;
-  return stat(HostPath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return StatOf(name, st) && S_ISDIR(st.st_mode);
 }
 
 int64_t FileSizeOf(std::string_view name) {
   struct stat st;
-  if (stat(HostPath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (!StatOf(name, st) || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
 }
 

@@ -148,7 +148,8 @@ class TLir_EventTable {
   TLir_EventTable& operator=(const TLir_EventTable&) = delete;
   // The scene of the event's first effect when that effect is a scene change (kind 3), else 0.
   int32_t SceneChangeTarget(int32_t eventNo) const;
-  // The event of a number, null outside 0..2048.
+  // The event of a number, null outside 0..2048. The records given out for writing are the ones the
+  // next table clears (see event_tables.cpp), so they are changed only through this.
   TLir_Event* At(int32_t number);
   const TLir_Event* At(int32_t number) const;
 
@@ -156,6 +157,9 @@ class TLir_EventTable {
   std::vector<TLir_Event> Items;
   // Set by the loader so that scene-change targets can be read from the effect table.
   const class TLir_EffectTable* Effects = nullptr;
+
+ private:
+  std::vector<uint8_t> written_;  // per record: given out for writing since the table was made
 };
 
 class TLir_ConditionTable {
@@ -170,6 +174,9 @@ class TLir_ConditionTable {
 
   int32_t count = 0;
   std::vector<TLir_Condition> Items;
+
+ private:
+  std::vector<uint8_t> written_;  // per record: given out for writing since the table was made
 };
 
 class TLir_EffectTable {
@@ -186,6 +193,9 @@ class TLir_EffectTable {
 
   int32_t count = 0;
   std::vector<TLir_Effect> Items;
+
+ private:
+  std::vector<uint8_t> written_;  // per record: given out for writing since the table was made
 };
 
 // An entry of a text archive's index: the text's number, its length and its offset in the body.

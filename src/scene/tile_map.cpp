@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "common/format.h"
 #include "common/logs.h"
@@ -22,8 +23,32 @@
 
 namespace {
 
-// The tile grid of the last tile map, kept for the next one.
+// The tile grid, the masks, the object definitions and the tile cache's pictures of the last tile map,
+// kept for the next one (the tile map is made on every world entry) and taken again as new ones. The
+// scene is made and freed on the main thread alone.
 TKeptBuffer<TileRecord> keptTiles;
+TKeptBuffer<uint8_t> keptWalkMask;
+TKeptBuffer<uint8_t> keptSeaMask;
+std::vector<TLir_Com> keptDefinitions;
+std::vector<std::unique_ptr<TLir_CahPic>> keptCachePictures;
+
+std::vector<TLir_Com> TakeDefinitions(size_t count) {
+  std::vector<TLir_Com> taken = std::exchange(keptDefinitions, {});
+  if (taken.size() != count) return std::vector<TLir_Com>(count);
+  std::fill(taken.begin(), taken.end(), TLir_Com());
+  return taken;
+}
+
+std::vector<std::unique_ptr<TLir_CahPic>> TakeCachePictures(size_t count) {
+  std::vector<std::unique_ptr<TLir_CahPic>> taken = std::exchange(keptCachePictures, {});
+  if (taken.size() != count) {
+    taken.clear();
+    for (size_t i = 0; i < count; ++i) taken.push_back(std::make_unique<TLir_CahPic>());
+    return taken;
+  }
+  for (auto& picture : taken) picture->Clear();
+  return taken;
+}
 
 // Every tile a cleared record (plain dirt): all zero bytes.
 void ClearTiles(std::vector<TileRecord>& tiles) {
@@ -101,11 +126,30 @@ TLir_CahPic::TLir_CahPic() {
   for (Tqo_PlainPic& frame : Frames) frame.SetSize(kTilePixels, kTilePixels);
 }
 
+void TLir_CahPic::Clear() {
+  FrameIndex = 0;
+  SetFrameFlags(0);
+  for (bool& stale : stale_) stale = true;
+}
+
+Tqo_PlainPic& TLir_CahPic::Frame(int32_t index) {
+  Tqo_PlainPic& frame = Frames[index];
+  if (!stale_[index]) return frame;
+  stale_[index] = false;
+  if (frame.width != kTilePixels || frame.height != kTilePixels || frame.pixels == nullptr) {
+    frame.SetSize(kTilePixels, kTilePixels);
+  } else {
+    std::memset(frame.pixels, 0, static_cast<size_t>(frame.pitch) * static_cast<size_t>(frame.height));
+  }
+  return frame;
+}
+
 TLir_Draw::TLir_Draw()
     : Tiles(keptTiles.Take(static_cast<size_t>(kMaxTileColumns) * kMaxTileRows)),
-      WalkMask(kWalkMaskBytes),
-      SeaMask(kSeaMaskBytes),
-      Definitions(kObjectSlots) {
+      WalkMask(keptWalkMask.Take(kWalkMaskBytes)),
+      SeaMask(keptSeaMask.Take(kSeaMaskBytes)),
+      CachePictures(TakeCachePictures(static_cast<size_t>(kCacheColumns) * kCacheRows)),
+      Definitions(TakeDefinitions(kObjectSlots)) {
   Canvas = FrameCanvas;
   WaterFrameTime = FrameTick;
   for (auto& list : Placements) list.reserve(kMaxPlacements);
@@ -113,8 +157,7 @@ TLir_Draw::TLir_Draw()
   TileCache.SetSize(kCacheColumns, kCacheRows);
   for (int32_t c = 0; c < kCacheColumns; ++c) {
     for (int32_t r = 0; r < kCacheRows; ++r) {
-      CachePictures.push_back(std::make_unique<TLir_CahPic>());
-      TileCache.SetItem(c, r, CachePictures.back().get());
+      TileCache.SetItem(c, r, CachePictures[static_cast<size_t>(c * kCacheRows + r)].get());
     }
   }
   Scratch.SetSize(kTilePixels, kTilePixels);
@@ -146,6 +189,10 @@ TLir_Draw::TLir_Draw()
 
 TLir_Draw::~TLir_Draw() {
   keptTiles.Give(std::move(Tiles));
+  keptWalkMask.Give(std::move(WalkMask));
+  keptSeaMask.Give(std::move(SeaMask));
+  if (keptDefinitions.empty()) keptDefinitions = std::move(Definitions);
+  if (keptCachePictures.empty()) keptCachePictures = std::move(CachePictures);
 }
 
 Tqo_MrgFile& TLir_Draw::ObjectArchive(int32_t number) const {

@@ -27,7 +27,15 @@ struct TilePoint {
 class TLir_CahPic : public Tqo_CahPic {
  public:
   TLir_CahPic();
+  // As a new one: every frame black and not built, frame 0 shown. The pixels of a frame are cleared
+  // when it is next used: a tile map draws only the few cells under the view.
+  void Clear();
+  // The frame's picture, black when the cell was cleared since it was last used.
+  Tqo_PlainPic& Frame(int32_t index);
   Tqo_PlainPic Frames[3];
+
+ private:
+  bool stale_[3] = {false, false, false};
 };
 
 // One object definition.

@@ -175,9 +175,9 @@ void TLir_Draw::DrawGround(int32_t viewX, int32_t viewY, std::vector<int32_t>& s
   FillCache();
   for (int32_t r = 1; r <= 13; ++r) {
     for (int32_t c = 1; c <= 18; ++c) {
-      const auto* cell = static_cast<const TLir_CahPic*>(TileCache.GetCell(c, r).Item);
+      auto* cell = static_cast<TLir_CahPic*>(TileCache.GetCell(c, r).Item);
       Canvas->PastePicture((c - 1) * kTilePixels - SubTileX, (r - 1) * kTilePixels - SubTileY,
-                           cell->Frames[cell->FrameIndex], false);
+                           cell->Frame(cell->FrameIndex), false);
     }
   }
   DrawCoasts();
@@ -220,7 +220,7 @@ void TLir_Draw::FillCache() {
 void TLir_Draw::PaintTile(TLir_CahPic& cell, int32_t frame, int32_t tx, int32_t ty) {
   const int32_t code = TileOrEmpty(tx, ty).terrain;
   const TilePoint origin = TextureOrigin(tx, ty, code);
-  Tqo_PlainPic& picture = cell.Frames[frame];
+  Tqo_PlainPic& picture = cell.Frame(frame);
   picture.PastePicturePart(0, 0, TexturePictureOf(code),
                            {origin.x, origin.y, origin.x + kTilePixels, origin.y + kTilePixels}, false);
   cell.FrameReady[frame] = 1;

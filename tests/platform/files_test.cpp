@@ -69,12 +69,31 @@ TEST(Files, ChangesToASettledFolderAreSeenAtOnce) {
   std::this_thread::sleep_for(std::chrono::milliseconds(3200));
   EXPECT_EQ(HostPath(dir.Path() + "pic\\old.MRG"), dir.Path() + "Pic/Old.mrg");
   EXPECT_EQ(HostPath(dir.Path() + "pic\\new.mrg"), dir.Path() + "Pic/new.mrg");  // listed and kept
+  EXPECT_FALSE(FileExists(dir.Path() + "pic\\new.mrg"));
+  EXPECT_TRUE(FileExists(dir.Path() + "pic\\OLD.mrg"));
   dir.Write("Pic/NEW.mrg", "y");
   EXPECT_EQ(HostPath(dir.Path() + "pic\\new.mrg"), dir.Path() + "Pic/NEW.mrg");
+  EXPECT_EQ(FileSizeOf(dir.Path() + "pic\\new.mrg"), 1);
   std::filesystem::rename(dir.Path() + "Pic/Old.mrg", dir.Path() + "Pic/OLD.MRG");
   EXPECT_EQ(HostPath(dir.Path() + "pic\\old.mrg"), dir.Path() + "Pic/OLD.MRG");
   std::filesystem::remove(dir.Path() + "Pic/OLD.MRG");
   EXPECT_EQ(HostPath(dir.Path() + "pic\\old.mrg"), dir.Path() + "Pic/old.mrg");
+}
+
+// Existence tests follow links to files and folders, and a link to nothing names nothing.
+TEST(Files, ExistenceTestsFollowLinks) {
+  ScratchDir dir;
+  dir.Write("Dat/Effect.dat", "xy");
+  std::filesystem::create_directory_symlink(dir.Path() + "Dat", dir.Path() + "Linked");
+  std::filesystem::create_symlink(dir.Path() + "Dat/Effect.dat", dir.Path() + "Dat/Link.dat");
+  std::filesystem::create_symlink(dir.Path() + "Dat/None.dat", dir.Path() + "Dat/Dangling.dat");
+  EXPECT_TRUE(FileExists(dir.Path() + "dat\\link.DAT"));
+  EXPECT_EQ(FileSizeOf(dir.Path() + "Dat\\Link.dat"), 2);
+  EXPECT_TRUE(DirectoryExists(dir.Path() + "LINKED"));
+  EXPECT_TRUE(FileExists(dir.Path() + "Linked\\EFFECT.dat"));
+  EXPECT_FALSE(FileExists(dir.Path() + "Linked\\None.dat"));
+  EXPECT_FALSE(FileExists(dir.Path() + "Dat\\Dangling.dat"));
+  EXPECT_FALSE(DirectoryExists(dir.Path() + "Dat\\Effect.dat"));
 }
 
 TEST(Files, ForceDirectoriesAndEmptyFiles) {

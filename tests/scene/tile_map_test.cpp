@@ -131,6 +131,29 @@ TEST_F(TileMapTest, ADrawerMadeAfterAnotherFindsTheKeptGridCleared) {
                           [&](const TileRecord& t) { return std::memcmp(&t, &cleared, sizeof t) == 0; }));
 }
 
+// The tile cache's pictures of a drawer that goes serve the next, which finds every frame black and not
+// built, frame 0 shown.
+TEST_F(TileMapTest, ADrawerMadeAfterAnotherFindsTheKeptCachePicturesBlank) {
+  TLir_CahPic* cell = Drawer().CachePictures[7].get();
+  Tqo_PlainPic& frame = cell->Frame(1);
+  std::fill(frame.pixels, frame.pixels + frame.width * frame.height, uint16_t{0x1234});
+  cell->FrameReady[1] = 1;
+  cell->FrameIndex = 1;
+  drawer_.reset();
+  ASSERT_EQ(Drawer().CachePictures.size(), size_t{TLir_Draw::kCacheColumns} * TLir_Draw::kCacheRows);
+  ASSERT_EQ(Drawer().CachePictures[7].get(), cell);
+  EXPECT_EQ(cell->FrameIndex, 0);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(cell->FrameReady[i], 0) << i;
+    const Tqo_PlainPic& blank = cell->Frame(i);
+    ASSERT_EQ(blank.width, kTilePixels);
+    ASSERT_EQ(blank.height, kTilePixels);
+    EXPECT_TRUE(std::all_of(blank.pixels, blank.pixels + kTilePixels * kTilePixels, [](uint16_t pixel) {
+      return pixel == 0;
+    })) << i;
+  }
+}
+
 TEST_F(TileMapTest, RefusesADamagedMapWithALogLineAndLeavesAnEmptyMap) {
   TileMapFixture wide = LeastTileMap();
   wide.width = 700;

@@ -3,6 +3,7 @@
 // all persons share.
 #include "actors/persons/man_manager.h"
 
+#include <map>
 #include <utility>  // std::in_range, used by common/errors.h
 
 #include "actors/actor_hooks.h"
@@ -53,24 +54,54 @@ bool FrameDue(uint32_t now, uint32_t& lastChange, uint32_t period) {
 
 }  // namespace
 
-// An 8-bit picture of an archive entry with its key colour on; empty when the archive or the entry is
-// missing or broken.
+namespace {
+
+// The archives of the shared pictures, each looked up and opened once however many of its entries are
+// read: a world entry reads some sixty pictures from eight archives, and a missing archive is then
+// looked for once rather than once per picture.
+class TSharedArchives {
+ public:
+  // An 8-bit picture of an archive entry with its key colour on; empty when the archive or the entry is
+  // missing or broken.
+  std::unique_ptr<Tqo_Mem8bit> Picture(const std::string& archiveName, const std::string& entryName) {
+    auto picture = std::make_unique<Tqo_Mem8bit>();
+    picture->SetUseKey(true);
+    Tqo_MrgFile* archive = Archive(archiveName);
+    if (archive == nullptr) return picture;
+    try {
+      const int32_t entry = archive->IndexOfName(entryName);
+      if (entry >= 0) {
+        archive->SeekEntry(entry, 0);
+        picture->LoadFromArchive(*archive, entry);
+      }
+    } catch (const std::exception&) {
+      // A broken entry leaves the picture empty; the drawing code draws nothing for it.
+    }
+    return picture;
+  }
+
+ private:
+  // The archive opened, null when it is missing or broken (its index unreadable).
+  Tqo_MrgFile* Archive(const std::string& name) {
+    const auto [at, added] = opened_.try_emplace(name);
+    if (added && DataFileExists(ResolvePath(ResourceRoot, name))) {
+      try {
+        at->second = std::make_unique<Tqo_MrgFile>(name);
+      } catch (const std::exception&) {
+        // A broken archive gives empty pictures.
+      }
+    }
+    return at->second.get();
+  }
+
+  std::map<std::string, std::unique_ptr<Tqo_MrgFile>> opened_;
+};
+
+}  // namespace
+
 std::unique_ptr<Tqo_Mem8bit> Tqo_ManManager::LoadSharedPicture(const std::string& archiveName,
                                                                const std::string& entryName) {
-  auto picture = std::make_unique<Tqo_Mem8bit>();
-  picture->SetUseKey(true);
-  if (!DataFileExists(ResolvePath(ResourceRoot, archiveName))) return picture;
-  try {
-    Tqo_MrgFile archive(archiveName);
-    const int32_t entry = archive.IndexOfName(entryName);
-    if (entry >= 0) {
-      archive.SeekEntry(entry, 0);
-      picture->LoadFromArchive(archive, entry);
-    }
-  } catch (const std::exception&) {
-    // A broken archive leaves the picture empty; the drawing code draws nothing for it.
-  }
-  return picture;
+  return TSharedArchives().Picture(archiveName, entryName);
 }
 
 Tqo_ManManager::Tqo_ManManager() {
@@ -79,18 +110,19 @@ Tqo_ManManager::Tqo_ManManager() {
   for (size_t i = 0; i < kSharedNames.size(); ++i)
     SharedPictureIds[i] = FindInterfacePictureId(kSharedNames[i]);
   OrgCrownPictureId = FindInterfacePictureId("org1st");
-  KingPicture = LoadSharedPicture("pic\\king.mrg", "king");
-  KingsPicture = LoadSharedPicture("pic\\king.mrg", "kings");
+  TSharedArchives archives;
+  KingPicture = archives.Picture("pic\\king.mrg", "king");
+  KingsPicture = archives.Picture("pic\\king.mrg", "kings");
   static constexpr std::array<const char*, 6> kAuraEntries{"3", "2", "1", "6", "5", "4"};
   for (size_t i = 0; i < kAuraEntries.size(); ++i)
-    AuraPictures[i] = LoadSharedPicture("pic\\Tenth.mrg", kAuraEntries[i]);
-  EffectPictures[0] = LoadSharedPicture("pic\\KongFu3.mrg", "184");
+    AuraPictures[i] = archives.Picture("pic\\Tenth.mrg", kAuraEntries[i]);
+  EffectPictures[0] = archives.Picture("pic\\KongFu3.mrg", "184");
   for (size_t i = 0; i < GodPictures.size(); ++i) {
-    GodPictures[i] = LoadSharedPicture("pic\\EP15.mrg", Format("God_bmp%zu", i + 1));
+    GodPictures[i] = archives.Picture("pic\\EP15.mrg", Format("God_bmp%zu", i + 1));
   }
   for (size_t i = 0; i < Flashes.size(); ++i) {
     TFlashAnimation& flash = Flashes[i];
-    flash.picture = LoadSharedPicture("pic\\GenFlash01.mrg", Format("Flash0%zu", i + 1));
+    flash.picture = archives.Picture("pic\\GenFlash01.mrg", Format("Flash0%zu", i + 1));
     const bool last = i == Flashes.size() - 1;
     flash.count = i == 0 ? 24 : (last ? 13 : 8);
     flash.mode = last ? 2 : 1;
@@ -99,16 +131,16 @@ Tqo_ManManager::Tqo_ManManager() {
   }
   for (size_t i = 0; i < FlashPictures.size(); ++i) {
     const std::string entry = Format("%zu", 610 + i);
-    FlashPictures[i] = LoadSharedPicture("pic\\FlashPic01.mrg", entry);
-    if (!HasPixels(FlashPictures[i])) FlashPictures[i] = LoadSharedPicture("pic\\FlashPic02.mrg", entry);
+    FlashPictures[i] = archives.Picture("pic\\FlashPic01.mrg", entry);
+    if (!HasPixels(FlashPictures[i])) FlashPictures[i] = archives.Picture("pic\\FlashPic02.mrg", entry);
   }
   static constexpr std::array<const char*, 7> kMarkEntries{"187", "195", "185", "169", "176", "184", "207"};
   for (size_t i = 0; i < kMarkEntries.size(); ++i)
-    MarkPictures[3 + i] = LoadSharedPicture("pic\\KongFu3.mrg", kMarkEntries[i]);
-  FurtherPictures[0] = LoadSharedPicture("pic\\KongFu.mrg", "076");
+    MarkPictures[3 + i] = archives.Picture("pic\\KongFu3.mrg", kMarkEntries[i]);
+  FurtherPictures[0] = archives.Picture("pic\\KongFu.mrg", "076");
   static constexpr std::array<const char*, 4> kFurtherEntries{"217", "238", "217", "218"};
   for (size_t i = 0; i < kFurtherEntries.size(); ++i) {
-    FurtherPictures[1 + i] = LoadSharedPicture("pic\\KongFu3.mrg", kFurtherEntries[i]);
+    FurtherPictures[1 + i] = archives.Picture("pic\\KongFu3.mrg", kFurtherEntries[i]);
   }
 }
 

@@ -1,6 +1,9 @@
 // The persons of the scene: slots and top, the full scene, removal from teams and the pointer's hover,
-// the scene change, the shared animation frames, the guarded per-tick step and name cleaning.
+// the scene change, the shared pictures and animation frames, the guarded per-tick step and name
+// cleaning.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "actors/actor_hooks.h"
 #include "actors/followers/car.h"
@@ -10,7 +13,13 @@
 #include "actors/persons/man_manager.h"
 #include "actors/persons_fixture.h"
 #include "common/timers.h"
+#include "media/mem8bit.h"
 #include "media/mouse_hover.h"
+#include "media/resource_root.h"
+#include "platform/files.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
+#include "support/test_dirs.h"
 #include "ui/object.h"
 
 namespace {
@@ -174,6 +183,41 @@ TEST_F(PersonsTest, OwnWalkDirectionIsTheFacingWhileWalking) {
   EXPECT_EQ(persons.GetOwnWalkDirection(), -1);
   own.WalkTo(100, 0);
   EXPECT_EQ(persons.GetOwnWalkDirection(), 0);
+}
+
+// The pictures all persons share come from their archives, FlashPic02 giving the flash pictures that
+// FlashPic01 lacks and one entry serving two places; a missing archive (which is not made), a broken
+// one and a missing entry leave their pictures empty.
+TEST(SharedPicturesTest, ComeFromTheirArchivesOrStayEmpty) {
+  ScratchDir dir;
+  const std::string savedRoot = ResourceRoot;
+  ResourceRoot = dir.Path();
+  auto entry = [](const char* name, int32_t width, int32_t height) {
+    return MrgFixtureEntry{name, MakeSolidPicture8Entry(width, height, 0x1234)};
+  };
+  dir.Write("pic/FlashPic01.mrg", MakeMrgArchive({entry("610", 4, 3)}));
+  dir.Write("pic/FlashPic02.mrg", MakeMrgArchive({entry("610", 9, 9), entry("611", 5, 2)}));
+  dir.Write("pic/KongFu3.mrg", MakeMrgArchive({entry("184", 2, 6), entry("217", 3, 3)}));
+  dir.Write("pic/Tenth.mrg", "broken");
+  {
+    PersonsWorld world;
+    const Tqo_ManManager& persons = *world.persons;
+    auto size = [](const std::unique_ptr<Tqo_Mem8bit>& picture) {
+      EXPECT_TRUE(picture->useKey);
+      return std::pair(picture->width, picture->height);
+    };
+    EXPECT_EQ(size(persons.FlashPictures[0]), std::pair(4, 3));
+    EXPECT_EQ(size(persons.FlashPictures[1]), std::pair(5, 2));
+    EXPECT_EQ(size(persons.FlashPictures[2]), std::pair(0, 0));
+    EXPECT_EQ(size(persons.EffectPictures[0]), std::pair(2, 6));
+    EXPECT_EQ(size(persons.FurtherPictures[1]), std::pair(3, 3));
+    EXPECT_EQ(size(persons.FurtherPictures[3]), std::pair(3, 3));
+    EXPECT_EQ(size(persons.MarkPictures[3]), std::pair(0, 0));
+    EXPECT_EQ(size(persons.AuraPictures[0]), std::pair(0, 0));
+    EXPECT_EQ(size(persons.KingPicture), std::pair(0, 0));
+  }
+  EXPECT_FALSE(FileExists(dir.Path() + "pic/king.mrg"));
+  ResourceRoot = savedRoot;
 }
 
 TEST_F(PersonsTest, CleanNameMarksWhatMustNotShowInAName) {
