@@ -164,11 +164,14 @@ bool Tqo_PlainPic::CopyPart(int32_t x, int32_t y, const Tqo_MemSur& source, cons
     MmxKeyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, source.keyColor, source.pitch, pitch);
     return true;
   }
-  // Rows of another buffer go through the vector copy, quicker than a call per row for the short rows of
-  // tiles; a picture pasted onto itself, or a view onto its pixels, is moved row by row.
+  // Short rows of another buffer (the 64-pixel rows of tiles) go through the vector copy, quicker than a
+  // call per row; longer rows are moved by the library's copy, quicker for them than the vector loop. A
+  // picture pasted onto itself, or a view onto its pixels, is moved row by row.
+  constexpr int32_t kShortRowPixels = 128;
   const auto from = reinterpret_cast<uintptr_t>(source.pixels), to = reinterpret_cast<uintptr_t>(pixels);
-  if (from + static_cast<uintptr_t>(source.pitch) * static_cast<uintptr_t>(source.height) <= to ||
-      to + static_cast<uintptr_t>(pitch) * static_cast<uintptr_t>(height) <= from) {
+  if (clip.r.Width() <= kShortRowPixels &&
+      (from + static_cast<uintptr_t>(source.pitch) * static_cast<uintptr_t>(source.height) <= to ||
+       to + static_cast<uintptr_t>(pitch) * static_cast<uintptr_t>(height) <= from)) {
     MmxCopyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, source.pitch, pitch);
     return true;
   }
