@@ -55,8 +55,8 @@ class TQM_Fight {
   // also has row and column -1); InGrid tells without raising.
   static bool InGrid(int32_t y, int32_t x) { return y >= 0 && x >= 0 && y <= kGridLimit && x <= kGridLimit; }
   // They are always inline: the area spreads of the AI turn call them for every cell of every ring, and a
-  // call per cell was most of the turn's time (in a large unity batch the compiler's growth limit for the
-  // unit would otherwise leave them calls).
+  // call per cell was most of the turn; in a large unity batch the compiler's growth limit for the unit
+  // would otherwise leave them calls.
   [[gnu::always_inline]] BattleCell& CellAt(int32_t y, int32_t x) {
     CheckCell(y, x, -1);
     return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
