@@ -671,6 +671,12 @@ TEST_F(TextPictureTest, TextsFoundThroughACallersMemoFollowTheTextItsLookAndTheF
   };
   text.text = "B" + GB("中文");
   expectChanged("another text");
+  // Texts longer than the memo holds inside itself.
+  for (const char second : {'B', 'C'}) {
+    text.text = std::string(60, 'A');
+    text.text[1] = second;
+    EXPECT_EQ(throughMemo(text), Drawn(text)) << "a long text with " << second;
+  }
   text.text = "A" + GB("中文");
   EXPECT_EQ(throughMemo(text), glyphs) << "the first text again";
   text.style = 1;
