@@ -185,6 +185,7 @@ struct Tqo_Chinese::TextRequest {
   TDirectDrawSurface* surface;
   Tqo_PlainPic* picture;
   bool transparent;
+  TTextMemo* memo = nullptr;  // the caller's memo of the text, if it keeps one
 };
 
 namespace {
@@ -203,6 +204,15 @@ SizeMetrics MetricsOf(int size) {
 // The half-width advance of a size in a style: one pixel wider in the bold shadow style.
 int32_t AdvanceOf(int size, uint8_t style) {
   return MetricsOf(size).advance + (style == kBoldShadowStyle ? 1 : 0);
+}
+
+// Makes the memo one of the text: another text forgets what the memo noted of the one before.
+void NoteTextIn(TTextMemo& memo, std::string_view text) {
+  if (memo.text == text) return;
+  memo.text.assign(text);
+  memo.headNoted = false;
+  memo.picture = {};
+  memo.width = -1;
 }
 
 }  // namespace
@@ -348,6 +358,19 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   // chosen by its length, first and last bytes, colour and layout: the head and the bytes compared, the
   // whole key neither made nor hashed.
   const TextKeyHead head = KeyHeadOf(request);
+  // A caller that keeps a memo of the text finds the picture through the memo's handle, with no note
+  // looked for; the memo notes the picture found or made otherwise.
+  TTextMemo* memo = request.memo;
+  memoPending_ = nullptr;
+  if (memo != nullptr) {
+    NoteTextIn(*memo, request.text);
+    if (memo->headNoted && memo->head == head) {
+      if (const TCachedPixels* kept = textPictures_->Find(memo->picture)) return kept;
+    }
+    memo->head = head;
+    memo->headNoted = true;
+    memo->picture = {};
+  }
   if (textNotes_.empty()) textNotes_.resize(kTextNotes);
   // Two notes per slot: a text that shares its slot with another keeps its note, the one used longer
   // ago giving way.
@@ -358,7 +381,10 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
     TextNote& seen = textNotes_[slot + way];
     if (seen.head != head || seen.text != request.text) continue;
     seen.used = noteClock_;
-    if (const TCachedPixels* kept = textPictures_->Find(seen.picture)) return kept;
+    if (const TCachedPixels* kept = textPictures_->Find(seen.picture)) {
+      if (memo != nullptr) memo->picture = seen.picture;
+      return kept;
+    }
   }
   TextNote& note = textNotes_[slot + (textNotes_[slot].used <= textNotes_[slot + 1].used ? 0 : 1)];
   note.used = noteClock_;
@@ -372,7 +398,10 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   note.text.assign(request.text);
   note.picture = {};
   notePending_ = &note;  // the picture made next is noted here
-  return textPictures_->Find(textKey_, &note.picture);
+  memoPending_ = memo;
+  const TCachedPixels* kept = textPictures_->Find(textKey_, &note.picture);
+  if (memo != nullptr) memo->picture = note.picture;
+  return kept;
 }
 
 void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
@@ -459,6 +488,7 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
   TTextPictures::Handle stored;
   if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows, &stored)) {
     if (notePending_ != nullptr) notePending_->picture = stored;
+    if (memoPending_ != nullptr) memoPending_->picture = stored;
     kept->left = left;
     kept->top = top;
     kept->next = made.next;
@@ -572,6 +602,16 @@ int32_t Tqo_Chinese::WidthOf(std::string_view text, uint8_t style, GlyphSize siz
 int32_t Tqo_Chinese::TextWidth(std::string_view text, uint8_t style) const {
   return WidthOf(text, style, GlyphSize::Small);
 }
+int32_t Tqo_Chinese::TextWidth(std::string_view text, uint8_t style, TTextMemo& memo) const {
+  NoteTextIn(memo, text);
+  const auto size = static_cast<uint8_t>(GlyphSize::Small);
+  if (memo.width < 0 || memo.widthSize != size || memo.widthStyle != style) {
+    memo.width = WidthOf(text, style, GlyphSize::Small);
+    memo.widthSize = size;
+    memo.widthStyle = style;
+  }
+  return memo.width;
+}
 int32_t Tqo_Chinese::MediumTextWidth(std::string_view text, uint8_t style) const {
   return WidthOf(text, style, GlyphSize::Medium);
 }
@@ -584,6 +624,13 @@ int32_t Tqo_Chinese::DrawText(int32_t x, int32_t y, uint8_t style, int32_t textC
                               TDirectDrawSurface& target, bool transparent) {
   return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
                      &target, nullptr, transparent});
+}
+
+int32_t Tqo_Chinese::DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                              int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                              TDirectDrawSurface& target, bool transparent, TTextMemo& memo) {
+  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
+                     &target, nullptr, transparent, &memo});
 }
 
 int32_t Tqo_Chinese::DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColour,

@@ -14,6 +14,7 @@
 
 #include "media/glyph_cache.h"
 #include "media/pixel_cache_handle.h"
+#include "media/text_memo.h"
 
 class TDirectDraw;
 class TDirectDrawSurface;
@@ -87,6 +88,11 @@ class Tqo_Chinese {
   int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                    int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
                    bool transparent);
+  // DrawText of a text that the caller shows frame after frame: its picture is noted in the caller's
+  // memo and found through it while the text, its look and the fonts are unchanged.
+  int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                   int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
+                   bool transparent, TTextMemo& memo);
   int32_t DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                          int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                          TDirectDrawSurface& target, bool transparent);
@@ -102,6 +108,9 @@ class Tqo_Chinese {
 
   // The width of the text on one line (the text's own byte pairs, not converted).
   int32_t TextWidth(std::string_view text, uint8_t style) const;
+  // The same width, kept in the caller's memo of the text and measured again only when the text or the
+  // style differs from the one noted there.
+  int32_t TextWidth(std::string_view text, uint8_t style, TTextMemo& memo) const;
   int32_t MediumTextWidth(std::string_view text, uint8_t style) const;
   int32_t LargeTextWidth(std::string_view text, uint8_t style) const;
 
@@ -159,25 +168,8 @@ class Tqo_Chinese {
   void DrawGlyph(const GlyphRequest& glyph);
   // The slot that holds the glyph in the current colours and style, rendered into it on a miss.
   int32_t GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache);
-  // What decides a text picture besides the text's bytes, and a slot's note of the text drawn last
-  // from bytes at one place in memory with the picture it was drawn from.
-  // Without padding: its bytes open the key of a text picture.
-  struct TextKeyHead {
-    int32_t wrapWidth = 0;
-    int32_t lineHeight = 0;
-    uint32_t fontGeneration = 0;
-    uint32_t orderGeneration = 0;
-    uint16_t textColour = 0;
-    uint16_t backColour = 0;
-    int16_t language = 0;
-    uint16_t spare = 0;
-    uint8_t size = 0;
-    uint8_t target = 0;
-    uint8_t style = 0;
-    uint8_t spareByte = 0;
-    bool operator==(const TextKeyHead&) const = default;
-  };
-  static_assert(std::has_unique_object_representations_v<TextKeyHead>);
+  // A slot's note of a text drawn before, with the picture it was drawn from.
+  using TextKeyHead = TTextKeyHead;
   struct TextNote {
     TextKeyHead head;
     std::string text;
@@ -219,8 +211,9 @@ class Tqo_Chinese {
   bool sheetsShareTheKey_ = false;  // text pictures need one key colour for all glyphs
   std::vector<PlacedGlyph> placed_;
   std::string textKey_;
-  std::vector<TextNote> textNotes_;  // kTextNotes once a text picture is first looked for
-  TextNote* notePending_ = nullptr;  // the note of the text whose picture is being put together
+  std::vector<TextNote> textNotes_;   // kTextNotes once a text picture is first looked for
+  TextNote* notePending_ = nullptr;   // the note of the text whose picture is being put together
+  TTextMemo* memoPending_ = nullptr;  // and the caller's memo of it
   uint64_t noteClock_ = 0;
 };
 

@@ -644,6 +644,64 @@ TEST_F(TextPictureTest, TextsFoundThroughTheirNotesDrawWhatGlyphByGlyphDrawingDr
   }
 }
 
+// A caller's memo of its text finds the text's picture only while the text, its look, the conversion
+// and the fonts are the ones it noted, and while the kept pictures are not emptied.
+TEST_F(TextPictureTest, TextsFoundThroughACallersMemoFollowTheTextItsLookAndTheFonts) {
+  TTextMemo memo;
+  const auto throughMemo = [&](const KeyedText& t) {
+    TDirectDrawSurface& s = Surface(70, 40);
+    const int32_t next = R().DrawText(t.x, t.y, t.style, T, t.back, t.wrap, 18, t.text, s, true, memo);
+    std::vector<uint16_t> pixels;
+    for (int32_t y = 0; y < s.Height(); ++y) pixels.insert(pixels.end(), s.Row(y), s.Row(y) + s.Width());
+    return std::pair{pixels, next};
+  };
+  KeyedText text{0, 3, 2, 0, 0, 200, "A" + GB("中文")};
+  R().SetTextPictureBudget(0);
+  const auto glyphs = Drawn(text);
+  R().SetTextPictureBudget(kTextPictureBudgetBytes);
+  const auto first = throughMemo(text);
+  EXPECT_EQ(first, glyphs) << "put together";
+  EXPECT_EQ(throughMemo(text), glyphs) << "found through the memo";
+  // Each change below keeps every picture kept: only the memo can tell that its picture is not the one.
+  const auto expectChanged = [&](const std::string& what) {
+    const auto drawn = throughMemo(text);
+    EXPECT_NE(drawn, first) << what << ": not the picture noted before";
+    EXPECT_EQ(drawn, Drawn(text)) << what;
+    EXPECT_EQ(throughMemo(text), Drawn(text)) << what << ", found again";
+  };
+  text.text = "B" + GB("中文");
+  expectChanged("another text");
+  // Texts longer than the memo holds inside itself.
+  for (const char second : {'B', 'C'}) {
+    text.text = std::string(60, 'A');
+    text.text[1] = second;
+    EXPECT_EQ(throughMemo(text), Drawn(text)) << "a long text with " << second;
+  }
+  text.text = "A" + GB("中文");
+  EXPECT_EQ(throughMemo(text), glyphs) << "the first text again";
+  text.style = 1;
+  expectChanged("another style");
+  text.style = 0, text.back = B;
+  expectChanged("another back colour");
+  text.back = 0, text.wrap = 20;
+  expectChanged("another wrap width");
+  text.wrap = 200;
+  ASSERT_TRUE(AddGBOrder(GbCodeIndex(GB("中")), GBOrder[static_cast<size_t>(GbCodeIndex(GB("、")))]));
+  expectChanged("another conversion");
+  const auto converted = throughMemo(text);
+  GlyphChineseType = 1;
+  LoadGlyphFiles();
+  const auto otherFonts = throughMemo(text);
+  EXPECT_NE(otherFonts, converted) << "the other language's fonts";
+  EXPECT_EQ(otherFonts, Drawn(text));
+  // The kept pictures emptied: the memo's picture is gone with them and is put together again.
+  R().SetTextPictureBudget(0);
+  R().SetTextPictureBudget(kTextPictureBudgetBytes);
+  ASSERT_EQ(R().TextPictureCount(), 0u);
+  EXPECT_EQ(throughMemo(text), otherFonts);
+  EXPECT_EQ(R().TextPictureCount(), 1u);
+}
+
 TEST(TextPictureHandleTest, AHandleFindsItsBlockUntilTheCacheDropsOne) {
   TTextPictures cache;
   cache.SetBudget(1 << 20);
@@ -675,6 +733,13 @@ TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {
   EXPECT_EQ(R().TextWidth("ab\xD6", 0), 24) << "a lone trailing lead byte counts one advance";
   EXPECT_EQ(R().TextWidth("\x90\x40", 2), 8) << "an undrawable pair counts one advance";
   EXPECT_EQ(R().TextWidth("\xFF\xFE", 0), 16) << "beyond the symbols: two single bytes";
+  // Through a memo, measured again when the text or the style changes.
+  TTextMemo memo;
+  EXPECT_EQ(R().TextWidth(three, 0, memo), 48);
+  EXPECT_EQ(R().TextWidth(three, 0, memo), 48);
+  EXPECT_EQ(R().TextWidth(three, 1, memo), 54);
+  EXPECT_EQ(R().TextWidth("ab", 1, memo), 18);
+  EXPECT_EQ(R().TextWidth("", 1, memo), 0);
 }
 
 }  // namespace

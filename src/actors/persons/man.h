@@ -11,6 +11,7 @@
 #include "actors/persons/appearance_records.h"
 #include "actors/persons/person_flash.h"
 #include "media/role_drawing.h"
+#include "media/text_memo.h"
 #include "ui/scene_object.h"
 
 class Tqo_Player;
@@ -265,6 +266,12 @@ class Tqo_Man : public TSceneObject {
   int32_t Y = 0;
   uint32_t BubbleTime = 0;
   std::string BubbleText;
+  // What the text renderer keeps of the texts drawn every frame: the bubble's name and text, and the
+  // name plate's two names.
+  TTextMemo BubbleNameMemo;
+  TTextMemo BubbleTextMemo;
+  TTextMemo PlateNameMemo;
+  TTextMemo PlateSecondNameMemo;
   int32_t PersonId = 0;
   uint16_t SceneId = 0;
   int32_t TargetY = 0;

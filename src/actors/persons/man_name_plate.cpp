@@ -260,14 +260,16 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
 
   const uint16_t colour = PlateNameColour(MoralValue, CrimeValue);
   const int32_t secondNameY = y;
-  line(GetSecondName(), colour);
+  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, GetSecondName(), PlateSecondNameMemo);
+  y += kLineStep;
   uint16_t shade = 0;
   if (player != nullptr && player->ReservedFlag1 != 0) {
     shade = 0xA815;
   } else if (player != nullptr && player->ReservedFlag2 != 0) {
     shade = 0x001F;
   }
-  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, GetDisplayName(), kPlainTextStyle, shade);
+  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, GetDisplayName(), PlateNameMemo,
+                  kPlainTextStyle, shade);
   DrawRaceLines(*this, target, t, secondNameY);
 }
 

@@ -158,19 +158,21 @@ void Tqo_Man::DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& targe
     }
     x += BubbleOffsetX;
     y += BubbleOffsetY;
+    const std::string name = GetName();
     // A darkened backdrop under the name and the text, so that they read over any ground and apart from
     // the windows' texts: as wide as the wider of the two, one line for the name and as many lines as
     // the text wraps into.
     if (qo_Chinese != nullptr) {
-      const int32_t nameWidth = std::min(qo_Chinese->TextWidth(GetName(), 0), kBubbleNameWrap);
-      const int32_t textWidth = qo_Chinese->TextWidth(BubbleText, 0);
+      const int32_t nameWidth = std::min(qo_Chinese->TextWidth(name, 0, BubbleNameMemo), kBubbleNameWrap);
+      const int32_t textWidth = qo_Chinese->TextWidth(BubbleText, 0, BubbleTextMemo);
       const int32_t lines = std::max(1, (textWidth + kBubbleTextWrap - 1) / kBubbleTextWrap);
       const int32_t width = std::max(nameWidth + 4, std::min(textWidth, kBubbleTextWrap)) + 8;
       DrawBubbleBackdrop(target, TRect{x + 2, y + 4, x + 2 + width, y + 26 + lines * kBubbleLineHeight + 2});
     }
     DrawOverlayText(target, x + 10, y + 8, BubbleNameColour(MoralValue, CrimeValue), kBubbleLineHeight,
-                    kBubbleNameWrap, GetName());
-    DrawOverlayText(target, x + 6, y + 26, 0xFFFF, kBubbleLineHeight, kBubbleTextWrap, BubbleText);
+                    kBubbleNameWrap, name, BubbleNameMemo);
+    DrawOverlayText(target, x + 6, y + 26, 0xFFFF, kBubbleLineHeight, kBubbleTextWrap, BubbleText,
+                    BubbleTextMemo);
   }
   const uint32_t now = FrameTick;
   if (FaceEffectRequest != 0) {

@@ -20,6 +20,13 @@ void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t 
   qo_Chinese->DrawText(x, y, style, colour, shade, wrapWidth, lineHeight, text, target, true);
 }
 
+void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t colour, int32_t lineHeight,
+                     int32_t wrapWidth, std::string_view text, TTextMemo& memo, uint8_t style,
+                     uint16_t shade) {
+  if (qo_Chinese == nullptr || text.empty()) return;
+  qo_Chinese->DrawText(x, y, style, colour, shade, wrapWidth, lineHeight, text, target, true, memo);
+}
+
 void DrawOverlayPicturePart(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y,
                             const TRect& source) {
   if (id < 0 || qo_CachePicDB == nullptr) return;

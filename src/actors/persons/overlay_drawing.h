@@ -8,6 +8,7 @@
 
 class TDirectDrawSurface;
 struct TRect;
+struct TTextMemo;
 
 // Renderer styles of the overlay texts.
 constexpr uint8_t kPlainTextStyle = 0;
@@ -17,6 +18,10 @@ constexpr uint8_t kBoldTextStyle = 1;
 void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t colour, int32_t lineHeight,
                      int32_t wrapWidth, std::string_view text, uint8_t style = kPlainTextStyle,
                      uint16_t shade = 0);
+// The same, for a text shown frame after frame: found again through the caller's memo of it.
+void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t colour, int32_t lineHeight,
+                     int32_t wrapWidth, std::string_view text, TTextMemo& memo,
+                     uint8_t style = kPlainTextStyle, uint16_t shade = 0);
 // Interface pictures of the store: a rectangle of one at (x, y), the whole picture, or a rectangle
 // stretched into `dest`; nothing without a store or for a negative id.
 void DrawOverlayPicturePart(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y,
