@@ -154,11 +154,12 @@ class TLir_EventTable {
   const TLir_Event* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<TLir_Event> Items;
   // Set by the loader so that scene-change targets can be read from the effect table.
   const class TLir_EffectTable* Effects = nullptr;
 
  private:
+  // Read and written only through At, which marks the records it gives out for writing.
+  std::vector<TLir_Event> Items;
   std::vector<uint8_t> written_;  // per record: given out for writing since the table was made
 };
 
@@ -173,9 +174,10 @@ class TLir_ConditionTable {
   const TLir_Condition* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<TLir_Condition> Items;
 
  private:
+  // Read and written only through At, which marks the records it gives out for writing.
+  std::vector<TLir_Condition> Items;
   std::vector<uint8_t> written_;  // per record: given out for writing since the table was made
 };
 
@@ -192,9 +194,10 @@ class TLir_EffectTable {
   const TLir_Effect* At(int32_t number) const;
 
   int32_t count = 0;
-  std::vector<TLir_Effect> Items;
 
  private:
+  // Read and written only through At, which marks the records it gives out for writing.
+  std::vector<TLir_Effect> Items;
   std::vector<uint8_t> written_;  // per record: given out for writing since the table was made
 };
 
