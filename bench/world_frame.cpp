@@ -173,7 +173,8 @@ class WorldFrameBench : public DisplayBench {
     qo_SceneCtrl->DrawScene();
     TSurfaceDesc desc;
     if (display_.Surface().Lock(desc)) {
-      MmxApplyLightMap(canvas_.pixels, desc.pixels, light_.pixels, 0, 600, desc.pitch);
+      MmxApplyLightMap(canvas_.pixels, desc.pixels, light_.pixels, 0, 600, desc.pitch,
+                       LightMapRows.LevelsOf(light_));
       display_.Surface().Unlock();
     }
     qo_SceneCtrl->DrawSceneOverlays();

@@ -169,12 +169,16 @@ void MmxHalveRect(uint16_t* pixels, const TRect& rect, int32_t pitch) {
   if (RectOf(pixels, pixels, rect, rect.Left, rect.Top, pitch, pitch, r)) Kernels().halve(r);
 }
 
-void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows) {
+void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows, int32_t* rowLevels) {
   // The light map mostly holds the level of the frame before: a row that already holds the value is
-  // only read, which costs less than writing it again.
+  // only read, which costs less than writing it again, and a row known to hold it is not even read.
   std::array<uint16_t, kLightRowPixels> filled;
   filled.fill(value);
   for (int32_t y = 0; y < rows; ++y) {
+    if (rowLevels != nullptr) {
+      if (rowLevels[y] == value) continue;
+      rowLevels[y] = value;
+    }
     uint16_t* row = buffer + static_cast<size_t>(y) * kLightRowPixels;
     if (std::memcmp(row, filled.data(), sizeof filled) != 0) std::memcpy(row, filled.data(), sizeof filled);
   }
@@ -191,11 +195,11 @@ void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows) {
 }
 
 void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                      int32_t rows, int32_t dstPitch) {
-  if (rows > 0) Kernels().light(src, dst, lightMap, colourOffset, rows, dstPitch);
+                      int32_t rows, int32_t dstPitch, const int32_t* rowLevels) {
+  if (rows > 0) Kernels().light(src, dst, lightMap, rowLevels, colourOffset, rows, dstPitch);
 }
 
 void MmxApplyLightMap555(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                         int32_t rows, int32_t dstPitch) {
-  if (rows > 0) Kernels().light555(src, dst, lightMap, colourOffset, rows, dstPitch);
+                         int32_t rows, int32_t dstPitch, const int32_t* rowLevels) {
+  if (rows > 0) Kernels().light555(src, dst, lightMap, rowLevels, colourOffset, rows, dstPitch);
 }

@@ -73,15 +73,22 @@ void MmxHalveRect(uint16_t* pixels, const TRect& rect, int32_t pitch);
 // Rows of 800 words: the light map and the frame canvas.
 constexpr int32_t kLightRowPixels = 800;
 
-// Writes `value` into rows × 800 consecutive words.
-void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows);
+// What is known of a row of the light map when no single level is: see MmxApplyLightMap's rowLevels.
+constexpr int32_t kUnknownLightRow = -1;
+
+// Writes `value` into rows × 800 consecutive words. With `rowLevels` (one entry per row: the one level
+// every pixel of the row holds, or kUnknownLightRow), a row known to hold the value is left alone
+// unread, and every row is recorded as holding it.
+void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows, int32_t* rowLevels = nullptr);
 // Writes diagonal stripes into rows × 800 consecutive words: by (x - y) mod 4 the level, half the level
 // twice, then 0.
 void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows);
 // Writes rows of 800 source pixels lit by the light map onto an RGB565 destination: each channel
-// min(max, ((S * L) >> 6) + C), C the colour offset. Exact for levels 0 to 255.
+// min(max, ((S * L) >> 6) + C), C the colour offset. Exact for levels 0 to 255. With `rowLevels` (at
+// least `rows` entries, as FillLightRows keeps them), a row whose one level is known is lit at it
+// without reading the light map's row; unknown rows are read.
 void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                      int32_t rows, int32_t dstPitch);
+                      int32_t rows, int32_t dstPitch, const int32_t* rowLevels = nullptr);
 // As MmxApplyLightMap onto an RGB555 destination; green is scaled by >> 7 and offset by C.G >> 1.
 void MmxApplyLightMap555(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                         int32_t rows, int32_t dstPitch);
+                         int32_t rows, int32_t dstPitch, const int32_t* rowLevels = nullptr);

@@ -3,6 +3,7 @@
 #include "media/mem_pictures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -54,6 +55,7 @@ void Tqo_MemSur::ReleasePixels() {
   buffer_.reset();
   pixels = nullptr;
   ownsPixels = false;
+  bufferSerial = 0;
   width = height = pitch = 0;
 }
 
@@ -80,6 +82,8 @@ void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
   buffer_.reset(static_cast<uint16_t*>(memory));
   pixels = buffer_.get();
   ownsPixels = true;
+  static std::atomic<uint64_t> lastSerial{0};
+  bufferSerial = ++lastSerial;
   width = newWidth;
   height = newHeight;
   pitch = 2 * newWidth;
@@ -307,6 +311,38 @@ struct FramePictures {
 
 Tqo_PlainPic* FrameCanvas = nullptr;
 Tqo_PlainPic* LightMap = nullptr;
+TLightRowLevels LightMapRows;
+
+TLightRowLevels::TLightRowLevels() {
+  levels_.fill(kUnknownLightRow);
+}
+
+void TLightRowLevels::Fill(Tqo_MemSur& map, uint16_t value, int32_t top, int32_t rows) {
+  if (map.pixels == nullptr || map.width != kLightRowPixels || map.pitch != 2 * kLightRowPixels) return;
+  const int32_t first = std::clamp(top, 0, map.height);
+  const int32_t last = static_cast<int32_t>(std::clamp<int64_t>(int64_t{top} + rows, first, map.height));
+  if (map.pixels != pixels_ || map.bufferSerial != serial_ || serial_ == 0) {
+    levels_.fill(kUnknownLightRow);
+    pixels_ = map.pixels;
+    serial_ = map.bufferSerial;
+  }
+  // Rows past the record are written as an unrecorded fill writes them.
+  const int32_t recorded = std::clamp(kLightMapRows, first, last);
+  if (recorded > first) FillLightRows(map.Row(first), value, recorded - first, levels_.data() + first);
+  if (last > recorded) FillLightRows(map.Row(recorded), value, last - recorded);
+}
+
+void TLightRowLevels::Forget(int32_t top, int32_t bottom) {
+  const int32_t first = std::clamp(top, 0, kLightMapRows);
+  const int32_t last = std::clamp(bottom, first, kLightMapRows);
+  std::fill(levels_.begin() + first, levels_.begin() + last, kUnknownLightRow);
+}
+
+const int32_t* TLightRowLevels::LevelsOf(const Tqo_MemSur& map) const {
+  if (map.pixels == nullptr || map.pixels != pixels_ || map.bufferSerial != serial_ || serial_ == 0)
+    return nullptr;
+  return levels_.data();
+}
 
 namespace {
 FramePictures framePictures;

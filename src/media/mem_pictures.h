@@ -4,6 +4,7 @@
 // key choice and hit tests. Also the two pictures of the world stage, FrameCanvas and LightMap.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ class Tqo_MemSur {
   int32_t pitch = 0;  // bytes from one row to the next
   uint16_t* pixels = nullptr;
   bool ownsPixels = false;  // the picture allocated the buffer and frees it; views leave this false
+  // A number that no other buffer allocated in this run had (0 without a buffer of its own), so that a
+  // record of what the pixels hold can tell a new buffer from the one it described.
+  uint64_t bufferSerial = 0;
   bool useKey = false;
   uint16_t keyColor = 0;
   // When set, the spans of these pixels under their key (a view onto a kept picture whose pixels no
@@ -127,3 +131,32 @@ class Tqo_PlainPic : public Tqo_MemSur {
 // made at module start-up and freed at module shut-down.
 extern Tqo_PlainPic* FrameCanvas;
 extern Tqo_PlainPic* LightMap;
+
+// The rows of the light map that the record of its rows covers.
+constexpr int32_t kLightMapRows = 600;
+
+// What is known of the rows of a light map (rows of 800 levels): per row, the one level that all its
+// pixels hold, or kUnknownLightRow. Its fills set it, so that a fill leaves alone, unread, a row already
+// at its level and the light map's apply lights such a row at its level without reading it. Every other
+// writer of the map's pixels forgets the rows it writes. The record describes the buffer it last filled:
+// for another picture, or for the same one after a resize, every row is unknown.
+class TLightRowLevels {
+ public:
+  TLightRowLevels();
+  // Writes `value` into rows [top, top + rows) of `map`, clipped to the map; a map without pixels or
+  // other than 800 contiguous pixels wide is left alone.
+  void Fill(Tqo_MemSur& map, uint16_t value, int32_t top, int32_t rows);
+  // Rows [top, bottom) become unknown.
+  void Forget(int32_t top, int32_t bottom);
+  // The level of each of the kLightMapRows first rows of `map`, or null when the record describes
+  // another buffer (nothing is known of this one).
+  const int32_t* LevelsOf(const Tqo_MemSur& map) const;
+
+ private:
+  const uint16_t* pixels_ = nullptr;
+  uint64_t serial_ = 0;
+  std::array<int32_t, kLightMapRows> levels_;
+};
+
+// The record of LightMap's rows: a static object, as LightMap's own picture is.
+extern TLightRowLevels LightMapRows;

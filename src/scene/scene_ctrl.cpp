@@ -664,9 +664,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   }
   SceneChangePending = 0;
   particles_->ClearAll();
-  if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
-    FillLightRows(LightMap->pixels, 0, std::min(LightMap->height, kLightRows));
-  }
+  if (LightMap != nullptr) LightMapRows.Fill(*LightMap, 0, 0, kLightRows);
   const int32_t mode = SceneModeOnEntry(n);
   SceneMode = static_cast<uint8_t>(mode);
   if (HudServices != nullptr) HudServices->SetSceneName(SceneNameOf(n));
@@ -823,17 +821,16 @@ int32_t Tqo_SceneCtrl::FrameLightLevel() const {
 }
 
 void Tqo_SceneCtrl::DrawScene() {
-  if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
+  if (LightMap != nullptr) {
     const int32_t level = FrameLightLevel();
-    const int32_t rows = std::min(LightMap->height, kLightRows);
     const bool dazed = level != kFullLight && ActorServices != nullptr && ActorServices->Stun() != 0;
     if (!dazed) {
-      FillLightRows(LightMap->pixels, static_cast<uint16_t>(level), rows);
+      LightMapRows.Fill(*LightMap, static_cast<uint16_t>(level), 0, kLightRows);
     } else {
       // A dazed character sees every second row at half the light.
-      for (int32_t row = 0; row < rows; ++row) {
+      for (int32_t row = 0; row < kLightRows; ++row) {
         const auto value = static_cast<uint16_t>(row % 2 == 0 ? level : level / 2);
-        FillLightRows(LightMap->pixels + static_cast<size_t>(row) * kLightRowPixels, value, 1);
+        LightMapRows.Fill(*LightMap, value, row, 1);
       }
     }
   }

@@ -128,7 +128,8 @@ void DrawLitFrame(uint16_t colourOffset) {
   if (!back->Lock(desc)) return;
   if (desc.width >= kLightRowPixels && desc.height >= kPictureHeight) {
     const auto apply = IsRgb555Display != 0 ? MmxApplyLightMap555 : MmxApplyLightMap;
-    apply(FrameCanvas->pixels, desc.pixels, LightMap->pixels, colourOffset, kPictureHeight, desc.pitch);
+    apply(FrameCanvas->pixels, desc.pixels, LightMap->pixels, colourOffset, kPictureHeight, desc.pitch,
+          LightMapRows.LevelsOf(*LightMap));
   }
   back->Unlock();
 }
@@ -255,9 +256,7 @@ void Tqo_StageCtrl::EnterNextStage() {
       AddressReportSent = false;
       ReminderCount = 0;
       // The light map starts neutral (level 64 leaves every colour as it is) until the scene lights it.
-      if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
-        FillLightRows(LightMap->pixels, 64, std::min(LightMap->height, kPictureHeight));
-      }
+      if (LightMap != nullptr) LightMapRows.Fill(*LightMap, 64, 0, kPictureHeight);
       CreateItemPictureStore();
       EnterWorldStage();
       CreateSceneController();

@@ -227,6 +227,15 @@ TEST(LightMap, FillRowsAndStripes) {
   EXPECT_EQ(buf[0], 64);
   EXPECT_EQ(buf[800 * 4 - 1], 64);
   EXPECT_EQ(buf[800 * 4], 0xEEEE);
+  // With the record of the rows: a row known at the value is left as it is, the others are written,
+  // and every row becomes known at the value.
+  buf[800 + 5] = 0xEEEE;
+  buf[2 * 800 + 5] = 0xEEEE;
+  std::vector<int32_t> levels = {kUnknownLightRow, 64, 30, kUnknownLightRow};
+  FillLightRows(buf.data(), 64, 4, levels.data());
+  EXPECT_EQ(buf[800 + 5], 0xEEEE) << "known at 64: not written";
+  EXPECT_EQ(buf[2 * 800 + 5], 64);
+  EXPECT_EQ(levels, (std::vector<int32_t>{64, 64, 64, 64}));
 
   FillLightStripes(buf.data(), 7, 5);
   const uint16_t rows[5][5] = {
@@ -510,6 +519,8 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
     std::fill_n(row, kLightRowPixels, static_cast<uint16_t>(uniformLevels[r] < 0 ? 48 : uniformLevels[r]));
     if (uniformLevels[r] < 0) row[kLightRowPixels - 1] = 47;
   }
+  std::vector<int32_t> rowLevels(randomRows, kUnknownLightRow);
+  rowLevels.insert(rowLevels.end(), uniformLevels.begin(), uniformLevels.end());  // -1: not one level
   for (uint16_t offset : {0x0000, 0x0841, 0xFFFF, 0x8410}) {
     std::vector<uint16_t> dst(static_cast<size_t>(dstStride) * rows, 0xEEEE), dst555 = dst;
     std::vector<uint16_t> expected = dst, expected555 = dst;
@@ -531,6 +542,12 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
     MmxApplyLightMap555(src.data(), dst555.data(), light.data(), offset, rows, 2 * dstStride);
     EXPECT_EQ(dst, expected) << std::hex << "offset 0x" << offset;
     EXPECT_EQ(dst555, expected555) << std::hex << "offset 0x" << offset << " (555)";
+    // The same rows with their levels known where they are one level: lit without reading them.
+    MmxApplyLightMap(src.data(), dst.data(), light.data(), offset, rows, 2 * dstStride, rowLevels.data());
+    MmxApplyLightMap555(src.data(), dst555.data(), light.data(), offset, rows, 2 * dstStride,
+                        rowLevels.data());
+    EXPECT_EQ(dst, expected) << std::hex << "known rows, offset 0x" << offset;
+    EXPECT_EQ(dst555, expected555) << std::hex << "known rows, offset 0x" << offset << " (555)";
   }
 }
 

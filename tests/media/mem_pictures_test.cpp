@@ -1,11 +1,15 @@
 // 16-bit memory pictures: clipping, key choice, the blend pastes' arguments, halves, pixel tests, hit
-// tests, the shadow, loading from BGR bytes, buffers and their errors.
+// tests, the shadow, loading from BGR bytes, buffers and their errors; the record of the light map's rows.
 #include "media/mem_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 
+#include "media/blitters.h"
+#include "media/light_masks.h"
 #include "media/mouse_hover.h"
 #include "platform/exceptions.h"
 #include "support/pictures.h"
@@ -371,6 +375,81 @@ TEST(FramePictures, ExistFromStartUp) {
     EXPECT_EQ(p->height, 600);
     EXPECT_TRUE(p->ownsPixels);
   }
+}
+
+// The light map through its writers in turn, as frames use them: after each, the map holds exactly what
+// the writer's rule gives, and the frame lit with the record of its rows equals the frame lit by reading
+// every row. A record left stale (a mask merged after a fill, a resize, a fill at another level or of
+// single rows, another picture) shows as a row that a fill skips or the apply lights at a wrong level.
+TEST(LightMapRows, EveryWriterKeepsTheRecordTrue) {
+  TLightMasks masks;
+  masks.pictures[0].SetSize(100, 80);
+  std::fill_n(masks.pictures[0].pixels, 100 * 80, uint16_t{100});
+  TLightMasks* savedMasks = LightMasks;
+  LightMasks = &masks;
+  Tqo_PlainPic& map = *LightMap;
+  std::vector<uint16_t> expected(800 * 600);
+  const auto fillExpected = [&](uint16_t v, int32_t top, int32_t rows) {
+    std::fill_n(expected.begin() + top * 800, rows * 800, v);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> write;
+    bool recorded = true;  // whether the record describes the map's buffer afterwards
+  } steps[] = {
+      {"a fill", [&] { LightMapRows.Fill(map, 48, 0, 600), fillExpected(48, 0, 600); }},
+      {"a mask merged after it",
+       [&] {
+         AddLightSpot(1, false, 400, 300);
+         for (int32_t y = 260; y < 340; ++y)
+           std::fill_n(expected.begin() + y * 800 + 350, 100, uint16_t{100});
+       }},
+      {"the same fill again", [&] { LightMapRows.Fill(map, 48, 0, 600), fillExpected(48, 0, 600); }},
+      {"a fill at another level", [&] { LightMapRows.Fill(map, 30, 0, 600), fillExpected(30, 0, 600); }},
+      {"a resize", [&] { map.SetSize(800, 600), fillExpected(0, 0, 600); }, false},
+      {"the fill before the resize", [&] { LightMapRows.Fill(map, 30, 0, 600), fillExpected(30, 0, 600); }},
+      {"single rows at two levels",
+       [&] {
+         for (int32_t row = 0; row < 600; ++row) {
+           LightMapRows.Fill(map, row % 2 == 0 ? 30 : 15, row, 1);
+           fillExpected(row % 2 == 0 ? 30 : 15, row, 1);
+         }
+       }},
+      {"a part of the rows, clipped",
+       [&] { LightMapRows.Fill(map, 64, 590, 20), fillExpected(64, 590, 10); }},
+      {"the level the rows hold", [&] { LightMapRows.Fill(map, 64, 0, 600), fillExpected(64, 0, 600); }},
+  };
+  Tqo_PlainPic other;
+  other.SetSize(800, 600);
+  std::vector<uint16_t> canvas(800 * 600);
+  uint32_t seed = 3;
+  for (uint16_t& p : canvas) p = static_cast<uint16_t>(seed = seed * 1103515245 + 12345);
+  for (const Step& step : steps) {
+    step.write();
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), map.pixels)) << step.what;
+    const int32_t* known = LightMapRows.LevelsOf(map);
+    ASSERT_EQ(known != nullptr, step.recorded) << step.what;
+    for (uint16_t offset : {uint16_t{0}, uint16_t{0x0841}}) {
+      std::vector<uint16_t> lit(800 * 600), litKnown(800 * 600), lit555(800 * 600), lit555Known(800 * 600);
+      MmxApplyLightMap(canvas.data(), lit.data(), map.pixels, offset, 600, 1600);
+      MmxApplyLightMap(canvas.data(), litKnown.data(), map.pixels, offset, 600, 1600, known);
+      MmxApplyLightMap555(canvas.data(), lit555.data(), map.pixels, offset, 600, 1600);
+      MmxApplyLightMap555(canvas.data(), lit555Known.data(), map.pixels, offset, 600, 1600, known);
+      ASSERT_EQ(lit, litKnown) << step.what << ", offset " << offset;
+      ASSERT_EQ(lit555, lit555Known) << step.what << ", offset " << offset << " (555)";
+    }
+  }
+  // Another picture at the level the record knows the first one at: filled all the same.
+  LightMapRows.Fill(other, 64, 0, 600);
+  EXPECT_TRUE(std::all_of(other.pixels, other.pixels + 800 * 600, [](uint16_t v) { return v == 64; }));
+  EXPECT_EQ(LightMapRows.LevelsOf(map), nullptr) << "the record describes one buffer";
+  Tqo_MemSur view;
+  view.pixels = other.pixels;
+  view.width = 800;
+  view.height = 600;
+  view.pitch = 1600;
+  EXPECT_EQ(LightMapRows.LevelsOf(view), nullptr) << "and no view onto it";
+  LightMasks = savedMasks;
 }
 
 }  // namespace

@@ -342,7 +342,8 @@ TEST_F(StageMachineTest, TheWorldFrameGoesThroughTheLightMapThenTheMiniGameDraws
     order.push_back("scene");
     FrameCanvas->Row(10)[20] = 0xF800;
     FrameCanvas->Row(10)[21] = 0xFFFF;
-    LightMap->Row(10)[20] = 32;  // half the light
+    LightMap->Row(10)[20] = 32;   // half the light
+    LightMapRows.Forget(10, 11);  // as every writer of the light map's pixels but its fills does
   };
   StageHooks.sceneColourOffset = [] { return uint16_t{0x0841}; };
   StageHooks.drawMiniGame = [&] {

@@ -1,8 +1,9 @@
 // The ship manager and its player ships: slots and marks, figures by durability, movement records and
 // 100 ms steps, the captain's steering and sea click, sinking, the sea area names, the draw list, the
-// screen shake, deck fires and rain, and the class-8 contact report.
+// screen shake, deck fires (and their glow on the light map) and rain, and the class-8 contact report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/deck_fire.h"
 #include "features/sea/ship_control_link.h"
+#include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
@@ -484,6 +486,21 @@ TEST_F(ShipManagerTest, DeckFiresLoopTheirFrames) {
     fire.Animate();
     EXPECT_EQ(fire.frame, frames.back());
   }
+}
+
+// The fire's glow merged after the scene's fill: the next fill at the same level writes the glow's rows
+// again (the record of the light map's rows forgets them), and leaves the light map at that level.
+TEST(DeckFireGlow, TheNextFillCoversTheGlow) {
+  Tqo_PlainPic glow;
+  glow.SetSize(30, 20);
+  std::fill_n(glow.pixels, 30 * 20, uint16_t{100});
+  LightMapRows.Fill(*LightMap, 48, 0, 600);
+  MergeLight(glow, 790, 590);
+  EXPECT_EQ(LightMap->Row(599)[799], 100);
+  EXPECT_EQ(LightMap->Row(589)[799], 48);
+  LightMapRows.Fill(*LightMap, 48, 0, 600);
+  EXPECT_EQ(LightMap->Row(599)[799], 48);
+  EXPECT_EQ(LightMap->Row(590)[790], 48);
 }
 
 TEST_F(ShipManagerTest, LeavingTheShipClearsTheOwnShip) {
