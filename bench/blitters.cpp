@@ -1,8 +1,9 @@
 // Speed of the blitters against a hot memcpy of the same bytes and SDL's colour-keyed blit, side by
 // side in one run: full-frame copy, keyed pastes (key in runs and at random pixels), the keyed 50 %
-// blend, the light map and a whole composed frame. Every case is first checked against a plain
-// per-pixel reference; the ratios to the goals are printed at the end. --width=sse|avx2|avx512 times the
-// blitters of one vector width instead of the widest the processor has.
+// blend, the light map (also the scene's one level with and without the record of its rows) and a
+// whole composed frame. Every case is first checked against a plain per-pixel reference; the ratios to
+// the goals are printed at the end. --width=sse|avx2|avx512 times the blitters of one vector width
+// instead of the widest the processor has.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -226,6 +227,37 @@ void BM_LightMapFrame(benchmark::State& state) {
   SetPixels(state, kW * kH);
 }
 
+// The scene's light at one level, as each world frame makes and applies it: the fill at the level, then
+// the frame lit through it. range(0) 1 = through the record of the rows (the fill and the apply leave
+// the rows unread), 0 = without it (the fill compares each row, the apply tests each for one level).
+void BM_LightMapSceneLevel(benchmark::State& state) {
+  Pictures& p = Pics();
+  const bool known = state.range(0) == 1;
+  Tqo_PlainPic light;
+  light.SetSize(kW, kH);
+  TLightRowLevels rows;
+  std::vector<uint16_t> out(kW * kH);
+  const auto frame = [&] {
+    if (known) {
+      rows.Fill(light, 48, 0, kH);
+      MmxApplyLightMap(p.background.pixels, out.data(), light.pixels, 0, kH, kW * 2, rows.LevelsOf(light));
+    } else {
+      FillLightRows(light.pixels, 48, kH);
+      MmxApplyLightMap(p.background.pixels, out.data(), light.pixels, 0, kH, kW * 2);
+    }
+  };
+  frame();
+  bool ok = true;
+  for (int32_t i = 0; i < kW * kH; ++i) ok = ok && out[i] == RefLight(p.background.pixels[i], 48, 0);
+  Check(state, ok);
+  for (auto _ : state) {
+    frame();
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  SetPixels(state, kW * kH);
+}
+
 // SDL's colour-keyed blit of the same picture: range(0) 0 = sprite, 1 = frame; range(1) as above.
 void BM_SdlKeyedBlit(benchmark::State& state) {
   bool frame = state.range(0) == 1;
@@ -329,6 +361,7 @@ BENCHMARK(BM_KeyedSpansPaste)->Args({0, 0})->Args({0, 1});
 BENCHMARK(BM_SdlKeyedBlit)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_KeyedHalfBlendFrame);
 BENCHMARK(BM_LightMapFrame);
+BENCHMARK(BM_LightMapSceneLevel)->Arg(0)->Arg(1);
 BENCHMARK(BM_ComposeWorldFrame)->Unit(benchmark::kMicrosecond);
 
 // Keeps the seconds per iteration of every case, for the ratios.
