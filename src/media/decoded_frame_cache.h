@@ -30,7 +30,7 @@ struct DecodedFrameKeyHash {
 // One converted frame: width × height pixels, rows without gaps.
 using DecodedFrame = TCachedPixels;
 
-class TDecodedFrameCache : public TPixelCache<DecodedFrameKey, DecodedFrameKeyHash> {
+class TDecodedFrameCache : public TPixelCache<DecodedFrameKey, DecodedFrameKeyHash, true> {
  public:
   // Drops every frame of one part load (its slot released or given another part).
   void DropSource(uint64_t source);

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "media/opaque_spans.h"
 #include "media/pixel_cache_handle.h"
@@ -41,7 +42,11 @@ struct TCachedPixels {
   mutable std::unique_ptr<TOpaqueSpans> spans;  // made by SpansUnder
 };
 
-template <class Key, class Hash = std::hash<Key>>
+// With `NotedUses`, a use only notes the block, and the order takes in the noted uses in bulk: for a
+// cache whose blocks are used many times each frame (figure frames shared by the figures of one model).
+// Without, each use moves its block to the front at once (texts, mostly each used once a frame). The
+// drop order is the same either way.
+template <class Key, class Hash = std::hash<Key>, bool NotedUses = false>
 class TPixelCache {
  public:
   // What a kept block counts against the budget beyond its pixels (the list and index entries).
@@ -61,7 +66,7 @@ class TPixelCache {
   const TCachedPixels* Find(const Key& key, Handle* handle = nullptr) {
     const auto found = index_.find(key);
     if (found == index_.end()) return nullptr;
-    order_.splice(order_.begin(), order_, found->second);
+    Touch(found->second);
     if (handle != nullptr) *handle = Handle{&found->second, drops_};
     return &found->second->block;
   }
@@ -69,7 +74,7 @@ class TPixelCache {
   const TCachedPixels* Find(const Handle& handle) {
     if (handle.entry == nullptr || handle.drops != drops_) return nullptr;
     const auto& it = *static_cast<const typename Order::iterator*>(handle.entry);
-    order_.splice(order_.begin(), order_, it);
+    Touch(it);
     return &it->block;
   }
   // Blocks dropped since the cache was made (a handle given before is no longer good).
@@ -79,6 +84,7 @@ class TPixelCache {
   // budget, or an empty one, is not kept: nullptr.
   TCachedPixels* Store(const Key& key, const uint16_t* pixels, int32_t width, int32_t height,
                        Handle* handle = nullptr) {
+    ApplyTouches();
     if (const auto found = index_.find(key); found != index_.end()) Erase(found->second);
     if (pixels == nullptr || width <= 0 || height <= 0) return nullptr;
     const int64_t cost = CostOf(width, height);
@@ -96,6 +102,7 @@ class TPixelCache {
   // Drops every block whose key `drop` answers true for.
   template <class Drop>
   void DropIf(Drop drop) {
+    ApplyTouches();
     for (auto it = order_.begin(); it != order_.end();) {
       const auto next = std::next(it);
       if (drop(it->key)) Erase(it);
@@ -103,6 +110,7 @@ class TPixelCache {
     }
   }
   void Clear() {
+    touches_.clear();
     index_.clear();
     order_.clear();
     bytes_ = 0;
@@ -111,6 +119,7 @@ class TPixelCache {
   // Sets the byte budget (negative counts as 0: nothing is kept) and drops blocks down to it.
   void SetBudget(int64_t bytes) {
     budget_ = std::max<int64_t>(bytes, 0);
+    ApplyTouches();
     FitBudget();
   }
 
@@ -123,8 +132,35 @@ class TPixelCache {
     Key key;
     TCachedPixels block;
     int64_t cost = 0;
+    uint64_t lastTouch = 0;  // the number of the latest use
   };
-  using Order = std::list<Entry>;  // most recently used first
+  using Order = std::list<Entry>;  // most recently used first, once the touches are applied
+  // A use not yet moved to the front of the order: the entry and the number of that use.
+  struct PendingTouch {
+    typename Order::iterator it;
+    uint64_t touch;
+  };
+  // The uses that the order has not taken in yet, applied in bulk before anything reads or changes the
+  // order (a store, a drop, a budget) and whenever they fill the batch.
+  static constexpr size_t kPendingTouches = 256;
+
+  // A use: the entry counts as the most recently used. With noted uses, moving each entry to the front
+  // once, for its latest use, gives the order that moving it at every use gives.
+  void Touch(typename Order::iterator it) {
+    if constexpr (NotedUses) {
+      it->lastTouch = ++touchCount_;
+      touches_.push_back(PendingTouch{it, touchCount_});
+      if (touches_.size() >= kPendingTouches) ApplyTouches();
+    } else {
+      order_.splice(order_.begin(), order_, it);
+    }
+  }
+  void ApplyTouches() {
+    for (const PendingTouch& t : touches_) {
+      if (t.it->lastTouch == t.touch) order_.splice(order_.begin(), order_, t.it);
+    }
+    touches_.clear();
+  }
 
   // A handle points at the entry's list position held in the index, which stays in place for as long as
   // the entry lives.
@@ -139,6 +175,8 @@ class TPixelCache {
   }
 
   Order order_;
+  std::vector<PendingTouch> touches_;
+  uint64_t touchCount_ = 0;
   std::unordered_map<Key, typename Order::iterator, Hash> index_;
   int64_t budget_ = 0;
   int64_t bytes_ = 0;

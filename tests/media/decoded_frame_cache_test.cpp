@@ -1,10 +1,13 @@
 // The renderer's cache of converted figure frames: a kept frame draws the pixels a fresh conversion
 // draws (tints, half-transparency at both checkerboard parities, three-quarter size), the byte budget
-// with least-recently-used eviction, and a released or reloaded part slot never drawing its old frames.
+// with least-recently-used eviction (also across long runs of uses between stores), and a released or
+// reloaded part slot never drawing its old frames.
 #include "media/decoded_frame_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
 #include <vector>
 
 #include "media/figure_drawing.h"
@@ -71,6 +74,34 @@ TEST(DecodedFrameCacheTest, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsedFirs
   cache.SetBudget(0);
   EXPECT_EQ(cache.Count(), 0u);
   EXPECT_EQ(cache.Bytes(), 0);
+}
+
+// Many uses between stores, the same frames again and again (as the figures of one model share theirs),
+// long runs of them: every look-up finds exactly the frames that a list kept in order of last use holds.
+TEST(DecodedFrameCacheTest, DropsInTheOrderOfLastUseAcrossManyUses) {
+  constexpr size_t kKept = 8;
+  TDecodedFrameCache cache;
+  cache.SetBudget(static_cast<int64_t>(kKept) * TDecodedFrameCache::CostOf(2, 2));
+  const std::vector<uint16_t> pixels = Pixels(2, 2, 1);
+  std::list<int32_t> model;  // most recently used first
+  uint32_t seed = 7;
+  const auto next = [&seed](uint32_t n) { return (seed = seed * 1103515245u + 12345u) / 65536u % n; };
+  for (int32_t step = 0; step < 20000; ++step) {
+    const auto frame = static_cast<int32_t>(next(12));
+    const auto kept = std::find(model.begin(), model.end(), frame);
+    // Stores come in bursts and are rare between them: runs of uses longer than the cache notes at once.
+    const bool store = step % 1000 < 100 ? next(3) == 0 : next(400) == 0;
+    if (store) {
+      if (kept != model.end()) model.erase(kept);
+      model.push_front(frame);
+      if (model.size() > kKept) model.pop_back();
+      ASSERT_NE(cache.Store(KeyOf(1, frame), pixels.data(), 2, 2), nullptr);
+    } else {
+      ASSERT_EQ(cache.Find(KeyOf(1, frame)) != nullptr, kept != model.end()) << "step " << step;
+      if (kept != model.end()) model.splice(model.begin(), model, kept);
+    }
+  }
+  EXPECT_EQ(cache.Count(), model.size());
 }
 
 constexpr int32_t kFigure = 30000;
