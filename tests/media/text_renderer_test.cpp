@@ -700,14 +700,12 @@ TEST_F(TextPictureTest, TextsFoundThroughACallersMemoFollowTheTextItsLookAndTheF
   ASSERT_EQ(R().TextPictureCount(), 0u);
   EXPECT_EQ(throughMemo(text), otherFonts);
   EXPECT_EQ(R().TextPictureCount(), 1u);
-  // The renderer made again with the drawing surfaces: what the memo noted was the old one's.
-  Make(2);
-  EXPECT_EQ(throughMemo(text), Drawn(text)) << "a renderer made again";
 }
 
 // A memo's picture, once found, is taken as it is until the renderer stores a picture or sets its
-// budget; a picture stored for another text that drops it leaves the memo to put it together again.
-TEST_F(TextPictureTest, AMemosPictureDroppedForAnotherTextIsPutTogetherAgain) {
+// budget; a picture stored for another text that drops it leaves the memo to put it together again, and
+// so does a renderer made again, whose pictures have dropped as many as the old one's had.
+TEST_F(TextPictureTest, AMemosPictureDroppedOrOfARendererMadeAgainIsPutTogetherAgain) {
   TTextMemo memo;
   const KeyedText first{0, 3, 2, 0, 0, 200, "A" + GB("中文")};
   const KeyedText second{0, 3, 2, 0, 0, 200, "B" + GB("中文")};
@@ -719,6 +717,9 @@ TEST_F(TextPictureTest, AMemosPictureDroppedForAnotherTextIsPutTogetherAgain) {
     return pixels;
   };
   const std::vector<uint16_t> expected = Drawn(first).first;
+  EXPECT_EQ(throughMemo(), expected);
+  Make(2);
+  EXPECT_EQ(throughMemo(), expected) << "a renderer made again";
   // The least budget that keeps one picture of the two texts (they are of one size), not two.
   int64_t budget = 0;
   R().SetTextPictureBudget(budget);
