@@ -305,7 +305,20 @@ size_t Tqo_Chinese::TextPictureCount() const {
 }
 
 void Tqo_Chinese::SetTextPictureBudget(int64_t bytes) {
+  CountDropChance();
   textPictures_->SetBudget(bytes);
+}
+
+uint32_t Tqo_Chinese::NextRendererSerial() {
+  static uint32_t made = 0;
+  return ++made;
+}
+
+const TCachedPixels* Tqo_Chinese::HeldPicture(TTextPictureHold& hold) {
+  if (hold.found != nullptr && hold.foundAt == dropChances_) return hold.found;
+  hold.found = textPictures_->Find(hold.handle);
+  hold.foundAt = dropChances_;
+  return hold.found;
 }
 
 bool Tqo_Chinese::DrawsAsPicture(const TextRequest& request) const {
@@ -350,6 +363,7 @@ Tqo_Chinese::TextKeyHead Tqo_Chinese::KeyHeadOf(const TextRequest& request) cons
   head.size = static_cast<uint8_t>(request.size);
   head.target = static_cast<uint8_t>(request.picture != nullptr ? Target::Picture : Target::Surface);
   head.style = style_;
+  head.renderer = serial_;
   return head;
 }
 
@@ -365,7 +379,7 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   if (memo != nullptr) {
     NoteTextIn(*memo, request.text);
     if (memo->headNoted && memo->head == head) {
-      if (const TCachedPixels* kept = textPictures_->Find(memo->picture)) return kept;
+      if (const TCachedPixels* kept = HeldPicture(memo->picture)) return kept;
     }
     memo->head = head;
     memo->headNoted = true;
@@ -381,7 +395,7 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
     TextNote& seen = textNotes_[slot + way];
     if (seen.head != head || seen.text != request.text) continue;
     seen.used = noteClock_;
-    if (const TCachedPixels* kept = textPictures_->Find(seen.picture)) {
+    if (const TCachedPixels* kept = HeldPicture(seen.picture)) {
       if (memo != nullptr) memo->picture = seen.picture;
       return kept;
     }
@@ -399,7 +413,7 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   note.picture = {};
   notePending_ = &note;  // the picture made next is noted here
   memoPending_ = memo;
-  const TCachedPixels* kept = textPictures_->Find(textKey_, &note.picture);
+  const TCachedPixels* kept = textPictures_->Find(textKey_, &note.picture.handle);
   if (memo != nullptr) memo->picture = note.picture;
   return kept;
 }
@@ -486,9 +500,10 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
   made.top = top;
   made.next = next - request.y;
   TTextPictures::Handle stored;
+  CountDropChance();
   if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows, &stored)) {
-    if (notePending_ != nullptr) notePending_->picture = stored;
-    if (memoPending_ != nullptr) memoPending_->picture = stored;
+    if (notePending_ != nullptr) notePending_->picture = TTextPictureHold{stored};
+    if (memoPending_ != nullptr) memoPending_->picture = TTextPictureHold{stored};
     kept->left = left;
     kept->top = top;
     kept->next = made.next;

@@ -173,7 +173,7 @@ class Tqo_Chinese {
   struct TextNote {
     TextKeyHead head;
     std::string text;
-    TPixelCacheHandle picture;
+    TTextPictureHold picture;
     uint64_t used = 0;  // the renderer's note clock when the note was last used
   };
   static constexpr size_t kTextNotes = 2048;
@@ -181,6 +181,10 @@ class Tqo_Chinese {
   static size_t NoteSlotOf(std::string_view text, const TextKeyHead& head);
   // The kept picture of the text request (its key left in textKey_ on a miss), or null.
   const TCachedPixels* KeptTextPicture(const TextRequest& request);
+  // The picture of a hold, or null when its handle is no longer good.
+  const TCachedPixels* HeldPicture(TTextPictureHold& hold);
+  // Counts a chance for the text pictures to drop one (see TTextPictureHold).
+  void CountDropChance() { ++dropChances_; }
   // Draws a text picture at the request's place.
   void DrawTextPicture(const TextRequest& request, const TCachedPixels& picture);
   // Puts the glyphs laid out into placed_ together into a picture, keeps it under textKey_ with the
@@ -215,6 +219,10 @@ class Tqo_Chinese {
   TextNote* notePending_ = nullptr;   // the note of the text whose picture is being put together
   TTextMemo* memoPending_ = nullptr;  // and the caller's memo of it
   uint64_t noteClock_ = 0;
+  uint64_t dropChances_ = 0;
+  const uint32_t serial_ = NextRendererSerial();  // in every text's key head
+
+  static uint32_t NextRendererSerial();
 };
 
 // The single renderer: made with its sheets each time the drawing surfaces are made, freed with them.

@@ -702,6 +702,41 @@ TEST_F(TextPictureTest, TextsFoundThroughACallersMemoFollowTheTextItsLookAndTheF
   EXPECT_EQ(R().TextPictureCount(), 1u);
 }
 
+// A memo's picture, once found, is taken as it is until the renderer stores a picture or sets its
+// budget; a picture stored for another text that drops it leaves the memo to put it together again, and
+// so does a renderer made again, whose pictures have dropped as many as the old one's had.
+TEST_F(TextPictureTest, AMemosPictureDroppedOrOfARendererMadeAgainIsPutTogetherAgain) {
+  TTextMemo memo;
+  const KeyedText first{0, 3, 2, 0, 0, 200, "A" + GB("中文")};
+  const KeyedText second{0, 3, 2, 0, 0, 200, "B" + GB("中文")};
+  const auto throughMemo = [&] {
+    TDirectDrawSurface& s = Surface(70, 40);
+    R().DrawText(first.x, first.y, first.style, T, first.back, first.wrap, 18, first.text, s, true, memo);
+    std::vector<uint16_t> pixels;
+    for (int32_t y = 0; y < s.Height(); ++y) pixels.insert(pixels.end(), s.Row(y), s.Row(y) + s.Width());
+    return pixels;
+  };
+  const std::vector<uint16_t> expected = Drawn(first).first;
+  EXPECT_EQ(throughMemo(), expected);
+  Make(2);
+  EXPECT_EQ(throughMemo(), expected) << "a renderer made again";
+  // The least budget that keeps one picture of the two texts (they are of one size), not two.
+  int64_t budget = 0;
+  R().SetTextPictureBudget(budget);
+  while (R().TextPictureCount() != 1) {
+    budget += 16;
+    R().SetTextPictureBudget(budget);
+    Drawn(first);
+  }
+  memo = {};
+  EXPECT_EQ(throughMemo(), expected);
+  EXPECT_EQ(throughMemo(), expected) << "taken as found";
+  Drawn(second);
+  ASSERT_EQ(R().TextPictureCount(), 1u) << "the first text's picture dropped";
+  EXPECT_EQ(throughMemo(), expected) << "put together again";
+  EXPECT_EQ(throughMemo(), expected);
+}
+
 TEST(TextPictureHandleTest, AHandleFindsItsBlockUntilTheCacheDropsOne) {
   TTextPictures cache;
   cache.SetBudget(1 << 20);

@@ -115,11 +115,6 @@ int32_t Tqo_PlayerManager::IndexOfName(std::string_view name) const {
   return -1;
 }
 
-Tqo_Player* Tqo_PlayerManager::GetPlayer(int32_t slot) const {
-  if (slot < 0 || slot >= top_) return nullptr;
-  return slots_[slot].get();
-}
-
 Tqo_Player* Tqo_PlayerManager::FindPlayer(int32_t id) const {
   return GetPlayer(IndexOfId(id));
 }

@@ -2,6 +2,7 @@
 // title and aura holders that the name plates read.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,12 @@
 #include <vector>
 
 #include "common/short_string.h"
+
+// The characters of a record field, read in place (a length byte above N read as N, as str() does).
+template <int N>
+std::string_view ViewOf(const ShortString<N>& field) {
+  return {field.chars, static_cast<size_t>(std::min<int>(field.length, N))};
+}
 
 // One player: names, school, guild and party, two rank bytes and a few marks. Persons of the scene
 // find their record by id; the directory owns it.
@@ -27,6 +34,9 @@ class Tqo_Player {
   std::string GetName() const { return Name.str(); }
   void SetName(std::string_view name) { Name.assign(name); }
   std::string GetSecondName() const { return SecondName.str(); }
+  // The two names as views of the record's bytes, for the drawing that reads them every frame.
+  std::string_view NameView() const { return ViewOf(Name); }
+  std::string_view SecondNameView() const { return ViewOf(SecondName); }
   void SetSecondName(std::string_view name) { SecondName.assign(name); }
   std::string GetFactionName() const { return FactionName.str(); }
   void SetFactionName(std::string_view name) { FactionName.assign(name); }
@@ -99,7 +109,9 @@ class Tqo_PlayerManager {
   // Slot of the first record whose name equals `name` ignoring the case of ASCII letters, -1 when absent.
   int32_t IndexOfName(std::string_view name) const;
   // The record of a slot; null outside 0..top-1 and for an empty slot.
-  Tqo_Player* GetPlayer(int32_t slot) const;
+  Tqo_Player* GetPlayer(int32_t slot) const {
+    return slot >= 0 && slot < top_ ? slots_[static_cast<size_t>(slot)].get() : nullptr;
+  }
   // The record of an id; null when absent.
   Tqo_Player* FindPlayer(int32_t id) const;
   // A new record with the id in the first empty slot (or at top); -1 when all slots are taken.

@@ -365,7 +365,7 @@ void Tqo_Car::DrawLabel(int32_t viewX, int32_t viewY, TDirectDrawSurface& target
   if (qo_Chinese == nullptr) return;
   const int32_t length = static_cast<int32_t>(Label.size());
   qo_Chinese->DrawText(X - viewX - 4 * length, Y - viewY - kLabelRise, 0, LabelColour, 0, 200, 15, Label,
-                       target, true);
+                       target, true, LabelMemo);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "media/text_memo.h"
 #include "ui/scene_object.h"
 
 class Tqo_Man;
@@ -73,6 +74,11 @@ class Tqo_Car : public TSceneObject {
   int32_t Class = 0;
   int32_t FigureId = 0;
   std::string Label;
+  // What the text renderer keeps of the texts drawn every frame: the label over the cart, and the
+  // bubble's label and text (the bubble drawing is const).
+  TTextMemo LabelMemo;
+  mutable TTextMemo BubbleLabelMemo;
+  mutable TTextMemo BubbleTextMemo;
   int32_t X = 0;
   int32_t Y = 0;
   int32_t TargetX = 0;

@@ -235,6 +235,6 @@ void Tqo_Car::DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& targe
   if (BubbleText.empty() || qo_Chinese == nullptr) return;
   const int32_t bx = X + BubbleOffsetX - viewX;
   const int32_t by = Y + BubbleOffsetY - viewY;
-  qo_Chinese->DrawText(bx + 10, by + 8, 0, 0x07FF, 0, 128, 18, Label, target, true);
-  qo_Chinese->DrawText(bx + 6, by + 26, 0, 0xFFFF, 0, 168, 18, BubbleText, target, true);
+  qo_Chinese->DrawText(bx + 10, by + 8, 0, 0x07FF, 0, 128, 18, Label, target, true, BubbleLabelMemo);
+  qo_Chinese->DrawText(bx + 6, by + 26, 0, 0xFFFF, 0, 168, 18, BubbleText, target, true, BubbleTextMemo);
 }

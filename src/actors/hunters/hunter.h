@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "media/text_memo.h"
 #include "ui/scene_object.h"
 
 class Tqo_Man;
@@ -91,6 +92,9 @@ class Tqo_Hunter : public TSceneObject {
   int16_t Value23 = 0;
   uint16_t FigureId = 0;
   std::string Name;
+  // What the text renderer keeps of the school line and the name drawn every frame.
+  TTextMemo SchoolMemo;
+  TTextMemo NameMemo;
   int32_t X = 0;
   int32_t Y = 0;
   int32_t MoveTargetX = 0;

@@ -58,9 +58,10 @@ void Tqo_Hunter::DrawName(int32_t viewX, int32_t viewY) {
   if (School >= 10 && School <= 37) school = School - 10;
   if (School >= 52 && School <= 55) school = School - 24;
   if (school >= 0 && ActorHooks.factionName) {
-    DrawOverlayText(*back, px, py, 0x07E0, 15, 200, ActorHooks.factionName(static_cast<uint16_t>(school)));
+    DrawOverlayText(*back, px, py, 0x07E0, 15, 200, ActorHooks.factionName(static_cast<uint16_t>(school)),
+                    SchoolMemo);
   }
-  DrawOverlayText(*back, px, py + 18, HunterNameColour(NameColourValue), 15, 200, Name);
+  DrawOverlayText(*back, px, py + 18, HunterNameColour(NameColourValue), 15, 200, Name, NameMemo);
 }
 
 void Tqo_Hunter::DrawBattleMark(int32_t viewX, int32_t viewY) {

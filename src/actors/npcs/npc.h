@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "media/text_memo.h"
 #include "ui/scene_object.h"
 
 // The NPC's copy of its record in the NPC data table: the record's bytes from offset 23 to its end (237
@@ -118,6 +119,12 @@ class Tqo_NPC : public TSceneObject {
   uint32_t SpeechTime = 0;
   std::array<std::string, kSpeechLines> SpeechLines{};
   uint16_t AlternateFigure = 0;
+  // What the text renderer keeps of the texts drawn every frame: the school line, the name, the speech
+  // and the bubble.
+  TTextMemo SchoolMemo;
+  TTextMemo NameMemo;
+  TTextMemo SpeechMemo;
+  TTextMemo BubbleMemo;
 };
 
 // The own person's scene id (0 without an own person).

@@ -41,12 +41,17 @@ bool HiddenGround() {
   return services.CampDisplay() == 2 && services.IsOnOwnGround();
 }
 
-// Text onto the display's back surface in colour C (text colour C, shade 0).
+// Text onto the display's back surface in colour C (text colour C, shade 0); a text shown frame after
+// frame through the NPC's memo of it.
 void Write(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t lineHeight, const std::string& text,
-           uint16_t shade = 0) {
+           uint16_t shade = 0, TTextMemo* memo = nullptr) {
   TDirectDrawSurface* back = BackSurface();
   if (back == nullptr || qo_Chinese == nullptr) return;
-  qo_Chinese->DrawText(x, y, 0, colour, shade, wrap, lineHeight, text, *back, true);
+  if (memo != nullptr) {
+    qo_Chinese->DrawText(x, y, 0, colour, shade, wrap, lineHeight, text, *back, true, *memo);
+  } else {
+    qo_Chinese->DrawText(x, y, 0, colour, shade, wrap, lineHeight, text, *back, true);
+  }
 }
 
 // The place of a statue NPC 41288 by its object number: 1..3 the winners, 4 the rank statue, 0 none.
@@ -161,7 +166,7 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
   const int32_t s = Definition.School;
   if (!hidden && (Within(s, 10, 37) || Within(s, 52, 54))) {
     // Schools 52..54 take the built-in names 28..30.
-    Write(px, py, kColourGreen, 200, 15, BuiltInSchoolName(s <= 37 ? s : s - 14));
+    Write(px, py, kColourGreen, 200, 15, BuiltInSchoolName(s <= 37 ? s : s - 14), 0, &SchoolMemo);
   }
   py += 18;
   const int32_t nameWidth = 8 * static_cast<int32_t>(Name.size());
@@ -171,7 +176,7 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
     } else if (services.NumberDisplayOn() && services.NameHiddenMap()) {
       Write(px + nameWidth, py, colour, 200, 15, Format("%d", NpcId));
     }
-    Write(px, py, colour, 200, 15, Name);
+    Write(px, py, colour, 200, 15, Name, 0, &NameMemo);
   }
   if (NpcId == 41288) {
     const int32_t place = StatuePlace(ObjectNo);
@@ -208,7 +213,7 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
 }
 
 void Tqo_NPC::DrawSpeech(int32_t viewX, int32_t viewY) {
-  if (!Speech.empty()) Write(X - viewX - 80, Y - viewY - 170, kColourYellow, 160, 18, Speech);
+  if (!Speech.empty()) Write(X - viewX - 80, Y - viewY - 170, kColourYellow, 160, 18, Speech, 0, &SpeechMemo);
   if (!BoardNpc(NpcId)) return;
   const uint16_t count = BoardCount();
   Visible = count != 0 ? 1 : 0;
@@ -217,7 +222,8 @@ void Tqo_NPC::DrawSpeech(int32_t viewX, int32_t viewY) {
 
 void Tqo_NPC::DrawBubble(int32_t viewX, int32_t viewY) {
   if (!BubbleText.empty())
-    Write(X + BubbleOffsetX - viewX + 20, Y + BubbleOffsetY - viewY + 10, kColourYellow, 160, 18, BubbleText);
+    Write(X + BubbleOffsetX - viewX + 20, Y + BubbleOffsetY - viewY + 10, kColourYellow, 160, 18, BubbleText,
+          0, &BubbleMemo);
 }
 
 // --- The paint pass's hooks (the other owners of the shared slots keep their kinds).

@@ -69,6 +69,16 @@ std::string Tqo_Man::GetSecondName() const {
   return player != nullptr ? player->GetSecondName() : std::string();
 }
 
+std::string_view Tqo_Man::NameView() const {
+  const Tqo_Player* player = Player();
+  return player != nullptr ? player->NameView() : std::string_view();
+}
+
+std::string_view Tqo_Man::SecondNameView() const {
+  const Tqo_Player* player = Player();
+  return player != nullptr ? player->SecondNameView() : std::string_view();
+}
+
 void Tqo_Man::SetName(std::string_view name) {
   if (Tqo_Player* player = Player()) player->SetName(name);
 }

@@ -93,6 +93,10 @@ class Tqo_Man : public TSceneObject {
   Tqo_Player* Player() const;
   std::string GetName() const;
   std::string GetSecondName() const;
+  // The two names read in place in the player record (empty without one): good until the record
+  // changes, for the drawing that shows them every frame.
+  std::string_view NameView() const;
+  std::string_view SecondNameView() const;
   void SetName(std::string_view name);
   uint8_t GetFactionRank() const;
   uint8_t GetProfession() const;
@@ -223,8 +227,9 @@ class Tqo_Man : public TSceneObject {
   std::string PlateSchoolLine() const;
   // The name as plates and emote sentences show it: a blank or zero byte at either end becomes a line
   // break mark, a marked two-byte character at either end the middle dot; behind the origin server's
-  // name after a redirect.
-  std::string GetDisplayName() const;
+  // name after a redirect. Made again only when the name or the redirect differs from the call before
+  // (the plate shows it every frame); the text is good until the next call.
+  const std::string& GetDisplayName() const;
   // Kind 1: the byte is 0 or a blank; kind 2: the pair is one of the 56 marked codes; else false.
   static bool IsMarkedNameChar(int32_t kind, uint8_t first, uint8_t second);
 
@@ -272,6 +277,10 @@ class Tqo_Man : public TSceneObject {
   TTextMemo BubbleTextMemo;
   TTextMemo PlateNameMemo;
   TTextMemo PlateSecondNameMemo;
+  // And of the plate's title lines above the names, one memo to a line from the top (lines past the
+  // last memo take the renderer's general look-up).
+  static constexpr size_t kPlateLineMemos = 6;
+  std::array<TTextMemo, kPlateLineMemos> PlateLineMemos;
   int32_t PersonId = 0;
   uint16_t SceneId = 0;
   int32_t TargetY = 0;
@@ -558,6 +567,10 @@ class Tqo_Man : public TSceneObject {
   void DrawCompanionLayers(int32_t x, int32_t y, int32_t pose);
 
   mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
+  // GetDisplayName's last answer and the name it was made from (not kept after a redirect).
+  mutable std::string displayName_;
+  mutable std::string displayNameSource_;
+  mutable bool displayNameKept_ = false;
 
  public:
   // --- stalls: a first-kind portable stall shown by this person: its map position, the name colour of

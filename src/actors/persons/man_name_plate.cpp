@@ -157,8 +157,12 @@ bool Tqo_Man::IsMarkedNameChar(int32_t kind, uint8_t first, uint8_t second) {
   return false;
 }
 
-std::string Tqo_Man::GetDisplayName() const {
-  std::string name = GetName();
+namespace {
+
+// The name with a blank or zero byte at either end made a line break mark and a marked two-byte
+// character at either end the middle dot.
+std::string MarkedEnds(std::string_view source) {
+  std::string name(source);
   const size_t size = name.size();
   size_t i = 0;
   while (i < size) {
@@ -166,22 +170,36 @@ std::string Tqo_Man::GetDisplayName() const {
     if (lead >= 0x80) {
       // Only a character at either end of the name is marked.
       if (i + 1 < size && (i == 0 || i + 1 == size - 1) &&
-          IsMarkedNameChar(2, lead, static_cast<uint8_t>(name[i + 1]))) {
+          Tqo_Man::IsMarkedNameChar(2, lead, static_cast<uint8_t>(name[i + 1]))) {
         name[i] = static_cast<char>(0xA1);
         name[i + 1] = static_cast<char>(0xB7);
       }
       i += 2;
     } else {
-      if ((i == 0 || i == size - 1) && IsMarkedNameChar(1, lead, 0)) name[i] = '\n';
+      if ((i == 0 || i == size - 1) && Tqo_Man::IsMarkedNameChar(1, lead, 0)) name[i] = '\n';
       i += 1;
     }
   }
+  return name;
+}
+
+}  // namespace
+
+const std::string& Tqo_Man::GetDisplayName() const {
+  const std::string_view source = NameView();
   if (Redirected()) {
+    // The origin's name comes from a hook: made on every call.
+    displayNameKept_ = false;
     const std::string origin = ActorHooks.truncateRoleName ? ActorHooks.truncateRoleName(OriginServerName)
                                                            : OriginServerName.substr(0, 6);
-    name = origin + " " + name;
+    displayName_ = origin + " " + MarkedEnds(source);
+    return displayName_;
   }
-  return name;
+  if (displayNameKept_ && displayNameSource_ == source) return displayName_;
+  displayNameSource_.assign(source);
+  displayName_ = MarkedEnds(source);
+  displayNameKept_ = true;
+  return displayName_;
 }
 
 // --- Full plate.
@@ -198,8 +216,14 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
   const int32_t t = x0 - 40;
   const bool npcSwitch = ActorHooks.npcSecondSwitch && ActorHooks.npcSecondSwitch();
   int32_t y = y0 - (npcSwitch ? 20 : 118);
+  size_t lines = 0;
   const auto line = [&](const std::string& text, uint16_t colour, uint8_t style = kPlainTextStyle) {
-    DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, text, style);
+    if (lines < PlateLineMemos.size()) {
+      DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, text, PlateLineMemos[lines], style);
+    } else {
+      DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, text, style);
+    }
+    ++lines;
     y += kLineStep;
   };
 
@@ -260,7 +284,7 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
 
   const uint16_t colour = PlateNameColour(MoralValue, CrimeValue);
   const int32_t secondNameY = y;
-  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, GetSecondName(), PlateSecondNameMemo);
+  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, SecondNameView(), PlateSecondNameMemo);
   y += kLineStep;
   uint16_t shade = 0;
   if (player != nullptr && player->ReservedFlag1 != 0) {

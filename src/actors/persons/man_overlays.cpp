@@ -158,7 +158,7 @@ void Tqo_Man::DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& targe
     }
     x += BubbleOffsetX;
     y += BubbleOffsetY;
-    const std::string name = GetName();
+    const std::string_view name = NameView();
     // A darkened backdrop under the name and the text, so that they read over any ground and apart from
     // the windows' texts: as wide as the wider of the two, one line for the name and as many lines as
     // the text wraps into.

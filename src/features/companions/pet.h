@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "media/text_memo.h"
 #include "ui/scene_object.h"
 
 class Tqo_Man;
@@ -79,6 +80,11 @@ class Tfy_Pet : public TSceneObject {
   uint8_t BubbleShown = 0;
   uint32_t BubbleTime = 0;
   std::string BubbleText;
+  // What the text renderer keeps of the texts drawn every frame: the plate's name, the bubble's name
+  // and its text.
+  TTextMemo PlateNameMemo;
+  TTextMemo BubbleNameMemo;
+  TTextMemo BubbleTextMemo;
   int32_t BubbleDX = -53;
   int32_t BubbleDY = 0;
   uint16_t NameColour = 0x07E0;

@@ -147,7 +147,7 @@ void Tfy_Pet::DrawNameAndStatus(int32_t viewX, int32_t viewY) {
   if (back == nullptr) return;
   const int32_t x = X - viewX - 4 * static_cast<int32_t>(Name.size());
   const int32_t y = Y - viewY - 68;
-  DrawOverlayText(*back, x, y, NameColour, 15, 200, Name);
+  DrawOverlayText(*back, x, y, NameColour, 15, 200, Name, PlateNameMemo);
   if (!own) return;
   DrawOverlayText(*back, x, y - 40, kPetYellow, 15, 200, GB("饱食度") + Format("%d", Fullness));
   DrawOverlayText(*back, x, y - 20, kPetYellow, 15, 200, GB("疲劳值") + Format("%d", Fatigue));
@@ -158,8 +158,8 @@ void Tfy_Pet::DrawBubbleAndFace(int32_t viewX, int32_t viewY) {
   if (back != nullptr && !BubbleText.empty()) {
     const int32_t left = X + BubbleDX - viewX;
     const int32_t top = Y + BubbleDY - viewY;
-    DrawOverlayText(*back, left + 10, top + 8, kPetCyan, 18, 128, Name);
-    DrawOverlayText(*back, left + 6, top + 26, kPetWhite, 18, 168, BubbleText);
+    DrawOverlayText(*back, left + 10, top + 8, kPetCyan, 18, 128, Name, BubbleNameMemo);
+    DrawOverlayText(*back, left + 6, top + 26, kPetWhite, 18, 168, BubbleText, BubbleTextMemo);
   }
   // Whichever pet is drawn, the own pet's return face shows over the own pet.
   Tfy_Pet* own = OwnFollowingPet();

@@ -18,6 +18,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/timers.h"
 #include "media/mem8bit.h"
+#include "media/text_renderer.h"
 #include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
@@ -364,6 +365,34 @@ TEST_F(PersonOverlayDrawingTest, AWholeOverlayFrameMatchesItsCheckedPicture) {
   const uint32_t checksum = OverlayFrameChecksum(Screen());
   if (checksum != kOverlayFrameChecksum) WriteBmp565("person_overlays_frame.bmp", SurfaceRows(Screen()));
   EXPECT_EQ(checksum, kOverlayFrameChecksum) << "the frame is in person_overlays_frame.bmp";
+}
+
+// The plate's title lines are found again through one memo a line: when a title goes and the lines
+// under it move up, or a title's text changes, each line still shows its own text, as a plate drawn
+// glyph by glyph does.
+TEST_F(PersonOverlayDrawingTest, PlateTitleLinesFollowTheirTextsThroughTheirMemos) {
+  Tqo_PlayerManager& players = *world_->players;
+  Tqo_Man& chief = At(30, 300, 400);
+  chief.SetName("BBB");
+  players.FindPlayer(30)->FactionId = 10;
+  players.FindPlayer(30)->OrgId = 77;
+  players.MarkedHolderId = 30;
+  players.WarGodId = 30;
+  std::string org = "DAD";
+  ActorHooks.orgName = [&org](uint16_t) { return org; };
+  const auto plate = [&] {
+    Screen().Fill(0);
+    chief.DrawNamePlate(40, 30, Screen());
+    return OverlayFrameChecksum(Screen());
+  };
+  const uint32_t before = plate();
+  players.MarkedHolderId = 0;
+  org = "ADA";
+  const uint32_t throughMemos = plate();
+  EXPECT_NE(throughMemos, before);
+  qo_Chinese->SetTextPictureBudget(0);
+  EXPECT_EQ(throughMemos, plate()) << "the same as drawn glyph by glyph";
+  qo_Chinese->SetTextPictureBudget(kTextPictureBudgetBytes);
 }
 
 }  // namespace

@@ -173,10 +173,17 @@ TEST_F(PersonSpeechTest, DisplayNamesMarkOnlyTheEnds) {
 TEST_F(PersonSpeechTest, AfterARedirectNamesAndServerSchoolsComeFromTheOriginServer) {
   Tqo_Commute link;
   ScopedGlobal<Tqo_Commute> commute(qo_Commute, &link);
-  link.SecondLinkFlag = true;
   Tqo_Man& person = world.Person(kSpeechActorId);
   person.OriginServerName = "Server12";
+  const std::string plain = person.GetDisplayName();
+  link.SecondLinkFlag = true;
   EXPECT_EQ(person.GetDisplayName(), "Server Al") << "the origin cut to six bytes";
+  person.OriginServerName = "Other";
+  EXPECT_EQ(person.GetDisplayName(), "Other Al") << "the origin read again on every call";
+  link.SecondLinkFlag = false;
+  EXPECT_EQ(person.GetDisplayName(), plain) << "the name alone again once the redirect ends";
+  link.SecondLinkFlag = true;
+  person.OriginServerName = "Server12";
 
   Tqo_Player& player = *world.players->FindPlayer(kSpeechActorId);
   player.SetNickname("Nick");
