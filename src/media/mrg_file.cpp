@@ -162,6 +162,9 @@ void Tqo_MrgFile::ReadIndex() {
     return EReadError("Archive \"" + fileName_ + "\" is damaged: " + why);
   };
 
+  // Nothing of an index taken before (from a file replaced since) stays.
+  records_.clear();
+  names_.reset();
   const int64_t fileSize = fileSize_ = file_->Size();
   if (fileSize < kHeaderSize) throw damaged("no header");
   uint8_t header[kHeaderSize];
