@@ -36,5 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return chosenTarget->input(data, size);
+  const int answer = chosenTarget->input(data, size);
+  // A target that keeps one client ends its input there (seed_world.h).
+  if (chosenTarget->result != nullptr) chosenTarget->result();
+  return answer;
 }

@@ -15,7 +15,7 @@ struct TFuzzTarget {
   const char* name;
   int (*input)(const uint8_t* data, size_t size);
   // The result of the last input, for the targets that keep one client for the process (the seed
-  // client's); empty for the others.
+  // client's); empty for the others. Called after every input: it also ends the input.
   std::string (*result)();
 };
 

@@ -110,8 +110,8 @@ inline StageHarness& SeedWorld(TSeedServices services = TSeedServices::Handlers)
     enter();
     seed_world::FreeLastInput(state);
     state.client->KeepRoot();
-  } else {
-    seed_world::FreeLastInput(state);
+  } else if (state.client->stage != nullptr) {
+    seed_world::FreeLastInput(state);  // an input that ended without FuzzInputResult
   }
   state.client->Restart();
   state.result.clear();
@@ -151,10 +151,16 @@ inline void ReadServerBytes(StageHarness& client, const uint8_t* data, size_t si
   Check(client.stage->Stage() <= Tqo_StageCtrl::kQuitStage, "the stage is a known one");
 }
 
-// The result of the last input: the replay compares it between runs in different orders.
+// The result of the last input: the replay compares it between runs in different orders. Both programs
+// call it after every input, and it ends the input: what the input made goes within the input itself,
+// and the lines of its result with it, so that an input leaves as many blocks allocated as it found and
+// libFuzzer does not run it again under leak detection because the last input left fewer than this one.
 std::string FuzzInputResult() {
   NoteSeedWorldResult();
+  seed_world::TState& state = seed_world::State();
+  if (state.client != nullptr && state.client->stage != nullptr) seed_world::FreeLastInput(state);
   std::string joined;
-  for (const std::string& line : seed_world::State().result) joined += line + '\n';
+  for (const std::string& line : state.result) joined += line + '\n';
+  state.result.clear();
   return joined;
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 #include <utility>  // std::in_range, used by common/errors.h
 
 #include "common/errors.h"
@@ -46,6 +48,25 @@ int32_t ReadInt32(const uint8_t* p) {
   return static_cast<int32_t>(v);
 }
 
+// The index of an archive file as it was read, kept while the file stays the one it was read from (same
+// file, size and change times, taken once they had settled), so that the archives a world entry opens
+// again and again are read once: each later opening of the unchanged file takes the index from here.
+struct TKeptIndex {
+  TFileIdentity identity;
+  int32_t count = 0;
+  int32_t nameLength = 0;
+  int32_t dataStart = 0;
+  std::vector<MrgIndexRecord> records;  // with the cursors as the file holds them
+  std::shared_ptr<const std::vector<std::string>> names;
+};
+constexpr size_t kMaxKeptIndexes = 512;
+
+std::mutex keptIndexesLock;
+std::unordered_map<std::string, TKeptIndex>& KeptIndexes() {
+  static std::unordered_map<std::string, TKeptIndex> kept;
+  return kept;
+}
+
 }  // namespace
 
 int CompareEntryNames(std::string_view a, std::string_view b) {
@@ -72,19 +93,68 @@ Tqo_MrgFile::Tqo_MrgFile(std::string name, std::vector<uint8_t> bytes)
 Tqo_MrgFile::~Tqo_MrgFile() = default;
 
 void Tqo_MrgFile::Open() {
-  if (!DataFileExists(fileName_)) {
-    // A missing archive is made empty: no entries, no names. The only write to an archive.
-    TFileStream created(fileName_, FileMode::Create);
-    const uint8_t zeros[kHeaderSize] = {};
-    created.WriteBuffer(zeros, sizeof zeros);
+  TFileIdentity identity;
+  std::string host;
+  const bool exists = FileIdentityOf(fileName_, identity, &host);
+  if (exists && identity.settled && TakeKeptIndex(host, identity)) {
+    // Nothing is ever read from an archive without entries, so its file need not be open.
+    if (count_ == 0) return;
+    auto file = std::make_unique<TFileStream>(host, FileMode::OpenReadWrite);
+    TFileIdentity opened;
+    const bool same = FileIdentityOfDescriptor(file->Descriptor(), opened) && opened.SameFile(identity);
+    file_ = std::move(file);
+    if (same) {
+      fileSize_ = identity.size;
+      return;
+    }
+    // Replaced between the look and the opening: the index is read from what was opened.
+  } else {
+    if (!exists) {
+      NoteUnreadableFile(fileName_, "missing");
+      // A missing archive is made empty: no entries, no names. The only write to an archive.
+      TFileStream created(fileName_, FileMode::Create);
+      const uint8_t zeros[kHeaderSize] = {};
+      created.WriteBuffer(zeros, sizeof zeros);
+    }
+    file_ = std::make_unique<TFileStream>(fileName_, FileMode::OpenReadWrite);
   }
-  file_ = std::make_unique<TFileStream>(fileName_, FileMode::OpenReadWrite);
+  auto& file = static_cast<TFileStream&>(*file_);
   try {
     ReadIndex();
   } catch (const EReadError& e) {
     NoteUnreadableFile(fileName_, e.what());
     throw;
   }
+  // The identity is that of the file read, taken after the reading; a file written since it was taken
+  // shows another change time at its next opening.
+  TFileIdentity read;
+  if (FileIdentityOfDescriptor(file.Descriptor(), read) && read.settled && read.size == fileSize_)
+    KeepIndex(file.HostName(), read);
+}
+
+bool Tqo_MrgFile::TakeKeptIndex(const std::string& host, const TFileIdentity& identity) {
+  const std::lock_guard<std::mutex> hold(keptIndexesLock);
+  auto& kept = KeptIndexes();
+  const auto found = kept.find(host);
+  if (found == kept.end()) return false;
+  if (!found->second.identity.SameFile(identity)) {
+    kept.erase(found);
+    return false;
+  }
+  const TKeptIndex& index = found->second;
+  count_ = index.count;
+  nameLength_ = index.nameLength;
+  dataStart_ = index.dataStart;
+  records_ = index.records;
+  names_ = index.names;
+  return true;
+}
+
+void Tqo_MrgFile::KeepIndex(const std::string& host, const TFileIdentity& identity) const {
+  const std::lock_guard<std::mutex> hold(keptIndexesLock);
+  auto& kept = KeptIndexes();
+  if (kept.size() >= kMaxKeptIndexes) kept.clear();
+  kept.insert_or_assign(host, TKeptIndex{identity, count_, nameLength_, dataStart_, records_, names_});
 }
 
 void Tqo_MrgFile::ReadIndex() {
@@ -92,6 +162,9 @@ void Tqo_MrgFile::ReadIndex() {
     return EReadError("Archive \"" + fileName_ + "\" is damaged: " + why);
   };
 
+  // Nothing of an index taken before (from a file replaced since) stays.
+  records_.clear();
+  names_.reset();
   const int64_t fileSize = fileSize_ = file_->Size();
   if (fileSize < kHeaderSize) throw damaged("no header");
   uint8_t header[kHeaderSize];
@@ -131,23 +204,25 @@ void Tqo_MrgFile::ReadIndex() {
 void Tqo_MrgFile::LoadNames(const std::vector<uint8_t>& block) {
   std::string_view text(reinterpret_cast<const char*>(block.data()), block.size());
   text = text.substr(0, text.find('\0'));  // a NUL ends the name block
-  names_ = SplitTextLines(text);
-  std::sort(names_.begin(), names_.end(),
+  std::vector<std::string> names = SplitTextLines(text);
+  std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return CompareEntryNames(a, b) < 0; });
-  for (size_t i = 1; i < names_.size(); ++i) {
-    if (CompareEntryNames(names_[i - 1], names_[i]) == 0) {
-      throw EReadError("Archive \"" + fileName_ + "\" is damaged: duplicate entry name \"" + names_[i] +
-                       "\"");
+  for (size_t i = 1; i < names.size(); ++i) {
+    if (CompareEntryNames(names[i - 1], names[i]) == 0) {
+      throw EReadError("Archive \"" + fileName_ + "\" is damaged: duplicate entry name \"" + names[i] + "\"");
     }
   }
+  names_ = std::make_shared<const std::vector<std::string>>(std::move(names));
 }
 
 int32_t Tqo_MrgFile::IndexOfName(std::string_view name) const {
-  auto it =
-      std::lower_bound(names_.begin(), names_.end(), name,
-                       [](const std::string& a, std::string_view b) { return CompareEntryNames(a, b) < 0; });
-  if (it == names_.end() || CompareEntryNames(*it, name) != 0) return -1;
-  return static_cast<int32_t>(it - names_.begin());
+  if (names_ == nullptr) return -1;
+  const std::vector<std::string>& names = *names_;
+  auto it = std::lower_bound(names.begin(), names.end(), name, [](const std::string& a, std::string_view b) {
+    return CompareEntryNames(a, b) < 0;
+  });
+  if (it == names.end() || CompareEntryNames(*it, name) != 0) return -1;
+  return static_cast<int32_t>(it - names.begin());
 }
 
 int32_t Tqo_MrgFile::EntrySize(int32_t entry) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TStream;
+struct TFileIdentity;
 
 // The order of entry names in an archive index: compared without regard to letter case, the way the
 // system's locale collation orders them: other ASCII characters (by code) before digits, digits before
@@ -69,8 +70,13 @@ class Tqo_MrgFile {
   bool InRange(int32_t entry) const { return entry >= 0 && entry < count_; }
   int64_t EntryStart(int32_t entry) const;
   int32_t ReadFrom(int32_t entry, int64_t position, void* buffer, int32_t count);
-  // Opens the file (made empty when missing), then reads the index.
+  // Opens the file (made empty when missing), then reads the index, or takes it from the indexes kept
+  // of the files read before while the file is the one they were read from.
   void Open();
+  // Takes the kept index of the file at `host` when `identity` is the file it was read from.
+  bool TakeKeptIndex(const std::string& host, const TFileIdentity& identity);
+  // Keeps the index just read for the next opening of the same file.
+  void KeepIndex(const std::string& host, const TFileIdentity& identity) const;
   // Reads the header, index and names from the stream and checks them against its size.
   void ReadIndex();
   void LoadNames(const std::vector<uint8_t>& block);
@@ -79,8 +85,9 @@ class Tqo_MrgFile {
   int32_t nameLength_ = 0;  // L
   int32_t dataStart_ = 8;
   std::vector<MrgIndexRecord> records_;
-  std::vector<std::string> names_;  // sorted by CompareEntryNames
-  std::unique_ptr<TStream> file_;   // the file, or the bytes of an archive in memory
-  int64_t fileSize_ = 0;            // the archive is never written while open
+  // Sorted by CompareEntryNames; null when there are none. Shared with the kept index of the file.
+  std::shared_ptr<const std::vector<std::string>> names_;
+  std::unique_ptr<TStream> file_;  // the file, or the bytes of an archive in memory
+  int64_t fileSize_ = 0;           // the archive is never written while open
   std::string fileName_;
 };

@@ -34,6 +34,13 @@ struct TListing {
 constexpr time_t kSettledSeconds = 3;
 constexpr size_t kMaxListings = 64;
 
+// A change stamped before this second is settled (see kSettledSeconds and TFileIdentity).
+time_t SettledBefore() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - kSettledSeconds;
+}
+
 std::mutex listingsLock;
 std::unordered_map<std::string, TListing> listings;
 
@@ -99,9 +106,7 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
       listings.erase(kept);
     }
   }
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const time_t settled = now.tv_sec - kSettledSeconds;
+  const time_t settled = SettledBefore();
   const bool keep = st.st_mtim.tv_sec < settled && st.st_ctim.tv_sec < settled;
   DIR* dir = opendir(host);
   if (!dir) return component;
@@ -218,9 +223,11 @@ std::string ResolveQuickly(std::string folder, std::string_view path, TFound* fo
 }
 
 // The status of what the full game name names (links followed), as stat gives it; false when nothing.
-bool StatOf(std::string_view name, struct stat& st) {
+// `hostPath`, when given, receives the path resolved.
+bool StatOf(std::string_view name, struct stat& st, std::string* hostPath = nullptr) {
   TFound found;
   const std::string path = ResolveQuickly(std::string(), name, &found);
+  if (hostPath != nullptr) *hostPath = path;
   if (found.kind == TFound::Kind::Missing) return false;
   if (found.kind == TFound::Kind::Present && !S_ISLNK(found.st.st_mode)) {
     st = found.st;
@@ -244,6 +251,35 @@ std::string HostPath(std::string_view name) {
 bool FileExists(std::string_view name) {
   struct stat st;
   return StatOf(name, st) && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+TFileIdentity IdentityOfStatus(const struct stat& st) {
+  const time_t settled = SettledBefore();
+  auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return TFileIdentity{static_cast<uint64_t>(st.st_dev),
+                       static_cast<uint64_t>(st.st_ino),
+                       static_cast<int64_t>(st.st_size),
+                       ns(st.st_mtim),
+                       ns(st.st_ctim),
+                       st.st_mtim.tv_sec < settled && st.st_ctim.tv_sec < settled};
+}
+
+}  // namespace
+
+bool FileIdentityOf(std::string_view name, TFileIdentity& identity, std::string* hostPath) {
+  struct stat st;
+  if (!StatOf(name, st, hostPath) || !S_ISREG(st.st_mode)) return false;
+  identity = IdentityOfStatus(st);
+  return true;
+}
+
+bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  identity = IdentityOfStatus(st);
+  return true;
 }
 
 bool DirectoryExists(std::string_view name) {

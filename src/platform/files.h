@@ -18,6 +18,29 @@ std::string ResolvePath(std::string_view base, std::string_view gamePath);
 std::string HostPath(std::string_view name);
 
 bool FileExists(std::string_view name);
+
+// What tells one state of a regular file from another: the file itself, its size and its change times.
+// `settled`: both times lay more than a few seconds in the past when the identity was taken, so that any
+// later write stamps a different time whatever the file system's time resolution; only a settled
+// identity may stand for the file's bytes (an unsettled one may be followed by a write within one tick
+// of the file system's clock).
+struct TFileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNs = 0;
+  int64_t changedNs = 0;
+  bool settled = false;
+  bool SameFile(const TFileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+  }
+};
+// The identity of the regular file that the full game name names (links followed), and its host path
+// (as HostPath gives it) in `hostPath` when given; false when it names no regular file.
+bool FileIdentityOf(std::string_view name, TFileIdentity& identity, std::string* hostPath = nullptr);
+// The identity of the file open on the descriptor; false when it cannot be read.
+bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity);
 bool DirectoryExists(std::string_view name);
 // Size of the file in bytes, -1 when it does not exist or is not a regular file.
 int64_t FileSizeOf(std::string_view name);

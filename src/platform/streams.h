@@ -48,6 +48,8 @@ class TFileStream : public TStream {
   size_t Read(void* buffer, size_t count) override;
   void Write(const void* buffer, size_t count) override;
   const std::string& HostName() const { return host_; }
+  // The system's descriptor of the open file.
+  int Descriptor() const { return fd_; }
 
  private:
   int fd_ = -1;

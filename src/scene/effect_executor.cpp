@@ -153,7 +153,7 @@ TEffectSubject DescribeEffectSubject(void* subject) {
       return facts;
     }
     for (int32_t i = 0; i < static_cast<int32_t>(Lir_objArray->Objects.size()); ++i) {
-      const TLir_Object* object = Lir_objArray->Objects[static_cast<size_t>(i)].get();
+      const TLir_Object* object = Lir_objArray->Objects[static_cast<size_t>(i)];
       if (object != subject) continue;
       facts.mapObject = true;
       facts.objectNumber = i;

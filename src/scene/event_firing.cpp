@@ -192,7 +192,7 @@ void TLir_EventPack::SetSubject(void* subject) {
   bool known = false;
   if (Lir_objArray != nullptr) {
     for (const auto& object : Lir_objArray->Objects) {
-      if (object.get() != subject) continue;
+      if (object != subject) continue;
       first = object->CellX;
       known = true;
       break;

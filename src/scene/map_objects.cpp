@@ -223,9 +223,10 @@ void TLir_Object::Clear() {
 
 TLir_objArray::TLir_objArray()
     : ObjectArchive2(OpenEventArchive(kObjectArchive2Name)),
-      ObjectArchive3(OpenEventArchive(kObjectArchive3Name)) {
+      ObjectArchive3(OpenEventArchive(kObjectArchive3Name)),
+      store_(kObjectCount) {
   Objects.reserve(kObjectCount);
-  for (int32_t i = 0; i < kObjectCount; ++i) Objects.push_back(std::make_unique<TLir_Object>());
+  for (TLir_Object& object : store_) Objects.push_back(&object);
 }
 
 TLir_objArray::~TLir_objArray() = default;
@@ -264,12 +265,12 @@ int32_t TLir_objArray::FreeSlot() const {
 
 TLir_Object* TLir_objArray::At(int32_t number) {
   if (number < 0 || number >= static_cast<int32_t>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(number)].get();
+  return Objects[static_cast<size_t>(number)];
 }
 
 const TLir_Object* TLir_objArray::At(int32_t number) const {
   if (number < 0 || number >= static_cast<int32_t>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(number)].get();
+  return Objects[static_cast<size_t>(number)];
 }
 
 int32_t TLir_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,

@@ -77,8 +77,12 @@ class TLir_objArray {
   int32_t LoadedSet = 0;
   std::unique_ptr<Tqo_MrgFile> ObjectArchive2;
   std::unique_ptr<Tqo_MrgFile> ObjectArchive3;
-  std::vector<std::unique_ptr<TLir_Object>> Objects;
+  // Each object of `store_`, by number: they are made as one block, since a world entry makes all 3200.
+  std::vector<TLir_Object*> Objects;
   TLir_Object SpareObject;
+
+ private:
+  std::vector<TLir_Object> store_;
 };
 
 extern TLir_objArray* Lir_objArray;

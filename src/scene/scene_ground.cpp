@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "common/format.h"
 #include "common/logs.h"
@@ -21,14 +23,44 @@ constexpr int32_t kArchiveCount = 14;
 constexpr size_t kTileRowBytes = TGroundHandle::kTilePixels * 3;
 }  // namespace
 
+namespace {
+std::mutex keptTilesLock;
+}  // namespace
+
+std::vector<std::unique_ptr<TGroundHandle::TGroundTile>>& TGroundHandle::KeptTileStore() {
+  static std::vector<std::unique_ptr<TGroundTile>> kept;
+  return kept;
+}
+
+std::vector<std::unique_ptr<TGroundHandle::TGroundTile>> TGroundHandle::TakeKeptTiles() {
+  const std::lock_guard<std::mutex> hold(keptTilesLock);
+  return std::exchange(KeptTileStore(), {});
+}
+
+void TGroundHandle::KeepTiles(std::vector<std::unique_ptr<TGroundTile>>&& tiles) {
+  const std::lock_guard<std::mutex> hold(keptTilesLock);
+  if (KeptTileStore().empty()) KeptTileStore() = std::move(tiles);
+}
+
 TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes) {
   cache_.SetSize(kCacheColumns, kCacheRows);
-  for (int32_t x = 0; x < kCacheColumns; ++x) {
-    for (int32_t y = 0; y < kCacheRows; ++y) {
+  constexpr size_t kTileCount = size_t{kCacheColumns} * kCacheRows;
+  tiles_ = TakeKeptTiles();
+  if (tiles_.size() == kTileCount) {
+    // Black, as a new picture: no tile is drawn before it is decoded, but none shows another's pixels.
+    // (The pixels alone: nothing here writes the buffer's padding, which stays as allocated, zero.)
+    constexpr size_t kTileBytes = size_t{2} * kTilePixels * kTilePixels;
+    for (const auto& tile : tiles_) std::memset(tile->picture.pixels, 0, kTileBytes);
+  } else {
+    tiles_.clear();
+    for (size_t i = 0; i < kTileCount; ++i) {
       tiles_.push_back(std::make_unique<TGroundTile>());
       tiles_.back()->picture.SetSize(kTilePixels, kTilePixels);
-      cache_.SetItem(x, y, tiles_.back().get());
     }
+  }
+  size_t next = 0;
+  for (int32_t x = 0; x < kCacheColumns; ++x) {
+    for (int32_t y = 0; y < kCacheRows; ++y) cache_.SetItem(x, y, tiles_[next++].get());
   }
   cache_.ResetOrigin(0, 0);
   archives_.push_back(std::make_unique<Tqo_MrgFile>("Pic\\SceneBG.mrg"));
@@ -38,7 +70,9 @@ TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes) {
   decoder_ = std::make_unique<TIJL_JpgToBmp>();
 }
 
-TGroundHandle::~TGroundHandle() = default;
+TGroundHandle::~TGroundHandle() {
+  KeepTiles(std::move(tiles_));
+}
 
 void TGroundHandle::LoadGround(std::string_view name) {
   for (auto it = archives_.rbegin(); it != archives_.rend(); ++it) {

@@ -65,6 +65,11 @@ class TGroundHandle {
 
  private:
   struct TGroundTile;
+  // The tiles of the ground handle that went last, kept for the next one (an entry of the world makes
+  // one): their pictures are all of one size and hold nothing the next handle reads before it decodes.
+  static std::vector<std::unique_ptr<TGroundTile>> TakeKeptTiles();
+  static void KeepTiles(std::vector<std::unique_ptr<TGroundTile>>&& tiles);
+  static std::vector<std::unique_ptr<TGroundTile>>& KeptTileStore();
   // Fills the decode buffer with the tile's pixels: the part inside the picture decoded (taken from the
   // decoded band, which is decoded anew round the tile when it does not hold it), the rest 0.
   void DecodeTile(int32_t column, int32_t row);

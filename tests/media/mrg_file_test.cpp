@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "media/resource_root.h"
 #include "platform/exceptions.h"
@@ -212,4 +214,44 @@ TEST_F(MrgFileTest, DamagedArchivesAreRefused) {
   }
   dir_.Write("d.mrg", good);
   EXPECT_NO_THROW(Tqo_MrgFile("d.mrg"));
+}
+
+// The index of a settled archive file is read once and kept: later openings of the unchanged file read
+// the same entries, each with cursors of its own, and a file written or replaced since is read again.
+TEST_F(MrgFileTest, KeptIndexServesOnlyTheUnchangedFile) {
+  dir_.Write("pic/A.mrg", MakeMrgArchive({{"one", "first"}, {"two", "second"}}));
+  dir_.Write("pic/E.mrg", std::string(8, '\0'));
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  {
+    Tqo_MrgFile read("pic\\a.MRG");
+    Tqo_MrgFile kept("PIC\\A.mrg");
+    ASSERT_EQ(kept.EntryCount(), 2);
+    char buf[3];
+    EXPECT_EQ(read.ReadNext(read.IndexOfName("one"), buf, 3), 3);
+    EXPECT_EQ(read.EntryPosition(read.IndexOfName("one")), 3);
+    EXPECT_EQ(kept.EntryPosition(kept.IndexOfName("ONE")), 0);
+    EXPECT_EQ(Read(kept, kept.IndexOfName("two")), "second");
+    Tqo_MrgFile empty("pic\\E.mrg");
+    Tqo_MrgFile emptyAgain("pic\\E.mrg");
+    EXPECT_EQ(emptyAgain.EntryCount(), 0);
+    EXPECT_EQ(emptyAgain.IndexOfName("one"), -1);
+  }
+  // Written in place with as many bytes, then replaced by another file, then made damaged.
+  dir_.Write("pic/A.mrg", MakeMrgArchive({{"one", "FIRST"}, {"owt", "second"}}));
+  Tqo_MrgFile rewritten("pic\\A.mrg");
+  EXPECT_EQ(rewritten.IndexOfName("two"), -1);
+  EXPECT_EQ(Read(rewritten, rewritten.IndexOfName("one")), "FIRST");
+  dir_.Write("pic/B.mrg", MakeMrgArchive({{"three", "3"}}));
+  std::filesystem::rename(dir_.Path() + "pic/B.mrg", dir_.Path() + "pic/A.mrg");
+  Tqo_MrgFile replaced("pic\\A.mrg");
+  ASSERT_EQ(replaced.EntryCount(), 1);
+  EXPECT_EQ(Read(replaced, replaced.IndexOfName("three")), "3");
+  std::string damaged = MakeMrgArchive({{"three", "3"}});
+  damaged[0] = 9;
+  dir_.Write("pic/A.mrg", damaged);
+  EXPECT_THROW(Tqo_MrgFile("pic\\A.mrg"), EReadError);
+  // A kept empty archive that went is made again.
+  std::filesystem::remove(dir_.Path() + "pic/E.mrg");
+  Tqo_MrgFile remade("pic\\E.mrg");
+  EXPECT_EQ(dir_.Read("pic/E.mrg"), std::string(8, '\0'));
 }
