@@ -19,7 +19,9 @@ std::vector<BoxSeedRow> BoxSeedRows() {
   const std::string online = SlotBoardBody(112, NumberedPrizes(22, 5001));
   const std::string boxes = SlotBoardBody(115, NumberedPrizes(18, 37201));
   std::string ranking = TFamilyBody(120).Word(12).Bytes();
-  ranking += BoxRankingRecordWithLengths(40, 255, "a" + std::string(15, '\xB1'), 200, "abcdefghijkl");
+  std::string longName = "a";
+  longName.append(15, '\xB1');
+  ranking += BoxRankingRecordWithLengths(40, 255, longName, 200, "abcdefghijkl");
   for (int32_t i = 0; i < 21; ++i) ranking += BoxRankingRecordWithLengths(i, 1, "p", 1, "s");
   return {
       {"112_long_board", "", SlotBoardBody(112, NumberedPrizes(30, 5001)), 3},
