@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/timers.h"
+#include "media/text_memo.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -193,6 +194,10 @@ class Tqo_NoteForm : public Tqo_Form {
   // --- Log state.
   std::deque<std::string> displayTexts;  // oldest first; their number is the line count
   std::deque<TLineRecord> lineRecords;
+  // What the text renderer noted of each shown row's text, by row on the window: a row that shows the
+  // same text in the same look as in the frame before finds its picture through it. A memo holds the
+  // text it noted, so a row whose line changed (the log scrolled, a line came) only looks again.
+  std::vector<TTextMemo> rowMemos;
   std::deque<std::array<rItemFocus, kLinkSlots>> linkSlots;
   std::deque<std::string> messageRing;  // each at most 90 bytes; their number is the message count
   int32_t messageLinkCount = 0;

@@ -312,10 +312,12 @@ void Tqo_NoteForm::DrawLines(int32_t mouseX, int32_t mouseY) {
     }
   }
   const int32_t count = std::min(visibleLines, LineCount() - topLine);
+  if (rowMemos.size() < static_cast<size_t>(count)) rowMemos.resize(static_cast<size_t>(count));
   int32_t row = 0;
   for (int32_t i = 0; i < count; ++i) {
     const int32_t line = topLine + i;
     const TLineRecord& record = lineRecords[static_cast<size_t>(line)];
+    TTextMemo& memo = rowMemos[static_cast<size_t>(row)];
     if (record.kind == 12 && !noticesOn) continue;
     const int32_t rowY = top + RowTop(row);
     const bool hoveredRow = backgroundFlag && row == mouseRow;
@@ -325,14 +327,14 @@ void Tqo_NoteForm::DrawLines(int32_t mouseX, int32_t mouseY) {
       const std::string& text = displayTexts[static_cast<size_t>(line)];
       const int32_t x = left + kTextLeft;
       if (IsNoticeKind(record.kind)) {
-        DrawWidgetText(0, x, rowY, kFilled, look.text, look.back, width, lineHeight + 1, text, 1);
+        DrawWidgetText(x, rowY, kFilled, look.text, look.back, width, lineHeight + 1, text, 1, memo);
       } else if (hoveredRow && displayMode != 3) {
         const uint16_t back = record.kind == 14 ? 0xFFE0 : record.kind == 16 ? 0x07E0 : backColor;
         const uint16_t colour = record.kind == 14 ? 31 : record.kind == 16 ? 0x001F : KindTextColour(look);
-        DrawWidgetText(0, x, rowY, kFilled, colour, back, width, lineHeight + 1, text, 0);
+        DrawWidgetText(x, rowY, kFilled, colour, back, width, lineHeight + 1, text, 0, memo);
       } else if (displayMode != 3 || backgroundFlag) {
-        DrawWidgetText(0, x, rowY, look.back == 0 ? kTransparent : kFilled, KindTextColour(look), look.back,
-                       width, lineHeight + 1, text, look.style);
+        DrawWidgetText(x, rowY, look.back == 0 ? kTransparent : kFilled, KindTextColour(look), look.back,
+                       width, lineHeight + 1, text, look.style, memo);
       }
       if (displayMode != 3 || backgroundFlag || IsNoticeKind(record.kind))
         DrawRowLinks(line, rowY, hoveredRow, row == mouseRow ? mouseX : -1, mouseY);

@@ -3,7 +3,9 @@
 #include "media/role_appearance.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string_view>
 
 #include "common/errors.h"
 #include "common/format.h"
@@ -65,17 +67,21 @@ std::string UpperCode(std::string_view code) {
 }
 
 // The base look of a garment or weapon family, decided by the code's first two characters; the code
-// itself for any other family.
-std::string BaseLookOf(const std::string& code) {
-  const std::string family = code.substr(0, 2);
+// itself for any other family. A weapon family's look is made in `weapon`. Asked for each person's
+// garment every frame, so it works on views and makes no string.
+std::string_view BaseLookOf(std::string_view code, std::array<char, 6>& weapon) {
+  const std::string_view family = code.substr(0, 2);
   if (family == "MA" || family == "MB" || family == "MC") return "MA0100";
   if (family == "PA" || family == "PB" || family == "PC" || family == "PD") return "PA0100";
-  if (family.size() == 2 && family[0] == 'W' && family[1] >= 'A' && family[1] <= 'F') return family + "0100";
+  if (family.size() == 2 && family[0] == 'W' && family[1] >= 'A' && family[1] <= 'F') {
+    weapon = {family[0], family[1], '0', '1', '0', '0'};
+    return {weapon.data(), weapon.size()};
+  }
   return code;
 }
 
 // The decimal number in characters 5 and 6, read up to the first non-digit; 0 without digits.
-int32_t ColourVariantOf(const std::string& code) {
+int32_t ColourVariantOf(std::string_view code) {
   int32_t value = 0;
   for (size_t i = 4; i < std::min<size_t>(code.size(), 6); ++i) {
     if (code[i] < '0' || code[i] > '9') break;
@@ -179,11 +185,12 @@ AppearanceCode Tmainrole::GetAppearanceCode(uint16_t itemId, int32_t model) cons
   const RoleModel* m = FindRoleModel(model);
   if (!m) return result;
   const AppearanceCodePair& pair = AppearanceCodes[itemId];
-  std::string code = m->female ? pair.female.str() : pair.male.str();
-  if (m->baseLook) code = BaseLookOf(code);
+  std::string_view code = CodeOf(m->female ? pair.female : pair.male);
+  std::array<char, 6> weapon;
+  if (m->baseLook) code = BaseLookOf(code, weapon);
   // An item without a code for this sex shows its other code, as it stands.
-  if (code.empty()) code = m->female ? pair.male.str() : pair.female.str();
-  result.partCode = code.substr(0, 4);
+  if (code.empty()) code = CodeOf(m->female ? pair.male : pair.female);
+  result.partCode.assign(code.substr(0, 4));
   result.colourVariant = ColourVariantOf(code);
   return result;
 }
@@ -193,7 +200,7 @@ void Tmainrole::FindPaletteRecord(int32_t slot, std::string_view paletteCode) {
   EquipPartSlot& s = EquipCache[static_cast<size_t>(slot)];
   s.paletteRecord = 0;
   for (int32_t r = 0; r < PaletteRecordCount; ++r) {
-    if (PaletteRecords[static_cast<size_t>(r)].code.str() == paletteCode) {
+    if (CodeOf(PaletteRecords[static_cast<size_t>(r)].code) == paletteCode) {
       s.paletteRecord = r;
       return;
     }

@@ -203,7 +203,7 @@ int32_t Tmainrole::GetEquipPart(int32_t model, int32_t pose, int32_t direction, 
   const int32_t hit =
       FindOrAdvance(EquipCache, kEquipCacheSlotsInUse, EquipCursor, [&](const EquipPartSlot& s) {
         return s.model == model && s.pose == pose && s.direction == direction &&
-               s.partCode.str() == code.partCode;
+               CodeOf(s.partCode) == code.partCode;
       });
   if (hit >= 0) return hit;
 

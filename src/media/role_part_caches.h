@@ -3,12 +3,21 @@
 // and the names of figure part entries.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/short_string.h"
 #include "media/part_entry.h"
+
+// The characters of a stored code, without making a string: the part caches compare them on every
+// look-up. A length byte above N (damaged data) is read as N.
+template <int N>
+std::string_view CodeOf(const ShortString<N>& code) {
+  return {code.chars, std::min<size_t>(code.length, N)};
+}
 
 // The unpacked frames of one part in one direction, as a cache slot holds them. Frames at or beyond
 // frameCount have zero records and no pixels, so they draw nothing.

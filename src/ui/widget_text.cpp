@@ -41,6 +41,15 @@ void DrawWidgetText(uint8_t fontSize, int32_t x, int32_t y, uint8_t textDrawMode
   }
 }
 
+void DrawWidgetText(int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor, uint16_t backColor,
+                    int32_t wrapWidth, int32_t lineHeight, std::string_view text, uint8_t style,
+                    TTextMemo& memo) {
+  TDirectDrawSurface* surface = BackSurface();
+  if (qo_Chinese == nullptr || surface == nullptr || text.empty()) return;
+  qo_Chinese->DrawText(x, y, style, textColor, backColor, wrapWidth, lineHeight, text, *surface,
+                       textDrawMode != 0, memo);
+}
+
 void FillBackRect(const TRect& rect, uint16_t color) {
   if (TDirectDrawSurface* surface = BackSurface()) FillSurfaceRect(*surface, rect, color);
 }

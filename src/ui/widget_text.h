@@ -7,6 +7,8 @@
 
 #include "platform/rect.h"
 
+struct TTextMemo;
+
 // The width of the text with the renderer of the font size (1 medium, 2 large, any other code small);
 // 0 without a renderer.
 int32_t WidgetTextWidth(uint8_t fontSize, std::string_view text, uint8_t style);
@@ -17,6 +19,12 @@ int32_t WidgetTextWidth(uint8_t fontSize, std::string_view text, uint8_t style);
 void DrawWidgetText(uint8_t fontSize, int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor,
                     uint16_t backColor, int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                     uint8_t style = 0);
+// DrawWidgetText with the small glyphs of a text that the caller shows frame after frame (a chat
+// window's row): the renderer finds its picture through the caller's memo while the text and its look
+// are those noted there.
+void DrawWidgetText(int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor, uint16_t backColor,
+                    int32_t wrapWidth, int32_t lineHeight, std::string_view text, uint8_t style,
+                    TTextMemo& memo);
 // The same with the small glyphs.
 inline void DrawSmallWidgetText(int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor,
                                 uint16_t backColor, int32_t wrapWidth, int32_t lineHeight,

@@ -121,6 +121,29 @@ TEST_F(ChatLogWindowDrawingTest, ModeThreeDrawsOnlyTheNoticeKinds) {
   EXPECT_FALSE(RowInked(0)) << "lines hidden";
 }
 
+// Each row keeps what the text renderer noted of its text: once the log scrolls, every row shows its
+// new line, as the row that showed that line before did, and none the line it noted.
+TEST_F(ChatLogWindowDrawingTest, RowsShowTheirNewLinesOnceTheLogScrolls) {
+  panel_->AddChatLine("CDC", 1, 7, false);
+  panel_->AddChatLine("EFE", 2, -1, false);
+  const auto row = [this](int32_t r) {
+    std::vector<uint16_t> pixels;
+    const int32_t y0 = 64 + panel_->RowTop(r);
+    for (int32_t y = y0; y < y0 + 16; ++y) {
+      for (int32_t x = 0; x < 200; ++x) pixels.push_back(Pixel(x, y));
+    }
+    return pixels;
+  };
+  manager_.DrawWindows();
+  const std::vector<std::vector<uint16_t>> before{row(1), row(2), row(3)};
+  EXPECT_NE(before[0], before[1]);
+  EXPECT_NE(before[1], before[2]);
+  panel_->topLine = 1;
+  display_.Surface().Fill(0);
+  manager_.DrawWindows();
+  for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(row(r), before[static_cast<size_t>(r)]) << "row " << r;
+}
+
 TEST_F(ChatLogWindowDrawingTest, ADoubleClickOnALineMakesItsSenderTheWhisperPartner) {
   Tqo_PlayerManager players;
   qo_PlayerManager = &players;
