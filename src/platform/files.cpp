@@ -34,11 +34,13 @@ struct TListing {
 constexpr time_t kSettledSeconds = 3;
 constexpr size_t kMaxListings = 64;
 
-// A change stamped before this second is settled (see kSettledSeconds and TFileIdentity).
-time_t SettledBefore() {
+// Whether a folder's or file's last change and status change were both stamped more than
+// kSettledSeconds ago (see TFileIdentity).
+bool Settled(const struct stat& st) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec - kSettledSeconds;
+  const time_t before = now.tv_sec - kSettledSeconds;
+  return st.st_mtim.tv_sec < before && st.st_ctim.tv_sec < before;
 }
 
 std::mutex listingsLock;
@@ -106,8 +108,7 @@ std::string MatchComponent(const std::string& folder, const std::string& compone
       listings.erase(kept);
     }
   }
-  const time_t settled = SettledBefore();
-  const bool keep = st.st_mtim.tv_sec < settled && st.st_ctim.tv_sec < settled;
+  const bool keep = Settled(st);
   DIR* dir = opendir(host);
   if (!dir) return component;
   // Every name when the listing is kept, else those that match.
@@ -256,14 +257,13 @@ bool FileExists(std::string_view name) {
 namespace {
 
 TFileIdentity IdentityOfStatus(const struct stat& st) {
-  const time_t settled = SettledBefore();
   auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
   return TFileIdentity{static_cast<uint64_t>(st.st_dev),
                        static_cast<uint64_t>(st.st_ino),
                        static_cast<int64_t>(st.st_size),
                        ns(st.st_mtim),
                        ns(st.st_ctim),
-                       st.st_mtim.tv_sec < settled && st.st_ctim.tv_sec < settled};
+                       Settled(st)};
 }
 
 }  // namespace
