@@ -4,6 +4,8 @@
 #include "scene/npc_scene_link.h"
 
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
@@ -145,6 +147,40 @@ void ReadObjectRecord(TArchiveReader& in, TLir_Object& o) {
   o.ReqAmount2 = in.Long();
 }
 
+// The block of objects the last array gave back, every object as a new one.
+std::mutex keptObjectsLock;
+std::vector<TLir_Object> keptObjects;
+
+std::vector<TLir_Object> TakeObjectBlock() {
+  {
+    const std::lock_guard<std::mutex> hold(keptObjectsLock);
+    if (keptObjects.size() == TLir_objArray::kObjectCount) return std::exchange(keptObjects, {});
+  }
+  return std::vector<TLir_Object>(TLir_objArray::kObjectCount);
+}
+
+// Puts every object back as a new one. Loading a map clears all objects first, so most come back in the
+// cleared state, which differs from a new object only in its direction and number: those two are put
+// back, the others are made anew.
+void GiveObjectBlock(std::vector<TLir_Object>&& block) {
+  static const TLir_Object kCleared = [] {
+    TLir_Object cleared;
+    cleared.Clear();
+    return cleared;
+  }();
+  static const TLir_Object kNew;
+  for (TLir_Object& object : block) {
+    if (object == kCleared) {
+      object.Dir = kNew.Dir;
+      object.Index = kNew.Index;
+    } else {
+      object = TLir_Object();
+    }
+  }
+  const std::lock_guard<std::mutex> hold(keptObjectsLock);
+  if (keptObjects.empty()) keptObjects = std::move(block);
+}
+
 }  // namespace
 
 bool ReadObjectFile(TLir_objArray& objects, TLir_EventPack* pack, const uint8_t* data, size_t size) {
@@ -224,12 +260,14 @@ void TLir_Object::Clear() {
 TLir_objArray::TLir_objArray()
     : ObjectArchive2(OpenEventArchive(kObjectArchive2Name)),
       ObjectArchive3(OpenEventArchive(kObjectArchive3Name)),
-      store_(kObjectCount) {
+      store_(TakeObjectBlock()) {
   Objects.reserve(kObjectCount);
   for (TLir_Object& object : store_) Objects.push_back(&object);
 }
 
-TLir_objArray::~TLir_objArray() = default;
+TLir_objArray::~TLir_objArray() {
+  GiveObjectBlock(std::move(store_));
+}
 
 void TLir_objArray::LoadMapObjects(int32_t map) {
   LoadedSet = map;

@@ -23,6 +23,7 @@ class TLir_Object {
   bool FireEvents(void* subject);
   // Back to the free state.
   void Clear();
+  friend bool operator==(const TLir_Object&, const TLir_Object&) = default;
 
   int32_t CellX = 0;
   int32_t CellY = 0;
@@ -57,7 +58,7 @@ class TLir_objArray {
   static constexpr int32_t kObjectCount = 3200;
 
   // Makes the objects and the spare object and opens the archives (the scene controller makes the event
-  // pack beside it).
+  // pack beside it). The block of objects is the one the last array gave back, each object as a new one.
   TLir_objArray();
   ~TLir_objArray();
   TLir_objArray(const TLir_objArray&) = delete;
@@ -77,7 +78,9 @@ class TLir_objArray {
   int32_t LoadedSet = 0;
   std::unique_ptr<Tqo_MrgFile> ObjectArchive2;
   std::unique_ptr<Tqo_MrgFile> ObjectArchive3;
-  // Each object of `store_`, by number: they are made as one block, since a world entry makes all 3200.
+  // Each object of `store_`, by number: they are made as one block, since a world entry makes all 3200,
+  // and the block is kept from one array to the next, so that entering the world again neither makes the
+  // objects nor faults their pages in afresh.
   std::vector<TLir_Object*> Objects;
   TLir_Object SpareObject;
 

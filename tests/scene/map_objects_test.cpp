@@ -509,4 +509,28 @@ TEST_F(MapObjTest, PlacedNpcsBeyondTheNpcTableAreRefused) {
   EXPECT_EQ(Obj(5).Id, -1);
 }
 
+// The block of objects is kept from one array to the next: whatever the last map left in it, loaded,
+// cleared or placed objects, the next array's objects are all as new ones.
+TEST_F(MapObjTest, AnArrayAfterAnotherHasOnlyNewObjects) {
+  Make();
+  const TLir_Object* first = objects->At(0);
+  objects->ClearAll();
+  Obj(0).Id = 4;
+  Obj(1).Name = "a name longer than sixteen";
+  Obj(1).Clear();  // cleared, its name's buffer kept
+  Obj(2).EventNos = {1, 2};
+  Obj(3).BytesB[4] = 0;
+  Obj(3199).ReqAmount2 = 7;
+  Obj(3198).CellX = -1;
+  arraySlot.reset();
+  objects.reset();
+  objects = std::make_unique<TLir_objArray>();
+  arraySlot = std::make_unique<ScopedGlobal<TLir_objArray>>(Lir_objArray, objects.get());
+  EXPECT_EQ(objects->At(0), first);  // the same block
+  const TLir_Object fresh;
+  for (int32_t n = 0; n < TLir_objArray::kObjectCount; ++n) ASSERT_TRUE(Obj(n) == fresh) << n;
+  EXPECT_EQ(objects->FreeSlot(), 0);
+  EXPECT_EQ(objects->count, 0);
+}
+
 }  // namespace
