@@ -3,6 +3,7 @@
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -145,6 +146,11 @@ void ReadObjectRecord(TArchiveReader& in, TLir_Object& o) {
   o.ReqCode2 = in.Byte();
   o.ReqCompare2 = in.Byte();
   o.ReqAmount2 = in.Long();
+}
+
+// The object of a number for reading only (so that it does not count as given out for writing).
+const TLir_Object* ObjectToRead(int32_t number) {
+  return Lir_objArray != nullptr ? std::as_const(*Lir_objArray).At(number) : nullptr;
 }
 
 // The block of objects the last array gave back, every object as a new one.
@@ -290,8 +296,9 @@ void TLir_objArray::LoadMapObjects(int32_t map) {
 }
 
 void TLir_objArray::ClearAll() {
-  for (const auto& object : Objects) object->Clear();
+  for (TLir_Object& object : store_) object.Clear();
   count = 0;
+  highestWritable_ = -1;
 }
 
 int32_t TLir_objArray::FreeSlot() const {
@@ -302,13 +309,14 @@ int32_t TLir_objArray::FreeSlot() const {
 }
 
 TLir_Object* TLir_objArray::At(int32_t number) {
-  if (number < 0 || number >= static_cast<int32_t>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(number)];
+  if (number < 0 || number >= static_cast<int32_t>(store_.size())) return nullptr;
+  highestWritable_ = std::max(highestWritable_, number);
+  return &store_[static_cast<size_t>(number)];
 }
 
 const TLir_Object* TLir_objArray::At(int32_t number) const {
-  if (number < 0 || number >= static_cast<int32_t>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(number)];
+  if (number < 0 || number >= static_cast<int32_t>(store_.size())) return nullptr;
+  return &store_[static_cast<size_t>(number)];
 }
 
 int32_t TLir_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
@@ -316,16 +324,20 @@ int32_t TLir_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_
   objects.clear();
   if (Lir_objArray == nullptr) return -1;
   int32_t pointed = -1;
+  // The objects above the highest writable one are free.
+  const TLir_objArray& array = *Lir_objArray;
+  const int32_t last = array.HighestWritable();
   if (MousePointFree(TileMap != 0, mouseX, mouseY)) {
-    for (const auto& object : Lir_objArray->Objects) {
-      if (object->Id != -1 && object->objType == 0 && object->HitTest(mouseX, mouseY)) {
+    for (int32_t i = 0; i <= last; ++i) {
+      const TLir_Object& object = *array.At(i);
+      if (object.Id != -1 && object.objType == 0 && object.HitTest(mouseX, mouseY)) {
         pointed = 1;
         break;
       }
     }
   }
-  for (int32_t i = 0; i < TLir_objArray::kObjectCount; ++i) {
-    const TLir_Object& object = *Lir_objArray->Objects[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= last; ++i) {
+    const TLir_Object& object = *array.At(i);
     if (object.Id != -1 && object.HitTest(ownX, ownY)) objects.push_back(i);
   }
   return pointed;
@@ -337,7 +349,9 @@ void TLir_EventPack::BuildActorTables() {
   HunterCount = 0;
   int32_t npcPos = 0;
   int32_t hunterPos = 0;
-  for (int32_t i = 0; i < TLir_objArray::kObjectCount; ++i) {
+  // The objects above the highest writable one are free and add no entry.
+  const int32_t last = Lir_objArray != nullptr ? Lir_objArray->HighestWritable() : -1;
+  for (int32_t i = 0; i <= last; ++i) {
     if (!AddActorEntry(i, npcPos, hunterPos)) break;
   }
   NpcCount = npcPos;
@@ -345,7 +359,7 @@ void TLir_EventPack::BuildActorTables() {
 }
 
 bool TLir_EventPack::AddActorEntry(int32_t objectNo, int32_t& npcPos, int32_t& hunterPos) {
-  const TLir_Object* object = Lir_objArray != nullptr ? Lir_objArray->At(objectNo) : nullptr;
+  const TLir_Object* object = ObjectToRead(objectNo);
   if (object == nullptr || object->Id == -1) return true;
   if (object->objType == 2) {
     // The NPC past the 800 counted ones takes the uncounted last entry; then the building stops.
@@ -410,6 +424,6 @@ void TLir_EventPack::PlaceMessageObject() {
 }
 
 bool TLir_EventPack::HunterMayAct(int32_t objectNo) const {
-  const TLir_Object* object = Lir_objArray != nullptr ? Lir_objArray->At(objectNo) : nullptr;
+  const TLir_Object* object = ObjectToRead(objectNo);
   return object != nullptr && object->HunterRequirementsMet();
 }

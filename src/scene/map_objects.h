@@ -69,9 +69,13 @@ class TLir_objArray {
   void ClearAll();
   // The first free object, -1 when all are in use.
   int32_t FreeSlot() const;
-  // The object of a number, null outside 0..3199.
+  // The object of a number, null outside 0..3199. The objects are written only through the first, which
+  // notes the highest number it gives out.
   TLir_Object* At(int32_t number);
   const TLir_Object* At(int32_t number) const;
+  // Every object above this number is free (-1: all are): none above it was given out for writing since
+  // the array was made or last cleared.
+  int32_t HighestWritable() const { return highestWritable_; }
 
   int32_t count = 0;
   // The map most recently loaded (the set number for house floors).
@@ -81,11 +85,12 @@ class TLir_objArray {
   // Each object of `store_`, by number: they are made as one block, since a world entry makes all 3200,
   // and the block is kept from one array to the next, so that entering the world again neither makes the
   // objects nor faults their pages in afresh.
-  std::vector<TLir_Object*> Objects;
+  std::vector<const TLir_Object*> Objects;
   TLir_Object SpareObject;
 
  private:
   std::vector<TLir_Object> store_;
+  int32_t highestWritable_ = -1;
 };
 
 extern TLir_objArray* Lir_objArray;
