@@ -165,26 +165,15 @@ std::vector<TLir_Object> TakeObjectBlock() {
   return std::vector<TLir_Object>(TLir_objArray::kObjectCount);
 }
 
-// Puts every object back as a new one. Loading a map clears all objects first, so most come back in the
-// cleared state, which differs from a new object only in its direction and number: those two are put
-// back, the others are made anew.
-void GiveObjectBlock(std::vector<TLir_Object>&& block) {
-  static const TLir_Object kCleared = [] {
-    TLir_Object cleared;
-    cleared.Clear();
-    return cleared;
-  }();
-  static const TLir_Object kNew;
-  for (TLir_Object& object : block) {
-    if (object == kCleared) {
-      object.Dir = kNew.Dir;
-      object.Index = kNew.Index;
-    } else {
-      object = TLir_Object();
-    }
-  }
-  const std::lock_guard<std::mutex> hold(keptObjectsLock);
-  if (keptObjects.empty()) keptObjects = std::move(block);
+// A new object and a cleared one differ only in their direction and number; the objects that no one has
+// written since the array was made or cleared are turned from one into the other by those two fields.
+void MarkNew(TLir_Object& object) {
+  object.Dir = 1;
+  object.Index = -1;
+}
+void MarkCleared(TLir_Object& object) {
+  object.Dir = 0;
+  object.Index = 0;
 }
 
 }  // namespace
@@ -271,8 +260,20 @@ TLir_objArray::TLir_objArray()
   for (TLir_Object& object : store_) Objects.push_back(&object);
 }
 
+// The block goes back with every object as a new one.
 TLir_objArray::~TLir_objArray() {
-  GiveObjectBlock(std::move(store_));
+  ResetObjects([](TLir_Object& object) { object = TLir_Object(); }, freeCleared_ ? MarkNew : nullptr);
+  const std::lock_guard<std::mutex> hold(keptObjectsLock);
+  if (keptObjects.empty()) keptObjects = std::move(store_);
+}
+
+void TLir_objArray::ResetObjects(void (*written)(TLir_Object&), void (*free)(TLir_Object&)) {
+  const auto last = static_cast<size_t>(highestWritable_ + 1);
+  for (size_t i = 0; i < last; ++i) written(store_[i]);
+  if (free != nullptr) {
+    for (size_t i = last; i < store_.size(); ++i) free(store_[i]);
+  }
+  highestWritable_ = -1;
 }
 
 void TLir_objArray::LoadMapObjects(int32_t map) {
@@ -296,9 +297,9 @@ void TLir_objArray::LoadMapObjects(int32_t map) {
 }
 
 void TLir_objArray::ClearAll() {
-  for (TLir_Object& object : store_) object.Clear();
+  ResetObjects([](TLir_Object& object) { object.Clear(); }, freeCleared_ ? nullptr : MarkCleared);
+  freeCleared_ = true;
   count = 0;
-  highestWritable_ = -1;
 }
 
 int32_t TLir_objArray::FreeSlot() const {

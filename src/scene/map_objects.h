@@ -89,8 +89,14 @@ class TLir_objArray {
   TLir_Object SpareObject;
 
  private:
+  // Resets the objects up to the highest writable one with `written`, the others (free, all new or all
+  // cleared) with `free` unless it is null; then none is writable.
+  void ResetObjects(void (*written)(TLir_Object&), void (*free)(TLir_Object&));
+
   std::vector<TLir_Object> store_;
   int32_t highestWritable_ = -1;
+  // Whether the objects above the highest writable one are cleared (else they are new).
+  bool freeCleared_ = false;
 };
 
 extern TLir_objArray* Lir_objArray;

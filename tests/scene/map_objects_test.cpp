@@ -559,6 +559,14 @@ TEST_F(MapObjTest, AnArrayAfterAnotherHasOnlyNewObjects) {
   for (int32_t n = 0; n < TLir_objArray::kObjectCount; ++n) ASSERT_TRUE(Obj(n) == fresh) << n;
   EXPECT_EQ(objects->FreeSlot(), 0);
   EXPECT_EQ(objects->count, 0);
+  // Cleared, written, cleared again: every object as a cleared one.
+  TLir_Object cleared;
+  cleared.Clear();
+  for (int32_t round = 0; round < 2; ++round) {
+    objects->ClearAll();
+    for (int32_t n = 0; n < TLir_objArray::kObjectCount; ++n) ASSERT_TRUE(Obj(n) == cleared) << n;
+    Obj(40).Name = "x";
+  }
 }
 
 }  // namespace
