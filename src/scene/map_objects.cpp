@@ -3,7 +3,10 @@
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
@@ -145,6 +148,34 @@ void ReadObjectRecord(TArchiveReader& in, TLir_Object& o) {
   o.ReqAmount2 = in.Long();
 }
 
+// The object of a number for reading only (so that it does not count as given out for writing).
+const TLir_Object* ObjectToRead(int32_t number) {
+  return Lir_objArray != nullptr ? std::as_const(*Lir_objArray).At(number) : nullptr;
+}
+
+// The block of objects the last array gave back, every object as a new one.
+std::mutex keptObjectsLock;
+std::vector<TLir_Object> keptObjects;
+
+std::vector<TLir_Object> TakeObjectBlock() {
+  {
+    const std::lock_guard<std::mutex> hold(keptObjectsLock);
+    if (keptObjects.size() == TLir_objArray::kObjectCount) return std::exchange(keptObjects, {});
+  }
+  return std::vector<TLir_Object>(TLir_objArray::kObjectCount);
+}
+
+// A new object and a cleared one differ only in their direction and number; the objects that no one has
+// written since the array was made or cleared are turned from one into the other by those two fields.
+void MarkNew(TLir_Object& object) {
+  object.Dir = 1;
+  object.Index = -1;
+}
+void MarkCleared(TLir_Object& object) {
+  object.Dir = 0;
+  object.Index = 0;
+}
+
 }  // namespace
 
 bool ReadObjectFile(TLir_objArray& objects, TLir_EventPack* pack, const uint8_t* data, size_t size) {
@@ -224,12 +255,26 @@ void TLir_Object::Clear() {
 TLir_objArray::TLir_objArray()
     : ObjectArchive2(OpenEventArchive(kObjectArchive2Name)),
       ObjectArchive3(OpenEventArchive(kObjectArchive3Name)),
-      store_(kObjectCount) {
+      store_(TakeObjectBlock()) {
   Objects.reserve(kObjectCount);
   for (TLir_Object& object : store_) Objects.push_back(&object);
 }
 
-TLir_objArray::~TLir_objArray() = default;
+// The block goes back with every object as a new one.
+TLir_objArray::~TLir_objArray() {
+  ResetObjects([](TLir_Object& object) { object = TLir_Object(); }, freeCleared_ ? MarkNew : nullptr);
+  const std::lock_guard<std::mutex> hold(keptObjectsLock);
+  if (keptObjects.empty()) keptObjects = std::move(store_);
+}
+
+void TLir_objArray::ResetObjects(void (*written)(TLir_Object&), void (*free)(TLir_Object&)) {
+  const auto last = static_cast<size_t>(highestWritable_ + 1);
+  for (size_t i = 0; i < last; ++i) written(store_[i]);
+  if (free != nullptr) {
+    for (size_t i = last; i < store_.size(); ++i) free(store_[i]);
+  }
+  highestWritable_ = -1;
+}
 
 void TLir_objArray::LoadMapObjects(int32_t map) {
   LoadedSet = map;
@@ -252,7 +297,8 @@ void TLir_objArray::LoadMapObjects(int32_t map) {
 }
 
 void TLir_objArray::ClearAll() {
-  for (const auto& object : Objects) object->Clear();
+  ResetObjects([](TLir_Object& object) { object.Clear(); }, freeCleared_ ? nullptr : MarkCleared);
+  freeCleared_ = true;
   count = 0;
 }
 
@@ -264,13 +310,14 @@ int32_t TLir_objArray::FreeSlot() const {
 }
 
 TLir_Object* TLir_objArray::At(int32_t number) {
-  if (number < 0 || number >= static_cast<int32_t>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(number)];
+  if (number < 0 || number >= static_cast<int32_t>(store_.size())) return nullptr;
+  highestWritable_ = std::max(highestWritable_, number);
+  return &store_[static_cast<size_t>(number)];
 }
 
 const TLir_Object* TLir_objArray::At(int32_t number) const {
-  if (number < 0 || number >= static_cast<int32_t>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(number)];
+  if (number < 0 || number >= static_cast<int32_t>(store_.size())) return nullptr;
+  return &store_[static_cast<size_t>(number)];
 }
 
 int32_t TLir_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
@@ -278,16 +325,20 @@ int32_t TLir_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_
   objects.clear();
   if (Lir_objArray == nullptr) return -1;
   int32_t pointed = -1;
+  // The objects above the highest writable one are free.
+  const TLir_objArray& array = *Lir_objArray;
+  const int32_t last = array.HighestWritable();
   if (MousePointFree(TileMap != 0, mouseX, mouseY)) {
-    for (const auto& object : Lir_objArray->Objects) {
-      if (object->Id != -1 && object->objType == 0 && object->HitTest(mouseX, mouseY)) {
+    for (int32_t i = 0; i <= last; ++i) {
+      const TLir_Object& object = *array.At(i);
+      if (object.Id != -1 && object.objType == 0 && object.HitTest(mouseX, mouseY)) {
         pointed = 1;
         break;
       }
     }
   }
-  for (int32_t i = 0; i < TLir_objArray::kObjectCount; ++i) {
-    const TLir_Object& object = *Lir_objArray->Objects[static_cast<size_t>(i)];
+  for (int32_t i = 0; i <= last; ++i) {
+    const TLir_Object& object = *array.At(i);
     if (object.Id != -1 && object.HitTest(ownX, ownY)) objects.push_back(i);
   }
   return pointed;
@@ -299,7 +350,9 @@ void TLir_EventPack::BuildActorTables() {
   HunterCount = 0;
   int32_t npcPos = 0;
   int32_t hunterPos = 0;
-  for (int32_t i = 0; i < TLir_objArray::kObjectCount; ++i) {
+  // The objects above the highest writable one are free and add no entry.
+  const int32_t last = Lir_objArray != nullptr ? Lir_objArray->HighestWritable() : -1;
+  for (int32_t i = 0; i <= last; ++i) {
     if (!AddActorEntry(i, npcPos, hunterPos)) break;
   }
   NpcCount = npcPos;
@@ -307,7 +360,7 @@ void TLir_EventPack::BuildActorTables() {
 }
 
 bool TLir_EventPack::AddActorEntry(int32_t objectNo, int32_t& npcPos, int32_t& hunterPos) {
-  const TLir_Object* object = Lir_objArray != nullptr ? Lir_objArray->At(objectNo) : nullptr;
+  const TLir_Object* object = ObjectToRead(objectNo);
   if (object == nullptr || object->Id == -1) return true;
   if (object->objType == 2) {
     // The NPC past the 800 counted ones takes the uncounted last entry; then the building stops.
@@ -372,6 +425,6 @@ void TLir_EventPack::PlaceMessageObject() {
 }
 
 bool TLir_EventPack::HunterMayAct(int32_t objectNo) const {
-  const TLir_Object* object = Lir_objArray != nullptr ? Lir_objArray->At(objectNo) : nullptr;
+  const TLir_Object* object = ObjectToRead(objectNo);
   return object != nullptr && object->HunterRequirementsMet();
 }

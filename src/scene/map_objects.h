@@ -23,6 +23,7 @@ class TLir_Object {
   bool FireEvents(void* subject);
   // Back to the free state.
   void Clear();
+  friend bool operator==(const TLir_Object&, const TLir_Object&) = default;
 
   int32_t CellX = 0;
   int32_t CellY = 0;
@@ -57,7 +58,7 @@ class TLir_objArray {
   static constexpr int32_t kObjectCount = 3200;
 
   // Makes the objects and the spare object and opens the archives (the scene controller makes the event
-  // pack beside it).
+  // pack beside it). The block of objects is the one the last array gave back, each object as a new one.
   TLir_objArray();
   ~TLir_objArray();
   TLir_objArray(const TLir_objArray&) = delete;
@@ -68,21 +69,34 @@ class TLir_objArray {
   void ClearAll();
   // The first free object, -1 when all are in use.
   int32_t FreeSlot() const;
-  // The object of a number, null outside 0..3199.
+  // The object of a number, null outside 0..3199. The objects are written only through the first, which
+  // notes the highest number it gives out.
   TLir_Object* At(int32_t number);
   const TLir_Object* At(int32_t number) const;
+  // Every object above this number is free (-1: all are): none above it was given out for writing since
+  // the array was made or last cleared.
+  int32_t HighestWritable() const { return highestWritable_; }
 
   int32_t count = 0;
   // The map most recently loaded (the set number for house floors).
   int32_t LoadedSet = 0;
   std::unique_ptr<Tqo_MrgFile> ObjectArchive2;
   std::unique_ptr<Tqo_MrgFile> ObjectArchive3;
-  // Each object of `store_`, by number: they are made as one block, since a world entry makes all 3200.
-  std::vector<TLir_Object*> Objects;
+  // Each object of `store_`, by number: they are made as one block, since a world entry makes all 3200,
+  // and the block is kept from one array to the next, so that entering the world again neither makes the
+  // objects nor faults their pages in afresh.
+  std::vector<const TLir_Object*> Objects;
   TLir_Object SpareObject;
 
  private:
+  // Resets the objects up to the highest writable one with `written`, the others (free, all new or all
+  // cleared) with `free` unless it is null; then none is writable.
+  void ResetObjects(void (*written)(TLir_Object&), void (*free)(TLir_Object&));
+
   std::vector<TLir_Object> store_;
+  int32_t highestWritable_ = -1;
+  // Whether the objects above the highest writable one are cleared (else they are new).
+  bool freeCleared_ = false;
 };
 
 extern TLir_objArray* Lir_objArray;

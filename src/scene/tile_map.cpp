@@ -188,6 +188,7 @@ TLir_Draw::TLir_Draw()
 }
 
 TLir_Draw::~TLir_Draw() {
+  GiveTextures();
   keptTiles.Give(std::move(Tiles));
   keptWalkMask.Give(std::move(WalkMask));
   keptSeaMask.Give(std::move(SeaMask));

@@ -99,6 +99,8 @@ class TLir_Draw {
   // Paints the ground of the view whose top-left corner is map pixel (viewX, viewY) into Canvas, then
   // the ground objects, and fills `sorted` with the list-1 placements near the view.
   void DrawGround(int32_t viewX, int32_t viewY, std::vector<int32_t>& sorted);
+  // The textures the map's tiles use, then the fallback. The pictures of the last load (of this drawer or
+  // the last one) are reused; each shows what a new picture would.
   void LoadTerrainTextures();
   void FreeTextures();
   static int32_t TerrainSlotOf(int32_t code);
@@ -208,6 +210,8 @@ class TLir_Draw {
   void PasteFixed(int32_t number, int32_t x, int32_t y);
   Tqo_Mem8bit& CachedPicture(const TLir_Com& definition);
   void ClearHover();
+  // Keeps the texture pictures for the next load.
+  void GiveTextures();
 
   // The archives, opened at creation and kept open; each family in its search order.
   std::vector<std::unique_ptr<Tqo_MrgFile>> objectArchives_;   // Lir_Com12 .. Lir_Com

@@ -3,7 +3,10 @@
 // cliff overlays.
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "common/format.h"
 #include "common/timers.h"
@@ -14,6 +17,51 @@
 #include "scene/tile_map.h"
 
 namespace {
+
+// The texture pictures of the last load, kept for the next one (of any drawer): a world entry then
+// neither allocates the texture buffers nor faults their pages in afresh.
+std::mutex keptTexturesLock;
+std::vector<std::unique_ptr<Tqo_PlainPic>> keptTextures;
+
+bool IsTextureSized(const Tqo_PlainPic& picture) {
+  return picture.ownsPixels && picture.width == TLir_Draw::kTextureWidth &&
+         picture.height == TLir_Draw::kTextureHeight && picture.pitch == 2 * TLir_Draw::kTextureWidth;
+}
+
+// A kept picture of texture size, else a new one; with `reused` saying which.
+std::unique_ptr<Tqo_PlainPic> TakeTexture(std::vector<std::unique_ptr<Tqo_PlainPic>>& kept, bool& reused) {
+  reused = !kept.empty();
+  if (!reused) {
+    auto picture = std::make_unique<Tqo_PlainPic>();
+    picture->SetSize(TLir_Draw::kTextureWidth, TLir_Draw::kTextureHeight);
+    return picture;
+  }
+  std::unique_ptr<Tqo_PlainPic> picture = std::move(kept.back());
+  kept.pop_back();
+  // Nothing draws onto a texture, so only the decoder has written it; the rest is as a new picture's.
+  picture->SetUseKey(false);
+  picture->SetKeyColor(0);
+  picture->opaqueSpans = nullptr;
+  return picture;
+}
+
+// Gives the reused pictures that no decoding filled the pixels of a new picture (all zero, with the spare
+// bytes behind the last row) when the load ends, also when it ends early.
+struct TBlankUnwritten {
+  explicit TBlankUnwritten(const std::vector<std::unique_ptr<Tqo_PlainPic>>& textures) : pictures(textures) {}
+  TBlankUnwritten(const TBlankUnwritten&) = delete;
+  TBlankUnwritten& operator=(const TBlankUnwritten&) = delete;
+  ~TBlankUnwritten() {
+    for (size_t i = 0; i < blank.size() && i < pictures.size(); ++i) {
+      Tqo_PlainPic& picture = *pictures[i];
+      if (blank[i] != 0)
+        std::memset(picture.pixels, 0,
+                    static_cast<size_t>(picture.pitch) * static_cast<size_t>(picture.height) + 8);
+    }
+  }
+  const std::vector<std::unique_ptr<Tqo_PlainPic>>& pictures;
+  std::vector<uint8_t> blank;
+};
 
 struct Terrain {
   uint8_t code;
@@ -110,10 +158,22 @@ void TLir_Draw::LoadTerrainTextures() {
   int32_t count = 0;
   for (int32_t t = 0; t < kTextureCount; ++t)
     TextureIndex[static_cast<size_t>(t)] = marked[static_cast<size_t>(t)] ? count++ : -1;
-  Textures.clear();
+  GiveTextures();
+  std::vector<std::unique_ptr<Tqo_PlainPic>> kept;
+  {
+    const std::lock_guard<std::mutex> hold(keptTexturesLock);
+    kept = std::exchange(keptTextures, {});
+  }
+  TBlankUnwritten unwritten(Textures);
+  std::vector<uint8_t>& blank = unwritten.blank;
   for (int32_t i = 0; i <= count; ++i) {
-    Textures.push_back(std::make_unique<Tqo_PlainPic>());
-    Textures.back()->SetSize(kTextureWidth, kTextureHeight);
+    bool reused = false;
+    Textures.push_back(TakeTexture(kept, reused));
+    blank.push_back(reused ? 1 : 0);
+  }
+  if (!kept.empty()) {
+    const std::lock_guard<std::mutex> hold(keptTexturesLock);
+    if (keptTextures.empty()) keptTextures = std::move(kept);
   }
   MissingTextures.clear();
   TIJL_JpgToBmp decoder;
@@ -132,17 +192,31 @@ void TLir_Draw::LoadTerrainTextures() {
       ShowMessageBox(name + GB("缺图"));
       continue;
     }
-    DecodeJpegPicture(decoder, *archive, entry, kTextureWidth, kTextureHeight,
-                      *Textures[static_cast<size_t>(TextureIndex[static_cast<size_t>(t)])]);
+    const size_t index = static_cast<size_t>(TextureIndex[static_cast<size_t>(t)]);
+    if (DecodeJpegPicture(decoder, *archive, entry, kTextureWidth, kTextureHeight, *Textures[index]))
+      blank[index] = 0;
   }
   int32_t entry = -1;
   if (Tqo_MrgFile* archive = FindEntry(fallbackArchive_, "Dirt1", entry)) {
-    DecodeJpegPicture(decoder, *archive, entry, kTextureWidth, kTextureHeight, *Textures.back());
+    if (DecodeJpegPicture(decoder, *archive, entry, kTextureWidth, kTextureHeight, *Textures.back()))
+      blank.back() = 0;
+  }
+}
+
+void TLir_Draw::GiveTextures() {
+  std::vector<std::unique_ptr<Tqo_PlainPic>> pictures = std::exchange(Textures, {});
+  std::erase_if(pictures, [](const auto& picture) { return !IsTextureSized(*picture); });
+  if (pictures.empty()) return;
+  const std::lock_guard<std::mutex> hold(keptTexturesLock);
+  // One load's worth at most: the texture table and the fallback.
+  for (auto& picture : pictures) {
+    if (keptTextures.size() > static_cast<size_t>(kTextureCount)) break;
+    keptTextures.push_back(std::move(picture));
   }
 }
 
 void TLir_Draw::FreeTextures() {
-  Textures.clear();
+  GiveTextures();
   // Until the next load every texture shows an empty fallback, never a freed picture.
   Textures.push_back(std::make_unique<Tqo_PlainPic>());
   TextureIndex.fill(-1);

@@ -509,4 +509,64 @@ TEST_F(MapObjTest, PlacedNpcsBeyondTheNpcTableAreRefused) {
   EXPECT_EQ(Obj(5).Id, -1);
 }
 
+// The walks over the objects stop after the highest one written: an object written at any number, by
+// the loader, the server or through At, is found, and none is after the array is cleared.
+TEST_F(MapObjTest, ObjectsWrittenAtAnyNumberAreFoundUntilTheArrayIsCleared) {
+  Make();
+  MapObjectFileFixture file;
+  file.objects = {{.number = 1200, .cellX = 0, .cellY = 0, .objType = 2, .width = 100, .height = 100}};
+  ASSERT_TRUE(Read(file));
+  std::vector<int32_t> under;
+  pack->ObjectsAt(25, 25, under, 25, 25);
+  EXPECT_EQ(under, std::vector<int32_t>{1200});
+  *objects->At(3199) = Obj(1200);
+  pack->ObjectsAt(25, 25, under, 25, 25);
+  EXPECT_EQ(under, (std::vector<int32_t>{1200, 3199}));
+  pack->BuildActorTables();
+  EXPECT_EQ(pack->NpcCount, 2);
+  EXPECT_EQ(pack->NpcTable[1].ObjectNo, 3199);
+
+  objects->ClearAll();
+  pack->ObjectsAt(25, 25, under, 25, 25);
+  EXPECT_TRUE(under.empty());
+  pack->BuildActorTables();
+  EXPECT_EQ(pack->NpcCount, 0);
+  pack->AddMessageObject(41, MapObjPlacedNpc(321, "a", {}));  // placed in slot 0
+  pack->BuildActorTables();
+  EXPECT_EQ(pack->NpcCount, 1);
+  EXPECT_EQ(pack->NpcTable[0].Id, 321);
+}
+
+// The block of objects is kept from one array to the next: whatever the last map left in it, loaded,
+// cleared or placed objects, the next array's objects are all as new ones.
+TEST_F(MapObjTest, AnArrayAfterAnotherHasOnlyNewObjects) {
+  Make();
+  const TLir_Object* first = objects->At(0);
+  objects->ClearAll();
+  Obj(0).Id = 4;
+  Obj(1).Name = "a name longer than sixteen";
+  Obj(1).Clear();  // cleared, its name's buffer kept
+  Obj(2).EventNos = {1, 2};
+  Obj(3).BytesB[4] = 0;
+  Obj(3199).ReqAmount2 = 7;
+  Obj(3198).CellX = -1;
+  arraySlot.reset();
+  objects.reset();
+  objects = std::make_unique<TLir_objArray>();
+  arraySlot = std::make_unique<ScopedGlobal<TLir_objArray>>(Lir_objArray, objects.get());
+  EXPECT_EQ(objects->At(0), first);  // the same block
+  const TLir_Object fresh;
+  for (int32_t n = 0; n < TLir_objArray::kObjectCount; ++n) ASSERT_TRUE(Obj(n) == fresh) << n;
+  EXPECT_EQ(objects->FreeSlot(), 0);
+  EXPECT_EQ(objects->count, 0);
+  // Cleared, written, cleared again: every object as a cleared one.
+  TLir_Object cleared;
+  cleared.Clear();
+  for (int32_t round = 0; round < 2; ++round) {
+    objects->ClearAll();
+    for (int32_t n = 0; n < TLir_objArray::kObjectCount; ++n) ASSERT_TRUE(Obj(n) == cleared) << n;
+    Obj(40).Name = "x";
+  }
+}
+
 }  // namespace

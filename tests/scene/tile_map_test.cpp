@@ -317,6 +317,33 @@ std::string Sheet8bit(int32_t width, int32_t height, const TRect& spot, uint16_t
 constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kCyan = 0x07FF, kYellow = 0xFFE0,
                    kMagenta = 0xF81F, kWhite = 0xFFFF, kGrey = 0x8410;
 
+// A drawer reuses the texture pictures of the last one; a picture that the decoder does not fill shows
+// what a new one would: nothing. Map 301's texture and the fallback do not decode.
+TEST_F(TileMapTest, ADrawerMadeAfterAnotherShowsNothingOfTheLastTextures) {
+  WriteArchive("pic/Lir_J5.mrg", {{"Dirt1", SolidTexture(255, 0, 0)}, {"Grass1", "no picture"}});
+  WriteArchive("pic/Lir_J.mrg", {{"Dirt1", "no picture"}});
+  TileMapFixture grass = LeastTileMap();
+  grass.tiles[0].terrain = 44;
+  WriteArchive("pic/MapMrg9.mrg", {{"300", LeastTileMap().Packed()}, {"301", grass.Packed()}});
+  Drawer().LoadMap("300");
+  ASSERT_EQ(Drawer().Textures.size(), 2u);
+  ASSERT_EQ(Drawer().TexturePictureOf(0).pixels[0], kRed);
+  std::vector<const Tqo_PlainPic*> first;
+  for (const auto& picture : Drawer().Textures) first.push_back(picture.get());
+  drawer_.reset();
+
+  Drawer().LoadMap("301");
+  ASSERT_EQ(Drawer().Textures.size(), 2u);
+  for (const auto& picture : Drawer().Textures) {
+    EXPECT_NE(std::find(first.begin(), first.end(), picture.get()), first.end());
+    ASSERT_EQ(picture->width, TLir_Draw::kTextureWidth);
+    ASSERT_EQ(picture->height, TLir_Draw::kTextureHeight);
+    const size_t words = size_t{TLir_Draw::kTextureWidth} * TLir_Draw::kTextureHeight + 4;
+    EXPECT_TRUE(std::all_of(picture->pixels, picture->pixels + words, [](uint16_t p) { return p == 0; }));
+    EXPECT_FALSE(picture->useKey);
+  }
+}
+
 TEST_F(TileMapTest, DrawsTheGroundFromTheCacheWithBlendingCoastsCliffsAndObjects) {
   WriteArchive("pic/Lir_J5.mrg", {{"Dirt1", SolidTexture(255, 0, 0)},
                                   {"Grass1", SolidTexture(0, 255, 0)},
