@@ -350,6 +350,19 @@ TEST_F(GroundTest, TilesAreDecodedOnceWhileTheyStayInTheCache) {
   EXPECT_TRUE(PictureIs(canvas.picture, Expected(120, 0, 1000, 700), "scene_ground_scrolled"));
 }
 
+// The tiles of a handle that went are kept for the next one, which draws as a first handle does.
+TEST_F(GroundTest, TheNextHandleDrawsAsTheFirst) {
+  ground->LoadGround("big");
+  ground->Draw(130, 70);
+  ground = std::make_unique<TGroundHandle>();
+  canvas.Clear();
+  ground->Draw(0, 0);  // no picture yet: nothing drawn
+  EXPECT_TRUE(PictureIs(canvas.picture, Expected(0, 0, 0, 0), "scene_ground_next_empty"));
+  ground->LoadGround("small");
+  ground->Draw(0, 0);
+  EXPECT_TRUE(PictureIs(canvas.picture, Expected(0, 0, 100, 100), "scene_ground_next_small"));
+}
+
 TEST_F(GroundTest, AnUnknownOrBrokenPictureKeepsThePreviousGround) {
   ground->LoadGround("big");
   ground->Draw(0, 0);
