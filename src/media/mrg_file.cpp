@@ -56,7 +56,7 @@ struct TKeptIndex {
   int32_t count = 0;
   int32_t nameLength = 0;
   int32_t dataStart = 0;
-  std::vector<MrgIndexRecord> records;  // with the cursors as the file holds them
+  std::shared_ptr<const std::vector<MrgIndexRecord>> records;  // with the cursors as the file holds them
   std::shared_ptr<const std::vector<std::string>> names;
 };
 constexpr size_t kMaxKeptIndexes = 512;
@@ -145,7 +145,8 @@ bool Tqo_MrgFile::TakeKeptIndex(const std::string& host, const TFileIdentity& id
   count_ = index.count;
   nameLength_ = index.nameLength;
   dataStart_ = index.dataStart;
-  records_ = index.records;
+  ownRecords_.clear();
+  sharedRecords_ = index.records;
   names_ = index.names;
   return true;
 }
@@ -154,7 +155,9 @@ void Tqo_MrgFile::KeepIndex(const std::string& host, const TFileIdentity& identi
   const std::lock_guard<std::mutex> hold(keptIndexesLock);
   auto& kept = KeptIndexes();
   if (kept.size() >= kMaxKeptIndexes) kept.clear();
-  kept.insert_or_assign(host, TKeptIndex{identity, count_, nameLength_, dataStart_, records_, names_});
+  kept.insert_or_assign(host,
+                        TKeptIndex{identity, count_, nameLength_, dataStart_,
+                                   std::make_shared<const std::vector<MrgIndexRecord>>(Records()), names_});
 }
 
 void Tqo_MrgFile::ReadIndex() {
@@ -163,7 +166,8 @@ void Tqo_MrgFile::ReadIndex() {
   };
 
   // Nothing of an index taken before (from a file replaced since) stays.
-  records_.clear();
+  ownRecords_.clear();
+  sharedRecords_.reset();
   names_.reset();
   const int64_t fileSize = fileSize_ = file_->Size();
   if (fileSize < kHeaderSize) throw damaged("no header");
@@ -183,10 +187,10 @@ void Tqo_MrgFile::ReadIndex() {
 
   std::vector<uint8_t> bytes(static_cast<size_t>(kRecordSize * count));
   file_->ReadBuffer(bytes.data(), bytes.size());
-  records_.resize(static_cast<size_t>(count));
-  for (size_t i = 0; i < records_.size(); ++i) {
+  ownRecords_.resize(static_cast<size_t>(count));
+  for (size_t i = 0; i < ownRecords_.size(); ++i) {
     const uint8_t* p = bytes.data() + i * kRecordSize;
-    MrgIndexRecord& r = records_[i];
+    MrgIndexRecord& r = ownRecords_[i];
     r.size = ReadInt32(p);
     r.offset = ReadInt32(p + 4);
     r.cursor = ReadInt32(p + 8);
@@ -226,17 +230,25 @@ int32_t Tqo_MrgFile::IndexOfName(std::string_view name) const {
 }
 
 int32_t Tqo_MrgFile::EntrySize(int32_t entry) const {
-  return InRange(entry) ? records_[static_cast<size_t>(entry)].size : -1;
+  return InRange(entry) ? Records()[static_cast<size_t>(entry)].size : -1;
 }
 
 int32_t Tqo_MrgFile::EntryPosition(int32_t entry) const {
   if (!InRange(entry)) return -1;
-  const MrgIndexRecord& r = records_[static_cast<size_t>(entry)];
+  const MrgIndexRecord& r = Records()[static_cast<size_t>(entry)];
   return CheckedSub(CheckedSub(r.cursor, r.offset), dataStart_);
 }
 
+MrgIndexRecord& Tqo_MrgFile::OwnRecord(int32_t entry) {
+  if (sharedRecords_ != nullptr) {
+    ownRecords_ = *sharedRecords_;
+    sharedRecords_.reset();
+  }
+  return ownRecords_[static_cast<size_t>(entry)];
+}
+
 int64_t Tqo_MrgFile::EntryStart(int32_t entry) const {
-  return int64_t{dataStart_} + records_[static_cast<size_t>(entry)].offset;
+  return int64_t{dataStart_} + Records()[static_cast<size_t>(entry)].offset;
 }
 
 int32_t Tqo_MrgFile::ReadFrom(int32_t entry, int64_t position, void* buffer, int32_t count) {
@@ -247,7 +259,7 @@ int32_t Tqo_MrgFile::ReadFrom(int32_t entry, int64_t position, void* buffer, int
   }
   file_->SetPosition(position);
   file_->ReadBuffer(buffer, static_cast<size_t>(count));
-  records_[static_cast<size_t>(entry)].cursor = static_cast<int32_t>(position + count);
+  OwnRecord(entry).cursor = static_cast<int32_t>(position + count);
   return count;
 }
 
@@ -258,12 +270,12 @@ int32_t Tqo_MrgFile::ReadAt(int32_t entry, void* buffer, int32_t count, int32_t 
 
 int32_t Tqo_MrgFile::ReadNext(int32_t entry, void* buffer, int32_t count) {
   if (!InRange(entry)) return 0;
-  return ReadFrom(entry, records_[static_cast<size_t>(entry)].cursor, buffer, count);
+  return ReadFrom(entry, Records()[static_cast<size_t>(entry)].cursor, buffer, count);
 }
 
 int32_t Tqo_MrgFile::ReadEntry(int32_t entry, void* buffer, size_t capacity) {
   if (!InRange(entry)) return 0;
-  int32_t size = records_[static_cast<size_t>(entry)].size;
+  int32_t size = Records()[static_cast<size_t>(entry)].size;
   if (static_cast<size_t>(size) > capacity) throw ERangeError();
   return ReadFrom(entry, EntryStart(entry), buffer, size);
 }
@@ -272,6 +284,6 @@ void Tqo_MrgFile::SeekEntry(int32_t entry, int32_t offset) {
   if (!InRange(entry)) return;
   int64_t position = EntryStart(entry) + offset;
   if (position < std::numeric_limits<int32_t>::min() || position > kMaxPosition) throw EIntOverflow();
-  records_[static_cast<size_t>(entry)].cursor = static_cast<int32_t>(position);
+  OwnRecord(entry).cursor = static_cast<int32_t>(position);
   file_->SetPosition(position);
 }

@@ -68,6 +68,12 @@ class Tqo_MrgFile {
 
  private:
   bool InRange(int32_t entry) const { return entry >= 0 && entry < count_; }
+  const std::vector<MrgIndexRecord>& Records() const {
+    return sharedRecords_ != nullptr ? *sharedRecords_ : ownRecords_;
+  }
+  // The record of an entry whose cursor is about to move: records shared with the kept index become
+  // this archive's own first.
+  MrgIndexRecord& OwnRecord(int32_t entry);
   int64_t EntryStart(int32_t entry) const;
   int32_t ReadFrom(int32_t entry, int64_t position, void* buffer, int32_t count);
   // Opens the file (made empty when missing), then reads the index, or takes it from the indexes kept
@@ -84,7 +90,10 @@ class Tqo_MrgFile {
   int32_t count_ = 0;       // N
   int32_t nameLength_ = 0;  // L
   int32_t dataStart_ = 8;
-  std::vector<MrgIndexRecord> records_;
+  // The index records. Those taken with a kept index are shared with it (an archive opened and only
+  // searched by name copies nothing) until a cursor moves; then they are copied into ownRecords_.
+  std::vector<MrgIndexRecord> ownRecords_;
+  std::shared_ptr<const std::vector<MrgIndexRecord>> sharedRecords_;
   // Sorted by CompareEntryNames; null when there are none. Shared with the kept index of the file.
   std::shared_ptr<const std::vector<std::string>> names_;
   std::unique_ptr<TStream> file_;  // the file, or the bytes of an archive in memory

@@ -63,8 +63,26 @@ bool TVOTime::PeriodElapsed(uint32_t ms) {
   return true;
 }
 
-TElmHandle::TElmHandle(const TScenePictureArchives* archives)
-    : Picture(std::make_unique<Tqo_Mem8bit>()), archives_(archives) {}
+TElmPicture::TElmPicture() = default;
+TElmPicture::~TElmPicture() = default;
+TElmPicture::TElmPicture(TElmPicture&&) noexcept = default;
+TElmPicture& TElmPicture::operator=(TElmPicture&&) noexcept = default;
+
+Tqo_Mem8bit& TElmPicture::Made() {
+  if (picture_ == nullptr) picture_ = std::make_unique<Tqo_Mem8bit>();
+  return *picture_;
+}
+
+void TElmPicture::Clear() {
+  picture_.reset();
+}
+
+const Tqo_Mem8bit& TElmPicture::Read() const {
+  static const Tqo_Mem8bit empty;
+  return picture_ != nullptr ? *picture_ : empty;
+}
+
+TElmHandle::TElmHandle(const TScenePictureArchives* archives) : archives_(archives) {}
 
 TElmHandle::~TElmHandle() = default;
 TElmHandle::TElmHandle(TElmHandle&&) noexcept = default;
@@ -88,7 +106,7 @@ bool TElmHandle::LoadPicture(std::string_view name) {
 }
 
 void TElmHandle::ClearPicture() {
-  Picture = std::make_unique<Tqo_Mem8bit>();
+  Picture.Clear();
 }
 
 void TElmHandle::Draw(int32_t x, int32_t y, uint8_t rowSelector, uint8_t tintSelector) {

@@ -33,6 +33,30 @@ class TVOTime {
 constexpr uint8_t kMaxTintSelector = 9;
 uint16_t ElementTintColour(uint8_t selector);
 
+// The picture of an element, made when it is first written or loaded: most of the 800 elements that a
+// scene map makes at every world entry never hold one. Until then, and again after Clear, reading it
+// reads an empty picture, as a new one.
+class TElmPicture {
+ public:
+  TElmPicture();
+  ~TElmPicture();
+  TElmPicture(TElmPicture&&) noexcept;
+  TElmPicture& operator=(TElmPicture&&) noexcept;
+
+  Tqo_Mem8bit* operator->() { return &Made(); }
+  Tqo_Mem8bit& operator*() { return Made(); }
+  const Tqo_Mem8bit* operator->() const { return &Read(); }
+  const Tqo_Mem8bit& operator*() const { return Read(); }
+  // Frees the picture: what is read next is a new empty one.
+  void Clear();
+
+ private:
+  Tqo_Mem8bit& Made();
+  const Tqo_Mem8bit& Read() const;
+
+  std::unique_ptr<Tqo_Mem8bit> picture_;
+};
+
 class TElmHandle {
  public:
   explicit TElmHandle(const TScenePictureArchives* archives);
@@ -53,8 +77,8 @@ class TElmHandle {
 
   TVOTime FrameTimer;
   int32_t CurrentFrame = 0;
-  std::unique_ptr<Tqo_Mem8bit> Picture;  // never null
-  uint16_t FrameInterval = 0;            // milliseconds per animation frame
+  TElmPicture Picture;
+  uint16_t FrameInterval = 0;  // milliseconds per animation frame
   ShortString<50> PictureName{};
   uint16_t FrameWidth = 0;
   uint16_t FrameHeight = 0;

@@ -16,6 +16,7 @@
 
 struct TGroundHandle::TGroundTile : TCacheItem {
   Tqo_PlainPic picture;
+  bool decodedInto = false;  // pixels written since the picture was made or last blackened
 };
 
 namespace {
@@ -49,8 +50,13 @@ TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes) {
   if (tiles_.size() == kTileCount) {
     // Black, as a new picture: no tile is drawn before it is decoded, but none shows another's pixels.
     // (The pixels alone: nothing here writes the buffer's padding, which stays as allocated, zero.)
+    // Tiles the last handle never decoded into are black already.
     constexpr size_t kTileBytes = size_t{2} * kTilePixels * kTilePixels;
-    for (const auto& tile : tiles_) std::memset(tile->picture.pixels, 0, kTileBytes);
+    for (const auto& tile : tiles_) {
+      if (!tile->decodedInto) continue;
+      std::memset(tile->picture.pixels, 0, kTileBytes);
+      tile->decodedInto = false;
+    }
   } else {
     tiles_.clear();
     for (size_t i = 0; i < kTileCount; ++i) {
@@ -199,6 +205,7 @@ void TGroundHandle::Draw(int32_t viewX, int32_t viewY) {
         DecodeTile(c, r);
         ++Decodes;
         tile->picture.LoadFromBgr24(buffer_.data(), kTilePixels * kTileRowBytes);
+        tile->decodedInto = true;
         if (j >= RowLimit || i >= ColumnLimit) std::fill(buffer_.begin(), buffer_.end(), uint8_t{0});
         cache_.SetLoaded(i, j, 1);
       }

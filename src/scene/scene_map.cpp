@@ -92,6 +92,9 @@ TVO_SceneHandle::TVO_SceneHandle()
     : WalkGrid(static_cast<size_t>(kWalkGridSide) * kWalkGridSide),
       PackedWalkGrid(static_cast<size_t>(kWalkGridSide) * kPackedRowBytes),
       Zones(keptZones.Take(kMaxBattleZones)) {
+  pictureArchives_.reserve(std::size(kPictureArchiveNumbers) + 1);
+  pictureLookup_.reserve(std::size(kPictureArchiveNumbers) + 1);
+  sceneArchives_.reserve(std::size(kSceneArchiveNames));
   for (int number : kPictureArchiveNumbers) {
     pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>(Format("pic\\Scene%d.mrg", number)));
   }

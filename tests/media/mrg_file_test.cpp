@@ -231,6 +231,13 @@ TEST_F(MrgFileTest, KeptIndexServesOnlyTheUnchangedFile) {
     EXPECT_EQ(read.EntryPosition(read.IndexOfName("one")), 3);
     EXPECT_EQ(kept.EntryPosition(kept.IndexOfName("ONE")), 0);
     EXPECT_EQ(Read(kept, kept.IndexOfName("two")), "second");
+    // The cursors that the earlier openings moved are theirs alone.
+    Tqo_MrgFile third("pic\\A.mrg");
+    EXPECT_EQ(third.EntryPosition(third.IndexOfName("two")), 0);
+    third.SeekEntry(third.IndexOfName("two"), 4);
+    EXPECT_EQ(third.EntryPosition(third.IndexOfName("two")), 4);
+    EXPECT_EQ(kept.EntryPosition(kept.IndexOfName("two")), 6);
+    EXPECT_EQ(Tqo_MrgFile("pic\\A.mrg").EntryPosition(0), 0);
     Tqo_MrgFile empty("pic\\E.mrg");
     Tqo_MrgFile emptyAgain("pic\\E.mrg");
     EXPECT_EQ(emptyAgain.EntryCount(), 0);

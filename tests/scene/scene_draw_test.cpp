@@ -112,6 +112,30 @@ TEST_F(ElementDrawTest, StillElementsBySelectorAndTint) {
   EXPECT_EQ(tall.At(0, 5), 0);
 }
 
+// An element that never held a picture, and one whose picture was drawn (which keys it) and cleared,
+// read and draw as an element with a new empty picture.
+TEST_F(ElementDrawTest, AnElementWithoutPictureReadsAndDrawsAsANewOne) {
+  TElmHandle cleared{nullptr};
+  GiveRowPicture(cleared, 1, 1);
+  cleared.Picture->xOffset = 3;
+  cleared.Draw(0, 0, 0, 0);
+  ASSERT_EQ(canvas.At(0, 0), 1);
+  cleared.ClearPicture();
+  for (TElmHandle* e : {&element, &cleared}) {
+    const TElmHandle& read = *e;
+    EXPECT_EQ(read.Picture->width, 0);
+    EXPECT_EQ(read.Picture->height, 0);
+    EXPECT_EQ(read.Picture->pixels, nullptr);
+    EXPECT_FALSE(read.Picture->useKey);
+    EXPECT_EQ(read.Picture->xOffset, 0);
+    canvas.Clear();
+    e->Draw(0, 0, 0, 0);
+    e->Draw(0, 0, 1, 0);
+    EXPECT_EQ(canvas.At(0, 0), 0);
+    EXPECT_TRUE(e->Picture->useKey);  // drawing keys the picture, as it always did
+  }
+}
+
 class SceneDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -324,6 +348,19 @@ TEST_F(GroundTest, TilesAreDecodedOnceWhileTheyStayInTheCache) {
   ground->Draw(120, 0);  // the same tiles
   EXPECT_EQ(ground->Decodes, first + 11);
   EXPECT_TRUE(PictureIs(canvas.picture, Expected(120, 0, 1000, 700), "scene_ground_scrolled"));
+}
+
+// The tiles of a handle that went are kept for the next one, which draws as a first handle does.
+TEST_F(GroundTest, TheNextHandleDrawsAsTheFirst) {
+  ground->LoadGround("big");
+  ground->Draw(130, 70);
+  ground = std::make_unique<TGroundHandle>();
+  canvas.Clear();
+  ground->Draw(0, 0);  // no picture yet: nothing drawn
+  EXPECT_TRUE(PictureIs(canvas.picture, Expected(0, 0, 0, 0), "scene_ground_next_empty"));
+  ground->LoadGround("small");
+  ground->Draw(0, 0);
+  EXPECT_TRUE(PictureIs(canvas.picture, Expected(0, 0, 100, 100), "scene_ground_next_small"));
 }
 
 TEST_F(GroundTest, AnUnknownOrBrokenPictureKeepsThePreviousGround) {
