@@ -535,22 +535,45 @@ TEST_F(StageMachineTest, TheTestWorkDurationIsTheTypedGmDuration) {
 }  // namespace
 
 // A harness told to keep its root puts it back on every restart: what a run added goes (folders whole),
-// what it changed or removed is written again, and what it left alone stays.
+// what it changed or removed is written again (also when its size stayed, or when a name now holds
+// another kind: a folder, a file, a link), and what it left alone stays.
 TEST(StageHarnessTest, RestartPutsTheKeptRootBack) {
   StageHarness h(ScratchPlace::Memory);
   h.root.Write("pic/Scene2.mrg", std::string(8, '\0'));
   h.root.Write("prlfile/7/set.ini", "[a]\nb=1\n");
   h.root.Write("same.txt", "same");
+  h.root.Write("grown.txt", "ab");
+  h.root.Write("empty.txt", "");
+  h.root.Write("was_file", "f");
+  h.root.Write("was_folder/inner", "i");
+  h.root.Write("linked", "l");
   h.KeepRoot();
-  h.root.Write("pic/Scene2.mrg", std::string(8, '\1'));
-  h.root.Write("pic/New.mrg", "new");
-  h.root.Write("added/deep/file", "x");
-  std::filesystem::remove_all(h.root / "prlfile");
-  for (int run = 0; run < 2; ++run) {
+  auto run = [&] {
+    h.root.Write("pic/Scene2.mrg", std::string(8, '\1'));
+    h.root.Write("pic/New.mrg", "new");
+    h.root.Write("added/deep/file", "x");
+    h.root.Write("grown.txt", "abc");
+    h.root.Write("empty.txt", "e");
+    std::filesystem::remove_all(h.root / "prlfile");
+    std::filesystem::remove(h.root / "was_file");
+    h.root.Write("was_file/inner", "f");
+    std::filesystem::remove_all(h.root / "was_folder");
+    h.root.Write("was_folder", "i");
+    std::filesystem::remove(h.root / "linked");
+    std::filesystem::create_symlink(h.root / "same.txt", h.root / "linked");
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    run();
     h.Restart();
     EXPECT_EQ(h.root.Read("pic/Scene2.mrg"), std::string(8, '\0'));
     EXPECT_EQ(h.root.Read("prlfile/7/set.ini"), "[a]\nb=1\n");
     EXPECT_EQ(h.root.Read("same.txt"), "same");
+    EXPECT_EQ(h.root.Read("grown.txt"), "ab");
+    EXPECT_EQ(h.root.Read("empty.txt"), "");
+    EXPECT_EQ(h.root.Read("was_file"), "f");
+    EXPECT_EQ(h.root.Read("was_folder/inner"), "i");
+    EXPECT_FALSE(std::filesystem::is_symlink(h.root / "linked"));
+    EXPECT_EQ(h.root.Read("linked"), "l");
     EXPECT_FALSE(std::filesystem::exists(h.root / "pic/New.mrg"));
     EXPECT_FALSE(std::filesystem::exists(h.root / "added"));
     EXPECT_TRUE(std::filesystem::is_directory(h.root / "dat"));

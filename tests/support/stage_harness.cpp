@@ -1,16 +1,17 @@
 // The stage controller harness of the stage and handler tests.
 #include "support/stage_harness.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "common/timers.h"
 #include "handlers/handler_context.h"
@@ -91,9 +92,27 @@ std::vector<std::string>* chatJournal = nullptr;
 
 }  // namespace
 
+// Every folder and file below the root by its name relative to the root, in name order (so that a
+// folder comes before what it holds), and what one put back reuses from the last: a flag per entry that
+// says whether the walk found it as kept, the path walked, a file's bytes read back.
 struct StageHarness::TKeptRoot {
-  std::set<std::string> folders;             // relative to the root
-  std::map<std::string, std::string> files;  // relative path: bytes
+  struct TEntry {
+    std::string name;
+    bool folder = false;
+    std::string bytes;  // a file's
+  };
+  std::vector<TEntry> entries;
+  std::vector<uint8_t> found;
+  std::string path;
+  std::string read;
+  std::vector<std::string> doomed;  // what the walk found that is not kept, removed after it
+
+  // The entry of that name, or null.
+  TEntry* Find(std::string_view name) {
+    const auto at = std::lower_bound(entries.begin(), entries.end(), name,
+                                     [](const TEntry& e, std::string_view n) { return e.name < n; });
+    return at != entries.end() && at->name == name ? &*at : nullptr;
+  }
 };
 
 namespace {
@@ -114,9 +133,27 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   return bytes;
 }
 
-void WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
+void WriteWhole(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Whether the file `name` of the open folder holds exactly `bytes` (its size already found equal), read
+// into `read`, whose room is reused from file to file. One byte more than expected is asked for, so
+// that a file that grew since its status was taken shows.
+bool HoldsBytes(int folder, const char* name, const std::string& bytes, std::string& read) {
+  const int fd = openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  read.resize(bytes.size() + 1);
+  size_t have = 0;
+  while (have < read.size()) {
+    const ssize_t n = ::read(fd, read.data() + have, read.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    have += static_cast<size_t>(n);
+  }
+  close(fd);
+  return have == bytes.size() && std::memcmp(read.data(), bytes.data(), have) == 0;
 }
 
 }  // namespace
@@ -130,32 +167,71 @@ void StageHarness::KeepRoot() {
   auto kept = std::make_unique<TKeptRoot>();
   const std::filesystem::path top(root.Path());
   for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
-    const std::string name = entry.path().lexically_relative(top).string();
+    std::string name = entry.path().lexically_relative(top).string();
     if (entry.is_directory() && !entry.is_symlink()) {
-      kept->folders.insert(name);
+      kept->entries.push_back({std::move(name), true, {}});
     } else if (std::optional<std::string> bytes = ReadWhole(entry.path())) {
-      kept->files.emplace(name, std::move(*bytes));
+      kept->entries.push_back({std::move(name), false, std::move(*bytes)});
     }
   }
+  std::sort(kept->entries.begin(), kept->entries.end(),
+            [](const TKeptRoot::TEntry& a, const TKeptRoot::TEntry& b) { return a.name < b.name; });
   keptRoot_ = std::move(kept);
 }
 
-void StageHarness::PutRootBack() {
-  const std::filesystem::path top(root.Path());
-  // First what the run added (a folder not kept goes whole, with all below it), then what it changed.
-  std::vector<std::filesystem::path> added;
-  for (auto it = std::filesystem::recursive_directory_iterator(top); it != std::filesystem::end(it); ++it) {
-    const std::string name = it->path().lexically_relative(top).string();
-    const bool folder = it->is_directory() && !it->is_symlink();
-    if (folder ? keptRoot_->folders.contains(name) : keptRoot_->files.contains(name)) continue;
-    if (folder) it.disable_recursion_pending();
-    added.push_back(it->path());
+// The folder named by `kept.path` walked: every entry kept as what it is (a folder, or a regular file
+// with the kept bytes) is marked found, a kept file whose bytes differ is written again, a kept folder
+// is walked in turn, and everything else (not kept, or of another kind than kept: a link, a folder where
+// a file was) is noted for removal. `top`: the length of the root's path, without its trailing '/'.
+void StageHarness::WalkKeptFolder(size_t top) {
+  TKeptRoot& kept = *keptRoot_;
+  DIR* dir = opendir(kept.path.c_str());
+  if (dir == nullptr) return;
+  const size_t length = kept.path.size();
+  while (const dirent* e = readdir(dir)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    kept.path.append(1, '/').append(e->d_name);
+    struct stat st;
+    TKeptRoot::TEntry* entry = kept.Find(std::string_view(kept.path).substr(top + 1));
+    const bool known = fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (known && entry != nullptr && entry->folder && S_ISDIR(st.st_mode)) {
+      kept.found[static_cast<size_t>(entry - kept.entries.data())] = 1;
+      WalkKeptFolder(top);
+    } else if (known && entry != nullptr && !entry->folder && S_ISREG(st.st_mode)) {
+      kept.found[static_cast<size_t>(entry - kept.entries.data())] = 1;
+      if (static_cast<uint64_t>(st.st_size) != entry->bytes.size() ||
+          !HoldsBytes(dirfd(dir), e->d_name, entry->bytes, kept.read)) {
+        WriteWhole(kept.path, entry->bytes);
+      }
+    } else {
+      kept.doomed.push_back(kept.path);
+    }
+    kept.path.resize(length);
   }
-  for (const auto& path : added) std::filesystem::remove_all(path);
-  for (const std::string& folder : keptRoot_->folders) std::filesystem::create_directories(top / folder);
-  for (const auto& [name, bytes] : keptRoot_->files) {
-    const std::filesystem::path path = top / name;
-    if (std::optional<std::string> now = ReadWhole(path); !now || *now != bytes) WriteWhole(path, bytes);
+  closedir(dir);
+}
+
+void StageHarness::PutRootBack() {
+  TKeptRoot& kept = *keptRoot_;
+  // First what the run added (a folder not kept goes whole, with all below it) or changed, then what it
+  // removed, folders before what they hold.
+  kept.found.assign(kept.entries.size(), 0);
+  kept.path.assign(root.Path());
+  while (kept.path.size() > 1 && kept.path.back() == '/') kept.path.pop_back();
+  const size_t top = kept.path.size();
+  kept.doomed.clear();
+  WalkKeptFolder(top);
+  for (const std::string& path : kept.doomed) std::filesystem::remove_all(path);
+  for (size_t i = 0; i < kept.entries.size(); ++i) {
+    if (kept.found[i] != 0) continue;
+    const TKeptRoot::TEntry& entry = kept.entries[i];
+    kept.path.resize(top);
+    kept.path.append(1, '/').append(entry.name);
+    if (entry.folder) {
+      std::filesystem::create_directories(kept.path);
+    } else {
+      WriteWhole(kept.path, entry.bytes);
+    }
   }
 }
 

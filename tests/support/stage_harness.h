@@ -70,6 +70,7 @@ class StageHarness {
   struct TKeptRoot;
   std::unique_ptr<TKeptRoot> keptRoot_;
   void PutRootBack();
+  void WalkKeptFolder(size_t top);
 
   std::unique_ptr<THandlerContext> context_;
   std::string savedResourceRoot_;
