@@ -254,9 +254,7 @@ bool FileExists(std::string_view name) {
   return StatOf(name, st) && S_ISREG(st.st_mode);
 }
 
-namespace {
-
-TFileIdentity IdentityOfStatus(const struct stat& st) {
+TFileIdentity FileIdentityOfStatus(const struct stat& st) {
   auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
   return TFileIdentity{static_cast<uint64_t>(st.st_dev),
                        static_cast<uint64_t>(st.st_ino),
@@ -266,19 +264,17 @@ TFileIdentity IdentityOfStatus(const struct stat& st) {
                        Settled(st)};
 }
 
-}  // namespace
-
 bool FileIdentityOf(std::string_view name, TFileIdentity& identity, std::string* hostPath) {
   struct stat st;
   if (!StatOf(name, st, hostPath) || !S_ISREG(st.st_mode)) return false;
-  identity = IdentityOfStatus(st);
+  identity = FileIdentityOfStatus(st);
   return true;
 }
 
 bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity) {
   struct stat st;
   if (fstat(fd, &st) != 0) return false;
-  identity = IdentityOfStatus(st);
+  identity = FileIdentityOfStatus(st);
   return true;
 }
 

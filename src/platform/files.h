@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 // Turns a game path (components separated by '\' or '/') into a host path below `base`, which is taken
 // as it stands. Each component of `gamePath` names the entry of its folder with the same name, else the
 // first one (in name order) that equals it without regard to case; components that match nothing
@@ -41,6 +43,8 @@ struct TFileIdentity {
 bool FileIdentityOf(std::string_view name, TFileIdentity& identity, std::string* hostPath = nullptr);
 // The identity of the file open on the descriptor; false when it cannot be read.
 bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity);
+// The identity of a file whose status the caller took (stat, fstatat), settled or not as of now.
+TFileIdentity FileIdentityOfStatus(const struct stat& st);
 bool DirectoryExists(std::string_view name);
 // Size of the file in bytes, -1 when it does not exist or is not a regular file.
 int64_t FileSizeOf(std::string_view name);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/errors.h"
@@ -577,5 +579,21 @@ TEST(StageHarnessTest, RestartPutsTheKeptRootBack) {
     EXPECT_FALSE(std::filesystem::exists(h.root / "pic/New.mrg"));
     EXPECT_FALSE(std::filesystem::exists(h.root / "added"));
     EXPECT_TRUE(std::filesystem::is_directory(h.root / "dat"));
+  }
+}
+
+// A kept file written again (with as many bytes) right after a restart looked at it is put back at the
+// next one, both while its times are recent and once they have settled, when the restart no longer
+// reads the bytes of a file whose status stayed.
+TEST(StageHarnessTest, AFileChangedRightAfterARestartIsPutBack) {
+  StageHarness h(ScratchPlace::Memory);
+  h.root.Write("pic/Scene2.mrg", std::string(8, '\0'));
+  h.KeepRoot();
+  for (int settle = 0; settle < 2; ++settle) {
+    if (settle == 1) std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    h.Restart();
+    h.root.Write("pic/Scene2.mrg", std::string(8, '\1'));
+    h.Restart();
+    EXPECT_EQ(h.root.Read("pic/Scene2.mrg"), std::string(8, '\0')) << settle;
   }
 }

@@ -24,6 +24,7 @@
 #include "login/stage_hooks.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "services/hud_services.h"
 #include "shell/game_set.h"
 #include "shell/login_stage_windows.h"
@@ -100,6 +101,10 @@ struct StageHarness::TKeptRoot {
     std::string name;
     bool folder = false;
     std::string bytes;  // a file's
+    // The file's identity when its bytes were last found as kept, kept only when it had settled by
+    // then: a file of the same identity holds them still.
+    bool trusted = false;
+    TFileIdentity identity;
   };
   std::vector<TEntry> entries;
   std::vector<uint8_t> found;
@@ -199,9 +204,17 @@ void StageHarness::WalkKeptFolder(size_t top) {
       WalkKeptFolder(top);
     } else if (known && entry != nullptr && !entry->folder && S_ISREG(st.st_mode)) {
       kept.found[static_cast<size_t>(entry - kept.entries.data())] = 1;
-      if (static_cast<uint64_t>(st.st_size) != entry->bytes.size() ||
-          !HoldsBytes(dirfd(dir), e->d_name, entry->bytes, kept.read)) {
+      const TFileIdentity identity = FileIdentityOfStatus(st);
+      if (entry->trusted && identity.SameFile(entry->identity)) {
+        // Unchanged since its bytes were found as kept.
+      } else if (static_cast<uint64_t>(st.st_size) != entry->bytes.size() ||
+                 !HoldsBytes(dirfd(dir), e->d_name, entry->bytes, kept.read)) {
         WriteWhole(kept.path, entry->bytes);
+        entry->trusted = false;
+      } else {
+        // The status taken before the reading: a write since then shows as another one.
+        entry->trusted = identity.settled;
+        entry->identity = identity;
       }
     } else {
       kept.doomed.push_back(kept.path);
@@ -231,6 +244,7 @@ void StageHarness::PutRootBack() {
       std::filesystem::create_directories(kept.path);
     } else {
       WriteWhole(kept.path, entry.bytes);
+      kept.entries[i].trusted = false;
     }
   }
 }
