@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unordered_map>
 
 #include "common/timers.h"
 #include "handlers/handler_context.h"
@@ -112,11 +113,13 @@ struct StageHarness::TKeptRoot {
   std::string read;
   std::vector<std::string> doomed;  // what the walk found that is not kept, removed after it
 
+  // Each entry by its name (views of the entries' own names), for a look-up that hashes the name once.
+  std::unordered_map<std::string_view, size_t> byName;
+
   // The entry of that name, or null.
   TEntry* Find(std::string_view name) {
-    const auto at = std::lower_bound(entries.begin(), entries.end(), name,
-                                     [](const TEntry& e, std::string_view n) { return e.name < n; });
-    return at != entries.end() && at->name == name ? &*at : nullptr;
+    const auto at = byName.find(name);
+    return at != byName.end() ? &entries[at->second] : nullptr;
   }
 };
 
@@ -181,6 +184,7 @@ void StageHarness::KeepRoot() {
   }
   std::sort(kept->entries.begin(), kept->entries.end(),
             [](const TKeptRoot::TEntry& a, const TKeptRoot::TEntry& b) { return a.name < b.name; });
+  for (size_t i = 0; i < kept->entries.size(); ++i) kept->byName.emplace(kept->entries[i].name, i);
   keptRoot_ = std::move(kept);
 }
 
