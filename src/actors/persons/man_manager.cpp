@@ -81,15 +81,21 @@ class TSharedArchives {
   }
 
  private:
-  // The archive opened, null when it is missing or broken (its index unreadable).
+  // The archive opened, null when it is missing or broken (its index unreadable). One look-up of its
+  // full name tells whether it is there and gives the host path that names a missing one in the log.
   Tqo_MrgFile* Archive(const std::string& name) {
     const auto [at, added] = opened_.try_emplace(name);
-    if (added && DataFileExists(ResolvePath(ResourceRoot, name))) {
-      try {
-        at->second = std::make_unique<Tqo_MrgFile>(name);
-      } catch (const std::exception&) {
-        // A broken archive gives empty pictures.
-      }
+    if (!added) return at->second.get();
+    TFileIdentity identity;
+    std::string host;
+    if (!FileIdentityOf(ResourceRoot + name, identity, &host)) {
+      NoteUnreadableFile(host, "missing");
+      return nullptr;
+    }
+    try {
+      at->second = std::make_unique<Tqo_MrgFile>(name);
+    } catch (const std::exception&) {
+      // A broken archive gives empty pictures.
     }
     return at->second.get();
   }

@@ -17,6 +17,7 @@
 #include "media/mouse_hover.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
+#include "support/error_log_capture.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
@@ -187,9 +188,11 @@ TEST_F(PersonsTest, OwnWalkDirectionIsTheFacingWhileWalking) {
 
 // The pictures all persons share come from their archives, FlashPic02 giving the flash pictures that
 // FlashPic01 lacks and one entry serving two places; a missing archive (which is not made), a broken
-// one and a missing entry leave their pictures empty.
+// one and a missing entry leave their pictures empty. An archive is found whatever the case of its name;
+// each missing one is named once in the error log by its host path.
 TEST(SharedPicturesTest, ComeFromTheirArchivesOrStayEmpty) {
   ScratchDir dir;
+  ErrorLogCapture logs;
   const std::string savedRoot = ResourceRoot;
   ResourceRoot = dir.Path();
   auto entry = [](const char* name, int32_t width, int32_t height) {
@@ -199,6 +202,7 @@ TEST(SharedPicturesTest, ComeFromTheirArchivesOrStayEmpty) {
   dir.Write("pic/FlashPic02.mrg", MakeMrgArchive({entry("610", 9, 9), entry("611", 5, 2)}));
   dir.Write("pic/KongFu3.mrg", MakeMrgArchive({entry("184", 2, 6), entry("217", 3, 3)}));
   dir.Write("pic/Tenth.mrg", "broken");
+  dir.Write("pic/KONGFU.MRG", MakeMrgArchive({entry("076", 7, 1)}));
   {
     PersonsWorld world;
     const Tqo_ManManager& persons = *world.persons;
@@ -215,8 +219,17 @@ TEST(SharedPicturesTest, ComeFromTheirArchivesOrStayEmpty) {
     EXPECT_EQ(size(persons.MarkPictures[3]), std::pair(0, 0));
     EXPECT_EQ(size(persons.AuraPictures[0]), std::pair(0, 0));
     EXPECT_EQ(size(persons.KingPicture), std::pair(0, 0));
+    EXPECT_EQ(size(persons.FurtherPictures[0]), std::pair(7, 1));
   }
   EXPECT_FALSE(FileExists(dir.Path() + "pic/king.mrg"));
+  const std::string text = logs.Text();
+  for (const char* missing : {"king.mrg", "EP15.mrg", "GenFlash01.mrg"}) {
+    const std::string line = "cannot read data file <" + dir.Path() + "pic/" + missing + ">: missing";
+    EXPECT_EQ(text.find(line), text.rfind(line)) << line;
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+  }
+  for (const char* present : {"KongFu", "KONGFU", "FlashPic0"})
+    EXPECT_EQ(text.find(present), std::string::npos);
   ResourceRoot = savedRoot;
 }
 
