@@ -253,7 +253,7 @@ void FillGauges(TQM_Fight& fight) {
     } else {
       delay = NpcGaugeDelay(npc);
     }
-    FillOneGauge(npc, *fight.CampTwoGaugeTimers[static_cast<size_t>(j)], delay, false);
+    FillOneGauge(npc, fight.CampTwoGaugeTimers[static_cast<size_t>(j)], delay, false);
   }
 }
 

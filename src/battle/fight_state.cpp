@@ -58,13 +58,16 @@ TQM_Fight::TQM_Fight()
   AlertTimer = std::make_unique<TGTime>();
   BattleClock = std::make_unique<KTime>();
   CountdownText = std::make_unique<TJumpTimeText>();
-  for (auto& timer : CommandTimers) timer = std::make_unique<TGTime>();
-  for (int32_t i = 0; i < kCommandCount; ++i) Commands[i].CoolTimer = CommandTimers[i].get();
+  // The timers held in place start here, after the grid is taken, as the others do.
+  for (int32_t i = 0; i < kCommandCount; ++i) {
+    CommandTimers[i].Restart();
+    Commands[i].CoolTimer = &CommandTimers[i];
+  }
   OwnGaugeTimer = std::make_unique<TGTime>();
   CampOne[0].GaugeTimer = OwnGaugeTimer.get();
   for (int32_t i = 0; i < kCampSize; ++i) {
-    CampTwoGaugeTimers[i] = std::make_unique<TGTime>();
-    CampTwo[i].GaugeTimer = CampTwoGaugeTimers[i].get();
+    CampTwoGaugeTimers[i].Restart();
+    CampTwo[i].GaugeTimer = &CampTwoGaugeTimers[i];
   }
   PlayBattleMusic(*this, 2);
   Reset();
@@ -108,7 +111,10 @@ void TQM_Fight::Reset() {
   for (auto& list : MarkerLists) list = {};
   MarkerCounts = {};
   ServerTargetNumbers = {};
-  Special = TSpecialBattleValues{};
+  // Copied from one kept fresh set: the copy reuses the placement grid's block (189 KB) where a new set
+  // would make another.
+  static const TSpecialBattleValues fresh;
+  Special = fresh;
 }
 
 void PlayBattleMusic(TQM_Fight& fight, int32_t mode) {

@@ -271,13 +271,14 @@ class TQM_Fight {
   // The panel's own entry.
   uint8_t CommandArmed = 0, CurrentOption = 0;
   std::array<uint8_t, 6> Selection{};  // [1] the current command, [2] its sub-mode
-  std::array<std::unique_ptr<TGTime>, kCommandCount> CommandTimers;
+  std::array<TGTime, kCommandCount> CommandTimers;
 
   std::array<std::array<CellMarker, kMarkerSlots>, 3> MarkerLists{};
   std::array<int32_t, 3> MarkerCounts{};
 
-  // Objects the camp records point at; owned here so that copies of a record own nothing.
-  std::array<std::unique_ptr<TGTime>, kCampSize> CampTwoGaugeTimers;
+  // Objects the camp records point at; owned here so that copies of a record own nothing. The second
+  // camp's gauge timers are held in place: a battle start would otherwise make 250 of them one by one.
+  std::array<TGTime, kCampSize> CampTwoGaugeTimers;
   std::unique_ptr<TGTime> OwnGaugeTimer;
   std::array<std::unique_ptr<KTime>, kCampSize> ExtraClocksA, ExtraClocksB;
   std::array<std::unique_ptr<TKImage>, kCampSize> EffectImages;

@@ -102,7 +102,7 @@ TEST_F(StepTest, GaugeFillByDelayIntervalAndCarry) {
     h.ActionKind = c.actionKind;
     h.Down = c.down;
     h.Status[static_cast<size_t>(c.statusSlot)] = c.statusValue;
-    TGTime& timer = c.camp == 1 ? *fight->OwnGaugeTimer : *fight->CampTwoGaugeTimers[0];
+    TGTime& timer = c.camp == 1 ? *fight->OwnGaugeTimer : fight->CampTwoGaugeTimers[0];
     clock.Advance(c.elapsed);
     FillGauges(*fight);
     EXPECT_EQ(h.ActionGauge, c.wantGauge) << c.name;

@@ -89,7 +89,7 @@ class BattleTickFixture : public ::testing::Test {
     fight->CampOne[0] = Human{};
     fight->CampTwo[0] = Human{};
     fight->OwnGaugeTimer->Restart();
-    fight->CampTwoGaugeTimers[0]->Restart();
+    fight->CampTwoGaugeTimers[0].Restart();
     fight->AnimTimer->Restart();
     sends.sent.clear();
     hud.notices.clear();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -66,6 +68,28 @@ TEST_F(FightStateTest, GaugeTimersBelongToTheOwnRecordAndEveryCampTwoSlotOnly) {
   EXPECT_NE(fight->CampTwo[0].GaugeTimer, nullptr);
   EXPECT_NE(fight->CampTwo[249].GaugeTimer, fight->CampTwo[0].GaugeTimer);
   EXPECT_EQ(fight->MarkerCounts, (std::array<int32_t, 3>{}));
+}
+
+// Each reset gives the special values of a new battle, however the battle before changed them.
+TEST_F(FightStateTest, ResetGivesEachBattleNewSpecialValues) {
+  auto fight = std::make_unique<TQM_Fight>();
+  for (int round = 0; round < 2; ++round) {
+    TSpecialBattleValues& special = fight->Special;
+    special.WarOn = 1;
+    special.HateLists[2].Entries[6] = {7, 900};
+    special.Spots[9].Value = 3;
+    special.PlacementAt(250, 250).Value = 5;
+    special.PlacementAt(3, 4).Taken = 1;
+    special.CommandModeWords = {500, 500};
+    fight->Reset();
+    EXPECT_EQ(special.WarOn, 0);
+    EXPECT_EQ(special.HateLists[2].Entries[6].Sum, 0);
+    EXPECT_EQ(special.Spots[9].Value, 0);
+    EXPECT_EQ(special.CommandModeWords, (std::array<int32_t, 2>{}));
+    ASSERT_EQ(special.Placements.size(), size_t{TSpecialBattleValues::kPlacementCells} * 251);
+    EXPECT_TRUE(std::all_of(special.Placements.begin(), special.Placements.end(),
+                            [](const auto& p) { return p.Value == 0 && p.Taken == 0 && p.Extra == 0; }));
+  }
 }
 
 TEST_F(FightStateTest, LookupsSkipWhatEachOneMust) {
