@@ -71,13 +71,14 @@ Tqo_GdItemManager::~Tqo_GdItemManager() {
 }
 
 Tqo_GroundItem* Tqo_GdItemManager::ItemAt(int32_t slot) const {
-  if (slot < 0 || slot >= kCapacity) return nullptr;
+  if (slot < 0 || slot >= mark_) return nullptr;
   return slots_[static_cast<size_t>(slot)].get();
 }
 
 int32_t Tqo_GdItemManager::FreeSlot() {
   if (count_ == mark_) {
     if (mark_ >= kCapacity) return -1;
+    slots_.emplace_back();
     return mark_++;
   }
   for (int32_t slot = 0; slot < mark_; ++slot) {
@@ -128,15 +129,18 @@ Tqo_GroundItem* Tqo_GdItemManager::AddDroppedItem(int32_t ownerId, uint16_t item
 }
 
 void Tqo_GdItemManager::FreeSlotItem(int32_t slot) {
-  std::unique_ptr<Tqo_GroundItem>& held = slots_[static_cast<size_t>(slot)];
-  if (!held) return;
-  ForgetSceneObject(held.get());
-  held.reset();
+  const auto at = static_cast<size_t>(slot);
+  if (!slots_[at]) return;
+  ForgetSceneObject(slots_[at].get());
+  slots_[at].reset();
   --count_;
 }
 
 void Tqo_GdItemManager::LowerMark() {
-  while (mark_ > 0 && !slots_[static_cast<size_t>(mark_ - 1)]) --mark_;
+  while (mark_ > 0 && !slots_[static_cast<size_t>(mark_ - 1)]) {
+    slots_.pop_back();
+    --mark_;
+  }
 }
 
 void Tqo_GdItemManager::ReplaceAll() {

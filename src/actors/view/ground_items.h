@@ -3,10 +3,10 @@
 // ones for the frame, and follows the own pick-ups and drops until the server answers.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/scene_object.h"
 
@@ -124,9 +124,11 @@ class Tqo_GdItemManager {
   // waiting for the own pick-up, which then failed; -1 when neither.
   int32_t FindForRemoval(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y, uint8_t uses);
 
-  std::array<std::unique_ptr<Tqo_GroundItem>, kCapacity> slots_;
+  // The slots up to the high-water mark (every slot above it is empty): a scene seldom holds more than a
+  // few items, and the manager is made and freed with every scene.
+  std::vector<std::unique_ptr<Tqo_GroundItem>> slots_;
   int32_t count_ = 0;
-  int32_t mark_ = 0;
+  int32_t mark_ = 0;  // the size of slots_
 };
 
 // The ground items of the world stage; made and freed with the scene's actors, null otherwise.
