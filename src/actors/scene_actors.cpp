@@ -2,6 +2,7 @@
 #include "actors/scene_actors.h"
 
 #include <memory>
+#include <string>
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
@@ -23,7 +24,6 @@
 #include "actors/view/ground_items.h"
 #include "actors/view/ground_paint_hooks.h"
 #include "actors/view/map_ctrl.h"
-#include "common/format.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -161,6 +161,27 @@ void RemovePerson(int32_t id) {
   if (qo_PlayerManager != nullptr) qo_PlayerManager->RemovePlayer(id);
 }
 
+// One line of the state text: its key, then each number after a space as "%d" (signed) or "%u"
+// (unsigned) writes it, and the line's end when it goes. The text is written after every step of a
+// run, so the numbers are appended without a format call each.
+class TStateLine {
+ public:
+  TStateLine(std::string& text, const char* key) : text_(text) { text_ += key; }
+  ~TStateLine() { text_ += '\n'; }
+  TStateLine(const TStateLine&) = delete;
+  TStateLine& operator=(const TStateLine&) = delete;
+  TStateLine& Signed(int32_t value) { return Add(std::to_string(value)); }
+  TStateLine& Unsigned(uint32_t value) { return Add(std::to_string(value)); }
+
+ private:
+  TStateLine& Add(const std::string& number) {
+    text_ += ' ';
+    text_ += number;
+    return *this;
+  }
+  std::string& text_;
+};
+
 }  // namespace
 
 void CreateSceneActors(int32_t /*personCapacity*/) {
@@ -279,34 +300,45 @@ std::string SceneActorsStateText() {
   const Tqo_Role* role = qo_Role;
   if (role == nullptr) return std::string();
   std::string text;
+  text.reserve(512);
   if (const Tqo_Man* own = OwnPersonOrNull()) {
-    text += Format("own-person %d %d %d %u %u\n", own->PersonId, own->X, own->Y, own->SceneId, own->Facing);
-    text += Format("own-looks %u %u %u\n", own->WornItems[0].item, own->WornItems[1].item,
-                   own->WornItems[2].item);
-    text += Format("crime %u\n", own->CrimeValue);
+    TStateLine(text, "own-person")
+        .Signed(own->PersonId)
+        .Signed(own->X)
+        .Signed(own->Y)
+        .Unsigned(own->SceneId)
+        .Unsigned(own->Facing);
+    TStateLine(text, "own-looks")
+        .Unsigned(own->WornItems[0].item)
+        .Unsigned(own->WornItems[1].item)
+        .Unsigned(own->WornItems[2].item);
+    TStateLine(text, "crime").Unsigned(static_cast<uint32_t>(own->CrimeValue));
   }
-  if (qo_MapCtrl != nullptr) text += Format("view %d %d\n", qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
-  const auto list = [](const auto& values) {
-    std::string numbers;
-    for (const auto& value : values) numbers += Format(" %d", static_cast<int32_t>(value));
-    return numbers;
-  };
-  text += "bag-filled" + list(role->BagFilled) + "\n";
-  text += "bag-lengths" + list(role->BagLength) + "\n";
-  text += Format("bag-total %d\n", role->TotalCount);
-  std::string equipment;
-  for (const EquipSlot& slot : role->Equipment) equipment += Format(" %u", slot.item);
-  text += "equipment" + equipment + "\n";
-  text += Format("money %u\n", role->Money);
-  text += Format("learning-points %u\n", role->LearningPoints);
-  std::string basicLevels;
-  for (const BasicSkillRecord& art : role->BasicSkills) basicLevels += Format(" %u", art.level);
-  text += "basic-levels" + basicLevels + "\n";
-  text += Format("pk %u\n", role->PkValue);
+  if (qo_MapCtrl != nullptr) TStateLine(text, "view").Signed(qo_MapCtrl->ViewX).Signed(qo_MapCtrl->ViewY);
+  {
+    TStateLine filled(text, "bag-filled");
+    for (int32_t value : role->BagFilled) filled.Signed(value);
+  }
+  {
+    TStateLine lengths(text, "bag-lengths");
+    for (int32_t value : role->BagLength) lengths.Signed(value);
+  }
+  TStateLine(text, "bag-total").Signed(role->TotalCount);
+  {
+    TStateLine equipment(text, "equipment");
+    for (const EquipSlot& slot : role->Equipment) equipment.Unsigned(slot.item);
+  }
+  TStateLine(text, "money").Unsigned(role->Money);
+  TStateLine(text, "learning-points").Unsigned(role->LearningPoints);
+  {
+    TStateLine levels(text, "basic-levels");
+    for (const BasicSkillRecord& art : role->BasicSkills) levels.Unsigned(art.level);
+  }
+  TStateLine(text, "pk").Unsigned(role->PkValue);
   // --- children: the own child's place
   int32_t childX = 0;
   int32_t childY = 0;
   if (CompanionServices != nullptr && CompanionServices->OwnChildPosition(childX, childY))
-    text += Format("own-child %d %d\n", childX, childY);
+    TStateLine(text, "own-child").Signed(childX).Signed(childY);
   return text;
 }

@@ -1,6 +1,9 @@
 // Tests of the hooks that the scene's actors fill for the own character: the ship flag that lifts the
-// link's throttle, the composition tool's reach of the pointer and the usable object under the pointer.
+// link's throttle, the composition tool's reach of the pointer, the usable object under the pointer, and
+// the state text that a run writes of the own person and character.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "actors/npcs/npc.h"
 #include "actors/own/own_role.h"
@@ -69,6 +72,38 @@ TEST_F(OwnPersonHooksTest, TheHoveredObjectNumberIsThatOfAnNpcUnderThePointer) {
   EXPECT_EQ(OwnRoleUseHooks.hoveredObjectNumber(), 41002);
   manager.SetHover(&Own());  // a person is no usable object
   EXPECT_EQ(OwnRoleUseHooks.hoveredObjectNumber(), 0);
+}
+
+// Signed values as "%d" writes them, unsigned ones (the crime value among them) as "%u".
+TEST_F(OwnPersonHooksTest, TheStateTextListsTheOwnPersonAndCharacter) {
+  Tqo_Man& own = Own();
+  own.SetX(-5);
+  own.SetY(200);
+  own.SceneId = 65535;
+  own.Facing = 7;
+  own.WornItems[2].item = 40941;
+  own.CrimeValue = -1;
+  qo_Role->BagFilled = {3, 0, 0, 0, -2};
+  qo_Role->BagLength[4] = 24;
+  qo_Role->TotalCount = 9;
+  qo_Role->Equipment[8].item = 65535;
+  qo_Role->Money = 4000000000u;
+  qo_Role->LearningPoints = 12;
+  qo_Role->BasicSkills[14].level = 300;
+  qo_Role->PkValue = 200;
+  const std::string expected = "own-person " + std::to_string(own.PersonId) +
+                               " -5 200 65535 7\n"
+                               "own-looks 0 0 40941\n"
+                               "crime 4294967295\n"
+                               "bag-filled 3 0 0 0 -2\n"
+                               "bag-lengths 0 0 0 0 24\n"
+                               "bag-total 9\n"
+                               "equipment 0 0 0 0 0 0 0 0 65535\n"
+                               "money 4000000000\n"
+                               "learning-points 12\n"
+                               "basic-levels 0 0 0 0 0 0 0 0 0 0 0 0 0 0 300\n"
+                               "pk 200\n";
+  EXPECT_EQ(SceneActorsStateText(), expected);
 }
 
 }  // namespace
