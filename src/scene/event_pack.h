@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,11 @@ class TLir_EventPack {
   ~TLir_EventPack();
   TLir_EventPack(const TLir_EventPack&) = delete;
   TLir_EventPack& operator=(const TLir_EventPack&) = delete;
+  // A pack is made on every world entry: the storage of the last one freed (mostly its NPC and hunter
+  // tables) is kept for the next, which is still constructed whole in it, so that an entry neither
+  // allocates that block nor faults its pages in afresh.
+  static void* operator new(size_t size);
+  static void operator delete(void* storage, size_t size);
 
   // --- Archives and tables.
   // Fills the three tables from the map's script entry ("0012" for map 12), then the actor tables.
@@ -140,9 +146,10 @@ class TLir_EventPack {
   // --- Map-object state: the map is a tile map (48-pixel cells) or a scene map (20-pixel cells); the
   // NPC table (800 counted entries and one uncounted) and the hunter table.
   uint8_t TileMap = 0;
-  std::array<NpcTableEntry, kNpcTableSize + 1> NpcTable{};
+  // Every field of an entry has its own initialiser: the tables are not zeroed first.
+  std::array<NpcTableEntry, kNpcTableSize + 1> NpcTable;
   int32_t NpcCount = 0;
-  std::array<HunterTableEntry, kHunterTableSize> HunterTable{};
+  std::array<HunterTableEntry, kHunterTableSize> HunterTable;
   int32_t HunterCount = 0;
 };
 

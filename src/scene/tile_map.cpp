@@ -30,12 +30,28 @@ TKeptBuffer<TileRecord> keptTiles;
 TKeptBuffer<uint8_t> keptWalkMask;
 TKeptBuffer<uint8_t> keptSeaMask;
 std::vector<TLir_Com> keptDefinitions;
+std::vector<uint8_t> keptDefinitionMarks;  // per definition: written while it was the last map's
 std::vector<std::unique_ptr<TLir_CahPic>> keptCachePictures;
 
-std::vector<TLir_Com> TakeDefinitions(size_t count) {
+// `count` empty definitions: of the kept ones only those the last tile map wrote are cleared (most of
+// the slots stay empty on every map; the marks are searched with memchr, which beats a loop that tests
+// each byte); `marks` gets one clear mark for each.
+std::vector<TLir_Com> TakeDefinitions(size_t count, std::vector<uint8_t>& marks) {
   std::vector<TLir_Com> taken = std::exchange(keptDefinitions, {});
-  if (taken.size() != count) return std::vector<TLir_Com>(count);
-  std::fill(taken.begin(), taken.end(), TLir_Com());
+  std::vector<uint8_t> written = std::exchange(keptDefinitionMarks, {});
+  if (taken.size() != count || written.size() != count) {
+    marks.assign(count, 0);
+    return std::vector<TLir_Com>(count);
+  }
+  const uint8_t* first = written.data();
+  const uint8_t* end = first + count;
+  for (const uint8_t* mark = first;
+       (mark = static_cast<const uint8_t*>(std::memchr(mark, 1, static_cast<size_t>(end - mark)))) != nullptr;
+       ++mark) {
+    taken[static_cast<size_t>(mark - first)] = TLir_Com();
+  }
+  std::memset(written.data(), 0, count);
+  marks = std::move(written);
   return taken;
 }
 
@@ -149,7 +165,7 @@ TLir_Draw::TLir_Draw()
       WalkMask(keptWalkMask.Take(kWalkMaskBytes)),
       SeaMask(keptSeaMask.Take(kSeaMaskBytes)),
       CachePictures(TakeCachePictures(static_cast<size_t>(kCacheColumns) * kCacheRows)),
-      Definitions(TakeDefinitions(kObjectSlots)) {
+      Definitions(TakeDefinitions(kObjectSlots, definitionMarks_)) {
   Canvas = FrameCanvas;
   WaterFrameTime = FrameTick;
   for (auto& list : Placements) list.reserve(kMaxPlacements);
@@ -192,7 +208,10 @@ TLir_Draw::~TLir_Draw() {
   keptTiles.Give(std::move(Tiles));
   keptWalkMask.Give(std::move(WalkMask));
   keptSeaMask.Give(std::move(SeaMask));
-  if (keptDefinitions.empty()) keptDefinitions = std::move(Definitions);
+  if (keptDefinitions.empty()) {
+    keptDefinitions = std::move(Definitions);
+    keptDefinitionMarks = std::move(definitionMarks_);
+  }
   if (keptCachePictures.empty()) keptCachePictures = std::move(CachePictures);
 }
 

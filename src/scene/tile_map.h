@@ -170,7 +170,7 @@ class TLir_Draw {
   std::string MissingTextures;                          // names found in no texture archive at the last load
 
   // Objects.
-  std::vector<TLir_Com> Definitions;  // kObjectSlots
+  const std::vector<TLir_Com>& ObjectDefinitions() const { return Definitions; }
   std::array<Tqo_Mem8bit, kFixedPictures> FixedPictures;
   std::array<int32_t, kPictureCacheSlots> CacheCodes{};
   std::array<Tqo_Mem8bit, kPictureCacheSlots> CachePictureSlots;
@@ -212,6 +212,13 @@ class TLir_Draw {
   void ClearHover();
   // Keeps the texture pictures for the next load.
   void GiveTextures();
+  // The definition of a slot, marked as written: every change to a definition goes through here, so
+  // that the next tile map clears only the marked ones of the kept definitions.
+  TLir_Com& DefinitionToWrite(int32_t slot);
+
+  // Before Definitions: taking the kept definitions fills it.
+  std::vector<uint8_t> definitionMarks_;  // per definition: given out by DefinitionToWrite
+  std::vector<TLir_Com> Definitions;      // kObjectSlots
 
   // The archives, opened at creation and kept open; each family in its search order.
   std::vector<std::unique_ptr<Tqo_MrgFile>> objectArchives_;   // Lir_Com12 .. Lir_Com

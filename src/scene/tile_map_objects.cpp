@@ -105,6 +105,11 @@ int32_t TLir_Draw::ObjectCodeToIndex(int32_t code) {
   return -1;
 }
 
+TLir_Com& TLir_Draw::DefinitionToWrite(int32_t slot) {
+  definitionMarks_[static_cast<size_t>(slot)] = 1;
+  return Definitions[static_cast<size_t>(slot)];
+}
+
 void TLir_Draw::LoadObjectDefinitions() {
   const std::string indexName = ResourceRoot + "pic\\Comt2.Pos";
   const std::string recordsName = ResourceRoot + "Pic\\S02.pak";
@@ -134,7 +139,7 @@ void TLir_Draw::LoadObjectDefinitions() {
         continue;
       }
       std::string fileName(reinterpret_cast<const char*>(record.fileName + 1), record.fileName[0]);
-      TLir_Com& definition = Definitions[static_cast<size_t>(slot)];
+      TLir_Com& definition = DefinitionToWrite(slot);
       definition.Name = fileName.substr(0, std::min<size_t>(fileName.find('.'), 20));
       definition.Code = record.code;
       definition.Width = record.width;
@@ -196,7 +201,7 @@ void TLir_Draw::DrawObjectList(int32_t list) {
     if (p.tileY < top || p.tileY > bottom || p.tileX < left || p.tileX > right) continue;
     const int32_t index = ObjectCodeToIndex(p.code);
     if (index < 0) continue;
-    TLir_Com& definition = Definitions[static_cast<size_t>(index)];
+    TLir_Com& definition = DefinitionToWrite(index);
     const int32_t x = (p.tileX - ViewTileX) * kTilePixels - definition.AnchorX - SubTileX;
     const int32_t y = (p.tileY - ViewTileY) * kTilePixels - definition.AnchorY - SubTileY;
     if (list == 0) CurrentGroundEntry = static_cast<int32_t>(i) + 1;
@@ -231,7 +236,7 @@ void TLir_Draw::DrawSortedObject(int32_t viewX, int32_t viewY, int32_t placement
   if (std::llabs(int64_t{p.tileX} - tx0) > kMaxTileColumns ||
       std::llabs(int64_t{p.tileY} - ty0) > kMaxTileRows)
     return;
-  TLir_Com& definition = Definitions[static_cast<size_t>(index)];
+  TLir_Com& definition = DefinitionToWrite(index);
   DrawMapObject(definition, (p.tileX - tx0) * kTilePixels - definition.AnchorX - viewX % kTilePixels,
                 (p.tileY - ty0) * kTilePixels - definition.AnchorY - viewY % kTilePixels, slot);
 }

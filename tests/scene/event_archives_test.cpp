@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -321,4 +323,38 @@ TEST(EventTablesTest, TablesMadeAfterOthersFindEveryRecordAsNew) {
   for (int32_t i = 0; i < TLir_ConditionTable::kSize; ++i)
     EXPECT_TRUE(*conditions.At(i) == TLir_Condition()) << i;
   EXPECT_EQ(events.At(7)->Status, 1);
+}
+
+// A pack made after another is made in the storage the last one left, and finds everything of that one
+// gone: its NPC and hunter tables, counts and firing state are those of a new pack.
+TEST(EventPackStorageTest, APackMadeAfterAnotherStartsAsNew) {
+  auto pack = std::make_unique<TLir_EventPack>();
+  const TLir_EventPack* storage = pack.get();
+  pack->NpcTable[800].Name = "left over";
+  pack->NpcTable[3].ChatterTexts[8] = 12;
+  pack->NpcTable[0].BytesA.fill(1);
+  pack->NpcCount = 5;
+  pack->HunterTable[499].Id = 9;
+  pack->HunterTable[2].BytesB[4] = 0;
+  pack->HunterCount = 3;
+  pack->Busy = 1;
+  pack->BattleWinEventNo = 4;
+  pack.reset();
+  pack = std::make_unique<TLir_EventPack>();
+  EXPECT_EQ(pack.get(), storage);
+  auto npc = [](const NpcTableEntry& e) {
+    return std::tuple(e.ObjectNo, e.Id, e.Name, e.CellX, e.CellY, e.Dir, e.Shown, e.MoveKind, e.RangeX,
+                      e.RangeY, e.BytesA, e.BytesB, e.ChatterTexts);
+  };
+  auto hunter = [](const HunterTableEntry& e) {
+    return std::tuple(e.ObjectNo, e.Id, e.Name, e.CellX, e.CellY, e.Dir, e.Shown, e.BytesA, e.BytesB);
+  };
+  for (size_t i = 0; i < pack->NpcTable.size(); ++i)
+    EXPECT_EQ(npc(pack->NpcTable[i]), npc(NpcTableEntry{})) << i;
+  for (size_t i = 0; i < pack->HunterTable.size(); ++i)
+    EXPECT_EQ(hunter(pack->HunterTable[i]), hunter(HunterTableEntry{})) << i;
+  EXPECT_EQ(pack->NpcCount, 0);
+  EXPECT_EQ(pack->HunterCount, 0);
+  EXPECT_EQ(pack->Busy, 0);
+  EXPECT_EQ(pack->BattleWinEventNo, -1);
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "common/timers.h"
 #include "platform/exceptions.h"
@@ -152,6 +154,50 @@ TEST_F(TileMapTest, ADrawerMadeAfterAnotherFindsTheKeptCachePicturesBlank) {
       return pixel == 0;
     })) << i;
   }
+}
+
+// The object definitions of a drawer that goes are kept for the next, which holds only what its own
+// files define: a definition the last one loaded or animated leaves nothing behind.
+TEST_F(TileMapTest, ADrawerMadeAfterAnotherHoldsOnlyItsOwnObjectDefinitions) {
+  auto writeDefinitions = [this](const std::vector<ObjectDefinitionFixture>& definitions) {
+    std::string index;
+    std::string records;
+    for (const ObjectDefinitionFixture& d : definitions) AddObjectDefinition(index, records, d);
+    root_.Dir().Write("pic/Comt2.Pos", index);
+    root_.Dir().Write("pic/S02.pak", records);
+  };
+  auto fields = [](const TLir_Com& c) {
+    return std::tuple(c.Code, c.Name, c.Width, c.Height, c.AnchorX, c.AnchorY, c.Spare1, c.FrameCount,
+                      c.FrameDelay, c.Spare2, std::vector<uint8_t>(c.Spare3, c.Spare3 + 4), c.Source.Left,
+                      c.Source.Top, c.Source.Right, c.Source.Bottom, c.Hidden);
+  };
+  writeDefinitions({{.code = 3290, .fileName = "Rock.bmp", .width = 16, .height = 16, .frameCount = 2},
+                    {.code = 101, .fileName = "Lamp.bmp", .width = 16, .height = 16, .anchorX = 3}});
+  WriteArchive("pic/MapMrg9.mrg", {{"300", GroundAndObjectsMap().Packed()}});
+  Drawer().LoadMap("300");
+  std::vector<int32_t> sorted;
+  for (int32_t counter = 0; counter < 4; ++counter) {
+    Drawer().FrameCounter = counter;
+    Drawer().DrawGround(0, 0, sorted);
+    Drawer().DrawUpperObjects();
+  }
+  const size_t rock = static_cast<size_t>(TLir_Draw::ObjectCodeToIndex(3290));
+  ASSERT_EQ(Drawer().ObjectDefinitions()[rock].Code, 3290);
+  drawer_.reset();
+
+  writeDefinitions({{.code = 101, .fileName = "Torch.bmp", .width = 24, .height = 8}});
+  std::vector<TLir_Com> expected(TLir_Draw::kObjectSlots);
+  TLir_Com& torch = expected[static_cast<size_t>(TLir_Draw::ObjectCodeToIndex(101))];
+  torch.Code = 101;
+  torch.Name = "Torch";
+  torch.Width = 24;
+  torch.Height = 8;
+  torch.FrameCount = 255;
+  torch.Source = {0, 0, 24, 8};
+  const std::vector<TLir_Com>& kept = Drawer().ObjectDefinitions();
+  ASSERT_EQ(kept.size(), expected.size());
+  for (size_t slot = 0; slot < kept.size(); ++slot)
+    EXPECT_EQ(fields(kept[slot]), fields(expected[slot])) << slot;
 }
 
 TEST_F(TileMapTest, RefusesADamagedMapWithALogLineAndLeavesAnEmptyMap) {
