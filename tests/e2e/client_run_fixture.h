@@ -352,8 +352,10 @@ class ClientRunTest : public ::testing::Test {
       client.Signal(SIGTERM);
     }
     EXPECT_EQ(client.Wait(static_cast<int>(clientLimitMs)), exitCode) << ReadFile(out / "client.err");
-    // The server has seen the client go (or never will): it ends at once.
-    if (serverExit < 0) serverExit = server.Wait(3000);
+    // The server has seen the client go (or never will): it ends at once. The limit only counts when it
+    // does not, and on a loaded machine (every shard's client and server side by side) a server that has
+    // seen the client go can take seconds to be scheduled and end.
+    if (serverExit < 0) serverExit = server.Wait(15000);
     EXPECT_EQ(serverExit, 0) << ReadFile(out / "server.err");
     std::vector<std::string> received;
     std::istringstream record(ReadFile(out / "record.txt"));
