@@ -336,6 +336,7 @@ bool Tqo_Commute::NormalFrame(std::string body) {
 }
 
 void Tqo_Commute::Deliver(uint8_t type, std::string body) {
+  ++arrived_[type];
   inbound_.push_back(ReceivedMessage{type, std::move(body)});
 }
 

@@ -3,6 +3,7 @@
 // into complete messages for the stage pump.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -85,6 +86,8 @@ class Tqo_Commute {
 
   // Complete server messages, oldest first; the stage pump takes them from the front.
   std::deque<ReceivedMessage>& Inbound() { return inbound_; }
+  // How many server messages of `type` have come in over this link's life (a scripted run waits on it).
+  uint32_t ArrivedCount(uint8_t type) const { return arrived_[type]; }
   SendQueues& Queues() { return queues_; }
   const std::string& PendingOut() const { return pendingOut_; }
   const std::string& StreamCarry() const { return carry_; }
@@ -163,6 +166,7 @@ class Tqo_Commute {
   std::string rawReceive_;
   std::string carry_;
   std::deque<ReceivedMessage> inbound_;
+  std::array<uint32_t, 256> arrived_{};
   bool firstReplyMode_ = true;
   // For each message of the normal queue, in step with it: queued as an automatic reply.
   std::deque<bool> replyMarks_;

@@ -17,6 +17,8 @@
 
 namespace {
 
+TSocketTraffic traffic;
+
 // Readiness of the descriptor right now (never waits).
 short PollNow(int fd, short events) {
   pollfd p{fd, events, 0};
@@ -130,6 +132,8 @@ void TClientSocket::Poll() {
     }
     connected_ = true;
     connectAnnounced_ = true;
+    ++traffic.connections;
+    traffic.bytesSinceConnect = 0;
     if (OnConnect) OnConnect(*this);
     if (fd_ < 0) return;  // the handler closed the socket
   }
@@ -187,7 +191,10 @@ int32_t TClientSocket::SendText(std::string_view bytes) {
   if (bytes.empty()) return 0;
   for (;;) {
     ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (n >= 0) return static_cast<int32_t>(n);
+    if (n >= 0) {
+      traffic.bytesSinceConnect += static_cast<uint64_t>(n);
+      return static_cast<int32_t>(n);
+    }
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) return -1;
     int32_t error = errno;
@@ -203,6 +210,10 @@ int32_t TClientSocket::SendText(std::string_view bytes) {
     RaiseIfSet(left);
     return -1;
   }
+}
+
+TSocketTraffic SocketTraffic() {
+  return traffic;
 }
 
 std::string TClientSocket::RemoteAddress() const {

@@ -94,5 +94,13 @@ class TClientSocket {
   int32_t pendingReceiveError_ = 0;
 };
 
+// What the program's client sockets have done, for a run whose fake clock waits on a scripted server to
+// answer: the connections that completed, and the bytes sent since the last of them completed.
+struct TSocketTraffic {
+  uint64_t connections = 0;
+  uint64_t bytesSinceConnect = 0;
+};
+TSocketTraffic SocketTraffic();
+
 // The first IPv4 address of a host name or dotted address, as dotted text; empty when none is found.
 std::string LookupHostAddress(std::string_view host);

@@ -44,8 +44,9 @@ struct TScriptedInput {
 // CHARACTERS", "TICK deactivate" and "TICK activate" (the program stops and again becomes the foreground
 // application: its drawing surfaces are freed and made anew), "TICK close" or "TICK wait NAME" (the steps
 // after it wait until the program reports the condition NAME, such as "box" for its message box on the
-// screen, "link-gone" once the link that stood is gone, "team" once the own person is in a team; their ticks
-// then count on from the tick the condition came true, so that a move and its click keep their distance).
+// screen, "link-gone" once the link that stood is gone, "team" once the own person is in a team, "got-TYPE"
+// once a server message of that type has come in; their ticks then count on from the tick the condition
+// came true, so that a move and its click keep their distance).
 // Steps keep their order; a tick below the one before it raises EConvertError, as does any step that cannot
 // be read.
 std::vector<TScriptedInput> ParseInputScript(std::string_view script);

@@ -27,12 +27,16 @@ class StallTimerRunTest : public ClientRunTest {
     std::memcpy(term.data(), &days, sizeof(double));
     const std::string scenario = LoginScenarioText(values) + "await 72\nsend 36 " + ToHex(given) +
                                  "\nsend 189 36 " + ToHex(term) + "\nawait-close\n";
-    // The inventory button (756, 122), its third tab, then the pointer rests on the third cell.
+    // Once the term has come in: the inventory button (756, 122), its third tab, then the pointer rests on
+    // the third cell until the window is closed. The steps count from the term's arrival, so a server
+    // that answers late on a loaded machine moves the whole sequence and the tooltip's remaining time
+    // stays the same.
     const std::string picture = out / (name + ".bmp");
     RunLoggedIn(scenario,
-                InputClick(600, 778, 152) + "; " + InputClick(610, 356, 179) + "; " +
-                    InputStep(620, "move", 249 + 80, 211) + "; " + InputStep(630, "move", 250 + 80, 212),
-                {"--fake-clock", "--ticks", "700", "--save-picture", picture});
+                "590 wait got-189; " + InputClick(600, 778, 152) + "; " + InputClick(610, 356, 179) + "; " +
+                    InputStep(620, "move", 249 + 80, 211) + "; " + InputStep(630, "move", 250 + 80, 212) +
+                    "; 700 close",
+                {"--fake-clock", "--save-picture", picture});
     return ReadFile(picture);
   }
 };

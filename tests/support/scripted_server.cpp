@@ -216,6 +216,8 @@ void ScriptedServer::Accept() {
   if (fd < 0) return;
   Close();
   client_ = fd;
+  ++accepted_;
+  connectionBytes_ = 0;
   clientClosed_ = false;
   inbound_.clear();
   outbound_.clear();
@@ -233,6 +235,7 @@ void ScriptedServer::ReadClient() {
     ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
     if (n > 0) {
       inbound_.append(buffer, static_cast<size_t>(n));
+      connectionBytes_ += static_cast<uint64_t>(n);
       rawReceived_.append(buffer, static_cast<size_t>(n));
       continue;
     }
@@ -359,6 +362,11 @@ bool ScriptedServer::RunStep(Step& step) {
       return true;
   }
   return true;
+}
+
+uint64_t ScriptedServer::WaitDueAt() const {
+  if (steps_.empty() || steps_.front().kind != Step::kWait || !steps_.front().started) return 0;
+  return steps_.front().waitStart + steps_.front().ms;
 }
 
 void ScriptedServer::Poll() {

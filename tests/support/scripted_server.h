@@ -79,6 +79,13 @@ class ScriptedServer {
   // What the last challenge the server sent settles (all 0 before one): the check values of the
   // client's guarded messages follow from it.
   const HandshakeResults& ChallengeResults() const { return handshake_; }
+  // Connections taken so far; the last of them is still open; the bytes read from it (each Poll reads
+  // all that wait and then runs the scenario as far as they let it).
+  uint64_t ConnectionsTaken() const { return accepted_; }
+  bool ClientConnected() const { return client_ >= 0; }
+  uint64_t BytesReadOnConnection() const { return connectionBytes_; }
+  // The clock (Clock()) at which the running wait step falls due; 0 when the next step is no wait.
+  uint64_t WaitDueAt() const;
   // Descriptors to wait on (the listener and the connection).
   std::vector<int> Descriptors() const;
 
@@ -134,6 +141,8 @@ class ScriptedServer {
 
   int listener_ = -1;
   int client_ = -1;
+  uint64_t accepted_ = 0;
+  uint64_t connectionBytes_ = 0;
   bool clientClosed_ = false;  // a client connected, then closed its connection
   uint16_t port_ = 0;
   int32_t row_ = 0;

@@ -17,7 +17,8 @@
 // the online slot machine opens there, each spin wins a prize and the machine opens again a few seconds
 // after each take. With --clock-file FILE the scenario's waits count the milliseconds of the client's
 // shared fake clock (the client started with --fake-clock --clock-file FILE), divided by --clock-slowdown
-// N (default 1), instead of real time; the time-out stays real.
+// N (default 1), instead of real time, and that clock waits for this server to answer what the client
+// sent and to run its waits when they fall due; the time-out stays real.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
 //                           [--clock-file FILE [--clock-slowdown N]]
 //                           [--demo-tour | --demo-battle | --demo-house | --demo-sea | --demo-transport
@@ -204,13 +205,23 @@ int main(int argc, char** argv) {
       std::cerr << "jichuan_scripted_server: " << failure << '\n';
     return 2;
   }
+  // The client's clock waits for this server's answers: each report says how far it has got.
+  auto report = [&](uint64_t polledAt) {
+    if (clientClock) {
+      clientClock->Publish({polledAt, server.ConnectionsTaken(), server.ClientConnected(),
+                            server.BytesReadOnConnection(), server.WaitDueAt()});
+    }
+  };
+  report(0);
   std::cout << "port " << server.Port() << std::endl;
 
   const auto start = std::chrono::steady_clock::now();
   bool timedOut = false;
   size_t recorded = 0;
   while (!server.Done()) {
+    const uint64_t polledAt = clientClock ? clientClock->SharedMs() : 0;
     server.Poll();
+    report(polledAt);
     // The record is kept current, so that it holds what came even when the server is stopped.
     if (server.Received().size() != recorded) {
       recorded = server.Received().size();
@@ -227,6 +238,7 @@ int main(int argc, char** argv) {
     // A client on the shared clock runs as fast as it can: its time is looked at more often.
     ::poll(fds.data(), fds.size(), clientClock ? 1 : 10);
   }
+  if (clientClock) clientClock->Release();
   WriteRecord(server, options.recordFile);
   for (const std::string& failure : server.Failures())
     std::cerr << "jichuan_scripted_server: " << failure << '\n';
