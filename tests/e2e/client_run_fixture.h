@@ -282,8 +282,10 @@ class ClientRunTest : public ::testing::Test {
   // through a file: a run that asks for the real clock keeps its timing (the server waits as many of the
   // client's milliseconds as it would have waited in real time), and a run of the paced fake clock
   // (`--fake-clock`, which ran at most twenty and on a busy machine about two times as fast as the server)
-  // has each server millisecond stand for kPacedClockSlowdown of the client's. Only a run that watches
-  // the client from outside (`whileRunning`) on the real clock stays on the real clock.
+  // has each server millisecond stand for kPacedClockSlowdown of the client's. The shared clock also
+  // waits each tick until the server has answered what the client sent (platform/shared_clock.h), so a
+  // run's ticks do not depend on how soon the server is scheduled. Only a run that watches the client
+  // from outside (`whileRunning`) on the real clock stays on the real clock.
   static constexpr int kPacedClockSlowdown = 4;
   std::vector<std::string> RunLoggedIn(const std::string& scenario, const std::string& moreInput = "",
                                        const std::vector<std::string>& moreArgs = {},
