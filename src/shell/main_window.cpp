@@ -267,12 +267,10 @@ bool TForm1::ScriptedConditionHolds(const std::string& name) {
   if (name == "box") return qo_MessageForm != nullptr && qo_MessageForm->visible;
   if (name == "link-gone") return linkWasUp_ && (qo_Commute == nullptr || !qo_Commute->Connected);
   // "got-TYPE": a server message of that type (decimal) has come in over the link.
-  if (name.rfind("got-", 0) == 0) {
-    const std::string digits = name.substr(4);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-      return false;
-    const int type = std::stoi(digits);
-    return type < 256 && qo_Commute != nullptr && qo_Commute->ArrivedCount(static_cast<uint8_t>(type)) > 0;
+  int32_t type = -1;
+  if (name.rfind("got-", 0) == 0 && TryTextToInt(std::string_view(name).substr(4), type)) {
+    return type >= 0 && type < 256 && qo_Commute != nullptr &&
+           qo_Commute->ArrivedCount(static_cast<uint8_t>(type)) > 0;
   }
   if (name == "team") {
     const Tqo_Man* own = OwnPersonOrNull();
