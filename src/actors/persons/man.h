@@ -431,7 +431,8 @@ class Tqo_Man : public TSceneObject {
   // --- end storage
 
   // --- Flash animations (person_flash.cpp): three players made with the person (none while the scene
-  // offers no maker), drawn over the person every frame.
+  // offers no maker), drawn over the person every frame once one of them was started. A player starts
+  // only through AddFlashPicture.
   // The first player that is idle or already shows the animation takes it; false when all three show
   // others (or the animation cannot be played).
   bool AddFlashPicture(int32_t id, int32_t seconds);
@@ -566,6 +567,9 @@ class Tqo_Man : public TSceneObject {
   void DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes);
   void DrawCompanionLayers(int32_t x, int32_t y, int32_t pose);
 
+  // Whether AddFlashPicture ever started one of the players: until then none runs, and the frame does
+  // not visit the three players (each a separate object, read from memory for nothing).
+  bool flashStarted_ = false;
   mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
   // GetDisplayName's last answer and the name it was made from (not kept after a redirect).
   mutable std::string displayName_;

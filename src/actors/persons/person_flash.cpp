@@ -9,7 +9,10 @@ bool Tqo_Man::AddFlashPicture(int32_t id, int32_t seconds) {
   for (auto& drawer : FlashDrawers) {
     if (drawer == nullptr) continue;
     const int32_t bound = drawer->AnimationId();
-    if (bound == 0 || bound == id) return drawer->Start(id, seconds);
+    if (bound == 0 || bound == id) {
+      flashStarted_ = true;
+      return drawer->Start(id, seconds);
+    }
   }
   return false;
 }
@@ -25,6 +28,7 @@ bool Tqo_Man::RemoveFlashPicture(int32_t id) {
 }
 
 void Tqo_Man::DrawFlashPictures(int32_t viewX, int32_t viewY) {
+  if (!flashStarted_) return;
   for (auto& drawer : FlashDrawers) {
     if (drawer != nullptr) drawer->Draw(X, Y, viewX, viewY);
   }

@@ -96,13 +96,16 @@ TEST_F(PersonFlashTest, TheFirstIdleOrSamePlayerTakesAnAnimation) {
   EXPECT_EQ(Bound(p), (std::vector<int32_t>{5, 8, 7}));
 }
 
-TEST_F(PersonFlashTest, TheBodyPassDrawsTheThreePlayersAtTheMapPoint) {
+TEST_F(PersonFlashTest, TheBodyPassDrawsTheThreePlayersAtTheMapPointOnceOneWasStarted) {
   FrameTick = 100000;
   PersonsWorld world;
   qo_Role->SetOwnId(7);
   Tqo_Man& p = world.Person(21);
   p.X = 500;
   p.Y = 400;
+  p.DrawBody(100, 50);
+  EXPECT_TRUE(log_.draws.empty()) << "no player was ever started: none is visited";
+  ASSERT_TRUE(p.AddFlashPicture(5, 0));
   p.DrawBody(100, 50);
   const int32_t first = static_cast<int32_t>(flashPlayersMade) - 3;
   EXPECT_EQ(log_.draws,
