@@ -8,6 +8,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -30,8 +31,8 @@ struct TCachedPixels {
   // The spans of the pixels under `key`, made on first use (and again for another key): a block is
   // pasted every frame it is seen, and the spans let the paste skip its key pixels.
   const TOpaqueSpans& SpansUnder(uint16_t key) const {
-    if (spans == nullptr || spans->Key() != key) {
-      if (spans == nullptr) spans = std::make_unique<TOpaqueSpans>();
+    if (!spans.has_value() || spans->Key() != key) {
+      if (!spans.has_value()) spans.emplace();
       spans->Build(pixels.get(), width, height, 2 * width, key);
     }
     return *spans;
@@ -39,7 +40,10 @@ struct TCachedPixels {
   // Forgets the spans: for whoever writes the pixels of a kept block.
   void PixelsChanged() { spans.reset(); }
 
-  mutable std::unique_ptr<TOpaqueSpans> spans;  // made by SpansUnder
+  // Made by SpansUnder. Held in the block itself, not behind a pointer: the paste of a kept block reads
+  // the key and the choice of copy (WholeRowsQuicker) from the lines it has just read the block from,
+  // where one more object would be one more wait on memory for every block pasted.
+  mutable std::optional<TOpaqueSpans> spans;
 };
 
 // With `NotedUses`, a use only notes the block, and the order takes in the noted uses in bulk: for a
