@@ -1,6 +1,7 @@
 // The state file of --save-state.
 #include "common/state_file.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,20 +14,21 @@ std::string SaveStateFile;
 
 namespace {
 
-// The noted lines in the order their names were first noted.
+// The noted lines in the order their names were first noted, and where each name's line stands (the
+// world notes every service slot each frame, so a line is found without reading the others).
 std::vector<std::pair<std::string, std::string>> notedLines;
+std::unordered_map<std::string, size_t> notedLineAt;
 
 }  // namespace
 
 void NoteStateLine(const std::string& name, const std::string& value) {
   if (SaveStateFile.empty()) return;
-  for (auto& line : notedLines) {
-    if (line.first == name) {
-      line.second = value;
-      return;
-    }
+  const auto [at, added] = notedLineAt.try_emplace(name, notedLines.size());
+  if (added) {
+    notedLines.emplace_back(name, value);
+  } else {
+    notedLines[at->second].second = value;
   }
-  notedLines.emplace_back(name, value);
 }
 
 void WriteStateFile(const std::string& text) {

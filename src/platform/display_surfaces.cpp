@@ -40,7 +40,7 @@ void CopyPlaneRect(const PixelPlane& from, const TRect& source, const PixelPlane
     uint16_t* d = to.Row(y + row) + x;
     switch (mode) {
       case RowMode::Plain:
-        std::memmove(d, s, static_cast<size_t>(n) * 2);
+        std::memcpy(d, s, static_cast<size_t>(n) * 2);
         break;
       case RowMode::Keyed:
         CopyPixelRowKeyed(d, s, n, key);

@@ -8,15 +8,60 @@
 namespace {
 
 // The keyed copy of a whole rectangle in one call, so that a glyph's or a figure's short rows do not
-// each pay for a call through the clone dispatch.
-VECTOR_CLONES void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t srcPitch,
-                             int32_t width, int32_t rows, uint16_t key) {
+// each pay for a call through the dispatch. The plain loop serves processors without AVX2 (the compiler
+// vectorises it for the base target where it optimises enough).
+void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t srcPitch, int32_t width,
+               int32_t rows, uint16_t key) {
   for (int32_t row = 0; row < rows; ++row) {
     auto* __restrict d = reinterpret_cast<uint16_t*>(dst + row * dstPitch);
     const auto* __restrict s = reinterpret_cast<const uint16_t*>(src + row * srcPitch);
     for (int32_t i = 0; i < width; ++i) {
       const uint16_t pixel = s[i];
       d[i] = pixel != key ? pixel : d[i];
+    }
+  }
+}
+
+// Vectors of 16 and 8 pixels: the source where it is not the key, the destination where it is.
+__attribute__((target("avx2"), always_inline)) inline __m256i Keyed16(const uint16_t* s, const uint16_t* d,
+                                                                      __m256i keys) {
+  const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  return _mm256_blendv_epi8(pixels, under, _mm256_cmpeq_epi16(pixels, keys));
+}
+__attribute__((target("avx2"), always_inline)) inline __m128i Keyed8(const uint16_t* s, const uint16_t* d,
+                                                                     __m128i keys) {
+  const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  return _mm_blendv_epi8(pixels, under, _mm_cmpeq_epi16(pixels, keys));
+}
+
+// The same with AVX2 vectors written out, so that every build (the sanitizers' too, whose checks keep
+// the compiler from vectorising the plain loop) copies a vector at a time. A row that is not a whole
+// number of vectors ends with a vector overlapping the one before it: computed first, from the
+// destination as it was, it is stored last. Rows of 8 to 15 pixels take two overlapping half vectors,
+// narrower ones go pixel by pixel.
+__attribute__((target("avx2"))) void KeyedRectAvx2(uint8_t* dst, intptr_t dstPitch, const uint8_t* src,
+                                                   intptr_t srcPitch, int32_t width, int32_t rows,
+                                                   uint16_t key) {
+  const __m256i keys = _mm256_set1_epi16(static_cast<int16_t>(key));
+  const __m128i halfKeys = _mm256_castsi256_si128(keys);
+  for (int32_t row = 0; row < rows; ++row) {
+    auto* d = reinterpret_cast<uint16_t*>(dst + row * dstPitch);
+    const auto* s = reinterpret_cast<const uint16_t*>(src + row * srcPitch);
+    if (width >= 16) {
+      const int32_t last = width - 16;
+      const __m256i tail = Keyed16(s + last, d + last, keys);
+      for (int32_t x = 0; x < last; x += 16)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), Keyed16(s + x, d + x, keys));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
+    } else if (width >= 8) {
+      const int32_t last = width - 8;
+      const __m128i tail = Keyed8(s + last, d + last, halfKeys);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), Keyed8(s, d, halfKeys));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + last), tail);
+    } else {
+      for (int32_t i = 0; i < width; ++i) d[i] = s[i] != key ? s[i] : d[i];
     }
   }
 }
@@ -45,6 +90,11 @@ bool HasMaskedVectors() {
   return has;
 }
 
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
 }  // namespace
 
 void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
@@ -57,6 +107,11 @@ void CopyPixelRectKeyed(uint16_t* dst, int32_t dstPitch, const uint16_t* src, in
   if (HasMaskedVectors()) {
     KeyedRectMasked(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src),
                     srcPitch, width, rows, key);
+    return;
+  }
+  if (HasAvx2()) {
+    KeyedRectAvx2(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch,
+                  width, rows, key);
     return;
   }
   KeyedRect(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch, width,

@@ -6,10 +6,6 @@
 
 #include "platform/rect.h"
 
-// Pixel loops compiled twice, for AVX2 and for the base target, the better one chosen at run time.
-// Only for functions inside one file (static or in an unnamed namespace).
-#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-
 // dst[i] = src[i] unless src[i] equals the key, for i in 0..count-1. The rows must not overlap.
 void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key);
 // The same over `rows` rows of `width` pixels; the pitches are in bytes. The rectangles must not overlap.
