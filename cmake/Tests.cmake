@@ -50,20 +50,25 @@ target_link_libraries(test_support PRIVATE PkgConfig::FREETYPE)
 target_compile_options(test_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 jichuan_common_headers(test_support test_headers_pic ${JICHUAN_TEST_HEADERS})
 
-# Test sources compile in unity batches of up to sixteen files of one folder: a batch parses our headers
+# Test sources compile in unity batches of up to 32 files of one test program: a batch parses our headers
 # once and emits the code of their and GoogleTest's inline functions once, which costs more than the tests
 # themselves (sixteen files of tests/features/ took 3 to 25 % less time in one batch than in two of
-# eight). Names in the anonymous namespace of a test file must therefore differ from those of the other
-# test files of its folder; a file that cannot yet is listed here and compiles alone, as does the table of
-# the server message seeds (the longest unit of the fixtures, which would hold up its batch).
+# eight; every test program took 12 % less CPU time in batches of 32 than of 16, at most some 40 s a
+# batch). Names in the anonymous namespace of a test file must therefore differ from those of the other
+# test files of its program; a file that cannot yet is listed here and compiles alone, as does the table
+# of the server message seeds (the longest unit of the fixtures, which would hold up its batch).
+# -DJICHUAN_TEST_UNITY_BATCH_FILES=N sets the batch size when configuring, to measure.
 set(JICHUAN_UNITY_ALONE
   tests/ui/buttons_test.cpp
   tests/support/server_message_seeds.cpp)
+if(NOT DEFINED JICHUAN_TEST_UNITY_BATCH_FILES)
+  set(JICHUAN_TEST_UNITY_BATCH_FILES 32)
+endif()
 function(jichuan_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   list(LENGTH sources count)
-  # Batches of even size: 17 files make batches of 9 and 8, not 16 and 1.
-  math(EXPR batches "(${count} + 15) / 16")
+  # Batches of even size: 33 files make batches of 17 and 16, not 32 and 1.
+  math(EXPR batches "(${count} + ${JICHUAN_TEST_UNITY_BATCH_FILES} - 1) / ${JICHUAN_TEST_UNITY_BATCH_FILES}")
   math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   foreach(src ${sources})

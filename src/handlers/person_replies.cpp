@@ -95,7 +95,7 @@ bool IsOwnPerson(const Tqo_Man* person) {
 }
 
 // Whether the id is the own person's (none without the persons of the scene).
-bool IsOwnId(int32_t id) {
+bool IsOwnPersonId(int32_t id) {
   const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->PersonId == id;
 }
@@ -275,7 +275,7 @@ void HandlePersonPlaced(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneId == kShipSeaScene && SeaServices != nullptr) {
     SeaServices->PlaceShipOf(id, x, y);
   }
-  if (IsOwnId(id) && ActorServices != nullptr) ActorServices->SetCameraTarget(x, y);
+  if (IsOwnPersonId(id) && ActorServices != nullptr) ActorServices->SetCameraTarget(x, y);
 }
 
 void HandlePersonSceneChange(THandlerContext& /*ctx*/, std::string& body) {
@@ -285,7 +285,7 @@ void HandlePersonSceneChange(THandlerContext& /*ctx*/, std::string& body) {
   const uint16_t x = reader.Word();
   const uint16_t y = reader.Word();
   const uint8_t facing = reader.Byte();
-  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smBattle && IsOwnId(id)) {
+  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smBattle && IsOwnPersonId(id)) {
     qo_SceneCtrl->LeaveBattleDirector();
   }
   Tqo_Man* person = PersonInScene(id);
@@ -312,7 +312,7 @@ void HandleEquipChange(THandlerContext& /*ctx*/, std::string& body) {
     const uint16_t item = r.Word();
     const uint16_t secondValue = r.Word();
     const uint8_t grade = r.Byte();
-    const bool own = IsOwnId(id);
+    const bool own = IsOwnPersonId(id);
     if (slot == 255) {
       if (own && ActorServices != nullptr) ActorServices->ReturnMarkedEquipment(item, secondValue, grade);
       return;

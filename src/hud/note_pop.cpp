@@ -42,7 +42,7 @@ constinit const TextTable<1, TDox_NotePop::kItems> kNotePopTexts{"设成拒听�
 // The hover rectangle's right edge of items 1..5, from the menu's x.
 constexpr std::array<int32_t, TDox_NotePop::kItems> kHoverRights = {87, 71, 103, 135, 135};
 constexpr int32_t kItemLeft = 7, kClickRight = 87, kItemStep = 18, kFirstItemTop = 12, kItemHeight = 16;
-constexpr uint16_t kItemText = 0x0841, kHoverText = 0x07E0, kHoverBack = 0xF800;
+constexpr uint16_t kItemText = 0x0841, kPopHoverText = 0x07E0, kPopHoverBack = 0xF800;
 
 // The scenes where the spar invitation is refused: special scenes, and scenes without the command.
 constexpr std::array<int32_t, 4> kSpecialSparScenes = {1741, 1742, 1743, 6457};
@@ -103,7 +103,7 @@ void TDox_NotePop::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const bool lit = i == hovered;
     // Drawn filled (mode 0) while hovered, else on no background (mode 1).
     DrawWidgetText(0, left + kItemLeft, top + kFirstItemTop + kItemStep * (i - 1), lit ? 0 : 1,
-                   lit ? kHoverText : kItemText, lit ? kHoverBack : 0,
+                   lit ? kPopHoverText : kItemText, lit ? kPopHoverBack : 0,
                    kHoverRights[static_cast<size_t>(i - 1)] - kItemLeft, 15, kNotePopTexts[i]);
   }
   if (ClaimWindowArea(manager)) PaintChildren(manager);

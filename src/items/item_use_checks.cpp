@@ -7,17 +7,14 @@
 #include "common/format.h"
 #include "common/ranges.h"
 #include "common/timers.h"
+#include "items/item_id_ranges.h"
 #include "items/item_table.h"
 #include "services/ticker.h"
 
 namespace {
 
-struct TIdRange {
-  uint16_t first, last;
-};
-
 template <size_t N>
-bool InRanges(uint16_t id, const TIdRange (&ranges)[N]) {
+bool InRanges(uint16_t id, const TItemIdRange (&ranges)[N]) {
   return InAnyRange(id, ranges);
 }
 
@@ -77,7 +74,7 @@ bool SkillRequirementMet(TItemUseFacts& role, const ItemDefinition& d) {
 }
 
 // The items of kind 30 that are always allowed.
-constexpr TIdRange kAlwaysAllowed[] = {
+constexpr TItemIdRange kAlwaysAllowed[] = {
     {28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216},
     {37218, 37224}, {37227, 37253}, {37258, 37267}, {37278, 37278}, {37282, 37282}, {37285, 37286},
     {37288, 37288}, {37290, 37292}, {37294, 37295}, {37420, 37420}, {37762, 37762}, {40937, 40941},
@@ -223,9 +220,9 @@ bool CheckSpecialItemUse(TItemUseFacts& role, uint16_t item, uint16_t secondValu
 }
 
 bool MayPlaceOnShortcutBar(uint16_t item) {
-  static constexpr TIdRange kRefusedWithNotice[] = {{28263, 28263}, {28285, 28305}, {28309, 28310},
-                                                    {28344, 28344}, {37284, 37284}, {37300, 37300},
-                                                    {37338, 37338}, {37368, 37368}};
+  static constexpr TItemIdRange kRefusedWithNotice[] = {{28263, 28263}, {28285, 28305}, {28309, 28310},
+                                                        {28344, 28344}, {37284, 37284}, {37300, 37300},
+                                                        {37338, 37338}, {37368, 37368}};
   const ItemDefinition& d = ItemDefinitionOfId(item);
   const bool ticket = d.UseClass == 1 && (d.UseClassValue == 3 || d.UseClassValue == 4);
   if (d.ItemKind == 44 || ticket || InRanges(item, kRefusedWithNotice))

@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint8_t kStoreSubCode = 173;
 constexpr uint8_t kWithdrawSubCode = 174;
-constexpr uint16_t kBagExtensionItem = 40943;
+constexpr uint16_t kStorageExtensionItem = 40943;
 constexpr uint16_t kTitleInk = 0x0000;
 constexpr uint16_t kTitleBack = kColourBlue;
 constexpr uint16_t kRemainingInk = kColourNearBlack;
@@ -185,7 +185,7 @@ void TDox_SuperPiLi::RecountRemaining(int32_t pending) {
 bool TDox_SuperPiLi::IsUnstorable(uint16_t item) {
   if (item == 58404 || item == 58405 || item == 58406) return false;
   const uint8_t transfer = world_->TransferClass(item);
-  return transfer == 4 || transfer == 8 || transfer == 12 || item == kBagExtensionItem;
+  return transfer == 4 || transfer == 8 || transfer == 12 || item == kStorageExtensionItem;
 }
 
 bool TDox_SuperPiLi::StoreAllowed(uint16_t item) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<IntPoint, 8> kNeighbours{
+constexpr std::array<IntPoint, 8> kSearchNeighbours{
     {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}}};
 
 struct TFront {
@@ -22,7 +22,7 @@ enum class TGrowth { Touched, Grew, Stuck };
 TGrowth Grow(TFront& front, std::span<uint8_t> marks, int32_t columns, int32_t rows) {
   std::vector<IntPoint> next;
   for (const IntPoint cell : front.cells) {
-    for (const IntPoint step : kNeighbours) {
+    for (const IntPoint step : kSearchNeighbours) {
       const int32_t x = cell.x + step.x;
       const int32_t y = cell.y + step.y;
       if (x < 0 || x >= columns || y < 0 || y >= rows) continue;

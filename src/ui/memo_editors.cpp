@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr char kLineEnd = '\r';
+constexpr char kMemoLineEnd = '\r';
 constexpr char kCutLineEnd = ' ';
 constexpr uint32_t kDoxBlinkPaints = 3;
 
-int32_t Size(const std::string& text) {
+int32_t TextSize(const std::string& text) {
   return static_cast<int32_t>(text.size());
 }
 
@@ -36,7 +36,7 @@ std::string WithoutTerminator(const std::string& line) {
 
 // The column kept inside the line and on the start of a character.
 int32_t ColumnInLine(const std::string& line, int32_t column) {
-  return CharStartAtOrBefore(line, std::clamp(column, 0, Size(line)));
+  return CharStartAtOrBefore(line, std::clamp(column, 0, TextSize(line)));
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ TLir_Memo::TLir_Memo(Tqo_GrBasic* parentElement) : Tqo_GrBasic(parentElement) {
   textColor = 0xFFFF;
   backColor = 0;
   caretPicture = FindInterfacePictureId("crt002");
-  lines = {std::string(1, kLineEnd)};
+  lines = {std::string(1, kMemoLineEnd)};
   totalLength = 1;
   lineCount = 1;
 }
@@ -60,7 +60,7 @@ void TLir_Memo::Clear() {
   caretRow = 0;
   textLeft = left + 4;
   textTop = top + 8;
-  lines = {std::string(1, kLineEnd)};
+  lines = {std::string(1, kMemoLineEnd)};
   totalLength = 1;
   lineCount = 1;
 }
@@ -90,7 +90,7 @@ void TLir_Memo::SetBounds(int32_t newLeft, int32_t newTop, int32_t newWidth, int
 
 void TLir_Memo::RecountTotal() {
   int64_t total = 0;
-  for (const std::string& line : lines) total += Size(line);
+  for (const std::string& line : lines) total += TextSize(line);
   totalLength = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
   lineCount = static_cast<int32_t>(lines.size());
 }
@@ -112,7 +112,7 @@ void TLir_Memo::ScrollToCaret() {
 }
 
 void TLir_Memo::StoreCurrentLine() {
-  if (ValidLine(CaretLine())) lines[static_cast<size_t>(CaretLine())] = currentLine + kLineEnd;
+  if (ValidLine(CaretLine())) lines[static_cast<size_t>(CaretLine())] = currentLine + kMemoLineEnd;
 }
 
 void TLir_Memo::LoadCurrentLine() {
@@ -131,13 +131,13 @@ void TLir_Memo::InsertChar(char character) {
 }
 
 void TLir_Memo::InsertTyped() {
-  const int32_t n = Size(pendingChar);
-  const int32_t column = std::clamp(caretColumn, 0, Size(currentLine));
-  const bool overwrite = !insertMode && column < Size(currentLine);
+  const int32_t n = TextSize(pendingChar);
+  const int32_t column = std::clamp(caretColumn, 0, TextSize(currentLine));
+  const bool overwrite = !insertMode && column < TextSize(currentLine);
   const int32_t replaced = overwrite ? CharBytesAtColumn(currentLine, column) : 0;
   std::string line = currentLine;
   line.replace(static_cast<size_t>(column), static_cast<size_t>(replaced), pendingChar);
-  const bool wraps = wrap && Size(line) > lineWidth;
+  const bool wraps = wrap && TextSize(line) > lineWidth;
   // A wrap adds the terminator of the new line.
   if (int64_t{totalLength} + n - replaced + (wraps ? 1 : 0) > kTotalLimit) return;
   const int32_t after = column + n;
@@ -151,8 +151,8 @@ void TLir_Memo::InsertTyped() {
     const std::string first = line.substr(0, static_cast<size_t>(cut));
     const std::string rest = line.substr(static_cast<size_t>(cut));
     const auto index = static_cast<size_t>(CaretLine());
-    lines[index] = first + kLineEnd;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, rest + kLineEnd);
+    lines[index] = first + kMemoLineEnd;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, rest + kMemoLineEnd);
     if (after > cut) {
       ++caretRow;
       currentLine = rest;
@@ -218,11 +218,11 @@ void TLir_Memo::Backspace() {
     lines.erase(lines.begin() + index - 1);
     caretColumn = 0;
   } else {
-    const int32_t size = CharBytesBeforeColumn(characters, Size(characters));
+    const int32_t size = CharBytesBeforeColumn(characters, TextSize(characters));
     characters.erase(characters.size() - static_cast<size_t>(size));
     previous = characters + previous.back();
     currentLine = characters;
-    caretColumn = Size(characters);
+    caretColumn = TextSize(characters);
   }
   if (caretRow == 0) {
     SetFirstVisible(firstVisible - 1);
@@ -234,11 +234,11 @@ void TLir_Memo::Backspace() {
 
 void TLir_Memo::Enter() {
   const auto index = static_cast<size_t>(CaretLine());
-  const int32_t column = std::clamp(caretColumn, 0, Size(currentLine));
+  const int32_t column = std::clamp(caretColumn, 0, TextSize(currentLine));
   const std::string before = currentLine.substr(0, static_cast<size_t>(column));
   const std::string after = currentLine.substr(static_cast<size_t>(column));
-  lines[index] = before + kLineEnd;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, after + kLineEnd);
+  lines[index] = before + kMemoLineEnd;
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, after + kMemoLineEnd);
   currentLine = after;
   caretColumn = 0;
   ++caretRow;
@@ -301,7 +301,7 @@ void TDox_Memo::Layout() {
   firstVisible = 0;
   captionX = left + 2;
   captionY = top + 2;
-  textLeft = left + Size(caption) * charWidth + 4;
+  textLeft = left + TextSize(caption) * charWidth + 4;
   textTop = top + 2;
   caretColumn = 0;
 }
@@ -316,7 +316,7 @@ void TDox_Memo::SetBounds(int32_t newLeft, int32_t newTop, int32_t newWidth, int
 
 void TDox_Memo::SetCurrentLine(const std::string& text) {
   currentLine = text;
-  caretColumn = Size(currentLine);
+  caretColumn = TextSize(currentLine);
 }
 
 void TDox_Memo::KeepCaretOnALine() {
@@ -339,7 +339,7 @@ void TDox_Memo::Reflow(int32_t k) {
     std::string text;
     for (const std::string& line : lines) text += line;
     lines.clear();
-    while (Size(text) > kLineBreak) {
+    while (TextSize(text) > kLineBreak) {
       const int32_t cut = CutAtCharacter(text, kLineBreak - 1);
       lines.push_back(text.substr(0, static_cast<size_t>(cut)));
       text.erase(0, static_cast<size_t>(cut));
@@ -352,7 +352,7 @@ void TDox_Memo::Reflow(int32_t k) {
   const bool hasNext = ValidLine(k + 1);
   const std::string joined =
       lines[static_cast<size_t>(k)] + (hasNext ? lines[static_cast<size_t>(k) + 1] : "");
-  const bool cut = Size(joined) > kLineBreak;
+  const bool cut = TextSize(joined) > kLineBreak;
   std::string rest = joined;
   if (cut) {
     const int32_t at = CutAtCharacter(joined, kLineBreak - 1);
@@ -383,24 +383,24 @@ void TDox_Memo::InsertChar(char character) {
   if (digitsOnly && !IsDigit(character)) return;
   if (!CompleteTypedCharacter(character, leadPending, pendingChar)) return;
   KeepCaretOnALine();
-  const int32_t n = Size(pendingChar);
-  const int32_t column = std::clamp(caretColumn, 0, Size(currentLine));
-  if (insertMode || column >= Size(currentLine)) {
-    if (limitOn && Size(currentLine) + n > lineLimit) return;
+  const int32_t n = TextSize(pendingChar);
+  const int32_t column = std::clamp(caretColumn, 0, TextSize(currentLine));
+  if (insertMode || column >= TextSize(currentLine)) {
+    if (limitOn && TextSize(currentLine) + n > lineLimit) return;
     if (caretLine >= maxRow - 1 && column + n > kTypingColumns) return;
     currentLine.insert(static_cast<size_t>(column), pendingChar);
     caretColumn = column + n;
     StoreCurrentLine();
     const int32_t typedLine = caretLine;
     if (caretColumn > kTypingColumns) KeyDown(kKeyEnter, 0);
-    if (ValidLine(typedLine) && Size(lines[static_cast<size_t>(typedLine)]) > kLineBreak) {
+    if (ValidLine(typedLine) && TextSize(lines[static_cast<size_t>(typedLine)]) > kLineBreak) {
       Reflow(-1);
       LoadCurrentLine();
     }
     return;
   }
   const int32_t replaced = CharBytesAtColumn(currentLine, column);
-  if (limitOn && Size(currentLine) + n - replaced > lineLimit) return;
+  if (limitOn && TextSize(currentLine) + n - replaced > lineLimit) return;
   currentLine.replace(static_cast<size_t>(column), static_cast<size_t>(replaced), pendingChar);
   caretColumn = column + n;
   StoreCurrentLine();
@@ -408,7 +408,7 @@ void TDox_Memo::InsertChar(char character) {
 
 void TDox_Memo::KeyDown(uint16_t key, TShiftState shift) {
   KeepCaretOnALine();
-  caretColumn = std::clamp(caretColumn, 0, Size(currentLine));
+  caretColumn = std::clamp(caretColumn, 0, TextSize(currentLine));
   if (MoveCaretInLine(key, currentLine, caretColumn)) return;
   switch (key) {
     case kKeyBackspace:
@@ -449,7 +449,7 @@ void TDox_Memo::Backspace() {
     caretLine = std::max(caretLine - 1, 0);
     firstVisible = std::max(firstVisible - 1, 0);
     LoadCurrentLine();
-    caretColumn = Size(currentLine);
+    caretColumn = TextSize(currentLine);
     return;
   }
   if (caretColumn > 0) {
@@ -459,8 +459,8 @@ void TDox_Memo::Backspace() {
     StoreCurrentLine();
     return;
   }
-  if (caretLine == 0 || Size(lines[static_cast<size_t>(caretLine) - 1]) >= kLineBreak) return;
-  caretColumn = Size(lines[static_cast<size_t>(caretLine) - 1]);
+  if (caretLine == 0 || TextSize(lines[static_cast<size_t>(caretLine) - 1]) >= kLineBreak) return;
+  caretColumn = TextSize(lines[static_cast<size_t>(caretLine) - 1]);
   Reflow(caretLine - 1);
   --caretLine;
   LoadCurrentLine();
@@ -504,7 +504,7 @@ void TDox_Memo::Delete() {
   if (wasLast) --caretLine;
   firstVisible = std::max(firstVisible - 1, 0);
   LoadCurrentLine();
-  if (caretLine != 0) caretColumn = Size(currentLine);
+  if (caretLine != 0) caretColumn = TextSize(currentLine);
 }
 
 void TDox_Memo::Paint() {

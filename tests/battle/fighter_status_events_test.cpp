@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 5001;
+constexpr int32_t kStatusOwnId = 5001;
 
 std::string Gained(int32_t fighter, uint8_t kind, uint16_t value, uint32_t amount, uint16_t duration) {
   return Le32(fighter) + Le8(kind) + Le16(value) + Le32(amount) + Le16(duration);
@@ -29,7 +29,7 @@ std::string Ended(int32_t fighter, uint8_t kind, uint8_t mode) {
 struct FighterStatusTest : ::testing::Test {
   FighterStatusTest() {
     // Record 0 the own fighter, 1 another player, 2 a free record, 3 past the walked count.
-    Put(0, kOwnId, 11);
+    Put(0, kStatusOwnId, 11);
     Put(1, 6002, 12);
     Put(2, 6003, 13).InUse = 0;
     Put(3, 6004, 14);
@@ -52,10 +52,10 @@ struct FighterStatusTest : ::testing::Test {
 };
 
 TEST_F(FighterStatusTest, GainedStatusesSetFlagsValuesAndTheOwnCommands) {
-  const std::string payload = Gained(kOwnId, 2, 9, 9, 9) + Gained(6002, 4, 300, 7000, 45) +
+  const std::string payload = Gained(kStatusOwnId, 2, 9, 9, 9) + Gained(6002, 4, 300, 7000, 45) +
                               Gained(6003, 1, 0, 0, 0) + Gained(6004, 1, 0, 0, 0) + Gained(6002, 5, 1, 1, 1) +
                               "\x01\x02";  // a partial record
-  ASSERT_TRUE(ApplyFighterStatusEvent(fight.get(), 79, kOwnId, payload));
+  ASSERT_TRUE(ApplyFighterStatusEvent(fight.get(), 79, kStatusOwnId, payload));
   EXPECT_EQ(own.StatusFlags[2], 1);
   EXPECT_EQ(fight->OwnStatus[2], 1);
   EXPECT_TRUE(CommandTableBuilt());
@@ -71,7 +71,7 @@ TEST_F(FighterStatusTest, GainedStatusesSetFlagsValuesAndTheOwnCommands) {
 }
 
 TEST_F(FighterStatusTest, AnotherFightersStatusLeavesTheCommandsAlone) {
-  GainFighterStatus(fight.get(), kOwnId, Gained(6002, 2, 0, 0, 0));
+  GainFighterStatus(fight.get(), kStatusOwnId, Gained(6002, 2, 0, 0, 0));
   EXPECT_FALSE(CommandTableBuilt());
 }
 
@@ -82,7 +82,8 @@ TEST_F(FighterStatusTest, EndedStatusesByMode) {
   other.StatusValue = 300;
   other.StatusAmount = 7000;
   other.StatusTime = 45;
-  EndFighterStatus(fight.get(), kOwnId, Ended(kOwnId, 1, 1) + Ended(kOwnId, 0, 2) + Ended(6002, 3, 2));
+  EndFighterStatus(fight.get(), kStatusOwnId,
+                   Ended(kStatusOwnId, 1, 1) + Ended(kStatusOwnId, 0, 2) + Ended(6002, 3, 2));
   EXPECT_EQ(own.StatusFlags[1], 0);
   EXPECT_EQ(fight->OwnStatus[1], 0);
   EXPECT_EQ(own.StatusFlags[0], 0);
@@ -130,14 +131,14 @@ TEST_F(FighterStatusTest, WarRolesAndDisplaySwitch) {
   SetFighterWarRoles(fight.get(), Le32(11) + Le8(2) + Le32(99) + Le8(1) + Le32(12) + Le8(1) + Le32(13));
   EXPECT_EQ(own.WarRole, 2);
   EXPECT_EQ(other.WarRole, 1);
-  ApplyFighterStatusEvent(fight.get(), 88, kOwnId, Le8(3));
+  ApplyFighterStatusEvent(fight.get(), 88, kStatusOwnId, Le8(3));
   EXPECT_EQ(fight->DisplaySwitch, 3);
-  EXPECT_FALSE(ApplyFighterStatusEvent(fight.get(), 80, kOwnId, Le8(3)));
+  EXPECT_FALSE(ApplyFighterStatusEvent(fight.get(), 80, kStatusOwnId, Le8(3)));
 }
 
 TEST(FighterStatusWithoutBattle, EverySubCodeDoesNothing) {
   for (uint8_t code : {79, 81, 84, 85, 87, 88})
-    EXPECT_TRUE(ApplyFighterStatusEvent(nullptr, code, kOwnId, std::string(16, '\x01'))) << int{code};
+    EXPECT_TRUE(ApplyFighterStatusEvent(nullptr, code, kStatusOwnId, std::string(16, '\x01'))) << int{code};
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 namespace {
 
 // The ticket window stands at (150, 50).
-constexpr int32_t kLotteryRunLeft = 150;
-constexpr int32_t kLotteryRunTop = 50;
+constexpr int32_t kNumberLotteryLeft = 150;
+constexpr int32_t kNumberLotteryTop = 50;
 
 // A click at the centre of a w × h place of the window, the mouse moved there first.
 std::string LotteryRunClick(int32_t tick, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t sx = kLotteryRunLeft + x + w / 2;
-  const int32_t sy = kLotteryRunTop + y + h / 2;
+  const int32_t sx = kNumberLotteryLeft + x + w / 2;
+  const int32_t sy = kNumberLotteryTop + y + h / 2;
   return Format("%d move %d %d; %d click %d %d", tick, sx, sy, tick + 2, sx, sy);
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-uint32_t TestRoleId() {
+uint32_t SenderRoleId() {
   return 12345;
 }
 
@@ -96,7 +96,7 @@ TEST_F(MsgSenderTest, InRectIncludesEveryBound) {
 }
 
 TEST_F(MsgSenderTest, CheckByteChoiceAddsTheFieldsToTheBuildersConstant) {
-  OwnRoleIdHook = TestRoleId;
+  OwnRoleIdHook = SenderRoleId;
   HandshakeRoutine(HexBytes("11 22 33 44"));  // divisor 211
   // Type 6: constant (6 * 37 + 5) mod 251 = 227. Fields 100 and 95: 422 mod 211 = 0 -> calculator 0.
   EXPECT_EQ(CheckChoiceConstant(6), 227u);

@@ -26,7 +26,7 @@ class SideWindowTest : public ::testing::Test {
   bool savedHeadless_ = false;
 };
 
-Uint32 OpenWindowId() {
+Uint32 OpenSideWindowId() {
   for (Uint32 id = 1; id < 64; ++id) {
     if (SDL_GetWindowFromID(id)) return id;
   }
@@ -44,7 +44,7 @@ TEST_F(SideWindowTest, ItsOwnEventsAreQueuedForItAndOthersAreLeftToTheMainWindow
   Machine().headless = false;
   std::unique_ptr<TSideWindow> window = OpenSideWindow(565, 194, 200, 100, "panel");
   ASSERT_TRUE(window);
-  const Uint32 id = OpenWindowId();
+  const Uint32 id = OpenSideWindowId();
   ASSERT_NE(id, 0u) << SDL_GetError();
 
   SDL_Event press{};

@@ -105,7 +105,7 @@ class FlashPicsTest : public CatalogueTest {
   }
   void TearDown() override {
     FlashPicManager = nullptr;
-    FrameCanvas = nullptr;
+    FrameCanvas = savedCanvas_;
     qo_MsgSender = nullptr;
     FrameTick = 0;
     CatalogueTest::TearDown();
@@ -123,6 +123,7 @@ class FlashPicsTest : public CatalogueTest {
   SceneResourceRoot root;
   TFlashPicManager manager;
   Tqo_PlainPic canvas;
+  Tqo_PlainPic* savedCanvas_ = FrameCanvas;  // given back at the end
 };
 
 TEST_F(FlashPicsTest, LayoutsAndRefusedAnimations) {

@@ -25,12 +25,16 @@ class Canvas {
  public:
   Canvas(int32_t width, int32_t height) {
     picture.SetSize(width, height);
+    saved_ = FrameCanvas;
     FrameCanvas = &picture;
   }
-  ~Canvas() { FrameCanvas = nullptr; }
+  ~Canvas() { FrameCanvas = saved_; }
   uint16_t At(int32_t x, int32_t y) const { return picture.Row(y)[x]; }
   void Clear() { std::fill(picture.pixels, picture.pixels + picture.width * picture.height, uint16_t{0}); }
   Tqo_PlainPic picture;
+
+ private:
+  Tqo_PlainPic* saved_ = nullptr;
 };
 
 // A picture of `width` x `height` whose row y has the colour y + 1.

@@ -16,6 +16,7 @@
 #include "support/pictures.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(WeatherTest, SnowOfVariantZeroLandsOnlyBelowItsLine) {
 TEST_F(WeatherTest, PiecesAreDrawnAtTheirPlaceInTheView) {
   Tqo_PlainPic canvas;
   canvas.SetSize(6, 4);
-  FrameCanvas = &canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasSlot{FrameCanvas, &canvas};
   fakes.actors.x = 0;
   weather.SetWeather(1, 1);
   weather.Elements.resize(1);
@@ -166,7 +167,6 @@ TEST_F(WeatherTest, PiecesAreDrawnAtTheirPlaceInTheView) {
                         {{0, 0, 0, 0, 0, 0}, {0, 0, 0, c, c, 0}, {0, 0, 0, c, c, 0}, {0, 0, 0, 0, 0, 0}},
                         "weather_piece"));
   ActorServices = &fakes.actors;
-  FrameCanvas = nullptr;
 }
 
 TEST_F(WeatherTest, MapSwitchFollowsTheSnowyPeriods) {

@@ -56,10 +56,10 @@ std::string TeamHeroBlockS(const std::vector<TTeamHeroState>& states) {
   return out.Bytes();
 }
 
-std::string TeamHeroBlockI(const std::vector<TTeamHeroItem>& items) {
+std::string TeamHeroBlockI(const std::vector<TTeamHeroBlockItem>& items) {
   TFamilyBody out = Blockless();
   for (size_t i = 0; i < 6; ++i) {
-    const TTeamHeroItem item = i < items.size() ? items[i] : TTeamHeroItem{};
+    const TTeamHeroBlockItem item = i < items.size() ? items[i] : TTeamHeroBlockItem{};
     out.Word(item.item).Byte(item.count);
   }
   return out.Bytes();

@@ -31,7 +31,7 @@ struct TTeamHeroState {
   uint16_t stateId = 0;
   uint8_t effectIndex = 0;
 };
-struct TTeamHeroItem {
+struct TTeamHeroBlockItem {
   uint16_t item = 0;
   uint8_t count = 0;
 };
@@ -40,7 +40,7 @@ std::string TeamHeroBlockA(const TTeamHeroA& a = {});
 std::string TeamHeroBlockB(const TTeamHeroB& b = {});
 std::string TeamHeroBlockC(const TTeamHeroC& c = {});
 std::string TeamHeroBlockS(const std::vector<TTeamHeroState>& states = {});
-std::string TeamHeroBlockI(const std::vector<TTeamHeroItem>& items = {});
+std::string TeamHeroBlockI(const std::vector<TTeamHeroBlockItem>& items = {});
 
 // One hero of a start (4) or a rejoin (36, 37: with block I).
 struct TTeamHeroEntry {
@@ -48,7 +48,7 @@ struct TTeamHeroEntry {
   TTeamHeroA a{};
   TTeamHeroB b{};
   TTeamHeroC c{};
-  std::vector<TTeamHeroItem> items;
+  std::vector<TTeamHeroBlockItem> items;
 };
 
 TFamilyBody TeamHeroChosenBody(int32_t id = 0, uint8_t noticeKind = 0, uint8_t npcKind = 0);  // 2

@@ -87,19 +87,19 @@ TEST(ScreenshotNames, TheFirstFreeNumberIsTakenAndNoneWhenAllAreTaken) {
   EXPECT_EQ(FirstFreeScreenshotNumber([](int32_t) { return true; }), 0);
 }
 
-struct Shell : TNullShellServices {
+struct ScreenshotShell : TNullShellServices {
   bool crossServer = false;
   int32_t Stage() override { return 3; }
   bool CrossServerState() override { return crossServer; }
   std::string SocketAddress() override { return "10.0.0.7"; }
 };
-struct Actors : TNullActorServices {
+struct ScreenshotActors : TNullActorServices {
   bool gm = false;
   int32_t id = 1;
   bool GmFlag() override { return gm; }
   int32_t OwnPersonId() override { return id; }
 };
-struct Battle : TNullBattleServices {
+struct ScreenshotBattle : TNullBattleServices {
   bool inBattle = false;
   bool InBattle() override { return inBattle; }
   int32_t BattleKind() override { return 6; }
@@ -143,10 +143,10 @@ class ScreenshotTest : public ::testing::Test {
   ResourceRoots savedRoots_;
   TDXDraw display_;
   Tqo_MenuHandler manager_;
-  Shell shell_;
+  ScreenshotShell shell_;
   TNullSceneServices scene_;
-  Actors actors_;
-  Battle battle_;
+  ScreenshotActors actors_;
+  ScreenshotBattle battle_;
   SideFiles sideFiles_;
   ScopedGlobal<TDXDraw> displaySlot_{DXDraw, &display_};
   ScopedGlobal<Tqo_MenuHandler> managerSlot_{qo_MenuHandler, &manager_};

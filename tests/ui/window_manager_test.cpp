@@ -90,9 +90,9 @@ struct FakeGroundItem : TSceneObject {
 };
 
 // An editor that takes characters.
-class FakeEditor : public RecordingWidget, public TCharInputTarget {
+class ManagerFakeEditor : public RecordingWidget, public TCharInputTarget {
  public:
-  FakeEditor(Tqo_GrBasic* parent, EventLog* log) : RecordingWidget(parent, "editor", log), log_(log) {}
+  ManagerFakeEditor(Tqo_GrBasic* parent, EventLog* log) : RecordingWidget(parent, "editor", log), log_(log) {}
   void InsertChar(char c) override { log_->push_back(std::string("char ") + c); }
   bool IsSingleLineEditor() const override { return true; }
 
@@ -561,7 +561,7 @@ TEST_F(WindowManagerTest, PopupRoutes) {
 
 TEST_F(WindowManagerTest, CharactersReachOnlyAFocusedEditorAndClipboardTextOnlyTheChatEditor) {
   RecordingWindow* control = AddWindow("control", 0, 500, 800, 100);
-  auto* chat = new FakeEditor(control, &log_);
+  auto* chat = new ManagerFakeEditor(control, &log_);
   chat->SetBounds(0, 0, 200, 20);
   chat->SetVisible(true);
   Tqo_GrBasic* button = AddWidget(control, "button", 300, 0);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint8_t kPutInSubCode = 14;
 constexpr uint8_t kTakeOutSubCode = 15;
-constexpr uint32_t kChangeIntervalMs = 500;
+constexpr uint32_t kWaistPackChangeMs = 500;
 constexpr uint16_t kWaistPackCarrier = 40943;
 // The uniform pieces 58404..58406: storable, but kept in the special scenes.
 constexpr uint16_t kFirstUniform = 58404;
@@ -51,7 +51,7 @@ uint8_t WeightOf(uint16_t item) {
 void Tqo_Role::PutIntoWaistPack(int32_t place, int32_t bag, int32_t bagSlot) {
   if (place < 0 || place >= kWaistPackEntries || bag < 1 || bag > 4 || bagSlot < 0 || bagSlot >= kBagSlots)
     return;
-  if (FrameTick - ChangeClock < kChangeIntervalMs) return;
+  if (FrameTick - ChangeClock < kWaistPackChangeMs) return;
   ChangeClock = FrameTick;
   BagSlot& slot = BagAt(bag)[static_cast<size_t>(bagSlot)];
   if (slot.item == 0 || SlotState(slot) != kSlotNormal) return;

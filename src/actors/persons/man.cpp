@@ -15,6 +15,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/overlay_drawing.h"
 #include "actors/view/map_ctrl.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -26,10 +27,6 @@
 #include "ui/interface_pictures.h"
 
 namespace {
-
-bool SeaSceneActive() {
-  return SeaServices != nullptr && SeaServices->BoatManagerFlag();
-}
 
 int32_t SceneMode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : -1;

@@ -12,7 +12,7 @@
 namespace {
 
 // The step of the clear-line and approach tests along the longer axis, in pixels.
-constexpr int32_t kLineStep = 6;
+constexpr int32_t kPathLineStep = 6;
 
 IntPoint Add(IntPoint a, IntPoint b) {
   return {a.x + b.x, a.y + b.y};
@@ -33,11 +33,11 @@ TLineSteps StepsBetween(IntPoint a, IntPoint b) {
   const int64_t dy = int64_t{b.y} - a.y;
   TLineSteps steps;
   if (std::llabs(dx) >= std::llabs(dy)) {
-    steps.stepX = dx < 0 ? -kLineStep : kLineStep;
-    steps.count = static_cast<int32_t>(std::llabs(dx) / kLineStep);
+    steps.stepX = dx < 0 ? -kPathLineStep : kPathLineStep;
+    steps.count = static_cast<int32_t>(std::llabs(dx) / kPathLineStep);
   } else {
-    steps.stepY = dy < 0 ? -kLineStep : kLineStep;
-    steps.count = static_cast<int32_t>(std::llabs(dy) / kLineStep);
+    steps.stepY = dy < 0 ? -kPathLineStep : kPathLineStep;
+    steps.count = static_cast<int32_t>(std::llabs(dy) / kPathLineStep);
   }
   return steps;
 }

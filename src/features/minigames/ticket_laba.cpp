@@ -83,10 +83,10 @@ constexpr std::array<uint16_t, TDox_Laba::kPrizes> kLabaKind5Items = {58643, 371
 constexpr uint8_t kLabaKind4Spin = 136;
 constexpr uint8_t kLabaKind9Spin = 183;
 
-const bool kLabaRegistered =
+const bool kTicketLabaRegistered =
     RegisterWindowFactory("TDox_Laba", []() -> Tqo_GrBasic* { return new TDox_Laba; });
 
-std::string LabaItemName(uint16_t item) {
+std::string TicketItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
@@ -141,7 +141,7 @@ void TDox_Laba::Arm(int32_t value) {
   } else {
     kind = kItemMachine;
     ticket = static_cast<uint16_t>(value);
-    title = LabaItemName(ticket);
+    title = TicketItemName(ticket);
   }
   LoadPrizes(GetPrizeIds());
   ShuffleReels();
@@ -159,7 +159,7 @@ std::array<uint16_t, TDox_Laba::kPrizes> TDox_Laba::GetPrizeIds() {
 
 void TDox_Laba::LoadPrizes(const std::array<uint16_t, kPrizes>& ids) {
   for (size_t i = 0; i < prizes.size(); ++i) {
-    prizes[i] = TPrize{ids[i], 0, LabaItemUses(ids[i]), LabaItemName(ids[i])};
+    prizes[i] = TPrize{ids[i], 0, LabaItemUses(ids[i]), TicketItemName(ids[i])};
   }
 }
 
@@ -240,7 +240,7 @@ int32_t TDox_Laba::ResultIndexFor(uint16_t item) {
 }
 
 void TDox_Laba::ShowResult(uint16_t item) {
-  prizeName = LabaItemName(item);
+  prizeName = TicketItemName(item);
   if (IsBuiltInKind(kind) && qo_Role != nullptr) qo_Role->AddItem(item, 0, LabaItemUses(item), 0);
   // Each spin runs from the reels' first step, so that its stop step always lies ahead.
   ResetReels();
@@ -387,7 +387,7 @@ void TDox_Laba::UseTicket() {
 }
 
 void TDox_Laba::CreditPrize(uint16_t item) {
-  PostTicker(GB("获得") + LabaItemName(item), 0);
+  PostTicker(GB("获得") + TicketItemName(item), 0);
   if (IsBuiltInKind(kind) && qo_Role != nullptr) qo_Role->AddItem(item, 0, LabaItemUses(item), 0);
 }
 

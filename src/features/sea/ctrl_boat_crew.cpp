@@ -33,7 +33,7 @@ namespace {
 // Base propulsion of ship classes 1..8.
 constexpr std::array<int32_t, 9> kBasePropulsion{0, 50, 55, 60, 70, 80, 90, 55, 50};
 // The question before a class-1 ship sails out.
-constexpr int32_t kSailQuestionTag = 927;
+constexpr int32_t kCrewSailQuestionTag = 927;
 
 // Reads a sea-boat body field by field from the front; a field the body does not hold raises EReadError,
 // which ends the message there.
@@ -665,7 +665,7 @@ void TDox_CtrlBoat::ApplyShipMessage(const std::string& body) {
           if (shipClass != 1) {
             if (CtrlCrewWindows.openInvitation) CtrlCrewWindows.openInvitation();
           } else if (HudServices != nullptr) {
-            HudServices->AskWithTag(kSailQuestionTag, GB("确定要出海吗？"), [](bool ok, int32_t) {
+            HudServices->AskWithTag(kCrewSailQuestionTag, GB("确定要出海吗？"), [](bool ok, int32_t) {
               if (Dox_BoatManager != nullptr) Dox_BoatManager->SailAnswer(ok);
             });
           }

@@ -22,6 +22,7 @@
 #include "support/null_actor_services.h"
 #include "support/null_companion_services.h"
 #include "support/person_records.h"
+#include "support/scoped_global.h"
 
 namespace {
 

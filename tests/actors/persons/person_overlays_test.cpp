@@ -19,6 +19,7 @@
 #include "support/mrg_writer.h"
 #include "support/null_battle_services.h"
 #include "support/picture_entries.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST_F(PersonOverlaysTest, TheHeadIconOutsideTheStripTableDrawsNothing) {
   world.persons->HeadIconStrips.push_back(Tqo_ManManager::LoadSharedPicture("pic\\Icons.mrg", "1"));
   Tqo_PlainPic canvas;
   canvas.SetSize(80, 200);
-  FrameCanvas = &canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasSlot{FrameCanvas, &canvas};
   const auto painted = [&canvas] {
     int32_t count = 0;
     for (int32_t i = 0; i < canvas.width * canvas.height; ++i) count += canvas.pixels[i] != 0 ? 1 : 0;
@@ -193,7 +194,6 @@ TEST_F(PersonOverlaysTest, TheHeadIconOutsideTheStripTableDrawsNothing) {
   EXPECT_EQ(painted(), 0);
   own->DrawHeadIcon(0, 0, 0);
   EXPECT_EQ(painted(), 32 * 32);
-  FrameCanvas = nullptr;
 }
 
 TEST_F(PersonOverlaysTest, TheShooterTurnsToItsTarget) {

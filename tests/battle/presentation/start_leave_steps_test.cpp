@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr uint32_t kOwnId = 4321;
+constexpr uint32_t kStepsOwnId = 4321;
 
 class StartShell : public TNullShellServices {
  public:
@@ -112,7 +112,7 @@ class StartLeaveTest : public CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();
     ResourceRoot = dir_.Path();
-    CreateOwnRole(kOwnId);
+    CreateOwnRole(kStepsOwnId);
     own_ = men_.EnterScene(100, 100);
     for (int32_t k = 0; k < Tqo_SysButton::kButtons; ++k) {
       buttons_.push_back(std::make_unique<Tqo_SysButton>(k));

@@ -18,7 +18,7 @@ namespace {
 using Sends = std::vector<std::string>;
 
 // Cards by rank (1 ace .. 13 king) and suit (1 clubs .. 4 spades).
-constexpr uint8_t C(int rank, int suit) {
+constexpr uint8_t Card(int rank, int suit) {
   return static_cast<uint8_t>((suit - 1) * 13 + rank);
 }
 
@@ -29,20 +29,20 @@ TEST(PokerPlays, KindsAndKeys) {
     TPokerPlay play;
   };
   const Case cases[] = {
-      {"single two of spades", {C(2, 4)}, {1, 13, 4}},
-      {"pair of kings", {C(13, 4), C(13, 1)}, {2, 11, 4}},
-      {"no pair", {C(13, 4), C(12, 4)}, {}},
-      {"ten to ace", {C(1, 1), C(13, 4), C(10, 1), C(12, 3), C(11, 2)}, {3, 12, 1}},
-      {"ace to five", {C(1, 2), C(2, 1), C(3, 1), C(4, 3), C(5, 4)}, {3, 3, 4}},
-      {"two to six", {C(6, 1), C(2, 3), C(3, 1), C(4, 1), C(5, 1)}, {3, 13, 3}},
-      {"jack to two", {C(11, 1), C(12, 1), C(13, 2), C(1, 1), C(2, 2)}, {}},
-      {"flush", {C(1, 1), C(3, 1), C(5, 1), C(7, 1), C(9, 1)}, {}},
-      {"two pairs and a card", {C(3, 1), C(3, 2), C(4, 1), C(4, 2), C(9, 1)}, {}},
-      {"three and two singles", {C(5, 1), C(5, 2), C(5, 3), C(7, 1), C(9, 1)}, {}},
-      {"four of a kind", {C(6, 1), C(6, 2), C(6, 3), C(6, 4), C(2, 1)}, {5, 4, 4}},
-      {"full house", {C(10, 1), C(8, 1), C(8, 2), C(10, 2), C(8, 3)}, {4, 6, 1}},
-      {"straight flush", {C(3, 4), C(4, 4), C(5, 4), C(6, 4), C(7, 4)}, {6, 5, 4}},
-      {"three cards", {C(3, 1), C(3, 2), C(3, 3)}, {}},
+      {"single two of spades", {Card(2, 4)}, {1, 13, 4}},
+      {"pair of kings", {Card(13, 4), Card(13, 1)}, {2, 11, 4}},
+      {"no pair", {Card(13, 4), Card(12, 4)}, {}},
+      {"ten to ace", {Card(1, 1), Card(13, 4), Card(10, 1), Card(12, 3), Card(11, 2)}, {3, 12, 1}},
+      {"ace to five", {Card(1, 2), Card(2, 1), Card(3, 1), Card(4, 3), Card(5, 4)}, {3, 3, 4}},
+      {"two to six", {Card(6, 1), Card(2, 3), Card(3, 1), Card(4, 1), Card(5, 1)}, {3, 13, 3}},
+      {"jack to two", {Card(11, 1), Card(12, 1), Card(13, 2), Card(1, 1), Card(2, 2)}, {}},
+      {"flush", {Card(1, 1), Card(3, 1), Card(5, 1), Card(7, 1), Card(9, 1)}, {}},
+      {"two pairs and a card", {Card(3, 1), Card(3, 2), Card(4, 1), Card(4, 2), Card(9, 1)}, {}},
+      {"three and two singles", {Card(5, 1), Card(5, 2), Card(5, 3), Card(7, 1), Card(9, 1)}, {}},
+      {"four of a kind", {Card(6, 1), Card(6, 2), Card(6, 3), Card(6, 4), Card(2, 1)}, {5, 4, 4}},
+      {"full house", {Card(10, 1), Card(8, 1), Card(8, 2), Card(10, 2), Card(8, 3)}, {4, 6, 1}},
+      {"straight flush", {Card(3, 4), Card(4, 4), Card(5, 4), Card(6, 4), Card(7, 4)}, {6, 5, 4}},
+      {"three cards", {Card(3, 1), Card(3, 2), Card(3, 3)}, {}},
       {"a byte outside the deck", {53}, {}},
       {"no card", {0}, {}},
   };
@@ -122,11 +122,12 @@ TEST_F(CardTableTest, RoundFromTheWashToPlay) {
   for (int i = 0; i < 13 && Sent().empty(); ++i) Tick(151);
   EXPECT_FALSE(table->wash->running) << "the wash's end reported";
   // The turned card 4 of clubs moves the dealing start three seats on; the hand is sorted aces first.
-  ASSERT_TRUE(Send184(CardDealBody(C(4, 1), {C(3, 1), C(1, 2), C(13, 4), C(1, 1), C(2, 1)}).Bytes()));
+  ASSERT_TRUE(Send184(
+      CardDealBody(Card(4, 1), {Card(3, 1), Card(1, 2), Card(13, 4), Card(1, 1), Card(2, 1)}).Bytes()));
   EXPECT_EQ(table->dealStartSeat, 4);
-  EXPECT_EQ(table->turnedCard, C(4, 1));
+  EXPECT_EQ(table->turnedCard, Card(4, 1));
   EXPECT_EQ(table->state, TMox_Poker::kTurnedCard);
-  const std::array<uint8_t, 13> sorted{C(1, 1), C(1, 2), C(2, 1), C(3, 1), C(13, 4)};
+  const std::array<uint8_t, 13> sorted{Card(1, 1), Card(1, 2), Card(2, 1), Card(3, 1), Card(13, 4)};
   EXPECT_EQ(table->Seat(1).cards, sorted);
   EXPECT_EQ(table->Seat(1).cardsLeft, 5);
   Tick(3000);
@@ -158,18 +159,18 @@ TEST_F(CardTableTest, DealsOutsideTheRulesAreMended) {
   EXPECT_EQ(table->dealStartSeat, 1);
   EXPECT_EQ(table->turnedCard, 0);
   EXPECT_EQ(table->Seat(1).cardsLeft, 13);
-  EXPECT_EQ(table->Seat(1).cards[0], C(1, 4)) << "40..52 dealt, sorted by rank";
-  EXPECT_EQ(table->Seat(1).cards[12], C(13, 4));
-  ASSERT_TRUE(Send184(CardDealBody(C(4, 2), {}).Bytes()));
+  EXPECT_EQ(table->Seat(1).cards[0], Card(1, 4)) << "40..52 dealt, sorted by rank";
+  EXPECT_EQ(table->Seat(1).cards[12], Card(13, 4));
+  ASSERT_TRUE(Send184(CardDealBody(Card(4, 2), {}).Bytes()));
   EXPECT_EQ(table->dealStartSeat, 4);
-  ASSERT_TRUE(Send184(CardDealBody(C(5, 3), {}).Bytes()));
+  ASSERT_TRUE(Send184(CardDealBody(Card(5, 3), {}).Bytes()));
   EXPECT_EQ(table->dealStartSeat, 4) << "rank 5 moves (4 mod 4) = 0 seats";
   EXPECT_FALSE(Send184(CardDealBody().CutAt(1)));
 }
 
 TEST_F(CardTableTest, ThePlayButtonChecksTheSelection) {
   const std::string wrong = GB("错误牌组") + "|";
-  Hand({C(1, 1), C(3, 1), C(3, 2), C(7, 2), C(2, 4), C(5, 1)});
+  Hand({Card(1, 1), Card(3, 1), Card(3, 2), Card(7, 2), Card(2, 4), Card(5, 1)});
   struct Case {
     const char* name;
     std::initializer_list<int> slots;
@@ -207,7 +208,7 @@ TEST_F(CardTableTest, ThePlayButtonChecksTheSelection) {
 
 TEST_F(CardTableTest, PressesSelectTheOwnCards) {
   ASSERT_TRUE(Send184(CardStateBody(2).Bytes()));
-  Hand({C(1, 1), C(3, 1), C(3, 2)});
+  Hand({Card(1, 1), Card(3, 1), Card(3, 2)});
   // Slot j lies at x 423 + 15 (j - 1), 16 wide; the last one shows its whole card, 50 more.
   Press(425, 360);
   Press(460, 360);
@@ -226,14 +227,14 @@ TEST_F(CardTableTest, PressesSelectTheOwnCards) {
 
 TEST_F(CardTableTest, PlaysAndPassesAreShownAndAnswered) {
   ASSERT_TRUE(Send184(CardStateBody(2).Bytes()));
-  Hand({C(3, 1), C(3, 2), C(9, 1)});
+  Hand({Card(3, 1), Card(3, 2), Card(9, 1)});
   ASSERT_TRUE(Send184(CardPassBody(kRight).Bytes()));
   EXPECT_EQ(Sent(), Sends{"98 BE 07 04"});
   EXPECT_TRUE(table->feeling->Animation(2, 9)->running);
   table->SendEmote(1);
   EXPECT_TRUE(Sent().empty()) << "no emote while the pass marker of seat 2 shows";
   // Another seat's pair of kings: the table's play, its cards left and the four-card slide not started.
-  ASSERT_TRUE(Send184(CardPlayBody(kAcross, 2, 0, 11, 4, {C(13, 4), C(13, 1)}).Bytes()));
+  ASSERT_TRUE(Send184(CardPlayBody(kAcross, 2, 0, 11, 4, {Card(13, 4), Card(13, 1)}).Bytes()));
   EXPECT_EQ(Sent(), Sends{"98 BE 07 04"});
   EXPECT_EQ(table->tablePlay.kind, 2);
   EXPECT_EQ(table->tablePlay.value, 11);
@@ -242,32 +243,33 @@ TEST_F(CardTableTest, PlaysAndPassesAreShownAndAnswered) {
   EXPECT_EQ(table->newestPlaySeat, 3);
   EXPECT_TRUE(table->freshPlay);
   // Four of a kind slides in; the choice picks the picture.
-  ASSERT_TRUE(
-      Send184(CardPlayBody(kLeft, 5, 1, 4, 4, {C(6, 1), C(6, 2), C(6, 3), C(6, 4), C(2, 1)}).Bytes()));
+  ASSERT_TRUE(Send184(
+      CardPlayBody(kLeft, 5, 1, 4, 4, {Card(6, 1), Card(6, 2), Card(6, 3), Card(6, 4), Card(2, 1)}).Bytes()));
   EXPECT_TRUE(table->four->running);
   EXPECT_FALSE(table->fourSlow->running);
   EXPECT_EQ(table->four->endX, 265 + 59);
   EXPECT_EQ(Sent(), Sends{"98 BE 07 04"});
   // The own play takes its cards out; the last card answers 5. Cards left never go below 0.
-  ASSERT_TRUE(Send184(CardPlayBody(kOwn, 2, 0, 1, 2, {C(3, 1), C(3, 2)}).Bytes()));
+  ASSERT_TRUE(Send184(CardPlayBody(kOwn, 2, 0, 1, 2, {Card(3, 1), Card(3, 2)}).Bytes()));
   EXPECT_EQ(Sent(), Sends{"98 BE 07 04"});
-  EXPECT_EQ(table->Seat(1).cards[0], C(9, 1));
+  EXPECT_EQ(table->Seat(1).cards[0], Card(9, 1));
   EXPECT_EQ(table->Seat(1).cardsLeft, 1);
-  ASSERT_TRUE(Send184(CardPlayBody(kOwn, 1, 0, 7, 1, {C(9, 1)}).Bytes()));
+  ASSERT_TRUE(Send184(CardPlayBody(kOwn, 1, 0, 7, 1, {Card(9, 1)}).Bytes()));
   EXPECT_EQ(Sent(), Sends{"98 BE 07 05"});
   table->Seat(2).cardsLeft = 1;
   ASSERT_TRUE(
-      Send184(CardPlayBody(kRight, 3, 0, 5, 1, {C(3, 1), C(4, 1), C(5, 1), C(6, 1), C(7, 1)}).Bytes()));
+      Send184(CardPlayBody(kRight, 3, 0, 5, 1, {Card(3, 1), Card(4, 1), Card(5, 1), Card(6, 1), Card(7, 1)})
+                  .Bytes()));
   EXPECT_EQ(table->Seat(2).cardsLeft, 0);
   // A player not at the table is ignored; a short play raises.
-  ASSERT_TRUE(Send184(CardPlayBody(9, 1, 0, 1, 1, {C(3, 1)}).Bytes()));
+  ASSERT_TRUE(Send184(CardPlayBody(9, 1, 0, 1, 1, {Card(3, 1)}).Bytes()));
   EXPECT_FALSE(Send184(CardPlayBody(kRight, 1).CutAt(6)));
   Sent();
 }
 
 TEST_F(CardTableTest, TheCountdownLeadsWithTheWeakestCardOrPasses) {
   ASSERT_TRUE(Send184(CardStateBody(2).Bytes()));
-  Hand({C(1, 1), C(3, 2), C(3, 1), C(2, 4)});
+  Hand({Card(1, 1), Card(3, 2), Card(3, 1), Card(2, 4)});
   table->ownTurn = false;
   // The own player led the last trick: the table is free, the weakest card goes.
   table->lastPlayerId = kOwn;
