@@ -78,14 +78,19 @@ endfunction()
 # source is cut in two halves (a batch takes time by the code it holds, and the longest one ends a build on
 # few cores); the other batches stay as they are. Compiling the library cold takes 16 % less CPU time with
 # sixteen files than with eight under g++ -O3 and 7 to 9 % less under clang with the sanitizers, and with
-# 32 files than with sixteen another 11 % (g++) and 4 % (clang); the longest batch of 32 takes 25 s (g++)
-# and 43 s (clang) of some 12.5 and 18 CPU-minutes, and the largest holds 313 KB, so none is cut today.
-# Both can be set when configuring (-D...) to measure.
+# 32 files than with sixteen another 4 % under clang (the longest batch of 32 takes 43 s of some 18
+# CPU-minutes; the largest holds 313 KB, so none is cut today). The release build keeps sixteen: with 32,
+# g++ saved 4 % and the same blitter code pasted a keyed sprite 10 % slower, laid out otherwise. Both can
+# be set when configuring (-D...) to measure.
 if(NOT DEFINED JICHUAN_UNITY_BATCH_FILES)
-  set(JICHUAN_UNITY_BATCH_FILES 32)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(JICHUAN_UNITY_BATCH_FILES 16)
+  else()
+    set(JICHUAN_UNITY_BATCH_FILES 32)
+  endif()
 endif()
 if(NOT DEFINED JICHUAN_UNITY_BATCH_BYTES)
-  set(JICHUAN_UNITY_BATCH_BYTES 400000)
+  math(EXPR JICHUAN_UNITY_BATCH_BYTES "${JICHUAN_UNITY_BATCH_FILES} * 12500")
 endif()
 function(jichuan_folder_batches target alone)
   get_target_property(sources ${target} SOURCES)
