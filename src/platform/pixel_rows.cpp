@@ -7,11 +7,24 @@
 
 namespace {
 
+// The compiler vectorises the plain keyed loop below in an optimised build; under the sanitizers it does
+// not (their checks stand in the loop), so that build copies with the AVX2 kernel written out below it,
+// or the interface pictures and glyphs would be copied a pixel at a time.
+#if defined(__SANITIZE_ADDRESS__)
+#define KEYED_RECT_WRITTEN_OUT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEYED_RECT_WRITTEN_OUT 1
+#endif
+#endif
+
+// Pixel loops compiled twice, for AVX2 and for the base target, the better one chosen at run time.
+#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
 // The keyed copy of a whole rectangle in one call, so that a glyph's or a figure's short rows do not
-// each pay for a call through the dispatch. The plain loop serves processors without AVX2 (the compiler
-// vectorises it for the base target where it optimises enough).
-void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t srcPitch, int32_t width,
-               int32_t rows, uint16_t key) {
+// each pay for a call through the clone dispatch.
+VECTOR_CLONES void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t srcPitch,
+                             int32_t width, int32_t rows, uint16_t key) {
   for (int32_t row = 0; row < rows; ++row) {
     auto* __restrict d = reinterpret_cast<uint16_t*>(dst + row * dstPitch);
     const auto* __restrict s = reinterpret_cast<const uint16_t*>(src + row * srcPitch);
@@ -22,6 +35,7 @@ void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t src
   }
 }
 
+#if KEYED_RECT_WRITTEN_OUT
 // Vectors of 16 and 8 pixels: the source where it is not the key, the destination where it is.
 __attribute__((target("avx2"), always_inline)) inline __m256i Keyed16(const uint16_t* s, const uint16_t* d,
                                                                       __m256i keys) {
@@ -36,9 +50,8 @@ __attribute__((target("avx2"), always_inline)) inline __m128i Keyed8(const uint1
   return _mm_blendv_epi8(pixels, under, _mm_cmpeq_epi16(pixels, keys));
 }
 
-// The same with AVX2 vectors written out, so that every build (the sanitizers' too, whose checks keep
-// the compiler from vectorising the plain loop) copies a vector at a time. A row that is not a whole
-// number of vectors ends with a vector overlapping the one before it: computed first, from the
+// The same with AVX2 vectors written out, for the build that does not vectorise the plain loop. A row that is
+// not a whole number of vectors ends with a vector overlapping the one before it: computed first, from the
 // destination as it was, it is stored last. Rows of 8 to 15 pixels take two overlapping half vectors,
 // narrower ones go pixel by pixel.
 __attribute__((target("avx2"))) void KeyedRectAvx2(uint8_t* dst, intptr_t dstPitch, const uint8_t* src,
@@ -65,6 +78,7 @@ __attribute__((target("avx2"))) void KeyedRectAvx2(uint8_t* dst, intptr_t dstPit
     }
   }
 }
+#endif
 
 // The same with AVX-512 lane masks on 512-bit vectors: the rows' ends need no scalar loop, and the
 // destination is neither read nor written where the key lies. Masked-off lanes are never touched, so a
@@ -90,10 +104,12 @@ bool HasMaskedVectors() {
   return has;
 }
 
+#if KEYED_RECT_WRITTEN_OUT
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
+#endif
 
 }  // namespace
 
@@ -109,11 +125,13 @@ void CopyPixelRectKeyed(uint16_t* dst, int32_t dstPitch, const uint16_t* src, in
                     srcPitch, width, rows, key);
     return;
   }
+#if KEYED_RECT_WRITTEN_OUT
   if (HasAvx2()) {
     KeyedRectAvx2(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch,
                   width, rows, key);
     return;
   }
+#endif
   KeyedRect(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch, width,
             rows, key);
 }
