@@ -59,8 +59,13 @@ void ClearSurfaceRect(TDirectDrawSurface& surface, const TRect& rect) {
 void FillSurfaceRect(TDirectDrawSurface& surface, const TRect& rect, uint16_t rgb565) {
   const TRect r = IntersectRect(rect, TRect{0, 0, surface.Width(), surface.Height()});
   const uint16_t value = surface.IsRgb555() ? Pixel565To555(rgb565) : rgb565;
-  for (int32_t y = r.Top; y < r.Bottom; ++y)
-    std::fill(surface.Row(y) + r.Left, surface.Row(y) + r.Right, value);
+  if (r.IsEmpty()) return;
+  // The first row is filled, the others copied from it: the library's copy is as quick in an optimised
+  // build, and far quicker than a loop over pixels in the sanitizers' build.
+  uint16_t* first = surface.Row(r.Top) + r.Left;
+  std::fill(first, first + r.Width(), value);
+  for (int32_t y = r.Top + 1; y < r.Bottom; ++y)
+    std::memcpy(surface.Row(y) + r.Left, first, sizeof(uint16_t) * static_cast<size_t>(r.Width()));
 }
 
 void MakeDragIconSurface(TDirectDraw& ddraw) {
