@@ -69,11 +69,6 @@ uint16_t LookFigureOf(uint16_t code) {
   return NpcMainTable.Records[FindNpcRecord(code)].figure;
 }
 
-bool IsOwnId(int32_t id) {
-  const Tqo_Man* own = OwnPersonOrNull();
-  return own != nullptr && own->PersonId == id;
-}
-
 void SetOwnFigure(uint16_t figure) {
   if (qo_CommandForm == nullptr) return;
   qo_CommandForm->ownFigure = figure;
@@ -119,7 +114,7 @@ void HandlePersonLooks(THandlerContext& ctx, TBodyReader& reader) {
     const int32_t id = reader.Long();
     const uint16_t figure = LookFigureOf(reader.Word());
     const uint8_t finalFlag = reader.Remaining() == 1 ? reader.Byte() : 0;
-    const bool own = IsOwnId(id);
+    const bool own = IsOwnPersonId(id);
     if (own && finalFlag == 1) {
       StartGuessChange(ctx, figure);
       return;
@@ -135,7 +130,7 @@ void HandleChildLooks(TBodyReader& reader) {
   while (reader.Remaining() >= kLookRecordBytes) {
     const int32_t ownerId = reader.Long();
     const uint16_t figure = LookFigureOf(reader.Word());
-    if (IsOwnId(ownerId)) SetOwnFigure(figure);
+    if (IsOwnPersonId(ownerId)) SetOwnFigure(figure);
     if (CompanionServices != nullptr)
       CompanionServices->SetChildFigure(ownerId + Tqo_Man::kChildIdOffset, figure);
   }

@@ -54,11 +54,6 @@ Tqo_Man* LotteryPersonInScene(int32_t id) {
   return qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
 }
 
-bool LotteryIsOwnPerson(int32_t id) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-  return own != nullptr && own->PersonId == id;
-}
-
 void LotterySetMoney(int32_t money) {
   if (qo_Role != nullptr) qo_Role->SetAttribute(kLotteryMoneyCode, money);
 }
@@ -187,7 +182,7 @@ void CardTradeEnded(THandlerContext& ctx, TBodyReader& reader) {
 void CardTradeConfirmed(TBodyReader& reader) {
   const int32_t id = reader.Named("person").Long();
   if (!CardTradeOpen() || LotteryPersonInScene(id) == nullptr) return;
-  const bool own = LotteryIsOwnPerson(id);
+  const bool own = IsOwnPersonId(id);
   LotteryWindows()->MarkCardTradeConfirmed(own ? kCardTradeOwnSide : kCardTradePartnerSide);
   if (!own) PostTicker(GB("对方已经确认了"));
 }

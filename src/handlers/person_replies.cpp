@@ -95,11 +95,6 @@ bool IsOwnPerson(const Tqo_Man* person) {
 }
 
 // Whether the id is the own person's (none without the persons of the scene).
-bool IsOwnPersonId(int32_t id) {
-  const Tqo_Man* own = OwnPersonOrNull();
-  return own != nullptr && own->PersonId == id;
-}
-
 void Transform(Tqo_Man& person) {
   person.SpecialFigure = 1;
   person.FigureId = kTransformationFigure;

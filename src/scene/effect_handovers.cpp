@@ -39,10 +39,6 @@ std::string ArtName(uint16_t art) {
   return BattleServices != nullptr ? BattleServices->ArtName(art) : std::string();
 }
 
-int32_t OwnSchool() {
-  return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
-}
-
 // "你不是" + the schools joined by "或" + "弟子".
 void NoticeWrongSchool(std::initializer_list<int32_t> schools) {
   std::string text = GB("你不是");
@@ -70,7 +66,7 @@ struct TSchoolArt {
 // A school game: the school's row decides; a school without a row is refused with the listed names.
 int32_t SchoolGame(int32_t kind, std::initializer_list<TSchoolArt> rows,
                    std::initializer_list<int32_t> named) {
-  const int32_t school = OwnSchool();
+  const int32_t school = OwnSchoolOrNone();
   for (const TSchoolArt& row : rows) {
     if (row.school != school) continue;
     return row.art == 0 || KnowsArtOrSay(row.art) ? kind : 0;
@@ -82,7 +78,7 @@ int32_t SchoolGame(int32_t kind, std::initializer_list<TSchoolArt> rows,
 // Number 7: art 3202 of school 32 at a level of 0, 40-50 or 81-90.
 int32_t BoxingGame() {
   constexpr uint16_t kArt = 3202;
-  if (OwnSchool() != 32) {
+  if (OwnSchoolOrNone() != 32) {
     NoticeWrongSchool({32});
     return 0;
   }
@@ -101,7 +97,7 @@ bool RunScriptedBattle(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TE
                        TEffectServices& facts) {
   const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
   if (OwnIsReservedPerson() || ownId == kBarredBattlePerson || OwnIsMerchant()) return false;
-  if (scene.IsSectTrialNpc(effect.War.BattleId) || IsSectContestPlace(OwnSchool(), subject.name)) {
+  if (scene.IsSectTrialNpc(effect.War.BattleId) || IsSectContestPlace(OwnSchoolOrNone(), subject.name)) {
     PostTicker(GB("目前非报名时间"));
     return false;
   }

@@ -67,14 +67,10 @@ void SendGameCode(uint8_t code) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWeddingCmd(std::string(1, static_cast<char>(code)));
 }
 
-int32_t PlayerSchool() {
-  return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
-}
-
 // The name of the practised art followed by "熟练度加" and the gain.
 void GainNotice(int32_t kind, int32_t gain) {
   const std::string name =
-      MiniGameServices != nullptr ? MiniGameServices->PractisedArtName(kind, PlayerSchool()) : "";
+      MiniGameServices != nullptr ? MiniGameServices->PractisedArtName(kind, OwnSchoolOrNone()) : "";
   PostTicker(name + GB("熟练度加") + std::to_string(gain));
 }
 
@@ -193,7 +189,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect* head, bool gm) {
   const auto F = [head](int32_t outcome) {
     if (head != nullptr && Lir_Event != nullptr) Lir_Event->FireBattleFollowUp(outcome, head->Index);
   };
-  const int32_t school = PlayerSchool();
+  const int32_t school = OwnSchoolOrNone();
   switch (k) {
     case 1:
       if (r == 1) {

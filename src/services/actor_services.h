@@ -219,3 +219,8 @@ class TActorServices {
 
 // Set while the own character and the scene's actors exist; null otherwise.
 extern TActorServices* ActorServices;
+
+// The own character's school while the actors exist; 0 otherwise.
+inline int32_t OwnSchoolOrNone() {
+  return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
+}

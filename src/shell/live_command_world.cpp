@@ -182,7 +182,7 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   bool CanStartFight() override { return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->CanStartFight(); }
   uint32_t CombatExperience() override { return qo_Role != nullptr ? qo_Role->CombatExperience : 0; }
-  int32_t SchoolId() override { return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0; }
+  int32_t SchoolId() override { return OwnSchoolOrNone(); }
   bool LeadsSchool() override {
     return qo_FactionManager != nullptr && qo_Role != nullptr &&
            qo_FactionManager->IsLeader(static_cast<uint16_t>(SchoolId()),

@@ -36,6 +36,11 @@ Tqo_Man* OwnPersonOrNull() {
   return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
 }
 
+bool IsOwnPersonId(int32_t id) {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr && own->PersonId == id;
+}
+
 namespace {
 
 // Persons who walk at speed 1000 when they appear while the world-entry message is applied.

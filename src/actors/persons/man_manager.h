@@ -229,6 +229,8 @@ extern Tqo_ManManager* qo_ManManager;
 
 // The own person of the scene; null while there is no persons manager or no own person in it.
 Tqo_Man* OwnPersonOrNull();
+// Whether `id` is the own person's id (false without an own person).
+bool IsOwnPersonId(int32_t id);
 
 // Row `row` of a sheet of width × height frames of the persons' shared pictures added onto the frame
 // canvas at (x, y) with the key colour left out; nothing for a missing sheet or a row beyond it.

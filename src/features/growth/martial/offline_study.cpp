@@ -124,7 +124,7 @@ bool TMox_LogoutStudy::CheckArt(uint16_t art, int32_t level, int32_t /*proficien
 }
 
 bool TMox_LogoutStudy::HasStoneWallCopy(uint16_t art) {
-  const int32_t school = ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
+  const int32_t school = OwnSchoolOrNone();
   return qo_Role != nullptr && ::HasStoneWallCopy(TPracticeWindowKind::OfflineStudy, *qo_Role, school, art);
 }
 

@@ -287,7 +287,7 @@ bool TDox_DrillWugon::IsSelfCastrationBarred(uint16_t art) {
 
 bool TDox_DrillWugon::HasStoneWallCopy(uint16_t art) {
   currentArt = 0;
-  const int32_t school = ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
+  const int32_t school = OwnSchoolOrNone();
   return qo_Role != nullptr && ::HasStoneWallCopy(TPracticeWindowKind::Practice, *qo_Role, school, art);
 }
 

@@ -105,7 +105,7 @@ void StudyRightAligned(int32_t right, int32_t y, uint16_t colour, uint16_t back,
 }
 
 std::string StudyOwnSchoolName() {
-  const int32_t school = ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
+  const int32_t school = OwnSchoolOrNone();
   if (school <= 0 || school > 0xFFFF) return {};
   return Tqo_ManManager::FactionNameOf(static_cast<uint16_t>(school));
 }
