@@ -59,10 +59,16 @@ inline TState& State() {
 
 // Frees what the last input left: the world left as the running client leaves it (its windows, the
 // scene, the link's sender), the stage, then every window still registered, last first (each empties
-// its own global as it goes), then the manager itself.
+// its own global as it goes), then the manager itself. The world is left for the quit stage, whatever
+// the input made the next stage: a login reply in the world points it back at the world, and leaving
+// would then enter the world again, whose windows the stage's end would not free.
 inline void FreeLastInput(TState& state) {
   Tqo_StageCtrl& stage = *state.client->stage;
-  if (stage.Stage() == Tqo_StageCtrl::kWorldStage) stage.LeaveStage();
+  if (stage.Stage() == Tqo_StageCtrl::kWorldStage) {
+    stage.NextStage = Tqo_StageCtrl::kQuitStage;
+    stage.LeaveStage();
+  }
+  Check(stage.Stage() != Tqo_StageCtrl::kWorldStage, "the put-back leaves the world");
   state.client->stage.reset();
   // The sea's managers outlive the scene: the ships and the balls go with the input.
   if (SeaServices == &SeaLive()) {

@@ -94,6 +94,10 @@ Tqo_InpowerForm::Tqo_InpowerForm() {
   cancelButton = MakeButton<Tqo_ModalButton>(this, 135, 155, "yes002");
 }
 
+Tqo_InpowerForm::~Tqo_InpowerForm() {
+  if (qo_InpowerForm == this) qo_InpowerForm = nullptr;
+}
+
 void Tqo_InpowerForm::LoadCurrent() {
   if (qo_Role != nullptr) chosenRatio = qo_Role->InnerForceValue;
 }
@@ -134,6 +138,10 @@ Tqo_NewInfoForm::Tqo_NewInfoForm() {
   okButton = MakeButton<Tqo_Button>(this, 50, 165, "yes001");
   okButton->onClick = [this](TObject*, int32_t) { Confirm(); };
   cancelButton = MakeButton<Tqo_ModalButton>(this, 135, 165, "yes002");
+}
+
+Tqo_NewInfoForm::~Tqo_NewInfoForm() {
+  if (qo_NewInfoForm == this) qo_NewInfoForm = nullptr;
 }
 
 std::string Tqo_NewInfoForm::PictureName(int32_t topic, int32_t pageIndex, bool simplified) {

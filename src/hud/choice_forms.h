@@ -27,6 +27,7 @@ struct TChoiceGrid {
 class Tqo_InpowerForm : public Tqo_Form {
  public:
   Tqo_InpowerForm();
+  ~Tqo_InpowerForm() override;
   // The chosen ratio := the own character's.
   void LoadCurrent();
   // OK: a changed ratio goes to the server (message 83), is named on the ticker and becomes the own
@@ -51,6 +52,7 @@ class Tqo_NewInfoForm : public Tqo_Form {
   static constexpr int32_t kFeatureGuideTopic = 13;
 
   Tqo_NewInfoForm();
+  ~Tqo_NewInfoForm() override;
   // OK: the chosen topic's first picture over the whole screen (the feature guide for its topic).
   void Confirm();
   // The picture of the current topic and page.

@@ -76,6 +76,10 @@ TZeb_ReadBeatifyCard::TZeb_ReadBeatifyCard() {
   PictureId = FindInterfacePictureId("Beatify");
 }
 
+TZeb_ReadBeatifyCard::~TZeb_ReadBeatifyCard() {
+  if (Zeb_ReadBeatifyCard == this) Zeb_ReadBeatifyCard = nullptr;
+}
+
 void TZeb_ReadBeatifyCard::Show() {
   ShowOpenedWindow(this);
 }

@@ -24,6 +24,7 @@ class TZeb_ReadBeatifyCard : public Tqo_Form {
 
   // At (250, 140), 376 x 251, with a random blessing 1..6 and the card picture "Beatify".
   TZeb_ReadBeatifyCard();
+  ~TZeb_ReadBeatifyCard() override;
 
   // Focused and modal.
   void Show();

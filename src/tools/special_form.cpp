@@ -75,6 +75,10 @@ Tqo_SpecialForm::Tqo_SpecialForm() {
   cancelButton = MakePictureButton<Tqo_ModalButton>(this, 170, 350, 48, 20, "yes002");
 }
 
+Tqo_SpecialForm::~Tqo_SpecialForm() {
+  if (qo_SpecialForm == this) qo_SpecialForm = nullptr;
+}
+
 void Tqo_SpecialForm::LoadSwitches() {
   for (int32_t i = 1; i <= kSwitchCount; ++i) {
     const int32_t setting = kSettingBytes[static_cast<size_t>(i - 1)];

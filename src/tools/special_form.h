@@ -19,6 +19,7 @@ class Tqo_SpecialForm : public Tqo_Form {
   static constexpr int32_t kMaterialFilterSwitch = 26;
 
   Tqo_SpecialForm();
+  ~Tqo_SpecialForm() override;
 
   // Loads the switches, focuses OK (which shows the window) and makes it modal.
   void Open();

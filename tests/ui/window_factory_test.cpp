@@ -4,17 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "features/organisations/team_portrait_strip.h"
+#include "features/social/chat_settings.h"
+#include "hud/choice_forms.h"
 #include "hud/sys_buttons.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
+#include "scene/greeting_card.h"
 #include "support/demo_installation.h"
 #include "support/interface_picture_census.h"
 #include "support/scoped_global.h"
+#include "tools/special_form.h"
 
 #include "common/timers.h"
 #include "media/mouse_hover.h"
@@ -111,6 +117,51 @@ TEST_F(WindowFactoryTest, EveryRegisteredWindowOpensDrawsAndCloses) {
     EXPECT_FALSE(window->visible);
     manager_.QueueFree(window);
     manager_.FlushQueues();
+    EXPECT_EQ(manager_.WindowCount(), 0);
+  }
+}
+
+// A window made on demand into its global: `make` makes one more (into the global when `named`),
+// `named` tells which window the global names.
+struct TGlobalWindow {
+  const char* name;
+  std::function<Tqo_GrBasic*(bool named)> make;
+  std::function<const Tqo_GrBasic*()> named;
+};
+
+template <typename TWindow, TWindow*& global>
+TGlobalWindow GlobalWindow(const char* name) {
+  return {name,
+          [](bool named) -> Tqo_GrBasic* {
+            auto* window = new TWindow;
+            if (named) global = window;
+            return window;
+          },
+          [] { return static_cast<const Tqo_GrBasic*>(global); }};
+}
+
+// The world's end frees whatever windows are left through the window manager's list: a window made on
+// demand (and freed by no close of its own) then empties its global, so that the next world entry makes
+// it afresh rather than using a freed one; a window of the kind that the global does not name leaves it.
+TEST_F(WindowFactoryTest, AWindowFreedThroughTheManagerEmptiesItsGlobal) {
+  const TGlobalWindow cases[] = {
+      GlobalWindow<TLir_GroupPicForm, Lir_GroupPicForm>("team portrait strip"),
+      GlobalWindow<Tqo_InpowerForm, qo_InpowerForm>("inner force ratio"),
+      GlobalWindow<Tqo_NewInfoForm, qo_NewInfoForm>("new player information"),
+      GlobalWindow<TDox_ChannelHotKey, Dox_ChannelHotKey>("channel hot keys"),
+      GlobalWindow<Tqo_SpecialForm, qo_SpecialForm>("special switches"),
+      GlobalWindow<TZeb_ReadBeatifyCard, Zeb_ReadBeatifyCard>("greeting card"),
+  };
+  for (const TGlobalWindow& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tqo_GrBasic* kept = c.make(true);
+    Tqo_GrBasic* other = c.make(false);
+    manager_.AddWindow(kept);
+    manager_.AddWindow(other);
+    delete manager_.Window(1);
+    EXPECT_EQ(c.named(), kept);
+    delete manager_.Window(0);
+    EXPECT_EQ(c.named(), nullptr);
     EXPECT_EQ(manager_.WindowCount(), 0);
   }
 }

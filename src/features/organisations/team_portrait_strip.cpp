@@ -63,6 +63,10 @@ TLir_GroupPicForm::TLir_GroupPicForm() {
   SetHasHint(true);
 }
 
+TLir_GroupPicForm::~TLir_GroupPicForm() {
+  if (Lir_GroupPicForm == this) Lir_GroupPicForm = nullptr;
+}
+
 int32_t TLir_GroupPicForm::LifeBarLength(int32_t personId) {
   const TQM_Fight* fight = QM_Fight;
   if (fight == nullptr) return 0;

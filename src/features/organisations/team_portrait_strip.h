@@ -20,6 +20,7 @@ class TLir_GroupPicForm : public Tqo_Form {
   static constexpr int32_t kCommanderBattleId = 1739700;
 
   TLir_GroupPicForm();
+  ~TLir_GroupPicForm() override;
 
   void Paint() override {}
   // Draws the strip whenever the own person is in a team (whatever the visible flag says) and claims

@@ -121,6 +121,10 @@ TDox_ChannelHotKey::TDox_ChannelHotKey() {
   visible = false;
 }
 
+TDox_ChannelHotKey::~TDox_ChannelHotKey() {
+  if (Dox_ChannelHotKey == this) Dox_ChannelHotKey = nullptr;
+}
+
 void TDox_ChannelHotKey::Show() {
   LoadFlags();
   ShowModal(this, okButton);

@@ -23,6 +23,7 @@ class TDox_ChannelHotKey : public Tqo_Form {
  public:
   // 238 x 210 at (290, 170), border 8, frame style 3, picture "add005", OK and Cancel buttons.
   TDox_ChannelHotKey();
+  ~TDox_ChannelHotKey() override;
 
   // Copies the flags from the settings, focuses OK and becomes modal.
   void Show();
