@@ -136,6 +136,20 @@ void BM_Memcpy(benchmark::State& state) {
   SetPixels(state, static_cast<int64_t>(pixels));
 }
 
+// The sprite's rows copied with memcpy, without a key, to where BM_KeyedPaste/0/0 pastes it: what the
+// placement alone costs beside the hot memcpy of the same bytes in one piece (the destination's rows lie
+// 1,600 bytes apart and each of them spans five cache lines).
+void BM_MemcpySpriteRows(benchmark::State& state) {
+  Pictures& p = Pics();
+  const Tqo_PlainPic& src = p.spriteRuns;
+  for (auto _ : state) {
+    for (int32_t y = 0; y < src.height; ++y)
+      std::memcpy(p.canvas.Row(200 + y) + 300, src.Row(y), static_cast<size_t>(src.width) * 2);
+    benchmark::ClobberMemory();
+  }
+  SetPixels(state, int64_t{src.width} * src.height);
+}
+
 void BM_OpaqueCopyFrame(benchmark::State& state) {
   Pictures& p = Pics();
   p.canvas.PastePicture(0, 0, p.background, false);
@@ -354,6 +368,7 @@ void BM_ComposeWorldFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy)->Arg(kW* kH)->Arg(kSprite* kSprite);
+BENCHMARK(BM_MemcpySpriteRows);
 BENCHMARK(BM_OpaqueCopyFrame);
 BENCHMARK(BM_KeyedPaste)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_KeyedPasteLineAligned);
@@ -421,7 +436,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, s] : t) {
     if (name.find("Compose") != std::string::npos) continue;
     size_t slash = name.find('/');
-    bool sprite = name == memSprite || name == "BM_KeyedPasteLineAligned" ||
+    bool sprite = name == memSprite || name == "BM_KeyedPasteLineAligned" || name == "BM_MemcpySpriteRows" ||
                   name.find("/0/") != std::string::npos ||
                   (slash != std::string::npos && name.compare(slash, 3, "/0/") == 0);
     double pixels = sprite ? kSprite * kSprite : kW * kH;
@@ -451,6 +466,14 @@ int main(int argc, char** argv) {
     PrintRatio((what + ": SDL keyed blit time / ours (runs)").c_str(), r, ">= 5", r >= 5);
     r = t[sdlRandom] / t[random];
     PrintRatio((what + ": SDL keyed blit time / ours (random)").c_str(), r, ">= 5", r >= 5);
+  }
+  // Beside the goals, without one: the placement's own cost, and the keyed paste against a copy that
+  // pays it too.
+  if (has({memSprite, "BM_MemcpySpriteRows", "BM_KeyedPaste/0/0"})) {
+    std::printf("  %-48s %8.2f\n", "memcpy of the sprite's rows in place / memcpy",
+                t[memSprite] / t["BM_MemcpySpriteRows"]);
+    std::printf("  %-48s %8.2f\n", "keyed sprite paste (runs) / rows' memcpy in place",
+                t["BM_MemcpySpriteRows"] / t["BM_KeyedPaste/0/0"]);
   }
   if (has({memSprite, "BM_KeyedPasteLineAligned"})) {
     double r = t[memSprite] / t["BM_KeyedPasteLineAligned"];
