@@ -31,6 +31,18 @@ class Tqo_ZOrderList {
     return index;
   }
 
+  // Removes the last occurrence; returns the index it had, -1 when absent. For lists that hold an object
+  // once, where the one removed is mostly near the end: a widget leaves its parent's children, which the
+  // parent's end frees last first.
+  int32_t RemoveLast(T* object) {
+    for (size_t i = items_.size(); i-- > 0;) {
+      if (items_[i] != object) continue;
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+      return static_cast<int32_t>(i);
+    }
+    return -1;
+  }
+
   // Removes the entry at the index; a bad index raises the list index error.
   void Delete(int32_t index) {
     if (!ValidIndex(index)) RaiseListIndexError(index);

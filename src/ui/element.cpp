@@ -107,9 +107,8 @@ TRect Tqo_GrBasic::GetBoundsRect() const {
 }
 
 void Tqo_GrBasic::RemoveChild(Tqo_GrBasic* child) {
-  const int32_t before = children.Count();
-  children.Remove(child);
-  if (children.Count() < before) child->parent = nullptr;
+  // A child is in the list once (AddChild is the only way in).
+  if (children.RemoveLast(child) >= 0) child->parent = nullptr;
   childCount = children.Count();
 }
 

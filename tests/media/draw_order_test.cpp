@@ -45,6 +45,7 @@ TEST_F(ZOrderListTest, AddRemoveDeleteAndLookUp) {
   EXPECT_EQ(Order(list_), (std::vector<int>{0, 1, 3, 2}));
   Widget stranger{9};
   EXPECT_EQ(list_.Remove(&stranger), -1);
+  EXPECT_EQ(list_.RemoveLast(&stranger), -1);
   EXPECT_EQ(list_.IndexOf(&stranger), -1);
   list_.Delete(0);
   EXPECT_EQ(Order(list_), (std::vector<int>{1, 3, 2}));
@@ -53,6 +54,14 @@ TEST_F(ZOrderListTest, AddRemoveDeleteAndLookUp) {
   EXPECT_THROW(list_.Delete(3), ERangeError);
   EXPECT_THROW(list_.Delete(-1), ERangeError);
   EXPECT_EQ(list_.Count(), 3);
+}
+
+TEST_F(ZOrderListTest, RemoveLastTakesTheLastOccurrence) {
+  list_.Add(&widgets_[1]);
+  EXPECT_EQ(list_.RemoveLast(&widgets_[1]), 4);
+  EXPECT_EQ(Order(list_), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(list_.RemoveLast(&widgets_[0]), 0);
+  EXPECT_EQ(Order(list_), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
