@@ -5,6 +5,7 @@
 #include "features/commerce/bank_windows.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/commerce_live.h"
+#include "features/commerce/house_cabinets.h"
 #include "features/commerce/number_lottery_form.h"
 #include "features/commerce/reward_bag.h"
 #include "features/growth/disguise_forms.h"
@@ -48,6 +49,8 @@ void FreeWorldWindows() {
   FreeRewardBag();
   FreeBankHandle();
   FreeBankWindows();
+  // A cabinet or bookcase still open ends with the session, without a message.
+  FreeHouseCabinets();
   FreeHudWindows();
   FreeHorseForms();
   FreeCompanionWindows();

@@ -13,6 +13,7 @@
 #include "features/commerce/commerce_live.h"
 #include "features/housing/house_furniture.h"
 #include "hud/dialog_buttons.h"
+#include "shell/world_windows.h"
 #include "support/family_body.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
@@ -221,6 +222,23 @@ TEST_F(HouseCabinetsTest, EveryCloserSendsTheCloseMessageAndForgetsTheCabinet) {
   PlayerBookHandle->form->closeBox->onClick(PlayerBookHandle->form->closeBox, 0);
   EXPECT_EQ(PlayerBookHandle, nullptr);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"9D 0E 02"});
+}
+
+// The world's end takes an open cabinet and bookcase with it, telling the server nothing: their windows
+// leave the window manager, so that no handle names a window that the end of the program frees.
+TEST_F(HouseCabinetsTest, TheWorldsEndClosesAnOpenCabinetAndBookcaseWithoutAMessage) {
+  ZEB_PlayerBoxItemForm* cabinet = &OpenCabinet();
+  Deliver(TFamilyBody(5).Byte(kBookcase).Byte(1).Bytes());
+  ASSERT_NE(PlayerBookHandle, nullptr);
+  ZEB_PlayerBookItemForm* bookcase = PlayerBookHandle->form;
+  h.TakeQueued();
+  FreeWorldWindows();
+  EXPECT_EQ(PlayerBoxHandle, nullptr);
+  EXPECT_EQ(PlayerBookHandle, nullptr);
+  EXPECT_FALSE(manager.IsRegistered(cabinet));
+  EXPECT_FALSE(manager.IsRegistered(bookcase));
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{});
+  manager.FlushQueues();
 }
 
 }  // namespace
