@@ -298,6 +298,10 @@ ZEB_PlayerBoxItemForm::ZEB_PlayerBoxItemForm(ZEB_PlayerBoxHandle* owner) : handl
   UpdateBagScrollRange();
 }
 
+ZEB_PlayerBoxItemForm::~ZEB_PlayerBoxItemForm() {
+  if (handle != nullptr && handle->form == this) handle->form = nullptr;
+}
+
 int32_t ZEB_PlayerBoxItemForm::CurrentTab() const {
   return std::clamp(tag, 1, kBags);
 }
@@ -395,6 +399,10 @@ ZEB_PlayerBookItemForm::ZEB_PlayerBookItemForm(ZEB_PlayerBookHandle* owner) : ha
   }
   cabinetBar = MakeCabinetBar(this, 411, 98);
   cabinetBar->onChange = [this](TObject*) { CabinetScrollChanged(); };
+}
+
+ZEB_PlayerBookItemForm::~ZEB_PlayerBookItemForm() {
+  if (handle != nullptr && handle->form == this) handle->form = nullptr;
 }
 
 void ZEB_PlayerBookItemForm::CabinetScrollChanged() {

@@ -111,6 +111,8 @@ class ZEB_PlayerBoxItemForm : public Tqo_Form, public TPetCellOwner {
   static constexpr int32_t kBagRows = 4;
 
   explicit ZEB_PlayerBoxItemForm(ZEB_PlayerBoxHandle* owner = nullptr);
+  // A window freed with the others (the program's end) leaves its handle without one.
+  ~ZEB_PlayerBoxItemForm() override;
 
   // The tab's look, UpdateBagScrollRange, and the bag bar at the tab's first visible row.
   void TabChanged(int32_t tab);
@@ -156,6 +158,7 @@ class ZEB_PlayerBoxItemForm : public Tqo_Form, public TPetCellOwner {
 class ZEB_PlayerBookItemForm : public Tqo_Form, public TPetCellOwner {
  public:
   explicit ZEB_PlayerBookItemForm(ZEB_PlayerBookHandle* owner = nullptr);
+  ~ZEB_PlayerBookItemForm() override;
 
   void CabinetScrollChanged();
   void SetCabinetRows(int32_t size);

@@ -241,4 +241,17 @@ TEST_F(HouseCabinetsTest, TheWorldsEndClosesAnOpenCabinetAndBookcaseWithoutAMess
   manager.FlushQueues();
 }
 
+// The program's end frees every window still registered; a cabinet's handle, freed after it, then has
+// no window left to touch.
+TEST_F(HouseCabinetsTest, ACabinetWindowFreedWithTheOthersLeavesItsHandleWithoutOne) {
+  OpenCabinet();
+  Deliver(TFamilyBody(5).Byte(kBookcase).Byte(1).Bytes());
+  ASSERT_NE(PlayerBookHandle, nullptr);
+  while (manager.WindowCount() > 0) delete manager.Window(0);
+  EXPECT_EQ(PlayerBoxHandle->form, nullptr);
+  EXPECT_EQ(PlayerBookHandle->form, nullptr);
+  FreeHouseCabinets();
+  EXPECT_EQ(PlayerBoxHandle, nullptr);
+}
+
 }  // namespace
