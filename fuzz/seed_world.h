@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "common/random_numbers.h"
+#include "features/housing/home_handle.h"
+#include "features/housing/house_furniture.h"
 #include "features/kit/world_object_live.h"
 #include "features/sea/sea_live.h"
 #include "fuzz_check.h"
@@ -75,6 +77,16 @@ inline void FreeLastInput(TState& state) {
     SeaLive().ClearShips(false);
     SeaLive().FreeCannonBalls();
   }
+  // So do the scene's placed objects (campfires, stalls, resource areas) and vehicles: the program takes
+  // them with the next scene change, which the seed client's next input does not make.
+  if (WorldObjectServices == &WorldObjectLive()) {
+    WorldObjectLive().ClearVehicles();
+    WorldObjectLive().ClearSceneObjects();
+  }
+  // The house records outlive the world (the server sends them again when the player enters a house):
+  // what an input's furniture and estate messages filled goes with it.
+  HouseBuilding() = TZEB_KBuildingNPC{};
+  HomeHandle() = Tmav_homeHandle{};
   state.manager->FlushQueues();
   while (state.manager->WindowCount() > 0) delete state.manager->Window(state.manager->WindowCount() - 1);
   state.manager.reset();
