@@ -133,6 +133,9 @@ inline StageHarness& SeedWorld(TSeedServices services = TSeedServices::Handlers)
   }
   state.client->Restart();
   state.result.clear();
+  // The random numbers start again here, so that the first input of a process draws the same numbers as
+  // every later one (the first world entry and exit above drew thousands).
+  PrepareSeedClient();
   enter();
   state.client->TakeQueued();
   state.client->TakeJournal();
