@@ -94,7 +94,6 @@ bool IsOwnPerson(const Tqo_Man* person) {
   return person != nullptr && qo_ManManager != nullptr && person == qo_ManManager->OwnPerson();
 }
 
-// Whether the id is the own person's (none without the persons of the scene).
 void Transform(Tqo_Man& person) {
   person.SpecialFigure = 1;
   person.FigureId = kTransformationFigure;
