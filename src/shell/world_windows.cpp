@@ -8,6 +8,7 @@
 #include "features/commerce/house_cabinets.h"
 #include "features/commerce/number_lottery_form.h"
 #include "features/commerce/reward_bag.h"
+#include "features/games/dice_tables.h"
 #include "features/growth/disguise_forms.h"
 #include "features/growth/growth_live.h"
 #include "features/housing/housing_live.h"
@@ -51,6 +52,8 @@ void FreeWorldWindows() {
   FreeBankWindows();
   // A cabinet or bookcase still open ends with the session, without a message.
   FreeHouseCabinets();
+  // So does a dice table, whose scene goes with the world.
+  FreeDiceTables();
   FreeHudWindows();
   FreeHorseForms();
   FreeCompanionWindows();

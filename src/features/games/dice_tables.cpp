@@ -734,3 +734,8 @@ void CloseTeamDiceTable() {
   ShowPanelsAgain();
   vo_MultiDiceHandle.reset();
 }
+
+void FreeDiceTables() {
+  vo_DiceHandle.reset();
+  vo_MultiDiceHandle.reset();
+}

@@ -233,3 +233,5 @@ extern std::unique_ptr<TVO_MultiDiceHandle> vo_MultiDiceHandle;
 // The team table closes (the leave button, or the server's end or call-off): the scene mode back, the
 // panels shown again, the table freed. Nothing without a table.
 void CloseTeamDiceTable();
+// Both tables go without a message when the world ends (the scene whose mode they set aside goes too).
+void FreeDiceTables();

@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "features/games/dice_fixture.h"
 #include "features/games/dice_tables.h"
+#include "shell/world_windows.h"
 #include "support/game_dice_bodies.h"
 
 namespace {
@@ -193,6 +194,21 @@ TEST_F(TeamDiceTest, TheRoundEndsWithItsTextAndANewRoundFiveSecondsLater) {
   Leave();
   EXPECT_EQ(vo_MultiDiceHandle, nullptr);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"7D 00"});
+}
+
+// The world's end takes an open table of either kind with it, telling the server nothing: no table of
+// one world is drawn in the next, nor keeps the next from opening one.
+TEST_F(TeamDiceTest, TheWorldsEndTakesAnOpenTableWithItWithoutAMessage) {
+  vo_DiceHandle.reset();
+  Open(kTeamOwn, {kTeamMate});
+  Deliver(154, DiceTableOpenBody(1).Bytes());
+  ASSERT_NE(vo_DiceHandle, nullptr);
+  h.TakeQueued();
+  FreeWorldWindows();
+  EXPECT_EQ(vo_MultiDiceHandle, nullptr);
+  EXPECT_EQ(vo_DiceHandle, nullptr);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{});
+  manager.FlushQueues();
 }
 
 }  // namespace
