@@ -46,12 +46,20 @@ inline void EnterSeedWorld(Tqo_StageCtrl& stage) {
   Check(stage.Stage() == Tqo_StageCtrl::kWorldStage, "the seed client enters the world");
 }
 
+// Which of the running client's services the seed client installs beside the message handlers.
+enum class TSeedServices : uint8_t {
+  Handlers,  // the handlers alone: what they reach through the services finds none
+  Live,      // also the world windows and their services, the sea's and the world objects' (ships,
+             // harbours, carts, the organisations' and growth windows), as the program installs them
+};
+
 namespace seed_world {
 
 struct TState {
   std::unique_ptr<StageHarness> client;
   std::unique_ptr<Tqo_MenuHandler> manager;
   std::vector<std::string> result;
+  TSeedServices services = TSeedServices::Handlers;
 };
 
 inline TState& State() {
@@ -71,6 +79,9 @@ inline void FreeLastInput(TState& state) {
     stage.LeaveStage();
   }
   Check(stage.Stage() != Tqo_StageCtrl::kWorldStage, "the put-back leaves the world");
+  // The handlers alone install no world windows, whose end (the program's, at the world's) also ends
+  // what the handlers open beside them: the bank's, the cabinets' and the dice tables' handles.
+  if (state.services == TSeedServices::Handlers) FreeWorldWindows();
   state.client->stage.reset();
   // The sea's managers outlive the scene: the ships and the balls go with the input.
   if (SeaServices == &SeaLive()) {
@@ -94,17 +105,11 @@ inline void FreeLastInput(TState& state) {
 
 }  // namespace seed_world
 
-// Which of the running client's services the seed client installs beside the message handlers.
-enum class TSeedServices : uint8_t {
-  Handlers,  // the handlers alone: what they reach through the services finds none
-  Live,      // also the world windows and their services, the sea's and the world objects' (ships,
-             // harbours, carts, the organisations' and growth windows), as the program installs them
-};
-
 // The client in the world, as the first input saw it. Call once at the start of every input, with the
 // same services every time.
 inline StageHarness& SeedWorld(TSeedServices services = TSeedServices::Handlers) {
   seed_world::TState& state = seed_world::State();
+  state.services = services;
   PrepareSeedClient();
   auto enter = [&] {
     // The per-character settings folder, so that the settings are looked for below the resource root
