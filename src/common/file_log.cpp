@@ -3,7 +3,6 @@
 
 #include "common/format.h"
 #include "platform/clock.h"
-#include "platform/exceptions.h"
 
 TFileLog::TFileLog(bool /*timeInName: always on*/) {
   rollOver_ = true;
@@ -28,48 +27,22 @@ void TFileLog::OpenFile() {
   file_.Open(fileName_);
 }
 
-TFileLog::~TFileLog() {
-  try {
-    FlushRepeats();
-  } catch (const Exception&) {
-  }
-}
-
 void TFileLog::CloseFile() {
-  FlushRepeats();
   file_.Close();
 }
 
 std::string TFileLog::TimeStampPrefix() {
   TSystemTime now = GetLocalTime();
-  // The time of day is zero-padded ("23:00:09.005"), so that the stamps line up and sort as text.
-  return Format("[%d/%d/%d %02d:%02d:%02d.%03d] ", now.year, now.month, now.day, now.hour, now.minute,
+  return Format("[%d/%d/%d %d:%d:%d.%d] ", now.year, now.month, now.day, now.hour, now.minute,
                 now.second, now.milliseconds);
 }
 
 void TFileLog::WriteLine(const std::string& text) {
-  WriteFolded(text);
+  WriteText(TimeStampPrefix() + text);
 }
 
 void TFileLog::WriteError(const std::string& text) {
-  WriteFolded(GB("【Error】") + text);
-}
-
-void TFileLog::WriteFolded(const std::string& body) {
-  if (body == lastBody_ && !lastBody_.empty()) {
-    ++repeats_;
-    return;
-  }
-  FlushRepeats();
-  lastBody_ = body;
-  WriteText(TimeStampPrefix() + body);
-}
-
-void TFileLog::FlushRepeats() {
-  if (repeats_ == 0) return;
-  const uint32_t count = repeats_;
-  repeats_ = 0;
-  WriteText(TimeStampPrefix() + Format("last line repeated %u times", count));
+  WriteText(TimeStampPrefix() + GB("【Error】") + text);
 }
 
 void TFileLog::WriteText(const std::string& line) {

@@ -17,32 +17,26 @@ class TFileLog {
   explicit TFileLog(bool timeInName = true);
   TFileLog(const TFileLog&) = delete;
   TFileLog& operator=(const TFileLog&) = delete;
-  // Writes the count of repeats still held, then closes the file (a failure to write or close is not
-  // reported here; call CloseFile to see it).
-  ~TFileLog();
+  // Closes the file (a failure to close is not reported here; call CloseFile to see it).
+  ~TFileLog() = default;
 
   // Stores the base name (a game path, its folder relative to the current folder) and the extension,
   // notes today's day of the month and names the file "<base>_<y>_<m>_<d>_<h>_<min>_<s>_<ms>.<ext>".
   void SetFileName(const std::string& baseName, const std::string& extension);
   // Creates the file when it does not exist and opens it for appending (EInOutError on failure).
   void OpenFile();
-  // Writes the count of repeats still held, then closes the file.
   void CloseFile();
 
   // "[y/m/d h:min:s.ms] " of the current local time, numbers without leading zeros.
   static std::string TimeStampPrefix();
-  // A stamped line. A line equal to the one before is counted, not written again: the count follows as
-  // "last line repeated N times" when another line comes or the file closes.
+  // A stamped line.
   void WriteLine(const std::string& text);
-  // A stamped line with the marker 【Error】 between the stamp and the text; repeats as WriteLine.
+  // A stamped line with the marker 【Error】 between the stamp and the text.
   void WriteError(const std::string& text);
   // Starts a new file first when the day of the month has changed, then appends the line with CR LF;
   // the line reaches the file before the call returns. Once a file holds kMaxFileBytes, one last line
   // says so and nothing more is written to it.
   void WriteText(const std::string& line);
-  // Writes the count of repeats held back, if any.
-  void FlushRepeats();
-
   static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 
   const std::string& FileName() const { return fileName_; }
@@ -53,8 +47,6 @@ class TFileLog {
 
  private:
   void NameFileFor(const TSystemTime& now);
-  // Writes the stamp and `body` unless `body` repeats the line before.
-  void WriteFolded(const std::string& body);
 
   TAppendFile file_;
   std::string fileName_;
@@ -63,8 +55,6 @@ class TFileLog {
   int32_t day_ = 0;
   bool rollOver_ = true;
   bool timeInName_ = true;
-  std::string lastBody_;  // the line last written, without its stamp
-  uint32_t repeats_ = 0;  // how often it came again since
   size_t fileBytes_ = 0;  // written to the current file
   bool full_ = false;     // the current file reached kMaxFileBytes
 };

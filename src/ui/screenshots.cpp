@@ -74,11 +74,12 @@ int32_t FirstFreeScreenshotNumber(const std::function<bool(int32_t number)>& tak
 }
 
 std::string ScreenshotSideFilePath(std::string_view picturePath, std::string_view extension) {
-  const size_t nameStart = picturePath.find_last_of("/\\");
-  const size_t dot = picturePath.rfind('.');
-  const bool nameHasDot =
-      dot != std::string_view::npos && (nameStart == std::string_view::npos || dot > nameStart);
-  return std::string(picturePath.substr(0, nameHasDot ? dot : picturePath.size())) + std::string(extension);
+  // The file name is cut at its first full stop ("shot.1.bmp" gives "shot"); dots in folders stay.
+  const size_t slash = picturePath.find_last_of("/\\");
+  const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const size_t dot = picturePath.find('.', nameStart);
+  return std::string(picturePath.substr(0, dot == std::string_view::npos ? picturePath.size() : dot)) +
+         std::string(extension);
 }
 
 TBitmap MakeScreenshotBitmap(TDXDraw& display, std::string_view dateLine, std::string_view serverLine) {

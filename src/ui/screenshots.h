@@ -38,9 +38,8 @@ std::string ScreenshotFileName(std::string_view prefix, int32_t number);
 // every one is.
 int32_t FirstFreeScreenshotNumber(const std::function<bool(int32_t number)>& taken);
 
-// The side file of a screenshot: the picture's path with the extension of its file-name part replaced
-// by `extension` (".txt"), or `extension` appended when the file name has none; dots in folder names
-// are left alone.
+// The side file of a screenshot: the picture's path with its file-name part cut before its first full
+// stop and `extension` (".txt") appended; dots in folder names are left alone.
 std::string ScreenshotSideFilePath(std::string_view picturePath, std::string_view extension);
 
 // The 800 × 600 24-bit picture of the displayed surface with the two caption lines drawn in blue at

@@ -65,35 +65,29 @@ TEST_F(FileLogTest, NamesTheFileForTheMomentAndWritesStampedLines) {
   log.WriteLine("");
   log.WriteError("");
   EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_62.log"),
-            "[2009/3/7 23:00:09.005] hello\r\n"
-            "[2009/3/7 23:00:09.005] " +
+            "[2009/3/7 23:0:9.5] hello\r\n"
+            "[2009/3/7 23:0:9.5] " +
                 kErrorMarker + GB("读取失败") +
                 "\r\n"
-                "[2009/3/7 23:00:09.005] \r\n"
-                "[2009/3/7 23:00:09.005] " +
+                "[2009/3/7 23:0:9.5] \r\n"
+                "[2009/3/7 23:0:9.5] " +
                 kErrorMarker + "\r\n");
 }
 
-TEST_F(FileLogTest, RepeatedLinesAreCountedAndAFullFileTakesNoMore) {
+TEST_F(FileLogTest, RepeatedLinesAreEachWrittenAndAFullFileTakesNoMore) {
   ForceDirectories(dir_ / "log");
   SetTime({2009, 3, 0, 7, 9, 5, 41, 62});
   {
     TFileLog log;
     log.SetFileName(dir_ / "log\\Log", "log");
     log.OpenFile();
-    for (int i = 0; i < 3; ++i) log.WriteLine("again");
-    log.WriteLine("other");
+    for (int i = 0; i < 2; ++i) log.WriteLine("again");
     log.WriteError("bad");
     log.WriteError("bad");
-  }  // closing writes the count held back
-  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_162.log"),
-            "[2009/3/7 09:05:41.162] again\r\n"
-            "[2009/3/7 09:05:41.162] last line repeated 2 times\r\n"
-            "[2009/3/7 09:05:41.162] other\r\n"
-            "[2009/3/7 09:05:41.162] " +
-                kErrorMarker +
-                "bad\r\n"
-                "[2009/3/7 09:05:41.162] last line repeated 1 times\r\n");
+  }
+  const std::string again = "[2009/3/7 9:5:41.162] again\r\n";
+  const std::string bad = "[2009/3/7 9:5:41.162] " + kErrorMarker + "bad\r\n";
+  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_162.log"), again + again + bad + bad);
 
   TFileLog log;
   log.SetFileName(dir_ / "log\\Full", "log");
@@ -191,10 +185,10 @@ TEST_F(FileLogTest, StartUpMakesTheFilterAndThreeLogsThatTheWritersUse) {
   ShowMessageBox(GB("请重新登录"));
   Machine().startupLocale = locale;
   MessageBoxCapture = nullptr;
-  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log"), "[2009/3/7 09:05:41.300] " + kErrorMarker +
-                                                                   "bad\r\n" + "[2009/3/7 09:05:41.300] " +
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log"), "[2009/3/7 9:5:41.300] " + kErrorMarker +
+                                                                   "bad\r\n" + "[2009/3/7 9:5:41.300] " +
                                                                    kErrorMarker + GB("请重新登录") + "\r\n");
-  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_300.log"), "[2009/3/7 09:05:41.300] fine\r\n");
+  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_300.log"), "[2009/3/7 9:5:41.300] fine\r\n");
   EXPECT_EQ(dir_.Read("log/WarningLog_2009_3_7_9_5_41_200.log"), "");
 
   CloseLogsAndWordFilter();
@@ -225,8 +219,8 @@ TEST_F(FileLogTest, MessageBoxesAreLoggedInTheClientsOwnGbTextUnderEitherLocale)
   const std::string line = kErrorMarker + text + "\r\n";
   const size_t first = log.find(line);
   ASSERT_NE(first, std::string::npos);
-  // The second box logs the same bytes, so the log folds it into the first line's repeat count; other
-  // bytes would stand on an error line of their own.
-  EXPECT_EQ(log.find(kErrorMarker, first + line.size()), std::string::npos)
-      << "the boxes logged different bytes";
+  // The second box logs the same bytes on the next line.
+  const size_t second = log.find(kErrorMarker, first + line.size());
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(log.substr(second), line) << "the boxes logged different bytes";
 }

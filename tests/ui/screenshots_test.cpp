@@ -71,10 +71,11 @@ TEST(ScreenshotNames, RecordNamesFileNamesAndSideFiles) {
   };
   const std::vector<SideCase> sides = {
       {"/root/bmp10001.bmp", "/root/bmp10001.txt"},
-      {"/root/3-7-a.b-1/3-7-a.b-1_10001.bmp", "/root/3-7-a.b-1/3-7-a.b-1_10001.txt"},
+      {"/root/3-7-a.b-1/3-7-a.b-1_10001.bmp", "/root/3-7-a.b-1/3-7-a.txt"},
       {"/root.d/picture", "/root.d/picture.txt"},
       {"dat\\x.y\\shot", "dat\\x.y\\shot.txt"},
-      {"shot.1.bmp", "shot.1.txt"},
+      {"shot.1.bmp", "shot.txt"},
+      {"/a.b/shot.1.bmp", "/a.b/shot.txt"},
   };
   for (const SideCase& c : sides) EXPECT_EQ(ScreenshotSideFilePath(c.picture, ".txt"), c.side) << c.picture;
 }
