@@ -40,8 +40,8 @@ Tqo_Man* RacerInScene(int32_t id) {
   return qo_ManManager->FindMan(id);
 }
 
-// Fills slots 1, 2, … with the participant records to the end: a negative id ends the message, records
-// past the tenth are read and passed over. Returns the participants with a non-zero id.
+// Fills slots 1, 2, … with the participant records to the end: a negative id or an eleventh record ends
+// the message (the slots filled before it keep their values). Returns the participants with a non-zero id.
 int32_t FillHeroDuelSlots(TBodyReader& reader) {
   std::array<TRaceTeamPick, 10>* slots = HeroDuelSlots();
   size_t slot = 0;
@@ -49,8 +49,8 @@ int32_t FillHeroDuelSlots(TBodyReader& reader) {
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
     const int32_t id = r.Named("participant").Long();
     const uint8_t hero = r.Named("hero").Byte();
-    if (slot == kHeroDuelSlots) return;
     if (id < 0) throw ERangeError("negative participant id");
+    if (slot == kHeroDuelSlots) throw ERangeError("an eleventh participant");
     if (slots != nullptr) (*slots)[slot] = TRaceTeamPick{id, hero};
     ++slot;
     if (id != 0) ++participants;
@@ -84,9 +84,8 @@ void ReceiveHeroChanges(TBodyReader& reader) {
 
 void ReceiveHeroTaken(TBodyReader& reader) {
   const uint8_t hero = reader.Named("hero").Byte();
-  // A role outside the table has no name.
-  const bool known = hero >= HeroTable.Low() && hero <= HeroTable.High();
-  PostTicker(GB("选择 ") + (known ? HeroTable[hero].name.Gb() : std::string()) + GB("失败,已有人使用"), 2);
+  if (hero < HeroTable.Low() || hero > HeroTable.High()) throw ERangeError("hero outside the table");
+  PostTicker(GB("选择 ") + HeroTable[hero].name.Gb() + GB("失败,已有人使用"), 2);
 }
 
 void ReceiveHeroDuelReset(TBodyReader& reader) {

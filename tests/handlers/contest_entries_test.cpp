@@ -523,10 +523,10 @@ TEST_F(ContestEntriesTest, HeroDuelSlotsFillFromTheParticipantsAndTheChoiceWindo
   Deliver(TFamilyBody(23).Byte(36));
   EXPECT_EQ(hud.TakeNotices(),
             Ticker(GB("选择 ") + HeroTable[36].name.Gb() + GB("失败,已有人使用"), 2) + "|");
-  // A role outside the table has no name.
+  // A hero outside the table ends the message before any notice.
   for (uint8_t hero : {0, 37}) {
-    Deliver(TFamilyBody(23).Byte(hero));
-    EXPECT_EQ(hud.TakeNotices(), Ticker(GB("选择 失败,已有人使用"), 2) + "|") << int{hero};
+    EXPECT_THROW(Deliver(TFamilyBody(23).Byte(hero)), ERangeError) << int{hero};
+    EXPECT_EQ(hud.TakeNotices(), "") << int{hero};
   }
 
   // The reset empties every slot before it fills them again.
@@ -536,22 +536,27 @@ TEST_F(ContestEntriesTest, HeroDuelSlotsFillFromTheParticipantsAndTheChoiceWindo
   Deliver(TFamilyBody(24).Byte(0));
   EXPECT_EQ(slots[0].personId, 0);
 
-  // Records past the tenth are passed over: the ten slots fill and the window still opens. A negative id
-  // ends the message; the slots before it stay filled.
+  // An eleventh record ends the message after the ten slots are filled, and the window does not open;
+  // ten records open it. A negative id ends the message too; the slots before it stay filled.
   windows.heroWindow = false;
   TFamilyBody crowd(24);
   crowd.Byte(0);
-  for (int n = 1; n <= 12; ++n) crowd.Long(n).Byte(1);
-  Deliver(crowd);
+  for (int n = 1; n <= 11; ++n) crowd.Long(n).Byte(1);
+  EXPECT_THROW(Deliver(crowd), ERangeError);
   EXPECT_EQ(slots[9].personId, 10);
-  TFamilyBody team(21);
-  for (int n = 21; n <= 32; ++n) team.Long(n).Byte(1);
-  Deliver(team);
+  TFamilyBody eleven(21);
+  for (int n = 21; n <= 31; ++n) eleven.Long(n).Byte(1);
+  EXPECT_THROW(Deliver(eleven), ERangeError);
   EXPECT_EQ(slots[9].personId, 30);
+  EXPECT_TRUE(TakeCalls().empty()) << "the message ended before the window";
+  TFamilyBody ten(21);
+  for (int n = 41; n <= 50; ++n) ten.Long(n).Byte(1);
+  Deliver(ten);
+  EXPECT_EQ(slots[9].personId, 50);
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"hero choice single 0"});
   EXPECT_THROW(Deliver(TFamilyBody(21).Long(40).Byte(1).Long(-1).Byte(1)), ERangeError);
   EXPECT_EQ(slots[0].personId, 40);
-  EXPECT_EQ(slots[1].personId, 22);
+  EXPECT_EQ(slots[1].personId, 42);
 }
 
 TEST_F(ContestEntriesTest, TheRaceFieldPlacesRacersInTheSceneAndNpcHorsesAndTakesStaminaOnce) {
