@@ -188,12 +188,14 @@ bool LineIsClear(const TQM_Fight& fight, int32_t y1, int32_t x1, int32_t y0, int
     if (py < ty) py += stepY + 1;
     if (py > ty) py -= stepY + 1;
     for (int32_t o = -8; o <= 8; o += 8) {
-      lastY = static_cast<uint8_t>(sample.Y);
-      lastX = static_cast<uint8_t>(sample.X);
+      lastY = static_cast<uint8_t>(std::min(sample.Y, 255));
+      lastX = static_cast<uint8_t>(std::min(sample.X, 255));
       sample = ScreenToCell(px + 48 + o, py + 16 + o, fight.ViewX, fight.ViewY, fight.FieldWidth,
                             fight.FieldHeight);
       const bool isEnd = (sample.Y == y1 && sample.X == x1) || (sample.Y == y0 && sample.X == x0);
-      if (!isEnd && fight.CellAt(sample.Y, sample.X).MoveCost > 10) return false;
+      // A sample past the cell array (a line along the grid's far edge) has no ground that blocks.
+      if (!isEnd && TQM_Fight::InGrid(sample.Y, sample.X) && fight.CellAt(sample.Y, sample.X).MoveCost > 10)
+        return false;
     }
     ++steps;
     if (steps > 800 || (std::abs(px - tx) <= 10 && std::abs(py - ty) <= 10)) return true;

@@ -192,8 +192,9 @@ void ShowRange(TQM_Fight& fight, int32_t mode, int32_t combatant) {
     fight.MarkedCellX = fight.CursorCellX;
     const BattleCellPos cell = ScreenToCell(fight.MouseX, fight.MouseY, fight.ViewX, fight.ViewY,
                                             fight.FieldWidth, fight.FieldHeight);
-    fight.CursorCellY = static_cast<uint8_t>(cell.Y);
-    fight.CursorCellX = static_cast<uint8_t>(cell.X);
+    // A cell past 255 is kept as 255, outside every grid, so that no byte wraps to a cell on the field.
+    fight.CursorCellY = static_cast<uint8_t>(std::min(cell.Y, 255));
+    fight.CursorCellX = static_cast<uint8_t>(std::min(cell.X, 255));
     return;
   }
   if (combatant < 0 || combatant >= TQM_Fight::kCampSize) return;

@@ -56,14 +56,14 @@ TEST(PathsScreenToCell, InvertsEveryCellPointAndClipsOutsidePoints) {
       }
     }
   }
-  // Points beyond the field land on its border rows and columns.
+  // Points beyond the field keep their index past it; a negative one becomes 0.
   const BattleCellPos far =
       ScreenToCell(304 + 48 * 300 + 48, -160 + 16 * 300 + 16, 0, 0, 800, 320);  // (0, 300)
   EXPECT_EQ(far.Y, 0);
-  EXPECT_EQ(far.X, 20);
+  EXPECT_EQ(far.X, 300);
   const BattleCellPos beyond =
       ScreenToCell(304 - 48 * 310 + 48, -4000 + 16 * 290 + 16, 0, 0, 800, 8000);  // (300, -10)
-  EXPECT_EQ(beyond.Y, 250);
+  EXPECT_EQ(beyond.Y, 300);
   EXPECT_EQ(beyond.X, 0);
 }
 

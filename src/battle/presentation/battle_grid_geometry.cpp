@@ -2,6 +2,7 @@
 #include "battle/presentation/battle_grid_geometry.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 
@@ -51,11 +52,6 @@ bool PointInCell(int32_t i, int32_t j, int32_t x, int32_t y, int32_t originX, in
 
 BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t originY, int32_t width,
                            int32_t height) {
-  return ScreenToCell(x, y, originX, originY, width, height, TQM_Fight::GridSizeFor(height));
-}
-
-BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t originY, int32_t width,
-                           int32_t height, int32_t lastIndex) {
   const double px = x, py = y, ox = originX, oy = originY, w = width, h = height;
   int64_t j = RoundIndex(py / 32 + px / 96 - oy / 32 - w / 192 + 3 * h / 192 - ox / 96);
   int64_t i = RoundIndex(py / 16 - oy / 16 + h / 32 - static_cast<double>(j) - 1);
@@ -70,9 +66,10 @@ BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t origin
       }
     }
   }
-  const int64_t last = std::max(lastIndex, 0);
-  return {.Y = static_cast<int32_t>(std::clamp<int64_t>(i, 0, last)),
-          .X = static_cast<int32_t>(std::clamp<int64_t>(j, 0, last))};
+  // Only negative indexes are clamped; the top end only keeps the index an int32_t.
+  constexpr int64_t kTop = std::numeric_limits<int32_t>::max();
+  return {.Y = static_cast<int32_t>(std::clamp<int64_t>(i, 0, kTop)),
+          .X = static_cast<int32_t>(std::clamp<int64_t>(j, 0, kTop))};
 }
 
 bool IsCellVisible(int32_t i, int32_t j, int32_t originX, int32_t originY, int32_t width, int32_t height,

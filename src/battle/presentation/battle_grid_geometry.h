@@ -29,15 +29,10 @@ bool PointInCell(int32_t i, int32_t j, int32_t x, int32_t y, int32_t originX, in
 // The cell under a screen point: both indexes are computed in floating point and rounded half to even;
 // when the rounded cell does not hold the point, its neighbours are tried in the order (i-1, j),
 // (i, j-1), (i-1, j-1), (i-1, j+1), (i+1, j-1), (i+1, j+1), (i+1, j), (i, j+1) and the first that holds
-// it wins; a point on a border, held by none, stays with the rounded cell. Negative indexes become 0 and
-// indexes past the grid's last one (GridSizeFor(height), at most 250) become that last one.
+// it wins; a point on a border, held by none, stays with the rounded cell. Negative indexes become 0; an
+// index past the grid's last one stands (whoever reads the cell checks it against its grid).
 BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t originY, int32_t width,
                            int32_t height);
-// --- housing interior: the same conversion with the last index given (the house and headquarters
-// grids hold 300 cells and do not limit large indexes: they pass INT32_MAX).
-BattleCellPos ScreenToCell(int32_t x, int32_t y, int32_t originX, int32_t originY, int32_t width,
-                           int32_t height, int32_t lastIndex);
-// --- end housing interior
 
 // True when the box of cell (i, j) lies in the drawn area: its left edge W div 2 + originX + 48(j - i) - 96
 // in -296 .. 999 and its top edge originY - H div 2 + 16(i + j) in -32 .. 600 x screens + 32 x extraRows - 1.

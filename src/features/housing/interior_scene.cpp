@@ -54,12 +54,12 @@ IntPoint TInteriorScene::CellToScreen(int32_t i, int32_t j, int32_t viewX, int32
 }
 
 MapCell TInteriorScene::PointToCell(int32_t x, int32_t y) const {
-  const BattleCellPos c = ::ScreenToCell(x, y, 0, 0, Ox, Oy, std::numeric_limits<int32_t>::max());
+  const BattleCellPos c = ::ScreenToCell(x, y, 0, 0, Ox, Oy);
   return {c.Y, c.X};
 }
 
 MapCell TInteriorScene::ScreenToCell(int32_t x, int32_t y) const {
-  const BattleCellPos c = ::ScreenToCell(x, y, -ViewX, -ViewY, Ox, Oy, std::numeric_limits<int32_t>::max());
+  const BattleCellPos c = ::ScreenToCell(x, y, -ViewX, -ViewY, Ox, Oy);
   return {c.Y, c.X};
 }
 

@@ -63,7 +63,7 @@ TEST(BattleGridGeometry, BorderPointsGoToTheFirstNeighbourHoldingThemElseStayWit
   }
 }
 
-TEST(BattleGridGeometry, IndexesAreNeverNegativeNorBeyondTheGridsLastIndex) {
+TEST(BattleGridGeometry, OnlyNegativeIndexesAreClamped) {
   // Far to the upper left, above, to the left: one index or both become 0.
   for (const auto& [x, y] : {std::pair{-5000, -5000}, std::pair{400, -3000}, std::pair{-3000, 100}}) {
     const BattleCellPos cell = ScreenToCell(x, y, 0, 0, 800, 320);
@@ -71,13 +71,16 @@ TEST(BattleGridGeometry, IndexesAreNeverNegativeNorBeyondTheGridsLastIndex) {
     EXPECT_GE(cell.X, 0);
     EXPECT_TRUE(cell.Y == 0 || cell.X == 0) << x << "," << y;
   }
-  // Beyond the last index (320 / 16 = 20) and at the ends of the integer range.
-  const BattleCellPos far = ScreenToCell(20000, 20000, 0, 0, 800, 320);
-  EXPECT_EQ(far.Y, 20);
-  EXPECT_EQ(far.X, 20);
+  // Past the field's last index (320 / 16 = 20) the cell stands as computed: the centre of cell
+  // (30, 40) answers (30, 40).
+  const BattleScreenPoint beyond = CellToScreen(30, 40, 0, 0, 800, 320);
+  const BattleCellPos far = ScreenToCell(beyond.X, beyond.Y, 0, 0, 800, 320);
+  EXPECT_EQ(far.Y, 30);
+  EXPECT_EQ(far.X, 40);
+  // At the ends of the integer range the indexes stay within int32_t and are never negative.
   const BattleCellPos tall = ScreenToCell(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, 800, 100000);
-  EXPECT_EQ(tall.Y, 250);
-  EXPECT_EQ(tall.X, 250);
+  EXPECT_GT(tall.Y, 250);
+  EXPECT_GT(tall.X, 250);
   const BattleCellPos low = ScreenToCell(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX);
   EXPECT_EQ(low.Y, 0);
   EXPECT_EQ(low.X, 0);
