@@ -1,5 +1,6 @@
 // The store of built-in tables: range-checked reads from either first index, GB conversion of texts.
 #include "common/game_texts.h"
+#include "common/hero_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,16 @@ TEST(GameTexts, CapitalLettersRunFromAToZ) {
   EXPECT_EQ(CapitalLetterTexts[26], "Z");
   for (int k = 1; k <= 26; ++k)
     EXPECT_EQ(CapitalLetterTexts[k], std::string(1, static_cast<char>('A' + k - 1)));
+}
+
+TEST(GameTexts, TheSecondHeroTableHoldsTheEminentFightsNpcNumbersAndSpeeds) {
+  for (int32_t n = SecondHeroTable.Low(); n <= SecondHeroTable.High(); ++n) {
+    const TSecondHeroTableRecord& hero = SecondHeroTable[n];
+    EXPECT_GE(hero.npc, 10015) << n;
+    EXPECT_LE(hero.npc, 10558) << n;
+    EXPECT_GE(hero.group, 1) << n;
+    EXPECT_LE(hero.group, 6) << n;
+    EXPECT_GE(hero.speed, 3) << n;
+    EXPECT_LE(hero.speed, 6) << n;
+  }
 }
