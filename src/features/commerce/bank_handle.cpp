@@ -253,8 +253,9 @@ void TVO_BankHandle::WithdrawCountEntered(bool ok, int32_t count) {
   const int32_t row = bank->SelectedEntry;
   if (ok && row >= 0 && static_cast<size_t>(row) < bank->Entries.size()) {
     const TBankEntry entry = bank->Entries[static_cast<size_t>(row)];
-    const int32_t most = std::min<int32_t>(kMaxWithdrawCount, entry.count);
-    if (entry.item != 0 && count >= 1 && count <= most) {
+    // The typed count goes as it is (the server checks it against the stored count), within what the
+    // message's 16-bit field holds.
+    if (entry.item != 0 && count >= 1 && count <= kMaxWithdrawCount) {
       UsePortableBankItem();
       if (qo_MsgSender != nullptr)
         qo_MsgSender->SendDepositItem(kBankWithdraw, entry.item, entry.secondValue, entry.grade,

@@ -293,7 +293,7 @@ TEST_F(BankTest, AHoveredLineShowsItsEntrysTooltipOnceAfterFourHundredMillisecon
   EXPECT_EQ(tooltips.shown.size(), 1u);
 }
 
-TEST_F(BankTest, TheWithdrawalCountIsBoundByTheEntryAndItsAnswerAfterABattleDoesNothing) {
+TEST_F(BankTest, TheTypedWithdrawalCountIsSentAsItIsAndItsAnswerAfterABattleDoesNothing) {
   TVO_BankHandle& bank = Bank();
   bank.Mode = 1;
   bank.LoadContents(0, {TBankEntry{kBankGem, 3, 4, 1}});
@@ -303,8 +303,13 @@ TEST_F(BankTest, TheWithdrawalCountIsBoundByTheEntryAndItsAnswerAfterABattleDoes
   EXPECT_EQ(bank.SelectedEntry, 0);
   EXPECT_FALSE(list.listEnabled);
   EXPECT_EQ(input.text, GB("请输入欲提领之数量"));
-  for (int32_t count : {0, 4, -1}) TVO_BankHandle::WithdrawCountEntered(true, count);
+  // No piece, a negative count and one past the 16-bit field send nothing.
+  for (int32_t count : {0, -1, 65536}) TVO_BankHandle::WithdrawCountEntered(true, count);
   EXPECT_TRUE(Sent().empty());
+  // A count above the three stored goes as typed: the server judges it.
+  TVO_BankHandle::WithdrawCountEntered(true, 4);
+  EXPECT_EQ(Heads(9), std::vector<std::string>{Bank34(1, kBankGem, 4, 1, 4)});
+  list.RightMouseDown({}, at.X + TVO_BankListBox::kTextIndent + 2, at.Y + TVO_BankListBox::kLinesTop + 2);
   TVO_BankHandle::WithdrawCountEntered(true, 3);
   EXPECT_EQ(Heads(9), std::vector<std::string>{Bank34(1, kBankGem, 4, 1, 3)});
   EXPECT_TRUE(list.listEnabled);
