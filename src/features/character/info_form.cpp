@@ -780,10 +780,10 @@ void Tqo_InfoForm::PaintWeaponAttributeRows() {
   WeaponAttributeButton->SetBounds(348, 290 + shift, 15, 15);
   const AttributeWeaponRecordA* record = WieldedAttributeRecord(role);
   if (record == nullptr) return;
-  DrawSmallWidgetText(left + 368, top + 302 + shift, 1, kCaptionColor, 0, 200, 30, GB("熟练值"));
-  DrawSmallWidgetText(left + 368, top + 319 + shift, 1, kCaptionColor, 0, 200, 30, GB("属性点"));
-  DrawSmallWidgetText(left + 458, top + 302 + shift, 1, kValueColor, 0, 200, 30, Num(record->Proficiency));
-  DrawSmallWidgetText(left + 458, top + 319 + shift, 1, kValueColor, 0, 200, 30, Num(record->Points));
+  DrawSmallWidgetText(368, 302 + shift, 1, kCaptionColor, 0, 200, 30, GB("熟练值"));
+  DrawSmallWidgetText(368, 319 + shift, 1, kCaptionColor, 0, 200, 30, GB("属性点"));
+  DrawSmallWidgetText(458, 302 + shift, 1, kValueColor, 0, 200, 30, Num(record->Proficiency));
+  DrawSmallWidgetText(458, 319 + shift, 1, kValueColor, 0, 200, 30, Num(record->Points));
   if (record->Points != 0) {
     WeaponAttributeButton->tag = record->Serial;
     WeaponAttributeButton->SetVisible(true);
@@ -798,17 +798,17 @@ void Tqo_InfoForm::PaintResistancePage() {
   }
   prevButton->SetVisible(true);
   nextButton->SetVisible(true);
-  DrawWidgetText(0, left + 370, top + 170, 1, kCaptionColor, 0, 250, 30, GB("绝技"), 1);
+  DrawWidgetText(0, 370, 170, 1, kCaptionColor, 0, 250, 30, GB("绝技"), 1);
   for (int32_t n = 1; n <= 5; ++n) {
-    const int32_t y = top + 175 + 20 * n;
-    DrawSmallWidgetText(left + 380, y, 1, kCaptionColor, 0, 200, 30, kResistanceNames[n]);
-    DrawSmallWidgetText(left + 510, y, 1, kValueColor, 0, 100, 30,
+    const int32_t y = 175 + 20 * n;
+    DrawSmallWidgetText(380, y, 1, kCaptionColor, 0, 200, 30, kResistanceNames[n]);
+    DrawSmallWidgetText(510, y, 1, kValueColor, 0, 100, 30,
                         Num(role.ResistancePoints[static_cast<size_t>(n - 1)]));
   }
-  DrawSmallWidgetText(left + 380, top + 335, 1, kCaptionColor, 0, 200, 30, "-------------------");
-  DrawSmallWidgetText(left + 380, top + 350, 1, kCaptionColor, 0, 200, 30, GB("剩余点数"));
-  DrawSmallWidgetText(left + 506, top + 350, 1, kValueColor, 0, 100, 30, Num(role.ResistancePointsLeft));
-  DrawSmallWidgetText(left + 530, top + 350, 1, kCaptionColor, 0, 100, 30,
+  DrawSmallWidgetText(380, 335, 1, kCaptionColor, 0, 200, 30, "-------------------");
+  DrawSmallWidgetText(380, 350, 1, kCaptionColor, 0, 200, 30, GB("剩余点数"));
+  DrawSmallWidgetText(506, 350, 1, kValueColor, 0, 100, 30, Num(role.ResistancePointsLeft));
+  DrawSmallWidgetText(530, 350, 1, kCaptionColor, 0, 100, 30,
                       role.ResistanceMaxRaised ? "/250" : "/210");
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr uint32_t kOwnId = 42;
+constexpr uint32_t kNameInputOwnId = 42;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
   return std::vector<uint8_t>(text.begin(), text.end());
@@ -79,7 +79,7 @@ class NameInputTest : public ::testing::Test {
 
   void SetUp() override {
     ResourceRoot = dir.Path();
-    CreateOwnRole(kOwnId);
+    CreateOwnRole(kNameInputOwnId);
     form = new Tfy_TextInputForm;
     manager.AddWindow(form);
   }
