@@ -188,19 +188,28 @@ void ToolLines(TItemPickList& list) {
   }
 }
 
-void StartToolWork(TItemUseWorld& w, const TToolRow& tool) {
-  if (tool.work == TToolWork::None) return;
-  if (tool.work == TToolWork::ItemTarget) return w.BeginItemTargeting(tool.tool, 0, kToolDuration);
-  if (tool.work == TToolWork::Compose || tool.work == TToolWork::KindChooser) {
-    w.SetWorkTool(tool.tool);
-    w.OpenFeature(
-        tool.work == TToolWork::Compose ? TItemFeature::ComposeToolSelect : TItemFeature::ComposeChooserKinds,
-        tool.tool);
-    if (qo_MsgSender != nullptr) qo_MsgSender->SendUseTool(tool.tool, 0, kToolDuration);
-    return;
-  }
+// A composition tool opens its chooser, then the tool's use goes to the server.
+void OpenToolChooser(TItemUseWorld& w, const TToolRow& tool, TItemFeature chooser) {
+  w.SetWorkTool(tool.tool);
+  w.OpenFeature(chooser, tool.tool);
   if (qo_MsgSender != nullptr) qo_MsgSender->SendUseTool(tool.tool, 0, kToolDuration);
-  w.BeginSkillTargeting(tool.tool, 0, kToolDuration);
+}
+
+void StartToolWork(TItemUseWorld& w, const TToolRow& tool) {
+  switch (tool.work) {
+    case TToolWork::None:
+      return;  // a line without a tool of its own
+    case TToolWork::ItemTarget:
+      return w.BeginItemTargeting(tool.tool, 0, kToolDuration);
+    case TToolWork::Compose:
+      return OpenToolChooser(w, tool, TItemFeature::ComposeToolSelect);
+    case TToolWork::KindChooser:
+      return OpenToolChooser(w, tool, TItemFeature::ComposeChooserKinds);
+    case TToolWork::Send:
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendUseTool(tool.tool, 0, kToolDuration);
+      w.BeginSkillTargeting(tool.tool, 0, kToolDuration);
+      return;
+  }
 }
 
 // --- Answers.

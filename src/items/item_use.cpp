@@ -219,7 +219,14 @@ void KindRules(TItemUse& use) {
     case 32:
     case 33:
     case 38:
-      if (UseMedicineByKind(use, kind) == TRowResult::ByKind && !use.FromBar()) TicketRule(use);
+      switch (UseMedicineByKind(use, kind)) {
+        case TRowResult::ByKind:
+          if (!use.FromBar()) TicketRule(use);
+          return;
+        case TRowResult::Done:
+        case TRowResult::NextStage:  // the kind rules are the last stage: nothing follows
+          return;
+      }
       return;
     case 25:
       if (w.Now() - w.LastBookUseTime() > 5000) w.ReadSkillBook(use.item, use.second, use.grade);
@@ -256,14 +263,24 @@ void DispatchBagItem(TItemUse& use) {
   const TItemRow* early = FindItemRow(EarlyMedicineRows(), use.item);
   if (early == nullptr) early = FindItemRow(EarlyFeatureRows(), use.item);
   if (early != nullptr) {
-    const TRowResult result = early->rule(use, *early);
-    if (result == TRowResult::ByKind) return KindRules(use);
-    if (result == TRowResult::Done) return;
+    switch (early->rule(use, *early)) {
+      case TRowResult::ByKind:
+        return KindRules(use);
+      case TRowResult::Done:
+        return;
+      case TRowResult::NextStage:
+        break;  // the flag-bound items and the later tables follow
+    }
   }
   if (FlagBoundItems(use)) return;
   if (PlaceChecks(use)) return;
-  if (RunRows(use, {MedicineRows(), ToolRows(), BookRows(), FeatureRows()}) == TRowResult::ByKind)
-    KindRules(use);
+  switch (RunRows(use, {MedicineRows(), ToolRows(), BookRows(), FeatureRows()})) {
+    case TRowResult::ByKind:
+      return KindRules(use);
+    case TRowResult::Done:
+    case TRowResult::NextStage:  // these tables are the last stage by id: nothing follows
+      return;
+  }
 }
 
 // The items of the bag's merchant refusal; the bar has its own list.
@@ -341,9 +358,17 @@ void DispatchBarItem(TItemUse& use) {
   if (FlagBoundItems(use)) return;
   if (id >= 56001 && id <= 57999) return;
   if (IdleOnBar(id)) return;
-  TRowResult result = TRowResult::ByKind;
-  if (!BagOnlyRow(id)) result = RunRows(use, {MedicineRows(), ToolRows(), BookRows(), FeatureRows()});
-  if (result != TRowResult::Done) KindRules(use);
+  const TRowResult result = BagOnlyRow(id)
+                                ? TRowResult::ByKind
+                                : RunRows(use, {MedicineRows(), ToolRows(), BookRows(), FeatureRows()});
+  switch (result) {
+    case TRowResult::Done:
+      return;
+    // The bar has no stage after its tables but the kind rules.
+    case TRowResult::ByKind:
+    case TRowResult::NextStage:
+      return KindRules(use);
+  }
 }
 
 }  // namespace

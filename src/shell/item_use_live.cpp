@@ -23,6 +23,7 @@
 #include "features/companions/role_services.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
+#include "features/growth/disguise_forms.h"
 #include "features/growth/lifeskills/gold_stove.h"
 #include "features/growth/lifeskills/stone_maker.h"
 #include "features/growth/martial/offline_study.h"
@@ -428,24 +429,40 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_Cursor == nullptr) return;
     if (!file.empty()) qo_Cursor->LoadAndSetKind(1, cursorSlot, file);
     if (kind != 0) qo_Cursor->SetKind(kind);
-    if (click == TItemClick::Targeting || click == TItemClick::KindAction) qo_Cursor->SetTargeting(true);
-    // The placements' click actions (the planting one places the pending item's kind); the quick-bar
-    // entry the item came from stays noted for the placement.
+    // The click actions; the quick-bar entry the item came from stays noted for the placement.
     const uint8_t barIndex = qo_Cursor->quickBarIndex;
-    if (click == TItemClick::Campfire) {
-      qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { PlaceCampfireClick(); });
-    } else if (click == TItemClick::Barbecue) {
-      qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { RoastMeatClick(); });
-    } else if (click == TItemClick::AdvancedSkillTarget) {  // --- life skills: a repairing tool on a person
-      qo_Cursor->ArmClickAction(
-          [](TMouseButton, TShiftState) { Tmav_HighLevelSkill::TargetPersonWithTool(); });
-    } else if (click == TItemClick::KindAction) {
-      qo_Cursor->ArmClickAction(nullptr);
-    } else if (click == TItemClick::Planting) {
-      qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
-        const bool tree = qo_CommandForm != nullptr && qo_CommandForm->pendingItemId == kPeaceTreeItem;
-        PlaceObjectClick(tree ? TPlacement::PeaceTree : TPlacement::Pumpkin);
-      });
+    switch (click) {
+      case TItemClick::None:
+        break;
+      case TItemClick::Targeting:
+        qo_Cursor->SetTargeting(true);
+        break;
+      case TItemClick::KindAction:  // the pointer's own action of its kind, no callback
+        qo_Cursor->SetTargeting(true);
+        qo_Cursor->ArmClickAction(nullptr);
+        break;
+      case TItemClick::Campfire:
+        qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { PlaceCampfireClick(); });
+        break;
+      case TItemClick::Barbecue:
+        qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { RoastMeatClick(); });
+        break;
+      case TItemClick::AdvancedSkillTarget:  // a repairing tool on a person
+        qo_Cursor->ArmClickAction(
+            [](TMouseButton, TShiftState) { Tmav_HighLevelSkill::TargetPersonWithTool(); });
+        break;
+      case TItemClick::Planting:  // the planting places the pending item's kind
+        qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
+          const bool tree = qo_CommandForm != nullptr && qo_CommandForm->pendingItemId == kPeaceTreeItem;
+          PlaceObjectClick(tree ? TPlacement::PeaceTree : TPlacement::Pumpkin);
+        });
+        break;
+      case TItemClick::CommandTarget:  // the spar card: the person clicked is asked to spar, pick mode 0
+        if (HudServices != nullptr) HudServices->SetSparMode(0);
+        qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
+          if (HudServices != nullptr) HudServices->SparTargetClicked();
+        });
+        break;
     }
     qo_Cursor->quickBarIndex = barIndex;
   }
@@ -474,33 +491,50 @@ class TLiveItemUseWorld : public TItemUseWorld {
     for (const TItemPickLine& line : list.lines) texts.push_back(line.text);
     ListWindowServices->ShowChoiceLines(list.look, list.title, texts,
                                         [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
-    // The hole lists draw the hovered line's hole information beside the list every frame.
-    const bool holes = list.kind == TItemPickKind::AddHole || list.kind == TItemPickKind::AddHoleKindTwo ||
-                       list.kind == TItemPickKind::StoneExchange;
-    if (holes && Dox_Form != nullptr) {
-      Dox_Form->OnHover = [this, list](int32_t index) {
-        if (index < 0 || index >= static_cast<int32_t>(list.lines.size()) || Dox_Form == nullptr) return;
-        const TDox_Form& form = *Dox_Form;
-        DrawInterfacePicture(form.Value1, form.left + 298, form.top, true);
-        for (const THoleInfoText& t : HoleInfoTexts(*this, list.lines[static_cast<size_t>(index)]))
-          DrawWidgetText(0, form.left + t.dx, form.top + t.dy, 1, 31, 0, 168, 16, t.text);
-      };
-    }
-    // The item-tooltip list keeps each line's item for the list window's delayed tooltip.
-    if (list.kind == TItemPickKind::GearTooltip && Dox_Form != nullptr) {
-      TDox_Form& form = *Dox_Form;
-      for (size_t i = 0; i < list.lines.size() && i < form.TooltipItems.size(); ++i)
-        form.TooltipItems[i] = {list.lines[i].item, list.lines[i].second, list.lines[i].grade};
-      form.ItemTooltips = true;
-      form.OnHover = [](int32_t index) {
-        if (Dox_Form != nullptr) Dox_Form->TrackTooltipRow(index);
-      };
-    }
-    // The weapon list shows the hovered weapon's tooltip.
-    if (list.kind == TItemPickKind::GemWeapon && Dox_Form != nullptr) {
-      Dox_Form->OnHover = [list, shownLine = -1](int32_t index) mutable {
-        HoverItemPickLine(list, index, shownLine, qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible);
-      };
+    if (Dox_Form != nullptr) InstallPickHover(*Dox_Form, list);
+  }
+  // What the list window does while the mouse rests on a line of a pick list.
+  void InstallPickHover(TDox_Form& form, const TItemPickList& list) {
+    switch (list.kind) {
+      // The hole lists draw the hovered line's hole information beside the list every frame.
+      case TItemPickKind::AddHole:
+      case TItemPickKind::AddHoleKindTwo:
+      case TItemPickKind::StoneExchange:
+        form.OnHover = [this, list](int32_t index) {
+          if (index < 0 || index >= static_cast<int32_t>(list.lines.size()) || Dox_Form == nullptr) return;
+          const TDox_Form& shown = *Dox_Form;
+          DrawInterfacePicture(shown.Value1, shown.left + 298, shown.top, true);
+          for (const THoleInfoText& t : HoleInfoTexts(*this, list.lines[static_cast<size_t>(index)]))
+            DrawWidgetText(0, shown.left + t.dx, shown.top + t.dy, 1, 31, 0, 168, 16, t.text);
+        };
+        break;
+      // The item-tooltip list keeps each line's item for the list window's delayed tooltip.
+      case TItemPickKind::GearTooltip:
+        for (size_t i = 0; i < list.lines.size() && i < form.TooltipItems.size(); ++i)
+          form.TooltipItems[i] = {list.lines[i].item, list.lines[i].second, list.lines[i].grade};
+        form.ItemTooltips = true;
+        form.OnHover = [](int32_t index) {
+          if (Dox_Form != nullptr) Dox_Form->TrackTooltipRow(index);
+        };
+        break;
+      // The weapon list shows the hovered weapon's tooltip.
+      case TItemPickKind::GemWeapon:
+        form.OnHover = [list, shownLine = -1](int32_t index) mutable {
+          HoverItemPickLine(list, index, shownLine, qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible);
+        };
+        break;
+      // The other lists' lines are texts or items that show nothing beside the list.
+      case TItemPickKind::Doubling:
+      case TItemPickKind::Profession:
+      case TItemPickKind::ProfessionTools:
+      case TItemPickKind::Resource:
+      case TItemPickKind::AncientAttribute:
+      case TItemPickKind::BindingKind:
+      case TItemPickKind::BindingBooks:
+      case TItemPickKind::ManualCombine:
+      case TItemPickKind::ManualRestore:
+      case TItemPickKind::PlaceMemory:
+        break;
     }
   }
   void PlaceMemoryChoice(int32_t choice) override { ::PlaceMemoryChoice(nullptr, choice); }
@@ -526,9 +560,66 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   // --- permits: a repair box window is open (a second box opens nothing and keeps its quick-bar entry).
   bool FeatureOpen(TItemFeature feature) override {
-    if (feature == TItemFeature::RepairBox) return zeb_RepairBox != nullptr;
-    if (feature == TItemFeature::Treasure) return Dox_Treasure != nullptr;  // ticket
-    return false;  // the other features keep no window that refuses a second use
+    switch (feature) {
+      case TItemFeature::RepairBox:
+        return zeb_RepairBox != nullptr;
+      case TItemFeature::Treasure:
+        return Dox_Treasure != nullptr;
+      // The other features keep no window that refuses a second use.
+      case TItemFeature::CardCollection:
+      case TItemFeature::LotteryTicket:
+      case TItemFeature::ExchangeList:
+      case TItemFeature::DrillWugonArts:
+      case TItemFeature::DrillWindow:
+      case TItemFeature::ComposeChooserKinds:
+      case TItemFeature::ComposeChooserFor:
+      case TItemFeature::ComposeToolSelect:
+      case TItemFeature::ProspectChoices:
+      case TItemFeature::RestorableItems:
+      case TItemFeature::PoisonMaterials:
+      case TItemFeature::DevilWindow:
+      case TItemFeature::DevilNaming:
+      case TItemFeature::StoneMaker:
+      case TItemFeature::StudyBook:
+      case TItemFeature::PracticeBook:
+      case TItemFeature::OfflineStudy:
+      case TItemFeature::SchoolCopy:
+      case TItemFeature::BoxPicture:
+      case TItemFeature::BankWindow:
+      case TItemFeature::BonusWindow:
+      case TItemFeature::ExplainWindow:
+      case TItemFeature::GreetingCard:
+      case TItemFeature::WorldMap:
+      case TItemFeature::CastrationQuestion:
+      case TItemFeature::VioletOil:
+      case TItemFeature::GuardianChoice:
+      case TItemFeature::NormalWindow:
+      case TItemFeature::BodyGuard:
+      case TItemFeature::Express:
+      case TItemFeature::DollCartQuestion:
+      case TItemFeature::DisguiseList:
+      case TItemFeature::GuardianWindow:
+      case TItemFeature::RestoreDollQuestion:
+      case TItemFeature::EquipmentPicker:
+      case TItemFeature::FireworkText:
+      case TItemFeature::WishText:
+      case TItemFeature::FlowerWindow:
+      case TItemFeature::AirLight:
+      case TItemFeature::FaceOff:
+      case TItemFeature::TransportChoice:
+      case TItemFeature::PersonSearch:
+      case TItemFeature::BountyText:
+      case TItemFeature::NpcTalk:
+      case TItemFeature::StallGoodsTrade:
+      case TItemFeature::StallGoodsOwn:
+      case TItemFeature::MiniGame:
+      case TItemFeature::FeedingNumber:
+      case TItemFeature::OrgOkBox:
+      case TItemFeature::QuickActions:
+      case TItemFeature::RestoreDollOnBar:
+        return false;
+    }
+    return false;
   }
   // --- end permits
   // --- roles: the own role's transport rule (scenes, escort goods, carriage, ship, team; it posts its
@@ -577,96 +668,185 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_CommandForm != nullptr) qo_CommandForm->miniGameFlag = 1;
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->StartMiniGame(kTicketGame);
   }
+  // Every feature an item use opens, with the argument the use gives it (see TItemFeature).
   void OpenFeature(TItemFeature feature, int32_t argument) override {
-    if (feature == TItemFeature::CardCollection) OpenCardCollection();
-    if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
-    if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
-    if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
-    if (feature == TItemFeature::AirLight) OpenAirLightForm(argument);
-    if (feature == TItemFeature::FlowerWindow) OpenGiveFlowerForm(argument);
-    if (feature == TItemFeature::FireworkText) AskFireworkText();
-    if (feature == TItemFeature::WishText) AskWishText();
-    if (feature == TItemFeature::MiniGame) StartTicketMiniGame();
-    if (feature == TItemFeature::ExchangeList) ShowPackageExchangeListLive(static_cast<uint16_t>(argument));
-    if (feature == TItemFeature::BountyText) AskHuntName();
-    if (feature == TItemFeature::PoisonMaterials) OpenItemTransferWindow(TDox_ItemForm::kPoisonCoating);
-    if (feature == TItemFeature::VioletOil) AskVioletOilQuestion(*this, static_cast<uint16_t>(argument));
-    if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
-    if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
-    if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
-    // --- roles: the transport items' place question
-    if (feature == TItemFeature::TransportChoice) AskTransportPlace(static_cast<uint16_t>(argument));
-    // --- end roles
-    // --- boxes: the treasure-box opening picture for the key's kind.
-    if (feature == TItemFeature::BoxPicture && AmusementServices != nullptr)
-      AmusementServices->OpenTreasureChest(argument);
-    // --- end boxes
-    // --- pickers: item 40759 (the own picker in mode 1) and items 63026 and 63027 (the stance box).
-    if (feature == TItemFeature::FaceOff) OpenOwnFaceOff(1);
-    if (feature == TItemFeature::OrgOkBox) AskBattleStance();
-    // --- end pickers
-    if (feature == TItemFeature::EquipmentPicker) ShowEquipmentPicker(argument);  // misc
-    // --- points: the drill puppets' point distribution window, set to the drill kind.
-    if (feature == TItemFeature::DrillWindow) OpenDrillWugon(argument);
-    // --- practice: the practice window opened by an item of effect kind 12 (the item closes it with its
-    // request), and the offline study window.
-    if (feature == TItemFeature::DrillWugonArts) OpenPracticeWindow(static_cast<uint16_t>(argument));
-    if (feature == TItemFeature::OfflineStudy) OpenOfflineStudyWindow();
-    // --- end practice
-    // --- inlay: the inner elixir's multi-layout window, layout 3 or 4.
-    if (feature == TItemFeature::NormalWindow) OpenElixirWindow(argument);
-    // --- end inlay
-    // --- life skills: the advanced-skill practice books and the life-skill practice items and books.
-    if (feature == TItemFeature::StudyBook)
-      Tmav_HighLevelSkill::StartBookPractice(static_cast<uint16_t>(argument));
-    if (feature == TItemFeature::PracticeBook)
-      Tmav_HighLevelSkill::StartLifeSkillPractice(static_cast<uint16_t>(argument));
-    // --- permits: the repair boxes and packs (the box item x 256 + its uses).
-    if (feature == TItemFeature::RepairBox)
-      OpenRepairBox(static_cast<uint16_t>(argument >> 8), static_cast<uint8_t>(argument & 0xFF));
-    // --- skillwin: the prospecting tools' list (argument kind * 10 + grade) and the restoring tools'
-    // list (argument the tool; its second value and grade when the command window holds this tool).
-    if (feature == TItemFeature::ProspectChoices)
-      Tmav_HighLevelSkill::ShowProspectChoices(static_cast<uint8_t>(argument / 10),
-                                               static_cast<uint8_t>(argument % 10));
-    if (feature == TItemFeature::RestorableItems) OpenRestorableItems(static_cast<uint16_t>(argument));
-    // --- end skillwin
-    // --- spirits: the guardian god window of a place, the ghost pet's name question and its window.
-    if (feature == TItemFeature::GuardianWindow) OpenGuardianWindow(argument);
-    if (feature == TItemFeature::DevilNaming) OpenDevilNaming();
-    if (feature == TItemFeature::DevilWindow) ShowDevilWindow();
-    // --- end spirits
-    // --- services: the bank, logistics and escort menus of the special items.
-    if (feature == TItemFeature::BankWindow) OpenVIBank();
-    if (feature == TItemFeature::Express) OpenVIExpress();
-    if (feature == TItemFeature::BodyGuard) OpenVIBodyGuard();
-    // --- end services
-    // --- repair: the crystal refining window (item 45032) and the gold stove's explanation (item 58256).
-    if (feature == TItemFeature::StoneMaker) OpenStoneMaker();
-    if (feature == TItemFeature::ExplainWindow) OpenStoveExplanation();
-    // --- end repair
-    // --- stalls: the stall goods windows of the two stall kinds
-    if (feature == TItemFeature::StallGoodsTrade) OpenStallStockWindow(1);
-    if (feature == TItemFeature::StallGoodsOwn) OpenStallStockWindow(2);
-    // --- end stalls
-    // --- ticket: a slot-machine ticket item opens its machine, queued for showing; the treasure map item
-    // opens the treasure prompt on its spot.
-    if (feature == TItemFeature::LotteryTicket) {
-      if (TDox_Laba* machine = OpenTicketSlotMachine(argument)) qo_MenuHandler->QueueShow(machine);
+    switch (feature) {
+      case TItemFeature::CardCollection:
+        OpenCardCollection();
+        break;
+      case TItemFeature::LotteryTicket:  // a slot-machine ticket opens its machine, queued for showing
+        if (TDox_Laba* machine = OpenTicketSlotMachine(argument);
+            machine != nullptr && qo_MenuHandler != nullptr)
+          qo_MenuHandler->QueueShow(machine);
+        break;
+      case TItemFeature::ExchangeList:
+        ShowPackageExchangeListLive(static_cast<uint16_t>(argument));
+        break;
+      // The practice window opened by an item of effect kind 12 (the item closes it with its request).
+      case TItemFeature::DrillWugonArts:
+        OpenPracticeWindow(static_cast<uint16_t>(argument));
+        break;
+      // The drill puppets' point distribution window, set to the drill kind.
+      case TItemFeature::DrillWindow:
+        OpenDrillWugon(argument);
+        break;
+      case TItemFeature::ComposeChooserKinds:
+      case TItemFeature::ComposeChooserFor:
+        OpenCompositionKindChooser(argument);
+        break;
+      case TItemFeature::ComposeToolSelect:
+        OpenCompositionForm(argument);
+        break;
+      // The prospecting tools' list: the argument is kind * 10 + grade.
+      case TItemFeature::ProspectChoices:
+        Tmav_HighLevelSkill::ShowProspectChoices(static_cast<uint8_t>(argument / 10),
+                                                 static_cast<uint8_t>(argument % 10));
+        break;
+      case TItemFeature::RestorableItems:
+        OpenRestorableItems(static_cast<uint16_t>(argument));
+        break;
+      case TItemFeature::PoisonMaterials:
+        OpenItemTransferWindow(TDox_ItemForm::kPoisonCoating);
+        break;
+      case TItemFeature::DevilWindow:
+        ShowDevilWindow();
+        break;
+      case TItemFeature::DevilNaming:
+        OpenDevilNaming();
+        break;
+      case TItemFeature::StoneMaker:
+        OpenStoneMaker();
+        break;
+      case TItemFeature::StudyBook:
+        Tmav_HighLevelSkill::StartBookPractice(static_cast<uint16_t>(argument));
+        break;
+      case TItemFeature::PracticeBook:
+        Tmav_HighLevelSkill::StartLifeSkillPractice(static_cast<uint16_t>(argument));
+        break;
+      case TItemFeature::OfflineStudy:
+        OpenOfflineStudyWindow();
+        break;
+      // The inventory window's test whether the copy is of the own school (it sends the study request).
+      case TItemFeature::SchoolCopy:
+        if (qo_ItemForm != nullptr) qo_ItemForm->CheckSchoolCopy(static_cast<uint16_t>(argument));
+        break;
+      // The treasure-box opening picture for the key's kind.
+      case TItemFeature::BoxPicture:
+        if (AmusementServices != nullptr) AmusementServices->OpenTreasureChest(argument);
+        break;
+      case TItemFeature::BankWindow:
+        OpenVIBank();
+        break;
+      case TItemFeature::BonusWindow:
+        OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
+        break;
+      // The gold stove's explanation (item 58256).
+      case TItemFeature::ExplainWindow:
+        OpenStoveExplanation();
+        break;
+      case TItemFeature::GreetingCard:
+        if (SceneServices != nullptr) SceneServices->OpenGreetingCard();
+        break;
+      case TItemFeature::WorldMap:
+        OpenItemMapWindow();
+        break;
+      case TItemFeature::CastrationQuestion:
+        AskCastration();
+        break;
+      case TItemFeature::VioletOil:
+        AskVioletOilQuestion(*this, static_cast<uint16_t>(argument));
+        break;
+      case TItemFeature::GuardianChoice:
+        ShowGuardianList(argument == 1);
+        break;
+      // The inner elixir's multi-layout window, layout 3 or 4.
+      case TItemFeature::NormalWindow:
+        OpenElixirWindow(argument);
+        break;
+      case TItemFeature::BodyGuard:
+        OpenVIBodyGuard();
+        break;
+      case TItemFeature::Express:
+        OpenVIExpress();
+        break;
+      case TItemFeature::DollCartQuestion:
+        AskDollCart();
+        break;
+      // The disguise list of the own item, paid with the grade the use recorded.
+      case TItemFeature::DisguiseList:
+        OpenDisguiseList(argument, Tmav_CutBBInfoForm::kOwnItemMode, UsedItem().grade);
+        break;
+      case TItemFeature::GuardianWindow:
+        OpenGuardianWindow(argument);
+        break;
+      case TItemFeature::RestoreDollQuestion:
+        AskRestoreDoll(argument);
+        break;
+      case TItemFeature::EquipmentPicker:
+        ShowEquipmentPicker(argument);
+        break;
+      // The repair boxes and packs: the argument is the box item x 256 + its uses.
+      case TItemFeature::RepairBox:
+        OpenRepairBox(static_cast<uint16_t>(argument >> 8), static_cast<uint8_t>(argument & 0xFF));
+        break;
+      case TItemFeature::FireworkText:
+        AskFireworkText();
+        break;
+      case TItemFeature::WishText:
+        AskWishText();
+        break;
+      case TItemFeature::FlowerWindow:
+        OpenGiveFlowerForm(argument);
+        break;
+      case TItemFeature::AirLight:
+        OpenAirLightForm(argument);
+        break;
+      // Item 40759: the own face-off picker in mode 1.
+      case TItemFeature::FaceOff:
+        OpenOwnFaceOff(1);
+        break;
+      case TItemFeature::TransportChoice:
+        AskTransportPlace(static_cast<uint16_t>(argument));
+        break;
+      case TItemFeature::PersonSearch:
+        AskPersonSearch();
+        break;
+      case TItemFeature::BountyText:
+        AskHuntName();
+        break;
+      // The travel attendant (kind 5); the argument is the bag slot of the item that called it.
+      case TItemFeature::NpcTalk:
+        NpcTalkItemSlot = argument;
+        OpenScriptedTalk(5, std::string());
+        break;
+      case TItemFeature::StallGoodsTrade:
+        OpenStallStockWindow(1);
+        break;
+      case TItemFeature::StallGoodsOwn:
+        OpenStallStockWindow(2);
+        break;
+      case TItemFeature::MiniGame:
+        StartTicketMiniGame();
+        break;
+      case TItemFeature::FeedingNumber:
+        AskFeedingNumber(argument);
+        break;
+      // Items 63026 and 63027: the organisation's stance box.
+      case TItemFeature::OrgOkBox:
+        AskBattleStance();
+        break;
+      // The treasure map item opens the treasure prompt on its spot.
+      case TItemFeature::Treasure:
+        OpenTreasurePromptFromMapItem(static_cast<uint16_t>(argument));
+        break;
+      case TItemFeature::QuickActions:
+        OpenQuickActionWindow();
+        break;
+      case TItemFeature::RestoreDollOnBar:
+        if (qo_OKCancelForm != nullptr)
+          qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"), &RestoreDollAnswer);
+        break;
     }
-    if (feature == TItemFeature::Treasure) OpenTreasurePromptFromMapItem(static_cast<uint16_t>(argument));
-    // --- end ticket
-    // --- world map: the world map window takes the focus
-    if (feature == TItemFeature::WorldMap) OpenItemMapWindow();
-    // --- end world map
-    // --- main halls: the NPC talk window
-    // The travel attendant (kind 5); the argument is the bag slot of the item that called it.
-    if (feature == TItemFeature::NpcTalk) {
-      NpcTalkItemSlot = argument;
-      OpenScriptedTalk(5, std::string());
-    }
-    // --- end main halls
-    OpenQuestionFeature(feature, argument);
   }
   // --- skillwin: the restoring tool's list with the piece the command window recorded for it.
   static void OpenRestorableItems(uint16_t tool) {
@@ -734,41 +914,44 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
 
  private:
-  // The questions and guardian lists item use opens; each answer keeps the used item it was asked for.
-  void OpenQuestionFeature(TItemFeature feature, int32_t argument) {
+  // The questions item use asks; each answer keeps the used item it was asked for.
+  void AskFeedingNumber(int32_t most) {
+    if (qo_TextInputForm == nullptr) return;
     const TUsedItemView used = UsedItem();
-    switch (feature) {
-      case TItemFeature::FeedingNumber:
-        if (qo_TextInputForm == nullptr) return;
-        qo_TextInputForm->AskNumber(FeedingNumberPrompt(used.item, argument), 0,
-                                    [this, used](bool ok, int32_t n) {
-                                      AnswerFeedingNumber(*this, used.item, used.second, used.grade, ok, n);
-                                    });
-        return;
-      case TItemFeature::RestoreDollQuestion:
-        if (qo_OKCancelForm == nullptr) return;
-        qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"),
-                                    [this](bool ok, int32_t slot) { AnswerRestoreDoll(*this, ok, slot); });
-        return;
-      case TItemFeature::RestoreDollOnBar:
-        if (qo_OKCancelForm == nullptr) return;
-        qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"), &RestoreDollAnswer);
-        return;
-      case TItemFeature::PersonSearch:
-        if (qo_TextInputForm == nullptr) return;
-        qo_TextInputForm->AskText(GB("请输入要寻找的人"), [this, used](bool ok, const std::string& name) {
-          if (!ok) return;
-          const Tqo_Player* player = qo_PlayerManager != nullptr
-                                         ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
-                                         : nullptr;
-          AnswerPersonSearch(*this, player != nullptr ? static_cast<int32_t>(player->Id) : -1, used.grade);
-        });
-        return;
-      case TItemFeature::GuardianChoice:
-        return ShowGuardianList(argument == 1);
-      default:
-        return;
-    }
+    qo_TextInputForm->AskNumber(FeedingNumberPrompt(used.item, most), 0, [this, used](bool ok, int32_t n) {
+      AnswerFeedingNumber(*this, used.item, used.second, used.grade, ok, n);
+    });
+  }
+  void AskRestoreDoll(int32_t slot) {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(slot, GB("确定使用还原娃娃?"),
+                                [this](bool ok, int32_t tag) { AnswerRestoreDoll(*this, ok, tag); });
+  }
+  void AskPersonSearch() {
+    if (qo_TextInputForm == nullptr) return;
+    const TUsedItemView used = UsedItem();
+    qo_TextInputForm->AskText(GB("请输入要寻找的人"), [this, used](bool ok, const std::string& name) {
+      if (!ok) return;
+      const Tqo_Player* player = qo_PlayerManager != nullptr
+                                     ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
+                                     : nullptr;
+      AnswerPersonSearch(*this, player != nullptr ? static_cast<int32_t>(player->Id) : -1, used.grade);
+    });
+  }
+  // Item 58005 teaches an art that only a castrated character learns: OK runs the command window's
+  // castration command (its choice, the warning and the password confirmation follow).
+  static void AskCastration() {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(0, GB("修练此武功必须先自宫,确定要自宫吗?"), [](bool ok, int32_t tag) {
+      if (qo_CommandForm != nullptr) qo_CommandForm->CastrationConfirmed(ok, tag);
+    });
+  }
+  // Item 58526 joins twenty stand-in dolls into a doll cart: OK sends the pending item the use recorded.
+  static void AskDollCart() {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(0, GB("确定要将替身娃娃集合为娃娃车吗?"), [](bool ok, int32_t tag) {
+      if (qo_CommandForm != nullptr) qo_CommandForm->DollCartConfirmed(ok, tag);
+    });
   }
 
   struct TUsedItemView {

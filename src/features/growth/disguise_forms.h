@@ -25,14 +25,15 @@ class Tmav_CutBBInfoForm : public Tqo_Form {
   // Focused and modal; code 100 shows list 6, 200 list 7, another code that list (1..5).
   void OpenForKind(int32_t code, uint8_t openMode);
   // OK: the choice sent (the child's message in mode 10; otherwise the own one and the used item
-  // taken out of the bags), then Close. Nothing without a picked entry: OK stays disabled until then.
+  // taken out of the bags), then Close. Without a picked entry the choice's entry is 0: the server's
+  // answer decides.
   void Confirm();
   // Ends modality, leaves the window manager and is freed through its queue; the global is emptied.
   void Close();
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // The entry under the mouse becomes the selected one (and OK is enabled); a click elsewhere keeps it.
+  // The entry under the mouse becomes the selected one; a click elsewhere keeps it.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void PaintTitle();
   void PaintList();
