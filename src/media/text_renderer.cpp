@@ -279,13 +279,18 @@ int32_t Tqo_Chinese::GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache
 
 void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
   if (!glyph.InTable()) return;
-  const GlyphCacheKind cache = glyph.Cache();
-  const int32_t index = GlyphSlotOf(glyph, cache);
-  GlyphCacheSlot& slot = SlotAt(cache, index);
-
   const int size = static_cast<int>(glyph.size);
   const int32_t width = AdvanceOf(size, style_) * (glyph.full ? 2 : 1);
   const int32_t height = MetricsOf(size).height;
+  // A glyph wholly off its target is neither looked up nor rendered: a long text costs what shows.
+  const int32_t targetWidth = glyph.surface != nullptr ? glyph.surface->Width() : glyph.picture->width;
+  const int32_t targetHeight = glyph.surface != nullptr ? glyph.surface->Height() : glyph.picture->height;
+  if (glyph.x >= targetWidth || glyph.y >= targetHeight || int64_t{glyph.x} + width <= 0 ||
+      int64_t{glyph.y} + height <= 0)
+    return;
+  const GlyphCacheKind cache = glyph.Cache();
+  const int32_t index = GlyphSlotOf(glyph, cache);
+  GlyphCacheSlot& slot = SlotAt(cache, index);
   if (glyph.surface != nullptr) {
     const GlyphCellSize cell = kGlyphCells[Index(cache)];
     const int32_t left = (index % kGlyphSheetColumns) * cell.width;
