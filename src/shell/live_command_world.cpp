@@ -619,7 +619,6 @@ class TLiveCommandWorld : public TCommandWorld {
       case TWindow::Mall:
         OpenMallWindow();
         break;
-      // --- end mall
     }
   }
   // The windows of the family commands; `argument` is the mode or action the window takes.
