@@ -132,11 +132,14 @@ TTargetPerson DescribePerson(const Tqo_Man& man) {
   return person;
 }
 
-// The NPC's number, school and name; its group value and kind byte are not kept by the scene's NPCs.
+// The NPC's number, school and name. Its kind byte is the school byte of its definition, which the
+// NPC's own fight click reads the same way (school NPCs are the fightable ones); the scene's NPCs keep no
+// group value.
 TTargetNpc DescribeNpc(const Tqo_NPC& npc) {
   TTargetNpc described;
   described.id = npc.NpcId;
   described.school = npc.Definition.School;
+  described.kind = npc.Definition.School;
   described.name = npc.Name;
   return described;
 }

@@ -1,7 +1,7 @@
 // The live world of the command menu over the objects of the scene and the family windows: what lies
-// under the pointer at a targeted click (a person, an NPC with its school and name, an escort cart with
-// its person, or nothing for every other object), and the school's leaving through the grave-action
-// confirmation.
+// under the pointer at a targeted click (a person, an NPC with its school, kind and name, an escort
+// cart with its person, or nothing for every other object), and the school's leaving through the
+// grave-action confirmation.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,6 +49,7 @@ TEST_F(LiveCommandTargetsTest, AnNpcBringsItsSchoolAndNameAndACartItsKindAndPers
   ASSERT_EQ(npcTarget.kind, TTargetKind::Npc);
   EXPECT_EQ(npcTarget.npc.id, kTargetsNpcId);
   EXPECT_EQ(npcTarget.npc.school, kTargetsNpcSchool) << "the same-school question reads it";
+  EXPECT_EQ(npcTarget.npc.kind, kTargetsNpcSchool) << "the fight and alms clicks read it";
   EXPECT_EQ(npcTarget.npc.name, "guard") << "the evaluation keeps it";
 
   Tqo_Man owner;
