@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "hud/command_menu.h"
+#include "hud/list_form.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
@@ -57,6 +58,9 @@ namespace {
 constexpr int32_t kSparSeconds = 60;
 constexpr int32_t kLifeAndDeathRing = 2807;
 constexpr int32_t kSparNameInputKind = 2;
+constexpr uint16_t kSparTitleColour = 0x001F;
+constexpr uint16_t kSparLineColour = 0x0841;
+constexpr int32_t kSparLineLeft = 25;
 constexpr uint16_t kExchangeTicketItem = 58239;
 constexpr uint8_t kExchangeMarker = 0xC8;
 
@@ -106,6 +110,21 @@ void PlaceMemoryChoice(TObject* /*sender*/, int32_t choice) {
   } else if (choice == 2) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendForceCmd(32, 0);
   }
+}
+
+void ShowSparChoiceList() {
+  TDox_Form& form = ListForm();
+  form.SetBounds(300, 200, 194, 133);
+  form.FramePicture = "add009";
+  form.Title = GB("请选择要切磋的方式");
+  form.TitleColor = kSparTitleColour;
+  form.LineColor = kSparLineColour;
+  form.FixedLineLeft = kSparLineLeft;
+  form.AddLine(GB("1.近距离切磋"));
+  form.AddLine(GB("2.远距离切磋"));
+  form.OnChoose = [](int32_t row) { SparChoice(Dox_Form, row); };
+  form.ShowInMode(1);
+  ApplyListPitch(form, 30, 56);
 }
 
 void SparChoice(TObject* /*sender*/, int32_t choice) {

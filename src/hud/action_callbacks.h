@@ -17,6 +17,9 @@ extern const std::array<std::array<uint16_t, 4>, kExchangeRows> ExchangeItemRows
 // Two-line choice of the memory-teleport item: 1 asks to remember this place (when the scene allows
 // it), 2 teleports to the last remembered place (message 153/32).
 void PlaceMemoryChoice(TObject* sender, int32_t choice);
+// The spar command's list "请选择要切磋的方式" in the shared list window (at 300, 200, 194 x 133, frame
+// "add009", fixed rows 30 apart from 56), whose choice is SparChoice.
+void ShowSparChoiceList();
 // Two-line choice of the spar command: 1 arms the pointer to pick the partner, 2 asks for the name.
 void SparChoice(TObject* sender, int32_t choice);
 // The answer of the name question: checks the name and sends the invitation (155/23 to a team, 155/20

@@ -722,12 +722,21 @@ void TCommandFamilies::EvaluateTargetClicked() {
   TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (qo_MsgSender == nullptr) return;
-  if (target.kind == TTargetKind::Person && target.person.id != world.OwnPersonId()) {
-    if (target.person.hasPlayerRecord) evaluatedName = target.person.name;
-    qo_MsgSender->SendInspect(static_cast<uint32_t>(target.person.id));
-  } else if (target.kind == TTargetKind::Npc) {
-    evaluatedName = target.npc.name;
-    qo_MsgSender->SendInspect(100000000u + static_cast<uint32_t>(target.npc.id));
+  switch (target.kind) {
+    case TTargetKind::Person:
+      if (target.person.id == world.OwnPersonId()) return;
+      if (target.person.hasPlayerRecord) evaluatedName = target.person.name;
+      qo_MsgSender->SendInspect(static_cast<uint32_t>(target.person.id));
+      return;
+    case TTargetKind::Npc:
+      evaluatedName = target.npc.name;
+      qo_MsgSender->SendInspect(100000000u + static_cast<uint32_t>(target.npc.id));
+      return;
+    // Only persons and NPCs are evaluated.
+    case TTargetKind::Hunter:
+    case TTargetKind::Car:
+    case TTargetKind::None:
+      return;
   }
 }
 

@@ -7,8 +7,10 @@
 
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
+#include "actors/followers/car.h"
 #include "actors/followers/group.h"
 #include "actors/hunters/hunter.h"
+#include "actors/npcs/npc.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
@@ -53,6 +55,7 @@
 #include "features/social/mail_windows.h"
 #include "features/social/music_chooser.h"
 #include "features/social/wedding_invitations.h"
+#include "hud/action_callbacks.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/command_world_without_features.h"
@@ -60,6 +63,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
 #include "link/server_link.h"
+#include "login/recharge_forms.h"
 #include "media/glyph_files.h"
 #include "scene/firework_services.h"
 #include "services/actor_services.h"
@@ -122,9 +126,22 @@ TTargetPerson DescribePerson(const Tqo_Man& man) {
     person.schoolId = player->FactionId;
     person.name = player->GetName();
   }
+  person.escortCartKind = man.FirstCart != nullptr ? man.FirstCart->Class : -1;
   const Tqo_Man* own = OwnPersonOrNull();
   person.ownTeamMember = own != nullptr && own->Team != nullptr && own->Team == man.Team;
   return person;
+}
+
+// The NPC's number, school and name. Its kind byte is the school byte of its definition, which the
+// NPC's own fight click reads the same way (school NPCs are the fightable ones); the scene's NPCs keep no
+// group value.
+TTargetNpc DescribeNpc(const Tqo_NPC& npc) {
+  TTargetNpc described;
+  described.id = npc.NpcId;
+  described.school = npc.Definition.School;
+  described.kind = npc.Definition.School;
+  described.name = npc.Name;
+  return described;
 }
 
 // The answers the HUD gives alone (ticker, chat log, control panel, pointer, dialogs, clock): the live
@@ -235,6 +252,8 @@ class TLiveCommandWorld : public TCommandWorld {
   }
 
   // --- Targets.
+  // The object under the pointer as the targeted commands see it: a person, an NPC, a roaming creature,
+  // an escort cart (with its person), or nothing.
   TCommandTarget HoverTarget() override {
     TCommandTarget target;
     TSceneObject* object = qo_MenuHandler != nullptr ? AsSceneObject(qo_MenuHandler->Hover()) : nullptr;
@@ -246,12 +265,34 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TSceneObjectKind::Npc:
         target.kind = TTargetKind::Npc;
-        target.npc.id = object->Id();
+        target.npc = DescribeNpc(static_cast<const Tqo_NPC&>(*object));
         break;
       case TSceneObjectKind::Hunter:
         target.kind = TTargetKind::Hunter;
         break;
-      default:
+      case TSceneObjectKind::Cart: {
+        const auto& cart = static_cast<const Tqo_Car&>(*object);
+        target.kind = TTargetKind::Car;
+        target.carKind = cart.Class;
+        target.person = DescribePerson(cart.Owner);
+        break;
+      }
+      // The targeted commands act on persons, NPCs, roaming creatures and escort carts only: any other
+      // object under the pointer is nothing to them.
+      case TSceneObjectKind::GroundItem:
+      case TSceneObjectKind::Body:
+      case TSceneObjectKind::Horse:
+      case TSceneObjectKind::Pet:
+      case TSceneObjectKind::Child:
+      case TSceneObjectKind::HallPiece:
+      case TSceneObjectKind::HousePiece:
+      case TSceneObjectKind::PublicVehicle:
+      case TSceneObjectKind::RiddleLantern:
+      case TSceneObjectKind::WishLantern:
+      case TSceneObjectKind::Boat:
+      case TSceneObjectKind::PlacedObject:
+      case TSceneObjectKind::SeaFacility:
+      case TSceneObjectKind::NpcBoat:
         break;
     }
     return target;
@@ -457,8 +498,7 @@ class TLiveCommandWorld : public TCommandWorld {
       if (answer) answer(ok);
     });
   }
-  // The windows of this client that the general commands and the system menu open; the others are not
-  // there yet.
+  // The windows that the general commands and the system menu open.
   void OpenWindow(TWindow window, int32_t argument) override {
     switch (window) {
       case TWindow::ServerChoiceList:
@@ -473,6 +513,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TWindow::PlayCard:
         OpenMonthCardForm();
+        break;
+      case TWindow::RechargeChoice:
+        OpenRechargeChoice();
         break;
       case TWindow::RecipeExchange:
         OpenItemExchange();
@@ -579,33 +622,71 @@ class TLiveCommandWorld : public TCommandWorld {
       case TWindow::Mall:
         OpenMallWindow();
         break;
-      // --- end mall
-      default:
-        break;
     }
   }
-  // The castration command: the castration warning at once, or after the film of its picture when the
-  // interface is not simplified Chinese.
+  // The windows of the family commands; `argument` is the mode or action the window takes.
   void OpenFamilyWindow(TFamilyWindow window, int32_t argument) override {
-    // --- force
-    if (window == TFamilyWindow::UseForce) OpenUseForce();
-    if (window == TFamilyWindow::ThirdTurnPractice) OpenThreeTurnRoleWugon();
-    // --- end force
-    // --- scenery: the leader's feeding amount box of the holy beast.
-    if (window == TFamilyWindow::PurchaseAmount) OpenHolyBeastAmountBox();
-    // --- end scenery
-    // --- hq: the sea headquarters' depot window.
-    if (window == TFamilyWindow::HallDepot) OpenSeaDepotWindow();
-    // --- end hq
-    // --- ranks: the leader's rank (mode 2) and title (mode 1) dialog, and the expel window.
-    if (window == TFamilyWindow::OrgRank) OpenOrgRankOrTitleDialog(argument);
-    if (window == TFamilyWindow::ExpelGang) OpenExpelGang();
-    // --- end ranks
-    if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
-    if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
-    if (window == TFamilyWindow::Practice) OpenPracticeWindow(0);  // practice
-    if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
-      SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
+    switch (window) {
+      // The spar command's list of the two ways to spar.
+      case TFamilyWindow::SparChoice:
+        ShowSparChoiceList();
+        break;
+      // The school's leaving (action 2) goes through the grave-action confirmation with the passwords.
+      case TFamilyWindow::GraveAction:
+        OpenDeleteRoleConfirm(static_cast<uint32_t>(argument));
+        break;
+      // --- force
+      case TFamilyWindow::UseForce:
+        OpenUseForce();
+        break;
+      case TFamilyWindow::ThirdTurnPractice:
+        OpenThreeTurnRoleWugon();
+        break;
+      case TFamilyWindow::Practice:
+        OpenPracticeWindow(0);
+        break;
+      // --- end force
+      // --- scenery: the leader's feeding amount box of the holy beast.
+      case TFamilyWindow::PurchaseAmount:
+        OpenHolyBeastAmountBox();
+        break;
+      // --- end scenery
+      // --- hq: the sea headquarters' depot window.
+      case TFamilyWindow::HallDepot:
+        OpenSeaDepotWindow();
+        break;
+      // --- end hq
+      // --- ranks: the leader's rank (mode 2) and title (mode 1) dialog, and the expel window.
+      case TFamilyWindow::OrgRank:
+        OpenOrgRankOrTitleDialog(argument);
+        break;
+      case TFamilyWindow::ExpelGang:
+        OpenExpelGang();
+        break;
+      // --- end ranks
+      case TFamilyWindow::MergeInput:
+        AskOrgMergeName(static_cast<TNameListKind>(argument));
+        break;
+      // The castration command: the castration warning at once, or after the film of its picture when
+      // the interface is not simplified Chinese.
+      case TFamilyWindow::CastrationChoice:
+        OpenOwnCastrationWarning();
+        break;
+      case TFamilyWindow::CastrationPicture:
+        if (SceneServices != nullptr) SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
+        break;
+      // The organisation's rules, online members and ranks open with the server's lists: the commands
+      // only request them.
+      case TFamilyWindow::OrgRules:
+      case TFamilyWindow::OrgOnline:
+      case TFamilyWindow::OrgRankView:
+        break;
+      // The alliance questions open their text box through AskHistoryText.
+      case TFamilyWindow::HistoryTextBox:
+        break;
+      // The study window opens with the master's teaching; a command only asks after it and closes it.
+      case TFamilyWindow::StudyWindow:
+        break;
     }
   }
   // The alliance questions' text box with history: the look-up text input of the kind, one at a time.
@@ -626,23 +707,42 @@ class TLiveCommandWorld : public TCommandWorld {
   // While the practice window exists the command dispatch is limited.
   bool PracticeOpen() override { return Dox_DrillWugon != nullptr; }  // practice
   bool FamilyWindowExists(TFamilyWindow window) override {
-    // --- learning
-    if (window == TFamilyWindow::StudyWindow)
-      return GrowthServices != nullptr && GrowthServices->StudyWindowPresent();
-    // --- end learning
-    // --- scenery
-    if (window == TFamilyWindow::PurchaseAmount) return InputEditForm != nullptr;
-    // --- end scenery
-    // --- ranks: the organisation windows that the server's lists open.
-    if (window == TFamilyWindow::OrgOnline || window == TFamilyWindow::OrgRankView ||
-        window == TFamilyWindow::OrgRules)
-      return OrganisationServices != nullptr &&
-             OrganisationServices->OrgWindowExists(OrgWindowOfFamily(window));
-    // --- end ranks
-    // --- force: a window hidden for its patient pick is shown again by the next command.
-    if (window == TFamilyWindow::UseForce) return Dox_UseForce != nullptr && Dox_UseForce->visible;
-    return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
-           ListWindowServices->LookupInputForm() != nullptr;
+    switch (window) {
+      // --- learning
+      case TFamilyWindow::StudyWindow:
+        return GrowthServices != nullptr && GrowthServices->StudyWindowPresent();
+      // --- end learning
+      // --- scenery
+      case TFamilyWindow::PurchaseAmount:
+        return InputEditForm != nullptr;
+      // --- end scenery
+      // --- ranks: the organisation windows that the server's lists open.
+      case TFamilyWindow::OrgRules:
+        return OrgWindowExists(TOrgWindow::Rules);
+      case TFamilyWindow::OrgOnline:
+        return OrgWindowExists(TOrgWindow::OnlineMembers);
+      case TFamilyWindow::OrgRankView:
+        return OrgWindowExists(TOrgWindow::Ranking);
+      // --- end ranks
+      // --- force: a window hidden for its patient pick is shown again by the next command.
+      case TFamilyWindow::UseForce:
+        return Dox_UseForce != nullptr && Dox_UseForce->visible;
+      case TFamilyWindow::HistoryTextBox:
+        return ListWindowServices != nullptr && ListWindowServices->LookupInputForm() != nullptr;
+      // No command asks after these before opening them: each opens (or reopens) its window itself.
+      case TFamilyWindow::SparChoice:
+      case TFamilyWindow::OrgRank:
+      case TFamilyWindow::ExpelGang:
+      case TFamilyWindow::HallDepot:
+      case TFamilyWindow::MergeInput:
+      case TFamilyWindow::GraveAction:
+      case TFamilyWindow::ThirdTurnPractice:
+      case TFamilyWindow::Practice:
+      case TFamilyWindow::CastrationChoice:
+      case TFamilyWindow::CastrationPicture:
+        return false;
+    }
+    return false;
   }
   // --- scenery: the first headquarters zone 1..8 that the own guild holds (0 none) and whether its holy
   // beast was upgraded.
@@ -724,9 +824,8 @@ class TLiveCommandWorld : public TCommandWorld {
       }
     });
   }
-  static TOrgWindow OrgWindowOfFamily(TFamilyWindow window) {
-    if (window == TFamilyWindow::OrgOnline) return TOrgWindow::OnlineMembers;
-    return window == TFamilyWindow::OrgRankView ? TOrgWindow::Ranking : TOrgWindow::Rules;
+  static bool OrgWindowExists(TOrgWindow window) {
+    return OrganisationServices != nullptr && OrganisationServices->OrgWindowExists(window);
   }
   // --- end ranks
   // The merge command's name input, its drop-down listing the organisations.
@@ -796,9 +895,45 @@ class TLiveCommandWorld : public TCommandWorld {
   bool SharkRaceLobbyShown() override {
     return TableGameServices != nullptr && TableGameServices->SharkRaceMenuShown();
   }
-  // Of the windows the command menu opens only the quiz score menu is asked after.
   bool WindowExists(TWindow window) override {
-    return window == TWindow::PointsQuiz && zeb_Inquire_QA != nullptr;
+    switch (window) {
+      // The quiz score command opens nothing while its menu is there.
+      case TWindow::PointsQuiz:
+        return zeb_Inquire_QA != nullptr;
+      // No command asks after these before opening them: each opens (or reopens) its window itself.
+      case TWindow::NameList:
+      case TWindow::ChannelCycle:
+      case TWindow::ServerChoiceList:
+      case TWindow::PetWindow:
+      case TWindow::MercenaryWindow:
+      case TWindow::HouseAttributes:
+      case TWindow::CasinoMenu:
+      case TWindow::PorterChoice:
+      case TWindow::InlayChoice:
+      case TWindow::InnerForceRatio:
+      case TWindow::DeleteRole:
+      case TWindow::NewcomerGuide:
+      case TWindow::PlayCard:
+      case TWindow::RechargeChoice:
+      case TWindow::Invitation:
+      case TWindow::AuctionQuery:
+      case TWindow::CustomerMail:
+      case TWindow::BackgroundMusic:
+      case TWindow::CoinExchange:
+      case TWindow::Mall:
+      case TWindow::RecipeExchange:
+      case TWindow::DailyLogin:
+      case TWindow::TipList:
+      case TWindow::AirLightList:
+      case TWindow::EffectList:
+      case TWindow::TimedRewardBag:
+      case TWindow::AutomationPanel:
+      case TWindow::AuctionHandle:
+      case TWindow::ChangePassword:
+      case TWindow::OptionSwitches:
+        return false;
+    }
+    return false;
   }
   // The own person is hidden while any of the low six bits of its hidden-state byte is set.
   bool OwnHidden() override {
