@@ -251,9 +251,9 @@ TEST_F(NoteFormTest, AFloodOfNoticesKeepsWhatTheLineShowsAndTheNewestWithOneLogL
     EXPECT_EQ(form.tickerQueue[4].text, Format("n%zu", 1000 - Tqo_NoteForm::kMostTickerNotices + 4));
     EXPECT_EQ(form.tickerQueue.back().text, "n999");
     EXPECT_EQ(form.tickerQueue.Cells(), cellsOfAll());
-    // One line a flood; the second flood's line repeats the first, which the log counts as a repeat.
+    // One line a flood.
     EXPECT_TRUE(form.tickerQueue.overflowNoted);
-    EXPECT_EQ(lines(), 1u);
+    EXPECT_EQ(lines(), static_cast<size_t>(round));
   }
   // The sum follows the notices that scroll out.
   form.tickerQueue.clear();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_log.h"
 #include "common/format.h"
 #include "common/link_tables.h"
 #include "hud/note_form.h"
@@ -173,11 +174,12 @@ TEST_F(ServerFloodTest, EveryFloodStaysBoundedAndTicksGoOn) {
               std::find(received.begin(), received.end(), mine) != received.end());
 
   // Frames whose message is shorter than its own head: each a receive error that ends the read, so the
-  // frames behind pile up and are dropped (the last message among them), repeats counted in the log.
+  // frames behind pile up and are dropped (the last message among them), each error a line of the log,
+  // which stops at its cap.
   ExpectBounded("broken frames",
                 Flood(ScriptedServer::FrameBlock(std::string("\x8E\x63\x02\x07\xAA\xBB", 6)), 1 << 20),
                 false);
-  EXPECT_LT(log.Text().size(), 64u * 1024);
+  EXPECT_LT(log.Text().size(), TFileLog::kMaxFileBytes + 1024);
 
   // Kill notices: the kill log keeps its newest fifty. The first notice loads the text conversion
   // tables once (a long tick that no flood causes), so one comes before the flood.
