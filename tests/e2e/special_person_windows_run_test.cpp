@@ -1,8 +1,8 @@
 // The map NPCs' marriage and person services end to end: a map event on the world entry runs a special
-// function that the server confirms (125). The wedding booking of a school-23 character asks first
-// whether it means leaving the school, and the OK of that question books the wedding (138/1); the
-// person pick arms the pointer, and a click on another player standing in the scene sends 138/14 with
-// that player's id.
+// function that the server confirms (125). A school-23 character's wedding booking asks first whether
+// marrying means leaving the school, and the OK books the wedding (138/1); its proposal asks the same,
+// and after the OK a click on another player standing in the scene proposes to that player (138/6); the
+// person pick arms the pointer, and a click on the player sends 138/14 with its id.
 #include <algorithm>
 
 #include "e2e/client_run_fixture.h"
@@ -43,21 +43,42 @@ std::string PersonWindowsRunPerson(uint8_t type, int32_t id, const PersonLooks& 
          "\n";
 }
 
-// The event's request (107) confirmed with its one effect.
-const std::string kPersonWindowsRunConfirm = "await-type 107\nsend 125 " + ToHex(Le32(0) + Le16(0)) + "\n";
+// The other player, drawn (body model 1) so that the pointer finds it.
+PersonLooks PersonWindowsRunPartner(const ScratchDir& share) {
+  share.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
+  PersonLooks partner;
+  partner.x = kPartnerX;
+  partner.y = kPartnerY;
+  partner.facing = 4;
+  partner.name = "Partner";
+  partner.secondRank = 1;
+  return partner;
+}
 
-TEST_F(ClientRunTest, ASchoolWeddingBookingAsksFirstAndItsOkBooksTheWedding) {
-  const ScratchDir share(root / "share");
-  // The question's OK button takes the mouse only over opaque pixels.
-  constexpr uint16_t kSolid = 0x7BEF;
-  WriteLoginScreen(share, ProgramFolder(), {{"yes001", MakeHalvesPicture16Entry(48 * 2, 20, kSolid, kSolid)}});
-  WritePersonWindowsRunEvent(share, 28);
-  // The own character of school 23 without the school's marriage token: booking means leaving the school.
+// The own character of school 23 without the school's marriage token: marrying means leaving the school.
+PersonLooks PersonWindowsRunSchoolOwn() {
   PersonLooks own;
   own.x = 400;
   own.y = 300;
   own.name = "Wanderer";
   own.schoolId = 23;
+  return own;
+}
+
+// The question's OK button takes the mouse only over opaque pixels.
+void WritePersonWindowsRunOkButton(const ScratchDir& share, const std::string& programFolder) {
+  constexpr uint16_t kSolid = 0x7BEF;
+  WriteLoginScreen(share, programFolder, {{"yes001", MakeHalvesPicture16Entry(48 * 2, 20, kSolid, kSolid)}});
+}
+
+// The event's request (107) confirmed with its one effect.
+const std::string kPersonWindowsRunConfirm = "await-type 107\nsend 125 " + ToHex(Le32(0) + Le16(0)) + "\n";
+
+TEST_F(ClientRunTest, ASchoolWeddingBookingAsksFirstAndItsOkBooksTheWedding) {
+  const ScratchDir share(root / "share");
+  WritePersonWindowsRunOkButton(share, ProgramFolder());
+  WritePersonWindowsRunEvent(share, 28);
+  const PersonLooks own = PersonWindowsRunSchoolOwn();
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += PersonWindowsRunPerson(48, static_cast<int32_t>(values.loginId), own);
   scenario += kPersonWindowsRunConfirm + "await 8A 01\nwait 300\n" + EndOfLogin();
@@ -76,14 +97,7 @@ TEST_F(ClientRunTest, ASchoolWeddingBookingAsksFirstAndItsOkBooksTheWedding) {
 TEST_F(ClientRunTest, ThePersonPickSendsTheClickedPlayersId) {
   const ScratchDir share(root / "share");
   WritePersonWindowsRunEvent(share, 36);
-  // The partner is drawn (body model 1), so that the pointer finds it.
-  share.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
-  PersonLooks partner;
-  partner.x = kPartnerX;
-  partner.y = kPartnerY;
-  partner.facing = 4;
-  partner.name = "Partner";
-  partner.secondRank = 1;
+  const PersonLooks partner = PersonWindowsRunPartner(share);
   const std::string sent = "8A 0E " + ToHex(Le32(kPersonWindowsRunPartner));
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += PersonWindowsRunPerson(2, kPersonWindowsRunPartner, partner);
@@ -93,6 +107,30 @@ TEST_F(ClientRunTest, ThePersonPickSendsTheClickedPlayersId) {
   const std::vector<std::string> received = RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
 
   EXPECT_EQ(std::count(received.begin(), received.end(), sent), 1) << ::testing::PrintToString(received);
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+  EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
+}
+
+TEST_F(ClientRunTest, ASchoolProposalAsksFirstAndItsOkLetsTheClickedPlayerBeProposedTo) {
+  const ScratchDir share(root / "share");
+  WritePersonWindowsRunOkButton(share, ProgramFolder());
+  WritePersonWindowsRunEvent(share, 20);
+  const PersonLooks partner = PersonWindowsRunPartner(share);
+  const std::string proposal = "8A 06 " + ToHex(Le32(kPersonWindowsRunPartner));
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += PersonWindowsRunPerson(48, static_cast<int32_t>(values.loginId), PersonWindowsRunSchoolOwn());
+  scenario += PersonWindowsRunPerson(2, kPersonWindowsRunPartner, partner);
+  scenario += kPersonWindowsRunConfirm + "await " + proposal + "\nwait 300\n" + EndOfLogin();
+  // The question's OK, then the partner clicked.
+  const std::string input = "6 wait got-125; " + InputClick(40, kPersonWindowsRunOkX, kPersonWindowsRunOkY) +
+                            "; " + InputStep(80, "move", kPartnerX, kPartnerCoatY) + "; " +
+                            InputClick(84, kPartnerX, kPartnerCoatY);
+  const std::vector<std::string> received = RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
+
+  EXPECT_EQ(std::count(received.begin(), received.end(), proposal), 1) << ::testing::PrintToString(received);
+  const std::string chat = ReadFile(out / "chat.txt");
+  EXPECT_NE(chat.find("ticker 0 " + GB("请慎重点选你的结婚对象")), std::string::npos) << chat;
+  EXPECT_NE(chat.find("ticker 0 " + GB("讯息已送出等待回应")), std::string::npos) << chat;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
