@@ -50,6 +50,7 @@
 #include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/special_services.h"
+#include "shell/feature_person_windows.h"
 
 namespace {
 
@@ -174,6 +175,41 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
 
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     switch (window) {
+      // --- marriage, persons and bids
+      case TFeatureWindow::PickMarriagePartner:
+        PickMarriagePartner();
+        break;
+      case TFeatureWindow::AskSectMarriage:
+        AskSectMarriage(args.empty() ? 0 : args[0]);
+        break;
+      case TFeatureWindow::AskDivorce:
+        AskDivorce();
+        break;
+      case TFeatureWindow::AskPaidDivorce:
+        AskPaidDivorce();
+        break;
+      case TFeatureWindow::PickPersonToSend:
+        PickPersonToSend();
+        break;
+      case TFeatureWindow::PickPersonInfo:
+        PickPersonInfo();
+        break;
+      case TFeatureWindow::DeleteRole:
+        if (!args.empty()) OpenGraveActionConfirm(args[0]);
+        break;
+      case TFeatureWindow::StopOwnPerson:
+        if (ActorServices != nullptr) ActorServices->StopOwnPerson();
+        break;
+      case TFeatureWindow::RemoveEventItems:
+        RemoveEventItems();
+        break;
+      case TFeatureWindow::AskBidPrice:
+        AskBidPrice();
+        break;
+      case TFeatureWindow::SetBidTarget:
+        if (!args.empty()) SetBidTarget(args[0]);
+        break;
+      // --- end marriage, persons and bids
       // --- commerce windows
       case TFeatureWindow::ZoneStore:
         OpenZoneStore();
