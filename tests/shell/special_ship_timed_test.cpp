@@ -31,7 +31,8 @@ namespace {
 // The questions asked, with their answers kept for the test to give.
 class ShipQuestionHud : public TNullHudServices {
  public:
-  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> answer) override {
     asked.push_back(question);
     confirm = [answer = std::move(answer), tag](bool ok) { answer(ok, tag); };
   }
