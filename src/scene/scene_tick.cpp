@@ -116,7 +116,8 @@ uint32_t WorkDurationMs(const TWorkDurationInputs& in) {
     case 49:
       return 1500;
     case 53:
-      return static_cast<uint32_t>(in.ownDuration);
+      // The timed pointer's own time; a negative one ends at the next tick.
+      return static_cast<uint32_t>(std::max(in.ownDuration, 0));
     case 55:
     case 60:
       return 15000;

@@ -2,10 +2,11 @@
 // work, by parameter: mercenaries, organisation bids, carts, contests, the timed pointer action, the
 // tool-group list, logistics, the famous-person shop, hall commands and the slot machines.
 #include <algorithm>
+#include <cstdint>
 
 #include "common/format.h"
+#include "common/timers.h"
 #include "link/msg_sender.h"
-#include "platform/clock.h"
 #include "scene/event_effect.h"
 #include "scene/scene_ctrl.h"
 #include "scene/special_functions.h"
@@ -27,10 +28,13 @@ void BidAtNpc(TSpecialRun& run) {
   if (Sender() != nullptr) Sender()->SendActionCmd(8, 0, static_cast<uint8_t>(run.effect.Param), {});
 }
 
-// The pointer's timed action: the effect stays at the head until the action ends it.
+// The pointer's timed action of `Param` seconds: the effect stays at the head until the scene's timed
+// work, which measures from the frame tick stamped here, ends the action and the effect. A script's
+// negative or oversized parameter is held to 0 .. INT32_MAX ms.
 void TimedPointer(TSpecialRun& run) {
-  run.Open(W::TimedPointer, {run.effect.Param * 1000});
-  run.scene.WorkStartedAt = GetTickCount();
+  const int64_t ms = std::clamp<int64_t>(int64_t{run.effect.Param} * 1000, 0, INT32_MAX);
+  run.Open(W::TimedPointer, {static_cast<int32_t>(ms)});
+  run.scene.WorkStartedAt = FrameTick;
   run.scene.Working = 1;
 }
 

@@ -1,6 +1,6 @@
 // The facts of the special functions that the own character record holds, answered from it while no
-// subsystem has set the special functions' services; every other fact is 0, and only the summit battle,
-// the server choice lists and the lists of the general list window open.
+// subsystem has set the special functions' services; every other fact is 0, no feature window opens and
+// the lists go to the general list window.
 #include <algorithm>
 
 #include "actors/directories/org_manager.h"
@@ -8,8 +8,6 @@
 #include "hud/special_lists.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
-#include "services/battle_services.h"
-#include "services/list_window_services.h"
 
 namespace {
 
@@ -92,14 +90,9 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
         return 0;
     }
   }
-  // Until the feature windows fill their services, the one window of the battle director and the
-  // server choice lists open here.
-  void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
-    if (window == TFeatureWindow::JoinSummitBattle && BattleServices != nullptr)
-      BattleServices->JoinSummitBattle();
-    if (window == TFeatureWindow::ServerChoiceList && args.size() >= 2 && ListWindowServices != nullptr)
-      ListWindowServices->ShowServerChoiceList(args[0], args[1], std::string());
-  }
+  // The feature windows are the features' (TFeatureSpecialFunctions); before they set the services no
+  // window opens.
+  void OpenFeatureWindow(TFeatureWindow /*window*/, const std::vector<int32_t>& /*args*/) override {}
   // The effect's subject, the own name, the command text, the house doors and item names are the feature
   // functions' answers (TFeatureSpecialFunctions); the own record alone knows none of them.
   int32_t SubjectNpcNumber(void* /*subject*/) override { return 0; }

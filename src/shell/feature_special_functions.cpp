@@ -1,6 +1,6 @@
 // The special functions' services of the running client. The facts, lists and subjects are the scene's
-// (RoleSpecialFacts); the feature windows open here, each through its feature's opener, and the windows
-// no feature opens yet fall back to the scene's.
+// (RoleSpecialFacts); the feature windows open here, each through its feature's opener, in one switch
+// over every window the special functions name.
 #include "shell/feature_special_functions.h"
 
 #include "actors/npcs/npc_manager.h"
@@ -41,18 +41,25 @@
 #include "features/organisations/mercenary_form.h"
 #include "features/organisations/npc_talk_form.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/ctrl_boat.h"
 #include "features/sea/main_sel_form.h"
+#include "features/sea/ship_questions.h"
 #include "features/social/scene_effect_lists.h"
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
+#include "services/battle_services.h"
 #include "services/growth_services.h"
 #include "services/list_window_services.h"
 #include "services/special_services.h"
 #include "shell/feature_person_windows.h"
+#include "ui/cursor.h"
 
 namespace {
+
+// The pointer kind (and system pointer slot) of the second family's timed action.
+constexpr int32_t kTimedPointerKind = 53;
 
 // --- scenery: the object number of the trap NPC (41234..41243) standing at the map point, -1 for none.
 int32_t TrapNpcObjectAt(int32_t x, int32_t y) {
@@ -248,6 +255,18 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       case TFeatureWindow::MarkShipArea:
         if (Dox_BoatManager != nullptr) Dox_BoatManager->StartRain();
         break;
+      // The shipwright's questions: the bomb ship's purchase and the own ship's name.
+      case TFeatureWindow::AskBombShip:
+        AskBuyBombShip();
+        break;
+      case TFeatureWindow::AskShipName:
+        AskShipName();
+        break;
+      // The scene asked the server for the ship's control (156/19): the control window's event latch
+      // keeps it from asking again until the voyage starts or the sea is clicked.
+      case TFeatureWindow::SetShipRequestFlag:
+        if (dox_CtrlBoat != nullptr) dox_CtrlBoat->eventLatch = 1;
+        break;
       // --- end sea
       // --- main halls: the scripted NPC talk of the scene event
       // The summit talk (kind 3) or the banner warning (4), after the talked-to NPC was recorded.
@@ -256,6 +275,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
       case TFeatureWindow::SetCommandNpc:
         if (!args.empty()) NpcTalkCommandNpc = args[0];
+        break;
+      // The summit's talk with the token in the bags: the battle director joins the summit battle.
+      case TFeatureWindow::JoinSummitBattle:
+        if (BattleServices != nullptr) BattleServices->JoinSummitBattle();
         break;
       // --- end main halls
       // --- mercenaries: hiring and dismissing at the merchant
@@ -290,6 +313,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       case TFeatureWindow::FeatureChoiceList:
         if (!args.empty() && ListWindowServices != nullptr)
           ListWindowServices->ShowFeatureChoiceList(0, args[0], "");
+        break;
+      // The server choice list of that kind and value, without a payload.
+      case TFeatureWindow::ServerChoiceList:
+        if (args.size() >= 2 && ListWindowServices != nullptr)
+          ListWindowServices->ShowServerChoiceList(args[0], args[1], std::string());
         break;
       // --- end feature lists
       // --- scene effect lists
@@ -447,6 +475,8 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       case TFeatureWindow::TopList:
         if (!args.empty()) OpenBillboardMenu(args[0]);
         break;
+      case TFeatureWindow::TenBoard:  // only asked whether it is open: no special function opens it
+        break;
       case TFeatureWindow::PrizeHunterTarget:
         PrizeHunterHandle().AskTarget();
         break;
@@ -467,9 +497,15 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         if (qo_Role != nullptr) qo_Role->LabaPrizePending = 0;
         break;
       // --- end ticket
-      default:
-        Facts().OpenFeatureWindow(window, args);
+      // --- pointer: the timed pointer action of the second family (the action's time in ms); the
+      // scene's timed work ends it, and with it the effect, once the time has passed.
+      case TFeatureWindow::TimedPointer:
+        if (qo_Cursor != nullptr) {
+          qo_Cursor->SetTimedValue(args.empty() ? 0 : args[0]);
+          qo_Cursor->LoadAndSetKind(0, kTimedPointerKind, "cursor\\Cur40_02.ani");
+        }
         break;
+      // --- end pointer
     }
   }
 

@@ -16,8 +16,8 @@
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "scene/scene_ctrl.h"
-#include "scene/special_functions.h"
 #include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "support/battle_test_director.h"
 #include "support/catalogue_test.h"
 #include "support/null_actor_services.h"
@@ -285,12 +285,12 @@ TEST_F(DirectorRequestsTest, ShortMemoryStopsEveryRequestAndTellsThePlayerOnce) 
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(notices_.texts, std::vector<std::string>{GB(" 所剩记忆体不足")});
   // The summit key of the map events reaches the same director.
-  RoleSpecialFacts().OpenFeatureWindow(TFeatureWindow::JoinSummitBattle, {});
+  FeatureSpecialFunctions().OpenFeatureWindow(TFeatureWindow::JoinSummitBattle, {});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(notices_.texts.size(), 2u);
 
   Machine().availableVirtualBytes = 3'000'000;
-  RoleSpecialFacts().OpenFeatureWindow(TFeatureWindow::JoinSummitBattle, {});
+  FeatureSpecialFunctions().OpenFeatureWindow(TFeatureWindow::JoinSummitBattle, {});
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(RequestOf(sent[0]), "1 1 1 7 0 8 611100");
