@@ -28,6 +28,7 @@
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -138,6 +139,7 @@ int32_t RequiredBasicArtLevel(int32_t setNumber) {
 }
 
 void ReleaseWugonWindows(Tqo_Form* form, TDox_WugonPop*& popup) {
+  ForgetWindowOwner(popup);
   form->SetVisible(false);
   popup->SetVisible(false);
   Tqo_MenuHandler* manager = qo_MenuHandler;
@@ -237,6 +239,7 @@ TDox_MainWugon::TDox_MainWugon(uint8_t stepNumber, int32_t value) : step(stepNum
   popup->onChoose = [this](int32_t row) { ChooseEntry(row); };
   popup->rowLevels = &artLevels;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(popup);
+  SetWindowOwner(popup, this);
   auto makeEditor = [this](int32_t x, int32_t y) {
     editor = new Tqo_Editor(this);
     editor->SetBounds(x, y, 150, 32);
@@ -297,6 +300,7 @@ TDox_MainWugon::~TDox_MainWugon() {
   if (Dox_MainWugon == this) Dox_MainWugon = nullptr;
   // Once closed the pop-up is the window manager's to free; otherwise it goes with the window.
   if (!closed_) {
+    ForgetWindowOwner(popup);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(popup);
     delete popup;
   }
