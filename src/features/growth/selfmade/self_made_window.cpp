@@ -20,7 +20,9 @@
 #include "link/msg_sender.h"
 #include "login/text_checks.h"
 #include "media/item_table_view.h"
+#include "media/resource_root.h"
 #include "platform/colours16.h"
+#include "platform/screen_cursors.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -560,7 +562,10 @@ void TDox_MainWugon::SetPartnerChoice(const std::string& data) {
 void TDox_MainWugon::AnswerInviteAsk(bool ok) {
   if (ok) {
     if (qo_Cursor != nullptr) {
-      qo_Cursor->LoadAndSetKind(0, kPartnerCursorSlot, kPartnerCursorFile);
+      // The partner pointer is an armed click, not a targeting pointer: a right click that gives up the
+      // pick (which asks again) must leave the question box free to take its answer.
+      ScreenCursors().LoadSlot(kPartnerCursorSlot, ResourceRoot + kPartnerCursorFile);
+      qo_Cursor->SetKind(kPartnerCursorSlot);
       qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
         if (Dox_MainWugon != nullptr) Dox_MainWugon->PickPartner();
       });
