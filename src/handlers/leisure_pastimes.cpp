@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/text_utils.h"
+#include "common/timers.h"
 #include "handlers/body_reader.h"
 #include "handlers/leisure_rows.h"
 #include "hud/command_menu.h"
@@ -167,7 +168,7 @@ void BookPracticeStarts(TBodyReader& /*reader*/) {
       if (kind == 65) qo_Cursor->workValue = 2;
       qo_Cursor->LoadAndSetKind(2, kind, "cursor\\cur50_02.ani");
     }
-    qo_Cursor->timedStart = GetTickCount();
+    qo_Cursor->timedStart = FrameTick;
   }
   if (HudServices != nullptr) HudServices->FocusChatEditor();
 }

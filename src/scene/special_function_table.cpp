@@ -5,8 +5,8 @@
 #include <map>
 
 #include "common/format.h"
+#include "common/timers.h"
 #include "link/msg_sender.h"
-#include "platform/clock.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "scene/special_functions.h"
@@ -150,7 +150,7 @@ void LeaveHouse(TSpecialRun& run) {
   if (!run.services.HouseDoorOf(run.scene.SceneId, street, x, y, facing)) return;
   if (Sender() != nullptr) Sender()->SendBusyState(2);
   run.scene.SceneChangePending = 1;
-  run.scene.ChangeAskedAt = GetTickCount();
+  run.scene.ChangeAskedAt = FrameTick;
   run.Open(W::StopOwnPerson);
   if (ShellServices != nullptr) {
     ShellServices->RequestSceneChange(static_cast<uint16_t>(street), static_cast<uint16_t>(x),
