@@ -1,7 +1,8 @@
 // The model's tick on the fake clock: the porter deposits 50 pieces every 5 seconds while 50 are held,
 // the work item's reminder comes every 10 minutes, a defence timer that has run 20 minutes asks for its
 // end every 5 seconds (not every tick) until the server's end notice, the timed effects end after their
-// own durations with or without a message and a notice (on the frame tick, across its wrap), and the server's bonus levels take their codes.
+// own durations with or without a message and a notice (on the frame tick, across its wrap), and the
+// server's bonus levels take their codes.
 #include <gtest/gtest.h>
 
 #include <array>
