@@ -36,10 +36,11 @@ void Register(Tqo_GrBasic* window) {
   if (window != nullptr) qo_MenuHandler->AddWindow(window);
 }
 
-// Owned window -> its owner.
-std::map<const Tqo_GrBasic*, const Tqo_GrBasic*>& Owners() {
-  static std::map<const Tqo_GrBasic*, const Tqo_GrBasic*> owners;
-  return owners;
+// Owned window -> its owner. Never destroyed, so that a window freed during the program's exit may
+// still untie itself.
+std::map<const Tqo_GrBasic*, Tqo_GrBasic*>& Owners() {
+  static auto* owners = new std::map<const Tqo_GrBasic*, Tqo_GrBasic*>;
+  return *owners;
 }
 
 // The first registered window that no registered window owns. A tie left behind by a window freed
@@ -52,7 +53,7 @@ Tqo_GrBasic* NextWindowToFree(const Tqo_MenuHandler& manager) {
     const auto owner = owners.find(window);
     if (owner == owners.end() || owner->second == window || !manager.IsRegistered(owner->second))
       return window;
-    if (anOwner == nullptr) anOwner = const_cast<Tqo_GrBasic*>(owner->second);
+    if (anOwner == nullptr) anOwner = owner->second;
   }
   return anOwner != nullptr ? anOwner : manager.Window(0);
 }
@@ -90,7 +91,7 @@ void CreateStandardWindows() {
   Register(Mox_SelectForm);
 }
 
-void SetWindowOwner(const Tqo_GrBasic* owned, const Tqo_GrBasic* owner) {
+void SetWindowOwner(const Tqo_GrBasic* owned, Tqo_GrBasic* owner) {
   Owners()[owned] = owner;
 }
 

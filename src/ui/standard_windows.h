@@ -39,5 +39,5 @@ void FreeStandardWindows();
 // memo or side window). The window list's order changes as windows are raised, so the end of the
 // program could otherwise free the owned window first and leave the owner's destructor holding a freed
 // window. ForgetWindowOwner ends the tie when the owner hands the window over (to the free queue).
-void SetWindowOwner(const Tqo_GrBasic* owned, const Tqo_GrBasic* owner);
+void SetWindowOwner(const Tqo_GrBasic* owned, Tqo_GrBasic* owner);
 void ForgetWindowOwner(const Tqo_GrBasic* owned);

@@ -36,7 +36,7 @@ const bool kCartTicketRegistered =
     RegisterWindowFactory("TDox_CartTicketPop2", []() -> Tqo_GrBasic* { return new TDox_CartTicketPop2; }) &&
     RegisterWindowFactory("TDox_CartTicketPop3", []() -> Tqo_GrBasic* { return new TDox_CartTicketPop3; });
 
-void RegisterTicketPop(Tqo_GrBasic* pop, const Tqo_GrBasic* owner) {
+void RegisterTicketPop(Tqo_GrBasic* pop, Tqo_GrBasic* owner) {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(pop);
   SetWindowOwner(pop, owner);
 }
