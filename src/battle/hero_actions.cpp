@@ -13,8 +13,8 @@
 #include "battle/hero_actions.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "common/timers.h"
 #include "link/msg_sender.h"
-#include "platform/clock.h"
 #include "services/ticker.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool Kind19TargetAllowed(TQM_Fight& fight, int32_t y, int32_t x) {
   if (!panel) return true;
   // A timed skill still cooling down may not be used on any cell.
   if (panel->SkillKind == kTimedSkill &&
-      GetTickCount() - panel->LastUsedTick < static_cast<uint32_t>(panel->CoolDownSeconds) * 1000u)
+      FrameTick - panel->LastUsedTick < static_cast<uint32_t>(panel->CoolDownSeconds) * 1000u)
     return false;
   const Human& own = fight.CampOne[0];
   const bool ownCell = y == own.CellY && x == own.CellX;

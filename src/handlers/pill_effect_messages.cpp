@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/language.h"
+#include "common/timers.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/kit/high_level_skill.h"
 #include "handlers/body_reader.h"
@@ -120,7 +121,7 @@ void HandleDefencePillState(TBodyReader& reader) {
   const auto index = static_cast<size_t>(pill - 1);
   uint32_t& timer = Tmav_HighLevelSkill::PillTicks[index];
   const bool wasRunning = timer != 0;
-  timer = started ? std::max<uint32_t>(GetTickCount(), 1) : 0;
+  timer = started ? std::max<uint32_t>(FrameTick, 1) : 0;
   Tmav_HighLevelSkill::PillEndRequestTicks[index] = 0;
   if (pill <= 3 && started != wasRunning) {
     int32_t& total = Tmav_HighLevelSkill::DefenceTotals[index];
@@ -149,7 +150,7 @@ void HandleTradePoints(THandlerContext& ctx, TBodyReader& reader) {
 // and the pointer becomes the stone maker's. Without the window there is nothing to start.
 void HandleStoneMakerStart(TBodyReader& /*reader*/) {
   if (GrowthServices == nullptr || !GrowthServices->StoneMakerExists()) return;
-  GrowthServices->SetStoneMakerWorkTicks(GetTickCount());
+  GrowthServices->SetStoneMakerWorkTicks(FrameTick);
   if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(0, kStoneMakerCursorSlot, kStoneMakerCursorFile);
 }
 
@@ -163,7 +164,7 @@ void HandleTimedEffectState(TBodyReader& reader) {
         Tmav_HighLevelSkill::SetTimedEffectTick(other, 0);
       }
     }
-    Tmav_HighLevelSkill::SetTimedEffectTick(effect, GetTickCount());
+    Tmav_HighLevelSkill::SetTimedEffectTick(effect, FrameTick);
   } else {
     Tmav_HighLevelSkill::ClearTimedEffect(effect);
   }
@@ -179,9 +180,9 @@ void HandleStudyDoublingPill(TBodyReader& reader) {
   if (!std::isfinite(days)) return;
   const double now = SystemTimeToDateTime(GetLocalTime());
   Tmav_HighLevelSkill::StudyPillExpiry = now + std::clamp(days, 0.0, kPillMaxDays);
-  Tmav_HighLevelSkill::StudyPillNoticeTick = GetTickCount();
+  Tmav_HighLevelSkill::StudyPillNoticeTick = FrameTick;
   // Effect 13 runs from now until the expiry; the model's tick ends it.
-  Tmav_HighLevelSkill::SetTimedEffectTick(13, std::max<uint32_t>(GetTickCount(), 1));
+  Tmav_HighLevelSkill::SetTimedEffectTick(13, std::max<uint32_t>(FrameTick, 1));
   PostTicker(GB("自修加倍丹(大)期限至") + DateTimeToDisplayText(Tmav_HighLevelSkill::StudyPillExpiry));
 }
 

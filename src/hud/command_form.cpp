@@ -4,12 +4,12 @@
 
 #include "common/format.h"
 #include "common/language.h"
+#include "common/timers.h"
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
-#include "platform/clock.h"
 #include "services/organisation_services.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
@@ -148,7 +148,7 @@ Tqo_CommandForm::Tqo_CommandForm() {
   closeBox->SetVisible(true);
   visible = false;
   TabPress(1);
-  lastHelpTick = GetTickCount();
+  lastHelpTick = FrameTick;
   lastOrganisationRequestTick = lastHelpTick;
   if (qo_CommandForm == nullptr) qo_CommandForm = this;
 }

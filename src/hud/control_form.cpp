@@ -22,6 +22,7 @@
 #include "services/shell_services.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -147,6 +148,7 @@ Tqo_ControlForm::Tqo_ControlForm() {
   channelPop = new Tqo_ChannelPop;
   channelPop->owner = this;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(channelPop);
+  SetWindowOwner(channelPop, this);
 
   tagPageUp = MakeSwitch(this, 528, -105, 17, 18, "zav024", &Tqo_ControlForm::PrevTagPage);
   tagPageDown = MakeSwitch(this, 528, -85, 17, 18, "zav025", &Tqo_ControlForm::NextTagPage);

@@ -23,6 +23,7 @@
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -203,6 +204,7 @@ TDox_TextInputForm::TDox_TextInputForm(uint8_t kind)
   for (Tqo_ModalButton* button : {okButton, cancelButton}) button->textColor = kColourYellow;
   dropDown = new TDox_TextInputPop(*this);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(dropDown);
+  SetWindowOwner(dropDown, this);
   FillEntries();
   dropDown->SetItemCount(static_cast<int32_t>(entries.size()));
 }

@@ -3,6 +3,7 @@
 #include "ui/standard_windows.h"
 
 #include <array>
+#include <map>
 
 #include "common/format.h"
 #include "common/logs.h"
@@ -33,6 +34,28 @@ Tqo_GrBasic* Make(TStandardWindow window) {
 
 void Register(Tqo_GrBasic* window) {
   if (window != nullptr) qo_MenuHandler->AddWindow(window);
+}
+
+// Owned window -> its owner. Never destroyed, so that a window freed during the program's exit may
+// still untie itself.
+std::map<const Tqo_GrBasic*, Tqo_GrBasic*>& Owners() {
+  static auto* owners = new std::map<const Tqo_GrBasic*, Tqo_GrBasic*>;
+  return *owners;
+}
+
+// The first registered window that no registered window owns. A tie left behind by a window freed
+// without ForgetWindowOwner only delays a window; should every window seem owned, an owner goes first.
+Tqo_GrBasic* NextWindowToFree(const Tqo_MenuHandler& manager) {
+  const auto& owners = Owners();
+  Tqo_GrBasic* anOwner = nullptr;
+  for (int32_t i = 0; i < manager.WindowCount(); ++i) {
+    Tqo_GrBasic* window = manager.Window(i);
+    const auto owner = owners.find(window);
+    if (owner == owners.end() || owner->second == window || !manager.IsRegistered(owner->second))
+      return window;
+    if (anOwner == nullptr) anOwner = owner->second;
+  }
+  return anOwner != nullptr ? anOwner : manager.Window(0);
 }
 
 }  // namespace
@@ -68,10 +91,19 @@ void CreateStandardWindows() {
   Register(Mox_SelectForm);
 }
 
+void SetWindowOwner(const Tqo_GrBasic* owned, Tqo_GrBasic* owner) {
+  Owners()[owned] = owner;
+}
+
+void ForgetWindowOwner(const Tqo_GrBasic* owned) {
+  Owners().erase(owned);
+}
+
 void FreeStandardWindows() {
   if (qo_MenuHandler != nullptr) {
-    // A window being destroyed leaves the window list.
-    while (qo_MenuHandler->WindowCount() > 0) delete qo_MenuHandler->Window(0);
+    // A window being destroyed leaves the window list; an owner takes what it owns along.
+    while (qo_MenuHandler->WindowCount() > 0) delete NextWindowToFree(*qo_MenuHandler);
+    Owners().clear();
     delete qo_MenuHandler;
     qo_MenuHandler = nullptr;
   }

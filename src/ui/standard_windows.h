@@ -31,5 +31,13 @@ using TStandardWindowMaker = Tqo_GrBasic* (*)();
 void SetStandardWindowMaker(TStandardWindow window, TStandardWindowMaker maker);
 
 // Frees every registered window, the window manager and the pointer at the very end of the program
-// (after the main window is gone), and clears their globals and the selection box's.
+// (after the main window is gone), and clears their globals and the selection box's. A window another
+// one owns (SetWindowOwner) is left to its owner, which is freed before it and takes it along.
 void FreeStandardWindows();
+
+// `owned` is a registered window of its own that `owner` makes and frees with itself (its pop-up list,
+// memo or side window). The window list's order changes as windows are raised, so the end of the
+// program could otherwise free the owned window first and leave the owner's destructor holding a freed
+// window. ForgetWindowOwner ends the tie when the owner hands the window over (to the free queue).
+void SetWindowOwner(const Tqo_GrBasic* owned, Tqo_GrBasic* owner);
+void ForgetWindowOwner(const Tqo_GrBasic* owned);

@@ -14,6 +14,7 @@
 #include "battle/fight_surroundings.h"
 #include "battle/hero_actions.h"
 #include "common/format.h"
+#include "common/timers.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
 #include "support/null_fight_surroundings.h"
@@ -163,8 +164,10 @@ TEST_F(HeroActionsTest, MinimapClickReportsTheZoneWithTheOwnFighter) {
 }
 
 TEST_F(HeroActionsTest, KindNineteenTargetsByHeroClassAndCoolDown) {
+  // The panel stamps a skill's use with the frame tick; the cool-down counts on it across its wrap.
   clock_.Advance(100000);
-  const uint32_t now = GetTickCount();
+  FrameTick = 500;
+  const uint32_t now = FrameTick;
   struct Row {
     std::string name;
     uint8_t heroClass, slot, kind;

@@ -12,6 +12,7 @@
 #include "actors/own/own_role.h"
 #include "common/game_texts.h"
 #include "common/language.h"
+#include "common/timers.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/kit/high_level_skill.h"
 #include "platform/clock.h"
@@ -144,7 +145,7 @@ TEST_F(PillEffectMessagesTest, StoneMakingStartsOnlyWithItsWindow) {
 
   growth.exists = true;
   ASSERT_TRUE(Send(188, TFamilyBody(94).Bytes()));
-  EXPECT_EQ(growth.ticks, std::vector<uint32_t>{GetTickCount()});
+  EXPECT_EQ(growth.ticks, std::vector<uint32_t>{FrameTick});
   EXPECT_EQ(cursor.cursorKind, 15);
   EXPECT_TRUE(cursor.targeting);
 }
@@ -153,7 +154,7 @@ TEST_F(PillEffectMessagesTest, StudyPillExpiryIsNowPlusItsDaysAndOddDurationsAre
   const double now = SystemTimeToDateTime(GetLocalTime());
   ASSERT_TRUE(Send(188, TFamilyBody(98).Double(1.5).Bytes()));
   EXPECT_NEAR(Tmav_HighLevelSkill::StudyPillExpiry, now + 1.5, 1e-3);
-  EXPECT_EQ(Tmav_HighLevelSkill::StudyPillNoticeTick, GetTickCount());
+  EXPECT_EQ(Tmav_HighLevelSkill::StudyPillNoticeTick, FrameTick);
   EXPECT_EQ(hud.Take(),
             std::vector<std::string>{GB("自修加倍丹(大)期限至") +
                                      DateTimeToDisplayText(Tmav_HighLevelSkill::StudyPillExpiry)});

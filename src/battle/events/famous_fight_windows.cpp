@@ -23,6 +23,7 @@
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
+#include "ui/standard_windows.h"
 #include "ui/window_factory.h"
 
 Tzeb_SelFamousFight_Num* zeb_SelFamousFight_Num = nullptr;
@@ -207,6 +208,7 @@ void Tzeb_SelFamousFight_Num::ShowSlotList() {
   if (SlotList == nullptr) {
     SlotList = new Tzeb_RankPop;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(SlotList);
+    SetWindowOwner(SlotList, this);
   }
   ShowPopupAt(SlotList, 0, 0);
   if (qo_MenuHandler == nullptr) SlotList->SetVisible(true);

@@ -24,6 +24,7 @@
 #include "ui/opened_windows.h"
 #include "ui/picture_windows.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -220,6 +221,7 @@ Tfy_PetForm::~Tfy_PetForm() {
   if (fy_PetForm == this) fy_PetForm = nullptr;
   // A window freed outside Release (the end of the run) takes its growth-point window with it.
   if (pointForm != nullptr) {
+    ForgetWindowOwner(pointForm);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(pointForm);
     delete pointForm;
   }
@@ -266,6 +268,7 @@ void Tfy_PetForm::Close() {
 
 void Tfy_PetForm::Release() {
   if (pointForm != nullptr && qo_MenuHandler != nullptr) {
+    ForgetWindowOwner(pointForm);
     qo_MenuHandler->RemoveWindow(pointForm);
     qo_MenuHandler->QueueFree(pointForm);
     pointForm = nullptr;
@@ -434,6 +437,7 @@ void Tfy_PetForm::GrowthPointsClick() {
   if (pointForm == nullptr) {
     pointForm = new Tfy_PetPointForm;
     qo_MenuHandler->AddWindow(pointForm);
+    SetWindowOwner(pointForm, this);
   }
   pointForm->Open();
 }

@@ -22,6 +22,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -344,6 +345,7 @@ void Tfy_PetTradeForm::AddItemsClick() {
   if (itemSelect == nullptr) {
     itemSelect = new Tfy_ItemSelectForm;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(itemSelect);
+    SetWindowOwner(itemSelect, this);
   }
   itemSelect->Open();
 }

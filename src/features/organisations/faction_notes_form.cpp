@@ -18,6 +18,7 @@
 #include "ui/opened_windows.h"
 #include "ui/picture_scroll_bar.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -200,6 +201,7 @@ TDox_MyFactionRecord::~TDox_MyFactionRecord() {
   if (Dox_MyFactionRecord == this) Dox_MyFactionRecord = nullptr;
   // The memo window lives as long as this one.
   if (memoWindow != nullptr) {
+    ForgetWindowOwner(memoWindow);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(memoWindow);
     delete memoWindow;
   }
@@ -258,6 +260,7 @@ void TDox_MyFactionRecord::EditNote() {
     if (memoWindow == nullptr) {
       memoWindow = Dox_EditMemo = new TDox_EditMemo;
       if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(memoWindow);
+      SetWindowOwner(memoWindow, this);
     }
     memoWindow->Open(texts[static_cast<size_t>(selected)]);
     return;
@@ -336,6 +339,7 @@ void TDox_MyFactionRecord::CloseWindow() {
   }
   // Without a window manager the memo window stays with this one and goes in its destructor.
   if (memoWindow != nullptr && qo_MenuHandler != nullptr) {
+    ForgetWindowOwner(memoWindow);
     CloseOpenedWindow(memoWindow, Dox_EditMemo);
     memoWindow = nullptr;
   }

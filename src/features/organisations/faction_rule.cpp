@@ -24,6 +24,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -221,6 +222,7 @@ TDox_FactionRule::TDox_FactionRule(int32_t windowMode) : mode(windowMode) {
   }
   pop = new TDox_PunishPop(this);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(pop);
+  SetWindowOwner(pop, this);
 }
 
 TDox_FactionRule::~TDox_FactionRule() {
@@ -287,6 +289,7 @@ void TDox_FactionRule::EditRule(int32_t button) {
   if (editor == nullptr) {
     editor = new Tqo_EditOrgRule(1);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(editor);
+    SetWindowOwner(editor, this);
   }
   const TRuleLines& ruleLines = lines[static_cast<size_t>(rule - 1)];
   editor->EditRule(

@@ -17,6 +17,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -134,11 +135,13 @@ TDox_Simulate::TDox_Simulate(int32_t newKind) : kind(newKind), history{0} {
   SetUpPictureWindow(this, 200, 30, 500, 479, "sghost01");
   examplePop = Dox_SimulatePop = new TDox_SimulatePop;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(examplePop);
+  SetWindowOwner(examplePop, this);
 }
 
 TDox_Simulate::~TDox_Simulate() {
   if (Dox_Simulate == this) Dox_Simulate = nullptr;
   if (examplePop != nullptr) {
+    ForgetWindowOwner(examplePop);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(examplePop);
     delete examplePop;
   }
@@ -253,6 +256,7 @@ void TDox_Simulate::CloseWindow() {
   history.clear();
   // Without a window manager the pop-up stays with the guide and goes in its destructor.
   if (examplePop != nullptr && qo_MenuHandler != nullptr) {
+    ForgetWindowOwner(examplePop);
     CloseOpenedWindow(examplePop, Dox_SimulatePop);
     examplePop = nullptr;
   }

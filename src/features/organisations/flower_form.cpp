@@ -19,6 +19,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -233,6 +234,7 @@ void Tfy_GiveFlowerForm::TogglePhrasePicker() {
     for (const std::string& phrase : FlowerPhrases()) picker->list->AddItem(phrase);
     picker->list->onPick = [this](int32_t index) { PickPhrase(index); };
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(picker);
+    SetWindowOwner(picker, this);
   }
   if (qo_MenuHandler != nullptr) {
     qo_MenuHandler->UnqueueHide(picker);

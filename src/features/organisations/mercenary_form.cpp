@@ -22,6 +22,7 @@
 #include "ui/display_target.h"
 #include "ui/interface_pictures.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -153,6 +154,7 @@ Tfy_MercenaryForm::Tfy_MercenaryForm() {
     modeList = new Tfy_ListForm;
     fy_ListForm = modeList;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(modeList);
+    SetWindowOwner(modeList, this);
   }
 }
 

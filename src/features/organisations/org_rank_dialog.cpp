@@ -12,6 +12,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 
@@ -123,6 +124,7 @@ Tqo_OrgRankForm::Tqo_OrgRankForm() {
   rankPop = new Tqo_RankPop;
   rankPop->owner = this;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(rankPop);
+  SetWindowOwner(rankPop, this);
 }
 
 Tqo_OrgRankForm::~Tqo_OrgRankForm() {

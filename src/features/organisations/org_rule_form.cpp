@@ -21,6 +21,7 @@
 #include "ui/labels.h"
 #include "ui/memo_editors.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -300,6 +301,7 @@ void Tqo_OrgRuleForm::EditRowClick(int32_t row) {
   if (editor == nullptr) {
     editor = new Tqo_EditOrgRule(0);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(editor);
+    SetWindowOwner(editor, this);
   }
   editor->EditRule(
       JoinedRule(rule), [this](bool ok, const std::string& text) { RuleEdited(ok, text); }, this);

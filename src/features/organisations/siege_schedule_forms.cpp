@@ -14,6 +14,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -126,6 +127,7 @@ TDox_SetOrgFightDay::TDox_SetOrgFightDay() {
   visible = false;
   pop = new TDox_OrgFightTimePop(this);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(pop);
+  SetWindowOwner(pop, this);
   okButton = SiegeButton(*this, "yes001", 60, 250, 48, 20);
   okButton->onPress = [this](TObject*, TShiftState, int32_t) { Book(); };
   cancelButton = SiegeButton(*this, "yes002", 145, 250, 48, 20);

@@ -22,6 +22,7 @@
 #include "ui/labels.h"
 #include "ui/picture_windows.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -169,6 +170,7 @@ void Tfy_AirLightForm::TogglePicker(Tfy_AirLightList*& picker, bool& open, const
       picker->onPick = [this](int32_t index) { PickWish(index); };
     }
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(picker);
+    SetWindowOwner(picker, this);
   }
   picker->SetLeft(left + 123);
   picker->SetTop(top + dy);

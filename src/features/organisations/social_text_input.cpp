@@ -93,6 +93,7 @@ void Tfy_TextInputForm::ToggleNameList() {
     nameList->forgetOnDestroy = &nameList;
     nameList->onPick = [this](int32_t index) { PickName(index); };
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(nameList);
+    SetWindowOwner(nameList, this);
   }
   nameList->SetLeft(left + 200);
   nameList->SetTop(top - 100);

@@ -18,6 +18,7 @@
 #include "ui/opened_windows.h"
 #include "ui/picture_windows.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -201,6 +202,7 @@ TDox_AllotWork::TDox_AllotWork(uint8_t openMode) : mode(openMode) {
   }
   dropDown = new TDox_AllotWorkPop(*this);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(dropDown);
+  SetWindowOwner(dropDown, this);
 }
 
 TDox_AllotWork::~TDox_AllotWork() {

@@ -17,6 +17,7 @@
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -107,6 +108,7 @@ TDox_CartGoal::TDox_CartGoal() {
   dropButton->onClick = [this](TObject*, int32_t) { stopPop->PopUpAt(left + 52, top + 130); };
   stopPop = new TDox_CartGoalPop(&stopTexts);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(stopPop);
+  SetWindowOwner(stopPop, this);
 }
 
 TDox_CartGoal::~TDox_CartGoal() {

@@ -17,6 +17,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/picture_windows.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -165,6 +166,7 @@ TDox_CartSchedule::TDox_CartSchedule() {
   listPop = new TDox_CartSchedulePop;
   listPop->owner = this;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(listPop);
+  SetWindowOwner(listPop, this);
 }
 
 TDox_CartSchedule::~TDox_CartSchedule() {

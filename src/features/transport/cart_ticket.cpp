@@ -15,6 +15,7 @@
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/picture_windows.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -35,8 +36,9 @@ const bool kCartTicketRegistered =
     RegisterWindowFactory("TDox_CartTicketPop2", []() -> Tqo_GrBasic* { return new TDox_CartTicketPop2; }) &&
     RegisterWindowFactory("TDox_CartTicketPop3", []() -> Tqo_GrBasic* { return new TDox_CartTicketPop3; });
 
-void RegisterTicketPop(Tqo_GrBasic* pop) {
+void RegisterTicketPop(Tqo_GrBasic* pop, Tqo_GrBasic* owner) {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(pop);
+  SetWindowOwner(pop, owner);
 }
 
 // The text of a list's chosen row, empty for none.
@@ -102,9 +104,9 @@ TDox_CartTicket::TDox_CartTicket() {
     kindPop->choice = row;
     UpdateFare();
   };
-  RegisterTicketPop(linePop);
-  RegisterTicketPop(destinationPop);
-  RegisterTicketPop(kindPop);
+  RegisterTicketPop(linePop, this);
+  RegisterTicketPop(destinationPop, this);
+  RegisterTicketPop(kindPop, this);
 }
 
 TDox_CartTicket::~TDox_CartTicket() {

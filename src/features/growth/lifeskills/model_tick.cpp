@@ -108,7 +108,7 @@ void TickTimedEffects(uint32_t now) {
 }  // namespace
 
 void Tmav_HighLevelSkill::Tick() {
-  const uint32_t now = GetTickCount();
+  const uint32_t now = FrameTick;
   TickPorter(now);
   StepPractice();
   TickWorkReminder();

@@ -31,6 +31,7 @@
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
+#include "ui/standard_windows.h"
 #include "ui/strip_animation.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -315,6 +316,7 @@ TDox_LightForm::TDox_LightForm() {
   popup = new TDox_WugonPop(TDox_WugonPop::kSoundRows);
   popup->onChoose = [this](int32_t row) { ChooseSound(row); };
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(popup);
+  SetWindowOwner(popup, this);
   savedSceneMode = qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneMode : 0;
   visible = false;
 }
@@ -322,6 +324,7 @@ TDox_LightForm::TDox_LightForm() {
 TDox_LightForm::~TDox_LightForm() {
   if (Dox_LightForm == this) Dox_LightForm = nullptr;
   if (!closed_) {
+    ForgetWindowOwner(popup);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(popup);
     delete popup;
   }

@@ -20,7 +20,9 @@
 #include "link/msg_sender.h"
 #include "login/text_checks.h"
 #include "media/item_table_view.h"
+#include "media/resource_root.h"
 #include "platform/colours16.h"
+#include "platform/screen_cursors.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -28,6 +30,7 @@
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
+#include "ui/standard_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -138,6 +141,7 @@ int32_t RequiredBasicArtLevel(int32_t setNumber) {
 }
 
 void ReleaseWugonWindows(Tqo_Form* form, TDox_WugonPop*& popup) {
+  ForgetWindowOwner(popup);
   form->SetVisible(false);
   popup->SetVisible(false);
   Tqo_MenuHandler* manager = qo_MenuHandler;
@@ -237,6 +241,7 @@ TDox_MainWugon::TDox_MainWugon(uint8_t stepNumber, int32_t value) : step(stepNum
   popup->onChoose = [this](int32_t row) { ChooseEntry(row); };
   popup->rowLevels = &artLevels;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(popup);
+  SetWindowOwner(popup, this);
   auto makeEditor = [this](int32_t x, int32_t y) {
     editor = new Tqo_Editor(this);
     editor->SetBounds(x, y, 150, 32);
@@ -297,6 +302,7 @@ TDox_MainWugon::~TDox_MainWugon() {
   if (Dox_MainWugon == this) Dox_MainWugon = nullptr;
   // Once closed the pop-up is the window manager's to free; otherwise it goes with the window.
   if (!closed_) {
+    ForgetWindowOwner(popup);
     if (qo_MenuHandler != nullptr) qo_MenuHandler->RemoveWindow(popup);
     delete popup;
   }
@@ -556,7 +562,10 @@ void TDox_MainWugon::SetPartnerChoice(const std::string& data) {
 void TDox_MainWugon::AnswerInviteAsk(bool ok) {
   if (ok) {
     if (qo_Cursor != nullptr) {
-      qo_Cursor->LoadAndSetKind(0, kPartnerCursorSlot, kPartnerCursorFile);
+      // The partner pointer is an armed click, not a targeting pointer: a right click that gives up the
+      // pick (which asks again) must leave the question box free to take its answer.
+      ScreenCursors().LoadSlot(kPartnerCursorSlot, ResourceRoot + kPartnerCursorFile);
+      qo_Cursor->SetKind(kPartnerCursorSlot);
       qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
         if (Dox_MainWugon != nullptr) Dox_MainWugon->PickPartner();
       });

@@ -21,7 +21,6 @@
 #include "media/item_picture_store.h"
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
-#include "platform/clock.h"
 #include "services/growth_services.h"
 #include "services/item_services.h"
 #include "services/ticker.h"
@@ -402,7 +401,7 @@ void Tmav_SaveStuffForm::AnswerStore(bool confirmed, int32_t n) {
       return;
     }
     // A tick of 0 means that no porter is hired.
-    Skill::PorterTick = std::max<uint32_t>(GetTickCount(), 1);
+    Skill::PorterTick = std::max<uint32_t>(FrameTick, 1);
     if (TPorterEntry* entry = FreePorterEntry()) *entry = {chosenItem, chosenSecond, chosenGrade};
     if (pieceCount < kStuffPorterBatch) return;
     if (qo_MsgSender != nullptr) {

@@ -1,7 +1,8 @@
 // The model's tick on the fake clock: the porter deposits 50 pieces every 5 seconds while 50 are held,
 // the work item's reminder comes every 10 minutes, a defence timer that has run 20 minutes asks for its
 // end every 5 seconds (not every tick) until the server's end notice, the timed effects end after their
-// own durations with or without a message and a notice, and the server's bonus levels take their codes.
+// own durations with or without a message and a notice (on the frame tick, across its wrap), and the
+// server's bonus levels take their codes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -69,7 +70,7 @@ TEST_F(ModelTickTest, PorterDepositsFiftyEveryFiveSecondsWhileFiftyAreHeld) {
   Hold(kTickOre, 50);
   Hold(kTickWood, 49);
   Skill::PorterEntries = {TPorterEntry{kTickOre, 0x0203, 4}, TPorterEntry{kTickWood, 0, 1}, TPorterEntry{}};
-  Skill::PorterTick = GetTickCount();
+  Skill::PorterTick = FrameTick;
   TickAfter(5000);
   EXPECT_TRUE(h.TakeQueued().empty()) << "5000 ms is not more than 5000";
   TickAfter(1);
@@ -139,7 +140,7 @@ TEST_F(ModelTickTest, TimedEffectsEndAfterTheirDurations) {
   };
   for (const Case& c : cases) {
     Skill::TimedEntries[static_cast<size_t>(c.effect - 1) * 9] = 0x77;
-    Skill::SetTimedEffectTick(c.effect, GetTickCount());
+    Skill::SetTimedEffectTick(c.effect, FrameTick);
     TickAfter(c.runs);
     EXPECT_NE(Skill::TimedEffectTick(c.effect), 0u) << c.effect << " runs its whole time";
     EXPECT_TRUE(h.TakeQueued().empty()) << c.effect;
@@ -151,6 +152,21 @@ TEST_F(ModelTickTest, TimedEffectsEndAfterTheirDurations) {
     TickAfter(c.runs + 1);
     EXPECT_TRUE(h.TakeQueued().empty()) << c.effect << " ends once";
   }
+}
+
+// An effect the item use starts takes the frame tick; the model measures it on the same clock, so it
+// runs its whole time even across the frame tick's wrap (the system counter stands elsewhere).
+TEST_F(ModelTickTest, AnEffectStartedByAnItemRunsItsWholeTimeAcrossTheFrameTicksWrap) {
+  FrameTick = 0xFFFFFFFFu - 1000;
+  ASSERT_NE(GetTickCount(), FrameTick);
+  Skill::StartTimedEffect(6, kTickOre, 0, 1, FrameTick);
+  TickAfter(1000);
+  TickAfter(179000);
+  EXPECT_NE(Skill::TimedEffectTick(6), 0u);
+  EXPECT_TRUE(h.TakeQueued().empty());
+  TickAfter(1);
+  EXPECT_EQ(Skill::TimedEffectTick(6), 0u);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"9E 50 06 02 00 00 00 00 00"});
 }
 
 TEST_F(ModelTickTest, LargeStudyPillRunsToItsDateAndRepeatedPillNoticesKeepTheTotals) {

@@ -22,11 +22,13 @@
 #include "hud/hud_windows.h"
 #include "platform/screen_cursors.h"
 #include "scene/scene_ctrl.h"
+#include "services/battle_services.h"
 #include "services/scene_services.h"
 #include "support/art_table_writers.h"
 #include "support/cursor_file_writer.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/null_battle_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/buttons.h"
@@ -356,6 +358,54 @@ TEST_F(SelfMadeWindowTest, ThePartnerPickAsksAgainRefusesOrSendsTheInvitation) {
   hud.Answer(false);
   EXPECT_EQ(commands.selfMade.combinedKind, 0);
   EXPECT_EQ(Sent(), "96 0A");
+  EXPECT_EQ(Dox_MainWugon, nullptr);
+}
+
+// The battle side of the pointer's right click on the partner pointer: the question asked again.
+struct WugonAskingBattle : TNullBattleServices {
+  void AskComboArtInvitation(const std::string& /*text*/) override { AskForSelfMadePartner(); }
+};
+
+// A right click gives up the partner pick: the pointer is the arrow again and aims at nothing, so that
+// the question asked again takes its clicks, and its Cancel sends the cancellation.
+TEST_F(SelfMadeWindowTest, ARightClickOnThePartnerPointerLeavesTheQuestionBoxAnswerable) {
+  ReachSelfChallenge(1);
+  ASSERT_TRUE(Server(HexBytes("07 01 01")));
+  CursorFixtureImage arrow;
+  arrow.width = arrow.height = 2;
+  arrow.pixels = {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
+  h.root.Write("cursor/cur24_02.ani", MakeCursorFile({arrow}));
+  hud.Answer(true);
+  EXPECT_EQ(cursor.cursorKind, 50);
+  EXPECT_TRUE(cursor.armed);
+  EXPECT_FALSE(cursor.targeting);
+
+  WugonAskingBattle battle;
+  ScopedGlobal<TBattleServices> battleScope{BattleServices, &battle};
+  const size_t asked = hud.asked.size();
+  manager.MouseDown(mbRight, 0, 400, 300);
+  manager.MouseUp(mbRight, 0, 400, 300);
+  EXPECT_EQ(cursor.cursorKind, 0);
+  EXPECT_FALSE(cursor.armed);
+  EXPECT_FALSE(cursor.targeting);
+  ASSERT_EQ(hud.asked.size(), asked + 1);
+  EXPECT_EQ(hud.asked.back(), "0 " + GB("请邀请合体技对象"));
+  EXPECT_EQ(Sent(), "");
+
+  // The question in the shared box, its Cancel clicked with the mouse.
+  manager.AddWindow(&question);
+  question.AskWithTag(0, GB("请邀请合体技对象"), std::move(hud.lastAnswer));
+  const TPoint at = question.cancelButton->ScreenPosition();
+  const int32_t x = at.X + question.cancelButton->width / 2;
+  const int32_t y = at.Y + question.cancelButton->height / 2;
+  // The button has no picture here to hit-test: the pointer is placed over it by hand.
+  manager.RefreshHitTest(x, y);
+  manager.SetHover(question.cancelButton);
+  manager.MouseDown(mbLeft, 0, x, y);
+  manager.MouseUp(mbLeft, 0, x, y);
+  manager.RemoveWindow(&question);
+  EXPECT_EQ(Sent(), "96 0A");
+  EXPECT_EQ(commands.selfMade.combinedKind, 0);
   EXPECT_EQ(Dox_MainWugon, nullptr);
 }
 
