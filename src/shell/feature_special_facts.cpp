@@ -38,28 +38,28 @@ namespace {
 
 // The art classes of the four basic arts the meridian rules test together, in their order: inner art,
 // lightness, parrying, dodging (the second is the one told apart as the movement art).
-constexpr size_t kMeridianBasicArts[] = {5, 7, 13, 12};
+constexpr size_t kFactMeridianBasicArts[] = {5, 7, 13, 12};
 // The art class whose equipped art is the selected inner-force art.
-constexpr size_t kInnerArtClass = 5;
+constexpr size_t kFactInnerArtClass = 5;
 // The inner-pill marks that hold the own person's five gathered forces.
-constexpr int32_t kFirstForceSlot = 2, kLastForceSlot = 6;
+constexpr int32_t kFactFirstForceSlot = 2, kFactLastForceSlot = 6;
 
-bool InArgRange(int32_t arg, int32_t first, int32_t last) {
+bool FactArgIn(int32_t arg, int32_t first, int32_t last) {
   return arg >= first && arg <= last;
 }
 
-int64_t Flag(bool on) {
+int64_t FactFlag(bool on) {
   return on ? 1 : 0;
 }
 
-bool BagThreeHolds(const Tqo_Role& role, uint16_t item) {
+bool FactBagThreeHolds(const Tqo_Role& role, uint16_t item) {
   const auto& slots = role.BagAt(3);
   const auto end = slots.begin() + std::clamp(role.BagLength[2], 0, static_cast<int32_t>(slots.size()));
   return std::any_of(slots.begin(), end, [item](const BagSlot& slot) { return slot.item == item; });
 }
 
 // The pools of gauges 1..3: vitality (精), qi (气) and spirit (神), with their maxima; 0 outside.
-int64_t Gauge(const Tqo_Role& role, int32_t gauge, bool maximum) {
+int64_t FactGauge(const Tqo_Role& role, int32_t gauge, bool maximum) {
   switch (gauge) {
     case 1:
       return maximum ? role.MaxEnergy : role.Energy;
@@ -73,7 +73,7 @@ int64_t Gauge(const Tqo_Role& role, int32_t gauge, bool maximum) {
 }
 
 // The main window's four special play-mode flags are its edition flags A..D (1..4).
-int64_t PlayModeFlag(int32_t flag) {
+int64_t FactPlayModeFlag(int32_t flag) {
   if (Form1 == nullptr) return 0;
   switch (flag) {
     case 1:
@@ -92,7 +92,7 @@ int64_t PlayModeFlag(int32_t flag) {
 // Whether the window, handle or object of the special functions exists. Only the ones a special function
 // asks about before it opens them are kept apart; the others are opened or made by their openers as
 // needed.
-bool FeatureWindowOpen(TFeatureWindow window) {
+bool FactWindowOpen(TFeatureWindow window) {
   switch (window) {
     case TFeatureWindow::Pop5:
       return zeb_Pop_5 != nullptr && zeb_Pop_5->visible;
@@ -192,143 +192,148 @@ bool FeatureWindowOpen(TFeatureWindow window) {
 }
 
 // The window fact's argument is a TFeatureWindow; a number outside the set names no window.
-bool WindowOpenFact(int32_t arg) {
+bool FactWindowOpenArg(int32_t arg) {
   if (arg < 0 || arg > static_cast<int32_t>(TFeatureWindow::SelectBall)) return false;
-  return FeatureWindowOpen(static_cast<TFeatureWindow>(arg));
+  return FactWindowOpen(static_cast<TFeatureWindow>(arg));
+}
+
+// A value of the own character record; 0 outside the world, where there is none.
+template <typename Read>
+int64_t FactOfRole(Read read) {
+  return qo_Role != nullptr ? static_cast<int64_t>(read(*qo_Role)) : 0;
 }
 
 }  // namespace
 
 int64_t LiveOwnFact(TOwnFact fact, int32_t arg) {
-  // Outside the world there is no own character, and no special function runs.
-  if (qo_Role == nullptr) return 0;
-  Tqo_Role& role = *qo_Role;
   const Tqo_Man* own = OwnPersonOrNull();
   const Tqo_Group* group = qo_GroupManager != nullptr ? qo_GroupManager->OwnTeam : nullptr;
   const auto item = static_cast<uint16_t>(arg);
   switch (fact) {
     // --- the record and the own player record
     case TOwnFact::PersonId:
-      return role.OwnId;
+      return FactOfRole([](Tqo_Role& role) { return role.OwnId; });
     case TOwnFact::Profession:
-      return role.Profession;
+      return FactOfRole([](Tqo_Role& role) { return role.Profession; });
     case TOwnFact::FactionRank:
-      return role.FactionRank;
+      return FactOfRole([](Tqo_Role& role) { return role.FactionRank; });
     case TOwnFact::SchoolId:
-      return role.GetFactionId();
+      return FactOfRole([](Tqo_Role& role) { return role.GetFactionId(); });
     // Both are the guild id of the own player record.
     case TOwnFact::OrgId:
     case TOwnFact::PlayerRecordOrg:
-      return role.GetOrgId();
+      return FactOfRole([](Tqo_Role& role) { return role.GetOrgId(); });
     case TOwnFact::OrgRank:
       return qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1;
     case TOwnFact::SeaHallOwned:
-      return Flag(qo_OrgManager != nullptr && qo_OrgManager->OwnGuildHolds(Tqo_OrgManager::kSeaHeadquarters));
+      return FactFlag(qo_OrgManager != nullptr &&
+                      qo_OrgManager->OwnGuildHolds(Tqo_OrgManager::kSeaHeadquarters));
     case TOwnFact::OwnScene:
       return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
     case TOwnFact::Money:
-      return role.Money;
+      return FactOfRole([](Tqo_Role& role) { return role.Money; });
     case TOwnFact::PracticalExperience:
-      return role.CombatExperience;
+      return FactOfRole([](Tqo_Role& role) { return role.CombatExperience; });
     case TOwnFact::TotalExperience:
-      return static_cast<int64_t>(role.TotalCombatExperience());
+      return FactOfRole([](Tqo_Role& role) { return static_cast<int64_t>(role.TotalCombatExperience()); });
     // The reputation is attribute 61, which the item effects name "声望" and the attribute table fame.
     case TOwnFact::Fame:
     case TOwnFact::Reputation:
-      return role.Fame;
+      return FactOfRole([](Tqo_Role& role) { return role.Fame; });
     case TOwnFact::JianghuExperience:
-      return role.WorldExperience;
+      return FactOfRole([](Tqo_Role& role) { return role.WorldExperience; });
     case TOwnFact::OnlineTime:
       return ShellServices != nullptr ? ShellServices->OnlineTimeUnits() : 0;
     // --- the team and the group
     case TOwnFact::InTeam:
-      return Flag(own != nullptr && own->Team != nullptr);
+      return FactFlag(own != nullptr && own->Team != nullptr);
     case TOwnFact::TeamLeader:
-      return Flag(own != nullptr && own->Team != nullptr && own->IsLeader != 0);
+      return FactFlag(own != nullptr && own->Team != nullptr && own->IsLeader != 0);
     case TOwnFact::InGroup:
-      return Flag(group != nullptr);
+      return FactFlag(group != nullptr);
     case TOwnFact::GroupMembers:
       return group != nullptr ? group->MemberCount : 0;
     // --- bags
     case TOwnFact::ItemCount:
-      return role.CountFreeItem(item);
+      return FactOfRole([item](Tqo_Role& role) { return role.CountFreeItem(item); });
     case TOwnFact::ItemSlots:
-      return role.CountItemSlots(item);
+      return FactOfRole([item](Tqo_Role& role) { return role.CountItemSlots(item); });
     case TOwnFact::UsedPlaces:
-      return role.CountUsedSpaceBagsOneToFour();
+      return FactOfRole([](Tqo_Role& role) { return role.CountUsedSpaceBagsOneToFour(); });
     case TOwnFact::BagThreeHolds:
-      return Flag(BagThreeHolds(role, item));
+      return FactOfRole([item](Tqo_Role& role) { return FactFlag(FactBagThreeHolds(role, item)); });
     case TOwnFact::BagFiveGrade:
-      return role.GetBagFiveGrade(item);
+      return FactOfRole([item](Tqo_Role& role) { return role.GetBagFiveGrade(item); });
     case TOwnFact::AllowAction:
-      return Flag(role.AllowAction());
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(role.AllowAction()); });
     // --- the client and its windows
     case TOwnFact::SimplifiedChinese:
-      return Flag(IsSimplifiedChinese(false));
+      return FactFlag(IsSimplifiedChinese(false));
     case TOwnFact::WindowOpen:
-      return Flag(WindowOpenFact(arg));
+      return FactFlag(FactWindowOpenArg(arg));
     case TOwnFact::PlayModeFlag:
-      return PlayModeFlag(arg);
+      return FactPlayModeFlag(arg);
     case TOwnFact::GameSetSwitch:  // no setting and no message fills the two feature switches: both open
       return 0;
     case TOwnFact::HallWar:
-      return Flag(CommandHallFlag());
+      return FactFlag(CommandHallFlag());
     case TOwnFact::SummitState:  // no message sets the battle director's summit state: not under way
       return 0;
     // --- special arts and forces
     case TOwnFact::ExtendedArtFlag:
-      return Flag(ThirdRebirthDone());
+      return FactFlag(ThirdRebirthDone());
     case TOwnFact::SpecialArtPointsUsed:
       return SpecialSkillPointsUsed();
     case TOwnFact::ForceSlotInUse:
-      return Flag(own != nullptr && InArgRange(arg, kFirstForceSlot, kLastForceSlot) &&
-                  own->InnerPillMarks[static_cast<size_t>(arg)] != 0);
+      return FactFlag(own != nullptr && FactArgIn(arg, kFactFirstForceSlot, kFactLastForceSlot) &&
+                      own->InnerPillMarks[static_cast<size_t>(arg)] != 0);
     // --- marriage
     case TOwnFact::MarriedFlag:
-      return Flag(role.Spouse != 0);
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(role.Spouse != 0); });
     case TOwnFact::SpouseNamed:
-      return Flag(!TrimBlanks(role.SpouseName).empty());
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(!TrimBlanks(role.SpouseName).empty()); });
     // --- mercenaries and pets
     case TOwnFact::CurMercenary:
-      return role.CurrentMercenary;
+      return FactOfRole([](Tqo_Role& role) { return role.CurrentMercenary; });
     case TOwnFact::AllMercenarySlotsUsed:
-      return Flag(role.AllMercenarySlotsUsed());
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(role.AllMercenarySlotsUsed()); });
     case TOwnFact::AllPetSlotsUsed:
-      return Flag(role.AllPetSlotsUsed());
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(role.AllPetSlotsUsed()); });
     case TOwnFact::PetCarried:
-      return role.CurrentPet;
+      return FactOfRole([](Tqo_Role& role) { return role.CurrentPet; });
     case TOwnFact::HasBoardedPet:
-      return Flag(role.HasBoardedPet());
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(role.HasBoardedPet()); });
     case TOwnFact::PetObject:
-      return Flag(OwnFollowingPet() != nullptr);
+      return FactFlag(OwnFollowingPet() != nullptr);
     case TOwnFact::PetOut: {
       const Tfy_Pet* pet = OwnFollowingPet();
-      return Flag(pet != nullptr && (pet->Out != 0 || pet->Away != 0));
+      return FactFlag(pet != nullptr && (pet->Out != 0 || pet->Away != 0));
     }
     case TOwnFact::PetMoney:
-      return role.CurPetMoney();
+      return FactOfRole([](Tqo_Role& role) { return role.CurPetMoney(); });
     case TOwnFact::PetHasItems:
-      return Flag(role.CurPetHasItems());
+      return FactOfRole([](Tqo_Role& role) { return FactFlag(role.CurPetHasItems()); });
     case TOwnFact::PetKind:
-      return role.CurPetKind();
+      return FactOfRole([](Tqo_Role& role) { return role.CurPetKind(); });
     case TOwnFact::PetGrowth:
-      return role.CurPetGrowth();
+      return FactOfRole([](Tqo_Role& role) { return role.CurPetGrowth(); });
     case TOwnFact::PetMood:
-      return role.CurPetMood();
+      return FactOfRole([](Tqo_Role& role) { return role.CurPetMood(); });
     case TOwnFact::PetFatigue:
-      return role.CurPetFatigue();
+      return FactOfRole([](Tqo_Role& role) { return role.CurPetFatigue(); });
     case TOwnFact::PetSkillExperience:
-      return role.CurPetSkillExp();
+      return FactOfRole([](Tqo_Role& role) { return role.CurPetSkillExp(); });
     // --- horse, ship and shark
     case TOwnFact::Horse:
-      return Flag(own != nullptr && own->Horse != nullptr);
+      return FactFlag(own != nullptr && own->Horse != nullptr);
     case TOwnFact::Riding:
-      return Flag(own != nullptr && own->Horse != nullptr && own->Riding != 0);
+      return FactFlag(own != nullptr && own->Horse != nullptr && own->Riding != 0);
     case TOwnFact::ShipState:
-      return Dox_BoatManager != nullptr && Dox_BoatManager->ownShip != nullptr ? Dox_BoatManager->ownShip->state
-                                                                                : 0;
+      return Dox_BoatManager != nullptr && Dox_BoatManager->ownShip != nullptr
+                 ? Dox_BoatManager->ownShip->state
+                 : 0;
     case TOwnFact::ShipAreaMarked:
-      return Flag(Dox_BoatManager != nullptr && Dox_BoatManager->raining != 0);
+      return FactFlag(Dox_BoatManager != nullptr && Dox_BoatManager->raining != 0);
     // The ship control window's event latch: set when a map event asked for the ship once.
     case TOwnFact::ShipRequestFlag:
       return dox_CtrlBoat != nullptr ? dox_CtrlBoat->eventLatch : 0;
@@ -342,44 +347,51 @@ int64_t LiveOwnFact(TOwnFact fact, int32_t arg) {
     }
     // --- skills and arts
     case TOwnFact::ReadingLevel:
-      return role.ReadingArtLevel;
+      return FactOfRole([](Tqo_Role& role) { return role.ReadingArtLevel; });
     case TOwnFact::RefiningLevel:
-      return role.AlchemyLevel;
+      return FactOfRole([](Tqo_Role& role) { return role.AlchemyLevel; });
     case TOwnFact::Relaxed:
       return RewardRoleMarks.MeridiansOpened;
     case TOwnFact::BasicArtLevel:
-      return InArgRange(arg, 1, 4) ? role.BasicSkills[kMeridianBasicArts[arg - 1]].level : 0;
+      if (!FactArgIn(arg, 1, 4)) return 0;
+      return FactOfRole(
+          [arg](Tqo_Role& role) { return role.BasicSkills[kFactMeridianBasicArts[arg - 1]].level; });
     case TOwnFact::InnerForceArt:
-      return role.EquippedArts[kInnerArtClass];
+      return FactOfRole([](Tqo_Role& role) { return role.EquippedArts[kFactInnerArtClass]; });
     // --- the weapon and its records
     case TOwnFact::EquippedWeapon:
-      return role.Equipment[Tqo_Role::kWeaponSlotIndex].item;
+      return FactOfRole([](Tqo_Role& role) { return role.Equipment[Tqo_Role::kWeaponSlotIndex].item; });
     case TOwnFact::WeaponOwnNumber:
-      return role.WieldedWeaponSerial();
+      return FactOfRole([](Tqo_Role& role) { return role.WieldedWeaponSerial(); });
     case TOwnFact::CultivatedWeapon: {
       const AttributeWeaponRecordA* record = AttributeWeaponsA.At(arg);
       return record != nullptr ? record->Serial : 0;
     }
     case TOwnFact::AncientWeaponItem:
     case TOwnFact::AncientWeaponNumber: {
-      const AttributeWeaponRecordB* record = InArgRange(arg, 1, 20) ? AttributeWeaponsB.At(arg) : nullptr;
+      const AttributeWeaponRecordB* record = FactArgIn(arg, 1, 20) ? AttributeWeaponsB.At(arg) : nullptr;
       if (record == nullptr) return 0;
       return fact == TOwnFact::AncientWeaponItem ? record->WeaponId : record->Serial;
     }
     // --- guardian gods: an offering is made while the slot's value is above 0; the flag is its god.
     case TOwnFact::GuardianOffering:
-      return Flag(InArgRange(arg, 1, 2) && role.GuardianGods[static_cast<size_t>(arg - 1)].value > 0);
+      if (!FactArgIn(arg, 1, 2)) return 0;
+      return FactOfRole([arg](Tqo_Role& role) {
+        return FactFlag(role.GuardianGods[static_cast<size_t>(arg - 1)].value > 0);
+      });
     case TOwnFact::GuardianFlag:
-      return InArgRange(arg, 1, 2) ? role.GuardianGods[static_cast<size_t>(arg - 1)].god : 0;
+      if (!FactArgIn(arg, 1, 2)) return 0;
+      return FactOfRole(
+          [arg](Tqo_Role& role) { return role.GuardianGods[static_cast<size_t>(arg - 1)].god; });
     case TOwnFact::Gauge:
-      return Gauge(role, arg, false);
+      return FactOfRole([arg](Tqo_Role& role) { return FactGauge(role, arg, false); });
     case TOwnFact::GaugeMax:
-      return Gauge(role, arg, true);
+      return FactOfRole([arg](Tqo_Role& role) { return FactGauge(role, arg, true); });
     // --- the scene's objects
     case TOwnFact::AmusementHall:
-      return Flag(Dox_Casino != nullptr);
+      return FactFlag(Dox_Casino != nullptr);
     case TOwnFact::MovingMechanism:
-      return Flag(mav_MovinGjiguan != nullptr);
+      return FactFlag(mav_MovinGjiguan != nullptr);
   }
   return 0;
 }

@@ -29,6 +29,16 @@ void WriteGateEvent(const ScratchDir& share, int32_t function) {
   WritePackedArchive(share, "pic/EvtMrg3.mrg", {{entry, script.Bytes()}});
 }
 
+// The login, then the event's first firing.
+std::string GateRunStart(const LoginScenarioValues& values) {
+  return LoginScenarioText(values) + "await 72\nawait-type 107\n";
+}
+
+// The event is over and fires again.
+std::string GateRunFiresAgain() {
+  return "await " + kGateRunFree + "\nawait-type 107\n";
+}
+
 // The server confirms the event's one effect.
 std::string ConfirmGateEvent() {
   return "send 125 " + ToHex(Le32(0) + Le16(0)) + "\n";
@@ -64,9 +74,8 @@ bool GateRunSent(const std::vector<std::string>& received, const std::string& pr
 TEST_F(ClientRunTest, TheCampaignEntryOpensAboveTwentyFiveHoursOfOnlineTime) {
   const ScratchDir share(root / "share");
   WriteGateEvent(share, 127);
-  std::string scenario = LoginScenarioText(values) + "await 72\nawait-type 107\n";
-  scenario += GateRunOnlineTime(values.clockValue, 1199) + ConfirmGateEvent();
-  scenario += "await " + kGateRunFree + "\nawait-type 107\n";
+  std::string scenario = GateRunStart(values);
+  scenario += GateRunOnlineTime(values.clockValue, 1199) + ConfirmGateEvent() + GateRunFiresAgain();
   scenario += GateRunOnlineTime(values.clockValue, 1200) + ConfirmGateEvent();
   scenario += "await-type 155\nwait 300\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario);
@@ -83,9 +92,8 @@ TEST_F(ClientRunTest, TheCampaignEntryOpensAboveTwentyFiveHoursOfOnlineTime) {
 TEST_F(ClientRunTest, TheTeamSignUpRefusesOutsideATeamAndAMemberWhoDoesNotLead) {
   const ScratchDir share(root / "share");
   WriteGateEvent(share, 217);
-  std::string scenario = LoginScenarioText(values) + "await 72\nawait-type 107\n";
-  scenario += GateRunOnlineTime(values.clockValue, 600) + ConfirmGateEvent();
-  scenario += "await " + kGateRunFree + "\nawait-type 107\n";
+  std::string scenario = GateRunStart(values);
+  scenario += GateRunOnlineTime(values.clockValue, 600) + ConfirmGateEvent() + GateRunFiresAgain();
   scenario += GateRunTeam(values.loginId, kGateRunMember) + ConfirmGateEvent();
   scenario += "await " + kGateRunFree + "\nwait 300\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario);
@@ -101,7 +109,7 @@ TEST_F(ClientRunTest, TheTeamSignUpRefusesOutsideATeamAndAMemberWhoDoesNotLead) 
 TEST_F(ClientRunTest, TheTeamSignUpPassesALeaderOnToTheTeamsSize) {
   const ScratchDir share(root / "share");
   WriteGateEvent(share, 217);
-  std::string scenario = LoginScenarioText(values) + "await 72\nawait-type 107\n";
+  std::string scenario = GateRunStart(values);
   scenario += GateRunOnlineTime(values.clockValue, 600) + GateRunTeam(values.loginId, values.loginId);
   scenario += ConfirmGateEvent() + "await " + kGateRunFree + "\nwait 300\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario);

@@ -39,8 +39,7 @@ class SpecialFactsTest : public WorldHandlerTest {
   static int64_t Fact(TOwnFact fact, int32_t arg = 0) { return LiveOwnFact(fact, arg); }
   static void Expect(const std::vector<FactCase>& cases) {
     for (const FactCase& c : cases) {
-      EXPECT_EQ(Fact(c.fact, c.arg), c.value)
-          << "fact " << static_cast<int>(c.fact) << " arg " << c.arg;
+      EXPECT_EQ(Fact(c.fact, c.arg), c.value) << "fact " << static_cast<int>(c.fact) << " arg " << c.arg;
     }
   }
 
