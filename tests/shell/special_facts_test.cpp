@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "common/language.h"
 #include "features/lists/feature_reward_lists.h"
 #include "items/attribute_weapons.h"
+#include "platform/main_window_host.h"
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
+#include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
 #include "support/world_handler_test.h"
 
@@ -138,6 +141,21 @@ TEST_F(SpecialFactsTest, TheLanguageSettingTellsTheSimplifiedClient) {
   EXPECT_EQ(Fact(TOwnFact::SimplifiedChinese), 1);
   ChineseType = 1;
   EXPECT_EQ(Fact(TOwnFact::SimplifiedChinese), 0);
+}
+
+// The main window's special play-mode flags 1..4 are its edition flags A..D.
+TEST_F(SpecialFactsTest, ThePlayModeFlagsAreTheMainWindowsEditionFlags) {
+  EXPECT_EQ(Fact(TOwnFact::PlayModeFlag, 3), 0);  // no main window
+  const std::unique_ptr<TMainWindowHost> host = MakeNullWindowHost();
+  TForm1 window(*host, TCommandLine{});
+  window.EditionFlagA = 1;
+  window.EditionFlagC = 1;
+  Expect({{TOwnFact::PlayModeFlag, 1, 1},
+          {TOwnFact::PlayModeFlag, 2, 0},
+          {TOwnFact::PlayModeFlag, 3, 1},
+          {TOwnFact::PlayModeFlag, 4, 0},
+          {TOwnFact::PlayModeFlag, 0, 0},
+          {TOwnFact::PlayModeFlag, 5, 0}});
 }
 
 TEST_F(SpecialFactsTest, TheOwnPersonsTeamGroupAndForcesAreRead) {
