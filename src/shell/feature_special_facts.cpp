@@ -191,7 +191,8 @@ bool FactWindowOpen(TFeatureWindow window) {
   return false;
 }
 
-// The window fact's argument is a TFeatureWindow; a number outside the set names no window.
+// The window fact's argument is a TFeatureWindow (SelectBall is the set's last value); a number outside
+// the set names no window.
 bool FactWindowOpenArg(int32_t arg) {
   if (arg < 0 || arg > static_cast<int32_t>(TFeatureWindow::SelectBall)) return false;
   return FactWindowOpen(static_cast<TFeatureWindow>(arg));
