@@ -106,8 +106,7 @@ bool SecondSpecialAllowed(const TSpecialRun& run, int32_t code);
 // Runs a row (its tests, then its action) and ends the effect unless it stays.
 void RunSpecialRow(TSpecialRun& run, const TSpecialRow* row);
 
-// The facts the own character record holds (qo_Role), for the runs while no subsystem has set
-// SpecialFunctionServices.
+// The services of the runs while no subsystem has set SpecialFunctionServices: no fact is known.
 TSpecialFunctionServices& RoleSpecialFacts();
 
 // The fee of recording martial-arts notes by reading level (function 57).

@@ -3,7 +3,8 @@
 // one window call, each keyed by an enum, so that a test records every call and a subsystem answers only
 // the facts and windows it owns.
 // Filled by FeatureSpecialFunctions() (shell/feature_special_functions.h) with the world windows: the
-// facts are RoleSpecialFacts()'s, the feature windows open through their features' openers.
+// facts are the running client's (shell/feature_special_facts.cpp), the feature windows open through
+// their features' openers.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
-// The special functions' services of the running client. The facts, lists and subjects are the scene's
-// (RoleSpecialFacts); the feature windows open here, each through its feature's opener, in one switch
-// over every window the special functions name.
+// The special functions' services of the running client. The own character's facts are the live ones
+// (feature_special_facts.cpp); the lists are the scene's (RoleSpecialFacts); the feature windows open
+// here, each through its feature's opener, in one switch over every window the special functions name.
 #include "shell/feature_special_functions.h"
 
 #include "actors/npcs/npc_manager.h"
@@ -84,71 +84,7 @@ const Tqo_NPC* SubjectNpc(void* subject) {
 
 class TFeatureSpecialFunctions : public TSpecialFunctionServices {
  public:
-  int64_t OwnFact(TOwnFact fact, int32_t arg) override {
-    // --- event battle windows
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5))
-      return zeb_Pop_5 != nullptr && zeb_Pop_5->visible ? 1 : 0;
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::FamousBuyItem))
-      return zeb_Famous_BuyItem != nullptr ? 1 : 0;
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::FamousSelectNpc))
-      return zeb_FamousSelNpc != nullptr ? 1 : 0;
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::EminentFight))
-      return EminentFight_SelectNpc != nullptr ? 1 : 0;
-    // --- end event battle windows
-    // --- points: the special-skill facts of the exchange window's scene effect.
-    if (fact == TOwnFact::ExtendedArtFlag) return ThirdRebirthDone() ? 1 : 0;
-    if (fact == TOwnFact::SpecialArtPointsUsed) return SpecialSkillPointsUsed();
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::ExchangePoint))
-      return zeb_ExchangePoint != nullptr ? 1 : 0;
-    // --- following pet: the own person's pet object, and whether it is out on an errand or in training.
-    if (fact == TOwnFact::PetObject) return OwnFollowingPet() != nullptr ? 1 : 0;
-    if (fact == TOwnFact::PetOut) {
-      const Tfy_Pet* pet = OwnFollowingPet();
-      return pet != nullptr && (pet->Out != 0 || pet->Away != 0) ? 1 : 0;
-    }
-    // --- end following pet
-    // --- scenery: the flying arrows and the trap of the scene's events.
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::MovingArrow))
-      return mav_MovingArrow != nullptr ? 1 : 0;
-    if (fact == TOwnFact::MovingMechanism) return mav_MovinGjiguan != nullptr ? 1 : 0;
-    // --- end scenery
-    // --- tickets: the station's ticket and timetable windows exist.
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::CartTicket))
-      return Dox_CartTicket != nullptr ? 1 : 0;
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::CartSchedule))
-      return Dox_CartSchedule != nullptr ? 1 : 0;
-    // --- end tickets
-    // --- harbour: the shipyard and harbour menu exists.
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::MainSelect))
-      return Dox_MainSelForm != nullptr ? 1 : 0;
-    // --- end harbour
-    // --- sea: the own ship's area counts as marked while the rain falls around it.
-    if (fact == TOwnFact::ShipAreaMarked)
-      return Dox_BoatManager != nullptr && Dox_BoatManager->raining != 0 ? 1 : 0;
-    // --- end sea
-    // --- games: the own pet shark (its id, 0 for none) and its satiety.
-    if (fact == TOwnFact::Shark || fact == TOwnFact::SharkSatiety) {
-      const TSharkRecord* shark = OwnShark();
-      if (shark == nullptr) return 0;
-      return fact == TOwnFact::Shark ? shark->sharkId : shark->fullness;
-    }
-    // --- end games
-    // --- boards: the top-ten menu and list window exist.
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::TopList))
-      return Dox_billboard != nullptr ? 1 : 0;
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::TenBoard))
-      return Dox_TenBoard != nullptr ? 1 : 0;
-    // --- end boards
-    // --- main halls: the scripted talk window exists.
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::NpcTalk))
-      return Dox_NpcTalk != nullptr ? 1 : 0;
-    // --- end main halls
-    // --- ticket: the ticket slot machine exists.
-    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::SlotMachine))
-      return Dox_Laba != nullptr ? 1 : 0;
-    // --- end ticket
-    return Facts().OwnFact(fact, arg);
-  }
+  int64_t OwnFact(TOwnFact fact, int32_t arg) override { return LiveOwnFact(fact, arg); }
   // --- scenery: an NPC subject's number and map point (the trap of effect 47 reads both).
   int32_t SubjectNpcNumber(void* subject) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->NpcId;

@@ -710,39 +710,6 @@ TEST(SecondSpecialFunctions, TimedPointerStaysAndToolGroups) {
 
 namespace {
 
-// Without the services of a subsystem the own character record answers what it holds.
-TEST(SpecialFunctionRoleFacts, MoneyAndOwnIdFromTheRecord) {
-  struct RoleCase {
-    const char* name;
-    uint32_t ownId;
-    uint32_t money;
-    std::vector<std::string> sent;
-    const char* notice;
-  };
-  const RoleCase cases[] = {
-      {"money 6666 sends", 500, 6666, {"31 89"}, nullptr},
-      {"money 6665 refused", 500, 6665, {}, "钱不够"},
-      {"reserved id refused silently", 100, 6666, {}, nullptr},
-  };
-  for (const RoleCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Bench b;
-    ScopedGlobal<TSpecialFunctionServices> noServices{SpecialFunctionServices, nullptr};
-    Tqo_Role role;
-    ScopedGlobal<Tqo_Role> roleSlot{qo_Role, &role};
-    role.OwnId = c.ownId;
-    role.Money = c.money;
-    b.Run(19, 197);
-    EXPECT_EQ(b.SentHex(), c.sent);
-    EXPECT_EQ(b.hud.notices.size(), c.notice == nullptr ? 0u : 1u);
-    EXPECT_TRUE(b.Ended());
-  }
-}
-
-}  // namespace
-
-namespace {
-
 // Until the feature windows fill the special functions' services, their lists show in the list window.
 TEST(SpecialFunctionRoleFacts, ListsShowInTheListWindow) {
   Bench b;
