@@ -167,7 +167,7 @@ enum class TFeatureWindow : uint8_t {
   FamousSelectNpc,       // Tzeb_FamousSelNpc.ShowForm (0)
   MovingArrow,           // Tmav_MovingArrow.Create
   MovingMechanism,       // (variant, x, y): Tmav_MovinGjiguan.Create, the subject NPC hidden
-  SelectBall,            // TMox_SelBallForm.ShowForm
+  SelectBall,            // TMox_SelBallForm.ShowForm (stays last: the window fact checks its range by it)
 };
 
 // The general list window (TDox_Form) as a special function sets it up: picture, bounds, title and its
