@@ -217,6 +217,14 @@ class TQM::Services final : public TBattleServices {
   int32_t DisplayCurrent() override { return director_.EventScores[0]; }
   int32_t DisplayMaximum() override { return director_.EventScores[1]; }
   int32_t BattleInnerForce() override { return director_.EventScores[2]; }
+  TBattleEventDisplay EventDisplay() override {
+    return {.escorted = director_.EventDisplayBytes[0],
+            .killed = director_.EventDisplayBytes[1],
+            .kills = director_.EventDisplayWord,
+            .scores = director_.EventScores,
+            .pickUps = director_.EventValue,
+            .livingNpcs = director_.LivingNpcs};
+  }
   // In the role battles of kind 13 every role fights with its one art; that art's inner-force limit is
   // the inner force the role table gives the role (0 outside a role).
   int32_t CurrentArtInnerForceLimit() override {
