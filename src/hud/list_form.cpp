@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "hud/action_callbacks.h"
 #include "hud/dialog_buttons.h"
+#include "hud/special_lists.h"
 #include "hud/valent_note_pop.h"
 #include "platform/clock.h"
 #include "platform/colours16.h"
@@ -42,8 +44,23 @@ TDox_Form& ListForm() {
   if (Dox_Form == nullptr) {
     Dox_Form = new TDox_Form;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(Dox_Form);
+    // The answers reach the window through the global, so that a later window takes them over.
+    SetSpecialListAnswer("OnToolGroupHover", [](int32_t index) {
+      if (Dox_Form != nullptr) Dox_Form->OnToolGroupHover(index);
+    });
+    SetSpecialListAnswer("OnToolGroupChoice", [](int32_t row) {
+      if (Dox_Form != nullptr) Dox_Form->OnToolGroupChoice(row);
+    });
   }
   return *Dox_Form;
+}
+
+void TDox_Form::OnToolGroupHover(int32_t index) {
+  PaintExchangeRow(this, index);
+}
+
+void TDox_Form::OnToolGroupChoice(int32_t row) {
+  ExchangeChoice(this, row);
 }
 
 void ApplyListPitch(TDox_Form& form, int32_t spacing, int32_t firstTop) {
