@@ -194,11 +194,11 @@ class TBattleServices {
   // TQM.LoadCreaturePictures: the nine creature pictures of the sea battles made where they are missing;
   // the ship controller calls it when a voyage begins.
   virtual void LoadCreaturePictures() = 0;
-  // --- main halls: the battle joins of the scripted NPC talks (TDox_NpcTalk). Least stand-ins doing
-  // nothing until "Games and team battles 2" fills them in the battle director: join the siege of a main
-  // hall on its siege map (hall + 9605) on a side, watch the summit battle, and the road fight of kind 3
-  // against an opponent group with its side values (the limit records are set before it through
-  // SetBattleLimits); each refuses silently while a battle runs.
+  // --- main halls: the battle joins of the scripted NPC talks (TDox_NpcTalk), answered by the battle
+  // director: join the siege of a main hall on its siege map (hall + 9605) on a side (the attackers enter
+  // directly; the defenders and the spectators ask for nothing), watch the summit battle, and the road
+  // fight of kind 3 against an opponent group with its side values (the limit records are set before it
+  // through SetBattleLimits); each refuses silently while a battle runs.
   virtual void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) = 0;
   virtual void WatchSummitBattle() = 0;
   virtual void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) = 0;
