@@ -44,13 +44,6 @@ TDox_Form& ListForm() {
   if (Dox_Form == nullptr) {
     Dox_Form = new TDox_Form;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(Dox_Form);
-    // The answers reach the window through the global, so that a later window takes them over.
-    SetSpecialListAnswer("OnToolGroupHover", [](int32_t index) {
-      if (Dox_Form != nullptr) Dox_Form->OnToolGroupHover(index);
-    });
-    SetSpecialListAnswer("OnToolGroupChoice", [](int32_t row) {
-      if (Dox_Form != nullptr) Dox_Form->OnToolGroupChoice(row);
-    });
   }
   return *Dox_Form;
 }
@@ -92,6 +85,14 @@ TDox_Form::TDox_Form() {
   // window list (which would free it a second time).
   NotePop = new TValentNotePop;
   visible = false;
+  // The tool-group list's answers, however the window is made (the standard windows' start-up or its
+  // first use); they reach the list window through the global, whichever window it is then.
+  SetSpecialListAnswer("OnToolGroupHover", [](int32_t index) {
+    if (Dox_Form != nullptr) Dox_Form->OnToolGroupHover(index);
+  });
+  SetSpecialListAnswer("OnToolGroupChoice", [](int32_t row) {
+    if (Dox_Form != nullptr) Dox_Form->OnToolGroupChoice(row);
+  });
 }
 
 TDox_Form::~TDox_Form() {
