@@ -217,6 +217,14 @@ class TQM::Services final : public TBattleServices {
   int32_t DisplayCurrent() override { return director_.EventScores[0]; }
   int32_t DisplayMaximum() override { return director_.EventScores[1]; }
   int32_t BattleInnerForce() override { return director_.EventScores[2]; }
+  TBattleEventDisplay EventDisplay() override {
+    return {.escorted = director_.EventDisplayBytes[0],
+            .killed = director_.EventDisplayBytes[1],
+            .kills = director_.EventDisplayWord,
+            .scores = director_.EventScores,
+            .pickUps = director_.EventValue,
+            .livingNpcs = director_.LivingNpcs};
+  }
   // In the role battles of kind 13 every role fights with its one art; that art's inner-force limit is
   // the inner force the role table gives the role (0 outside a role).
   int32_t CurrentArtInnerForceLimit() override {
@@ -297,8 +305,20 @@ class TQM::Services final : public TBattleServices {
       if (GrowthServices != nullptr) GrowthServices->SelfMadeInviteAnswered(ok);
     });
   }
-  // Which entry and request values each side of a siege asks for is not settled: nothing is asked yet.
-  void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) override {}
+  // The siege talk's join on the hall's siege map: the attackers enter as the guard's direct entry does
+  // (entry way 0); each refuses silently while a battle runs.
+  void JoinSiegeBattle(int32_t siegeMap, TSiegeSide side) override {
+    if (director_.Fight() != nullptr) return;
+    switch (side) {
+      case TSiegeSide::Attack:
+        director_.RequestSiegeEntryOn(siegeMap, 0);
+        break;
+      case TSiegeSide::Defend:  // no entry or request values are given for the defenders' join
+        break;
+      case TSiegeSide::Watch:  // no entry or request values are given for the spectators' join
+        break;
+    }
+  }
   // A spectator enters the summit battlefield the way a fighter does: no other entry is known.
   void WatchSummitBattle() override {
     if (director_.Fight() == nullptr) director_.JoinSummitBattle();
@@ -1256,9 +1276,8 @@ void TQM::RequestNpcBattle(int32_t map, const TEntryPoint& entry, const std::arr
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleWait = 1;
 }
 
-void TQM::RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes, uint16_t way) {
+void TQM::RequestOnFloor(int32_t map, int32_t entryType, const std::array<uint8_t, 6>& bytes, uint16_t way) {
   if (MemoryShort(true)) return;
-  const int32_t map = CurrentMap();
   if (OnHeadquartersFloor(map))
     RequestNpcBattle(map, EntryPointOf(entryType, map, [this](int32_t n) { return Roll(n); }), bytes, map,
                      way);
@@ -1287,15 +1306,19 @@ void TQM::RequestGuardBattle() {
 }
 
 void TQM::RequestSiegeEntry(uint16_t way) {
-  RequestOnFloor(2, {1, 2, 1, 5, 0, 5}, way);
+  RequestSiegeEntryOn(CurrentMap(), way);
+}
+
+void TQM::RequestSiegeEntryOn(int32_t map, uint16_t way) {
+  RequestOnFloor(map, 2, {1, 2, 1, 5, 0, 5}, way);
 }
 
 void TQM::RequestFloorBattle() {
-  RequestOnFloor(1, {1, 1, 1, 5, 0, 5});
+  RequestOnFloor(CurrentMap(), 1, {1, 1, 1, 5, 0, 5});
 }
 
 void TQM::RequestFloorDuel() {
-  RequestOnFloor(0, {1, 1, 1, 5, 0, 6});
+  RequestOnFloor(CurrentMap(), 0, {1, 1, 1, 5, 0, 6});
 }
 
 void TQM::JoinSummitBattle() {

@@ -193,6 +193,9 @@ class TQM {
   // The guard battle's entry by `way` (0 directly, 1 with the siege ram, 2 with the heavy crossbow cart),
   // the last value of message 48: the guard's own request, and the choice pop-up's pick of an entry item.
   void RequestSiegeEntry(uint16_t way);
+  // The same entry on a given headquarters map (the siege talk's hall + 9605), wherever the own person
+  // stands.
+  void RequestSiegeEntryOn(int32_t map, uint16_t way);
   void RequestFloorBattle();
   void RequestFloorDuel();
   void JoinSummitBattle();
@@ -391,7 +394,7 @@ class TQM {
   void RequestNpcBattle(int32_t map, const TEntryPoint& entry, const std::array<uint8_t, 6>& bytes,
                         int32_t group, uint16_t way = 0);
   // The requests of the headquarters floors (9601..9613) with their entry type, and of the summit.
-  void RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes, uint16_t way = 0);
+  void RequestOnFloor(int32_t map, int32_t entryType, const std::array<uint8_t, 6>& bytes, uint16_t way = 0);
   void RequestSummit(const std::array<uint8_t, 6>& bytes);
   // r(n) of the request die.
   int32_t Roll(int32_t n) const;

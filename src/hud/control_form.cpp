@@ -6,6 +6,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "common/common_data.h"
 #include "common/format.h"
 #include "common/game_clock_texts.h"
 #include "common/game_texts.h"
@@ -424,53 +425,181 @@ void Tqo_ControlForm::Paint() {
   if (BattleServices != nullptr && BattleServices->InBattle()) PaintEventCounters();
 }
 
+TEventCounterRow EventCounterRowOf(int32_t kind, uint32_t event) {
+  using R = TEventCounterRow;
+  switch (kind) {
+    case 5:
+      return event >= 9606 && event <= 9613 ? R::PersonKills : R::None;
+    case 14:
+      switch (event) {
+        case 211200:
+          return R::NpcKills;
+        case 211400:
+          return R::Score;
+        case 251200:
+        case 251301:
+          return R::KillCount;
+        case 1713300:
+          return R::TimedText;
+        case 1713400:
+          return R::Escort;
+        case 1736404:
+          return R::EnemiesKilled;
+        case 1736603:
+          return R::Torches;
+        default:
+          return R::None;
+      }
+    case 23:
+    case 31:
+      return R::SideScores;
+    case 25:
+      return R::SectKills;
+    case 26:
+      return R::SkillLines;
+    case 28:
+      return event >= 1739000 && event <= 1739600 ? R::Ranking : R::None;
+    case 29:
+      return R::Trees;
+    default:
+      return R::None;
+  }
+}
+
+namespace {
+
+// The names of the three sides whose scores battles of kinds 23 and 31 show.
+constinit const TextTable<1, 3> kEventSideNames{"第一方", "第二方", "第三方"};
+constinit const TextTable<1, 3> kRankingTitles{"第1名:", "第2名:", "第3名:"};
+
+std::string Number(int64_t value) {
+  return Format("%lld", static_cast<long long>(value));
+}
+
+}  // namespace
+
 void Tqo_ControlForm::PaintEventCounters() {
   constexpr uint8_t kLarge = 2;
-  const int32_t kind = BattleServices->BattleKind();
-  const uint32_t event = BattleServices->BattleNumber();
+  constexpr uint8_t kStyled = 1;
   auto text = [](uint8_t font, int32_t x, int32_t y, uint16_t colour, const std::string& value,
                  uint8_t style) {
     DrawWidgetText(font, x, y, kTransparentText, colour, 0, 800, 15, value, style);
   };
+  // The yellow, styled small text most rows use.
+  auto plain = [&](int32_t x, int32_t y, const std::string& value) {
+    text(0, x, y, kColourYellow, value, kStyled);
+  };
   auto secondsSince = [](uint32_t tick) { return static_cast<int32_t>((FrameTick - tick) / 1000); };
-  if (kind == 14 && event == 211200) {
-    text(kLarge, 460, 14, kColourOrange,
-         GB("累积击杀的NPC数量:") + Format("%u", static_cast<uint32_t>(killCount)), 1);
-  } else if (kind == 14 && event == 211400) {
-    static constexpr std::array<const char*, 4> kThresholds = {"0", "1260", "900", "540"};
-    const char* threshold = scoreRank < kThresholds.size() ? kThresholds[scoreRank] : "";
-    text(kLarge, 460, 14, kColourOrange,
-         GB("累积分数:") + Format("%u", static_cast<uint32_t>(score)) + " " + GB("≥") + threshold, 1);
-    if (sentenceDisplay == 1 && countdownOver == 0 && secondsSince(countdownStart) <= 12)
-      text(kLarge, 430, 240, kColourRed, Format("%d", secondsSince(countdownStart)), 1);
-  } else if (kind == 14 && event == 1713300) {
-    if (!timedEventText.empty()) {
-      if (FrameTick - timedEventStart < static_cast<uint32_t>(std::max(timedEventSeconds, 0)) * 1000u) {
-        text(kLarge, 255, 14, kColourOrange, timedEventText, 1);
-      } else {
-        timedEventText.clear();
+  // The own character's kill value and its person ranking: entries 1..5 as "j. name: count".
+  auto personRanking = [&](int32_t x, bool shownOnlyCounted) {
+    if (qo_Role == nullptr) return;
+    plain(700, 14, GB("人斩值:") + Number(qo_Role->PersonKillValue));
+    for (int32_t j = 1; j <= 5; ++j) {
+      const Tqo_Role::TitledValue& entry = qo_Role->TitledValues[static_cast<size_t>(j - 1)];
+      if (shownOnlyCounted && entry.value == 0) continue;
+      plain(x, 200 + 14 * j, Format("%d. %s: %d", j, entry.text.c_str(), static_cast<int32_t>(entry.value)));
+    }
+  };
+  const TBattleEventDisplay shown = BattleServices->EventDisplay();
+  switch (EventCounterRowOf(BattleServices->BattleKind(), BattleServices->BattleNumber())) {
+    case TEventCounterRow::PersonKills:
+      personRanking(600, true);
+      break;
+    case TEventCounterRow::NpcKills:
+      text(kLarge, 460, 14, kColourOrange, GB("累积击杀的NPC数量:") + Number(killCount), kStyled);
+      break;
+    case TEventCounterRow::Score: {
+      static constexpr std::array<const char*, 4> kThresholds = {"0", "1260", "900", "540"};
+      const char* threshold = scoreRank < kThresholds.size() ? kThresholds[scoreRank] : "";
+      text(kLarge, 460, 14, kColourOrange, GB("累积分数:") + Number(score) + " " + GB("≥") + threshold,
+           kStyled);
+      if (sentenceDisplay == 1 && countdownOver == 0 && secondsSince(countdownStart) <= 12)
+        text(kLarge, 430, 240, kColourRed, Format("%d", secondsSince(countdownStart)), kStyled);
+      break;
+    }
+    case TEventCounterRow::KillCount:
+      text(0, 580, 14, kColourRed, GB("击杀数量:") + Number(shown.kills), 0);
+      break;
+    case TEventCounterRow::TimedText:
+      if (!timedEventText.empty()) {
+        if (FrameTick - timedEventStart < static_cast<uint32_t>(std::max(timedEventSeconds, 0)) * 1000u) {
+          text(kLarge, 255, 14, kColourOrange, timedEventText, kStyled);
+        } else {
+          timedEventText.clear();
+        }
       }
-    }
-    if (stageByte == 2 && stageStart != 0) {
-      text(kLarge, 430, 240, kColourRed, Format("%d", secondsSince(stageStart)), 1);
-      if (secondsSince(stageStart) > 10) {
-        stageByte = 0;
-        stageStart = 0;
-        eventTables[2].fill(0);
+      if (stageByte == 2 && stageStart != 0) {
+        text(kLarge, 430, 240, kColourRed, Format("%d", secondsSince(stageStart)), kStyled);
+        if (secondsSince(stageStart) > 10) {
+          stageByte = 0;
+          stageStart = 0;
+          eventTables[2].fill(0);
+        }
       }
+      break;
+    case TEventCounterRow::Escort:
+      text(kLarge, 260, 14, kColourOrange, GB("成功护送:") + Number(shown.escorted) + GB("位村民逃离"),
+           kStyled);
+      text(0, 580, 14, kColourRed, GB("「被杀死村民数量」:") + Number(shown.killed), 0);
+      break;
+    case TEventCounterRow::EnemiesKilled:
+      plain(700, 14, GB("歼敌数:") + Number(shown.kills));
+      break;
+    case TEventCounterRow::Torches:
+      plain(634, 14, GB("目前捡取火把:") + Number(shown.pickUps) + "/30");
+      break;
+    case TEventCounterRow::SideScores: {
+      static constexpr std::array<std::pair<int32_t, uint16_t>, 3> kSides = {
+          {{120, kColourYellow}, {350, kColourOrange}, {580, kColourCyan}}};
+      for (int32_t i = 0; i < 3; ++i) {
+        const auto& [x, colour] = kSides[static_cast<size_t>(i)];
+        text(0, x, 14, colour, kEventSideNames[i + 1] + ":" + Number(shown.scores[static_cast<size_t>(i)]),
+             kStyled);
+      }
+      break;
     }
-  } else if (kind == 26) {
-    static constexpr std::array<std::array<int32_t, 4>, 3> kPlaces = {
-        {{10, 156, 246, 6}, {420, 566, 656, 6}, {10, 156, 246, 22}}};
-    for (size_t i = 0; i < skillLines.size(); ++i) {
-      const TSkillLine& line = skillLines[i];
-      if (!line.shown) continue;
-      const std::array<int32_t, 4>& place = kPlaces[i];
-      text(0, place[0], place[3], kColourYellow, line.name, 1);
-      text(0, place[1], place[3], kColourYellow,
-           GB("等级:") + Format("%u", static_cast<uint32_t>(line.level)), 1);
-      text(0, place[2], place[3], kColourYellow, GB("熟练度:") + Format("%u", line.proficiency), 1);
+    case TEventCounterRow::SectKills:
+      personRanking(650, false);
+      if (qo_Role != nullptr) {
+        for (int32_t j = 1; j <= 5; ++j) {
+          const Tqo_Role::SectRankEntry& entry = qo_Role->SectRanking[static_cast<size_t>(j - 1)];
+          plain(650, 350 + 14 * j,
+                Format("%d. %s: %d", j, SectNameById(entry.sectCode).c_str(),
+                       static_cast<int32_t>(entry.value)));
+        }
+      }
+      break;
+    case TEventCounterRow::SkillLines: {
+      static constexpr std::array<std::array<int32_t, 4>, 3> kPlaces = {
+          {{10, 156, 246, 6}, {420, 566, 656, 6}, {10, 156, 246, 22}}};
+      for (size_t i = 0; i < skillLines.size(); ++i) {
+        const TSkillLine& line = skillLines[i];
+        if (!line.shown) continue;
+        const std::array<int32_t, 4>& place = kPlaces[i];
+        plain(place[0], place[3], line.name);
+        plain(place[1], place[3], GB("等级:") + Number(line.level));
+        plain(place[2], place[3], GB("熟练度:") + Number(line.proficiency));
+      }
+      break;
     }
+    case TEventCounterRow::Ranking:
+      if (qo_Role != nullptr) {
+        const auto& table = qo_Role->ContestMarks.TopThree;
+        for (int32_t j = 1; j <= 3; ++j) {
+          const TOwnContestMarks::TopThreeEntry& entry = table[static_cast<size_t>(j - 1)];
+          const std::string holder =
+              entry.PersonId == 0 ? GB("从缺") : entry.Name + "(" + Number(entry.Score) + ")";
+          plain(10, 16 * j - 11, kRankingTitles[j] + holder);
+        }
+        plain(10, 53, GB("自 己:") + Number(table[3].Score));
+      }
+      break;
+    case TEventCounterRow::Trees:
+      text(kLarge, 596, mailSwitch->top + 550, kColourOrange, GB("剩余圣诞树:") + Number(shown.livingNpcs),
+           kStyled);
+      break;
+    case TEventCounterRow::None:  // battles without counters
+      break;
   }
 }
 

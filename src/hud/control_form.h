@@ -62,6 +62,27 @@ class Tqo_DlgButton : public Tqo_Button {
 
 class Tqo_ControlForm;
 
+// The counter rows some battles and events draw at the top of the screen, by battle kind and event
+// (the battle's number): kind 5 in events 9606..9613, kind 14 by event, kinds 23 and 31, 25, 26, 28 in
+// events 1739000..1739600 and 29; None for every other battle.
+enum class TEventCounterRow : uint8_t {
+  None,
+  PersonKills,
+  NpcKills,
+  Score,
+  KillCount,
+  TimedText,
+  Escort,
+  EnemiesKilled,
+  Torches,
+  SideScores,
+  SectKills,
+  SkillLines,
+  Ranking,
+  Trees
+};
+TEventCounterRow EventCounterRowOf(int32_t kind, uint32_t event);
+
 // The channel list pop-up: rows 0..7 name the channels (in the lobby rows 0..2); a press on a row chooses
 // that channel.
 class Tqo_ChannelPop : public Tqo_PopForm {

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "hud/action_callbacks.h"
 #include "hud/dialog_buttons.h"
+#include "hud/special_lists.h"
 #include "hud/valent_note_pop.h"
 #include "platform/clock.h"
 #include "platform/colours16.h"
@@ -46,6 +48,14 @@ TDox_Form& ListForm() {
   return *Dox_Form;
 }
 
+void TDox_Form::OnToolGroupHover(int32_t index) {
+  PaintExchangeRow(this, index);
+}
+
+void TDox_Form::OnToolGroupChoice(int32_t row) {
+  ExchangeChoice(this, row);
+}
+
 void ApplyListPitch(TDox_Form& form, int32_t spacing, int32_t firstTop) {
   if (spacing != 0) form.SetLineSpacing(spacing);
   if (firstTop != 0) {
@@ -75,6 +85,14 @@ TDox_Form::TDox_Form() {
   // window list (which would free it a second time).
   NotePop = new TValentNotePop;
   visible = false;
+  // The tool-group list's answers, however the window is made (the standard windows' start-up or its
+  // first use); they reach the list window through the global, whichever window it is then.
+  SetSpecialListAnswer("OnToolGroupHover", [](int32_t index) {
+    if (Dox_Form != nullptr) Dox_Form->OnToolGroupHover(index);
+  });
+  SetSpecialListAnswer("OnToolGroupChoice", [](int32_t row) {
+    if (Dox_Form != nullptr) Dox_Form->OnToolGroupChoice(row);
+  });
 }
 
 TDox_Form::~TDox_Form() {

@@ -150,6 +150,12 @@ class TDox_Form : public Tqo_Form, public TListCallerSlots {
   // The value a feature left for the pointer and the window manager, which read and clear it.
   int32_t pendingValue = 0;
 
+  // The tool-group list of the scene's utility function (its 27 rows are the exchange rows): the hovered
+  // row's items are painted beside the list, a chosen row asks whether to exchange its items. Both are
+  // registered by name ("OnToolGroupHover", "OnToolGroupChoice") when the list window is made.
+  void OnToolGroupHover(int32_t index);
+  void OnToolGroupChoice(int32_t row);
+
  private:
   static constexpr int32_t kWrapWidth = 450;
   static constexpr int32_t kLineHeight = 18;

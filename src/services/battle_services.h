@@ -92,6 +92,18 @@ struct TArtCatalogueFacts {
   int32_t selfMadeKind = 0;
 };
 
+// The event display of the event battles that the control panel's counters show: the escorted and the
+// killed villagers, the kill count, the three event scores, the pick-up count and the NPCs still living
+// in war kind 29.
+struct TBattleEventDisplay {
+  uint8_t escorted = 0;
+  uint8_t killed = 0;
+  uint16_t kills = 0;
+  std::array<int32_t, 3> scores{};
+  int32_t pickUps = 0;
+  int32_t livingNpcs = 0;
+};
+
 // The NPC battle requests of the headquarters guards' talk window and the summit battlefield.
 enum class TNpcBattleRequest { GuardBattle, FloorBattle, FloorDuel, SummitBattle, SummitDuel };
 
@@ -177,14 +189,16 @@ class TBattleServices {
   virtual int32_t DisplayMaximum() = 0;
   virtual int32_t BattleInnerForce() = 0;
   virtual int32_t CurrentArtInnerForceLimit() = 0;
+  // The director's event display values (all 0 before the first event battle).
+  virtual TBattleEventDisplay EventDisplay() = 0;
   // TQM.LoadCreaturePictures: the nine creature pictures of the sea battles made where they are missing;
   // the ship controller calls it when a voyage begins.
   virtual void LoadCreaturePictures() = 0;
-  // --- main halls: the battle joins of the scripted NPC talks (TDox_NpcTalk). Least stand-ins doing
-  // nothing until "Games and team battles 2" fills them in the battle director: join the siege of a main
-  // hall on its siege map (hall + 9605) on a side, watch the summit battle, and the road fight of kind 3
-  // against an opponent group with its side values (the limit records are set before it through
-  // SetBattleLimits); each refuses silently while a battle runs.
+  // --- main halls: the battle joins of the scripted NPC talks (TDox_NpcTalk), answered by the battle
+  // director: join the siege of a main hall on its siege map (hall + 9605) on a side (the attackers enter
+  // directly; the defenders and the spectators ask for nothing), watch the summit battle, and the road
+  // fight of kind 3 against an opponent group with its side values (the limit records are set before it
+  // through SetBattleLimits); each refuses silently while a battle runs.
   virtual void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) = 0;
   virtual void WatchSummitBattle() = 0;
   virtual void StartRoadFight(int32_t /*opponentGroup*/, uint8_t /*firstSide*/, uint8_t /*secondSide*/) = 0;

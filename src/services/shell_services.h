@@ -218,6 +218,9 @@ class TShellServices {
   // --- scenery: the holy beast of guild-headquarters zone 1..8 as the stage controller's tables keep it
   // (169/51, 53, 54); false, the record left as it was, outside 1..8.
   virtual bool HolyBeastOfZone(int32_t /*zone*/, THolyBeastRecord& /*record*/) = 0;
+  // The figure the headquarters guard table gives the guards of zone 1..8 in battle; 0 while the entry
+  // is not present and outside 1..8.
+  virtual int32_t HeadquartersGuardFigure(int32_t /*zone*/) = 0;
   // The game master's display switch of the main window (F9), under which the verification prompt also
   // shows its challenge.
   virtual bool GmDisplayOn() = 0;

@@ -34,4 +34,5 @@ void UpdateHolyBeastLook(TContestTables& tables, int32_t number) {
     const int32_t band = beast.level < 2 ? 0 : beast.level < 4 ? 1 : 2;
     beast.picture = kBandBeastBase + (number - kFirstBandBeast) + 3 * band;
   }
+  tables.HqGuards[static_cast<size_t>(number - 1)] = {.present = 1, .figure = beast.picture};
 }

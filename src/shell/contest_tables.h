@@ -25,6 +25,15 @@ struct TContestTables {
   static constexpr int32_t kHolyBeasts = 8;
   std::array<THolyBeast, kHolyBeasts> HolyBeasts{};
   int32_t LastFeeding = 0;
+  // The headquarters guard table (index 0 = zone 1): the guards of a zone's battles are drawn as the
+  // figure of a present entry. The server's holy beast records fill it: the guards wear the zone's
+  // beast in its current look.
+  struct THqGuard {
+    uint8_t present = 0;
+    int32_t figure = 0;
+  };
+  static constexpr int32_t kHqGuards = 8;
+  std::array<THqGuard, kHqGuards> HqGuards{};
 
   // What the list-window features 57 and 60 keep: a 7-byte record, the tick the time value came and
   // the time value (a day count).
@@ -46,5 +55,6 @@ struct TContestTables {
 // The picture number of holy beast `number` (1..8) from its stage and level: stage 0 has one fixed
 // picture per beast; beasts 1..5 take 44000 + 15 x (number - 1) + 5 x (stage - 1) + level (an offset
 // above 44000 that leaves a byte keeps the picture it had); beasts 6..8 show one of three pictures by
-// level band 0-1, 2-3, 4-5 (a level above 5 keeps the picture).
+// level band 0-1, 2-3, 4-5 (a level above 5 keeps the picture). The zone's guard entry becomes present
+// with that picture.
 void UpdateHolyBeastLook(TContestTables& tables, int32_t number);

@@ -10,6 +10,12 @@ bool Tqo_StageCtrl::HolyBeastOfZone(int32_t zone, THolyBeastRecord& record) {
   return true;
 }
 
+int32_t Tqo_StageCtrl::HeadquartersGuardFigure(int32_t zone) {
+  if (zone < 1 || zone > TContestTables::kHqGuards) return 0;
+  const TContestTables::THqGuard& guard = ContestTables.HqGuards[static_cast<size_t>(zone - 1)];
+  return guard.present != 0 ? guard.figure : 0;
+}
+
 bool Tqo_StageCtrl::GmDisplayOn() {
   return Form1 != nullptr && Form1->GmDisplay;
 }

@@ -256,6 +256,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // --- scenery: the holy beasts of the contest tables and the game master's display flag
   // (shell/scenery_live.cpp).
   bool HolyBeastOfZone(int32_t zone, THolyBeastRecord& record) override;
+  int32_t HeadquartersGuardFigure(int32_t zone) override;
   bool GmDisplayOn() override;
   // --- end scenery
   std::string AccountName() override { return Account; }

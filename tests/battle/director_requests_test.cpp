@@ -194,6 +194,22 @@ TEST_F(DirectorRequestsTest, TheTalkWindowsJoinsGoThroughTheLiveServices) {
   const std::string request = RequestOf(sent[0]);
   EXPECT_EQ(request.substr(0, 6), "1 3 1 ") << request;
   EXPECT_EQ(request.substr(request.size() - 10), " 3 0 14015") << request;
+
+  // The siege talk's attackers enter the hall's siege map directly (entry way 0, the last word of the
+  // request), wherever the own person stands; the defenders and the spectators ask for nothing.
+  shell_.requests.clear();
+  BattleServices->JoinSiegeBattle(9608, TSiegeSide::Attack);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(RequestOf(sent[0]), "1 2 1 5 0 5 9608");
+  ASSERT_EQ(shell_.requests.size(), 1u);
+  EXPECT_EQ(shell_.requests[0].substr(0, 5), "9608 ");
+  EXPECT_EQ(shell_.requests[0].substr(shell_.requests[0].size() - 2), " 7");
+  for (TSiegeSide side : {TSiegeSide::Defend, TSiegeSide::Watch}) {
+    BattleServices->JoinSiegeBattle(9608, side);
+    EXPECT_TRUE(Sent().empty());
+  }
+  EXPECT_EQ(shell_.requests.size(), 1u);
 }
 
 // The combined-art invitation's question and where its answer goes.

@@ -142,6 +142,12 @@ TEST(HolyBeastPicture, FollowsStageAndLevel) {
     beast = {c.stage, c.level, 0, 1};
     UpdateHolyBeastLook(tables, c.beast);
     EXPECT_EQ(beast.picture, c.picture) << c.beast << " " << int(c.stage) << " " << int(c.level);
+    // The zone's headquarters guards wear the beast's look; the other zones' entries stay absent.
+    for (int32_t zone = 1; zone <= TContestTables::kHqGuards; ++zone) {
+      const TContestTables::THqGuard& guard = tables.HqGuards[static_cast<size_t>(zone - 1)];
+      EXPECT_EQ(guard.present, zone == c.beast ? 1 : 0) << c.beast << " zone " << zone;
+      EXPECT_EQ(guard.figure, zone == c.beast ? c.picture : 0) << c.beast << " zone " << zone;
+    }
   }
   TContestTables tables;
   EXPECT_THROW(UpdateHolyBeastLook(tables, 0), ERangeError);

@@ -51,6 +51,7 @@ class TNullBattleServices : public TBattleServices {
   int32_t DisplayMaximum() override { return 0; }
   int32_t BattleInnerForce() override { return 0; }
   int32_t CurrentArtInnerForceLimit() override { return 0; }
+  TBattleEventDisplay EventDisplay() override { return {}; }
   void LoadCreaturePictures() override {}
   void JoinSiegeBattle(int32_t /*siegeMap*/, TSiegeSide /*side*/) override {}
   void WatchSummitBattle() override {}

@@ -113,6 +113,7 @@ class TNullShellServices : public TShellServices {
   void MarkPracticeRefill() override {}
   void ClearPracticeActivity() override {}
   bool HolyBeastOfZone(int32_t /*zone*/, THolyBeastRecord& /*record*/) override { return false; }
+  int32_t HeadquartersGuardFigure(int32_t /*zone*/) override { return 0; }
   bool GmDisplayOn() override { return false; }
   int32_t HallFeedingValue() override { return -1; }
   int32_t FeedingPerUnit() override { return 0; }

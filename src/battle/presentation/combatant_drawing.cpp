@@ -28,6 +28,7 @@
 #include "media/role_drawing.h"
 #include "scene/npc_data.h"
 #include "services/npc_services.h"
+#include "services/shell_services.h"
 
 namespace {
 
@@ -188,6 +189,9 @@ int32_t TCombatantWorld::SavedModel() {
 int32_t TCombatantWorld::OwnMap() {
   const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->SceneId : 0;
+}
+int32_t TCombatantWorld::HeadquartersGuardFigure(int32_t zone) {
+  return ShellServices != nullptr ? ShellServices->HeadquartersGuardFigure(zone) : 0;
 }
 std::optional<EquipmentCodes> TCombatantWorld::PersonLooks(int32_t id) {
   const Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
@@ -483,6 +487,15 @@ void TQM::DrawCreatureEffectsAtMark() {
 // --- The combatants.
 
 namespace {
+// The guard figure of a guild-headquarters map (96xx and 97xx): the guard table's entry of the zone
+// map mod 9600, less 5 above 5 (9601..9605 and 9606..9613 give zones 1..5 and 1..8); 0 elsewhere.
+int32_t HeadquartersGuardFigureOn(TCombatantWorld& world, int32_t map) {
+  if (map / 100 != 96 && map / 100 != 97) return 0;
+  int32_t zone = map % 9600;
+  if (zone > 5) zone -= 5;
+  return world.HeadquartersGuardFigure(zone);
+}
+
 void DrawAuras(Human& h, int32_t x, int32_t y);
 void DrawKindFifteenEffect(TQM_Fight& fight, int32_t x, int32_t y, int32_t pose, int32_t direction,
                            int32_t frame);
@@ -538,7 +551,15 @@ void DrawNpcCombatant(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
   }
   const uint8_t kind = fight.WarKind;
   if (fight.SnakeFlag != 0 && Within(n, 40238, 44242)) return;
-  if (Within(n, 41391, 41399) || Within(n, 44003, 44007) || Within(n, 44016, 44018)) return whole(tint);
+  if (Within(n, 41391, 41399) || Within(n, 44003, 44007) || Within(n, 44016, 44018)) {
+    // The headquarters guards wear the figure of their zone's guard entry, at the point that figure needs.
+    const int32_t guard = kind == 15 ? 0 : HeadquartersGuardFigureOn(world, world.OwnMap());
+    if (guard == 0) return whole(tint);
+    int32_t gx = x, gy = y;
+    q.AdjustFigureOffset(static_cast<uint16_t>(guard), gx, gy);
+    world.Figure(gx, gy, guard, pose, direction, frame, tint, TFigureForm::Whole);
+    return;
+  }
   if (kind == 19) {
     if (h.Hidden != 0) {
       if (fight.SeeHidden == 0) return;

@@ -29,6 +29,8 @@ class TCombatantWorld {
   virtual int32_t SavedModel();
   // The scene the own person stands in.
   virtual int32_t OwnMap();
+  // The figure of the headquarters guard table's entry of zone 1..8; 0 while the entry is not present.
+  virtual int32_t HeadquartersGuardFigure(int32_t zone);
   // The look codes of the person of the scene with the id; none when it is not in the scene.
   virtual std::optional<EquipmentCodes> PersonLooks(int32_t id);
   // The figure of the NPC record at an index of the NPC table, and of an NPC number; 0 for none.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@
 #include "support/figure_scene.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
+#include "support/null_shell_services.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
@@ -83,6 +85,10 @@ class RecordingWorld : public TCombatantWorld {
   bool OwnTransformed() override { return transformed; }
   int32_t SavedModel() override { return savedModel; }
   int32_t OwnMap() override { return ownMap; }
+  int32_t HeadquartersGuardFigure(int32_t zone) override {
+    const auto found = guards.find(zone);
+    return found != guards.end() ? found->second : 0;
+  }
   std::optional<EquipmentCodes> PersonLooks(int32_t id) override {
     if (persons.count(id) == 0) return std::nullopt;
     return EquipmentCodes{100, 200, 300};
@@ -128,6 +134,7 @@ class RecordingWorld : public TCombatantWorld {
   bool staffDebug = false;
   int32_t savedModel = 0;
   int32_t ownMap = 1003;
+  std::map<int32_t, int32_t> guards;  // the guard table's present entries: zone, figure
   std::set<int32_t> persons{kDrawingOwnId, kOtherId};
   std::vector<Drawn> drawn;
   int32_t timedItemRuns = 0;
@@ -333,6 +340,42 @@ TEST_F(CombatantDrawingTest, AnNpcIsDrawnWholeOrAsShadowAndRaisedBodyWhileItLeap
   Fight().SnakeFlag = 1;
   director_->DrawCombatant(1, snake, 230, 200, 6, 2);
   EXPECT_TRUE(world_.Take().empty());
+}
+
+// The headquarters building levels: record 3 (figure 44005) at level 2, which moves it by (40, 50).
+class GuardBuildingLevels : public TNullShellServices {
+ public:
+  uint8_t HeadquartersBuildingLevel(int32_t record) override { return record == 3 ? 2 : 0; }
+};
+
+TEST_F(CombatantDrawingTest, HeadquartersGuardsWearTheirZonesGuardFigureAtThatFiguresPoint) {
+  GuardBuildingLevels levels;
+  ScopedGlobal<TShellServices> shellSlot{ShellServices, &levels};
+  world_.guards = {{3, 44005}};
+  const Drawn own = Fig(230, 200, 20005, 2, 2, 0, TFigureForm::Whole);
+  const Drawn guardFigure = Fig(230 + 40, 200 + 50, 44005, 2, 2, 0, TFigureForm::Whole);
+  struct Case {
+    int32_t number, map;
+    uint8_t kind;
+    Drawn expected;
+  };
+  const Case cases[] = {
+      {41391, 9608, 1, guardFigure},  // zone 3: 9608 mod 9600, less 5
+      {44007, 9603, 1, guardFigure},  // zone 3 of the lower floor
+      {44018, 9613, 1, own},          // zone 8: no entry
+      {44016, 9608, 15, own},         // kind 15: its own figure
+      {44003, 1003, 1, own},          // not a headquarters map
+      {41399, 9703, 1, own},          // upper floor: no zone 1..8
+      {41390, 9608, 1, own},          // not a guard
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.number << " on " << c.map << " in kind " << int{c.kind});
+    const int32_t guard = AddNpc(c.number, 5);
+    world_.ownMap = c.map;
+    Fight().WarKind = c.kind;
+    director_->DrawCombatant(1, guard, 230, 200, 6, 2);
+    EXPECT_EQ(world_.Take(), std::vector<Drawn>{c.expected});
+  }
 }
 
 TEST_F(CombatantDrawingTest, ALeapingPlayerShowsItsLabelAndInvisiblePlayersNeedTheSeeInvisibleByte) {
