@@ -61,9 +61,13 @@ uint32_t ModesOf(TSceneObjectKind kind) {
     case TSceneObjectKind::RiddleLantern:
     case TSceneObjectKind::WishLantern:
       return ModeBit(smSceneMap);
-    default:
+    case TSceneObjectKind::HallPiece:
+    case TSceneObjectKind::HousePiece:
+      // A piece module is only the pointer's target: its piece enters the list without an object and
+      // the room drawer draws it, so a module met in the list is skipped.
       return 0;
   }
+  return 0;
 }
 
 bool Switch(const std::function<bool()>& hook, bool otherwise) {
@@ -150,19 +154,41 @@ void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsO
   if (object == nullptr) return;
   const TSceneObjectKind kind = object->SceneKind();
   if ((ModesOf(kind) & ModeBit(mode)) == 0) return;
-  if (kind == TSceneObjectKind::Body && remainsOnTop) return;
-  if (kind == TSceneObjectKind::SeaFacility &&
-      (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene))
-    return;
-  if (kind == TSceneObjectKind::Boat && ctrlHeld) {
-    setAside.push_back(object);
-    return;
+  switch (kind) {
+    case TSceneObjectKind::Person:
+      static_cast<Tqo_Man*>(object)->DrawPerson(ViewX, ViewY);
+      return;
+    case TSceneObjectKind::Body:
+      // Remains drawn on top wait for the end of the list.
+      if (remainsOnTop) return;
+      break;
+    case TSceneObjectKind::SeaFacility:
+      if (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene) return;
+      break;
+    case TSceneObjectKind::Boat:
+      // Under Ctrl the ships are set aside and drawn after the list.
+      if (ctrlHeld) {
+        setAside.push_back(object);
+        return;
+      }
+      break;
+    case TSceneObjectKind::GroundItem:
+    case TSceneObjectKind::Npc:
+    case TSceneObjectKind::Cart:
+    case TSceneObjectKind::Horse:
+    case TSceneObjectKind::Pet:
+    case TSceneObjectKind::Child:
+    case TSceneObjectKind::HallPiece:
+    case TSceneObjectKind::HousePiece:
+    case TSceneObjectKind::PublicVehicle:
+    case TSceneObjectKind::RiddleLantern:
+    case TSceneObjectKind::WishLantern:
+    case TSceneObjectKind::PlacedObject:
+    case TSceneObjectKind::Hunter:
+    case TSceneObjectKind::NpcBoat:
+      break;
   }
-  if (kind == TSceneObjectKind::Person) {
-    static_cast<Tqo_Man*>(object)->DrawPerson(ViewX, ViewY);
-  } else {
-    DrawObject(*object, ViewX, ViewY);
-  }
+  DrawObject(*object, ViewX, ViewY);
 }
 
 void Tqo_MapCtrl::DrawEntriesOfKind(TSceneObjectKind kind) {
