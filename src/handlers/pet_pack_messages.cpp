@@ -114,16 +114,16 @@ void ErrandItems(TBodyReader& reader, bool withMoney, Apply&& apply) {
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& record) { apply(ReadPackItem(record)); });
 }
 
-// The mood the pet comes back with: 1 good spirits, 0 poor.
+// The errand's result byte; one other than 1 is a failure.
 uint8_t ErrandResultByte(TBodyReader& reader) {
   return reader.Named("result").Byte();
 }
 
-// A result byte other than 1 is a failure.
 bool ErrandDone(TBodyReader& reader) {
   return ErrandResultByte(reader) == 1;
 }
 
+// The mood the pet comes back with: 1 good spirits, 0 poor.
 uint8_t RunErrandResult(TErrand errand, TBodyReader& reader) {
   switch (errand) {
     case TErrand::Return:  // the pet only comes back: no result follows, no text
