@@ -636,8 +636,16 @@ std::string WorldMapLabelText(const TWorldMapLabel& label) {
 
 bool WorldMapPlaceOf(int32_t scene, TWorldMapLookup lookup, TWorldMapSpot& point) {
   const TWorldMapPlace* place = nullptr;
-  if (lookup == TWorldMapLookup::Listed) place = WorldMapFind(kListedPlaceChanges, scene);
-  if (lookup == TWorldMapLookup::Tracked) place = WorldMapFind(kTrackedPlaceChanges, scene);
+  switch (lookup) {
+    case TWorldMapLookup::Own:  // the own point uses the common table alone
+      break;
+    case TWorldMapLookup::Listed:
+      place = WorldMapFind(kListedPlaceChanges, scene);
+      break;
+    case TWorldMapLookup::Tracked:
+      place = WorldMapFind(kTrackedPlaceChanges, scene);
+      break;
+  }
   if (place == nullptr) place = WorldMapFind(kWorldMapPlaces, scene);
   if (place == nullptr || place->kind == kWorldMapNone) return false;
   point = place->kind == kWorldMapHidden ? TWorldMapSpot{kWorldMapHiddenAt, kWorldMapHiddenAt}

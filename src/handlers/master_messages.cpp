@@ -73,9 +73,16 @@ int32_t NextTeachIndex(int32_t stored) {
 // 12: records of u16 art id and u16 value, for the window the command menu's mode wants.
 void HandleTeachArtList(TBodyReader& reader) {
   const TMasterTeachMode mode = MasterTeachMode();
-  if (mode == TMasterTeachMode::Information && GrowthServices != nullptr)
-    GrowthServices->EnsureTeachInfoWindow();
-  if (mode == TMasterTeachMode::Trainer && GrowthServices != nullptr) GrowthServices->EnsureTrainer();
+  switch (mode) {
+    case TMasterTeachMode::Learning:  // the learning window is made once the list is read
+      break;
+    case TMasterTeachMode::Information:
+      if (GrowthServices != nullptr) GrowthServices->EnsureTeachInfoWindow();
+      break;
+    case TMasterTeachMode::Trainer:
+      if (GrowthServices != nullptr) GrowthServices->EnsureTrainer();
+      break;
+  }
   // A list shorter than the last one leaves no entry of it behind.
   if (mode == TMasterTeachMode::Trainer) {
     TVO_KFManager::TrainerArts.fill({});

@@ -114,14 +114,22 @@ void ErrandItems(TBodyReader& reader, bool withMoney, Apply&& apply) {
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& record) { apply(ReadPackItem(record)); });
 }
 
+// The errand's result byte; one other than 1 is a failure.
+uint8_t ErrandResultByte(TBodyReader& reader) {
+  return reader.Named("result").Byte();
+}
+
+bool ErrandDone(TBodyReader& reader) {
+  return ErrandResultByte(reader) == 1;
+}
+
 // The mood the pet comes back with: 1 good spirits, 0 poor.
 uint8_t RunErrandResult(TErrand errand, TBodyReader& reader) {
-  if (errand == TErrand::Return) return 1;
-  const uint8_t result = reader.Named("result").Byte();
-  const bool done = result == 1;
   switch (errand) {
+    case TErrand::Return:  // the pet only comes back: no result follows, no text
+      return 1;
     case TErrand::Sell: {
-      if (!done) return ErrandTold(2, 0);
+      if (!ErrandDone(reader)) return ErrandTold(2, 0);
       const int64_t before = CurrentPetMoney();
       ErrandItems(reader, true, [](const TPetPackItem& item) { PackOut(item); });
       PostTicker(kPetErrandTexts[1] + Format("%lld", static_cast<long long>(CurrentPetMoney() - before)) +
@@ -130,32 +138,33 @@ uint8_t RunErrandResult(TErrand errand, TBodyReader& reader) {
       return 1;
     }
     case TErrand::Buy:
-      if (!done) return ErrandTold(5, 0);
+      if (!ErrandDone(reader)) return ErrandTold(5, 0);
       ErrandItems(reader, true, [](const TPetPackItem& item) { PackIn(item); });
       return ErrandTold(4, 1);
     case TErrand::Store:
-      if (!done) return ErrandTold(8, 0);
+      if (!ErrandDone(reader)) return ErrandTold(8, 0);
       ErrandItems(reader, true, [](const TPetPackItem& item) { PackOut(item); });
       return ErrandTold(7, 1);
     case TErrand::Repair:
-      if (!done) return ErrandTold(11, 0);
+      if (!ErrandDone(reader)) return ErrandTold(11, 0);
       ErrandItems(reader, true, [](const TPetPackItem& item) { RegradePetPackItem(PetPack, item); });
       return ErrandTold(10, 1);
     case TErrand::Deliver:
-      if (!done) return ErrandTold(14, 0);
+      if (!ErrandDone(reader)) return ErrandTold(14, 0);
       ErrandItems(reader, false, [](const TPetPackItem& item) { PackOut(item); });
       return ErrandTold(13, 1);
-    case TErrand::Find:
+    case TErrand::Find: {
+      const uint8_t result = ErrandResultByte(reader);
       if (result == 2) return ErrandTold(17, 0);
-      if (done) {
+      if (result == 1) {
         PlayerFound(reader);
       } else {
         PostTicker(GB("你要找的人跟你同场景"), 2);
       }
       return 1;
-    default:
-      return 1;
+    }
   }
+  return 1;
 }
 
 bool IsListedErrand(uint8_t kind) {

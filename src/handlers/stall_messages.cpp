@@ -94,12 +94,18 @@ struct TStallAddNotices {
 void StallAddGoods(const TStallGoodsEntry& record, TStallAddNotices& told) {
   using EAdded = TOwnStall::EAdded;
   TOwnStall& stall = qo_Role->Stall;
-  const EAdded added = stall.AddStallGoods(record);
-  if (added == EAdded::kCountCapped && !std::exchange(told.capped, true))
-    PostTicker(GB("再也放不下这样物品"));
-  if (added == EAdded::kKindsFull && !std::exchange(told.full, true))
-    PostTicker(GB("随身摊内的物品种类已达上限"));
-  if (added != EAdded::kAdded && added != EAdded::kCountCapped) return;
+  switch (stall.AddStallGoods(record)) {
+    case EAdded::kAdded:
+      break;
+    case EAdded::kCountCapped:
+      if (!std::exchange(told.capped, true)) PostTicker(GB("再也放不下这样物品"));
+      break;
+    case EAdded::kKindsFull:
+      if (!std::exchange(told.full, true)) PostTicker(GB("随身摊内的物品种类已达上限"));
+      return;
+    case EAdded::kNoGoods:  // nothing was taken: no row to show
+      return;
+  }
   const int32_t index = stall.FindStallGoods(record.item, record.secondValue);
   if (index >= 0) StallShowGoodsRow(stall.Goods[static_cast<size_t>(index)], true);
 }

@@ -313,35 +313,37 @@ FigureOffset FigurePositionFix(int32_t figureId, int32_t direction, int32_t acti
   return DirectionalFix(figureId, direction, action);
 }
 
+namespace {
+
+// The layer corrections of the figures that have one: in the full-size, small and framed forms.
+struct FigureLayerFixRow {
+  int32_t figureId;
+  FigureOffset full;
+  FigureOffset small;
+  FigureOffset inRect;
+};
+constexpr FigureLayerFixRow kLayerFixes[] = {
+    {10660, {0, 20}, {0, 10}, {}},      {10677, {-10, 20}, {-5, 10}, {}},   {20484, {0, -20}, {}, {}},
+    {42103, {0, 32}, {0, 32}, {0, 32}}, {42105, {0, 13}, {0, 13}, {0, 13}}, {65006, {0, -15}, {}, {}},
+    {65007, {0, -15}, {}, {}},          {65008, {0, -15}, {}, {}},          {65009, {0, -15}, {}, {}},
+    {10571, {}, {}, {0, 13}},           {10573, {}, {}, {0, 13}},           {10572, {}, {}, {0, 21}},
+};
+
+}  // namespace
+
 FigureOffset FigureLayerFix(int32_t figureId, FigureLayerForm form) {
-  switch (figureId) {
-    case 10660:
-      return form == FigureLayerForm::Full    ? FigureOffset{0, 20}
-             : form == FigureLayerForm::Small ? FigureOffset{0, 10}
-                                              : FigureOffset{};
-    case 10677:
-      return form == FigureLayerForm::Full    ? FigureOffset{-10, 20}
-             : form == FigureLayerForm::Small ? FigureOffset{-5, 10}
-                                              : FigureOffset{};
-    case 20484:
-      return form == FigureLayerForm::Full ? FigureOffset{0, -20} : FigureOffset{};
-    case 42103:
-      return {0, 32};
-    case 42105:
-      return {0, 13};
-    case 65006:
-    case 65007:
-    case 65008:
-    case 65009:
-      return form == FigureLayerForm::Full ? FigureOffset{0, -15} : FigureOffset{};
-    case 10571:
-    case 10573:
-      return form == FigureLayerForm::InRect ? FigureOffset{0, 13} : FigureOffset{};
-    case 10572:
-      return form == FigureLayerForm::InRect ? FigureOffset{0, 21} : FigureOffset{};
-    default:
-      return {};
+  for (const FigureLayerFixRow& row : kLayerFixes) {
+    if (row.figureId != figureId) continue;
+    switch (form) {
+      case FigureLayerForm::Full:
+        return row.full;
+      case FigureLayerForm::Small:
+        return row.small;
+      case FigureLayerForm::InRect:
+        return row.inRect;
+    }
   }
+  return {};
 }
 
 bool AdjustSpecialFigure(int32_t& x, int32_t& y, int32_t& figureId, int32_t& action, int32_t& direction,

@@ -79,6 +79,35 @@ uint16_t ShadeOf(uint16_t text) {
   }
 }
 
+// Where a font file holds its glyphs and how large they are; a row takes whole bytes.
+struct GlyphFontShape {
+  int64_t mainTableOffset;
+  int64_t symbolTableOffset;
+  int32_t symbolCount;
+  int32_t halfBytes;
+  int32_t fullBytes;
+  int32_t halfWidth;
+  int32_t fullWidth;
+  int32_t height;
+};
+// Main table, symbol table, symbols, half-width and full-width bytes, widths and height.
+constexpr GlyphFontShape kSmallGlyphs{kSmallMainTableOffset,
+                                      kSmallSymbolTableOffset,
+                                      kSmallSymbolCount,
+                                      kSmallHalfGlyphBytes,
+                                      kSmallFullGlyphBytes,
+                                      8,
+                                      16,
+                                      15};
+constexpr GlyphFontShape kLargeGlyphs{kLargeMainTableOffset,
+                                      kLargeSymbolTableOffset,
+                                      kLargeSymbolCount,
+                                      kLargeHalfGlyphBytes,
+                                      kLargeFullGlyphBytes,
+                                      16,
+                                      24,
+                                      24};
+
 // Where a glyph's bits lie in the loaded font, and how its cell maps onto them.
 struct GlyphBits {
   const uint8_t* bytes = nullptr;  // null: the glyph is not in the font and shows blank
@@ -135,39 +164,37 @@ struct Tqo_Chinese::GlyphRequest {
     return table == GlyphTable::Main ? code < kMainGlyphCount : code < kSmallSymbolCount;
   }
   GlyphBits Bits() const {
-    GlyphBits bits;
-    const bool symbol = table == GlyphTable::Symbol;
-    if (size == GlyphSize::Large) {
-      std::span<const uint8_t> font = LargeGlyphFont();
-      if (full) {
-        const int64_t base = symbol ? kLargeSymbolTableOffset : kLargeMainTableOffset;
-        // The large symbol table is shorter than the small one: the glyphs it lacks show blank.
-        if (!symbol || code < kLargeSymbolCount)
-          bits.bytes = FontBytes(font, base + int64_t{code} * kLargeFullGlyphBytes, kLargeFullGlyphBytes);
-        bits.bytesPerRow = 3, bits.width = 24;
-      } else {
-        bits.bytes = FontBytes(font, int64_t{code} * kLargeHalfGlyphBytes, kLargeHalfGlyphBytes);
-        bits.bytesPerRow = 2, bits.width = 16;
+    switch (size) {
+      case GlyphSize::Large:
+        return FontBits(LargeGlyphFont(), kLargeGlyphs);
+      case GlyphSize::Small:
+        return FontBits(SmallGlyphFont(), kSmallGlyphs);
+      case GlyphSize::Medium: {
+        // The medium glyphs are the small ones drawn with some rows and columns twice.
+        GlyphBits bits = FontBits(SmallGlyphFont(), kSmallGlyphs);
+        bits.rowMap = kMediumRows.data();
+        bits.columnMap = full ? kMediumFullColumns.data() : kMediumHalfColumns.data();
+        bits.width = full ? 20 : 10;
+        bits.height = 19;
+        return bits;
       }
-      bits.height = 24;
-      return bits;
     }
-    std::span<const uint8_t> font = SmallGlyphFont();
+    return FontBits(SmallGlyphFont(), kSmallGlyphs);
+  }
+  GlyphBits FontBits(std::span<const uint8_t> font, const GlyphFontShape& shape) const {
+    GlyphBits bits;
     if (full) {
-      const int64_t base = symbol ? kSmallSymbolTableOffset : kSmallMainTableOffset;
-      bits.bytes = FontBytes(font, base + int64_t{code} * kSmallFullGlyphBytes, kSmallFullGlyphBytes);
-      bits.bytesPerRow = 2, bits.width = 16;
+      const bool symbol = table == GlyphTable::Symbol;
+      const int64_t base = symbol ? shape.symbolTableOffset : shape.mainTableOffset;
+      // The large symbol table is shorter than the small one: the glyphs it lacks show blank.
+      if (!symbol || code < shape.symbolCount)
+        bits.bytes = FontBytes(font, base + int64_t{code} * shape.fullBytes, shape.fullBytes);
+      bits.bytesPerRow = shape.fullBytes / shape.height, bits.width = shape.fullWidth;
     } else {
-      bits.bytes = FontBytes(font, int64_t{code} * kSmallHalfGlyphBytes, kSmallHalfGlyphBytes);
-      bits.bytesPerRow = 1, bits.width = 8;
+      bits.bytes = FontBytes(font, int64_t{code} * shape.halfBytes, shape.halfBytes);
+      bits.bytesPerRow = shape.halfBytes / shape.height, bits.width = shape.halfWidth;
     }
-    bits.height = 15;
-    if (size == GlyphSize::Medium) {
-      bits.rowMap = kMediumRows.data();
-      bits.columnMap = full ? kMediumFullColumns.data() : kMediumHalfColumns.data();
-      bits.width = full ? 20 : 10;
-      bits.height = 19;
-    }
+    bits.height = shape.height;
     return bits;
   }
 };

@@ -55,12 +55,17 @@ TDXSound::~TDXSound() {
 
 void TDXSound::Initialize() {
   if (initialized_) return;
-  SoundOutput output = chosenOutput;
-  if (output == SoundOutput::Automatic && Machine().headless) output = SoundOutput::Null;
-  if (output == SoundOutput::Unavailable) throw EDirectSoundError("No sound device");
-  if (output == SoundOutput::Null) {
-    initialized_ = true;
-    return;
+  switch (chosenOutput) {
+    case SoundOutput::Automatic:
+      // Without a display there is no device to open: the sound stays silent.
+      if (!Machine().headless) break;
+      initialized_ = true;
+      return;
+    case SoundOutput::Null:
+      initialized_ = true;
+      return;
+    case SoundOutput::Unavailable:
+      throw EDirectSoundError("No sound device");
   }
   std::string why;
   {

@@ -229,10 +229,16 @@ bool StatOf(std::string_view name, struct stat& st, std::string* hostPath = null
   TFound found;
   const std::string path = ResolveQuickly(std::string(), name, &found);
   if (hostPath != nullptr) *hostPath = path;
-  if (found.kind == TFound::Kind::Missing) return false;
-  if (found.kind == TFound::Kind::Present && !S_ISLNK(found.st.st_mode)) {
-    st = found.st;
-    return true;
+  switch (found.kind) {
+    case TFound::Kind::Missing:
+      return false;
+    case TFound::Kind::Present:
+      // A link is followed by the system's stat below.
+      if (S_ISLNK(found.st.st_mode)) break;
+      st = found.st;
+      return true;
+    case TFound::Kind::Unknown:
+      break;
   }
   return stat(path.c_str(), &st) == 0;
 }

@@ -647,9 +647,12 @@ bool TPlainWidgetHost::Handle(const TSideEvent& event) {
     case TSideEvent::Text:
       TypeText(TypedTextForLocale(event.text, DisplayCodePage() == kCodePageGb));
       return true;
-    default:
+    case TSideEvent::Close:  // the window's owner closes its form
+      return false;
+    case TSideEvent::None:  // no event was taken
       return false;
   }
+  return false;
 }
 
 bool TPlainWidgetHost::Follow(TSideWindow& window, bool visible, int32_t left, int32_t top, bool topmost,

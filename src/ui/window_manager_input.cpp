@@ -49,8 +49,18 @@ void Tqo_MenuHandler::RouteDropDownClick(TMouseButton button, TShiftState shift,
   Tqo_GrBasic* hover = AsElement(Hover());
   const TDropDownPress press =
       (routed != nullptr && hover != nullptr) ? routed->DropDownPress(hover) : TDropDownPress::Close;
-  if (press != TDropDownPress::Close && button == mbLeft) hover->MouseDown(shift, x, y);
-  if (press != TDropDownPress::ClickKeepOpen) ClosePopup(popup);
+  switch (press) {
+    case TDropDownPress::ClickKeepOpen:
+      if (button == mbLeft) hover->MouseDown(shift, x, y);
+      break;
+    case TDropDownPress::ClickThenClose:
+      if (button == mbLeft) hover->MouseDown(shift, x, y);
+      ClosePopup(popup);
+      break;
+    case TDropDownPress::Close:
+      ClosePopup(popup);
+      break;
+  }
 }
 
 void Tqo_MenuHandler::ClickAt(TMouseButton /*button*/, TShiftState shift, int32_t x, int32_t y) {
@@ -73,28 +83,37 @@ bool Tqo_MenuHandler::PressPopupsAndModality(TMouseButton button, TShiftState sh
     auto* routed = dynamic_cast<TRoutedPopup*>(popup);
     const TPopupRoute route = routed != nullptr ? routed->PopupRoute() : TPopupRoute::Plain;
     Tqo_GrBasic* hoverElement = AsElement(Hover());
-    if (route == TPopupRoute::ScrollingDropDown) {
-      const bool wasHover = Hover() == popup;
-      RoutePopupClick(button, shift, x, y);
-      if (popup != nullptr || wasHover) return true;
-    } else if (route == TPopupRoute::DropDownList) {
-      const bool delivered = button == mbLeft && hoverElement != nullptr &&
-                             routed->DropDownPress(hoverElement) != TDropDownPress::Close;
-      RouteDropDownClick(button, shift, x, y);
-      if (delivered) return true;
-    } else if (route == TPopupRoute::RankPop) {
-      Tqo_GrBasic* closing = popup;
-      ClosePopup(popup);
-      closing->MouseDown(shift, x, y);
-      return true;
-    } else if (hoverElement != nullptr && hoverElement->parent == popup) {
-      hoverElement->MouseDown(shift, x, y);
-      return true;
-    } else {
-      Tqo_GrBasic* closing = popup;
-      if (ClosePopup(popup)) {
+    switch (route) {
+      case TPopupRoute::ScrollingDropDown: {
+        const bool wasHover = Hover() == popup;
+        RoutePopupClick(button, shift, x, y);
+        if (popup != nullptr || wasHover) return true;
+        break;
+      }
+      case TPopupRoute::DropDownList: {
+        const bool delivered = button == mbLeft && hoverElement != nullptr &&
+                               routed->DropDownPress(hoverElement) != TDropDownPress::Close;
+        RouteDropDownClick(button, shift, x, y);
+        if (delivered) return true;
+        break;
+      }
+      case TPopupRoute::RankPop: {
+        Tqo_GrBasic* closing = popup;
+        ClosePopup(popup);
         closing->MouseDown(shift, x, y);
         return true;
+      }
+      case TPopupRoute::Plain: {
+        if (hoverElement != nullptr && hoverElement->parent == popup) {
+          hoverElement->MouseDown(shift, x, y);
+          return true;
+        }
+        Tqo_GrBasic* closing = popup;
+        if (ClosePopup(popup)) {
+          closing->MouseDown(shift, x, y);
+          return true;
+        }
+        break;
       }
     }
   }

@@ -340,20 +340,24 @@ void Tqo_Car::PaintInList(int32_t viewX, int32_t viewY) {
   if (Class == kCarNpcFigure9 && (Owner.VehicleId != 0 || Owner.ShipId != 0)) return;
   const int32_t sceneId = SceneServices != nullptr ? SceneServices->SceneId() : 0;
   const TCartDraw how = CartDrawOf(CurrentSceneMode(), Class, sceneId, now);
-  if (how == TCartDraw::None || mainrole == nullptr || FrameCanvas == nullptr ||
-      FrameCanvas->pixels == nullptr)
-    return;
+  if (mainrole == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
   const int32_t pose = Walking == 1 ? 1 : 2;
   const int32_t variant = Kind == 56322 ? 10 : 0;
   const int32_t x = X - viewX;
   const int32_t y = Y - viewY;
-  if (how == TCartDraw::Small) {
-    DrawFigureSmall(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true,
-                    true, 0, 0);
-  } else {
-    // Carts and convoys are drawn at full size without a marker; persons' figures with one.
-    DrawFigure(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true, true,
-               0, 0);
+  switch (how) {
+    case TCartDraw::None:  // not shown in this scene mode
+      break;
+    case TCartDraw::Small:
+      DrawFigureSmall(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false,
+                      true, true, 0, 0);
+      break;
+    case TCartDraw::Cart:
+    case TCartDraw::Full:
+      // Carts and convoys are drawn at full size without a marker; persons' figures with one.
+      DrawFigure(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true,
+                 true, 0, 0);
+      break;
   }
 }
 

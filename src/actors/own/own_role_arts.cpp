@@ -89,8 +89,6 @@ bool Tqo_Role::MeetsRequirements(uint16_t item) const {
     const ArtRecord* held = FindArtRecord(art);
     if (held != nullptr && held->level < ItemRequiredArtLevelOfRecord(record)) return false;
   }
-  // Codes whose units digit is neither 1 nor 2 ask for nothing here (the reading and trade codes
-  // included).
   const TSkillRequirement need = DecodeSkillRequirement(ItemRequirementCodeOfRecord(record));
   const BasicSkillRecord& skill = BasicSkills[static_cast<size_t>(need.basicArt)];
   switch (need.kind) {
@@ -98,9 +96,14 @@ bool Tqo_Role::MeetsRequirements(uint16_t item) const {
       return skill.level >= ItemRequiredValueOfRecord(record);
     case TSkillRequirementKind::BasicArtPoints:
       return skill.proficiency >= ItemRequiredValueOfRecord(record);
-    default:
+    case TSkillRequirementKind::None:
+    case TSkillRequirementKind::Reading:
+    case TSkillRequirementKind::Trade:
+      // This test weighs the basic skills alone; the reading and trade levels are for the item-use
+      // rules to check.
       return true;
   }
+  return true;
 }
 
 void Tqo_Role::CompactArtRecords() {

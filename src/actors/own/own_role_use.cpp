@@ -119,8 +119,16 @@ void Tqo_Role::UseBagItem(int32_t mode, int32_t slot, uint32_t targetId) {
   UseMode use{};
   if (!UseModeOf(mode, use) || slot < 0 || slot >= kBagSlots) return;
   BagSlot& s = BagAt(use.bag)[static_cast<size_t>(slot)];
-  if (use.mark == UseMark::kRequested) s.state |= kUseRequestedBits;
-  if (use.mark == UseMark::kAll) s.state = 0xFF;
+  switch (use.mark) {
+    case UseMark::kKeep:
+      break;
+    case UseMark::kRequested:
+      s.state |= kUseRequestedBits;
+      break;
+    case UseMark::kAll:
+      s.state = 0xFF;
+      break;
+  }
   if (qo_MsgSender != nullptr)
     qo_MsgSender->SendUseItem(s.item, s.valueWord, s.uses, use.withTarget ? targetId : 0);
 }

@@ -50,16 +50,31 @@ enum class TLeg {
   Sea,     // on the deck; the ship's movement target to the server
 };
 
-void WalkLeg(Tqo_Man& own, TLeg kind, IntPoint to) {
-  if (kind == TLeg::Sea) {
-    own.WalkOnDeck(to.x, to.y);
-    if (SeaServices != nullptr) SeaServices->SendMoveTarget(to.x, to.y);
-    return;
-  }
-  if (kind != TLeg::Member && own.IsLeader != 0 && FormationWalkHook) {
-    FormationWalkHook(to.x, to.y, kind == TLeg::House);
+// The own person walks; a leader walks its team in formation (the house formation in houses and
+// headquarters).
+void WalkOwnOrFormation(Tqo_Man& own, IntPoint to, bool house) {
+  if (own.IsLeader != 0 && FormationWalkHook) {
+    FormationWalkHook(to.x, to.y, house);
   } else {
     own.WalkTo(to.x, to.y);
+  }
+}
+
+void WalkLeg(Tqo_Man& own, TLeg kind, IntPoint to) {
+  switch (kind) {
+    case TLeg::Sea:
+      own.WalkOnDeck(to.x, to.y);
+      if (SeaServices != nullptr) SeaServices->SendMoveTarget(to.x, to.y);
+      return;
+    case TLeg::Walk:
+      WalkOwnOrFormation(own, to, false);
+      break;
+    case TLeg::House:
+      WalkOwnOrFormation(own, to, true);
+      break;
+    case TLeg::Member:
+      own.WalkTo(to.x, to.y);
+      break;
   }
   if (ShellServices != nullptr) ShellServices->RequestWalk(to.x, to.y);
 }

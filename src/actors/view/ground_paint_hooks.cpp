@@ -22,6 +22,37 @@ bool installed = false;
 // The overlay pass that draws ground items again, with their names, while Ctrl is held.
 constexpr int32_t kCtrlPass = 5;
 
+// Who draws an object of the list: the ground items and remains are ours, every other kind is drawn by
+// the hook its owner installed before us.
+enum class TGroundDrawer { GroundItem, Remains, Earlier };
+
+TGroundDrawer DrawerOf(const TSceneObject& object) {
+  switch (object.SceneKind()) {
+    case TSceneObjectKind::GroundItem:
+      return TGroundDrawer::GroundItem;
+    case TSceneObjectKind::Body:
+      return TGroundDrawer::Remains;
+    case TSceneObjectKind::Person:
+    case TSceneObjectKind::Npc:
+    case TSceneObjectKind::Cart:
+    case TSceneObjectKind::Horse:
+    case TSceneObjectKind::Pet:
+    case TSceneObjectKind::Child:
+    case TSceneObjectKind::HallPiece:
+    case TSceneObjectKind::HousePiece:
+    case TSceneObjectKind::PublicVehicle:
+    case TSceneObjectKind::RiddleLantern:
+    case TSceneObjectKind::WishLantern:
+    case TSceneObjectKind::Boat:
+    case TSceneObjectKind::PlacedObject:
+    case TSceneObjectKind::SeaFacility:
+    case TSceneObjectKind::Hunter:
+    case TSceneObjectKind::NpcBoat:
+      return TGroundDrawer::Earlier;
+  }
+  return TGroundDrawer::Earlier;
+}
+
 int32_t ViewX() {
   return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
 }
@@ -43,15 +74,16 @@ void InstallGroundPaintHooks() {
   };
   otherListObjects = hooks.drawListObject;
   hooks.drawListObject = [](TSceneObject& object, int32_t viewX, int32_t viewY) {
-    switch (object.SceneKind()) {
-      case TSceneObjectKind::GroundItem:
+    switch (DrawerOf(object)) {
+      case TGroundDrawer::GroundItem:
         static_cast<Tqo_GroundItem&>(object).Draw(viewX, viewY);
         break;
-      case TSceneObjectKind::Body:
+      case TGroundDrawer::Remains:
         static_cast<Tqo_Body&>(object).DrawAndHitTest(viewX, viewY);
         break;
-      default:
+      case TGroundDrawer::Earlier:
         if (otherListObjects) otherListObjects(object, viewX, viewY);
+        break;
     }
   };
   hooks.drawCarriedItem = [](TObject& item) {
@@ -60,23 +92,29 @@ void InstallGroundPaintHooks() {
   };
   otherOverlays = hooks.drawObjectOverlay;
   hooks.drawObjectOverlay = [](TSceneObject& object, int32_t pass, int32_t viewX, int32_t viewY) {
-    if (object.SceneKind() == TSceneObjectKind::GroundItem) {
-      if (pass == kCtrlPass) static_cast<Tqo_GroundItem&>(object).Draw(viewX, viewY);
-    } else if (object.SceneKind() != TSceneObjectKind::Body && otherOverlays) {
-      otherOverlays(object, pass, viewX, viewY);
+    switch (DrawerOf(object)) {
+      case TGroundDrawer::GroundItem:
+        if (pass == kCtrlPass) static_cast<Tqo_GroundItem&>(object).Draw(viewX, viewY);
+        break;
+      case TGroundDrawer::Remains:  // the overlay passes draw nothing of the remains
+        break;
+      case TGroundDrawer::Earlier:
+        if (otherOverlays) otherOverlays(object, pass, viewX, viewY);
+        break;
     }
   };
   otherHoverLabels = hooks.drawHoverLabel;
   hooks.drawHoverLabel = [](TSceneObject& hovered) {
-    switch (hovered.SceneKind()) {
-      case TSceneObjectKind::GroundItem:
+    switch (DrawerOf(hovered)) {
+      case TGroundDrawer::GroundItem:
         static_cast<Tqo_GroundItem&>(hovered).DrawName(ViewX(), ViewY());
         break;
-      case TSceneObjectKind::Body:
+      case TGroundDrawer::Remains:
         static_cast<Tqo_Body&>(hovered).DrawName(ViewX(), ViewY());
         break;
-      default:
+      case TGroundDrawer::Earlier:
         if (otherHoverLabels) otherHoverLabels(hovered);
+        break;
     }
   };
   hooks.runOwnTimedChecks = [](Tqo_Man& own) { own.CheckTimedItems(); };

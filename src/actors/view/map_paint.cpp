@@ -61,9 +61,13 @@ uint32_t ModesOf(TSceneObjectKind kind) {
     case TSceneObjectKind::RiddleLantern:
     case TSceneObjectKind::WishLantern:
       return ModeBit(smSceneMap);
-    default:
+    case TSceneObjectKind::HallPiece:
+    case TSceneObjectKind::HousePiece:
+      // A piece module is only the pointer's target: its piece enters the list without an object and
+      // the room drawer draws it, so a module met in the list is skipped.
       return 0;
   }
+  return 0;
 }
 
 bool Switch(const std::function<bool()>& hook, bool otherwise) {
@@ -76,6 +80,59 @@ bool CtrlHeld() {
 
 void DrawObject(TSceneObject& object, int32_t viewX, int32_t viewY) {
   if (MapPaintHooks.drawListObject) MapPaintHooks.drawListObject(object, viewX, viewY);
+}
+
+// What the list drawing does with a kind beyond handing it to its owner's drawer.
+enum class TListDraw { Person, Child, Remains, SeaFacility, Ship, Owner };
+
+TListDraw ListDrawOf(TSceneObjectKind kind) {
+  switch (kind) {
+    case TSceneObjectKind::Person:
+      return TListDraw::Person;
+    case TSceneObjectKind::Child:
+      return TListDraw::Child;
+    case TSceneObjectKind::Body:
+      return TListDraw::Remains;
+    case TSceneObjectKind::SeaFacility:
+      return TListDraw::SeaFacility;
+    case TSceneObjectKind::Boat:
+      return TListDraw::Ship;
+    case TSceneObjectKind::GroundItem:
+    case TSceneObjectKind::Npc:
+    case TSceneObjectKind::Cart:
+    case TSceneObjectKind::Horse:
+    case TSceneObjectKind::Pet:
+    case TSceneObjectKind::HallPiece:
+    case TSceneObjectKind::HousePiece:
+    case TSceneObjectKind::PublicVehicle:
+    case TSceneObjectKind::RiddleLantern:
+    case TSceneObjectKind::WishLantern:
+    case TSceneObjectKind::PlacedObject:
+    case TSceneObjectKind::Hunter:
+    case TSceneObjectKind::NpcBoat:
+      return TListDraw::Owner;
+  }
+  return TListDraw::Owner;
+}
+
+// The ride and voyage scenes draw the persons and children of their list.
+void DrawPassengerOrCrew(TObject* entry, int32_t viewX, int32_t viewY) {
+  TSceneObject* object = AsSceneObject(entry);
+  if (object == nullptr) return;
+  switch (ListDrawOf(object->SceneKind())) {
+    case TListDraw::Person:
+      static_cast<Tqo_Man*>(object)->DrawPerson(viewX, viewY);
+      break;
+    case TListDraw::Child:
+      DrawObject(*object, viewX, viewY);
+      break;
+    case TListDraw::Remains:
+    case TListDraw::SeaFacility:
+    case TListDraw::Ship:
+    case TListDraw::Owner:
+      // Not drawn in these scenes.
+      break;
+  }
 }
 
 // The lanterns age and expire every frame whether they are shown or not: the companions read the
@@ -150,19 +207,29 @@ void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsO
   if (object == nullptr) return;
   const TSceneObjectKind kind = object->SceneKind();
   if ((ModesOf(kind) & ModeBit(mode)) == 0) return;
-  if (kind == TSceneObjectKind::Body && remainsOnTop) return;
-  if (kind == TSceneObjectKind::SeaFacility &&
-      (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene))
-    return;
-  if (kind == TSceneObjectKind::Boat && ctrlHeld) {
-    setAside.push_back(object);
-    return;
+  switch (ListDrawOf(kind)) {
+    case TListDraw::Person:
+      static_cast<Tqo_Man*>(object)->DrawPerson(ViewX, ViewY);
+      return;
+    case TListDraw::Remains:
+      // Remains drawn on top wait for the end of the list.
+      if (remainsOnTop) return;
+      break;
+    case TListDraw::SeaFacility:
+      if (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene) return;
+      break;
+    case TListDraw::Ship:
+      // Under Ctrl the ships are set aside and drawn after the list.
+      if (ctrlHeld) {
+        setAside.push_back(object);
+        return;
+      }
+      break;
+    case TListDraw::Child:
+    case TListDraw::Owner:
+      break;
   }
-  if (kind == TSceneObjectKind::Person) {
-    static_cast<Tqo_Man*>(object)->DrawPerson(ViewX, ViewY);
-  } else {
-    DrawObject(*object, ViewX, ViewY);
-  }
+  DrawObject(*object, ViewX, ViewY);
 }
 
 void Tqo_MapCtrl::DrawEntriesOfKind(TSceneObjectKind kind) {
@@ -288,10 +355,8 @@ void Tqo_MapCtrl::PaintRideScene(int32_t viewX, int32_t viewY) {
     if (entry.Object == nullptr) {
       if (rideScene && SceneServices != nullptr)
         SceneServices->DrawSceneElement(viewX, viewY, entry.Kind, 0, 0);
-    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Person)) {
-      static_cast<Tqo_Man*>(entry.Object)->DrawPerson(viewX, viewY);
-    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Child)) {
-      DrawObject(*AsSceneObject(entry.Object), viewX, viewY);
+    } else {
+      DrawPassengerOrCrew(entry.Object, viewX, viewY);
     }
   }
   if (rideScene && SceneServices != nullptr) SceneServices->DrawSceneOverlays(viewX, viewY);
@@ -327,10 +392,8 @@ void Tqo_MapCtrl::PaintSeaScene() {
           ElementNumber(SceneServices->SceneElementName(ViewX, ViewY, entry.Kind)), state);
       if (flags >= 0)
         SceneServices->DrawSceneElement(ViewX, ViewY, entry.Kind, static_cast<uint8_t>(flags), 0);
-    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Person)) {
-      static_cast<Tqo_Man*>(entry.Object)->DrawPerson(ViewX, ViewY);
-    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Child)) {
-      DrawObject(*AsSceneObject(entry.Object), ViewX, ViewY);
+    } else {
+      DrawPassengerOrCrew(entry.Object, ViewX, ViewY);
     }
   }
   if (SceneServices != nullptr) SceneServices->DrawSceneOverlays(ViewX, ViewY);

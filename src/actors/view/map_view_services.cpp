@@ -51,17 +51,37 @@ void TMapViewServices::DrawPointerLayers() {
   if (qo_MenuHandler == nullptr) return;
   TSceneObject* hovered = AsSceneObject(qo_MenuHandler->Hover());
   if (hovered == nullptr) return;
-  const TSceneObjectKind kind = hovered->SceneKind();
-  if ((kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
-       kind == TSceneObjectKind::Body || kind == TSceneObjectKind::WishLantern ||
-       kind == TSceneObjectKind::PlacedObject || kind == TSceneObjectKind::Boat ||
-       kind == TSceneObjectKind::PublicVehicle) &&
-      MapPaintHooks.drawHoverLabel)
-    MapPaintHooks.drawHoverLabel(*hovered);
-  // A house or headquarters piece names itself through the housing service.
-  if ((kind == TSceneObjectKind::HousePiece || kind == TSceneObjectKind::HallPiece) &&
-      HousingServices != nullptr)
-    HousingServices->DrawPieceLabel(*hovered);
+  switch (hovered->SceneKind()) {
+    case TSceneObjectKind::GroundItem:
+    case TSceneObjectKind::Body:
+    case TSceneObjectKind::Horse:
+    case TSceneObjectKind::Cart:
+    case TSceneObjectKind::RiddleLantern:
+    case TSceneObjectKind::WishLantern:
+    case TSceneObjectKind::PlacedObject:
+    case TSceneObjectKind::Boat:
+    case TSceneObjectKind::PublicVehicle:
+      // The label of the kind's owner: item and remains names, the horse's plate, the cart's label,
+      // the riddle's texts, the lantern's wish, the placed object's label, the ship's name, the
+      // vehicle's line.
+      if (MapPaintHooks.drawHoverLabel) MapPaintHooks.drawHoverLabel(*hovered);
+      break;
+    case TSceneObjectKind::HousePiece:
+    case TSceneObjectKind::HallPiece:
+      // A house or headquarters piece names itself through the housing service.
+      if (HousingServices != nullptr) HousingServices->DrawPieceLabel(*hovered);
+      break;
+    case TSceneObjectKind::Person:
+    case TSceneObjectKind::Npc:
+    case TSceneObjectKind::Pet:
+    case TSceneObjectKind::Child:
+    case TSceneObjectKind::Hunter:
+    case TSceneObjectKind::NpcBoat:
+      // These show their names in the map's overlay passes; hovering adds no label.
+      break;
+    case TSceneObjectKind::SeaFacility:  // a sea-zone facility has no label of its own
+      break;
+  }
 }
 
 void TMapViewServices::SetTopGuildId(uint16_t guildId) {

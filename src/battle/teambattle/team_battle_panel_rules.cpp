@@ -36,14 +36,15 @@ int32_t TeamFamilyBase(TTeamMapFamily family) {
       return 4146;
     case TTeamMapFamily::D:
       return 4246;
-    default:
+    case TTeamMapFamily::None:  // a map of no family numbers no skills
       return 0;
   }
+  return 0;
 }
 
 std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId) {
   const int32_t n = skillId - TeamFamilyBase(family);
-  if (family == TTeamMapFamily::None || n < 0) return {};
+  if (n < 0) return {};
   switch (family) {
     case TTeamMapFamily::A:
       return Format("Dota%d", n);
@@ -51,9 +52,12 @@ std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId) {
       return Format("Dota_%d", n);
     case TTeamMapFamily::C:
       return skillId == 4246 ? std::string("Dota3_00") : Format("Dota3_%d", n);
-    default:
+    case TTeamMapFamily::D:
       return Format("Dota5_%d", n);
+    case TTeamMapFamily::None:  // a map of no family shows no skill pictures
+      return {};
   }
+  return {};
 }
 
 std::string TeamStateIconName(TTeamMapFamily family, int32_t n) {
@@ -67,9 +71,10 @@ std::string TeamStateIconName(TTeamMapFamily family, int32_t n) {
       return Within(n, 1, 99) ? Format("Dota4_%d", n) : std::string();
     case TTeamMapFamily::D:
       return Within(n, 1, 44) ? Format("Dota6_%d", n) : std::string();
-    default:
+    case TTeamMapFamily::None:  // a map of no family shows no state icons
       return {};
   }
+  return {};
 }
 
 std::string TeamSkillText(TTeamMapFamily family, int32_t skillId) {

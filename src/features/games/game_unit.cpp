@@ -109,10 +109,16 @@ void TMox_GameUnit::Launch(int32_t x, int32_t y, int32_t newStep) {
   drawY = y;
   centreX = x;
   centreY = y;
-  if (owner == TSharkGameOwner::Training) targetX = SharkGameField(owner).Right - width;
-  if (owner == TSharkGameOwner::Race) {
-    centreX = x + width / 2;
-    targetY = y;
+  switch (owner) {
+    case TSharkGameOwner::Training:
+      targetX = SharkGameField(owner).Right - width;
+      break;
+    case TSharkGameOwner::Race:
+      centreX = x + width / 2;
+      targetY = y;
+      break;
+    case TSharkGameOwner::Catching:  // a catching unit needs no target at launch
+      break;
   }
   step = newStep;
   visible = true;

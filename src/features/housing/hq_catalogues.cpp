@@ -75,13 +75,19 @@ void THqCatalogues::ClearStock() {
 }
 
 uint16_t THqCatalogues::BaseKindOf(THqCatalogue catalogue, int32_t kind) const {
-  if (catalogue == THqCatalogue::C) {
-    if (kind == 98 || kind == 155) return 98;
-    if (kind == 99 || kind == 156) return 99;
-    if (kind == 100) return 100;
-  } else if (catalogue != THqCatalogue::None) {
-    if (kind == 3 || kind == 35) return 3;
-    if (kind == 72 || kind == 80) return 72;
+  switch (catalogue) {
+    case THqCatalogue::C:
+      if (kind == 98 || kind == 155) return 98;
+      if (kind == 99 || kind == 156) return 99;
+      if (kind == 100) return 100;
+      break;
+    case THqCatalogue::A:
+    case THqCatalogue::B:
+      if (kind == 3 || kind == 35) return 3;
+      if (kind == 72 || kind == 80) return 72;
+      break;
+    case THqCatalogue::None:  // no catalogue: no kinds of their own
+      break;
   }
   for (const THqCatalogueEntry& entry : Entries(catalogue)) {
     if (entry.Variants > 0 && kind >= entry.BaseKind && kind <= entry.BaseKind + entry.Variants - 1)

@@ -97,9 +97,10 @@ std::span<const TKeyButtonPlace> KeyButtonsOf(TKeyMode mode) {
       return kGoldenKeyButtons;
     case TKeyMode::Special:
       return kSpecialKeyButtons;
-    default:
+    case TKeyMode::Ultimate:
       return kUltimateKeyButtons;
   }
+  return kUltimateKeyButtons;
 }
 
 // The button pictures, each a strip of two 108 x 34 frames, for the traditional and simplified faces.
@@ -329,11 +330,16 @@ void TWOP_Laba::Paint() {
     DrawInterfacePicturePart(buttonPictures_[place.button], left + place.x, top + place.y,
                              TRect{frame, 0, frame + kKeyButtonWidth, kKeyButtonHeight}, true);
   }
-  if (mode == TKeyMode::Golden) {
-    DrawSlotLargeText(300, 435, kColourYellow, GB("黄金钥匙:") + Format("%d", GoldenKeys));
-  } else if (mode == TKeyMode::Ultimate) {
-    DrawSlotLargeText(180, 435, kColourWhite, GB("银钥:") + Format("%d", SilverKeys));
-    DrawSlotLargeText(440, 435, kColourYellow, GB("金钥:") + Format("%d", GoldKeys));
+  switch (mode) {
+    case TKeyMode::Golden:
+      DrawSlotLargeText(300, 435, kColourYellow, GB("黄金钥匙:") + Format("%d", GoldenKeys));
+      break;
+    case TKeyMode::Ultimate:
+      DrawSlotLargeText(180, 435, kColourWhite, GB("银钥:") + Format("%d", SilverKeys));
+      DrawSlotLargeText(440, 435, kColourYellow, GB("金钥:") + Format("%d", GoldKeys));
+      break;
+    case TKeyMode::Special:  // the special key's face shows no key counts
+      break;
   }
   DrawKeyBoxItemPicture(298, 182, KeyBoxPrize(LitCell).Item);
   if (State == kReelsStopped && ResultIndex != 0)
@@ -370,8 +376,10 @@ void TWOP_Laba::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
       case kTake:
         TakeClick();
         break;
-      default:
+      case kAutoOpen:
         AutoOpenClick();
+        break;
+      case kButtons:  // the number of buttons, no button of a face
         break;
     }
     return;

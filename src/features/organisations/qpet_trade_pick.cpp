@@ -19,14 +19,34 @@ int32_t ActionTargetIdOf(const Tqo_Man& person) {
 }
 
 void PickQPetTradePartner() {
-  TObject* object = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
+  TSceneObject* object = AsSceneObject(qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr);
   if (object == nullptr) return;
-  if (IsSceneKind(object, TSceneObjectKind::Npc)) {
-    PostTicker(GB("欲进行Q宝交易请点选玩家"));
-    return;
+  switch (object->SceneKind()) {
+    case TSceneObjectKind::Person:
+      break;
+    case TSceneObjectKind::Npc:
+      PostTicker(GB("欲进行Q宝交易请点选玩家"));
+      return;
+    case TSceneObjectKind::GroundItem:
+    case TSceneObjectKind::Body:
+    case TSceneObjectKind::Cart:
+    case TSceneObjectKind::Horse:
+    case TSceneObjectKind::Pet:
+    case TSceneObjectKind::Child:
+    case TSceneObjectKind::HallPiece:
+    case TSceneObjectKind::HousePiece:
+    case TSceneObjectKind::PublicVehicle:
+    case TSceneObjectKind::RiddleLantern:
+    case TSceneObjectKind::WishLantern:
+    case TSceneObjectKind::Boat:
+    case TSceneObjectKind::PlacedObject:
+    case TSceneObjectKind::SeaFacility:
+    case TSceneObjectKind::Hunter:
+    case TSceneObjectKind::NpcBoat:
+      // Only a player can take the pet: a click on anything else does nothing.
+      return;
   }
-  if (!IsSceneKind(object, TSceneObjectKind::Person)) return;
-  auto* person = dynamic_cast<Tqo_Man*>(AsSceneObject(object));
+  auto* person = dynamic_cast<Tqo_Man*>(object);
   if (person == nullptr) return;
   const int32_t id = ActionTargetIdOf(*person);
   if (id == -1) return;

@@ -36,7 +36,8 @@ TDox_Boat* OwnShip() {
 
 // The map drawing hands the NPC ships and the facilities of its list to them; other kinds go on to the
 // drawers installed before. Installed once, when the first sea objects enter a draw list.
-std::function<void(TSceneObject&, int32_t, int32_t)> drawnBeforeSea;
+std::function<void(TSceneObject&, int32_t, int32_t)> drawnBeforeShips;
+std::function<void(TSceneObject&, int32_t, int32_t)> drawnBeforeFacilities;
 std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> overlaidBeforeSea;
 constexpr int32_t kNamePass = 4;
 
@@ -44,14 +45,21 @@ void InstallSeaObjectDrawing() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  drawnBeforeSea = MapPaintHooks.drawListObject;
+  // One link of the drawer chain for each kind: the NPC ships, then the facilities.
+  drawnBeforeShips = MapPaintHooks.drawListObject;
   MapPaintHooks.drawListObject = [](TSceneObject& object, int32_t viewX, int32_t viewY) {
     if (object.SceneKind() == TSceneObjectKind::NpcBoat) {
       static_cast<TDox_NpcBoat&>(object).Draw(viewX, viewY);
-    } else if (object.SceneKind() == TSceneObjectKind::SeaFacility) {
+    } else if (drawnBeforeShips) {
+      drawnBeforeShips(object, viewX, viewY);
+    }
+  };
+  drawnBeforeFacilities = MapPaintHooks.drawListObject;
+  MapPaintHooks.drawListObject = [](TSceneObject& object, int32_t viewX, int32_t viewY) {
+    if (object.SceneKind() == TSceneObjectKind::SeaFacility) {
       static_cast<Tmav_SeaZoneEqu&>(object).Draw(viewX, viewY);
-    } else if (drawnBeforeSea) {
-      drawnBeforeSea(object, viewX, viewY);
+    } else if (drawnBeforeFacilities) {
+      drawnBeforeFacilities(object, viewX, viewY);
     }
   };
   overlaidBeforeSea = MapPaintHooks.drawObjectOverlay;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "actors/persons/walk_requests.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
@@ -25,6 +26,7 @@
 #include "support/null_hud_services.h"
 #include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -393,6 +395,27 @@ TEST_F(SeaZoneEditPaintTest, TheEditingRequestIsSentOncePerRiseOfTheFlag) {
   view.PaintMap();
   view.PaintMap();
   EXPECT_EQ(SentHex(), "A6 03");
+}
+
+// The pointer layers draw the label of the hovered thing through its owner's hook: carts and riddle
+// lanterns included, persons not (their plates belong to the overlay passes).
+TEST(MapHoverLabels, CartsAndRiddleLanternsUnderThePointerGetTheirOwnersLabel) {
+  Tqo_MenuHandler menu;
+  ScopedGlobal<Tqo_MenuHandler> menuSet{qo_MenuHandler, &menu};
+  std::vector<std::string> labelled;
+  MapPaintHooks.drawHoverLabel = [&](TSceneObject& hovered) { labelled.push_back(PaintProbeName(hovered)); };
+  TPersonWalkServices view;
+  PaintProbe cart(TSceneObjectKind::Cart, "cart", 0, 0);
+  PaintProbe riddle(TSceneObjectKind::RiddleLantern, "riddle", 0, 0);
+  PaintProbe item(TSceneObjectKind::GroundItem, "item", 0, 0);
+  PaintProbe npc(TSceneObjectKind::Npc, "npc", 0, 0);
+  for (const TSceneObject* hovered :
+       std::initializer_list<const TSceneObject*>{&cart, &riddle, &item, &npc}) {
+    menu.SetHover(hovered);
+    view.DrawPointerLayers();
+  }
+  MapPaintHooks = {};
+  EXPECT_EQ(labelled, (std::vector<std::string>{"cart", "riddle", "item"}));
 }
 
 }  // namespace
