@@ -245,7 +245,10 @@ void Tqo_NoteForm::AddDisplayLine(const std::string& text, uint8_t kind, bool ch
 void Tqo_NoteForm::AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) {
   if (kind == 9) value = -1;
   const int32_t linesBefore = LineCount();
-  std::string raw = text;
+  // The log keeps kCapacity lines, and a line holds at most charsPerLine bytes of the text: a longer
+  // message is laid out only as far as the log's lines reach, so that a long server text costs what the
+  // log can show.
+  std::string raw = LeftBytes(text, kCapacity * std::max(charsPerLine, 1));
   std::string expanded = ExpandMessageLinks(raw, checkLinks);
 
   if (MessageCount() >= kCapacity) {

@@ -146,6 +146,10 @@ void Tqo_NoteForm2::AddLine(std::string text, uint8_t kind, int32_t value) {
   if (kind == 9) value = -1;
   const bool showedEnd = topLine >= LineCount() - visibleLines;
   const int32_t widthBytes = kind <= kHighestKind ? kCharsPerLine : kSystemCharsPerLine;
+  // The panel keeps kCapacity lines of at most widthBytes bytes each: a longer message is laid out only
+  // as far as they reach, so that a long server text costs what the panel can show.
+  if (const int32_t most = WrapPosition(text, kCapacity * widthBytes); most > 0)
+    text.resize(static_cast<size_t>(most));
   for (;;) {
     const int32_t cut = WrapPosition(text, widthBytes);
     if (cut == 0) {
