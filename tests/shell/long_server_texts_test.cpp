@@ -4,7 +4,6 @@
 // messages' handling and the frame drawn after it) stays within 30 ms of the thread's processor time, and
 // the texts stop at their windows.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +24,7 @@
 #include "support/error_log_capture.h"
 #include "support/glyph_file_writer.h"
 #include "support/scoped_global.h"
+#include "support/scripted_link.h"
 #include "support/scripted_server.h"
 #include "support/world_handler_test.h"
 #include "ui/display_target.h"
@@ -75,15 +75,7 @@ class LongServerTextsTest : public WorldHandlerTest {
 
     link = qo_Commute;
     ASSERT_NE(link, nullptr);
-    link->Connect("127.0.0.1", server.Port());
-    server.Send(137, "\x03pad");  // a first reply that ends first-reply mode
-    for (int i = 0; i < 400 && (!link->Connected || link->FirstReplyMode()); ++i) {
-      server.Poll();
-      h.Tick();
-      ::poll(nullptr, 0, 2);
-    }
-    ASSERT_TRUE(link->Connected);
-    ASSERT_FALSE(link->FirstReplyMode());
+    ASSERT_TRUE(ConnectPastFirstReply(*link, h, server));
   }
   void TearDown() override {
     if (Mox_NormalForm != nullptr) Mox_NormalForm->CloseForm();
