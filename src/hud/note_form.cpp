@@ -245,7 +245,10 @@ void Tqo_NoteForm::AddDisplayLine(const std::string& text, uint8_t kind, bool ch
 void Tqo_NoteForm::AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) {
   if (kind == 9) value = -1;
   const int32_t linesBefore = LineCount();
-  std::string raw = text;
+  // The log keeps kCapacity lines: a message is laid out into at most that many, from a text cut to
+  // what they can hold, so that a long server text costs what the log can show and its start stays.
+  std::string raw = LeftBytes(text, kCapacity * std::max(charsPerLine, 1));
+  int32_t laidOut = 0;
   std::string expanded = ExpandMessageLinks(raw, checkLinks);
 
   if (MessageCount() >= kCapacity) {
@@ -274,6 +277,7 @@ void Tqo_NoteForm::AddChatLine(const std::string& text, uint8_t kind, int32_t va
       break;
     }
     AddDisplayLine(raw.substr(0, static_cast<size_t>(position)), kind, checkLinks, value);
+    if (++laidOut == kCapacity) break;
     raw = std::string(static_cast<size_t>(kContinuationBlanks), ' ') +
           raw.substr(static_cast<size_t>(position));
     expanded = ExpandMessageLinks(raw, checkLinks);

@@ -146,13 +146,18 @@ void Tqo_NoteForm2::AddLine(std::string text, uint8_t kind, int32_t value) {
   if (kind == 9) value = -1;
   const bool showedEnd = topLine >= LineCount() - visibleLines;
   const int32_t widthBytes = kind <= kHighestKind ? kCharsPerLine : kSystemCharsPerLine;
-  for (;;) {
+  // The panel keeps kCapacity lines: a message is laid out into at most that many, from a text cut to
+  // what they can hold, so that a long server text costs what the panel can show and its start stays.
+  if (const int32_t most = WrapPosition(text, kCapacity * widthBytes); most > 0)
+    text.resize(static_cast<size_t>(most));
+  for (int32_t laidOut = 1;; ++laidOut) {
     const int32_t cut = WrapPosition(text, widthBytes);
     if (cut == 0) {
       AddDisplayLine(text, kind, value);
       break;
     }
     AddDisplayLine(text.substr(0, static_cast<size_t>(cut)), kind, value);
+    if (laidOut == kCapacity) break;
     text = "    " + text.substr(static_cast<size_t>(cut));
     value = -1;
   }

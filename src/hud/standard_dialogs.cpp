@@ -18,6 +18,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/standard_windows.h"
 #include "ui/widget_text.h"
+#include "ui/widget_text_box.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -91,6 +92,9 @@ TStandardDialog::TStandardDialog(int32_t x, int32_t y, int32_t w, int32_t h, con
 
 void TStandardDialog::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
+  // The text stops at the box's right and bottom edges: a question holding a server's name of any length
+  // costs the lines the box shows.
+  const TWidgetTextBox box(TRect{left + captionX, top + captionY, left + width, top + height});
   DrawSmallWidgetText(left + captionX, top + captionY, backColour == 0 ? 1 : 0, textColour, backColour,
                       charsPerLine * 8, kTextLineHeight, text);
 }

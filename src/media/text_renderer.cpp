@@ -13,6 +13,7 @@
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
 #include "media/pixel_cache.h"
+#include "media/text_box.h"
 #include "platform/display_surfaces.h"
 #include "platform/pixel_rows.h"
 
@@ -143,6 +144,7 @@ struct Tqo_Chinese::GlyphRequest {
   TDirectDrawSurface* surface;
   Tqo_PlainPic* picture;
   bool transparent;
+  const TRect* box = nullptr;  // the text's box; null: TextBoxOf the target
 
   GlyphCacheKind Cache() const {
     switch (size) {
@@ -233,6 +235,18 @@ int32_t AdvanceOf(int size, uint8_t style) {
   return MetricsOf(size).advance + (style == kBoldShadowStyle ? 1 : 0);
 }
 
+// The box of the live TTextBoxScope and the target it is for (null: none).
+const void* textBoxTarget = nullptr;
+TRect textBox;
+
+// The glyph's rectangle at (x, y) cut to the box; empty when they do not meet.
+TRect GlyphPartIn(const TRect& box, int32_t x, int32_t y, int32_t width, int32_t height) {
+  const auto clamp = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  return IntersectRect(box, TRect{x, y, clamp(int64_t{x} + width), clamp(int64_t{y} + height)});
+}
+
 // Makes the memo one of the text: another text forgets what the memo noted of the one before.
 void NoteTextIn(TTextMemo& memo, std::string_view text) {
   if (memo.text == text) return;
@@ -309,12 +323,13 @@ void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
   const int size = static_cast<int>(glyph.size);
   const int32_t width = AdvanceOf(size, style_) * (glyph.full ? 2 : 1);
   const int32_t height = MetricsOf(size).height;
-  // A glyph wholly off its target is neither looked up nor rendered: a long text costs what shows.
-  const int32_t targetWidth = glyph.surface != nullptr ? glyph.surface->Width() : glyph.picture->width;
-  const int32_t targetHeight = glyph.surface != nullptr ? glyph.surface->Height() : glyph.picture->height;
-  if (glyph.x >= targetWidth || glyph.y >= targetHeight || int64_t{glyph.x} + width <= 0 ||
-      int64_t{glyph.y} + height <= 0)
-    return;
+  // A glyph wholly outside its box is neither looked up nor rendered: a long text costs what shows. One
+  // across the box's edge is cut at it.
+  const TRect part = GlyphPartIn(glyph.box != nullptr ? *glyph.box : TextBoxOf(glyph.surface, glyph.picture),
+                                 glyph.x, glyph.y, width, height);
+  if (part.IsEmpty()) return;
+  const int32_t cutLeft = part.Left - glyph.x, cutTop = part.Top - glyph.y;
+  const int32_t cutRight = part.Right - glyph.x, cutBottom = part.Bottom - glyph.y;
   const GlyphCacheKind cache = glyph.Cache();
   const int32_t index = GlyphSlotOf(glyph, cache);
   GlyphCacheSlot& slot = SlotAt(cache, index);
@@ -322,14 +337,39 @@ void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
     const GlyphCellSize cell = kGlyphCells[Index(cache)];
     const int32_t left = (index % kGlyphSheetColumns) * cell.width;
     const int32_t top = (index / kGlyphSheetColumns) * cell.height;
-    glyph.surface->Draw(glyph.x, glyph.y, TRect{left, top, left + width, top + height},
+    glyph.surface->Draw(part.Left, part.Top,
+                        TRect{left + cutLeft, top + cutTop, left + cutRight, top + cutBottom},
                         *sheets_[Index(cache)], glyph.transparent);
   } else {
     // On a picture the transparent colour is the back colour.
     if (glyph.transparent) slot.picture.SetKeyColor(backColour_);
-    glyph.picture->PastePicturePart(glyph.x, glyph.y, slot.picture, TRect{0, 0, width, height},
-                                    glyph.transparent);
+    glyph.picture->PastePicturePart(part.Left, part.Top, slot.picture,
+                                    TRect{cutLeft, cutTop, cutRight, cutBottom}, glyph.transparent);
   }
+}
+
+TRect TextBoxOf(const TDirectDrawSurface* surface, const Tqo_PlainPic* picture) {
+  const void* target = surface != nullptr ? static_cast<const void*>(surface) : picture;
+  const TRect whole = surface != nullptr ? TRect{0, 0, surface->Width(), surface->Height()}
+                                         : TRect{0, 0, picture->width, picture->height};
+  return textBoxTarget == target ? IntersectRect(whole, textBox) : whole;
+}
+
+TTextBoxScope::TTextBoxScope(const TDirectDrawSurface& target, const TRect& box) {
+  Enter(&target, box);
+}
+TTextBoxScope::TTextBoxScope(const Tqo_PlainPic& target, const TRect& box) {
+  Enter(&target, box);
+}
+void TTextBoxScope::Enter(const void* target, const TRect& box) {
+  savedTarget_ = textBoxTarget;
+  savedBox_ = textBox;
+  textBox = textBoxTarget == target ? IntersectRect(textBox, box) : box;
+  textBoxTarget = target;
+}
+TTextBoxScope::~TTextBoxScope() {
+  textBoxTarget = savedTarget_;
+  textBox = savedBox_;
 }
 
 size_t Tqo_Chinese::TextPictureCount() const {
@@ -451,24 +491,28 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
 }
 
 void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
-  int32_t x = request.x + picture.left;
-  int32_t y = request.y + picture.top;
+  // Cut to the box: placed relative to the box's corner, and copied onto the target from there.
+  const TRect box = TextBoxOf(request.surface, request.picture);
+  if (box.IsEmpty()) return;
+  int32_t x = static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{request.x} + picture.left - box.Left, INT32_MIN / 2, INT32_MAX / 2));
+  int32_t y = static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{request.y} + picture.top - box.Top, INT32_MIN / 2, INT32_MAX / 2));
   const int32_t width = picture.width;
   const uint16_t* from = picture.pixels.get();
+  const TRect r =
+      ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, box.Width(), box.Height());
+  if (r.IsEmpty()) return;
   if (request.picture != nullptr) {
     Tqo_PlainPic& target = *request.picture;
     if (target.pixels == nullptr) return;
-    const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.width,
-                             target.height);
-    if (r.IsEmpty()) return;
-    MmxKeySpansBlit(from, target.pixels, r, x, y, picture.SpansUnder(backColour_), 2 * width, target.pitch);
+    MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(backColour_), 2 * width,
+                    target.pitch);
     return;
   }
   TDirectDrawSurface& target = *request.surface;
-  const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.Width(),
-                           target.Height());
-  if (r.IsEmpty()) return;
-  MmxKeySpansBlit(from, target.Row(0), r, x, y, picture.SpansUnder(sheetKey_), 2 * width, target.Pitch());
+  MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(sheetKey_), 2 * width,
+                  target.Pitch());
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
@@ -580,18 +624,36 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
     }
   }
   placed_.clear();
+  // A text drawn glyph by glyph stops at its box; one drawn as a picture (a short text) is laid out
+  // whole into the picture, which is then cut to the box.
+  const TRect box = TextBoxOf(request.surface, request.picture);
+  const int32_t height = MetricsOf(size).height;
   auto draw = [&](bool full, GlyphTable table, uint16_t code) {
     if (asPicture) {
       placed_.push_back(PlacedGlyph{full, table, code, x - lineStart, y - request.y});
       return;
     }
     DrawGlyph(GlyphRequest{request.size, full, table, code, x, y, request.surface, request.picture,
-                           request.transparent});
+                           request.transparent, &box});
+  };
+  // Whether a line at lineY lies wholly beyond the box's edge the lines go on to.
+  auto lineBeyondBox = [&](int64_t lineY) {
+    return request.lineHeight >= 0 ? lineY >= box.Bottom : lineY + height <= box.Top;
+  };
+  const std::string_view text = request.text.substr(0, kLongestText);
+  // Whether nothing from the glyph at `pos` (placed at x, y) on can land inside the box: its line lies
+  // beyond the box, or the glyph starts past the box's right edge and neither a following line inside
+  // the box nor a wrap is left (a byte advances at most one half-width advance).
+  auto restOutsideBox = [&](size_t pos) {
+    if (lineBeyondBox(y)) return true;
+    if (x < box.Right) return false;
+    const int64_t rest = int64_t{x} - lineStart + static_cast<int64_t>(text.size() - pos) * advance;
+    return rest <= request.wrapWidth || lineBeyondBox(int64_t{y} + request.lineHeight);
   };
 
-  const std::string_view text = request.text.substr(0, kLongestText);
   size_t pos = 0;
   while (pos < text.size()) {
+    if (!asPicture && restOutsideBox(pos)) break;
     uint16_t code = kSingleByteGlyph;
     if (pos + 1 < text.size()) {
       const uint16_t big5 =

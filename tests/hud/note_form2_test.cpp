@@ -81,6 +81,18 @@ TEST(SecondPanelLines, TheHundredAndFirstLineDropsTheOldestAndTheEndStaysInView)
   EXPECT_EQ(panel.topLine, 0);
 }
 
+TEST(SecondPanelLines, AMessageLongerThanThePanelHoldsFillsItWithItsStart) {
+  // Kind 3 wraps at 27 bytes, its continuations after 4 blanks and 23 more: 100 lines and no more.
+  Tqo_NoteForm2 panel;
+  panel.AddLine("before", 3, -1);
+  std::string flood;
+  for (int32_t i = 0; flood.size() < 60000; ++i) flood += Format("%05d", i);
+  panel.AddLine(flood, 3, 5);
+  ASSERT_EQ(panel.LineCount(), 100);
+  EXPECT_EQ(panel.displayTexts.front(), flood.substr(0, 27));
+  EXPECT_EQ(panel.displayTexts.back(), "    " + flood.substr(27 + 98 * 23, 23));
+}
+
 TEST(SecondPanelLines, AFewLinesNeverScroll) {
   Tqo_NoteForm2 panel;
   for (int32_t i = 0; i < 3; ++i) panel.AddLine("x", 23, -1);

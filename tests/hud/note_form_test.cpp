@@ -186,6 +186,18 @@ TEST_F(NoteFormTest, TheLogKeepsTwoHundredLinesAndMessagesAndFollowsTheEndOnlyWh
   form.AddChatLine(std::string(120, 'z'), 1, 0, false);
   EXPECT_EQ(form.messageRing.back(), std::string(90, 'z'));
   EXPECT_EQ(form.displayTexts.back(), "    " + std::string(120 - 31 - 3 * 27, 'z'));
+
+  // A message longer than the log holds is laid out into its 200 lines only: its start stays in the
+  // log (kind 1 ends its first line after 31 bytes, every following one after 4 blanks and 27).
+  form.ClearLog();
+  form.AddChatLine("before", 1, 0, false);
+  std::string flood;
+  for (int32_t i = 0; flood.size() < 60000; ++i) flood += Format("%05d", i);
+  form.AddChatLine(flood, 1, 7, false);
+  ASSERT_EQ(form.LineCount(), 200);
+  EXPECT_EQ(form.displayTexts.front(), flood.substr(0, 31));
+  EXPECT_EQ(form.lineRecords.front().value, 7);
+  EXPECT_EQ(form.displayTexts.back(), "    " + flood.substr(31 + 198 * 27, 27));
 }
 
 TEST_F(NoteFormTest, TheTickerLeavesRoomAndSpeedsUpWithItsQueue) {

@@ -14,6 +14,7 @@
 #include "media/mem_pictures.h"
 #include "media/pixel_cache.h"
 #include "media/resource_root.h"
+#include "media/text_box.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
 #include "support/glyph_file_writer.h"
@@ -519,6 +520,9 @@ struct KeyedText {
   uint16_t back;
   int32_t wrap;
   std::string text;
+  // Lines run past the target's bottom: drawn glyph by glyph the layout ends there, while the kept
+  // picture holds the whole layout, so the two draw the same pixels and return different places.
+  bool pastTarget = false;
 };
 
 class TextPictureTest : public TextRendererTest {
@@ -556,26 +560,36 @@ class TextPictureTest : public TextRendererTest {
     R().SetTextPictureBudget(0);
     const auto glyphs = Drawn(t);
     R().SetTextPictureBudget(kTextPictureBudgetBytes);
-    EXPECT_EQ(made, glyphs) << what << ": put together";
-    EXPECT_EQ(kept, glyphs) << what << ": kept";
+    ExpectSame(made, glyphs, t, what + ": put together");
+    ExpectSame(kept, glyphs, t, what + ": kept");
     if (t.size == 1) return;
     const auto madeOnPicture = DrawnOnPicture(t);
     const auto keptOnPicture = DrawnOnPicture(t);
     R().SetTextPictureBudget(0);
     const auto glyphsOnPicture = DrawnOnPicture(t);
     R().SetTextPictureBudget(kTextPictureBudgetBytes);
-    EXPECT_EQ(madeOnPicture, glyphsOnPicture) << what << ": put together onto a picture";
-    EXPECT_EQ(keptOnPicture, glyphsOnPicture) << what << ": kept, onto a picture";
+    ExpectSame(madeOnPicture, glyphsOnPicture, t, what + ": put together onto a picture");
+    ExpectSame(keptOnPicture, glyphsOnPicture, t, what + ": kept, onto a picture");
+  }
+  static void ExpectSame(const std::pair<std::vector<uint16_t>, int32_t>& drawn,
+                         const std::pair<std::vector<uint16_t>, int32_t>& glyphs, const KeyedText& t,
+                         const std::string& what) {
+    EXPECT_EQ(drawn.first, glyphs.first) << what;
+    if (t.pastTarget) {
+      EXPECT_GT(drawn.second, glyphs.second) << what;
+    } else {
+      EXPECT_EQ(drawn.second, glyphs.second) << what;
+    }
   }
 };
 
 TEST_F(TextPictureTest, KeptPicturesDrawWhatGlyphByGlyphDrawingDraws) {
   const std::string mixed = "A" + GB("中文") + "D\xB0\xA1" + GB("、") + "B";
   const KeyedText texts[] = {
-      {0, 3, 2, 0, 0, 200, mixed},   {0, 3, 2, 1, B, 200, mixed},    {0, 3, 2, 2, 0, 200, mixed},
-      {0, 3, 2, 0, 0, 30, mixed},    {0, -9, -5, 1, 0, 200, mixed},  {0, 50, 30, 2, B, 200, mixed},
-      {1, 1, 1, 0, B, 40, mixed},    {1, 40, -10, 1, 0, 100, mixed}, {2, 2, 2, 0, 0, 200, mixed},
-      {2, -20, 20, 1, B, 30, mixed}, {0, 3, 2, 0, 0, 0, "AB"},       {0, 3, 2, 0, 0, 200, ""},
+      {0, 3, 2, 0, 0, 200, mixed},         {0, 3, 2, 1, B, 200, mixed},    {0, 3, 2, 2, 0, 200, mixed},
+      {0, 3, 2, 0, 0, 30, mixed},          {0, -9, -5, 1, 0, 200, mixed},  {0, 50, 30, 2, B, 200, mixed},
+      {1, 1, 1, 0, B, 40, mixed},          {1, 40, -10, 1, 0, 100, mixed}, {2, 2, 2, 0, 0, 200, mixed},
+      {2, -20, 20, 1, B, 30, mixed, true}, {0, 3, 2, 0, 0, 0, "AB"},       {0, 3, 2, 0, 0, 200, ""},
       {0, 3, 2, 0, 0, 200, "\r\n"},
   };
   // Texts the pictures leave to glyph-by-glyph drawing: too long, or too far.
@@ -775,6 +789,107 @@ TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {
   EXPECT_EQ(R().TextWidth(three, 1, memo), 54);
   EXPECT_EQ(R().TextWidth("ab", 1, memo), 18);
   EXPECT_EQ(R().TextWidth("", 1, memo), 0);
+}
+
+// --- Boxes --------------------------------------------------------------------------------------
+
+// A text of `pairs` GB characters, each another one (level-one characters in code order).
+std::string DistinctCharacters(int32_t pairs) {
+  std::string text;
+  for (int32_t i = 0; i < pairs; ++i) {
+    text += static_cast<char>(0xB0 + i / 94);
+    text += static_cast<char>(0xA1 + i % 94);
+  }
+  return text;
+}
+
+// The pixels of the surface inside the rectangle, row by row.
+std::vector<uint16_t> PixelsIn(TDirectDrawSurface& s, const TRect& r) {
+  std::vector<uint16_t> pixels;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    pixels.insert(pixels.end(), s.Row(y) + r.Left, s.Row(y) + r.Right);
+  return pixels;
+}
+
+// Whether every pixel outside the rectangle still holds the target's own colour.
+bool UntouchedOutside(TDirectDrawSurface& s, const TRect& r) {
+  for (int32_t y = 0; y < s.Height(); ++y) {
+    for (int32_t x = 0; x < s.Width(); ++x) {
+      if (!r.Contains(x, y) && s.Row(y)[x] != G) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(TextRendererTest, ATextStopsAtItsBoxAndLooksUpOnlyWhatShows) {
+  // 30,000 characters in a box of two lines of three: the layout ends below the box, each line's
+  // glyphs past the right edge are passed over, and what shows is the same as without the box.
+  const std::string text = DistinctCharacters(30000);
+  const TRect box{10, 10, 50, 40};
+  struct Case {
+    const char* what;
+    int32_t wrap;
+    int32_t returned;
+  };
+  const Case cases[] = {
+      {"wrapping inside the box", 48, 42},            // lines at 10 and 26; the one at 42 ends it
+      {"wrapping past the right edge", 64, 42},       // a fourth glyph per line beyond the edge
+      {"one line without a wrap", 1 << 30, 10 + 16},  // its rest past the right edge ends it
+  };
+  for (const Case& c : cases) {
+    TDirectDrawSurface& boxed = Surface(100, 100);
+    const int32_t before = R().ReplacementCounter(GlyphCacheKind::SmallFull);
+    {
+      const TTextBoxScope scope(boxed, box);
+      EXPECT_EQ(R().DrawText(10, 10, 0, T, 0, c.wrap, 16, text, boxed, true), c.returned) << c.what;
+    }
+    EXPECT_LE(R().ReplacementCounter(GlyphCacheKind::SmallFull) - before, 8) << c.what;
+    EXPECT_TRUE(UntouchedOutside(boxed, box)) << c.what;
+    TDirectDrawSurface& whole = Surface(100, 100);
+    R().DrawText(10, 10, 0, T, 0, c.wrap, 16, text.substr(0, 400), whole, true);
+    EXPECT_EQ(PixelsIn(boxed, box), PixelsIn(whole, box)) << c.what;
+  }
+}
+
+TEST_F(TextRendererTest, BoxesCutGlyphsAndKeptPicturesAtTheirEdgesOnEveryTarget) {
+  // A glyph across the edge keeps its pixels inside; glyph by glyph and through a kept picture, onto a
+  // surface and a memory picture. Nested scopes keep the common part, another target has none.
+  const std::string text = "AB" + GB("中文");
+  const TRect box{7, 2, 29, 12};
+  for (int64_t budget : {int64_t{0}, kTextPictureBudgetBytes}) {
+    R().SetTextPictureBudget(budget);
+    TDirectDrawSurface& boxed = Surface(60, 20);
+    TDirectDrawSurface& other = Surface(60, 20);
+    {
+      const TTextBoxScope outer(boxed, TRect{0, 2, 29, 20});
+      const TTextBoxScope inner(boxed, TRect{7, 0, 60, 12});
+      R().DrawText(3, 1, 1, T, 0, 200, 16, text, boxed, true);
+      R().DrawText(3, 1, 1, T, 0, 200, 16, text, other, true);
+    }
+    TDirectDrawSurface& whole = Surface(60, 20);
+    R().DrawText(3, 1, 1, T, 0, 200, 16, text, whole, true);
+    EXPECT_TRUE(UntouchedOutside(boxed, box)) << budget;
+    EXPECT_EQ(PixelsIn(boxed, box), PixelsIn(whole, box)) << budget;
+    EXPECT_EQ(PixelsIn(other, TRect{0, 0, 60, 20}), PixelsIn(whole, TRect{0, 0, 60, 20})) << budget;
+
+    Tqo_PlainPic picture, wholePicture;
+    for (Tqo_PlainPic* p : {&picture, &wholePicture}) {
+      p->SetSize(60, 20);
+      std::fill_n(p->pixels, 60 * 20, G);
+    }
+    {
+      const TTextBoxScope scope(picture, box);
+      R().DrawTextOnPicture(3, 1, 1, T, B, 200, 16, text, picture, true);
+    }
+    R().DrawTextOnPicture(3, 1, 1, T, B, 200, 16, text, wholePicture, true);
+    for (int32_t y = 0; y < 20; ++y) {
+      for (int32_t x = 0; x < 60; ++x) {
+        const uint16_t expected = box.Contains(x, y) ? wholePicture.Row(y)[x] : G;
+        ASSERT_EQ(picture.Row(y)[x], expected) << budget << " at " << x << ", " << y;
+      }
+    }
+  }
+  R().SetTextPictureBudget(kTextPictureBudgetBytes);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // bounded in bytes, ticks and time; under each the link's buffers and queues stay within their bounds,
 // the process's resident memory stays bounded and every tick (the frame that follows it) still comes.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +24,7 @@
 #include "support/error_log_capture.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
+#include "support/scripted_link.h"
 #include "support/scripted_server.h"
 #include "support/world_handler_test.h"
 
@@ -74,16 +74,7 @@ class ServerFloodTest : public WorldHandlerTest {
     WorldHandlerTest::SetUp();
     link = qo_Commute;
     ASSERT_NE(link, nullptr);
-    link->Connect("127.0.0.1", server.Port());
-    // A first reply that keeps nothing waiting ends first-reply mode.
-    server.Send(137, "\x03pad");
-    for (int i = 0; i < 400 && (!link->Connected || link->FirstReplyMode()); ++i) {
-      server.Poll();
-      h.Tick();
-      ::poll(nullptr, 0, 2);
-    }
-    ASSERT_TRUE(link->Connected);
-    ASSERT_FALSE(link->FirstReplyMode());
+    ASSERT_TRUE(ConnectPastFirstReply(*link, h, server));
     startKib = ResidentKib();
   }
 

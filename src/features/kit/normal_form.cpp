@@ -20,6 +20,7 @@
 #include "ui/markup_text.h"
 #include "ui/opened_windows.h"
 #include "ui/widget_text.h"
+#include "ui/widget_text_box.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -214,6 +215,9 @@ void TMox_NormalForm::SetTextRecord(TMox_StrList& record, const std::string& tex
 
 void TMox_NormalForm::DrawTextRecord(const TMox_StrList& record) const {
   if (record.text.empty()) return;
+  // The record's text stops at the window's right and bottom edges: a server's question of any length
+  // costs the lines the box shows.
+  const TWidgetTextBox box(TRect{left + record.x, top + record.y, left + width, top + height});
   const auto colour = static_cast<uint16_t>(record.colour);
   if (record.style == 0) {
     DrawWidgetText(0, left + record.x, top + record.y, 1, colour, 0, record.width,
