@@ -33,8 +33,8 @@ void TFileLog::CloseFile() {
 
 std::string TFileLog::TimeStampPrefix() {
   TSystemTime now = GetLocalTime();
-  return Format("[%d/%d/%d %d:%d:%d.%d] ", now.year, now.month, now.day, now.hour, now.minute,
-                now.second, now.milliseconds);
+  return Format("[%d/%d/%d %d:%d:%d.%d] ", now.year, now.month, now.day, now.hour, now.minute, now.second,
+                now.milliseconds);
 }
 
 void TFileLog::WriteLine(const std::string& text) {

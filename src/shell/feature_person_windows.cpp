@@ -11,9 +11,9 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "common/format.h"
 #include "common/message_fields.h"
 #include "common/ranges.h"
-#include "common/format.h"
 #include "features/character/password_forms.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
@@ -101,7 +101,8 @@ void RequestPointedPersonInfo() {
   if (person == nullptr || IsOwnPersonId(person->PersonId)) return;
   // The person must still stand in the scene: one that left keeps no place in the manager.
   if (qo_ManManager == nullptr || qo_ManManager->FindMan(person->PersonId) != person) return;
-  if (qo_Commute != nullptr) qo_Commute->QueueMessage(CodeBytes({49, 179, 1}) + Int32ToLeBytes(person->PersonId));
+  if (qo_Commute != nullptr)
+    qo_Commute->QueueMessage(CodeBytes({49, 179, 1}) + Int32ToLeBytes(person->PersonId));
 }
 
 void OpenGraveActionConfirm(int32_t action) {

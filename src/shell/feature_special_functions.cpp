@@ -441,7 +441,7 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
           qo_Cursor->LoadAndSetKind(0, kTimedPointerKind, "cursor\\Cur40_02.ani");
         }
         break;
-      // --- end pointer
+        // --- end pointer
     }
   }
 

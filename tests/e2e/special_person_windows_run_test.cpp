@@ -39,8 +39,8 @@ void WritePersonWindowsRunEvent(const ScratchDir& share, int32_t function) {
 
 // The person message (48 for the own person, 2 for others) of one person of the world entry scene.
 std::string PersonWindowsRunPerson(uint8_t type, int32_t id, const PersonLooks& looks) {
-  return Format("send %u ", type) + ToHex(PersonHeaderBytes(id, kWorldEntryScene) + AppearanceRecordBytes(looks)) +
-         "\n";
+  return Format("send %u ", type) +
+         ToHex(PersonHeaderBytes(id, kWorldEntryScene) + AppearanceRecordBytes(looks)) + "\n";
 }
 
 // The other player, drawn (body model 1) so that the pointer finds it.
@@ -85,7 +85,8 @@ TEST_F(ClientRunTest, ASchoolWeddingBookingAsksFirstAndItsOkBooksTheWedding) {
   // The OK, clicked once the confirmation has come and again later in case the box came late.
   const std::string input = "6 wait got-125; " + InputClick(40, kPersonWindowsRunOkX, kPersonWindowsRunOkY) +
                             "; " + InputClick(90, kPersonWindowsRunOkX, kPersonWindowsRunOkY);
-  const std::vector<std::string> received = RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
+  const std::vector<std::string> received =
+      RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
 
   EXPECT_EQ(std::count(received.begin(), received.end(), "8A 01"), 1) << ::testing::PrintToString(received);
   const std::string chat = ReadFile(out / "chat.txt");
@@ -104,7 +105,8 @@ TEST_F(ClientRunTest, ThePersonPickSendsTheClickedPlayersId) {
   scenario += kPersonWindowsRunConfirm + "await " + sent + "\nwait 300\n" + EndOfLogin();
   const std::string input = "6 wait got-125; " + InputStep(40, "move", kPartnerX, kPartnerCoatY) + "; " +
                             InputClick(44, kPartnerX, kPartnerCoatY);
-  const std::vector<std::string> received = RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
+  const std::vector<std::string> received =
+      RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
 
   EXPECT_EQ(std::count(received.begin(), received.end(), sent), 1) << ::testing::PrintToString(received);
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
@@ -125,7 +127,8 @@ TEST_F(ClientRunTest, ASchoolProposalAsksFirstAndItsOkLetsTheClickedPlayerBeProp
   const std::string input = "6 wait got-125; " + InputClick(40, kPersonWindowsRunOkX, kPersonWindowsRunOkY) +
                             "; " + InputStep(80, "move", kPartnerX, kPartnerCoatY) + "; " +
                             InputClick(84, kPartnerX, kPartnerCoatY);
-  const std::vector<std::string> received = RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
+  const std::vector<std::string> received =
+      RunLoggedIn(scenario, input, {"--fake-clock", "--run-ms", "60000"});
 
   EXPECT_EQ(std::count(received.begin(), received.end(), proposal), 1) << ::testing::PrintToString(received);
   const std::string chat = ReadFile(out / "chat.txt");

@@ -158,9 +158,9 @@ TEST_F(PersonWindowsTest, TheBidAsksThePriceForTheTargetHeadquarters) {
 TEST_F(PersonWindowsTest, TheCleanUpRemovesTheEventItemsOfBagsThreeAndFiveOnly) {
   ItemTableFixture items;
   // Bag 3 (kind 18) and bag 5 (kind 40) items, each with its defined grade.
-  const std::vector<std::pair<uint16_t, uint8_t>> held = {
-      {40543, 18}, {40544, 18}, {40718, 18}, {40719, 18}, {50804, 40}, {50805, 40}, {50999, 40},
-      {53001, 40}, {53047, 40}, {53048, 40}};
+  const std::vector<std::pair<uint16_t, uint8_t>> held = {{40543, 18}, {40544, 18}, {40718, 18}, {40719, 18},
+                                                          {50804, 40}, {50805, 40}, {50999, 40}, {53001, 40},
+                                                          {53047, 40}, {53048, 40}};
   for (const auto& [item, kind] : held) {
     items.Add({.id = item, .kind = kind, .maxUses = 3});
     ASSERT_TRUE(qo_Role->AddItem(item, 0, 3, kSlotNormal)) << item;

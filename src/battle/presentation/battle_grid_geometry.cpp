@@ -2,9 +2,9 @@
 #include "battle/presentation/battle_grid_geometry.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "battle/fight_state.h"
 

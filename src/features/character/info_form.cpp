@@ -808,8 +808,7 @@ void Tqo_InfoForm::PaintResistancePage() {
   DrawSmallWidgetText(380, 335, 1, kCaptionColor, 0, 200, 30, "-------------------");
   DrawSmallWidgetText(380, 350, 1, kCaptionColor, 0, 200, 30, GB("剩余点数"));
   DrawSmallWidgetText(506, 350, 1, kValueColor, 0, 100, 30, Num(role.ResistancePointsLeft));
-  DrawSmallWidgetText(530, 350, 1, kCaptionColor, 0, 100, 30,
-                      role.ResistanceMaxRaised ? "/250" : "/210");
+  DrawSmallWidgetText(530, 350, 1, kCaptionColor, 0, 100, 30, role.ResistanceMaxRaised ? "/250" : "/210");
 }
 
 void Tqo_InfoForm::ResistanceButtonClicked(int32_t tag) {
