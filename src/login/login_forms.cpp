@@ -254,6 +254,10 @@ void CreateLoginWindows() {
     qo_MenuHandler->AddWindow(qo_LoginForm);
     qo_MenuHandler->SetWindowVisible(qo_LoginForm, true);
     qo_MenuHandler->AddWindow(qo_DarkCodeForm);
+    // Typing goes to the window at once, without a click: into the account editor while it is empty,
+    // else (the account given by the launcher) into the password editor.
+    Focus(qo_LoginForm->accountEditor->Text().empty() ? static_cast<Tqo_GrBasic*>(qo_LoginForm->accountEditor)
+                                                      : qo_LoginForm->passwordEditor);
   }
 }
 

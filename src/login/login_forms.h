@@ -97,8 +97,8 @@ class Tqo_DarkCodeForm : public Tqo_Form {
 extern Tqo_LoginForm* qo_LoginForm;
 extern Tqo_DarkCodeForm* qo_DarkCodeForm;
 
-// Stage 1 begins: the login window is made, registered and shown; the second-password window is made
-// and registered.
+// Stage 1 begins: the login window is made, registered and shown, its account editor focused when it
+// is empty and its password editor otherwise; the second-password window is made and registered.
 void CreateLoginWindows();
 // Stage 1 ends: both windows are removed from the window manager and freed.
 void FreeLoginWindows();

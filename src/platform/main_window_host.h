@@ -60,8 +60,8 @@ class TMainWindowHost {
   virtual void Present(const TDirectDrawSurface& primary) = 0;
   // Delivers every pending event.
   virtual void PumpEvents(TWindowEvents& events) = 0;
-  // Waits at most `ms` milliseconds for an event (the null backend sleeps on the platform clock, so a
-  // fake clock simply moves on).
+  // Waits at most `ms` milliseconds for an event, leaving every event in its order for the next pump
+  // (the null backend sleeps on the platform clock, so a fake clock simply moves on).
   virtual void WaitForEvents(uint32_t ms) = 0;
   // How many pictures were shown (the null backend counts them too).
   virtual uint64_t PresentCount() const = 0;

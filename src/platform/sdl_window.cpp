@@ -81,10 +81,10 @@ class SdlWindowHost : public TMainWindowHost {
     }
   }
 
-  void WaitForEvents(uint32_t ms) override {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1) SDL_PushEvent(&e);  // handled by the next pump
-  }
+  // The event that ends the wait stays where it is in the queue, for the next pump: taken out and
+  // pushed back, it would go behind the events that came with it (a click behind the keys typed right
+  // after it, a key's press behind its typed text), and those would reach the game before it.
+  void WaitForEvents(uint32_t ms) override { SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); }
   uint64_t PresentCount() const override { return presents_; }
   TRect DesktopRect() const override {
     int x = 0, y = 0, w = 0, h = 0;

@@ -514,7 +514,7 @@ void TSceneInputRouter::TakeScreenshot(Tqo_MenuHandler& m) {
     // written ends the screenshot.
     if (ListWindowServices != nullptr)
       ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);
-    SaveBitmapFile(picture, path);
+    SaveScreenshot(picture, path);
   } catch (const Exception& error) {
     // A missing server.ini or a file that cannot be written: no screenshot.
     WriteErrorLog(Format("screenshot not made: %s", error.what()));

@@ -16,6 +16,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "services/ticker.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 
@@ -153,6 +154,17 @@ void SaveBitmapFile(const TBitmap& bitmap, std::string_view fileName) {
   }
   TFileStream file(fileName, FileMode::Create);
   file.WriteBuffer(bytes.data(), bytes.size());
+}
+
+std::string ScreenshotSavedNotice(std::string_view path) {
+  const size_t separator = path.find_last_of("/\\");
+  const std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+  return GB("截图已保存: ") + std::string(name);
+}
+
+void SaveScreenshot(const TBitmap& picture, const std::string& path) {
+  SaveBitmapFile(picture, path);
+  PostTicker(ScreenshotSavedNotice(path));
 }
 
 void Tqo_MenuHandler::LookupServerName(const std::string& address, std::string& name) {

@@ -52,3 +52,9 @@ void ApplyOriginMark(TBitmap& bitmap);
 
 // Writes a 24-bit bitmap as a ".bmp" file (rows bottom-up); EInOutError when it cannot be written.
 void SaveBitmapFile(const TBitmap& bitmap, std::string_view fileName);
+
+// The ticker line of a saved screenshot: "截图已保存: " and the file's name (without its folders).
+std::string ScreenshotSavedNotice(std::string_view path);
+// Saves the screenshot's picture (SaveBitmapFile) and, once it is written, tells the player on the
+// ticker which file holds it.
+void SaveScreenshot(const TBitmap& picture, const std::string& path);

@@ -3,6 +3,8 @@
 // stays behind in the launcher's arguments or the login memory file.
 #include "login/login_forms.h"
 
+#include <cctype>
+
 #include "common/format.h"
 #include "common/language.h"
 #include "login/command_line.h"
@@ -75,6 +77,42 @@ TEST_F(LoginFormTest, TypedAccountAndPasswordConnectOnceThenLogInAgainOnTheOpenL
   Click(kOkX, kOkY);
   EXPECT_EQ(stage_.calls, (std::vector<std::string>{"relogin HERO OTHER1", "remember 192.168.100.200"}));
   EXPECT_EQ(qo_LoginForm->attempts, 2);
+}
+
+TEST_F(LoginFormTest, TheWindowOpensWithAnEditorFocusedSoKeysNeedNoClick) {
+  // Keys as the keyboard gives them, through the window manager: each key's press, its character, its
+  // release.
+  const auto press = [this](const std::string& letters) {
+    for (const char letter : letters) {
+      const auto key = static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(letter)));
+      manager_.KeyDown(key, 0);
+      manager_.CharInput(letter);
+      manager_.KeyUp(key, 0);
+    }
+  };
+  // Nothing given: the account editor, and Enter moves on to the password editor.
+  CreateLoginWindows();
+  EXPECT_EQ(manager_.focused, qo_LoginForm->accountEditor);
+  EXPECT_TRUE(qo_LoginForm->accountEditor->focused);
+  press("hero");
+  manager_.KeyDown(kKeyEnter, 0);
+  EXPECT_EQ(manager_.focused, qo_LoginForm->passwordEditor);
+  press("secret");
+  manager_.KeyDown(kKeyEnter, 0);
+  ASSERT_EQ(stage_.calls.size(), 3u);
+  EXPECT_EQ(stage_.calls[1], "connect HERO SECRET");
+
+  // The launcher's account given: the password editor, and Enter logs in.
+  FreeLoginWindows();
+  stage_.calls.clear();
+  LaunchArguments.account = "player1";
+  CreateLoginWindows();
+  EXPECT_EQ(manager_.focused, qo_LoginForm->passwordEditor);
+  press("pw12345");
+  manager_.KeyDown(kKeyEnter, 0);
+  ASSERT_EQ(stage_.calls.size(), 3u);
+  EXPECT_EQ(stage_.calls[1], "connect PLAYER1 PW12345");
+  EXPECT_EQ(qo_LoginForm->accountEditor->Text(), "player1");
 }
 
 TEST_F(LoginFormTest, LocalChecksRefuseWithTheirTextAndDoNotCountAsAttempts) {

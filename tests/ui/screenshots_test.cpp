@@ -16,12 +16,14 @@
 #include "platform/machine_facts.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
+#include "services/hud_services.h"
 #include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/error_log_capture.h"
 #include "support/null_actor_services.h"
 #include "support/null_battle_services.h"
+#include "support/null_hud_services.h"
 #include "support/null_list_window_services.h"
 #include "support/null_scene_services.h"
 #include "support/null_shell_services.h"
@@ -113,6 +115,11 @@ struct SideFiles : TNullListWindowServices {
   }
 };
 
+struct TickerLines : TNullHudServices {
+  std::vector<std::string> lines;
+  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { lines.push_back(text); }
+};
+
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,6 +163,8 @@ class ScreenshotTest : public ::testing::Test {
   ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &actors_};
   ScopedGlobal<TBattleServices> battleSlot_{BattleServices, &battle_};
   ScopedGlobal<TListWindowServices> sideFilesSlot_{ListWindowServices, &sideFiles_};
+  TickerLines ticker_;
+  ScopedGlobal<THudServices> tickerSlot_{HudServices, &ticker_};
 };
 
 uint32_t Le32(const std::string& bytes, size_t at) {
@@ -180,6 +189,8 @@ TEST_F(ScreenshotTest, AltPWritesNumbered24BitFilesWithTheOriginMark) {
   // The last row of the screen (red) comes first; even columns carry 1, 0, 1, odd ones 0, 1, 0 in the
   // lowest bits of blue, green and red.
   EXPECT_EQ(file.substr(54, 6), std::string("\x01\x00\xFF\x00\x01\xFE", 6));
+  // The ticker names the file the picture went to.
+  EXPECT_EQ(ticker_.lines, std::vector<std::string>{GB("截图已保存: bmp10002.bmp")});
   // Every screenshot gets its side file.
   manager_.KeyDown(kKeyP, ssAlt);
   EXPECT_TRUE(FileExists(data_ / "bmp10003.bmp"));
@@ -196,6 +207,7 @@ TEST_F(ScreenshotTest, RefereesKeepBattlesOfKind6AsRecordsInAFolderOfTheirOwn) {
   client_.Write("server.ini", "East*10.0.0.5*x\r\nWest/../..*10.0.0.7*y\r\n");
   manager_.KeyDown(kKeyP, ssAlt);
   EXPECT_TRUE(FileExists(data_ / "3-7-West....-77/3-7-West....-77_10001.bmp"));
+  EXPECT_EQ(ticker_.lines, std::vector<std::string>{GB("截图已保存: 3-7-West....-77_10001.bmp")});
   EXPECT_EQ(sideFiles_.written,
             (std::vector<std::string>{data_ / "3-7-West....-77/3-7-West....-77_10001.bmp 2 3/7"}));
   shell_.crossServer = true;
@@ -213,6 +225,7 @@ TEST_F(ScreenshotTest, ABattleRecordWithoutServerIniIsNotMade) {
   manager_.KeyDown(kKeyP, ssAlt);
   EXPECT_TRUE(ListDirectory(data_.Path()).empty());
   EXPECT_NE(errors.Text().find("screenshot not made"), std::string::npos);
+  EXPECT_TRUE(ticker_.lines.empty()) << "no notice for a picture not saved";
 }
 
 TEST_F(ScreenshotTest, ServerNamesComeFromTheFirstLineWithTheAddress) {
