@@ -67,7 +67,8 @@ void LoadFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> larg
   if (largeFile.size() < size_t{kLargeGlyphFileSize}) throw refuse(largeName, kLargeGlyphFileSize);
   if (smallFile.size() < size_t{kSmallGlyphFileSize}) {
     if (GlyphChineseType != 0) throw refuse(smallName, kSmallGlyphFileSize);
-    if (files) NoteUnreadableFile(smallName, shorter(smallName, kSmallGlyphFileSize) + ": its last glyphs are blank");
+    if (files)
+      NoteUnreadableFile(smallName, shorter(smallName, kSmallGlyphFileSize) + ": its last glyphs are blank");
   }
   FillFont(largeFont, largeFile, kLargeGlyphFileSize);
   FillFont(smallFont, smallFile, kSmallGlyphFileSize);

@@ -28,8 +28,8 @@ struct MrgIndexRecord {
 // One open archive, only ever read. An archive file that is missing, cannot be opened, or whose header
 // does not fit its file or whose names repeat, is named once in the error log (NoteUnreadableFile) and
 // opens as an archive without entries (Readable() false); nothing is created. An archive held in memory
-// that is damaged so raises EReadError. Entry numbers are positions in the sorted name index; every operation given an
-// entry number outside 0..EntryCount()-1 answers -1 or 0 and touches nothing.
+// that is damaged so raises EReadError. Entry numbers are positions in the sorted name index; every operation
+// given an entry number outside 0..EntryCount()-1 answers -1 or 0 and touches nothing.
 class Tqo_MrgFile {
  public:
   // `fileName` is usually relative ("pic\Scene6.mrg"); ResourceRoot is put in front unless the name

@@ -52,9 +52,9 @@ void SpoilFile(const fs::path& file, Spoiling spoiling) {
 
 struct SpoiledFile {
   const char* name;
-  const char* file;        // below the installation's root
-  bool secondItemFile;     // the installation holds dat\Item4.dat beside dat\Item3.dat
-  int exitCodes[4];        // by Spoiling: 1 refuses the start, 0 goes into the world
+  const char* file;     // below the installation's root
+  bool secondItemFile;  // the installation holds dat\Item4.dat beside dat\Item3.dat
+  int exitCodes[4];     // by Spoiling: 1 refuses the start, 0 goes into the world
 };
 
 const SpoiledFile kSpoiledFiles[] = {
@@ -91,7 +91,8 @@ TEST_P(SpoiledFileRunTest, NamesTheFileOnceAndRefusesOnlyTheStartThatNeedsIt) {
   const ScratchDir share(root / "share");
   // The files the world entry reads, whole, so that only the spoiling tells.
   WriteSceneGrounds(share, {{std::to_string(kWorldEntryScene), 800, 600}});
-  WritePackedArchive(share, "pic/NpcMrg3.mrg", {{MapEntryName(kWorldEntryScene), LeastMapObjectFile().Bytes()}});
+  WritePackedArchive(share, "pic/NpcMrg3.mrg",
+                     {{MapEntryName(kWorldEntryScene), LeastMapObjectFile().Bytes()}});
   if (c.secondItemFile) fs::copy_file(root / "share/dat/item3.dat", root / "share/dat/Item4.dat");
   const fs::path file = root / c.file;
   const fs::path whole = file.string() + ".whole";
@@ -105,8 +106,8 @@ TEST_P(SpoiledFileRunTest, NamesTheFileOnceAndRefusesOnlyTheStartThatNeedsIt) {
     if (exitCode == 0) {
       RunLoggedIn(LoginScenarioText(values) + "await 72\n" + EndOfLogin());
     } else {
-      ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "20000", "-gwsip", "127.0.0.1",
-                           "-gwsport", "1", "-account", kAccount},
+      ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "20000", "-gwsip",
+                           "127.0.0.1", "-gwsport", "1", "-account", kAccount},
                           ProgramFolder(), out / "client.out", out / "client.err");
       ASSERT_TRUE(client.Started());
       EXPECT_EQ(client.Wait(30000), 1);
@@ -118,6 +119,36 @@ TEST_P(SpoiledFileRunTest, NamesTheFileOnceAndRefusesOnlyTheStartThatNeedsIt) {
     if (spoiling == Spoiling::Missing) EXPECT_FALSE(fs::exists(file)) << "a missing file is not made";
     fs::copy_file(whole, file, fs::copy_options::overwrite_existing);
   }
+}
+
+// The fixture's installation lacks many files a full one holds (role, battle and scene archives, tables):
+// a run into the world names each of them in exactly one line, however often and under whichever
+// spelling the game asks for it.
+TEST_F(ClientRunTest, EachFileMissingFromAnInstallationIsNamedInOneLine) {
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + SceneArrivalText(kArrivalScene, 0, 0, 4) +
+              EndOfLogin());
+  std::vector<std::string> lines;
+  std::istringstream log(Lower(ErrorLogText()));
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  const std::string told = "cannot read data file <";
+  size_t files = 0;
+  for (const std::string& line : lines) {
+    const size_t at = line.find(told);
+    if (at == std::string::npos) continue;
+    ++files;
+    const std::string path = line.substr(at + told.size(), line.find('>', at) - at - told.size());
+    const std::string file = path.substr(path.find_last_of("/\\") + 1);
+    // Lines naming the file on its own (not as the end of a longer name).
+    const size_t naming =
+        static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+          for (size_t f = l.find(file); f != std::string::npos; f = l.find(file, f + 1)) {
+            if (f == 0 || !std::isalnum(static_cast<unsigned char>(l[f - 1]))) return true;
+          }
+          return false;
+        }));
+    EXPECT_EQ(naming, 1u) << file;
+  }
+  EXPECT_GT(files, 100u) << "the installation lacks the role, battle and scene archives";
 }
 
 INSTANTIATE_TEST_SUITE_P(SpoiledFiles, SpoiledFileRunTest, ::testing::ValuesIn(kSpoiledFiles),
