@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -85,7 +86,9 @@ void LoadFontOrderTables(std::string_view resourceRoot, ErrorLineWriter writeErr
   const std::string gbFile = ResolvePath(resourceRoot, "dat\\FontAr.dat");
   const std::string big5File = ResolvePath(resourceRoot, "dat\\FontAr_BIG5.dat");
   if (!FileExists(gbFile) || !FileExists(big5File)) {
+    // The line names the first file whichever is missing; a missing second file is named on its own.
     writeError(Format("QM_Read(%s) -> Do Not Find File!", gbFile.c_str()));
+    DataFileExists(big5File);
     return;
   }
   LoadFontOrderFile(gbFile, &AddGBOrder, "AddGBOrder", writeError);

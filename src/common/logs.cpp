@@ -41,8 +41,10 @@ void CloseLog(std::unique_ptr<TFileLog>& owner, TFileLog*& alias) {
 // locale the box holds the Big5 form (traditional characters) of the client's GB text: it is mapped back
 // to the simplified characters, so that the log holds the client's own GB text and not the traditional
 // characters in their wider GBK codes (unreadable as GB2312). A log that cannot be written must not keep
-// the message from being shown.
+// the message from being shown. A box about a data file the log has named already (a refused start over
+// a missing table, say) adds nothing: each such file is named once.
 void LogMessageBox(const std::string& text) {
+  if (NamesToldDataFile(text)) return;
   try {
     WriteErrorLog(DisplayCodePage() == kCodePageGb ? text : TGBBIG5Convert::BIG5ToGB(text));
   } catch (const EInOutError&) {

@@ -9,7 +9,6 @@
 
 #include "common/errors.h"
 #include "common/format.h"
-#include "common/logs.h"
 #include "common/ranges.h"
 #include "items/item_file_scramble.h"
 #include "items/item_id_ranges.h"
@@ -58,10 +57,12 @@ bool ReadItemFile(const char* gameName, int32_t& count) {
   const int64_t records = file.Size() / kItemDefinitionBytes;
   if (const int64_t rest = file.Size() % kItemDefinitionBytes; rest != 0) {
     // A cut file (a broken copy or update): the whole records are used, the part record is noted.
-    WriteErrorLog(
-        Format("%s: %lld bytes are no whole item records of %d bytes; the last %lld bytes are left out",
-               gameName, static_cast<long long>(file.Size()), static_cast<int>(kItemDefinitionBytes),
-               static_cast<long long>(rest)));
+    NoteUnreadableFile(
+        name, Format("%lld bytes are no whole item records of %d bytes; the last %lld bytes are left out",
+                     static_cast<long long>(file.Size()), static_cast<int>(kItemDefinitionBytes),
+                     static_cast<long long>(rest)));
+  } else if (records == 0) {
+    NoteUnreadableFile(name, "empty: no item record");
   }
   if (records > kMaxItemFileRecords - count) return false;
   if (records > 0) {

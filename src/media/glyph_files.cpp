@@ -8,6 +8,7 @@
 
 #include "common/language.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
@@ -51,16 +52,23 @@ void FillFont(std::vector<uint8_t>& font, std::span<const uint8_t> file, int32_t
 }
 
 // Both fonts of GlyphChineseType from their files' bytes. A file shorter than its font raises EInOutError
-// (naming it) and leaves no fonts, except the simplified small file, which may be short.
+// (naming it) and leaves no fonts, except the simplified small file, which may be short: its missing
+// glyphs are blank. With `files`, the names are data files, and a short one is named in the error log.
 void LoadFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> largeFile,
-               const std::string& smallName, const std::string& largeName) {
-  const auto refuse = [](const std::string& name, int32_t size) {
+               const std::string& smallName, const std::string& largeName, bool files) {
+  const auto shorter = [](const std::string& name, int32_t size) {
+    return "Glyph file \"" + name + "\" is shorter than " + std::to_string(size) + " bytes";
+  };
+  const auto refuse = [&](const std::string& name, int32_t size) {
     FreeGlyphFiles();
-    return EInOutError("Glyph file \"" + name + "\" is shorter than " + std::to_string(size) + " bytes");
+    if (files) NoteUnreadableFile(name, shorter(name, size));
+    return EInOutError(shorter(name, size));
   };
   if (largeFile.size() < size_t{kLargeGlyphFileSize}) throw refuse(largeName, kLargeGlyphFileSize);
-  if (GlyphChineseType != 0 && smallFile.size() < size_t{kSmallGlyphFileSize}) {
-    throw refuse(smallName, kSmallGlyphFileSize);
+  if (smallFile.size() < size_t{kSmallGlyphFileSize}) {
+    if (GlyphChineseType != 0) throw refuse(smallName, kSmallGlyphFileSize);
+    if (files)
+      NoteUnreadableFile(smallName, shorter(smallName, kSmallGlyphFileSize) + ": its last glyphs are blank");
   }
   FillFont(largeFont, largeFile, kLargeGlyphFileSize);
   FillFont(smallFont, smallFile, kSmallGlyphFileSize);
@@ -75,11 +83,11 @@ void LoadGlyphFiles() {
   const std::vector<uint8_t> large = ReadGlyphFileHead(largeName, kLargeGlyphFileSize);
   const std::string smallName = GlyphFileName("tatpc1");
   const std::vector<uint8_t> small = ReadGlyphFileHead(smallName, kSmallGlyphFileSize);
-  LoadFonts(small, large, smallName, largeName);
+  LoadFonts(small, large, smallName, largeName, true);
 }
 
 void LoadGlyphFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> largeFile) {
-  LoadFonts(smallFile, largeFile, "small glyph file", "large glyph file");
+  LoadFonts(smallFile, largeFile, "small glyph file", "large glyph file", false);
 }
 
 void SetChineseTypeAndReloadFonts(int16_t type) {

@@ -88,6 +88,7 @@ Tqo_MrgFile::Tqo_MrgFile(const std::string& fileName) {
 Tqo_MrgFile::Tqo_MrgFile(std::string name, std::vector<uint8_t> bytes)
     : file_(std::make_unique<TMemoryStream>(std::move(bytes))), fileName_(std::move(name)) {
   ReadIndex();
+  readable_ = true;
 }
 
 Tqo_MrgFile::~Tqo_MrgFile() = default;
@@ -97,9 +98,10 @@ void Tqo_MrgFile::Open() {
   std::string host;
   const bool exists = FileIdentityOf(fileName_, identity, &host);
   if (exists && identity.settled && TakeKeptIndex(host, identity)) {
+    readable_ = true;
     // Nothing is ever read from an archive without entries, so its file need not be open.
     if (count_ == 0) return;
-    auto file = std::make_unique<TFileStream>(host, FileMode::OpenReadWrite);
+    auto file = std::make_unique<TFileStream>(host, FileMode::OpenRead);
     TFileIdentity opened;
     const bool same = FileIdentityOfDescriptor(file->Descriptor(), opened) && opened.SameFile(identity);
     file_ = std::move(file);
@@ -109,27 +111,43 @@ void Tqo_MrgFile::Open() {
     }
     // Replaced between the look and the opening: the index is read from what was opened.
   } else {
+    // Nothing in the game writes an archive: it is only read, and a missing one is not made.
     if (!exists) {
       NoteUnreadableFile(fileName_, "missing");
-      // A missing archive is made empty: no entries, no names. The only write to an archive.
-      TFileStream created(fileName_, FileMode::Create);
-      const uint8_t zeros[kHeaderSize] = {};
-      created.WriteBuffer(zeros, sizeof zeros);
+      return;
     }
-    file_ = std::make_unique<TFileStream>(fileName_, FileMode::OpenReadWrite);
+    try {
+      file_ = std::make_unique<TFileStream>(fileName_, FileMode::OpenRead);
+    } catch (const EInOutError&) {
+      return;  // named by the stream
+    }
   }
   auto& file = static_cast<TFileStream&>(*file_);
   try {
     ReadIndex();
-  } catch (const EReadError& e) {
+  } catch (const Exception& e) {
+    // A damaged archive is named once and read as one without entries, as a missing one is.
     NoteUnreadableFile(fileName_, e.what());
-    throw;
+    ForgetIndex();
+    file_.reset();
+    return;
   }
   // The identity is that of the file read, taken after the reading; a file written since it was taken
   // shows another change time at its next opening.
   TFileIdentity read;
   if (FileIdentityOfDescriptor(file.Descriptor(), read) && read.settled && read.size == fileSize_)
     KeepIndex(file.HostName(), read);
+  readable_ = true;
+}
+
+void Tqo_MrgFile::ForgetIndex() {
+  count_ = 0;
+  nameLength_ = 0;
+  dataStart_ = static_cast<int32_t>(kHeaderSize);
+  ownRecords_.clear();
+  sharedRecords_.reset();
+  names_.reset();
+  fileSize_ = 0;
 }
 
 bool Tqo_MrgFile::TakeKeptIndex(const std::string& host, const TFileIdentity& identity) {
@@ -166,9 +184,7 @@ void Tqo_MrgFile::ReadIndex() {
   };
 
   // Nothing of an index taken before (from a file replaced since) stays.
-  ownRecords_.clear();
-  sharedRecords_.reset();
-  names_.reset();
+  ForgetIndex();
   const int64_t fileSize = fileSize_ = file_->Size();
   if (fileSize < kHeaderSize) throw damaged("no header");
   uint8_t header[kHeaderSize];

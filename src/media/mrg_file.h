@@ -25,10 +25,11 @@ struct MrgIndexRecord {
   uint8_t spare = 0;   // not used by the reader
 };
 
-// One open archive. Construction opens (or creates empty) the file; an archive whose header does not
-// fit its file, or whose names repeat, raises EReadError; a file that cannot be opened or created
-// raises EInOutError. Entry numbers are positions in the sorted name index; every operation given an
-// entry number outside 0..EntryCount()-1 answers -1 or 0 and touches nothing.
+// One open archive, only ever read. An archive file that is missing, cannot be opened, or whose header
+// does not fit its file or whose names repeat, is named once in the error log (NoteUnreadableFile) and
+// opens as an archive without entries (Readable() false); nothing is created. An archive held in memory
+// that is damaged so raises EReadError. Entry numbers are positions in the sorted name index; every operation
+// given an entry number outside 0..EntryCount()-1 answers -1 or 0 and touches nothing.
 class Tqo_MrgFile {
  public:
   // `fileName` is usually relative ("pic\Scene6.mrg"); ResourceRoot is put in front unless the name
@@ -63,6 +64,8 @@ class Tqo_MrgFile {
   // EReadError and leaves the cursor where it was; a negative count raises ERangeError.
 
   int32_t EntryCount() const { return count_; }
+  // False when the file was missing, could not be opened or was damaged: the archive has no entries.
+  bool Readable() const { return readable_; }
   // The full file name (with the resource root in front).
   const std::string& FileName() const { return fileName_; }
 
@@ -76,9 +79,11 @@ class Tqo_MrgFile {
   MrgIndexRecord& OwnRecord(int32_t entry);
   int64_t EntryStart(int32_t entry) const;
   int32_t ReadFrom(int32_t entry, int64_t position, void* buffer, int32_t count);
-  // Opens the file (made empty when missing), then reads the index, or takes it from the indexes kept
-  // of the files read before while the file is the one they were read from.
+  // Opens the file, then reads the index, or takes it from the indexes kept of the files read before
+  // while the file is the one they were read from.
   void Open();
+  // Drops the index: no entries, no names.
+  void ForgetIndex();
   // Takes the kept index of the file at `host` when `identity` is the file it was read from.
   bool TakeKeptIndex(const std::string& host, const TFileIdentity& identity);
   // Keeps the index just read for the next opening of the same file.
@@ -99,4 +104,5 @@ class Tqo_MrgFile {
   std::unique_ptr<TStream> file_;  // the file, or the bytes of an archive in memory
   int64_t fileSize_ = 0;           // the archive is never written while open
   std::string fileName_;
+  bool readable_ = false;
 };

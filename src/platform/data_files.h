@@ -12,6 +12,9 @@ extern void (*UnreadableFileLogHook)(const std::string& line);
 // Tells the hook that the data file `name` (the game's full name) could not be opened or read, and why;
 // a file already told (by its host path) is not told again.
 void NoteUnreadableFile(std::string_view name, std::string_view why);
+// Whether `text` names (by its file name, in any letter case) a data file that was told already: a
+// message about it then adds nothing to the error log.
+bool NamesToldDataFile(std::string_view text);
 // FileExists for a data file: a missing one is noted as above.
 bool DataFileExists(std::string_view name);
 // Forgets the files told (tests, which start many runs in one process).

@@ -207,10 +207,8 @@ bool TVO_SceneHandle::LoadScene(const std::string& idText) {
     // A missing or short scene archive leaves the scene empty (black): said once per map.
     if (padded != missingMapId_) {
       missingMapId_ = padded;
-      WriteErrorLog(
-          Format("Scene map %s is in no scene archive (dat\\WSG.dat .. dat\\WSG99.dat under %s): "
-                 "the scene stays empty",
-                 padded.c_str(), ResourceRoot.c_str()));
+      // The scene archives missing or damaged are named by their own lines.
+      WriteErrorLog(Format("Scene map %s is in no scene archive: the scene stays empty", padded.c_str()));
     }
     ResetElements();
     return false;

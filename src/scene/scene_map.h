@@ -41,8 +41,8 @@ struct TSortedElement {
 
 class TVO_SceneHandle {
  public:
-  // Opens the twelve scene-picture archives and the twelve scene archives (each made empty when
-  // missing), creates the ground handler and 200 elements in each layer.
+  // Opens the twelve scene-picture archives and the twelve scene archives (a missing or damaged one
+  // has no entries), creates the ground handler and 200 elements in each layer.
   TVO_SceneHandle();
   ~TVO_SceneHandle();
   TVO_SceneHandle(const TVO_SceneHandle&) = delete;

@@ -118,8 +118,8 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
     try {
       started = form.FormCreate();
     } catch (const Exception& e) {
-      // A start-up that fails on a file or table ends the program like its other stops.
-      WriteErrorLog(Format("start-up: %s", e.what()));
+      // A start-up that fails on a file or table ends the program like its other stops; the box goes to
+      // the error log, unless the file it names is named there already.
       ShowMessageBox(e.what());
       form.StartupStopped = true;
       exitCode = kRefusedStartExitCode;

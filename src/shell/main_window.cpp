@@ -24,13 +24,13 @@
 #include "login/contract.h"
 #include "media/display_pixels.h"
 #include "media/glyph_files.h"
+#include "media/mrg_file.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/role_appearance.h"
 #include "media/sound_player.h"
 #include "media/text_renderer.h"
 #include "platform/code_pages.h"
-#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/machine_facts.h"
@@ -148,8 +148,11 @@ bool TForm1::FormCreate() {
   if (DirtyWordFilter) DirtyWordFilter->LoadFromFile(ResourceRoot + "Dat\\DirtyWord.Dat");
   Call(MainWindowHooks.createEffectManager);
   // Without the interface archive the login window has neither frame nor buttons: nothing could be used.
-  if (!DataFileExists(ResourceRoot + kInterfaceArchiveName))
-    return Stop(Format("do not find <%s>", kInterfaceArchiveName));
+  if (!Tqo_MrgFile(kInterfaceArchiveName).Readable()) {
+    if (!FileExists(ResourceRoot + kInterfaceArchiveName))
+      return Stop(Format("do not find <%s>", kInterfaceArchiveName));
+    return Stop(Format("<%s> is damaged", kInterfaceArchiveName));
+  }
 
   InitializeDisplay();
 

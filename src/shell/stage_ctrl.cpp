@@ -89,18 +89,30 @@ void ReplaceSecret(std::string& text, std::string_view with) {
   text.assign(with);
 }
 
-// A JPEG file of 800 x 600 colour pixels as a picture; null on any failure.
+// A JPEG file of 800 x 600 colour pixels as a picture; null on any failure, which names the file in the
+// error log (once a run, however often the picture is asked for).
 std::unique_ptr<Tqo_PlainPic> LoadJpegFilePicture(const std::string& fileName) {
   if (!DataFileExists(fileName)) return nullptr;
   const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
+  // A cut file decodes without an error, its lost rows grey: it is told by its missing end marker
+  // (padding zeros after the marker aside).
+  size_t end = bytes.size();
+  while (end > 0 && bytes[end - 1] == 0) --end;
+  if (end >= 2 && !(bytes[end - 2] == 0xFF && bytes[end - 1] == 0xD9)) {
+    NoteUnreadableFile(fileName, "no whole JPEG picture: its end marker is missing");
+    return nullptr;
+  }
   JpegImageInfo info;
   if (JpegReadParameters(bytes.data(), bytes.size(), info) < 0 || info.channels != 3 ||
       info.width < kPictureWidth || info.height < kPictureHeight) {
+    NoteUnreadableFile(fileName, "no JPEG picture of 800 x 600 colour pixels");
     return nullptr;
   }
   const TRect rect{0, 0, kPictureWidth, kPictureHeight};
-  if (JpegDecodeRect(bytes.data(), bytes.size(), rect, JpegDecodeBuffer, kJpegDecodeBufferBytes) < 0)
+  if (JpegDecodeRect(bytes.data(), bytes.size(), rect, JpegDecodeBuffer, kJpegDecodeBufferBytes) < 0) {
+    NoteUnreadableFile(fileName, "damaged JPEG picture");
     return nullptr;
+  }
   auto picture = std::make_unique<Tqo_PlainPic>();
   picture->SetSize(kPictureWidth, kPictureHeight);
   picture->LoadFromBgr24(JpegDecodeBuffer, kJpegDecodeBufferBytes);
@@ -369,9 +381,11 @@ void Tqo_StageCtrl::ReloadStagePicture() {
     return;
   }
   FreeStagePicture();
+  const std::string fileName = ClientRoot + (LanguageType == 2 ? "backpic_gat.jpg" : "backpic.jpg");
   try {
-    stagePicture_ = LoadJpegFilePicture(ClientRoot + (LanguageType == 2 ? "backpic_gat.jpg" : "backpic.jpg"));
-  } catch (const std::exception&) {
+    stagePicture_ = LoadJpegFilePicture(fileName);
+  } catch (const std::exception& e) {
+    NoteUnreadableFile(fileName, e.what());
     stagePicture_.reset();
   }
 }

@@ -18,6 +18,7 @@
 #include "common/ranges.h"
 #include "common/text_utils.h"
 #include "media/server_list_file.h"
+#include "platform/data_files.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "shell/main_window.h"
@@ -65,7 +66,8 @@ void Tqo_StageCtrl::ProbeServerList() {
   try {
     ServerListFile();
   } catch (const EInOutError& e) {
-    WriteErrorLog(std::string("server.ini not read: ") + e.what());
+    // A file that could not be opened is named already, by the stream.
+    if (!NamesToldDataFile(e.what())) WriteErrorLog(std::string("server.ini not read: ") + e.what());
   }
 }
 

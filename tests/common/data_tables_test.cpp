@@ -11,6 +11,7 @@
 #include "platform/code_pages.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "support/error_log_capture.h"
 #include "support/table_writers.h"
 #include "support/test_dirs.h"
 
@@ -95,8 +96,11 @@ TEST(EffectTable, DamagedFilesAreReportedBeforeAnythingChanges) {
   dir.Write("tiny.dat", std::string("\x01\x00", 2));  // not even a count
   TEffectTBManager table;
   ASSERT_TRUE(table.Load(dir.Path() + "good.dat"));
+  const ErrorLogCapture log;
   for (const char* name : {"short.dat", "negative.dat", "tiny.dat"}) {
     EXPECT_THROW(table.Load(dir.Path() + name), EReadError) << name;
+    // Named in the error log, also when the file holds no count at all.
+    EXPECT_NE(log.Text().find(std::string(name) + ">: "), std::string::npos) << name << log.Text();
   }
   EXPECT_NE(table.FindEffect(3), nullptr);
 }

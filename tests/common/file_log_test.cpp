@@ -12,10 +12,12 @@
 #include "common/logs.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
+#include "platform/data_files.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "support/error_log_capture.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -223,4 +225,20 @@ TEST_F(FileLogTest, MessageBoxesAreLoggedInTheClientsOwnGbTextUnderEitherLocale)
   const size_t second = log.find(kErrorMarker, first + line.size());
   ASSERT_NE(second, std::string::npos);
   EXPECT_EQ(log.substr(second), line) << "the boxes logged different bytes";
+}
+
+// A refused start over a table the log named already shows its box but adds no line: each data file is
+// named once. A box about any other file is logged as every box is.
+TEST(MessageBoxLog, ABoxAboutADataFileTheLogNamedAlreadyAddsNoLine) {
+  const ErrorLogCapture log;
+  MessageBoxCapture = [](const std::string&) {};
+  NoteUnreadableFile("/data/share/dat\\Effect.dat", "missing");
+  ShowMessageBox("do not find <dat\\EFFECT.DAT>");
+  ShowMessageBox("do not find <dat\\DayLoginItem.dat>");
+  MessageBoxCapture = nullptr;
+  const std::string text = log.Text();
+  const size_t effect = text.find("Effect.dat");
+  EXPECT_NE(effect, std::string::npos) << text;
+  EXPECT_EQ(text.find("EFFECT.DAT"), std::string::npos) << text;
+  EXPECT_NE(text.find("do not find <dat\\DayLoginItem.dat>"), std::string::npos) << text;
 }

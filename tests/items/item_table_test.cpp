@@ -125,8 +125,10 @@ TEST_F(ItemTableTest, WithOnlyTheSecondFileItsFirstRecordBecomesRecordZero) {
   EXPECT_EQ(ItemRecord(0).Name.str(), "first");
   EXPECT_EQ(ItemIndexOfId(5), 1);
   EXPECT_EQ(ItemDefinitionCount, 4);  // the 100 bytes after the last whole record are not read
-  // ... and the cut file is noted, with its name and what is left out.
-  EXPECT_NE(logs.Text().find("Dat\\Item4.dat: "), std::string::npos) << logs.Text();
+  // ... and the cut file is named, with what is left out; the missing first file is named too.
+  EXPECT_NE(logs.Text().find("Dat\\Item4.dat>: 1232 bytes are no whole item records"), std::string::npos)
+      << logs.Text();
+  EXPECT_NE(logs.Text().find("Dat\\Item3.dat>: missing"), std::string::npos) << logs.Text();
   EXPECT_NE(logs.Text().find("the last 100 bytes are left out"), std::string::npos) << logs.Text();
 }
 
@@ -158,7 +160,11 @@ TEST_F(ItemTableTest, AStartWithoutRecordsOrWithTooManyIsRefusedAndLeavesNoTable
     };
     write("dat/item3.dat", c.records3);
     write("dat/item4.dat", c.records4);
+    const ErrorLogCapture logs;
     EXPECT_EQ(Load(), c.refusal);
+    // An empty item file is named as such (the refusal's box then adds nothing).
+    if (c.records3 == 0) EXPECT_NE(logs.Text().find("Item3.dat>: empty: no item record"), std::string::npos);
+    if (c.records4 == 0) EXPECT_NE(logs.Text().find("Item4.dat>: empty: no item record"), std::string::npos);
     if (*c.refusal == '\0') {
       EXPECT_EQ(ItemDefinitionCount, kLastItemRecord);
       EXPECT_EQ(+ItemRecord(kLastItemRecord).Id, 63057);

@@ -14,6 +14,7 @@
 #include "media/text_renderer.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "support/error_log_capture.h"
 #include "support/glyph_file_writer.h"
 #include "support/test_dirs.h"
 
@@ -154,9 +155,13 @@ TEST_F(GlyphFilesTest, MissingOrShortFilesFailAndLeaveNoBuffers) {
     ResourceRoot = dir_.Path();
     SetChineseTypeAndReloadFonts(c.language);  // a complete pair loads first
     ResourceRoot = dir.Path();
+    const ErrorLogCapture log;
     EXPECT_THROW(SetChineseTypeAndReloadFonts(c.language), EInOutError) << c.what;
     EXPECT_TRUE(SmallGlyphFont().empty()) << c.what;
     EXPECT_TRUE(LargeGlyphFont().empty()) << c.what;
+    // The file that fails is named in the error log.
+    const std::string failing = std::string(c.smallBytes == small ? "tatpc2" : "tatpc1") + ext + ">";
+    EXPECT_NE(log.Text().find(failing), std::string::npos) << c.what << log.Text();
   }
 }
 
@@ -165,9 +170,13 @@ TEST_F(GlyphFilesTest, SimplifiedSmallFileIsReadWhole) {
   const std::string full = small.SetHalf('A', {"#"}).SetSymbol(815, {"########"}).FileBytes();
   dir_.Write("font/tatpc2.jpc", large.FileBytes());
 
-  // Short: the bytes it lacks are blank.
+  // Short: the bytes it lacks are blank, and the file is named in the error log.
   dir_.Write("font/tatpc1.jpc", full.substr(0, 1000));
-  SetChineseTypeAndReloadFonts(0);
+  {
+    const ErrorLogCapture log;
+    SetChineseTypeAndReloadFonts(0);
+    EXPECT_NE(log.Text().find("tatpc1.jpc>: Glyph file"), std::string::npos) << log.Text();
+  }
   ASSERT_EQ(SmallGlyphFont().size(), size_t{kSmallGlyphFileSize});
   EXPECT_EQ(LoadedSmallA(), 0x80);
   EXPECT_EQ(SmallGlyphFont()[kSmallGlyphFileSize - 30], 0x00);

@@ -1,4 +1,4 @@
-// The archive reader: name order and lookup, entry reads and cursors, creation and damaged files.
+// The archive reader: name order and lookup, entry reads and cursors, missing and damaged files.
 #include "media/mrg_file.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "media/resource_root.h"
 #include "platform/exceptions.h"
 #include "support/byte_builder.h"
+#include "support/error_log_capture.h"
 #include "support/mrg_writer.h"
 #include "support/test_dirs.h"
 
@@ -55,21 +56,39 @@ TEST(EntryNameOrder, IgnoresCaseAndPutsSymbolsDigitsLettersChineseInThatOrder) {
   }
 }
 
-TEST_F(MrgFileTest, MissingArchiveIsCreatedEmpty) {
+// An archive is only read: a missing one (its folder there or not) opens without entries, is named once
+// in the error log however often it is opened, and nothing is created.
+TEST_F(MrgFileTest, MissingArchiveOpensWithoutEntriesAndIsNamedOnce) {
+  const ErrorLogCapture log;
   dir_.Write("pic/keep", "");
-  Tqo_MrgFile archive("pic\\New.mrg");
-  EXPECT_EQ(archive.FileName(), dir_.Path() + "pic\\New.mrg");
-  EXPECT_EQ(dir_.Read("pic/New.mrg"), std::string(8, '\0'));
-  EXPECT_EQ(archive.EntryCount(), 0);
-  EXPECT_EQ(archive.IndexOfName("anything"), -1);
-  // A second open reads the file it made: still no entries.
-  Tqo_MrgFile again(dir_.Path() + "pic\\New.mrg");
-  EXPECT_EQ(again.FileName(), dir_.Path() + "pic\\New.mrg");
-  EXPECT_EQ(again.IndexOfName(""), -1);
+  for (const char* name : {"pic\\New.mrg", "nofolder\\New.mrg"}) {
+    Tqo_MrgFile archive(name);
+    EXPECT_EQ(archive.FileName(), dir_.Path() + name);
+    EXPECT_FALSE(archive.Readable());
+    EXPECT_EQ(archive.EntryCount(), 0);
+    EXPECT_EQ(archive.IndexOfName("anything"), -1);
+    char buf[4];
+    EXPECT_EQ(archive.ReadAt(0, buf, 4, 0), 0);
+    Tqo_MrgFile again(dir_.Path() + name);
+    EXPECT_EQ(again.IndexOfName(""), -1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "pic/New.mrg"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "nofolder"));
+  const std::string text = log.Text();
+  for (const char* name : {"pic\\New.mrg>: missing", "nofolder\\New.mrg>: missing"}) {
+    const size_t at = text.find(name);
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(name, at + 1), std::string::npos) << text;
+  }
 }
 
-TEST_F(MrgFileTest, MissingFolderIsReported) {
-  EXPECT_THROW(Tqo_MrgFile("nofolder\\New.mrg"), EInOutError);
+// Nothing writes an archive, so one without write permission reads as any other.
+TEST_F(MrgFileTest, ReadOnlyArchiveIsRead) {
+  dir_.Write("pic/R.mrg", MakeMrgArchive({{"one", "first"}}));
+  std::filesystem::permissions(dir_.Path() + "pic/R.mrg", std::filesystem::perms::owner_read);
+  Tqo_MrgFile archive("pic\\R.mrg");
+  EXPECT_TRUE(archive.Readable());
+  EXPECT_EQ(Read(archive, archive.IndexOfName("one")), "first");
 }
 
 TEST_F(MrgFileTest, FindsEveryEntryByNameInAnyCaseAndLineBreak) {
@@ -206,14 +225,26 @@ TEST_F(MrgFileTest, DamagedArchivesAreRefused) {
       {"entry offset beyond the file", patched(25, 100)},
       {"duplicate names", MakeMrgArchive({{"abc", "1"}, {"ABC", "2"}})},
   };
+  // A damaged file is named once in the error log and read as an archive without entries; the same bytes
+  // held in memory are refused.
   for (const Case& c : cases) {
+    const ErrorLogCapture log;
     dir_.Write("d.mrg", c.bytes);
-    EXPECT_THROW(Tqo_MrgFile("d.mrg"), EReadError) << c.what;
+    for (int i = 0; i < 2; ++i) {
+      Tqo_MrgFile archive("d.mrg");
+      EXPECT_FALSE(archive.Readable()) << c.what;
+      EXPECT_EQ(archive.EntryCount(), 0) << c.what;
+      EXPECT_EQ(archive.IndexOfName("abc"), -1) << c.what;
+    }
+    const std::string text = log.Text();
+    const size_t at = text.find("d.mrg>: Archive");
+    EXPECT_NE(at, std::string::npos) << c.what << text;
+    EXPECT_EQ(text.find("d.mrg>", at + 1), std::string::npos) << c.what << text;
     EXPECT_THROW(Tqo_MrgFile("d.mrg", std::vector<uint8_t>(c.bytes.begin(), c.bytes.end())), EReadError)
         << c.what;
   }
   dir_.Write("d.mrg", good);
-  EXPECT_NO_THROW(Tqo_MrgFile("d.mrg"));
+  EXPECT_TRUE(Tqo_MrgFile("d.mrg").Readable());
 }
 
 // The index of a settled archive file is read once and kept: later openings of the unchanged file read
@@ -256,9 +287,10 @@ TEST_F(MrgFileTest, KeptIndexServesOnlyTheUnchangedFile) {
   std::string damaged = MakeMrgArchive({{"three", "3"}});
   damaged[0] = 9;
   dir_.Write("pic/A.mrg", damaged);
-  EXPECT_THROW(Tqo_MrgFile("pic\\A.mrg"), EReadError);
-  // A kept empty archive that went is made again.
+  EXPECT_EQ(Tqo_MrgFile("pic\\A.mrg").EntryCount(), 0);
+  // A kept empty archive that went is missing: not made again.
   std::filesystem::remove(dir_.Path() + "pic/E.mrg");
-  Tqo_MrgFile remade("pic\\E.mrg");
-  EXPECT_EQ(dir_.Read("pic/E.mrg"), std::string(8, '\0'));
+  Tqo_MrgFile gone("pic\\E.mrg");
+  EXPECT_FALSE(gone.Readable());
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "pic/E.mrg"));
 }

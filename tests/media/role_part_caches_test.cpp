@@ -112,7 +112,7 @@ TEST_F(RolePartCaches, BodyPartsLoadOneDirectionAndHitAfterwards) {
 }
 
 TEST_F(RolePartCaches, AMissingBodyIsLoggedOncePerArchiveNotOnEveryFrame) {
-  Tmainrole& r = Make();  // role\boy01.mrg holds nothing (made empty where it was missing)
+  Tmainrole& r = Make();  // role\boy01.mrg holds nothing (missing, it reads without entries)
   ErrorLogCapture log;
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(r.GetBodyPart(1, 1, 3, 0), -1);
   EXPECT_EQ(r.GetBodyPart(1, 2, 3, 0), -1);

@@ -125,8 +125,14 @@ TEST(Files, EachDataFileThatCannotBeReadIsToldOnceARun) {
   EXPECT_TRUE(DataFileExists(dir.Path() + "dat\\effect.dat"));
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(DataFileExists(dir.Path() + "dat\\Item4.dat"));
+    EXPECT_FALSE(DataFileExists(dir.Path() + "dat\\ITEM4.DAT"));  // the game's other spelling of it
     EXPECT_THROW(TFileStream(dir.Path() + "DAT\\Item4.dat", FileMode::OpenRead), EInOutError);
   }
+  // A message about a file told already names it by its name on its own, in any letter case.
+  EXPECT_TRUE(NamesToldDataFile("do not find <dat\\ITEM4.dat>"));
+  EXPECT_TRUE(NamesToldDataFile("item4.dat"));
+  EXPECT_FALSE(NamesToldDataFile("do not find <dat\\OldItem4.dat>"));
+  EXPECT_FALSE(NamesToldDataFile("do not find <dat\\Effect.dat>"));
   // A file that is there but cannot be opened (a folder where the file should be).
   EXPECT_THROW(TFileStream(dir.Path() + "pic", FileMode::OpenReadWrite), EInOutError);
   // Making a file that cannot be made is no data file read.

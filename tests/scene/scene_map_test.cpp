@@ -59,11 +59,9 @@ SceneMapElementFixture ElementNamed(const std::string& name, uint16_t x, uint16_
 
 TEST_F(SceneMapTest, CreationOpensTheArchivesAndStartsWithoutMap) {
   TVO_SceneHandle& handle = Handle();
-  for (const char* name : {"dat/WSG.dat", "dat/WSG2.dat", "dat/WSG11.dat", "dat/WSG99.dat", "pic/Scene2.mrg",
-                           "pic/Scene3.mrg", "pic/Scene12.mrg"}) {
-    EXPECT_TRUE(FileExists(root_.Dir() / name)) << name;
-  }
-  EXPECT_FALSE(FileExists(root_.Dir() / "pic/Scene1.mrg"));
+  // Archives are only read: the missing ones are not made.
+  EXPECT_TRUE(ListDirectory(root_.Dir() / "dat").empty());
+  EXPECT_TRUE(ListDirectory(root_.Dir() / "pic").empty());
   EXPECT_EQ(handle.Loaded, 0);
   EXPECT_EQ(handle.LoadedMapId, "");
   EXPECT_EQ(handle.ElementDisplay, 1);
@@ -241,8 +239,8 @@ TEST_F(SceneMapTest, NewestArchiveWinsAndNamesResolveInAnyCase) {
   EXPECT_EQ(handle.MapWidth, 99);
   handle.LoadScene("3000");
   EXPECT_EQ(handle.MapWidth, 2);
-  // Only the eight missing archives were made: twelve files, one per archive.
-  EXPECT_EQ(ListDirectory(root_.Dir() / "dat").size(), 12u);
+  // The eight missing archives were not made.
+  EXPECT_EQ(ListDirectory(root_.Dir() / "dat").size(), 4u);
 }
 
 TEST_F(SceneMapTest, UnknownIdKeepsTheMapButResetsItsElements) {
@@ -263,8 +261,7 @@ TEST_F(SceneMapTest, UnknownIdKeepsTheMapButResetsItsElements) {
   // The scene the player stands in is black: the log says which map no archive holds, once.
   handle.LoadScene("4711");
   const std::string text = log.Text();
-  EXPECT_NE(text.find("Scene map 4711 is in no scene archive (dat\\WSG.dat .. dat\\WSG99.dat under "),
-            std::string::npos)
+  EXPECT_NE(text.find("Scene map 4711 is in no scene archive: the scene stays empty"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("Scene map 4711", text.find("Scene map 4711") + 1), std::string::npos) << text;
 }

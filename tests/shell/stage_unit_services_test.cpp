@@ -54,8 +54,12 @@ TEST_F(StageUnitServicesTest, AMissingServerIniIsLoggedAndTheWorldIsEnteredAll) 
   ErrorLogCapture errors;
   EnterWorld();
   EXPECT_EQ(h.stage->Stage(), 3);
-  EXPECT_NE(errors.Text().find("server.ini not read"), std::string::npos);
-  EXPECT_EQ(errors.Text().find("entering stage"), std::string::npos);
+  // Named once, by the data-file line of the file that cannot be opened.
+  const std::string text = errors.Text();
+  const size_t named = text.find("server.ini>: ");
+  EXPECT_NE(named, std::string::npos) << text;
+  EXPECT_EQ(text.find("server.ini", named + 1), std::string::npos) << text;
+  EXPECT_EQ(text.find("entering stage"), std::string::npos);
 }
 
 TEST_F(StageUnitServicesTest, TheWorldEntryReadsTheServerListForTheOthers) {

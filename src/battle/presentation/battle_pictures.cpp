@@ -34,7 +34,7 @@ std::unique_ptr<TBattlePictures> picturesOwner;
 using TOpenBattleArchives = std::array<std::unique_ptr<Tqo_MrgFile>, kBattleArchiveCount>;
 
 // The battle archives of the given positions that exist, each at its position; a missing one stays
-// closed rather than made empty on disk.
+// closed.
 TOpenBattleArchives OpenArchives(std::initializer_list<size_t> positions) {
   TOpenBattleArchives open;
   for (const size_t k : positions) {

@@ -13,8 +13,7 @@ class Tqo_Mem8bit;
 class Tqo_MrgFile;
 class Tqo_PlainPic;
 
-// An effect archive under the resource root ("pic\twelve2.mrg"); null when the file is not there
-// (opening a missing archive would make an empty one).
+// An effect archive under the resource root ("pic\twelve2.mrg"); null when the file is not there.
 std::unique_ptr<Tqo_MrgFile> OpenEffectArchive(const char* gamePath);
 
 // The battles that use the "twelve", "twelve_" and "varnoku" pictures: kind 19 and the marker battles
