@@ -136,6 +136,32 @@ std::string DemoButtonFile() {
 constexpr const char* kButtonWords[kDemoBarButtons] = {"MOVE", "HIT",  "ART",  "DART", "POIS", "HEAL", "DEF",
                                                        "",     "REST", "FLEE", "",     "ITEM", "KUNG", "SYS"};
 
+// The cell marks of "Chip2": diamonds of 96 x 32 pixels in the sheet's columns of 96 (the cells in reach
+// of the prepared command in pale yellow, the cell aimed at in red, the pointer's cell in white), and
+// the life and inner-force bars over the fighters at (799, 11) and (799, 15).
+constexpr int32_t kChipMarkWidth = 96;
+constexpr int32_t kChipReachColumn = 4, kChipPointerColumn = 5, kChipAimColumn = 7;
+constexpr int32_t kChipBarLeft = 799, kChipBarLength = 60;
+
+void DiamondOutline(Canvas& sheet, int32_t column, Rgb colour) {
+  const int32_t left = column * kChipMarkWidth;
+  for (int32_t row = 0; row < 32; ++row) {
+    const int32_t half = 48 * (16 - std::abs(2 * row - 31) / 2) / 16;
+    sheet.Fill(left + 48 - half, row, 3, 1, colour);
+    sheet.Fill(left + 48 + half - 3, row, 3, 1, colour);
+  }
+}
+
+std::string DemoChipSheet() {
+  Canvas sheet(kChipBarLeft + kChipBarLength + 1, 100, Rgb{0, 0, 0});
+  DiamondOutline(sheet, kChipReachColumn, Rgb{240, 220, 120});
+  DiamondOutline(sheet, kChipPointerColumn, Rgb{250, 250, 250});
+  DiamondOutline(sheet, kChipAimColumn, Rgb{220, 40, 30});
+  sheet.Fill(kChipBarLeft, 11, kChipBarLength, 3, Rgb{210, 30, 30});
+  sheet.Fill(kChipBarLeft, 15, kChipBarLength, 3, Rgb{40, 90, 220});
+  return sheet.Paletted8Entry();
+}
+
 }  // namespace
 
 std::string DemoCommandButtonSheet() {
@@ -185,6 +211,8 @@ void WriteDemoBattle(const ScratchDir& resources) {
   battle.tlk = std::string(8, '\0');
   WriteScriptedBattleArchives(resources.Path(), {battle});
   resources.Write("FightDat/BtDefine.dat", DemoButtonFile());
+  // The battle's sheets: the cell marks, which show where the prepared command reaches.
+  resources.Write("FightPic/FightPic.mrg", MakeMrgArchive({{"Chip2", DemoChipSheet()}}));
 }
 
 std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t walks, int32_t drawnMs) {
