@@ -82,9 +82,10 @@ TEST_F(ClientRunTest, TheDemoDiceTableLeftOnCancelGivesBackTheDrawnWorld) {
   const std::string input =
       "250 move 280 180; 252 click 280 180; 260 text 100; 264 key 13; 280 move 130 410; 282 click 130 410; " +
       InputClick(500, 300 + 118 + 24, 200 + 96 + 10);
-  const std::vector<std::string> received = RunLoggedIn(
-      LoginScenarioText(values) + "await 72\n" + DemoDiceText(values) + "await 7D 00\nwait 1000\n" + EndOfLogin(),
-      input, {"--run-ms", "30000", "--save-picture", picture, "--save-state", out / "state.txt"});
+  const std::vector<std::string> received =
+      RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoDiceText(values) +
+                      "await 7D 00\nwait 1000\n" + EndOfLogin(),
+                  input, {"--run-ms", "30000", "--save-picture", picture, "--save-state", out / "state.txt"});
   EXPECT_NE(std::find(received.begin(), received.end(), "7E 00 64 00"), received.end());
   EXPECT_EQ(SavedStateLines(out / "state.txt").at("dice-table-left"), "mode 1");
   // The demo world's scene is drawn again (before, only the own name stood on black).

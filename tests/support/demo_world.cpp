@@ -123,7 +123,11 @@ std::string DemoGroundJpeg() {
 // others), further out on every second frame.
 PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
   PartEntryFixture part;
-  part.palette = {0, DemoRgb565(240, 200, 160), coat, DemoRgb565(40, 40, 60), DemoRgb565(30, 20, 10),
+  part.palette = {0,
+                  DemoRgb565(240, 200, 160),
+                  coat,
+                  DemoRgb565(40, 40, 60),
+                  DemoRgb565(30, 20, 10),
                   DemoRgb565(220, 220, 235)};
   // A striking frame is wider by the blade's reach on each side.
   const int32_t reach = striking ? 20 : 0;
