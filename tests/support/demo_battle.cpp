@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/battle_fields.h"
+#include "battle/combatant.h"
 #include "support/battle_file_writer.h"
 #include "support/battle_message_builder.h"
 #include "support/block_canvas.h"
+#include "support/byte_builder.h"
 #include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/jpeg_writer.h"
@@ -16,6 +19,27 @@
 
 namespace {
 
+std::string SendLine(int type, const std::string& body) {
+  return "send " + std::to_string(type) + " " + ToHex(body) + "\n";
+}
+
+// A standing reply: every client message beginning with `trigger` is answered with this message.
+std::string ReplyLine(const std::string& trigger, int type, const std::string& body) {
+  return "reply " + ToHex(trigger) + " : " + std::to_string(type) + " " + ToHex(body) + "\n";
+}
+
+// The masks of the hit lists in the demo battle: the client makes them from the own person's id and
+// the battle's mask value, its battle number (the scripted battle's, from the start's group) times 31
+// plus the start's cursor value (0 here).
+BattleWireMasks DemoBattleMasks(const LoginScenarioValues& values) {
+  return DeriveBattleWireMasks(values.loginId, static_cast<uint32_t>(kDemoBattleNumber) * 31u);
+}
+
+// A fighter id masked for the hit lists, as its four bytes.
+std::string MaskedId(int32_t id, const BattleWireMasks& masks) {
+  return Le32(static_cast<uint32_t>(MaskBattleId(id, masks)));
+}
+
 // The arena scene: 1200 x 900 pixels of 20-pixel cells, the battle's view in its middle.
 constexpr int32_t kArenaWidth = 1200;
 constexpr int32_t kArenaHeight = 900;
@@ -24,6 +48,8 @@ constexpr int32_t kArenaCentreY = kDemoBattleTop + 300;
 // The zone's cells: 22 x 22; the own fighter's cell is the one start cell of side 1, Lotus's the one of
 // side 2 (either way round, as the zone is copied transposed), so that each stands where the layout puts it.
 constexpr int32_t kZoneSide = 22;
+// The byte of the battle's rules (its limit records) that has the outcome judge count the standing sides.
+constexpr size_t kDemoCountSidesRule = 26;
 
 bool StartCellOf(int32_t a, int32_t b, DemoFighterCell cell) {
   return (a == cell.row && b == cell.column) || (b == cell.row && a == cell.column);
@@ -110,6 +136,32 @@ std::string DemoButtonFile() {
 constexpr const char* kButtonWords[kDemoBarButtons] = {"MOVE", "HIT",  "ART",  "DART", "POIS", "HEAL", "DEF",
                                                        "",     "REST", "FLEE", "",     "ITEM", "KUNG", "SYS"};
 
+// The cell marks of "Chip2": diamonds of 96 x 32 pixels in the sheet's columns of 96 (the cells in reach
+// of the prepared command in pale yellow, the cell aimed at in red, the pointer's cell in white), and
+// the life and inner-force bars over the fighters at (799, 11) and (799, 15).
+constexpr int32_t kChipMarkWidth = 96;
+constexpr int32_t kChipReachColumn = 4, kChipPointerColumn = 5, kChipAimColumn = 7;
+constexpr int32_t kChipBarLeft = 799, kChipBarLength = 60;
+
+void DiamondOutline(Canvas& sheet, int32_t column, Rgb colour) {
+  const int32_t left = column * kChipMarkWidth;
+  for (int32_t row = 0; row < 32; ++row) {
+    const int32_t half = 48 * (16 - std::abs(2 * row - 31) / 2) / 16;
+    sheet.Fill(left + 48 - half, row, 3, 1, colour);
+    sheet.Fill(left + 48 + half - 3, row, 3, 1, colour);
+  }
+}
+
+std::string DemoChipSheet() {
+  Canvas sheet(kChipBarLeft + kChipBarLength + 1, 100, Rgb{0, 0, 0});
+  DiamondOutline(sheet, kChipReachColumn, Rgb{240, 220, 120});
+  DiamondOutline(sheet, kChipPointerColumn, Rgb{250, 250, 250});
+  DiamondOutline(sheet, kChipAimColumn, Rgb{220, 40, 30});
+  sheet.Fill(kChipBarLeft, 11, kChipBarLength, 3, Rgb{210, 30, 30});
+  sheet.Fill(kChipBarLeft, 15, kChipBarLength, 3, Rgb{40, 90, 220});
+  return sheet.Paletted8Entry();
+}
+
 }  // namespace
 
 std::string DemoCommandButtonSheet() {
@@ -152,16 +204,19 @@ void WriteDemoBattle(const ScratchDir& resources) {
   resources.Write("pic/SceneBG2.mrg", MakeMrgArchive({{kDemoBattleScene, ArenaGroundJpeg()}}));
   ScriptedBattleFixture battle = MakeScriptedBattle(kDemoBattleNumber, kDemoBattleScene, kDemoBattleZone);
   battle.rol = DemoPlacements();
+  // The battle's rules: it is won once the other side has no fighter standing (the outcome judge counts
+  // the standing sides).
+  battle.lim[kDemoCountSidesRule] = 1;
   // No talk: the fighters stand ready at once.
   battle.tlk = std::string(8, '\0');
   WriteScriptedBattleArchives(resources.Path(), {battle});
   resources.Write("FightDat/BtDefine.dat", DemoButtonFile());
+  // The battle's sheets: the cell marks, which show where the prepared command reaches.
+  resources.Write("FightPic/FightPic.mrg", MakeMrgArchive({{"Chip2", DemoChipSheet()}}));
 }
 
 std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t walks, int32_t drawnMs) {
-  const auto send = [](int type, const std::string& body) {
-    return "send " + std::to_string(type) + " " + ToHex(body) + "\n";
-  };
+  const auto send = SendLine;
   std::string text = DemoWorldScenarioText(values, walks);
   text +=
       "# A battle starts: a scripted battle (kind 3) whose opponent group names the arena's battle.\n" +
@@ -190,5 +245,45 @@ std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t wa
   text += "# The own fighter's turn: the command bar opens.\nwait 300\n" + send(223, std::string(1, '\0')) +
           send(198, "");
   text += "wait " + std::to_string(drawnMs) + "\n";
+  return text;
+}
+
+int32_t DemoGuardFighterId() {
+  return NpcFighterId(0, kDemoGuardNpc);
+}
+
+int32_t DemoSmithFighterId() {
+  return NpcFighterId(1, kDemoSmithNpc);
+}
+
+std::string DemoOwnHitListHead(const LoginScenarioValues& values, int32_t target) {
+  const BattleWireMasks masks = DemoBattleMasks(values);
+  return std::string(1, '\xD8') + MaskedId(static_cast<int32_t>(values.loginId), masks) +
+         static_cast<char>(MaskBattleCount(1, masks)) + MaskedId(target, masks);
+}
+
+std::string DemoBattlePlayText(const LoginScenarioValues& values, int32_t walks) {
+  const int32_t own = static_cast<int32_t>(values.loginId);
+  const BattleWireMasks masks = DemoBattleMasks(values);
+  const std::string ownHitList = std::string(1, '\xD8') + MaskedId(own, masks);
+  // A fighter shows the life it lost only while it stands: a blow leaves its opponent 1, and the beaten
+  // side falls together after the third blow.
+  const int32_t opponents[] = {DemoGuardFighterId(), DemoSmithFighterId(), kDemoLotusId};
+  std::string text = "# A blow that reaches an opponent leaves it 1 of its life.\n";
+  std::vector<BattleLifeRecord> fallen;
+  for (const int32_t target : opponents) {
+    text += ReplyLine(DemoOwnHitListHead(values, target), 216, BattleLifeBody({{.id = target, .life = 1}}));
+    fallen.push_back({.id = target, .life = 0});
+  }
+  // The own fighter's turn comes again after each of its blows (whomever it reached) and moves.
+  const std::string ready(1, '\0');
+  text += "# The next turn after each blow and each move of the own fighter.\n";
+  for (const std::string& trigger : {ownHitList, std::string(1, '\xD3')})
+    text += ReplyLine(trigger, 223, ready) + ReplyLine(trigger, 198, "");
+  for (int32_t blow = 1; blow <= kDemoBlows; ++blow) text += "await-type 216\n";
+  text += "# The beaten opponents fall.\nwait 1500\n" + SendLine(216, BattleLifeBody(fallen));
+  text += "# The other side has fallen: the client reports the result.\nawait-type 230\nwait 1500\n";
+  text += "# The own fighter leaves the battle and arrives in the demo world again.\n" +
+          SendLine(230, BattleRemoveBody(own, false)) + DemoWorldScenarioText(values, walks);
   return text;
 }

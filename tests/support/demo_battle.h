@@ -34,18 +34,25 @@ inline constexpr std::pair<int32_t, int32_t> kDemoArenaTrees[] = {
 
 // The fighters: the own fighter on side 1, the guard (NPC 101) and the smith (NPC 205) placed on side 2 by
 // the scripted battle, and a person of the demo world (Lotus) who joins side 2 with the first layout. Each
-// stands on a cell (row, column) of the zone.
+// stands on a cell (row, column) of the zone; the three opponents on cells next to the own one, within
+// reach of its plain blow (HIT) from the start: the guard to its right, the smith to its left and Lotus
+// below between it and the guard.
 struct DemoFighterCell {
   uint8_t row, column;
 };
 inline constexpr DemoFighterCell kDemoOwnCell{17, 19};
-inline constexpr DemoFighterCell kDemoGuardCell{15, 20};
-inline constexpr DemoFighterCell kDemoSmithCell{17, 21};
-inline constexpr DemoFighterCell kDemoLotusCell{19, 21};
+inline constexpr DemoFighterCell kDemoGuardCell{16, 20};
+inline constexpr DemoFighterCell kDemoSmithCell{18, 18};
+inline constexpr DemoFighterCell kDemoLotusCell{17, 20};
 // The screen point of a cell's centre, where a fighter standing on it has its feet, while the view is not
 // scrolled (cells are diamonds 96 x 32 pixels).
 constexpr std::pair<int32_t, int32_t> DemoFighterFeet(DemoFighterCell cell) {
   return {352 + 48 * (cell.column - cell.row), 16 * (cell.row + cell.column) - 304};
+}
+// The screen point that picks a cell for a command (while the view is not scrolled): 32 pixels below
+// the feet of a fighter standing on it.
+constexpr std::pair<int32_t, int32_t> DemoCellClickPoint(DemoFighterCell cell) {
+  return {DemoFighterFeet(cell).first, DemoFighterFeet(cell).second + 32};
 }
 inline constexpr uint16_t kDemoGuardNpc = 101, kDemoSmithNpc = 205;
 constexpr int32_t kDemoLotusId = 5001;
@@ -71,3 +78,20 @@ void WriteDemoBattle(const ScratchDir& resources);
 // client has asked for the battle's opening data (its last request, 219) and `drawnMs` more have passed.
 std::string DemoBattleScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 2,
                                    int32_t drawnMs = 1500);
+
+// The camp-2 ids of the guard and the smith, as the client numbers the scripted battle's placements
+// (in the order of their cells, row by row).
+int32_t DemoGuardFighterId();
+int32_t DemoSmithFighterId();
+// The client's hit list (216) of the own fighter's blow that reached `target` alone, up to the target's
+// id (its sequence number and check value follow): the ids and the count masked as the client masks
+// them in this battle.
+std::string DemoOwnHitListHead(const LoginScenarioValues& values, int32_t target);
+// The battle played on after DemoBattleScenarioText: the server's standing answers to the player's
+// commands, and the battle's end. A blow of the own fighter that reaches an opponent leaves it 1 of its
+// life (216: the number of the life lost rises over it); every hit list of the own fighter, and every
+// move of it, is followed by its next turn (223 and 198). After the own fighter's kDemoBlows-th blow the
+// three opponents fall (216); the client's outcome judge reports the result (230), and the server removes
+// the own fighter (230) and lets it arrive in the demo world again, whose persons walk for `walks` rounds.
+constexpr int32_t kDemoBlows = 3;
+std::string DemoBattlePlayText(const LoginScenarioValues& values = {}, int32_t walks = 4);

@@ -10,6 +10,7 @@
 #include "features/games/dice_tables.h"
 #include "support/block_canvas.h"
 #include "support/byte_builder.h"
+#include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
 #include "support/scenario_file.h"
@@ -121,8 +122,9 @@ void WriteDemoDice(const ScratchDir& resources) {
   resources.Write("pic/Gamble1.mrg", MakeMrgArchive(std::move(pictures)));
 }
 
-std::string DemoDiceText() {
-  std::string text = "wait 500\n";
+std::string DemoDiceText(const LoginScenarioValues& values) {
+  // The table stands in the demo world: leaving it gives back that scene with the own figure in it.
+  std::string text = DemoWorldScenarioText(values, 0) + "wait 500\n";
   text += "reply 7E : 155 01 02 03 " + ToHex(Le32(kWorldEntryMoney + 300)) + "\n";
   text += "send 154 01\n";
   return text;

@@ -118,18 +118,27 @@ std::string DemoGroundJpeg() {
   return std::string(jpeg.begin(), jpeg.end());
 }
 
-// A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame.
-PartEntryFixture DemoBody(uint16_t coat, bool walking) {
+// A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame; a
+// striking body thrusts a blade out to the side it faces (left for directions 1 to 3, right for the
+// others), further out on every second frame.
+PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
   PartEntryFixture part;
-  part.palette = {0, DemoRgb565(240, 200, 160), coat, DemoRgb565(40, 40, 60), DemoRgb565(30, 20, 10)};
+  part.palette = {0,
+                  DemoRgb565(240, 200, 160),
+                  coat,
+                  DemoRgb565(40, 40, 60),
+                  DemoRgb565(30, 20, 10),
+                  DemoRgb565(220, 220, 235)};
+  // A striking frame is wider by the blade's reach on each side.
+  const int32_t reach = striking ? 20 : 0;
   for (int32_t d = 0; d < 8; ++d) {
     for (int32_t k = 0; k < 8; ++k) {
       PartFrameFixture f;
-      f.width = 24;
+      f.width = 24 + 2 * reach;
       f.height = 56;
-      f.x = -12;
+      f.x = -12 - reach;
       f.y = 0;  // the frame's top 56 pixels over the foot point
-      f.indices.assign(24 * 56, 0);
+      f.indices.assign(static_cast<size_t>(f.width) * 56, 0);
       const int32_t swing = walking ? (k % 4 < 2 ? 3 : -3) : 0;
       for (int32_t y = 0; y < 56; ++y) {
         for (int32_t x = 0; x < 24; ++x) {
@@ -139,7 +148,18 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking) {
           if (y < 6 && std::abs(dx) <= 6 && (d == 0 || d == 1 || d == 7)) c = 4;  // hair seen from behind
           if (y >= 15 && y < 40 && x >= 4 && x < 20) c = 2;
           if (y >= 40 && ((x >= 6 + swing && x < 11 + swing) || (x >= 13 - swing && x < 18 - swing))) c = 3;
-          f.indices[static_cast<size_t>(y * 24 + x)] = c;
+          f.indices[static_cast<size_t>(y * f.width + x + reach)] = c;
+        }
+      }
+      if (striking) {
+        // The arm from the shoulder, then the blade, thrust out on the odd frames.
+        const bool right = d == 0 || d >= 4;
+        const int32_t length = k % 2 == 0 ? reach / 2 : reach;
+        for (int32_t t = 0; t < 8 + length; ++t) {
+          const int32_t x = right ? reach + 20 + t - 8 : reach + 4 - t + 7;
+          if (x < 0 || x >= f.width) continue;
+          for (int32_t y = 20; y < 23; ++y)
+            f.indices[static_cast<size_t>(y * f.width + x)] = t < 8 ? uint8_t{1} : uint8_t{5};
         }
       }
       part.frames.push_back(f);
@@ -645,13 +665,19 @@ std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
   // The shadows the renderer asks for beside the bodies ("role\b10s.cp1" for model 1).
   const std::string shadow = "role\\b" + std::to_string(model) + "0s.cp";
   const std::string shadowBytes = DemoShadow().Bytes();
-  // Pose 2, in which a team battle draws its heroes' persons, stands as pose 7 does.
+  // Pose 2, in which a team battle draws its heroes' persons, stands as pose 7 does; pose 5 is the
+  // battle's plain blow and pose 4 its other strikes.
   const std::string standing = DemoBody(coat, false).Bytes();
+  const std::string striking = DemoBody(coat, false, true).Bytes();
   return {{prefix + "1", DemoBody(coat, true).Bytes()},
           {prefix + "2", standing},
+          {prefix + "4", striking},
+          {prefix + "5", striking},
           {prefix + "7", standing},
           {shadow + "1", shadowBytes},
           {shadow + "2", shadowBytes},
+          {shadow + "4", shadowBytes},
+          {shadow + "5", shadowBytes},
           {shadow + "7", shadowBytes}};
 }
 

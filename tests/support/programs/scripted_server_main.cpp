@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     if (!options.scenarioFile.empty()) {
       scenario = ReadFile(options.scenarioFile);
     } else if (options.demoBattle) {
-      scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
+      scenario = LoginScenarioText() + DemoBattleScenarioText() + DemoBattlePlayText() + "await-close\n";
     } else if (options.demoSea) {
       scenario = LoginScenarioText() + "await 72\n" + DemoSeaText() + "await-close\n";
     } else if (options.demoTransport) {
