@@ -240,6 +240,8 @@ void PlaceEventNpc(int32_t kind, int32_t x, int32_t y, uint8_t operation) {
   const int32_t slot = qo_NPCManager->Add(objectNo, kind, name);
   Tqo_NPC* copy = slot >= 0 ? qo_NPCManager->At(slot) : nullptr;
   if (copy == nullptr) return;
+  // The manager keeps no name of its own: the copy's name plate is what a click on it finds.
+  copy->Name = name;
   copy->X = copy->HomeX = copy->TargetX = x;
   copy->Y = copy->HomeY = copy->TargetY = y;
   copy->SetVisible(1);

@@ -215,6 +215,9 @@ class Tqo_ControlForm : public Tqo_Form {
   // scene-map load clears them.
   static constexpr int32_t kHallFlags = 22;
   std::array<uint8_t, kHallFlags> hallFlags{};
+  // The message a counter NPC's click leaves (49/186 with the NPC and its home point); the NPC's own
+  // event sends it, byte for byte, and it stays for the next one until another click replaces it.
+  std::string pendingCounterMessage;
   uint32_t lastSendTick = 0;
   int32_t historyIndex = 0;
   std::array<std::string, kHistoryLines> history;

@@ -246,14 +246,14 @@ void CallNpcValue(TSpecialRun& run) {
 void CallNpcValueByte(TSpecialRun& run) {
   if (run.subject == nullptr) return;
   const int32_t npc = run.services.SubjectNpcNumber(run.subject);
-  const int32_t v = run.services.SubjectValue(run.subject) & 0xFF;
-  if (npc < 56660 || npc > 56665 || v <= 0) return;
+  const uint8_t v = run.services.SubjectValueByte(run.subject);
+  if (npc < 56660 || npc > 56665 || v == 0) return;
   run.Raw(SpecialHexBytes("31 0D") + static_cast<char>(v));
 }
 
 void CallGateNpc(TSpecialRun& run) {
   if (run.subject == nullptr || run.services.SubjectNpcNumber(run.subject) != 60918) return;
-  const int32_t v = run.services.SubjectValue(run.subject) & 0xFFFF;
+  const int32_t v = run.services.SubjectValueWord(run.subject);
   if (v >= 3) return;
   const int64_t scene = run.Fact(F::OwnScene);
   if (scene < 15935 || scene > 15949) {

@@ -12,9 +12,11 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
   int64_t OwnFact(TOwnFact /*fact*/, int32_t /*arg*/) override { return 0; }
   void OpenFeatureWindow(TFeatureWindow /*window*/, const std::vector<int32_t>& /*args*/) override {}
   // The effect's subject, the own name, the command text, the house doors and item names are the feature
-  // functions' answers (TFeatureSpecialFunctions); the own record alone knows none of them.
+  // functions' answers (TFeatureSpecialFunctions), read where the running client keeps them; until those
+  // are set none is known.
   int32_t SubjectNpcNumber(void* /*subject*/) override { return 0; }
-  int32_t SubjectValue(void* /*subject*/) override { return 0; }
+  uint8_t SubjectValueByte(void* /*subject*/) override { return 0; }
+  uint16_t SubjectValueWord(void* /*subject*/) override { return 0; }
   int32_t SubjectJailKind(void* /*subject*/) override { return 0; }
   void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) override { x = y = 0; }
   std::string OwnName() override { return {}; }

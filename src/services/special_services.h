@@ -209,14 +209,17 @@ class TSpecialFunctionServices {
  public:
   virtual ~TSpecialFunctionServices() = default;
   virtual int64_t OwnFact(TOwnFact /*fact*/, int32_t /*arg*/) = 0;
-  // The NPC that queued the effect (the head subject): its NPC number, its value (byte or 16 bits), its
-  // jail kind (Tfy_PureListForm.JailSceneOf) and its two position values; 0 without a subject.
+  // The NPC that queued the effect (the head subject): its NPC number, its value byte (the board slot
+  // 1..24 of a board NPC, 0 for the others), its 16-bit value (the number of the event object it stands
+  // for), its jail kind (Tfy_PureListForm.JailSceneOf) and its two position values; 0 without a subject.
   virtual int32_t SubjectNpcNumber(void* /*subject*/) = 0;
-  virtual int32_t SubjectValue(void* /*subject*/) = 0;
+  virtual uint8_t SubjectValueByte(void* /*subject*/) = 0;
+  virtual uint16_t SubjectValueWord(void* /*subject*/) = 0;
   virtual int32_t SubjectJailKind(void* /*subject*/) = 0;
   virtual void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) = 0;
   virtual std::string OwnName() = 0;
-  // The command text stored in the control panel (Tqo_ControlForm).
+  // The command text stored in the control panel (Tqo_ControlForm): the pending counter message an NPC
+  // click left there, empty while none is.
   virtual std::string ControlCommandText() = 0;
   // A house interior's street scene, door point and facing (Tmav_homeHandle); false when unknown.
   virtual bool HouseDoorOf(int32_t /*scene*/, int32_t& /*street*/, int32_t& /*x*/, int32_t& /*y*/,

@@ -1,10 +1,14 @@
 // The special functions' services of the running client. The own character's facts are the live ones
-// (feature_special_facts.cpp); the lists are the scene's (RoleSpecialFacts); the feature windows open
-// here, each through its feature's opener, in one switch over every window the special functions name.
+// (feature_special_facts.cpp); the subject NPC, the own name, the control panel's command text and the
+// item names are read where the client keeps them; the lists are the scene's (RoleSpecialFacts); the
+// feature windows open here, each through its feature's opener, in one switch over every window the
+// special functions name.
 #include "shell/feature_special_functions.h"
 
 #include "actors/npcs/npc_manager.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "battle/events/choice_pop.h"
 #include "battle/events/famous_fight_windows.h"
 #include "battle/events/prize_hunter_handle.h"
@@ -47,6 +51,8 @@
 #include "features/social/scene_effect_lists.h"
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
+#include "hud/control_form.h"
+#include "items/item_table.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
@@ -90,7 +96,17 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->NpcId;
     return Facts().SubjectNpcNumber(subject);
   }
-  int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
+  // --- subjects: the board NPC's slot (function 131) and the number of the event object the NPC
+  // stands for (function 198).
+  uint8_t SubjectValueByte(void* subject) override {
+    if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->BoardSlot;
+    return Facts().SubjectValueByte(subject);
+  }
+  uint16_t SubjectValueWord(void* subject) override {
+    if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->ObjectNo;
+    return Facts().SubjectValueWord(subject);
+  }
+  // --- end subjects
   // --- mercenaries: the jailer's jail scene follows the school of the NPC.
   int32_t SubjectJailKind(void* subject) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return JailSceneOfSchool(npc->Definition.School);
@@ -106,14 +122,23 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
     Facts().SubjectPosition(subject, x, y);
   }
   // --- end scenery
-  std::string OwnName() override { return Facts().OwnName(); }
-  std::string ControlCommandText() override { return Facts().ControlCommandText(); }
+  // --- subjects: the own person's name; the counter NPC's message the control panel keeps.
+  std::string OwnName() override {
+    const Tqo_Man* own = OwnPersonOrNull();
+    return own != nullptr ? own->GetName() : Facts().OwnName();
+  }
+  std::string ControlCommandText() override {
+    return qo_ControlForm != nullptr ? qo_ControlForm->pendingCounterMessage : Facts().ControlCommandText();
+  }
+  // --- end subjects
   // --- housing directory: the street door of a house scene.
   bool HouseDoorOf(int32_t scene, int32_t& street, int32_t& x, int32_t& y, int32_t& facing) override {
     return HomeHandle().HouseDoorOf(scene, street, x, y, facing);
   }
   // --- end housing directory
-  std::string ItemName(uint16_t item) override { return Facts().ItemName(item); }
+  // --- subjects: the name of the item's definition (empty for an id without one).
+  std::string ItemName(uint16_t item) override { return ItemDefinitionOfId(item).Name.str(); }
+  // --- end subjects
   void ShowList(const TSpecialList& list) override { Facts().ShowList(list); }
 
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {

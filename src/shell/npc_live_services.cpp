@@ -111,8 +111,10 @@ class TLiveNpcServices : public TNpcServices {
   void SetAppearanceTimer(uint32_t tick) override {
     if (qo_ControlForm != nullptr) qo_ControlForm->sceneEntryTime = tick;
   }
-  // Where the pending counter message is kept and who shows it is not settled: it is dropped.
-  void SetPendingCounterMessage(const std::string& /*message*/) override {}
+  // The control panel keeps the counter NPC's message for the NPC's event (special function 223).
+  void SetPendingCounterMessage(const std::string& message) override {
+    if (qo_ControlForm != nullptr) qo_ControlForm->pendingCounterMessage = message;
+  }
   // The board kinds' source is not settled: no board.
   uint8_t BoardKind() override { return 0; }
   // Where the winners' names and kinds come from is not settled: none.

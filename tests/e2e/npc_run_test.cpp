@@ -3,6 +3,7 @@
 // it, the client reports the stall by its letter (message 209/2/1) to the server and runs the NPC's
 // event, whose condition the server confirms (107, 125) and whose talk line reaches the ticker.
 #include "e2e/client_run_fixture.h"
+#include "e2e/event_run_helpers.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,6 @@
 
 #include "scene/event_pack.h"
 #include "support/event_archive_writer.h"
-#include "support/mrg_writer.h"
-#include "support/npc_file_writer.h"
 
 namespace {
 
@@ -29,42 +28,11 @@ constexpr int32_t kNpcRunOffsetY = (600 - 100) / 2;
 constexpr int32_t kNpcRunCellX = 7, kNpcRunCellY = 4;
 constexpr int32_t kNpcRunClickTick = 200;
 
-// The scene map of the stall scene, in a scene archive searched before the arrival maps' one.
-void WriteNpcRunScene(const ScratchDir& share) {
-  SceneMapFixture map;
-  map.groundName = std::to_string(kNpcRunScene);
-  map.mapWidth = 200;
-  map.mapHeight = 100;
-  map.rows = 5;
-  map.columns = 10;
-  share.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kNpcRunScene), map.Bytes()}}));
-}
-
 TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReportAndRunsItsTalk) {
   const ScratchDir share(root / "share");
-  WriteNpcRunScene(share);
-  // The installation's NPC table with the stall NPC's definition added.
-  share.Write("dat/Npc3.Dat", NpcFileBytes({PlainNpc(101, "Guard"), PlainNpc(205, "Smith"),
-                                            PlainNpc(kNpcRunStallNpc, kNpcRunName)}));
-  MapObjectFileFixture objects;
-  // The stall NPC is shown in every period: its time window starts and ends in the same period.
-  objects.objects.push_back({.number = 3,
-                             .cellX = kNpcRunCellX,
-                             .cellY = kNpcRunCellY,
-                             .dir = 4,
-                             .id = kNpcRunStallNpc,
-                             .name = kNpcRunName,
-                             .objType = 2,
-                             .bytesA = {0, 0, 0, 2, 0},
-                             .bytesB = {0, 0, 0, 2, 0},
-                             .events = {0}});
-  WritePackedArchive(share, "pic/NpcMrg3.mrg", {{MapEntryName(kNpcRunScene), objects.Bytes()}});
-  // The NPC's event: one condition for the server to judge, and its talk line as a ticker notice.
-  EventScriptFixture script;
-  script.events.push_back({.name = "stall", .status = 1, .conditions = {0}, .effects = {0}});
-  script.conditions.push_back(TLir_Condition{.Kind = 0});
-  script.effects.push_back(TLir_Effect{.Kind = 14, .Code = kNpcRunTextNo});
-  WritePackedArchive(share, "pic/EvtMrg3.mrg", {{MapEntryName(kNpcRunScene), script.Bytes()}});
+  WriteSceneWithNpc(share, kNpcRunScene, kNpcRunStallNpc, kNpcRunName, kNpcRunCellX, kNpcRunCellY);
+  // The NPC's event: its talk line as a ticker notice.
+  WriteConfirmedEvent(share, kNpcRunScene, TLir_Effect{.Kind = 14, .Code = kNpcRunTextNo});
   WriteTextArchive(share, "pic/TextMrg2.mrg", "Text2", {{kNpcRunTextNo, kNpcRunTalk}});
 
   std::string scenario = LoginScenarioText(values) + "await 72\n";

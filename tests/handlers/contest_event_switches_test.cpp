@@ -110,6 +110,7 @@ TEST_F(ContestEventSwitchesTest, TheCounterSceneDisguisesItsNpcsAndPlacesCopiesO
   CounterSceneActors actors;
   ScopedGlobal<TActorServices> installedActors(ActorServices, &actors);
   Tqo_NPC& plain = AddNpc(41000, 0, 0);
+  plain.Name = "Pig";
   Tqo_NPC& kept = AddNpc(41001, 0, 0);
   kept.AlternateFigure = 41005;
   Tqo_NPC& counterNpc = AddNpc(55002, 0, 0);
@@ -126,6 +127,7 @@ TEST_F(ContestEventSwitchesTest, TheCounterSceneDisguisesItsNpcsAndPlacesCopiesO
   Tqo_NPC* copy = NpcOfKindAt(41000, 70, 80);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Visible, 1);
+  EXPECT_EQ(copy->Name, "Pig") << "its name plate is what a click finds";
   EXPECT_EQ(plain.X, 0) << "the first NPC stays where it stood";
 }
 

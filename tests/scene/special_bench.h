@@ -51,7 +51,8 @@ class Services : public TNullSpecialFunctionServices {
     return it == facts.end() ? 0 : it->second;
   }
   int32_t SubjectNpcNumber(void* /*subject*/) override { return npc; }
-  int32_t SubjectValue(void* /*subject*/) override { return npcValue; }
+  uint8_t SubjectValueByte(void* /*subject*/) override { return npcValueByte; }
+  uint16_t SubjectValueWord(void* /*subject*/) override { return npcValue; }
   int32_t SubjectJailKind(void* /*subject*/) override { return jail; }
   void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) override {
     x = 11;
@@ -74,7 +75,9 @@ class Services : public TNullSpecialFunctionServices {
   void ShowList(const TSpecialList& list) override { lists.push_back(list); }
 
   std::map<std::pair<TOwnFact, int32_t>, int64_t> facts;
-  int32_t npc = 0, npcValue = 2, jail = 0, doorScene = -1;
+  int32_t npc = 0, jail = 0, doorScene = -1;
+  uint8_t npcValueByte = 0;
+  uint16_t npcValue = 2;
   std::string command;
   std::vector<Window> windows;
   std::vector<TSpecialList> lists;

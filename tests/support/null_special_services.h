@@ -8,7 +8,8 @@ class TNullSpecialFunctionServices : public TSpecialFunctionServices {
  public:
   int64_t OwnFact(TOwnFact /*fact*/, int32_t /*arg*/) override { return 0; }
   int32_t SubjectNpcNumber(void* /*subject*/) override { return 0; }
-  int32_t SubjectValue(void* /*subject*/) override { return 0; }
+  uint8_t SubjectValueByte(void* /*subject*/) override { return 0; }
+  uint16_t SubjectValueWord(void* /*subject*/) override { return 0; }
   int32_t SubjectJailKind(void* /*subject*/) override { return 0; }
   void SubjectPosition(void* /*subject*/, int32_t& x, int32_t& y) override { x = y = 0; }
   std::string OwnName() override { return {}; }
