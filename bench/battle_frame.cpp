@@ -34,10 +34,10 @@
 #include "support/battle_field_fixture.h"
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
+#include "support/bench_texts.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/frame_timing.h"
-#include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/role_fixtures.h"
@@ -97,7 +97,7 @@ class BattleFrameBench : public DisplayBench {
  public:
   BattleFrameBench() {
     MessageBoxCapture = [](const std::string&) {};
-    WriteFixtureGlyphFiles(root_, 0);
+    WriteNoiseGlyphFiles(root_);
     RoleDataFixture{}.Write(root_.Path());
     WriteDemoWorld(root_);
     // The NPC figure standing and walking as 48 x 90 parts, and the area effects' figure.
