@@ -360,7 +360,7 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   BattleFrameBench& b = Shared();
   copyTimes = TimeEachIteration(state, [&b] { b.OpaqueCopy(); });
 }
-BENCHMARK(BM_FullFrameOpaqueCopy);
+BENCHMARK(BM_FullFrameOpaqueCopy)->ComputeStatistics("min", FastestRun);
 
 void BM_WholeBattleFrame(benchmark::State& state) {
   BattleFrameBench& b = Shared();
@@ -372,6 +372,6 @@ void BM_WholeBattleFrame(benchmark::State& state) {
   for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, figures, glyphs, effects
   SetFrameCounters(state, TimeEachIteration(state, [&b] { b.Frame(); }), copyTimes);
 }
-BENCHMARK(BM_WholeBattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeBattleFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 }  // namespace

@@ -139,6 +139,6 @@ void BM_SeaFrame(benchmark::State& state) {
   state.counters["fewest_balls"] = static_cast<double>(fewest);
   state.counters["ships_drawn"] = static_cast<double>(bench.ShipsDrawn());
 }
-BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 }  // namespace

@@ -253,7 +253,7 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   copyTimes = TimeEachIteration(state, [&b] { b.OpaqueCopy(); });
 }
-BENCHMARK(BM_FullFrameOpaqueCopy);
+BENCHMARK(BM_FullFrameOpaqueCopy)->ComputeStatistics("min", FastestRun);
 
 void BM_WholeWorldFrame(benchmark::State& state) {
   WorldFrameBench& b = Shared();
@@ -264,7 +264,7 @@ void BM_WholeWorldFrame(benchmark::State& state) {
   // Ground tiles decoded inside the timed frames: none once the view's tiles are kept.
   state.counters["tile_decodes"] = static_cast<double>(VO_SceneHandle->Ground->Decodes - decodesBefore);
 }
-BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 // The same frame at night, 20 lamps raising the light map: the masks' blits, and the apply reading the
 // rows they touched instead of lighting them at one known level.
@@ -282,7 +282,7 @@ void BM_LitWorldFrame(benchmark::State& state) {
   state.counters["lit_pixels"] = static_cast<double>(lit);
   b.SetNight(false);
 }
-BENCHMARK(BM_LitWorldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LitWorldFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 // World entry: the first ground of a scene, every tile under the view decoded from the ground's JPEG
 // and drawn (the tiles are forgotten before each iteration, as a newly loaded scene has none).
