@@ -34,10 +34,10 @@
 #include "support/battle_field_fixture.h"
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
+#include "support/bench_texts.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/frame_timing.h"
-#include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/role_fixtures.h"
@@ -97,7 +97,7 @@ class BattleFrameBench : public DisplayBench {
  public:
   BattleFrameBench() {
     MessageBoxCapture = [](const std::string&) {};
-    WriteFixtureGlyphFiles(root_, 0);
+    WriteNoiseGlyphFiles(root_);
     RoleDataFixture{}.Write(root_.Path());
     WriteDemoWorld(root_);
     // The NPC figure standing and walking as 48 x 90 parts, and the area effects' figure.
@@ -360,7 +360,7 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   BattleFrameBench& b = Shared();
   copyTimes = TimeEachIteration(state, [&b] { b.OpaqueCopy(); });
 }
-BENCHMARK(BM_FullFrameOpaqueCopy);
+BENCHMARK(BM_FullFrameOpaqueCopy)->ComputeStatistics("min", FastestRun);
 
 void BM_WholeBattleFrame(benchmark::State& state) {
   BattleFrameBench& b = Shared();
@@ -372,6 +372,6 @@ void BM_WholeBattleFrame(benchmark::State& state) {
   for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, figures, glyphs, effects
   SetFrameCounters(state, TimeEachIteration(state, [&b] { b.Frame(); }), copyTimes);
 }
-BENCHMARK(BM_WholeBattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeBattleFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 }  // namespace

@@ -19,10 +19,10 @@
 #include "media/mem_pictures.h"
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
+#include "support/bench_texts.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/frame_timing.h"
-#include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/role_fixtures.h"
@@ -40,7 +40,7 @@ class SeaFrameBench : public DisplayBench {
  public:
   SeaFrameBench() {
     MessageBoxCapture = [](const std::string&) {};
-    WriteFixtureGlyphFiles(root_, 0);
+    WriteNoiseGlyphFiles(root_);
     // The effect frames stacked in one entry each, as the ship archives hold them.
     root_.Write("pic/DoxShip.mrg", MakeMrgArchive({{"Ammu01", MakeSolidPicture8Entry(70, 50 * 9, 0x0841)},
                                                    {"Ammu02", MakeSolidPicture8Entry(230, 210 * 15, 0x1082)},
@@ -139,6 +139,6 @@ void BM_SeaFrame(benchmark::State& state) {
   state.counters["fewest_balls"] = static_cast<double>(fewest);
   state.counters["ships_drawn"] = static_cast<double>(bench.ShipsDrawn());
 }
-BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SeaFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 }  // namespace

@@ -2,12 +2,14 @@
 // elements, 30 ground items and 200 persons (standing and walking, two body models) through the paint
 // pass, the lit frame onto the back surface, the overlay passes (every person with a speech bubble, an
 // emote and a name plate with its second name), and the window manager drawing the control panel and
-// the chat window with a full page of lines; also as a share of the 20 ms tick and as a ratio to one
-// full-frame opaque copy timed in the same run, by the wall clock and by the thread's processor time;
-// and the world entry's first ground, every tile under the view decoded.
+// the chat window with a full page of lines, every glyph inked; the same frame at night with 20 persons
+// carrying lamps, whose light masks raise the light map; also as a share of the 20 ms tick and as a
+// ratio to one full-frame opaque copy timed in the same run, by the wall clock and by the thread's
+// processor time; and the world entry's first ground, every tile under the view decoded.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "hud/note_form.h"
 #include "media/blitters.h"
 #include "media/item_table_view.h"
+#include "media/light_masks.h"
 #include "media/mem_pictures.h"
 #include "media/picture_store_setup.h"
 #include "platform/message_box.h"
@@ -30,10 +33,10 @@
 #include "scene/scene_ground.h"
 #include "scene/scene_map.h"
 #include "shell/world_windows.h"
+#include "support/bench_texts.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/frame_timing.h"
-#include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/role_fixtures.h"
@@ -48,6 +51,10 @@ constexpr int32_t kWorldBenchGroundItems = 30;
 constexpr uint16_t kWorldBenchItem = 120;
 constexpr int32_t kViewLeft = 400;
 constexpr int32_t kViewTop = 320;
+// The light of the day frame; the night's, and every how many persons one carries a lamp in it.
+constexpr uint32_t kDayLight = 48;
+constexpr uint32_t kNightLight = 16;
+constexpr int32_t kLampEvery = 10;
 
 // The demo world's map with 40 upright elements inside the view: the house and 39 trees.
 std::string CrowdedSceneBytes() {
@@ -80,17 +87,38 @@ std::string WorldBenchItemImage() {
   return MakePlainPicture16Entry(36, 36, pixels);
 }
 
+// The eight light masks: pair k (kinds 1..4) are discs of light 64 in the middle falling to none at
+// the rim, 64 + 32k pixels across, the second member of each pair 8 pixels smaller (the flicker).
+std::string LightMaskArchive() {
+  std::vector<MrgFixtureEntry> masks;
+  for (int32_t i = 0; i < 8; ++i) {
+    const int32_t side = 64 + 32 * (i / 2 + 1) - 8 * (i % 2);
+    const double radius = side / 2.0;
+    std::vector<uint16_t> pixels(static_cast<size_t>(side * side));
+    for (int32_t y = 0; y < side; ++y)
+      for (int32_t x = 0; x < side; ++x) {
+        const double dx = x + 0.5 - radius, dy = y + 0.5 - radius;
+        const double fall = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy) / radius);
+        pixels[static_cast<size_t>(y * side + x)] = static_cast<uint16_t>(64.0 * fall);
+      }
+    masks.push_back({"mask" + std::to_string(i), MakePlainPicture16Entry(side, side, pixels)});
+  }
+  return MakeMrgArchive(masks);
+}
+
 // The display, the world and the HUD, made once for the run.
 class WorldFrameBench : public DisplayBench {
  public:
   WorldFrameBench() {
     MessageBoxCapture = [](const std::string&) {};
-    WriteFixtureGlyphFiles(root_, 0);
+    WriteNoiseGlyphFiles(root_);
     RoleDataFixture{}.Write(root_.Path());
     WriteDemoWorld(root_);
     root_.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kDemoWorldScene), CrowdedSceneBytes()}}));
     root_.Write("pic/items.mrg", MakeMrgArchive({{"gi120", WorldBenchItemImage()}}));
+    root_.Write("pic/mask.mrg", LightMaskArchive());
     OpenDisplay(root_);
+    LoadLightMasks();
     MakeItemPictureStore(display_, 0);
     itemIds_.assign(kItemIdMapEntries, 0);
     itemRecords_.assign(2 * kItemDefinitionBytes, 0);
@@ -113,7 +141,7 @@ class WorldFrameBench : public DisplayBench {
     qo_Role->SetOwnId(4321);
     qo_SceneCtrl->SceneMode = smSceneMap;
     qo_SceneCtrl->SceneId = kDemoWorldScene;
-    qo_SceneCtrl->SetLightLevel(48);
+    qo_SceneCtrl->SetLightLevel(kDayLight);
     VO_SceneHandle->LoadScene(std::to_string(kDemoWorldScene));
     Tqo_Man* own = qo_ManManager->EnterScene(kDemoOwnX, kDemoOwnY);
     own->SetProfession(1);
@@ -148,9 +176,30 @@ class WorldFrameBench : public DisplayBench {
     ItemTableView = TItemTableView{};
     role_.reset();
     FrameCanvas = LightMap = nullptr;
+    FreeLightMasks();
     CloseDisplay();
   }
   void TestBody() override {}
+
+  // Night with every tenth person carrying a lamp (the five lamp codes in turn), or the day without lamps.
+  void SetNight(bool night) {
+    qo_SceneCtrl->SetLightLevel(night ? kNightLight : kDayLight);
+    for (int32_t i = 0; i < kWorldBenchPersons; i += kLampEvery) {
+      Tqo_Man* person = qo_ManManager->GetMan(i);
+      if (person == nullptr) continue;
+      if (night) {
+        person->SetLightFromCode(static_cast<uint8_t>(1 + (i / kLampEvery) % 5));
+      } else {
+        person->ClearLight();
+      }
+    }
+  }
+  // The light map's pixels that the lamps raise above the night's level.
+  int32_t LitPixels() const {
+    int32_t lit = 0;
+    for (int32_t i = 0; i < 800 * 600; ++i) lit += light_.pixels[i] > kNightLight ? 1 : 0;
+    return lit;
+  }
 
   // One frame as the world stage draws it.
   void Frame() {
@@ -204,7 +253,7 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   copyTimes = TimeEachIteration(state, [&b] { b.OpaqueCopy(); });
 }
-BENCHMARK(BM_FullFrameOpaqueCopy);
+BENCHMARK(BM_FullFrameOpaqueCopy)->ComputeStatistics("min", FastestRun);
 
 void BM_WholeWorldFrame(benchmark::State& state) {
   WorldFrameBench& b = Shared();
@@ -215,7 +264,25 @@ void BM_WholeWorldFrame(benchmark::State& state) {
   // Ground tiles decoded inside the timed frames: none once the view's tiles are kept.
   state.counters["tile_decodes"] = static_cast<double>(VO_SceneHandle->Ground->Decodes - decodesBefore);
 }
-BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
+
+// The same frame at night, 20 lamps raising the light map: the masks' blits, and the apply reading the
+// rows they touched instead of lighting them at one known level.
+void BM_LitWorldFrame(benchmark::State& state) {
+  WorldFrameBench& b = Shared();
+  b.SetNight(true);
+  for (int32_t i = 0; i < 10; ++i) b.Frame();
+  const int32_t lit = b.LitPixels();
+  if (lit == 0) {
+    b.SetNight(false);
+    state.SkipWithError("no lamp raised the light map");
+    return;
+  }
+  SetFrameCounters(state, TimeEachIteration(state, [&b] { b.Frame(); }), copyTimes);
+  state.counters["lit_pixels"] = static_cast<double>(lit);
+  b.SetNight(false);
+}
+BENCHMARK(BM_LitWorldFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
 // World entry: the first ground of a scene, every tile under the view decoded from the ground's JPEG
 // and drawn (the tiles are forgotten before each iteration, as a newly loaded scene has none).

@@ -36,9 +36,13 @@ std::vector<std::string> MakeGlyphLines(int glyphCount) {
   return lines;
 }
 
-BenchTextRenderer::BenchTextRenderer(TDirectDraw& ddraw) {
-  WriteGlyphFiles(fonts_, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
+void WriteNoiseGlyphFiles(const ScratchDir& folder) {
+  WriteGlyphFiles(folder, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
                   GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(4));
+}
+
+BenchTextRenderer::BenchTextRenderer(TDirectDraw& ddraw) {
+  WriteNoiseGlyphFiles(fonts_);
   ResourceRoot = fonts_.Path();
   GlyphChineseType = 0;
   LoadGlyphFiles();

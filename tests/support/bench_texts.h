@@ -13,9 +13,12 @@ class TDirectDraw;
 // `glyphCount` glyphs in all. The same lines on every call.
 std::vector<std::string> MakeGlyphLines(int glyphCount);
 
-// Glyph files with every glyph inked with noise (so that rendering does the work of real glyphs) in a
-// scratch folder that becomes the resource root, loaded, and the text renderer over `ddraw` with cache
-// class 2; the renderer and the fonts are freed when it goes.
+// Writes the small and large glyph files of the simplified language into `folder`/font/ with every glyph
+// inked with noise (about one pixel in four), so that rendering and pasting do the work of real glyphs.
+void WriteNoiseGlyphFiles(const ScratchDir& folder);
+
+// The noise glyph files in a scratch folder that becomes the resource root, loaded, and the text renderer
+// over `ddraw` with cache class 2; the renderer and the fonts are freed when it goes.
 class BenchTextRenderer {
  public:
   explicit BenchTextRenderer(TDirectDraw& ddraw);

@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 struct FrameTimes {
   double wallNs = 0;
@@ -41,4 +43,10 @@ inline void SetFrameCounters(benchmark::State& state, const FrameTimes& frame, c
   state.counters["cpu_pct_of_tick"] = frame.cpuNs / 20e6 * 100.0;
   if (copy.wallNs > 0) state.counters["x_full_copy"] = frame.wallNs / copy.wallNs;
   if (copy.cpuNs > 0) state.counters["cpu_x_full_copy"] = frame.cpuNs / copy.cpuNs;
+}
+
+// The fastest of a benchmark's repetitions, reported as "min" beside their mean and median
+// (->ComputeStatistics("min", FastestRun)): other work on the machine only ever slows a run down.
+inline double FastestRun(const std::vector<double>& runs) {
+  return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
 }
