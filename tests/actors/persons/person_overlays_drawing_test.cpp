@@ -16,7 +16,9 @@
 #include "actors/persons/person_paint_hooks.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
+#include "actors/view/paint_layers.h"
 #include "common/timers.h"
+#include "media/display_pixels.h"
 #include "media/mem8bit.h"
 #include "media/resource_root.h"
 #include "media/role_appearance.h"
@@ -32,6 +34,7 @@
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
 #include "ui/interface_pictures.h"
+#include "ui/scene_object.h"
 
 namespace {
 
@@ -371,6 +374,36 @@ TEST_F(PersonOverlayDrawingTest, ThePaintPassDrawsThePersonsOverlaysThroughItsHo
   view.PaintOverlays();
   view.PaintPersonTops();
   EXPECT_TRUE(Blank()) << "no hooks once the persons are gone";
+}
+
+// A pet of the draw list, for the name pass.
+class PlatePassPet : public TSceneObject {
+ public:
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Pet; }
+};
+
+// The pet beside its owner has its labels where the owner's plate stands; in the name pass the plates
+// are drawn after the pets' labels, so the owner's name shows over them wherever the pet stands in the
+// list.
+TEST_F(PersonOverlayDrawingTest, ThePlatesOfTheNamePassStayOverThePetsLabels) {
+  Tqo_Man& owner = At(30, 400, 300);
+  owner.SetName("BBB");
+  PlatePassPet pet;
+  Tqo_MapCtrl view;
+  ASSERT_TRUE(view.AddToDrawList(&owner, 0, owner.X, owner.Y));
+  ASSERT_TRUE(view.AddToDrawList(&pet, 0, owner.X, owner.Y + 10));
+  FillPersonPaintHooks();
+  MapPaintHooks.namePlatesShown = [] { return true; };
+  constexpr uint16_t kLabel = 0x001F;
+  MapPaintHooks.drawObjectOverlay = [this](TSceneObject& object, int32_t pass, int32_t, int32_t) {
+    if (object.SceneKind() == TSceneObjectKind::Pet && pass == 4)
+      FillSurfaceRect(Screen(), TRect{350, 190, 450, 220}, kLabel);
+  };
+  view.PaintOverlays();
+  EXPECT_TRUE(AnyPixel(360, 200, 400, 215, 0xFFE0)) << "the owner's name over the label";
+  EXPECT_TRUE(AnyPixel(350, 190, 450, 220, kLabel)) << "and the label round it";
+  ClearPersonPaintHooks();
+  MapPaintHooks.drawObjectOverlay = nullptr;
 }
 
 // FNV-1a over the surface's pixels, row by row.
