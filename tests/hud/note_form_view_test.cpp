@@ -139,7 +139,8 @@ TEST_F(ChatLogWindowDrawingTest, ALineLongerThanItsRowStaysInItsRowWithinThePane
     panel_->displayTexts[1] = std::string(60, 'B');
     display_.Surface().Fill(0);
     manager_.DrawWindows();
-    EXPECT_TRUE(inked(250, row1, 280, row1 + 16)) << "kind " << int{kind} << ": the row is filled to the edge";
+    EXPECT_TRUE(inked(250, row1, 280, row1 + 16))
+        << "kind " << int{kind} << ": the row is filled to the edge";
     EXPECT_FALSE(inked(280, 0, 800, 600)) << "kind " << int{kind} << ": nothing right of the panel";
     EXPECT_FALSE(inked(12, row2, 280, row2 + 16)) << "kind " << int{kind} << ": nothing in the row below";
   }
