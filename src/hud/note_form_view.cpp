@@ -1,12 +1,14 @@
 // The chat log window: display modes, the rows with their kind colours and item links, scrolling and
 // the double click that picks a whisper partner.
 #include <algorithm>
+#include <optional>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/note_pop.h"
+#include "media/text_box.h"
 #include "platform/colours16.h"
 #include "platform/streams.h"
 #include "services/event_battle_services.h"
@@ -17,6 +19,7 @@
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
+#include "ui/display_target.h"
 #include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
 #include "ui/widget_text.h"
@@ -321,6 +324,11 @@ void Tqo_NoteForm::DrawLines(int32_t mouseX, int32_t mouseY) {
     if (record.kind == 12 && !noticesOn) continue;
     const int32_t rowY = top + RowTop(row);
     const bool hoveredRow = backgroundFlag && row == mouseRow;
+    // A row's text and links stay in the row, within the panel: a line longer than the row (an item's
+    // long name) is cut at the panel's edge rather than running over the map or into the next row.
+    std::optional<TTextBoxScope> rowBox;
+    if (const TDirectDrawSurface* surface = BackSurface())
+      rowBox.emplace(*surface, TRect{left + kTextLeft, rowY, left + width, rowY + lineHeight + 1});
     // Kinds above 16 have no look: their rows stay empty.
     if (record.kind < kKindLooks.size()) {
       const TKindLook& look = kKindLooks[record.kind];

@@ -121,6 +121,31 @@ TEST_F(ChatLogWindowDrawingTest, ModeThreeDrawsOnlyTheNoticeKinds) {
   EXPECT_FALSE(RowInked(0)) << "lines hidden";
 }
 
+// A line longer than its row (an item link's long name, a continuation line of the wide notice
+// glyphs) is cut at the panel's right edge: it neither runs over the map beside the panel nor wraps
+// into the row below.
+TEST_F(ChatLogWindowDrawingTest, ALineLongerThanItsRowStaysInItsRowWithinThePanel) {
+  const auto inked = [this](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    for (int32_t y = top; y < bottom; ++y) {
+      for (int32_t x = left; x < right; ++x) {
+        if (Pixel(x, y) != 0) return true;
+      }
+    }
+    return false;
+  };
+  const int32_t row1 = 64 + panel_->RowTop(1), row2 = 64 + panel_->RowTop(2);
+  for (const uint8_t kind : {uint8_t{1}, uint8_t{14}}) {
+    panel_->lineRecords[1].kind = kind;
+    panel_->displayTexts[1] = std::string(60, 'B');
+    display_.Surface().Fill(0);
+    manager_.DrawWindows();
+    EXPECT_TRUE(inked(250, row1, 280, row1 + 16))
+        << "kind " << int{kind} << ": the row is filled to the edge";
+    EXPECT_FALSE(inked(280, 0, 800, 600)) << "kind " << int{kind} << ": nothing right of the panel";
+    EXPECT_FALSE(inked(12, row2, 280, row2 + 16)) << "kind " << int{kind} << ": nothing in the row below";
+  }
+}
+
 // Each row keeps what the text renderer noted of its text: once the log scrolls, every row shows its
 // new line, as the row that showed that line before did, and none the line it noted.
 TEST_F(ChatLogWindowDrawingTest, RowsShowTheirNewLinesOnceTheLogScrolls) {

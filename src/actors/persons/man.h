@@ -256,6 +256,10 @@ class Tqo_Man : public TSceneObject {
   EquipmentCodes LookCodes() const;
   // The body model drawn: the second rank byte, 250 for ids 100..400, 131 or 5 while transformed.
   int32_t BodyModel() const;
+  // Whether the renderer has the body's pictures: a model drawn as a non-player figure, or a player
+  // body whose standing part the renderer holds or loads now. A person whose looks have not come yet
+  // (no body model) or whose body parts are missing has no body on the map, and no plate over it.
+  bool BodyPicturesReady() const;
 
   // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
   uint8_t StatusTint = 0;

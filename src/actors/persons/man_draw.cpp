@@ -18,7 +18,9 @@
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/part_frame_buffer.h"
+#include "media/role_appearance.h"
 #include "media/role_drawing.h"
+#include "media/role_models.h"
 #include "services/battle_services.h"
 #include "services/companion_services.h"
 #include "services/scene_services.h"
@@ -174,6 +176,14 @@ int32_t Tqo_Man::BodyModel() const {
       qo_PlayerManager->TransformedId == PersonId)
     model = (model & 0x80) != 0 ? 131 : 5;
   return model;
+}
+
+bool Tqo_Man::BodyPicturesReady() const {
+  if (mainrole == nullptr) return false;
+  const int32_t model = BodyModel();
+  if (IsFigureModel(model)) return true;
+  if (FindRoleModel(model) == nullptr) return false;
+  return mainrole->GetBodyPart(model, kPoseStand, Facing, 0) >= 0;
 }
 
 // --- The frame's drawing.

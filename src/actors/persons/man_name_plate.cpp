@@ -205,7 +205,8 @@ const std::string& Tqo_Man::GetDisplayName() const {
 // --- Full plate.
 
 void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& target) {
-  if (NoBody != 0 || Kind() == kHiddenKind) return;
+  // A plate stands over a body: none before the person's looks and body pictures are there.
+  if (NoBody != 0 || Kind() == kHiddenKind || !BodyPicturesReady()) return;
   const Tqo_Player* player = Player();
   const bool deck = SeaDeckViewShown();
   const int32_t x0 = (deck ? DrawX : X) - viewX;

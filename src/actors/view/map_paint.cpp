@@ -436,10 +436,15 @@ void Tqo_MapCtrl::PaintOverlays() {
   }
   if (Switch(MapPaintHooks.namePlatesShown, true)) {
     const bool rideView = WorldObjectServices != nullptr && WorldObjectServices->RideViewOn();
+    // The pets' labels go first: a pet walks close beside its owner, and the plates drawn after them
+    // stay on top, so that the owner's plate is not covered by the labels of its pet.
+    for (const TDrawEntry& entry : DrawEntries()) {
+      if (IsSceneKind(entry.Object, TSceneObjectKind::Pet)) other(entry, 4);
+    }
     for (const TDrawEntry& entry : DrawEntries()) {
       Tqo_Man* man = person(entry);
       if (man == nullptr) {
-        other(entry, 4);
+        if (!IsSceneKind(entry.Object, TSceneObjectKind::Pet)) other(entry, 4);
       } else if (rideView) {
         if (MapPaintHooks.drawRiderPlate) MapPaintHooks.drawRiderPlate(*man, ViewX, ViewY);
       } else if (man->VehicleId == 0 && man->OnDeck == 0 && man->KindAndStatus != 14) {

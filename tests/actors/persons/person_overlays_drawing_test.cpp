@@ -16,11 +16,17 @@
 #include "actors/persons/person_paint_hooks.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
+#include "actors/view/paint_layers.h"
 #include "common/timers.h"
+#include "media/display_pixels.h"
 #include "media/mem8bit.h"
+#include "media/resource_root.h"
+#include "media/role_appearance.h"
+#include "media/role_drawing.h"
 #include "media/text_renderer.h"
 #include "services/scene_services.h"
 #include "support/display_bench.h"
+#include "support/figure_scene.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
@@ -28,6 +34,7 @@
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
 #include "ui/interface_pictures.h"
+#include "ui/scene_object.h"
 
 namespace {
 
@@ -65,14 +72,25 @@ class PersonOverlayDrawingTest : public DisplayBench {
     world_ = std::make_unique<PersonsWorld>();
     world_->scene.mode = smTileMap;
     world_->persons->SharedPictureIds[0] = FindInterfacePictureId("fgt001");
+    // The standing body of model 1, so that plates have a body to stand over.
+    // The renderer reads its archives from a root of its own; the other pictures stay under root_.
+    const std::string root = ResourceRoot;
+    roles_ = std::make_unique<RoleScene>();
+    roles_->Add("role\\boy01.mrg", "role\\m10000.cp7", MakeTinyPart(1, 4, 4));
+    rendererSlot_ = std::make_unique<ScopedGlobal<Tmainrole>>(mainrole, &roles_->Make());
+    ResourceRoot = root;
   }
   void TearDown() override {
     world_.reset();
+    rendererSlot_.reset();
+    roles_.reset();
     CloseDisplay();
   }
+  // A person of body model 1 standing at (x, y).
   Tqo_Man& At(int32_t id, int32_t x, int32_t y) {
     Tqo_Man& person = world_->Person(id);
     person.PlaceAt(x, y, 4);
+    person.SetProfession(1);
     return person;
   }
   TDirectDrawSurface& Screen() { return display_.Surface(); }
@@ -97,6 +115,8 @@ class PersonOverlayDrawingTest : public DisplayBench {
 
   ScratchDir root_;
   std::unique_ptr<PersonsWorld> world_;
+  std::unique_ptr<RoleScene> roles_;
+  std::unique_ptr<ScopedGlobal<Tmainrole>> rendererSlot_;
 };
 
 TEST_F(PersonOverlayDrawingTest, KindTwoShowsSixFramesOfItsIconScaledToFortyByThirty) {
@@ -249,6 +269,40 @@ TEST_F(PersonOverlayDrawingTest, BadgesOfTwoRankingPlacesStandAtTheFirstTwoOffse
   EXPECT_EQ(Pixel(372, 130), kOverlayBadgeA);
 }
 
+// A plate stands over a body: a person whose looks have not come (no body model) or whose body
+// pictures the renderer cannot find gets none until they are there.
+TEST_F(PersonOverlayDrawingTest, APlateWaitsForTheBodyItStandsOver) {
+  Tqo_Man& person = At(30, 400, 300);
+  person.SetName("BBB");
+  struct Case {
+    const char* name;
+    uint8_t model;
+    bool plate;
+  };
+  const Case cases[] = {{"no looks yet", 0, false},
+                        {"a model whose body is missing", 3, false},
+                        {"a body the renderer has", 1, true}};
+  for (const Case& c : cases) {
+    person.SetProfession(c.model);
+    Screen().Fill(0);
+    person.DrawNamePlate(0, 0, Screen());
+    // The name line, second below the empty second name: (360, 300 - 100).
+    EXPECT_EQ(AnyPixelOtherThan(0), c.plate) << c.name;
+    EXPECT_EQ(AnyPixel(360, 200, 400, 215, 0xFFE0), c.plate) << c.name;
+  }
+  // Persons drawn as figures (ids 100..400) have their body whatever the model byte says.
+  Tqo_Man& figure = At(150, 400, 300);
+  figure.SetName("BBB");
+  figure.SetProfession(0);
+  Screen().Fill(0);
+  figure.DrawNamePlate(0, 0, Screen());
+  EXPECT_TRUE(AnyPixelOtherThan(0));
+  ScopedGlobal<Tmainrole> noRenderer(mainrole, nullptr);
+  Screen().Fill(0);
+  person.DrawNamePlate(0, 0, Screen());
+  EXPECT_TRUE(Blank()) << "nothing draws bodies without the renderer";
+}
+
 TEST_F(PersonOverlayDrawingTest, RiderPlatesTakeTheLaterBadgeOffsetsAndStandOnTheRidePicture) {
   Tqo_Man& rider = At(30, 400, 300);
   world_->players->FindPlayer(30)->OrgId = 77;
@@ -281,6 +335,7 @@ TEST_F(PersonOverlayDrawingTest, TheOwnRacerGetsASpeedBarColouredBySpeed) {
   ScopedGlobal<Tqo_Role> roleSlot(qo_Role, role.get());
   qo_Role->SetOwnId(1);
   Tqo_Man& own = *world_->persons->EnterScene(400, 300);
+  own.SetProfession(1);
   own.SceneId = 6457;
   role->RaceFlag = 1;
   // No title lines: the second name at 300 - 118, the bar 56 lower from x 360.
@@ -319,6 +374,36 @@ TEST_F(PersonOverlayDrawingTest, ThePaintPassDrawsThePersonsOverlaysThroughItsHo
   view.PaintOverlays();
   view.PaintPersonTops();
   EXPECT_TRUE(Blank()) << "no hooks once the persons are gone";
+}
+
+// A pet of the draw list, for the name pass.
+class PlatePassPet : public TSceneObject {
+ public:
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Pet; }
+};
+
+// The pet beside its owner has its labels where the owner's plate stands; in the name pass the plates
+// are drawn after the pets' labels, so the owner's name shows over them wherever the pet stands in the
+// list.
+TEST_F(PersonOverlayDrawingTest, ThePlatesOfTheNamePassStayOverThePetsLabels) {
+  Tqo_Man& owner = At(30, 400, 300);
+  owner.SetName("BBB");
+  PlatePassPet pet;
+  Tqo_MapCtrl view;
+  ASSERT_TRUE(view.AddToDrawList(&owner, 0, owner.X, owner.Y));
+  ASSERT_TRUE(view.AddToDrawList(&pet, 0, owner.X, owner.Y + 10));
+  FillPersonPaintHooks();
+  MapPaintHooks.namePlatesShown = [] { return true; };
+  constexpr uint16_t kLabel = 0x001F;
+  MapPaintHooks.drawObjectOverlay = [this](TSceneObject& object, int32_t pass, int32_t, int32_t) {
+    if (object.SceneKind() == TSceneObjectKind::Pet && pass == 4)
+      FillSurfaceRect(Screen(), TRect{350, 190, 450, 220}, kLabel);
+  };
+  view.PaintOverlays();
+  EXPECT_TRUE(AnyPixel(360, 200, 400, 215, 0xFFE0)) << "the owner's name over the label";
+  EXPECT_TRUE(AnyPixel(350, 190, 450, 220, kLabel)) << "and the label round it";
+  ClearPersonPaintHooks();
+  MapPaintHooks.drawObjectOverlay = nullptr;
 }
 
 // FNV-1a over the surface's pixels, row by row.
