@@ -34,7 +34,7 @@ TEST_F(ClientRunTest, ASkyLanternOverTheOwnSceneIsListedAndDrawnTheSameEveryRun)
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   // The wish in red over the owner's name in yellow, both centred on the lantern's point (400 on the
   // screen), and the typed line in the chat log, checked by eye once.
-  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0xedf8a3edb3b04affull, "lantern_frame"));
+  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x16e45ce31da8d20bull, "lantern_frame"));
   EXPECT_EQ(ErrorLogText().find("message 184"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);

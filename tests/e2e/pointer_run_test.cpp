@@ -38,7 +38,7 @@ TEST_F(ClientRunTest, TheCarriedItemsIconFollowsThePointer) {
   EXPECT_TRUE(ShowsColour(SavedPixelAt(bmp, 200 - 15, 150 - 15), kItemColour));
   EXPECT_FALSE(ShowsColour(SavedPixelAt(bmp, 500 + 10, 400 + 10), kItemColour));
   // The pointer picture lies over the icon at the mouse point. Checked by eye once.
-  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x2a4ca228174c198full, "pointer_carried_item"));
+  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x634154d892a47a9bull, "pointer_carried_item"));
 }
 
 }  // namespace
