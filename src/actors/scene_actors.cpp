@@ -313,6 +313,7 @@ std::string SceneActorsStateText() {
         .Unsigned(own->WornItems[1].item)
         .Unsigned(own->WornItems[2].item);
     TStateLine(text, "crime").Unsigned(static_cast<uint32_t>(own->CrimeValue));
+    text += "own-second-name " + own->GetSecondName() + "\n";
   }
   if (qo_MapCtrl != nullptr) TStateLine(text, "view").Signed(qo_MapCtrl->ViewX).Signed(qo_MapCtrl->ViewY);
   {
@@ -335,6 +336,30 @@ std::string SceneActorsStateText() {
     for (const BasicSkillRecord& art : role->BasicSkills) levels.Unsigned(art.level);
   }
   TStateLine(text, "pk").Unsigned(role->PkValue);
+  // What the character window shows: the four pools (current, maximum), the seven attributes, sex and
+  // birthday (month, day), and the load with the carrying capacity.
+  TStateLine(text, "pools")
+      .Unsigned(role->Energy)
+      .Unsigned(role->MaxEnergy)
+      .Signed(role->Health)
+      .Signed(role->MaxHealth)
+      .Unsigned(role->Spirit)
+      .Unsigned(role->MaxSpirit)
+      .Signed(role->InnerForce)
+      .Signed(role->MaxInnerForce);
+  TStateLine(text, "attributes")
+      .Unsigned(role->Strength)
+      .Unsigned(role->Courage)
+      .Unsigned(role->Insight)
+      .Unsigned(role->Fortune)
+      .Unsigned(role->Composure)
+      .Unsigned(role->Agility)
+      .Unsigned(role->Constitution);
+  TStateLine(text, "sex-birthday")
+      .Unsigned(role->Sex)
+      .Unsigned(role->LoginBlock[4])
+      .Signed(static_cast<int8_t>(role->LoginBlock[5]));
+  TStateLine(text, "load").Signed(role->CurrentLoad()).Unsigned(role->MaxLoad());
   // --- children: the own child's place
   int32_t childX = 0;
   int32_t childY = 0;

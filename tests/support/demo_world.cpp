@@ -565,10 +565,40 @@ std::string AsRepliesTo(const std::string& trigger, const std::string& text) {
 
 }  // namespace
 
+LoginScenarioValues DemoLoginValues() {
+  OwnCharacterValues c;
+  c.energy = 100;
+  c.health = 200;
+  c.spirit = 100;
+  c.innerForce = 50;
+  c.strength = kDemoAttributes[0];
+  c.courage = kDemoAttributes[1];
+  c.insight = kDemoAttributes[2];
+  c.fortune = kDemoAttributes[3];
+  c.composure = kDemoAttributes[4];
+  c.agility = kDemoAttributes[5];
+  c.constitution = kDemoAttributes[6];
+  c.satiety = 100;
+  c.thirst = 100;
+  c.attack = 30;
+  c.defence = 25;
+  // What the worn sword weighs, and five times the strength plus three times the constitution.
+  c.load = 3;
+  c.maxLoad = static_cast<uint16_t>(c.strength * 5 + c.constitution * 3);
+  c.sex = 1;
+  c.birthMonth = kDemoBirthMonth;
+  c.birthDay = kDemoBirthDay;
+  LoginScenarioValues values;
+  values.secondName = GB("游侠");
+  values.character = c;
+  return values;
+}
+
 std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y) {
+  PersonLooks looks = DemoPersonLooks(values.characterName, 1, x, y, 4);
+  looks.secondName = values.secondName;
   return "# The own person's looks.\nsend 48 " +
-         Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), scene) +
-             AppearanceRecordBytes(DemoPersonLooks(values.characterName, 1, x, y, 4))) +
+         Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), scene) + AppearanceRecordBytes(looks)) +
          "\n";
 }
 
@@ -950,9 +980,11 @@ std::string DemoSafeBoxStorageText() {
 }
 
 std::string DemoAttributePointsText() {
-  // Message 176 with the one-point opening code and seven attributes of 20: the attribute point window.
+  // Message 176 with the one-point opening code and the character's seven attributes: the attribute point
+  // window.
   return "wait 8000\n# The attribute points: one point moves between attributes; OK sends the seven values.\n"
-         "send 176 07 14 14 14 14 14 14 14\n";
+         "send 176 07 " +
+         Hex(std::string(std::begin(kDemoAttributes), std::end(kDemoAttributes))) + "\n";
 }
 
 std::string DemoRadarText() {
@@ -1038,8 +1070,6 @@ std::string DemoShopText() {
   const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote) + Int16ToLeBytes(0));
   const std::string sword = Hex(Int16ToLeBytes(kWorldEntrySword) + Int16ToLeBytes(0));
   std::string text = "# The shop: goods, the prices offered for the own antidotes, a purchase and a sale.\n";
-  // Strength enough to carry what is bought (attribute 30; the load is five times the strength).
-  text += "reply 09 : 123 1E 00 " + Hex(Int32ToLeBytes(200)) + "\n";
   text += "reply 09 : 9 00 " + antidote + " " + Hex(Int32ToLeBytes(300)) + " " + sword + " " +
           Hex(Int32ToLeBytes(900)) + "\n";
   const std::string offer = "27 " + antidote + " 05 " + Hex(Int32ToLeBytes(120)) + " " + antidote + " 03 " +

@@ -78,7 +78,16 @@ struct DemoPerson {
 };
 const std::vector<DemoPerson>& DemoPersons();
 
-// The own person's looks (body model 1, facing 4) in the scene at (x, y), as a scenario line.
+// The demo's character as a first login gives it: the world entry's attribute block (full pools, the
+// seven attributes of kDemoAttributes, satiety and thirst, sex and birthday) and the second name
+// (外号) of the world entry and of the own person's looks. The demo's server logs in with these values.
+constexpr uint8_t kDemoAttributes[7] = {22, 18, 20, 17, 19, 21, 23};  // 臂力 胆识 悟性 福缘 定力 机敏 根骨
+constexpr uint8_t kDemoBirthMonth = 3;
+constexpr uint8_t kDemoBirthDay = 15;
+LoginScenarioValues DemoLoginValues();
+
+// The own person's looks (body model 1, facing 4, the values' second name) in the scene at (x, y), as a
+// scenario line.
 std::string DemoOwnLooksText(const LoginScenarioValues& values, uint16_t scene, uint16_t x, uint16_t y);
 // The persons entering scene `scene` at their places (facing 4) with their body models, as a scenario line.
 std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_t scene);
@@ -108,7 +117,7 @@ std::string DemoSafeBoxText();
 // Its last step, eight seconds after the list: the safe box's storage window over the own bags, with the
 // fee quoted for the antidote.
 std::string DemoSafeBoxStorageText();
-// The attribute point window after the safe box (message 176).
+// The attribute point window after the safe box (message 176), over the demo character's attributes.
 std::string DemoAttributePointsText();
 // Eight seconds after the attribute points: the prospecting radar (189/1) in the lower right corner,
 // three steps from the resource to the east, sweeping, then pulsing yellow.
@@ -151,8 +160,8 @@ std::string DemoSafeBoxListText();
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.
 constexpr uint16_t kDemoShopNumber = 5;
 constexpr uint16_t kDemoShopX = kDemoOwnX - 160;
-// The server's standing replies of that shop (reply lines): to message 9 the strength to carry goods,
-// the goods (antidotes at 300, swords at 900) and the prices offered for the own antidotes; to each
+// The server's standing replies of that shop (reply lines): to message 9 the goods (antidotes at 300,
+// swords at 900) and the prices offered for the own antidotes; to each
 // purchase message of antidotes or swords one piece, to every purchase list a fresh offer (so that the
 // shop can close); to a sale of either antidote stack its money.
 std::string DemoShopText();

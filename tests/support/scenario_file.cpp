@@ -129,7 +129,53 @@ std::string ListedItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
 
 }  // namespace
 
+namespace {
+
+// The attribute block (559 bytes) of a first login: the character's values at their places, the two
+// values sent with 2000 added (good and evil, martial tendency) at 0, and the money.
+std::string AttributeBlock(const std::optional<OwnCharacterValues>& character) {
+  std::string block(559, '\0');
+  block.replace(87, 4, Int32ToLeBytes(kWorldEntryMoney));
+  if (!character) return block;
+  const OwnCharacterValues& c = *character;
+  const auto put16 = [&block](size_t at, uint16_t value) { block.replace(at, 2, Int16ToLeBytes(value)); };
+  const auto put32 = [&block](size_t at, int32_t value) { block.replace(at, 4, Int32ToLeBytes(value)); };
+  put16(0, c.energy);  // the maximum, then the current value
+  put16(2, c.energy);
+  put32(4, c.health);
+  put32(8, c.health);
+  put16(12, c.spirit);
+  put16(14, c.spirit);
+  put32(16, c.innerForce);  // the current value, then the maximum
+  put32(20, c.innerForce);
+  const uint8_t attributes[] = {c.strength,  c.courage, c.insight,     c.fortune,
+                                c.composure, c.agility, c.constitution};
+  for (size_t i = 0; i < sizeof attributes; ++i) block[24 + i] = static_cast<char>(attributes[i]);
+  put32(34, c.attack);
+  put32(38, c.defence);
+  put16(66, c.load);
+  block[70] = static_cast<char>(c.satiety);
+  put16(71, c.maxLoad);
+  block[73] = static_cast<char>(c.thirst);
+  // The login block: bytes 4 and 5 the birthday's month and day.
+  block[137 + 4] = static_cast<char>(c.birthMonth);
+  block[137 + 5] = static_cast<char>(c.birthDay);
+  block[145] = static_cast<char>(c.sex);
+  put16(160, 2000);
+  put16(171, 2000);
+  return block;
+}
+
+}  // namespace
+
 std::string WorldEntryBody(uint32_t clockValue, uint8_t featureSwitch) {
+  LoginScenarioValues values;
+  values.clockValue = clockValue;
+  values.featureSwitch = featureSwitch;
+  return WorldEntryBody(values);
+}
+
+std::string WorldEntryBody(const LoginScenarioValues& values) {
   // The bag list: the worn sword (listed in the bag too, so the equipment takes it out) and two stacks
   // of antidotes.
   std::string record = Int16ToLeBytes(3) + ListedItem(kWorldEntrySword, 0, 30) +
@@ -144,17 +190,19 @@ std::string WorldEntryBody(uint32_t clockValue, uint8_t featureSwitch) {
   const std::string name = "Wanderer";
   block[4] = static_cast<char>(name.size());
   block.replace(5, name.size(), name);
+  const std::string secondName = values.secondName.substr(0, 16);
+  block[21] = static_cast<char>(secondName.size());
+  block.replace(22, secondName.size(), secondName);
   block.replace(38, 2, Int16ToLeBytes(kWorldEntryScene));
   block.replace(42, 2, Int16ToLeBytes(400));
   block.replace(46, 2, Int16ToLeBytes(300));
-  // The attribute block (all 0 but the money) and the trailing fields.
-  std::string attributes(559, '\0');
-  attributes.replace(87, 4, Int32ToLeBytes(kWorldEntryMoney));
+  // The attribute block and the trailing fields.
+  const std::string attributes = AttributeBlock(values.character);
   std::string trailing(22, '\0');
-  trailing[0] = static_cast<char>(featureSwitch);
+  trailing[0] = static_cast<char>(values.featureSwitch);
   trailing.replace(15, 4, Int32ToLeBytes(static_cast<int32_t>(kWorldEntryServerNumber)));
   trailing[21] = static_cast<char>(kWorldEntryStageByte);
-  return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record + block + attributes + trailing;
+  return Int32ToLeBytes(static_cast<int32_t>(values.clockValue)) + record + block + attributes + trailing;
 }
 
 std::string CharacterLoginReply(const LoginScenarioValues& v) {
@@ -177,7 +225,7 @@ std::string LoginScenarioText(const LoginScenarioValues& v) {
   text += "expect-type 24\n";
   text += "expect-type 25\n";
   text += "# The world entry; the client reports its switches (channels, then the others).\n";
-  text += "send 30 " + ToHex(WorldEntryBody(v.clockValue, v.featureSwitch)) + "\n";
+  text += "send 30 " + ToHex(WorldEntryBody(v)) + "\n";
   text += "expect-type 42\n";
   text += "expect-type 36\n";
   text += "# The scene is ready.\n";

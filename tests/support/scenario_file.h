@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,22 @@ class ScriptedServer;
 // Adds the steps of a scenario text to the server. A line that cannot be read raises
 // std::runtime_error naming the line.
 void AddScenarioSteps(ScriptedServer& server, std::string_view text);
+
+// The own character as the world entry's attribute block carries it at a first login: the four pools
+// (each full), the seven attributes, satiety and thirst, attack and defence, the load the server counts
+// and its capacity, sex and birthday.
+struct OwnCharacterValues {
+  uint16_t energy = 0;     // 精, its maximum the same
+  int32_t health = 0;      // 气
+  uint16_t spirit = 0;     // 神
+  int32_t innerForce = 0;  // 内力
+  uint8_t strength = 0, courage = 0, insight = 0, fortune = 0, composure = 0, agility = 0, constitution = 0;
+  uint8_t satiety = 0, thirst = 0;
+  int32_t attack = 0, defence = 0;
+  uint16_t load = 0, maxLoad = 0;
+  uint8_t sex = 0;  // 1 male, 2 female
+  uint8_t birthMonth = 0, birthDay = 0;
+};
 
 // The values the built-in scenario gives the client.
 struct LoginScenarioValues {
@@ -35,6 +52,9 @@ struct LoginScenarioValues {
   uint8_t serverGroup = 2;
   uint32_t clockValue = 9;    // the world entry's game clock
   uint8_t featureSwitch = 1;  // the world entry's feature switch (the first of its trailing fields)
+  std::string secondName;     // the own person's second name (外号), in the world entry and its looks
+  // The own character's attribute block; none: all 0 but the money.
+  std::optional<OwnCharacterValues> character;
 };
 
 // The built-in scenario as text: the client's login (any account and password); the handshake and the
@@ -54,6 +74,8 @@ std::string CharacterLoginReply(const LoginScenarioValues& values = {});
 // the money, and the trailing fields (the feature switch, on unless given, the game-server number and the
 // stage byte).
 std::string WorldEntryBody(uint32_t clockValue, uint8_t featureSwitch = 1);
+// The same with the values' second name and own character (the built-in scenario's world entry).
+std::string WorldEntryBody(const LoginScenarioValues& values);
 constexpr uint16_t kWorldEntrySword = 101;
 constexpr uint16_t kWorldEntryAntidote = 102;
 constexpr uint32_t kWorldEntryMoney = 5000;

@@ -234,7 +234,8 @@ class Tqo_Role {
   // The stall good last asked about: the stall owner's id and the good's stall slot.
   uint32_t StallGoodKey = 0;
   int32_t StallGoodSlot = 0;
-  // Login block, eight bytes as the attribute block carries them.
+  // Login block, eight bytes as the attribute block carries them: the character's birthday, which the
+  // character window shows from byte 4 (the month) and byte 5 (the day, signed).
   std::array<uint8_t, 8> LoginBlock{};
   // Own horse as the horse messages send it.
   uint8_t HorseCopyByte = 0;
@@ -382,9 +383,8 @@ class Tqo_Role {
   void ReleaseAimedItem();
 
   // --- What the character windows show beside the values above; the server's handlers fill them --
-  std::array<uint8_t, 8> Birthday{};  // byte 4 the month, byte 5 the day (signed)
-  uint8_t HeadNumber = 0;             // values above 127 lose 127
-  uint8_t CastratedFlag = 0;          // 1 = castrated
+  uint8_t HeadNumber = 0;     // values above 127 lose 127
+  uint8_t CastratedFlag = 0;  // 1 = castrated
   uint8_t LifelongDisciple = 0;
   int32_t PlayerMasterFlag = 0;  // the master is a player (schools 0 and 100 and above)
   std::string SpouseName;

@@ -349,8 +349,8 @@ void TCharacterWindow::RefreshVitalsAndAttributes(Tqo_Role& role) {
   nameLabel->SetCaption(person != nullptr ? person->GetName() : role.GetOwnName());
   if (role.Sex == 1) sexLabel->SetCaption(GB("男"));
   if (role.Sex == 2) sexLabel->SetCaption(GB("女"));
-  birthdayLabel->SetCaption(Num(role.Birthday[4]) + GB("月") + Num(static_cast<int8_t>(role.Birthday[5])) +
-                            GB("日"));
+  birthdayLabel->SetCaption(Num(role.LoginBlock[4]) + GB("月") +
+                            Num(static_cast<int8_t>(role.LoginBlock[5])) + GB("日"));
   secondNameLabel->SetCaption(person != nullptr ? person->GetSecondName() : std::string());
   energyLabel->SetCaption(Num(role.Energy) + "/" + Num(role.MaxEnergy));
   healthLabel->SetCaption(Num(role.Health) + "/" + Num(role.MaxHealth));

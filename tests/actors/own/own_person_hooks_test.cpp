@@ -91,10 +91,18 @@ TEST_F(OwnPersonHooksTest, TheStateTextListsTheOwnPersonAndCharacter) {
   qo_Role->LearningPoints = 12;
   qo_Role->BasicSkills[14].level = 300;
   qo_Role->PkValue = 200;
+  qo_Role->Energy = 7;
+  qo_Role->MaxInnerForce = -1;
+  qo_Role->Strength = 10;
+  qo_Role->Constitution = 20;
+  qo_Role->Sex = 2;
+  qo_Role->LoginBlock[4] = 12;
+  qo_Role->LoginBlock[5] = 200;  // the day is signed
   const std::string expected = "own-person " + std::to_string(own.PersonId) +
                                " -5 200 65535 7\n"
                                "own-looks 0 0 40941\n"
                                "crime 4294967295\n"
+                               "own-second-name \n"
                                "bag-filled 3 0 0 0 -2\n"
                                "bag-lengths 0 0 0 0 24\n"
                                "bag-total 9\n"
@@ -102,7 +110,11 @@ TEST_F(OwnPersonHooksTest, TheStateTextListsTheOwnPersonAndCharacter) {
                                "money 4000000000\n"
                                "learning-points 12\n"
                                "basic-levels 0 0 0 0 0 0 0 0 0 0 0 0 0 0 300\n"
-                               "pk 200\n";
+                               "pk 200\n"
+                               "pools 7 0 0 0 0 0 0 -1\n"
+                               "attributes 10 0 0 0 0 0 20\n"
+                               "sex-birthday 2 12 -56\n"
+                               "load 0 110\n";
   EXPECT_EQ(SceneActorsStateText(), expected);
 }
 

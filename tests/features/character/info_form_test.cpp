@@ -88,8 +88,8 @@ class InfoFormTest : public CatalogueTest {
 TEST_F(InfoFormTest, PagesShowTheCharacterValues) {
   Tqo_Role& role = Role();
   role.Sex = 2;
-  role.Birthday[4] = 3;
-  role.Birthday[5] = 5;
+  role.LoginBlock[4] = 3;
+  role.LoginBlock[5] = 5;
   role.Energy = 50;
   role.MaxEnergy = 60;
   role.Health = -5;

@@ -153,32 +153,34 @@ int main(int argc, char** argv) {
   std::string scenario;
   try {
     options = ReadOptions(argc, argv);
+    // Every built-in scenario logs in the demo's character.
+    const LoginScenarioValues demo = DemoLoginValues();
+    const std::string login = LoginScenarioText(demo);
     if (!options.scenarioFile.empty()) {
       scenario = ReadFile(options.scenarioFile);
     } else if (options.demoBattle) {
-      scenario = LoginScenarioText() + DemoBattleScenarioText() + DemoBattlePlayText() + "await-close\n";
+      scenario = login + DemoBattleScenarioText(demo) + DemoBattlePlayText(demo) + "await-close\n";
     } else if (options.demoSea) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoSeaText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoSeaText(demo) + "await-close\n";
     } else if (options.demoTransport) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoTransportText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoTransportText(demo) + "await-close\n";
     } else if (options.demoDice) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoDiceText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoDiceText(demo) + "await-close\n";
     } else if (options.demoTeamBattle) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoTeamBattleText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoTeamBattleText(demo) + "await-close\n";
     } else if (options.demoDrink) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoDrinkText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoDrinkText() + "await-close\n";
     } else if (options.demoSlot) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoWorldScenarioText({}, 1) + DemoSlotText() +
-                 "await-close\n";
+      scenario = login + "await 72\n" + DemoWorldScenarioText(demo, 1) + DemoSlotText() + "await-close\n";
     } else if (options.demoHouse) {
-      scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
+      scenario = login + "await 72\n" + DemoHouseText(500, demo) + "await-close\n";
     } else if (options.demoTour) {
-      scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
-                 DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
-                 DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + DemoMallText() +
-                 DemoOrgRankText() + DemoHouseText() + "await-close\n";
+      scenario = login + DemoShopText() + DemoWorldScenarioText(demo, 4, true) + DemoFollowingPetText() +
+                 DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
+                 DemoAttributePointsText() + DemoRadarText() + DemoMallText() + DemoOrgRankText() +
+                 DemoHouseText(8000, demo) + "await-close\n";
     } else {
-      scenario = LoginScenarioText() + DemoCalmWorldText() + "await-close\n";
+      scenario = login + DemoCalmWorldText(demo) + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
