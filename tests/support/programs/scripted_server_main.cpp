@@ -173,10 +173,7 @@ int main(int argc, char** argv) {
     } else if (options.demoHouse) {
       scenario = LoginScenarioText() + "await 72\n" + DemoHouseText(500) + "await-close\n";
     } else if (options.demoTour) {
-      scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
-                 DemoFollowingPetText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() +
-                 DemoSafeBoxText() + DemoAttributePointsText() + DemoRadarText() + DemoMallText() +
-                 DemoOrgRankText() + DemoHouseText() + "await-close\n";
+      scenario = LoginScenarioText() + DemoTourText() + "await-close\n";
     } else {
       scenario = LoginScenarioText() + DemoCalmWorldText() + "await-close\n";
     }
