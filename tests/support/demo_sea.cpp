@@ -1,6 +1,10 @@
 // The demo's sea.
 #include "support/demo_sea.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "common/game_texts.h"
 #include "support/hex_bytes.h"
 #include "support/picture_entries.h"
@@ -17,6 +21,83 @@ std::string ShipLine(const std::string& body) {
   return "send 186 " + ToHex(body) + "\n";
 }
 
+// The colours of the effects' frames (index 0 is the key colour: the sea shows through). The effects are
+// added to the scene, so dark values stay dim and bright ones glow.
+const std::vector<uint16_t> kFireColours = {0, 0x39E7, 0xC200, 0xFC60, 0xFFE8};  // smoke to the white core
+const std::vector<uint16_t> kWaterColours = {0, 0x2106, 0x4A4C, 0x9CD3, 0xDEFB};
+const std::vector<uint16_t> kSmokeColours = {0, 0x2104, 0x4208, 0x630C};
+const std::vector<uint16_t> kWoodColours = {0, 0x4100, 0x8220};
+
+// An effect's frames stacked from the top, as the ship archives hold them: frame n's pixel (x, y) takes
+// the palette index `shade` gives for the share p = n / (frames - 1) of the animation that has run.
+std::string EffectFrames(int32_t width, int32_t height, int32_t frames, const std::vector<uint16_t>& palette,
+                         const std::function<uint8_t(double p, int32_t x, int32_t y)>& shade) {
+  std::vector<uint8_t> indices(static_cast<size_t>(width) * height * frames);
+  for (int32_t n = 0; n < frames; ++n) {
+    const double p = frames > 1 ? static_cast<double>(n) / (frames - 1) : 1.0;
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        indices[(static_cast<size_t>(n) * height + y) * width + x] = shade(p, x, y);
+  }
+  Picture8Entry entry;
+  entry.width = width;
+  entry.height = height * frames;
+  entry.palette = palette;
+  entry.packed = PackPicture8Rows(indices, width, height * frames);
+  return entry.Bytes();
+}
+
+// A fireball with a ragged edge round a point below the middle: a blast that swells and burns down from
+// its white core to embers, or (`flicker`) a burning hit that flickers in place at full heat.
+std::string BlastFrames(int32_t width, int32_t height, int32_t frames, bool flicker) {
+  const double cx = width / 2.0, cy = height * 0.6, reach = std::min(width, height) * 0.45;
+  return EffectFrames(width, height, frames, kFireColours, [=](double p, int32_t x, int32_t y) -> uint8_t {
+    const double dx = x - cx, dy = (y - cy) * 1.3;
+    const double angle = std::atan2(dy, dx);
+    const double swell = flicker ? 0.7 + 0.15 * std::sin(p * 40) : std::min(1.0, 0.25 + p * 2.5);
+    const double radius = reach * swell * (0.85 + 0.15 * std::sin(angle * 7 + p * 20));
+    const double d = std::sqrt(dx * dx + dy * dy) / radius;
+    if (d >= 1) return 0;
+    // The heat left (4 at the start of a blast, 1 at its end) less one step per ring outwards.
+    const int32_t heat = flicker ? 4 : 4 - static_cast<int32_t>(p * 3.5);
+    return static_cast<uint8_t>(std::clamp(heat - static_cast<int32_t>(d * 3), 0, 4));
+  });
+}
+
+// A column of water thrown up from the bottom middle that rises and falls back.
+std::string SplashFrames(int32_t width, int32_t height, int32_t frames) {
+  return EffectFrames(width, height, frames, kWaterColours, [=](double p, int32_t x, int32_t y) -> uint8_t {
+    const double rise = std::sin(3.14159 * (0.15 + 0.85 * p)) * height;
+    const double up = height - 1 - y;
+    if (up > rise) return 0;
+    const double half = width / 2.0 * (0.35 + 0.65 * up / height);
+    const double off = std::abs(x - width / 2.0);
+    if (off > half) return 0;
+    return static_cast<uint8_t>(std::clamp(4 - static_cast<int32_t>(off / half * 3 + up / height), 1, 4));
+  });
+}
+
+// Muzzle smoke: a grey puff that grows and thins out.
+std::string SmokeFrames(int32_t width, int32_t height, int32_t frames) {
+  return EffectFrames(width, height, frames, kSmokeColours, [=](double p, int32_t x, int32_t y) -> uint8_t {
+    const double dx = (x - width / 2.0) / (width / 2.0), dy = (y - height / 2.0) / (height / 2.0);
+    const double d = std::sqrt(dx * dx + dy * dy) / (0.4 + 0.6 * p);
+    if (d >= 1) return 0;
+    return static_cast<uint8_t>(std::clamp(3 - static_cast<int32_t>(p * 2 + d), 1, 3));
+  });
+}
+
+// Splinters flying out from the middle: twelve short pieces on their rays, further out each frame.
+std::string WoodFrames(int32_t width, int32_t height, int32_t frames) {
+  return EffectFrames(width, height, frames, kWoodColours, [=](double p, int32_t x, int32_t y) -> uint8_t {
+    const double dx = x - width / 2.0, dy = y - height / 2.0;
+    const double d = std::sqrt(dx * dx + dy * dy), out = (0.15 + 0.8 * p) * width / 2;
+    if (std::abs(d - out) > 6) return 0;
+    const double ray = std::atan2(dy, dx) * 12 / (2 * 3.14159);
+    return std::abs(ray - std::round(ray)) < 0.08 ? (std::abs(d - out) < 3 ? 2 : 1) : 0;
+  });
+}
+
 }  // namespace
 
 std::vector<MrgFixtureEntry> DemoSeaPictures() {
@@ -30,22 +111,27 @@ void WriteDemoSea(const ScratchDir& resources) {
   sea.Resize(67, 50);
   for (TileRecord& tile : sea.tiles) tile.terrain = 80;
   WriteTileMaps(resources.Path(), {kDemoSeaScene}, sea);
-  // The effects' frames stacked in one entry each, as the ship archives hold them: muzzle smoke, the two
-  // blasts and the big and small splashes; flying wood and a burning hull in the second archive.
-  resources.Write("pic/DoxShip.mrg",
-                  MakeMrgArchive({{"Ammu01", MakeSolidPicture8Entry(70, 50 * 9, 0x8410)},
-                                  {"Ammu02", MakeSolidPicture8Entry(230, 210 * 15, 0xFC00)},
-                                  {"Ammu03", MakeSolidPicture8Entry(250, 210 * 18, 0xFB00)},
-                                  {"BigW", MakeSolidPicture8Entry(78, 105 * 6, 0xBDFF)},
-                                  {"SmlW", MakeSolidPicture8Entry(23, 48 * 6, 0xBDFF)}}));
-  resources.Write("pic/DoxShip01.mrg",
-                  MakeMrgArchive({{"mwood", MakeSolidPicture8Entry(248, 247 * 6, 0x8200)},
-                                  {"bfire5", MakeSolidPicture8Entry(110, 110 * 11, 0xFA00)}}));
+  // The effects' frames stacked in one entry each, as the ship archives hold them: muzzle smoke, the
+  // blasts on small and middle ships and the three splashes; flying wood, a large ship's blast and the
+  // burning hits in the second archive.
+  resources.Write("pic/DoxShip.mrg", MakeMrgArchive({{"Ammu01", SmokeFrames(70, 50, 9)},
+                                                     {"Ammu02", BlastFrames(230, 210, 15, false)},
+                                                     {"Ammu03", BlastFrames(250, 210, 18, false)},
+                                                     {"BigW", SplashFrames(78, 105, 6)},
+                                                     {"MinW", SplashFrames(58, 85, 6)},
+                                                     {"SmlW", SplashFrames(23, 48, 6)}}));
+  resources.Write("pic/DoxShip01.mrg", MakeMrgArchive({{"mwood", WoodFrames(248, 247, 6)},
+                                                       {"bwood", WoodFrames(320, 320, 8)},
+                                                       {"bfire3", BlastFrames(120, 180, 11, true)},
+                                                       {"bfire5", BlastFrames(110, 110, 11, true)}}));
 }
 
 std::string DemoSeaText(const LoginScenarioValues& values, int32_t shots) {
   const auto own = static_cast<int32_t>(values.loginId);
   std::string text = SceneArrivalText(kDemoSeaScene, kDemoSeaOwnX, kDemoSeaOwnY, 2);
+  text += "# The server's helm: each course the captain steers sails the own ship there.\n";
+  text += "sail " + std::to_string(own) + " " + std::to_string(kDemoSeaOwnX) + " " +
+          std::to_string(kDemoSeaOwnY) + "\n";
   text += "# The own ship, then two others.\n";
   text += ShipLine(BoardShipBody(own, 3, GB("海龙号"), {{4, 12, 50}, {7, 20, 100}, {10, 50, 80}}).Bytes());
   text += ShipLine(ShipListBody({{kDemoGunShip, 1, GB("飞鱼号"), 500, 500, 1300, 960},

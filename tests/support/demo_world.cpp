@@ -1092,3 +1092,59 @@ ScopedMainRole::ScopedMainRole(int32_t memoryClass) : role_(std::make_unique<Tma
 ScopedMainRole::~ScopedMainRole() {
   mainrole = saved_;
 }
+
+namespace {
+
+// The radar's resource: the id of DemoRadarText and where its area lies, east of the arrival point.
+constexpr uint16_t kDemoRadarResource = 0x1234;
+constexpr uint16_t kDemoRadarAreaX = 1000;
+
+// The work-area list (189/2) with the own character's area of the radar's resource: the radar has led it
+// there and closes. A record: the resource item, the owner, the area, x, y and the action.
+std::string DemoRadarReachedText(const LoginScenarioValues& values) {
+  return "wait 5000\n# The resource reached: its area is the own character's, and the radar closes.\n"
+         "send 189 " +
+         Hex(std::string(1, '\x02') + Int16ToLeBytes(0) +
+             Int32ToLeBytes(static_cast<int32_t>(values.loginId)) + Int16ToLeBytes(kDemoRadarResource) +
+             Int16ToLeBytes(kDemoRadarAreaX) + Int16ToLeBytes(kDemoOwnY) + std::string(1, '\0')) +
+         "\n";
+}
+
+// A window of the tour: the type of the message that opens it, the ticks (20 ms) it stays, and the
+// point of its close box.
+struct DemoTourWindow {
+  int32_t type;
+  int32_t shownTicks;
+  int32_t closeX, closeY;
+};
+
+}  // namespace
+
+std::string DemoTourText(const LoginScenarioValues& values) {
+  return DemoShopText() + DemoWorldScenarioText(values, 4, true) + DemoFollowingPetText() +
+         DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
+         DemoAttributePointsText() + DemoRadarText() + DemoRadarReachedText(values) + DemoMallText() +
+         DemoOrgRankText() + DemoHouseText(8000, values);
+}
+
+std::string DemoTourInput() {
+  // In the order they open: the question box (its Cancel), the tutors' list, the jail, the prizes, the
+  // safe box's list and, 8 s after it, its storage window (the same message type: its ticks count on from
+  // the list's close), the attribute points, the mall and the rank window.
+  static const DemoTourWindow kWindows[] = {{139, 100, 442, 307}, {144, 150, 536, 101}, {175, 200, 560, 106},
+                                            {50, 200, 550, 131},  {185, 200, 589, 101}, {185, 400, 598, 103},
+                                            {176, 200, 560, 80},  {93, 200, 779, 20},   {88, 200, 721, 81}};
+  std::string input;
+  int32_t tick = 10;
+  int32_t lastType = 0;
+  for (const DemoTourWindow& window : kWindows) {
+    if (window.type != lastType) input += Format("%d wait got-%d; ", tick, window.type);
+    lastType = window.type;
+    tick += window.shownTicks;
+    input += Format("%d move %d %d; %d click %d %d; ", tick, window.closeX, window.closeY, tick + 2,
+                    window.closeX, window.closeY);
+    tick += 2;
+  }
+  input.resize(input.size() - 2);
+  return input;
+}

@@ -140,6 +140,15 @@ std::string DemoOrgRankText();
 constexpr uint16_t kDemoHouse = 23105;
 std::string DemoHouseText(int32_t waitMs = 8000, const LoginScenarioValues& values = {});
 
+// The tour (--demo-tour) after the login: the demo world with the shop and the question box, then every
+// window of the demo in turn, one every few seconds, each closed before the next opens, ending in the
+// house. The radar the server closes itself (the resource area it guides to is reached); the others are
+// closed by the player's clicks of DemoTourInput.
+std::string DemoTourText(const LoginScenarioValues& values = {});
+// The input of the tour after the login's clicks (ticks of 20 ms, an input script): a few seconds after
+// each window's message has come in, a click on its close box (the question box's Cancel).
+std::string DemoTourInput();
+
 // The spots of the calm demo world, each under a signpost with its name: walking onto one asks the
 // server (through its event's answer, message 111) for what the tour shows on a timer, and puts the
 // character back where it arrived. `text` is the tour's scenario text of that window.

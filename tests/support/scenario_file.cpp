@@ -8,6 +8,7 @@
 #include "support/hex_bytes.h"
 #include "support/scene_map_writer.h"
 #include "support/scripted_server.h"
+#include "support/sea_helm_reply.h"
 
 namespace {
 
@@ -65,6 +66,21 @@ void AddStep(ScriptedServer& server, std::string_view line) {
         ParseHexBytes(end == std::string_view::npos ? std::string_view() : Trim(reply.substr(end)));
     if (!replyType || *replyType == 0 || !body) throw std::runtime_error("no reply message after ':'");
     server.ReplyTo(*trigger, static_cast<uint8_t>(*replyType), *body, anyByte);
+    return;
+  }
+  if (command == "sail") {
+    // "sail SHIP X Y" in decimal: the helm of ship SHIP, which lies at (X, Y), answers its courses.
+    std::string_view words = rest;
+    std::optional<uint32_t> values[3];
+    for (std::optional<uint32_t>& value : values) {
+      const size_t end = words.find_first_of(" \t");
+      value = Decimal(words.substr(0, end), 100000000);
+      words = end == std::string_view::npos ? std::string_view() : Trim(words.substr(end));
+    }
+    if (!values[0] || !values[1] || !values[2] || !words.empty() || *values[1] >= 12800 || *values[2] >= 9600)
+      throw std::runtime_error("no ship id and point (sail SHIP X Y)");
+    AddSeaHelmReply(server, static_cast<int32_t>(*values[0]), static_cast<int32_t>(*values[1]),
+                    static_cast<int32_t>(*values[2]));
     return;
   }
   if (command == "wait") {

@@ -11,6 +11,9 @@
 //   reply HEX : TYPE HEX  not a step: whenever a client message begins with the first bytes, the server
 //                       sends that message at once (for the whole run); "??" in the trigger matches
 //                       any byte
+//   sail SHIP X Y       not a step: the helm of ship SHIP (decimal), lying at (X, Y), answers every course
+//                       the captain steers (156/16) with the ship's movement toward it (186/27,
+//                       sea_helm_reply.h)
 // and the built-in scenario of a login that reaches the world.
 #pragma once
 

@@ -127,6 +127,12 @@ ScriptedServer& ScriptedServer::ReplyTo(std::string trigger, uint8_t type, std::
   return *this;
 }
 
+ScriptedServer& ScriptedServer::ReplyWith(std::string trigger, ReplyMaker answer) {
+  std::string anyByte(trigger.size(), '\0');
+  replies_.push_back({std::move(trigger), std::move(anyByte), Step{Step::kSendMessage}, std::move(answer)});
+  return *this;
+}
+
 ScriptedServer& ScriptedServer::SendRaw(std::string bytes) {
   return Add({Step::kSendBytes, std::move(bytes)});
 }
@@ -290,8 +296,16 @@ void ScriptedServer::ParseClientBlock(std::string block) {
   if (type != 0) message[0] = static_cast<char>(inverse[type]);
   received_.push_back(message);
   for (const StandingReply& reply : replies_) {
-    if (client_ >= 0 && TriggerMatches(message, reply.trigger, reply.anyByte))
+    if (client_ < 0 || !TriggerMatches(message, reply.trigger, reply.anyByte)) continue;
+    if (!reply.answer) {
       outbound_ += MessageFrame(reply.message);
+      continue;
+    }
+    for (auto& [type, body] : reply.answer(message)) {
+      Step made{Step::kSendMessage, std::move(body)};
+      made.type = type;
+      outbound_ += MessageFrame(made);
+    }
   }
   unconsumed_.push_back(std::move(message));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "link/handshake.h"
@@ -57,6 +58,11 @@ class ScriptedServer {
   // given, is as long as the trigger: where it holds a nonzero byte, any byte of the message matches (the
   // sequence numbers and sums the client puts before the part that says what it asks).
   ScriptedServer& ReplyTo(std::string trigger, uint8_t type, std::string body, std::string anyByte = {});
+  // A standing reply made from the message it answers: every client message that begins with `trigger`
+  // is answered at once with the server messages (type, body) that `answer` makes of it (none when it
+  // gives none). For an answer that depends on what the client asks (the course a captain steers).
+  using ReplyMaker = std::function<std::vector<std::pair<uint8_t, std::string>>(const std::string& message)>;
+  ScriptedServer& ReplyWith(std::string trigger, ReplyMaker answer);
   // Waits until the clock (platform Clock(), a FakeClock in tests) has moved on by `ms`.
   ScriptedServer& Wait(uint32_t ms);
   // Closes the connection to the client.
@@ -164,6 +170,7 @@ class ScriptedServer {
     std::string trigger;
     std::string anyByte;
     Step message;
+    ReplyMaker answer;  // when set, it makes the messages in place of `message`
   };
   std::vector<StandingReply> replies_;
 };

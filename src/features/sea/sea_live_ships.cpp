@@ -17,6 +17,9 @@ TDox_BoatManager* ShipsManager() {
 bool shipHooksInstalled = false;
 std::function<void(TSceneObject&, int32_t, int32_t)> drawOtherListObjects;
 std::function<void(TSceneObject&)> drawOtherHoverLabels;
+std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> overlaidBeforeShips;
+// The overlay pass of the map drawing that writes the names (while the name plates are shown).
+constexpr int32_t kShipNamePass = 4;
 
 int32_t ShipViewX() {
   return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
@@ -41,6 +44,15 @@ void InstallShipPaintHooks() {
       static_cast<TDox_Boat&>(object).Draw(viewX, viewY);
     } else if (drawOtherListObjects) {
       drawOtherListObjects(object, viewX, viewY);
+    }
+  };
+  // Every ship in the draw list carries its name in the name pass, hovered or not.
+  overlaidBeforeShips = hooks.drawObjectOverlay;
+  hooks.drawObjectOverlay = [](TSceneObject& object, int32_t pass, int32_t viewX, int32_t viewY) {
+    if (object.SceneKind() == TSceneObjectKind::Boat) {
+      if (pass == kShipNamePass) static_cast<TDox_Boat&>(object).DrawNameLabel(viewX, viewY);
+    } else if (overlaidBeforeShips) {
+      overlaidBeforeShips(object, pass, viewX, viewY);
     }
   };
   drawOtherHoverLabels = hooks.drawHoverLabel;

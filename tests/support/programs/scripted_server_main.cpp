@@ -175,10 +175,7 @@ int main(int argc, char** argv) {
     } else if (options.demoHouse) {
       scenario = login + "await 72\n" + DemoHouseText(500, demo) + "await-close\n";
     } else if (options.demoTour) {
-      scenario = login + DemoShopText() + DemoWorldScenarioText(demo, 4, true) + DemoFollowingPetText() +
-                 DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
-                 DemoAttributePointsText() + DemoRadarText() + DemoMallText() + DemoOrgRankText() +
-                 DemoHouseText(8000, demo) + "await-close\n";
+      scenario = login + DemoTourText(demo) + "await-close\n";
     } else {
       scenario = login + DemoCalmWorldText(demo) + "await-close\n";
     }
