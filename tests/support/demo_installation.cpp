@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "battle/presentation/battle_pictures.h"
@@ -382,6 +383,14 @@ StandInLabels DemoStandInLabels(const std::string& fontFile) {
     const int x = 175 - 10 - static_cast<int>(ink.front().size());
     labels["bne001"].push_back({x, 68 + 34 * row, std::move(ink)});
   }
+  // The shop draws the purchase or sale total and the own money right-aligned in boxes 100 wide from
+  // x 343 and x 154: the words stand at the boxes' left ends.
+  for (const char* shop : {"buy001", "buy001s"}) {
+    for (const auto& [x, y, text] : {std::tuple{343, 74, "总计"}, std::tuple{154, 324, "金钱"}}) {
+      std::vector<std::string> ink = TextInkRows(fontFile, text, 14);
+      if (!ink.empty()) labels[shop].push_back({x, y, std::move(ink)});
+    }
+  }
   return labels;
 }
 
@@ -422,6 +431,16 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
       {"anm021", 16, 16, 1},  {"anm022", 16, 16, 1}, {"seaf68", 16, 16, 1}, {"org1st", 16, 16, 1},
       {"god004", 16, 16, 1},  {"god005", 16, 16, 1}, {"god006", 16, 16, 1}, {"xztg001", 16, 16, 1},
       {"xztd001", 16, 16, 1}, {"xztw001", 16, 16, 1}};
+  // The shop's background holds its four groups of 36-pixel cells, which the shop draws itself: the own
+  // bag and the goods (5 x 4 from (72, 128) and (320, 128)) and the pending list (2 x 6 from (572, 71)).
+  for (InterfacePictureNeed& need : needs) {
+    if (need.name != "buy001" && need.name != "buy001s") continue;
+    for (const auto& [x, y, columns, rows] :
+         {std::tuple{72, 128, 5, 4}, std::tuple{320, 128, 5, 4}, std::tuple{572, 71, 2, 6}}) {
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) need.wells.push_back({x + 40 * c, y + 40 * r, 36, 36});
+    }
+  }
   for (const InterfacePictureNeed& need : outsideWindows) {
     if (std::none_of(needs.begin(), needs.end(),
                      [&](const InterfacePictureNeed& n) { return n.name == need.name; }))

@@ -27,8 +27,8 @@ StandInCaptions DemoStandInCaptions(const std::string& fontFile,
                                     const std::vector<InterfacePictureNeed>& needs = {});
 
 // The labels drawn on the stand-ins of the windows' backgrounds beside the values their windows draw
-// bare (the attribute point window's seven attributes and free points), by picture name in lower case;
-// empty without a font.
+// bare (the attribute point window's seven attributes and free points, the shop's total and money), by
+// picture name in lower case; empty without a font.
 StandInLabels DemoStandInLabels(const std::string& fontFile);
 
 // The demo's interface pictures (pic/menu.mrg): the login screen's, the control panel's, and a stand-in
