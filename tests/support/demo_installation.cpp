@@ -168,14 +168,14 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
     for (const auto& [name, text] : titles) list.push_back({name, text});
     // Buttons: the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
     // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
-    // the martial-arts window's category and tab-strip arrows; then the bag's four tabs.
+    // the previous and next arrows (categories, pages) and the tab-strip arrows; then the bag's four tabs.
     const std::pair<const char*, const char*> buttons[] = {
         {"saf001", "确定"},      {"saf002", "取消"},     {"flw002", "确定"},      {"flw002s", "确定"},
         {"flw003", "取消"},      {"flw003s", "取消"},    {"famark24", "确定"},    {"moxb001", "购买"},
         {"moxb002", "清空"},     {"moxb003", "分类一"},  {"moxb004", "分类二"},   {"moxb005", "分类三"},
         {"moxb006", "分类四"},   {"moxb007", "分类五"},  {"moxb008", "购买"},     {"org005", "查看规则"},
         {"org005s", "查看规则"}, {"org006", "更改职位"}, {"org006s", "更改职位"}, {"new005", "+"},
-        {"new006", "-"},         {"arr201", "上类"},     {"arr202", "下类"},      {"arr003", "上"},
+        {"new006", "-"},         {"arr201", "上一"},     {"arr202", "下一"},      {"arr003", "上"},
         {"arr004", "下"}};
     for (const auto& [name, text] : buttons) list.push_back({name, text});
     const char* const bags[] = {"包裹一", "包裹二", "包裹三", "包裹四"};
