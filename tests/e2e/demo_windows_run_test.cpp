@@ -26,6 +26,7 @@ constexpr int32_t kSixthButtonX = 779, kSixthButtonY = 327;
 struct DemoWindowsRun {
   std::string name;
   std::string input;  // after the login's clicks
+  std::string sent;   // the start of a message the opening sends, in hex; empty: none checked
 };
 
 std::vector<DemoWindowsRun> DemoWindowsRuns() {
@@ -41,7 +42,8 @@ std::vector<DemoWindowsRun> DemoWindowsRuns() {
     runs.push_back({name, InputClick(100, DemoWindowsScreenX(spot.x), DemoWindowsScreenY(spot.y))});
   }
   runs.push_back({"Shop", InputClick(100, DemoWindowsScreenX(kDemoShopX), DemoWindowsScreenY(kDemoOwnY))});
-  runs.push_back({"WorldMap", "100 keydown 17; 104 key 77; 108 keyup 17"});
+  // Ctrl+M asks the server for the map's points (122) as it opens the map.
+  runs.push_back({"WorldMap", "100 keydown 17; 102 key ctrl+M; 104 keyup 17", "7A"});
   return runs;
 }
 
@@ -50,8 +52,14 @@ class DemoWindowsRunTest : public ClientRunTest, public ::testing::WithParamInte
 TEST_P(DemoWindowsRunTest, EveryPictureTheWindowAsksForIsInTheInstallation) {
   CopyDemoInstallation();
   const fs::path picture = fs::current_path() / ("demo-window-" + GetParam().name + ".bmp");
-  RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 1) + "await-close\n", GetParam().input,
-              {"--run-ms", "6000", "--save-picture", picture.string()});
+  const std::vector<std::string> received =
+      RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 1) + "await-close\n",
+                  GetParam().input, {"--run-ms", "6000", "--save-picture", picture.string()});
+  if (!GetParam().sent.empty()) {
+    EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&](const std::string& line) {
+      return line.rfind(GetParam().sent, 0) == 0;
+    })) << "the window was not opened";
+  }
   const std::string errors = ErrorLogText();
   EXPECT_EQ(errors.find("missing interface picture"), std::string::npos) << errors;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);

@@ -164,7 +164,7 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
     const std::pair<const char*, const char*> titles[] = {
         {"sys001", "系统"},     {"inf007", "人物"},      {"buy001", "商店"},     {"buy001s", "商店"},
         {"org004", "组织职位"}, {"org004s", "组织职位"}, {"bne001", "属性点数"}, {"frm001", "指令"},
-        {"frm002", "武功"},     {"frm002s", "武功"}};
+        {"frm002", "武功"},     {"frm002s", "武功"},     {"map031", "世界地图"}};
     for (const auto& [name, text] : titles) list.push_back({name, text});
     // Buttons: the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
     // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
@@ -439,6 +439,21 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
          {std::tuple{72, 128, 5, 4}, std::tuple{320, 128, 5, 4}, std::tuple{572, 71, 2, 6}}) {
       for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) need.wells.push_back({x + 40 * c, y + 40 * r, 36, 36});
+    }
+  }
+  // The world map's nine pieces, which it draws by their ids page by page: the middle two 800 x 600,
+  // those above and below them 300 high, those left and right of them 400 wide.
+  const InterfacePictureNeed worldMapPieces[] = {
+      {"Map031", 800, 600, 1}, {"Map030", 800, 600, 1}, {"Map024", 400, 600, 1},
+      {"Map027", 400, 600, 1}, {"Map025", 800, 300, 1}, {"Map028", 800, 300, 1},
+      {"Map026", 800, 300, 1}, {"Map029", 800, 300, 1}, {"Map032", 800, 300, 1}};
+  for (const InterfacePictureNeed& piece : worldMapPieces) {
+    const auto held = std::find_if(needs.begin(), needs.end(),
+                                   [&](const InterfacePictureNeed& n) { return n.name == piece.name; });
+    if (held != needs.end()) {
+      *held = piece;
+    } else {
+      needs.push_back(piece);
     }
   }
   for (const InterfacePictureNeed& need : outsideWindows) {
