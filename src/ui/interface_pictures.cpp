@@ -1,12 +1,41 @@
 // The toolkit's calls into the interface picture store, with the back surface as target.
 #include "ui/interface_pictures.h"
 
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "common/logs.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "ui/display_target.h"
 
+namespace {
+
+// The names asked for that the store holds no picture of, in lower case, and the store they were asked of.
+const Tqo_CachePicDB* missesStore = nullptr;
+std::set<std::string> missesTold;
+
+// A window drawn without its frame or a button without its face says why in the error log: each name the
+// installation lacks is named there once a run, as a missing data file is.
+void TellMissingPicture(std::string_view name) {
+  if (name.empty()) return;
+  if (missesStore != qo_CachePicDB) {
+    missesStore = qo_CachePicDB;
+    missesTold.clear();
+  }
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (missesTold.insert(lower).second) WriteErrorLog("missing interface picture <" + std::string(name) + ">");
+}
+
+}  // namespace
+
 int32_t FindInterfacePictureId(std::string_view name) {
-  return qo_CachePicDB != nullptr ? qo_CachePicDB->FindPictureId(name) : -1;
+  if (qo_CachePicDB == nullptr) return -1;
+  const int32_t id = qo_CachePicDB->FindPictureId(name);
+  if (id < 0) TellMissingPicture(name);
+  return id;
 }
 
 void DrawInterfacePicture(int32_t id, int32_t x, int32_t y, bool transparent) {

@@ -9,7 +9,8 @@
 
 class Tqo_MemSur;
 
-// The id of the named picture in qo_CachePicDB; -1 while no store exists or no archive holds it.
+// The id of the named picture in qo_CachePicDB; -1 while no store exists or no archive holds it. A name
+// the store lacks is named in the error log once a run ("missing interface picture <name>").
 int32_t FindInterfacePictureId(std::string_view name);
 
 // Draw onto the back surface with qo_CachePicDB; nothing without a store or a display, or for a

@@ -1,11 +1,16 @@
 // The demo's installation.
 #include "support/demo_installation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "battle/presentation/battle_pictures.h"
 #include "common/format.h"
+#include "hud/command_menu.h"
 #include "platform/files.h"
 #include "support/battle_file_writer.h"
 #include "support/block_canvas.h"
@@ -42,6 +47,21 @@ constexpr Rgb kInset{24, 16, 12};
 std::string BarPart(int height) {
   Canvas c(384, height, kBarWood);
   c.Frame(0, 0, 384, height, 2, kGold);
+  return c.PictureEntry();
+}
+
+// A battle button sheet `width` wide: three rows of 48-pixel faces (normal, pressed, pointed), one every
+// 48 pixels.
+std::string ButtonSheet(int width) {
+  Canvas c(width, 3 * 48, Rgb{0, 0, 0});
+  const Rgb looks[3] = {{170, 110, 50}, {110, 60, 25}, {190, 130, 60}};
+  for (int row = 0; row < 3; ++row) {
+    for (int x = 0; x + 48 <= width + 2; x += 48) {
+      const int w = std::min(48, width - x);
+      c.Fill(x + 1, row * 48 + 1, w - 2, 46, looks[row]);
+      c.Frame(x + 1, row * 48 + 1, w - 2, 46, 2, kGold);
+    }
+  }
   return c.PictureEntry();
 }
 
@@ -116,7 +136,9 @@ void WriteDemoTileTextures(const ScratchDir& resources) {
 
 // The captions the game's own pictures carry, by picture name: the dialogs' OK and Cancel, the shops'
 // trade and cancel buttons and their buy and sell tabs, the six main buttons along the right edge (both
-// scripts' names) and the system menu's ten entries (both scripts' names).
+// scripts' names), the system menu's ten entries (both scripts' names), the windows' titles and the
+// further buttons and tabs of the demo's windows (words of our own where the game's picture is all
+// that names them).
 const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
   static const std::vector<std::pair<std::string, std::string>> captions = [] {
     std::vector<std::pair<std::string, std::string>> list = {
@@ -135,6 +157,45 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
     for (const auto& [offset, text] : menu) {
       list.push_back({Format("add0%02ds", 31 + offset), text});
       list.push_back({Format("sys0%02d", 2 + offset), text});
+    }
+    // The windows' titles along the top of their frames, for the frames whose windows draw none of their
+    // own: the system menu, the character sheet, the shop, the organisation ranks, the attribute points, the
+    // commands and the martial arts.
+    const std::pair<const char*, const char*> titles[] = {
+        {"sys001", "系统"},     {"inf007", "人物"},      {"buy001", "商店"},     {"buy001s", "商店"},
+        {"org004", "组织职位"}, {"org004s", "组织职位"}, {"bne001", "属性点数"}, {"frm001", "指令"},
+        {"frm002", "武功"},     {"frm002s", "武功"},     {"map031", "世界地图"}};
+    for (const auto& [name, text] : titles) list.push_back({name, text});
+    // Buttons: the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
+    // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
+    // the previous and next arrows (categories, pages) and the tab-strip arrows; then the bag's four tabs.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"saf001", "确定"},      {"saf002", "取消"},     {"flw002", "确定"},      {"flw002s", "确定"},
+        {"flw003", "取消"},      {"flw003s", "取消"},    {"famark24", "确定"},    {"moxb001", "购买"},
+        {"moxb002", "清空"},     {"moxb003", "分类一"},  {"moxb004", "分类二"},   {"moxb005", "分类三"},
+        {"moxb006", "分类四"},   {"moxb007", "分类五"},  {"moxb008", "购买"},     {"org005", "查看规则"},
+        {"org005s", "查看规则"}, {"org006", "更改职位"}, {"org006s", "更改职位"}, {"new005", "+"},
+        {"new006", "-"},         {"arr201", "上一"},     {"arr202", "下一"},      {"arr003", "上"},
+        {"arr004", "下"}};
+    for (const auto& [name, text] : buttons) list.push_back({name, text});
+    const char* const bags[] = {"包裹一", "包裹二", "包裹三", "包裹四"};
+    for (int bag = 1; bag <= 4; ++bag) {
+      list.push_back({Format("tab%03d", bag), bags[bag - 1]});
+      list.push_back({Format("tab%03ds", bag), bags[bag - 1]});
+    }
+    // The command window's six tabs, in its order of pages, and each command button with its hint.
+    const std::pair<const char*, const char*> commandTabs[] = {{"tab006", "交谈"}, {"tab005", "动作"},
+                                                               {"tab007", "武功"}, {"tab008", "表情"},
+                                                               {"tab021", "组织"}, {"tab009", "服务"}};
+    for (const auto& [name, text] : commandTabs) {
+      list.push_back({name, text});
+      list.push_back({name + std::string("s"), text});
+    }
+    for (int32_t tab = 1; tab <= kCommandTabs; ++tab) {
+      for (const TCommandButtonEntry& entry : CommandPageEntries(tab)) {
+        if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.first == entry.picture; }))
+          list.push_back({entry.picture, entry.hint});
+      }
     }
     return list;
   }();
@@ -257,14 +318,80 @@ void WriteDemoStandInFiles(const ScratchDir& resources) {
 
 }  // namespace
 
-StandInCaptions DemoStandInCaptions(const std::string& fontFile) {
+namespace {
+
+// A caption's ink: one line at 16 pixels where it fits `room` pixels of width, else lines of three
+// characters at 10 pixels (a command button's hint on its small face), at most three of them.
+std::vector<std::string> CaptionInk(const std::string& fontFile, const std::string& text, int room) {
+  std::vector<std::string> ink = TextInkRows(fontFile, text, 16);
+  if (ink.empty() || static_cast<int>(ink.front().size()) <= room) return ink;
+  std::vector<std::string> characters;
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    characters.push_back(text.substr(at, length));
+    at += length;
+  }
+  std::vector<std::vector<std::string>> lines;
+  size_t width = 0;
+  for (size_t first = 0; first < characters.size() && lines.size() < 3; first += 3) {
+    std::string line;
+    for (size_t c = first; c < characters.size() && c < first + 3; ++c) line += characters[c];
+    lines.push_back(TextInkRows(fontFile, line, 10));
+    if (lines.back().empty()) return {};
+    width = std::max(width, lines.back().front().size());
+  }
+  ink.clear();
+  for (const std::vector<std::string>& line : lines) {
+    for (const std::string& row : line) {
+      const size_t pad = (width - row.size()) / 2;
+      ink.push_back(std::string(pad, '.') + row + std::string(width - row.size() - pad, '.'));
+    }
+  }
+  return ink;
+}
+
+}  // namespace
+
+StandInCaptions DemoStandInCaptions(const std::string& fontFile,
+                                    const std::vector<InterfacePictureNeed>& needs) {
   StandInCaptions captions;
   if (fontFile.empty()) return captions;
+  std::map<std::string, int> rooms;
+  for (const InterfacePictureNeed& need : needs) {
+    std::string lower = need.name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    rooms[lower] = (need.width > 0 ? need.width : 32) - 4;  // a picture of unknown size is a 32-pixel tile
+  }
   for (const auto& [name, text] : DemoCaptionTexts()) {
-    std::vector<std::string> ink = TextInkRows(fontFile, text, 16);
+    const auto room = rooms.find(name);
+    std::vector<std::string> ink = CaptionInk(fontFile, text, room != rooms.end() ? room->second : 800);
     if (!ink.empty()) captions[name] = std::move(ink);
   }
   return captions;
+}
+
+StandInLabels DemoStandInLabels(const std::string& fontFile) {
+  StandInLabels labels;
+  if (fontFile.empty()) return labels;
+  // The attribute point window draws its seven attributes and the free points as bare numbers from
+  // x 175, one row of 34 pixels each from y 68: their names stand left of them.
+  const char* const attributes[] = {"臂力", "胆识", "悟性", "福缘", "定力", "机敏", "根骨", "剩余点数"};
+  for (int row = 0; row < 8; ++row) {
+    std::vector<std::string> ink = TextInkRows(fontFile, attributes[row], 14);
+    if (ink.empty()) continue;
+    const int x = 175 - 10 - static_cast<int>(ink.front().size());
+    labels["bne001"].push_back({x, 68 + 34 * row, std::move(ink)});
+  }
+  // The shop draws the purchase or sale total and the own money right-aligned in boxes 100 wide from
+  // x 343 and x 154: the words stand at the boxes' left ends.
+  for (const char* shop : {"buy001", "buy001s"}) {
+    for (const auto& [x, y, text] : {std::tuple{343, 74, "总计"}, std::tuple{154, 324, "金钱"}}) {
+      std::vector<std::string> ink = TextInkRows(fontFile, text, 14);
+      if (!ink.empty()) labels[shop].push_back({x, y, std::move(ink)});
+    }
+  }
+  return labels;
 }
 
 std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* census) {
@@ -278,8 +405,12 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   pictures.push_back({"zav002", BarPart(31)});
   pictures.push_back({"zav003", BarPart(86)});
   pictures.push_back({"zav001", ChatBar()});
-  // The battle's command buttons, which the command bar draws by their sheet's name.
+  // The battle's command buttons, which the command bar draws by their sheet's name, and the sheets of
+  // its further buttons (plain faces, in their three looks one row each).
   pictures.push_back({"Table2", DemoCommandButtonSheet()});
+  for (const auto& [sheet, width] :
+       {std::pair{"Table4", 194}, std::pair{"Table7", 290}, std::pair{"Table8", 98}})
+    pictures.push_back({sheet, ButtonSheet(width)});
   // The prospecting radar's disc, arrows and signal strips, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
   // The mall's full-screen frame, which it draws by its id.
@@ -290,14 +421,53 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   for (MrgFixtureEntry& entry : DemoTeamBattlePictures()) pictures.push_back(std::move(entry));
   // The online slot machine's frame, light and buttons, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoSlotPictures()) pictures.push_back(std::move(entry));
-  const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
+  std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
+  // The pictures asked for at start-up outside the registered windows: the money buttons' second
+  // button, the particles' sheets, the persons' fight, emote and rank marks, the guardian gods' marks.
+  const InterfacePictureNeed outsideWindows[] = {
+      {"Btn212", 44, 44, 3},  {"cfb001", 16, 16, 1}, {"cfb002", 16, 16, 1}, {"cfb003", 16, 16, 1},
+      {"cfb004", 16, 16, 1},  {"cfb005", 16, 16, 1}, {"cfb006", 16, 16, 1}, {"fgt001", 16, 16, 1},
+      {"anm001", 16, 16, 1},  {"anm008", 16, 16, 1}, {"anm012", 16, 16, 1}, {"anm014", 16, 16, 1},
+      {"anm021", 16, 16, 1},  {"anm022", 16, 16, 1}, {"seaf68", 16, 16, 1}, {"org1st", 16, 16, 1},
+      {"god004", 16, 16, 1},  {"god005", 16, 16, 1}, {"god006", 16, 16, 1}, {"xztg001", 16, 16, 1},
+      {"xztd001", 16, 16, 1}, {"xztw001", 16, 16, 1}};
+  // The shop's background holds its four groups of 36-pixel cells, which the shop draws itself: the own
+  // bag and the goods (5 x 4 from (72, 128) and (320, 128)) and the pending list (2 x 6 from (572, 71)).
+  for (InterfacePictureNeed& need : needs) {
+    if (need.name != "buy001" && need.name != "buy001s") continue;
+    for (const auto& [x, y, columns, rows] :
+         {std::tuple{72, 128, 5, 4}, std::tuple{320, 128, 5, 4}, std::tuple{572, 71, 2, 6}}) {
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) need.wells.push_back({x + 40 * c, y + 40 * r, 36, 36});
+    }
+  }
+  // The world map's nine pieces, which it draws by their ids page by page: the middle two 800 x 600,
+  // those above and below them 300 high, those left and right of them 400 wide.
+  const InterfacePictureNeed worldMapPieces[] = {
+      {"Map031", 800, 600, 1}, {"Map030", 800, 600, 1}, {"Map024", 400, 600, 1},
+      {"Map027", 400, 600, 1}, {"Map025", 800, 300, 1}, {"Map028", 800, 300, 1},
+      {"Map026", 800, 300, 1}, {"Map029", 800, 300, 1}, {"Map032", 800, 300, 1}};
+  for (const InterfacePictureNeed& piece : worldMapPieces) {
+    const auto held = std::find_if(needs.begin(), needs.end(),
+                                   [&](const InterfacePictureNeed& n) { return n.name == piece.name; });
+    if (held != needs.end()) {
+      *held = piece;
+    } else {
+      needs.push_back(piece);
+    }
+  }
+  for (const InterfacePictureNeed& need : outsideWindows) {
+    if (std::none_of(needs.begin(), needs.end(),
+                     [&](const InterfacePictureNeed& n) { return n.name == need.name; }))
+      needs.push_back(need);
+  }
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)
       *census += need.name + " " + std::to_string(need.width) + " x " + std::to_string(need.height) + " " +
                  std::to_string(need.frames) + "\n";
   }
-  const std::vector<MrgFixtureEntry> made =
-      InterfaceStandInPictures(needs, pictures, DemoStandInCaptions(FindCjkFontFile()));
+  const std::vector<MrgFixtureEntry> made = InterfaceStandInPictures(
+      needs, pictures, DemoStandInCaptions(FindCjkFontFile(), needs), DemoStandInLabels(FindCjkFontFile()));
   if (standIns != nullptr) *standIns = static_cast<int>(made.size());
   pictures.insert(pictures.end(), made.begin(), made.end());
   return pictures;

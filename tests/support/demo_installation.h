@@ -20,9 +20,16 @@ struct DemoInstallationReport {
 #include "support/mrg_writer.h"
 
 // The captions drawn on the stand-ins of the pictures that carry one in the game (确定/取消 of the OK and
-// Cancel buttons, 买/卖 of the shops' tabs, the main buttons, the system menu's entries), by picture name
-// in lower case, drawn with the CJK font; empty without a font.
-StandInCaptions DemoStandInCaptions(const std::string& fontFile);
+// Cancel buttons, 买/卖 of the shops' tabs, the main buttons, the system menu's entries, the windows'
+// titles, the command buttons' names), by picture name in lower case, drawn with the CJK font (in small
+// lines where one line is wider than the picture `needs` gives); empty without a font.
+StandInCaptions DemoStandInCaptions(const std::string& fontFile,
+                                    const std::vector<InterfacePictureNeed>& needs = {});
+
+// The labels drawn on the stand-ins of the windows' backgrounds beside the values their windows draw
+// bare (the attribute point window's seven attributes and free points, the shop's total and money), by
+// picture name in lower case; empty without a font.
+StandInLabels DemoStandInLabels(const std::string& fontFile);
 
 // The demo's interface pictures (pic/menu.mrg): the login screen's, the control panel's, and a stand-in
 // for every other picture the HUD and the registered windows ask for; `standIns` receives their count.

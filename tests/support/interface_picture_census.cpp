@@ -20,6 +20,7 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "support/block_canvas.h"
+#include "support/picture_entries.h"
 #include "ui/buttons.h"
 #include "ui/display_target.h"
 #include "ui/element.h"
@@ -37,10 +38,19 @@ std::string Lower(std::string_view name) {
 // Names asked for, by their lower-case form (the store matches any letter case).
 std::map<std::string, std::string>* askedNames = nullptr;
 
-// The size an element shows of its picture, by picture id.
+// The size an element shows of its picture, by picture id, or of a picture drawn by its id at an
+// element's corner, by name (then with the wells of that element's children).
 struct ShownSize {
   int32_t width = 0, height = 0, frames = 1;
+  std::vector<InterfacePictureNeed::Well> wells;
 };
+
+// The census's second round draws each picture as a marker of two pixels: its own word, then this one.
+constexpr uint16_t kMarkerSignature = 0xF81F;
+
+std::string MarkerPicture(uint16_t word) {
+  return MakePicture16Entry(2, 1, {word, kMarkerSignature});
+}
 
 // The null display, a window manager and a picture store over the given entries (with a text renderer
 // unless one exists), as the process's own for the life of the object. The clock is the process's.
@@ -81,6 +91,7 @@ class CensusStage {
   CensusStage& operator=(const CensusStage&) = delete;
 
   Tqo_CachePicDB& Store() { return *store_; }
+  TDirectDrawSurface& Screen() { return display_.Surface(); }
 
   // Every registered window and the HUD's main buttons, made, shown, drawn twice, then freed; `look`
   // sees each while it is shown.
@@ -138,6 +149,8 @@ class CensusStage {
     manager_.AddWindow(window);
     manager_.QueueShow(window);
     manager_.FlushQueues();
+    // A clean screen, so that what shows after the frames below is this window's own drawing.
+    display_.Surface().Fill(0);
     for (int frame = 0; frame < 2; ++frame) {
       FrameTick += 500;
       manager_.MouseMove(0, window->left + 1, window->top + 1);
@@ -189,16 +202,58 @@ void CollectShownSizes(const Tqo_GrBasic& window, std::map<int32_t, ShownSize>& 
   }
 }
 
+// The sizes a picture drawn by its id is shown at, by name: each with the number of elements showing it.
+using DrawnSizes =
+    std::map<std::string, std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, ShownSize>>>;
+
+// The markers on the screen inside the window: each found at an element's corner (the largest element
+// when several share it) counts that element's size, with its children's rectangles as wells.
+void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
+                       const std::map<uint16_t, std::string>& markers, DrawnSizes& sizes) {
+  std::vector<const Tqo_GrBasic*> elements = {&window};
+  for (size_t i = 0; i < elements.size(); ++i) {
+    for (int32_t c = 0; c < elements[i]->children.Count(); ++c) {
+      if (const Tqo_GrBasic* child = elements[i]->children.Get(c)) elements.push_back(child);
+    }
+  }
+  const TPoint corner = window.ScreenPosition();
+  const int32_t x0 = std::max(0, corner.X), y0 = std::max(0, corner.Y);
+  const int32_t x1 = std::min(799, corner.X + window.width), y1 = std::min(600, corner.Y + window.height);
+  for (int32_t y = y0; y < y1; ++y) {
+    const uint16_t* row = screen.Row(y);
+    for (int32_t x = x0; x < x1; ++x) {
+      if (row[x + 1] != kMarkerSignature) continue;
+      const auto marker = markers.find(row[x]);
+      if (marker == markers.end()) continue;
+      const Tqo_GrBasic* holder = nullptr;
+      for (const Tqo_GrBasic* element : elements) {
+        const TPoint at = element->ScreenPosition();
+        if (at.X != x || at.Y != y || element->width <= 0 || element->height <= 0) continue;
+        if (holder == nullptr || element->width * element->height > holder->width * holder->height)
+          holder = element;
+      }
+      if (holder == nullptr) continue;
+      auto& [count, size] = sizes[marker->second][{holder->width, holder->height}];
+      if (count++ > 0) continue;
+      size = {holder->width, holder->height, 1, {}};
+      for (int32_t c = 0; c < holder->children.Count(); ++c) {
+        const Tqo_GrBasic* child = holder->children.Get(c);
+        if (child == nullptr || child->width <= 0 || child->height <= 0) continue;
+        if (child->width >= holder->width && child->height >= holder->height) continue;
+        const TPoint at = child->ScreenPosition();
+        size.wells.push_back({at.X - x, at.Y - y, child->width, child->height});
+      }
+    }
+  }
+}
+
 // A middle tone, so that both the dark texts of the dialogs and the light ones of the panels read on it.
 constexpr Rgb kWindowFill{132, 102, 70};
 constexpr Rgb kFaceUp{200, 150, 70};
 constexpr Rgb kFaceDown{140, 100, 44};
 constexpr Rgb kEdge{90, 60, 30};
 
-// The name in the block font at (x, y), when it fits in `room` pixels of width and the height allows.
-void Label(Canvas& canvas, int x, int y, int room, int height, const std::string& name) {
-  if (height >= y + 8 && canvas.TextWidth(name, 1) <= room) canvas.Text(x, y, name, 1, kPaper);
-}
+constexpr Rgb kWell{72, 54, 36};
 
 // The caption's ink centred in the box (x, y, w, h), cut to the box.
 void Caption(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::string>& ink, Rgb colour) {
@@ -215,10 +270,12 @@ void Caption(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::
   }
 }
 
-std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::string>* caption = nullptr) {
+std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::string>* caption = nullptr,
+                    const std::vector<StandInLabel>* labels = nullptr) {
   if (need.width <= 0 || need.height <= 0) {
     Canvas c(32, 32, kWindowFill);
     c.Frame(0, 0, 32, 32, 2, kGold);
+    if (caption != nullptr) Caption(c, 2, 2, 28, 28, *caption, kPaper);
     return c.PictureEntry();
   }
   const int w = need.width, h = need.height;
@@ -231,21 +288,33 @@ std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::str
       const int sunk = f == pressed ? 1 : 0;
       c.Fill(x + 1, 1, w - 2, h - 2, f == pressed ? kFaceDown : kFaceUp);
       if (w > 6 && h > 6) c.Frame(x + 2 + sunk, 2 + sunk, w - 4, h - 4, 1, kGold);
-      if (caption != nullptr) {
-        Caption(c, x + 2 + sunk, 2 + sunk, w - 4, h - 4, *caption, kInk);
-      } else {
-        Label(c, x + 4 + sunk, (h - 7) / 2 + sunk, w - 8, h, need.name);
-      }
+      if (caption != nullptr) Caption(c, x + 2 + sunk, 2 + sunk, w - 4, h - 4, *caption, kInk);
     }
     return c.PictureEntry();
   }
   Canvas c(w, h, kWindowFill);
   const int border = std::min({3, w / 4, h / 4});
   if (border > 0) c.Frame(0, 0, w, h, border, kGold);
+  // The children's places: cells, lists and editors sit in sunken wells.
+  for (const InterfacePictureNeed::Well& well : need.wells) {
+    const int x = std::max(0, well.x), y = std::max(0, well.y);
+    const int ww = std::min(w, well.x + well.width) - x, wh = std::min(h, well.y + well.height) - y;
+    if (ww <= 0 || wh <= 0) continue;
+    c.Fill(x, y, ww, wh, kWell);
+    if (ww > 4 && wh > 4) c.Frame(x, y, ww, wh, 1, kEdge);
+  }
   if (caption != nullptr) {
-    Caption(c, border, border, w - 2 * border, h - 2 * border, *caption, kPaper);
-  } else {
-    Label(c, border + 3, border + 3, w - 2 * border - 6, h, need.name);
+    // A window's or panel's title along its top; a small picture's caption in its middle.
+    const int inkHeight = static_cast<int>(caption->size());
+    const int room = h - 2 * border;
+    const int band = room >= 3 * inkHeight ? inkHeight + 12 : room;
+    Caption(c, border, border, w - 2 * border, band, *caption, kPaper);
+  }
+  if (labels != nullptr) {
+    for (const StandInLabel& label : *labels) {
+      const int inkWidth = label.ink.empty() ? 0 : static_cast<int>(label.ink.front().size());
+      Caption(c, label.x, label.y, inkWidth, static_cast<int>(label.ink.size()), label.ink, kPaper);
+    }
   }
   return c.PictureEntry();
 }
@@ -270,20 +339,28 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
   }
   // Second round: each name stands for a picture, so that elements hold its id and show its size.
   std::vector<MrgFixtureEntry> standIns = known;
+  std::map<uint16_t, std::string> markers;
   for (const auto& entry : asked) {
     const std::string& lower = entry.first;
     const bool held = std::any_of(known.begin(), known.end(),
                                   [&](const MrgFixtureEntry& e) { return Lower(e.name) == lower; });
-    if (!held) standIns.push_back({entry.second, StandIn({entry.second, 1, 1, 1})});
+    if (held) continue;
+    const auto word = static_cast<uint16_t>(markers.size() + 1);
+    markers[word] = lower;
+    standIns.push_back({entry.second, MarkerPicture(word)});
   }
   std::map<int32_t, ShownSize> sizes;
+  DrawnSizes drawnSizes;
   std::map<std::string, int32_t> ids;
   {
     CensusStage stage(standIns);
     for (const auto& [lower, name] : asked) ids[lower] = stage.Store().FindPictureId(name);
     for (int32_t language : {0, 1}) {
       ChineseType = language;
-      stage.OpenEveryWindow([&](Tqo_GrBasic& window) { CollectShownSizes(window, sizes); });
+      stage.OpenEveryWindow([&](Tqo_GrBasic& window) {
+        CollectShownSizes(window, sizes);
+        CollectDrawnSizes(window, stage.Screen(), markers, drawnSizes);
+      });
     }
   }
   std::vector<InterfacePictureNeed> needs;
@@ -293,6 +370,22 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
       need.width = size->second.width;
       need.height = size->second.height;
       need.frames = size->second.frames;
+    } else if (const auto drawn = drawnSizes.find(lower); drawn != drawnSizes.end()) {
+      // A picture several windows draw (one frame for windows of one size) takes the size most of them
+      // show, the larger of two as common.
+      const ShownSize* best = nullptr;
+      int32_t bestCount = 0;
+      for (const auto& [extent, counted] : drawn->second) {
+        const auto& [count, size] = counted;
+        if (best == nullptr || count > bestCount ||
+            (count == bestCount && size.width * size.height > best->width * best->height)) {
+          best = &size;
+          bestCount = count;
+        }
+      }
+      need.width = best->width;
+      need.height = best->height;
+      need.wells = best->wells;
     }
     needs.push_back(need);
   }
@@ -301,7 +394,8 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
 
 std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<InterfacePictureNeed>& needs,
                                                       const std::vector<MrgFixtureEntry>& known,
-                                                      const StandInCaptions& captions) {
+                                                      const StandInCaptions& captions,
+                                                      const StandInLabels& labels) {
   std::vector<MrgFixtureEntry> pictures;
   for (const InterfacePictureNeed& need : needs) {
     const bool held = std::any_of(known.begin(), known.end(), [&](const MrgFixtureEntry& e) {
@@ -309,7 +403,9 @@ std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<Interfac
     });
     if (held) continue;
     const auto caption = captions.find(Lower(need.name));
-    pictures.push_back({need.name, StandIn(need, caption != captions.end() ? &caption->second : nullptr)});
+    const auto label = labels.find(Lower(need.name));
+    pictures.push_back({need.name, StandIn(need, caption != captions.end() ? &caption->second : nullptr,
+                                           label != labels.end() ? &label->second : nullptr)});
   }
   return pictures;
 }

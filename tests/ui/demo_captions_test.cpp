@@ -1,5 +1,6 @@
 // The demo's stand-ins of the decisive buttons carry the captions of the game's own pictures, not their
-// picture names: OK and Cancel, buy and sell, the main buttons and the system menu's entries.
+// picture names: OK and Cancel, buy and sell, the main buttons and the system menu's entries; the
+// windows' frames drawn by their ids are as large as their windows and carry their titles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,12 +64,31 @@ TEST(DemoCaptionsTest, DecisiveButtonsShowTheirCaptionsInPlaceOfTheirNames) {
   }
 }
 
-TEST(DemoCaptionsTest, PicturesWithoutACaptionKeepTheirNames) {
+TEST(DemoCaptionsTest, FramesDrawnByTheirIdsTakeTheirWindowsSizeAndTitle) {
+  // The bag, the command window and the system menu draw their frames by id at their corner: each frame
+  // is as large as its window, not a small tile.
   std::string census;
   const std::vector<MrgFixtureEntry> pictures = DemoInterfacePictures(nullptr, &census);
-  const InterfacePictureNeed need = NeedOf(census, "add004");
-  ASSERT_GT(need.width, 0);
-  EXPECT_EQ(PictureNamed(pictures, "add004"), InterfaceStandInPictures({need}, {}).front().bytes);
+  for (const char* frame : {"frm004", "frm001", "sys001"}) {
+    SCOPED_TRACE(frame);
+    const InterfacePictureNeed need = NeedOf(census, frame);
+    EXPECT_EQ(need.width, 523);
+    EXPECT_EQ(need.height, 458);
+  }
+  const std::string font = FindCjkFontFile();
+  if (font.empty()) GTEST_SKIP() << "no CJK font installed: the stand-ins carry no captions";
+  std::vector<InterfacePictureNeed> needs;
+  for (const char* name : {"frm001", "tab006", "btn003"}) needs.push_back(NeedOf(census, name));
+  const StandInCaptions captions = DemoStandInCaptions(font, needs);
+  // The command window's title and its first tab in one line; a command button, too small for its name
+  // in one line, in small lines.
+  EXPECT_EQ(captions.at("frm001"), TextInkRows(font, "指令", 16));
+  EXPECT_EQ(captions.at("tab006"), TextInkRows(font, "交谈", 16));
+  const std::vector<std::string>& button = captions.at("btn003");
+  EXPECT_NE(button, TextInkRows(font, "千里传音", 16));
+  ASSERT_FALSE(button.empty());
+  EXPECT_LE(static_cast<int32_t>(button.front().size()), NeedOf(census, "btn003").width - 4);
+  EXPECT_FALSE(PictureNamed(pictures, "btn003").empty());
 }
 
 }  // namespace
