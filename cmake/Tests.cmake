@@ -146,6 +146,8 @@ endforeach()
 
 # The scripts answer --help with their usage and do nothing else.
 add_test(NAME scripts_help COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/help_test.sh ${CMAKE_SOURCE_DIR})
+# scripts/run refuses to start the client without a game data folder and says how to give one.
+add_test(NAME scripts_run_data COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/run_data_test.sh ${CMAKE_SOURCE_DIR})
 
 # The end-to-end test runs the program and the scripted server as they are built.
 if(TARGET test_e2e)

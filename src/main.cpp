@@ -32,6 +32,7 @@
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "platform/terminal.h"
 #include "services/actor_services.h"
 #include "shell/client_program.h"
 #include "shell/game_set.h"
@@ -50,6 +51,17 @@
 #include "tools/recharge_live.h"
 
 namespace {
+
+// What a launcher passes, and where the client looks for its data.
+constexpr const char* kUsageLines[] = {
+    "usage: jichuan -gwsip ADDRESS -gwsport PORT [-account NAME] [-password PASSWORD] [-lsname NAME]",
+    "               [-gwsname NAME] [-showcontract] [--headless]",
+    "  -gwsip, -gwsport  the game server's gateway (both needed: the launcher passes them)",
+    "  -account, -password  fill the login window; -lsname, -gwsname  the window caption's two names",
+    "  -showcontract  shows the user contract first; --headless  runs without a window",
+    "The game's data lies in share/ beside a program folder named rarir/ (else beside the program);",
+    "scripts/demo writes a small installation into build/demo/ and starts the client with a server.",
+};
 
 // Our own switches, which the launcher never passes: --headless, --fake-clock (with --clock-file FILE: its
 // time shared through FILE, for a server that waits on it), --ticks N, --run-ms N,
@@ -95,6 +107,8 @@ int main(int argc, char** argv) {
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;
     ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));
+    // The launcher's words do not tell someone at a terminal what to give: the usage follows them there.
+    for (const char* line : kUsageLines) WriteTerminalLine(line);
     return kRefusedStartExitCode;
   }
   // The standard dialogs live above the toolkit: their subsystems hand the toolkit's start-up their makers.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/file_log.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/text_utils.h"
@@ -49,8 +50,10 @@ TsoundForm::TsoundForm(const std::array<std::string, kSoundArchiveCount>& archiv
   try {
     dxSound_.Initialize();
   } catch (const Exception& e) {
-    // No sound device: one line in the log, and the game goes on silent.
-    WriteErrorLog(Format("sound: no device (%s); the game goes on without sound", e.what()));
+    // No sound device (a machine without one, a desktop session without audio): nothing is wrong with the
+    // game, which goes on silent; one line in the warning log says so.
+    if (WarningLog)
+      WarningLog->WriteLine(Format("sound: no device (%s); the game goes on without sound", e.what()));
     ready_ = false;
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/machine_facts.h"
+#include "platform/terminal.h"
 
 void (*MessageBoxLogHook)(const std::string& text) = nullptr;
 std::function<void(const std::string& utf8)> MessageBoxCapture;
@@ -62,7 +63,7 @@ int Ask(const TMessageBoxRequest& request) {
   int chosen = Present(request);
   if (chosen < 0) chosen = ShowSystemBox(utf8, request.captionUtf8, buttonsUtf8, request.defaultButton);
   if (chosen >= 0) return chosen;
-  std::fprintf(stderr, "%s\n", utf8.c_str());
+  WriteTerminalLine(utf8);
   return request.defaultButton;
 }
 
@@ -73,24 +74,43 @@ int DisplayCodePage() {
   return (id == 0x0804) ? kCodePageGb : kCodePageBig5;
 }
 
-void ShowMessageBox(const std::string& text, const std::string& captionUtf8) {
+namespace {
+
+// Shows the box; true when its text went to the terminal (no display, or no box could be shown).
+bool ShowBox(const std::string& text, const std::string& captionUtf8) {
   std::string utf8 = CodePageToUtf8(DisplayCodePage(), text);
   if (MessageBoxLogHook) MessageBoxLogHook(text);
   if (MessageBoxCapture) {
     MessageBoxCapture(utf8);
-    return;
+    return false;
   }
   if (!Machine().headless) {
     TMessageBoxRequest request;
     request.text = text;
     request.captionUtf8 = captionUtf8;
-    if (Present(request) >= 0) return;
+    if (Present(request) >= 0) return false;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionUtf8.c_str(), utf8.c_str(), nullptr) ==
         0) {
-      return;
+      return false;
     }
   }
+  WriteTerminalLine(utf8);
+  return true;
+}
+
+}  // namespace
+
+void ShowMessageBox(const std::string& text, const std::string& captionUtf8) {
+  ShowBox(text, captionUtf8);
+}
+
+void ShowMessageBoxOnTerminal(const std::string& text, const std::string& captionUtf8) {
+  if (!ShowBox(text, captionUtf8)) WriteTerminalLine(CodePageToUtf8(DisplayCodePage(), text));
+}
+
+void WriteTerminalLine(const std::string& utf8) {
   std::fprintf(stderr, "%s\n", utf8.c_str());
+  std::fflush(stderr);
 }
 
 int AskMessageBox(const std::string& text, const std::string& captionUtf8,

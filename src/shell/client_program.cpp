@@ -25,6 +25,8 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "platform/shared_clock.h"
+#include "platform/terminal.h"
+#include "shell/data_folder.h"
 #include "shell/glyph_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/own_character_hooks.h"
@@ -56,6 +58,9 @@ void StartShellModules() {
   StartCommonData();
   // The logs lie beside the program's other files, wherever the program was started from.
   OpenLogsAndWordFilter(ClientRoot);
+  // Without any data folder nothing below could start: said once, in plain words, before the first
+  // reader names a file of it.
+  if (const std::string missing = MissingDataFolderText(); !missing.empty()) throw EInOutError(missing);
   LoadChineseTypeSetting(ClientRoot);
   ReadLinkSettings(ClientRoot + "GameSetting.ini");
   ReadPaymentSettings(ClientRoot + "GameSetting.ini");
@@ -101,8 +106,9 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
   try {
     StartShellModules();
   } catch (const Exception& e) {
-    // Data the start-up needs is missing or broken: said once, and the program ends.
-    ShowMessageBox(e.what());
+    // Data the start-up needs is missing or broken: said once (in the box, and on the terminal the
+    // program was started from), and the program ends.
+    ShowMessageBoxOnTerminal(e.what());
     StopShellModules();
     RemoveGlyphDialogs();
     if (fakeClock) SetClockSource(nullptr);

@@ -30,11 +30,13 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/sound_player.h"
+#include "platform/code_pages.h"
 #include "platform/data_files.h"
 #include "platform/display_surfaces.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/streams.h"
+#include "platform/terminal.h"
 #include "scene/scene_ctrl.h"
 #include "shell/client_program.h"
 #include "shell/game_set.h"
@@ -589,7 +591,12 @@ void Tqo_StageCtrl::TellConnectFailure() {
 void Tqo_StageCtrl::NoteLinkFailure(const std::string& why) {
   if (linkFailureNoted_) return;
   linkFailureNoted_ = true;
-  WriteErrorLog(Format("link to %s port %d failed: %s", ServerAddress.c_str(), ServerPort, why.c_str()));
+  const std::string line =
+      Format("link to %s port %d failed: %s", ServerAddress.c_str(), ServerPort, why.c_str());
+  WriteErrorLog(line);
+  // The box says only what the game says; whoever started the program from a terminal reads there where
+  // it tried to go and why that failed.
+  WriteTerminalLine(CodePageToUtf8(kCodePageGb, line));
   if (Form1 != nullptr) Form1->SetExitCode(kConnectionFailedExitCode);
 }
 

@@ -77,7 +77,9 @@ TEST_F(SoundPlayerTest, WithoutADeviceThePlayerIsSilentButTheSwitchesWork) {
   ErrorLogCapture log;
   SetSoundOutput(SoundOutput::Unavailable);
   Make({{{"BOOM", Effect(5)}}});
-  const std::string logged = log.Text();
+  // No device is no fault of the game: a warning, and the error log stays empty.
+  EXPECT_EQ(log.Text(), "");
+  const std::string logged = log.WarningText();
   EXPECT_NE(logged.find("sound: no device (No sound device)"), std::string::npos) << logged;
   EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << "one line: " << logged;
   EXPECT_EQ(soundForm, player.get());

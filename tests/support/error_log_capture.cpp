@@ -1,4 +1,4 @@
-// The error log of one test, in a scratch folder.
+// The error and warning logs of one test, in a scratch folder.
 #include "support/error_log_capture.h"
 
 #include "common/file_log.h"
@@ -17,8 +17,20 @@ ErrorLogCapture::~ErrorLogCapture() {
   CloseLogsAndWordFilter();
 }
 
-std::string ErrorLogCapture::Text() const {
-  if (ErrorLog == nullptr) return "";
-  std::vector<uint8_t> bytes = ReadWholeFile(HostPath(ErrorLog->FileName()));
+namespace {
+
+std::string LogText(const TFileLog* log) {
+  if (log == nullptr) return "";
+  std::vector<uint8_t> bytes = ReadWholeFile(HostPath(log->FileName()));
   return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+std::string ErrorLogCapture::Text() const {
+  return LogText(ErrorLog);
+}
+
+std::string ErrorLogCapture::WarningText() const {
+  return LogText(WarningLog);
 }

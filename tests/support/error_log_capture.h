@@ -1,5 +1,5 @@
 // Opens the client's logs in a scratch folder for one test, so that the test can read what went to
-// the error log; closes them again afterwards.
+// the error log (or the warning log); closes them again afterwards.
 #pragma once
 
 #include <string>
@@ -14,6 +14,8 @@ class ErrorLogCapture {
   ErrorLogCapture& operator=(const ErrorLogCapture&) = delete;
   // Everything written to the error log so far.
   std::string Text() const;
+  // Everything written to the warning log so far.
+  std::string WarningText() const;
 
  private:
   ScratchDir dir_;
