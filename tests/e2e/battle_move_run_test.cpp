@@ -47,8 +47,8 @@ TEST_F(ClientRunTest, AWalkInTheDemoBattleEndsAndTheNextBlowsAreSent) {
       RunLoggedIn(LoginScenarioText(values) + DemoBattleScenarioText(values) + DemoBattlePlayText(values, 1) +
                       "wait 500\n" + EndOfLogin(),
                   input, {"--run-ms", "60000"});
-  EXPECT_TRUE(WalkSent(WalkLines(received.begin(), received.end()),
-                       DemoOwnHitListHead(values, DemoGuardFighterId())))
+  EXPECT_TRUE(
+      WalkSent(WalkLines(received.begin(), received.end()), DemoOwnHitListHead(values, DemoGuardFighterId())))
       << ::testing::PrintToString(received);
   // The walk, and after it a blow at each of the two opponents it brought within reach.
   const auto walk = std::find_if(received.begin(), received.end(),
