@@ -83,6 +83,16 @@ bool UpdateCellOnScreen(TQM_Fight& fight, int32_t y, int32_t x) {
   return on;
 }
 
+void SetCellPointsForView(TQM_Fight& fight) {
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
+  for (int32_t y = 0; y <= last; ++y)
+    for (int32_t x = 0; x <= last; ++x) {
+      BattleCell& cell = fight.CellAt(y, x);
+      cell.PointX = cell.BaseX + fight.ViewX;
+      cell.PointY = cell.BaseY + fight.ViewY;
+    }
+}
+
 bool PointInView(int32_t x, int32_t y) {
   return x >= -200 && x < 1000 && y >= -200 && y < 800;
 }

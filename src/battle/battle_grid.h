@@ -76,6 +76,9 @@ void AddFootprintWeight(TQM_Fight& fight, int32_t mode, int32_t y, int32_t footp
 void RemoveFootprintWeight(TQM_Fight& fight, int32_t mode, int32_t y, int32_t footprint, int32_t side,
                            int32_t x);
 bool UpdateCellOnScreen(TQM_Fight& fight, int32_t y, int32_t x);
+// Every cell of the grid in use gets its screen point for the view as it stands (`BaseX` + `ViewX`,
+// `BaseY` + `ViewY`): each drawn frame, and the view scroll whenever it moves the view.
+void SetCellPointsForView(TQM_Fight& fight);
 bool PointInView(int32_t x, int32_t y);
 bool HealingCommandSelected(const TQM_Fight& fight);
 bool IsValidTarget(const TQM_Fight& fight, uint8_t side);

@@ -8,6 +8,7 @@
 #include "battle/battle_command_acts.h"
 #include "battle/battle_command_table.h"
 #include "battle/battle_commands.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_input.h"
 #include "battle/battle_message_builders.h"
 #include "battle/battle_movement.h"
@@ -41,6 +42,14 @@ bool ZoneViewBattle(uint8_t warKind, int32_t battleId) {
 
 bool IsTally(int32_t item) {
   return Within(item, 40421, 40425) || Within(item, 33731, 33733);
+}
+
+// The cells' screen points follow a view that moved at once. A drawn frame sets them again, but the
+// battle reads them before the next frame: a click's walk takes its end from them and each step its
+// waypoint, and points left at the old view put the two on different views, so that a walk whose
+// waypoint lies more than 10 pixels from its end never ends.
+void FollowViewWithCellPoints(TQM_Fight& fight, int32_t viewX, int32_t viewY) {
+  if (fight.ViewX != viewX || fight.ViewY != viewY) SetCellPointsForView(fight);
 }
 
 }  // namespace
@@ -330,6 +339,7 @@ void CenterView(TQM_Fight& fight, int32_t x, int32_t y) {
 
 void ScrollView(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
+  const int32_t viewX = fight.ViewX, viewY = fight.ViewY;
   const int32_t left =
       (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == kWarKindStartLines) ? 200 : 0;
   const bool atLeft = fight.ViewX <= left;
@@ -363,9 +373,13 @@ void ScrollView(TQM_Fight& fight) {
   if (fight.ViewY + fight.FieldHeight < 565) fight.ViewY = 565 - fight.FieldHeight;
   fight.ViewShiftRequest = {};
 
-  if (!fight.ViewShake) return;
+  if (!fight.ViewShake) {
+    FollowViewWithCellPoints(fight, viewX, viewY);
+    return;
+  }
   fight.ViewX += static_cast<int32_t>(Random(20)) - 10;
   fight.ViewY += static_cast<int32_t>(Random(20)) - 10;
+  FollowViewWithCellPoints(fight, viewX, viewY);
   const uint8_t oldY = fight.CursorCellY, oldX = fight.CursorCellX;
   ShowRange(fight, 0, 0);
   if (oldY == fight.CursorCellY && oldX == fight.CursorCellX) return;

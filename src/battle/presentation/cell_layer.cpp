@@ -150,14 +150,11 @@ class CellLayer {
   CellLayer& operator=(const CellLayer&) = delete;
 
   void Draw() {
+    SetCellPointsForView(fight_);
     const int32_t last = std::min<int32_t>(fight_.GridSize, kGridLimit);
     for (int32_t row = 0; row <= last; ++row)
-      for (int32_t column = 0; column <= last; ++column) {
-        BattleCell& cell = fight_.CellAt(row, column);
-        cell.PointX = cell.BaseX + fight_.ViewX;
-        cell.PointY = cell.BaseY + fight_.ViewY;
-        if (UpdateCellOnScreen(fight_, row, column)) Cell(row, column, cell);
-      }
+      for (int32_t column = 0; column <= last; ++column)
+        if (UpdateCellOnScreen(fight_, row, column)) Cell(row, column, fight_.CellAt(row, column));
   }
 
  private:
