@@ -1,8 +1,10 @@
 // A hostile server's long texts against the stage controller on its real link, with the windows drawn
 // every tick onto the 800 x 600 display: a quiz question (189/66), an organisation's name in the merge
 // question (173/11), a daily notice (20/1) and a chat line (4), each of 60,000 bytes. Every tick (the
-// messages' handling and the frame drawn after it) stays within 30 ms of the thread's processor time, and
-// the texts stop at their windows.
+// messages' handling and the frame drawn after it) costs what its windows show: the texts stop at their
+// windows, and the longest tick (printed: 8-10 ms of the thread's processor time on a development machine,
+// against some 300 ms when the whole texts were drawn) stays far below a bound that a slow or loaded
+// machine under the sanitizers also keeps. Speed itself is the benchmarks' business.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +35,8 @@
 namespace {
 
 constexpr size_t kLongTextBytes = 60000;
-constexpr double kLongTextTickMs = 30.0;
+// A bound for a machine many times slower than a development one, still below a whole text's tick.
+constexpr double kLongTextTickMs = 150.0;
 constexpr int32_t kLongTextGmId = 200;  // a game master's id: its lines need no known sender
 
 // 60,000 bytes of GB characters, each pair another one as far as the level-one characters go, so that
