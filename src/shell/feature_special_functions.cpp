@@ -1,7 +1,7 @@
 // The special functions' services of the running client. The own character's facts are the live ones
 // (feature_special_facts.cpp); the subject NPC, the own name, the control panel's command text and the
-// item names are read where the client keeps them; the lists are the scene's (RoleSpecialFacts); the
-// feature windows open here, each through its feature's opener, in one switch over every window the
+// item names are read where the client keeps them; the lists go to the general list window (ShowSpecialList);
+// the feature windows open here, each through its feature's opener, in one switch over every window the
 // special functions name.
 #include "shell/feature_special_functions.h"
 
@@ -52,6 +52,7 @@
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
 #include "hud/control_form.h"
+#include "hud/special_lists.h"
 #include "items/item_table.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
@@ -91,26 +92,27 @@ const Tqo_NPC* SubjectNpc(void* subject) {
 class TFeatureSpecialFunctions : public TSpecialFunctionServices {
  public:
   int64_t OwnFact(TOwnFact fact, int32_t arg) override { return LiveOwnFact(fact, arg); }
+  // The subject members answer for an NPC subject; any other subject (a map object) gives 0.
   // --- scenery: an NPC subject's number and map point (the trap of effect 47 reads both).
   int32_t SubjectNpcNumber(void* subject) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->NpcId;
-    return Facts().SubjectNpcNumber(subject);
+    return 0;
   }
   // --- subjects: the board NPC's slot (function 131) and the number of the event object the NPC
   // stands for (function 198).
   uint8_t SubjectValueByte(void* subject) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->BoardSlot;
-    return Facts().SubjectValueByte(subject);
+    return 0;
   }
   uint16_t SubjectValueWord(void* subject) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return npc->ObjectNo;
-    return Facts().SubjectValueWord(subject);
+    return 0;
   }
   // --- end subjects
   // --- mercenaries: the jailer's jail scene follows the school of the NPC.
   int32_t SubjectJailKind(void* subject) override {
     if (const Tqo_NPC* npc = SubjectNpc(subject)) return JailSceneOfSchool(npc->Definition.School);
-    return Facts().SubjectJailKind(subject);
+    return 0;
   }
   // --- end mercenaries
   void SubjectPosition(void* subject, int32_t& x, int32_t& y) override {
@@ -119,16 +121,16 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       y = npc->Y;
       return;
     }
-    Facts().SubjectPosition(subject, x, y);
+    x = y = 0;
   }
   // --- end scenery
   // --- subjects: the own person's name; the counter NPC's message the control panel keeps.
   std::string OwnName() override {
     const Tqo_Man* own = OwnPersonOrNull();
-    return own != nullptr ? own->GetName() : Facts().OwnName();
+    return own != nullptr ? own->GetName() : std::string();
   }
   std::string ControlCommandText() override {
-    return qo_ControlForm != nullptr ? qo_ControlForm->pendingCounterMessage : Facts().ControlCommandText();
+    return qo_ControlForm != nullptr ? qo_ControlForm->pendingCounterMessage : std::string();
   }
   // --- end subjects
   // --- housing directory: the street door of a house scene.
@@ -139,7 +141,7 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
   // --- subjects: the name of the item's definition (empty for an id without one).
   std::string ItemName(uint16_t item) override { return ItemDefinitionOfId(item).Name.str(); }
   // --- end subjects
-  void ShowList(const TSpecialList& list) override { Facts().ShowList(list); }
+  void ShowList(const TSpecialList& list) override { ShowSpecialList(list); }
 
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     switch (window) {
@@ -469,9 +471,6 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         // --- end pointer
     }
   }
-
- private:
-  static TSpecialFunctionServices& Facts() { return RoleSpecialFacts(); }
 };
 
 }  // namespace
