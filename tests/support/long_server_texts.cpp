@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kLongTextGmId = 200;  // a game master's id: its lines need no known sender
-
 double ThreadCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -76,11 +74,15 @@ void LongServerTexts::OpenWithShortTexts() {
   for (int i = 0; i < 10; ++i) Tick();
 }
 
+std::vector<LongServerTexts::ServerText> LongServerTexts::Messages(const std::string& text) {
+  return {{189, "\x42" + Le16(7) + Le8(0) + text},
+          {173, "\x0B" + Le16(30) + Le32(kWorldOwnId + 1) + text},
+          {20, "\x01" + text},
+          {4, Le8(1) + Le32(kGmId) + Le8(0) + text}};
+}
+
 void LongServerTexts::SendAll(const std::string& text) {
-  server.Send(189, "\x42" + Le16(7) + Le8(0) + text);
-  server.Send(173, "\x0B" + Le16(30) + Le32(kWorldOwnId + 1) + text);
-  server.Send(20, "\x01" + text);
-  server.Send(4, Le8(1) + Le32(kLongTextGmId) + Le8(0) + text);
+  for (const ServerText& message : Messages(text)) server.Send(message.type, message.body);
 }
 
 LongServerTexts::TickTime LongServerTexts::Tick() {

@@ -1,7 +1,8 @@
 // A hostile server's long texts against the stage controller on its real link, with the windows drawn
 // every tick onto the 800 x 600 display: a quiz question (189/66), an organisation's name in the merge
 // question (173/11), a daily notice (20/1) and a chat line (4), each of 60,000 bytes (or short, for a
-// reference), played tick by tick. The test of these texts and their benchmark share it.
+// reference), played tick by tick. The test of these texts and their benchmark share it; the end-to-end
+// run of the real client sends the same messages.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,7 @@ class LongServerTexts : public WorldHandlerTest {
   static constexpr size_t kLongTextBytes = 60000;
   // Six seconds of ticks: the quiz box shows its question for its five, the merge question stays.
   static constexpr int32_t kPlayTicks = 300;
+  static constexpr int32_t kGmId = 200;  // the chat line's sender, a game master: it needs no known sender
 
   // One tick's time in ms, by the wall clock and by the thread's processor time.
   struct TickTime {
@@ -39,6 +41,13 @@ class LongServerTexts : public WorldHandlerTest {
   static std::string LongGbText();
   // A short text of the same messages, for the reference.
   static const std::string& ShortText();
+  // One of the four messages: its type and its body.
+  struct ServerText {
+    uint8_t type;
+    std::string body;
+  };
+  // The four messages, each with `text` where the server puts its text.
+  static std::vector<ServerText> Messages(const std::string& text);
 
   // The world entered, every glyph inked (as a real font's are: each one drawn shows, and costs its
   // rendering), the chat panel and the merge question on the window manager, the organisation merge
@@ -51,7 +60,7 @@ class LongServerTexts : public WorldHandlerTest {
   // caches, the quiz box itself) is not a text's cost: the quiz box is then open and the merge question
   // asked.
   void OpenWithShortTexts();
-  // The four messages, each with `text` where the server puts its text.
+  // The four messages with `text` sent.
   void SendAll(const std::string& text);
   // One tick: the server's bytes read, the stage pumped, the windows drawn onto a cleared back surface.
   TickTime Tick();
