@@ -1,0 +1,51 @@
+// The demo's modes walked as a newcomer walks them, by the real client on the demo's installation: at sea
+// the gun ship's balls come down on the own ship wherever the captain has sailed it.
+#include "e2e/client_run_fixture.h"
+
+#include "common/format.h"
+#include "support/demo_sea.h"
+
+namespace {
+
+// Screenshots (Alt+P) every kWalkSeaShotEvery ticks from kWalkSeaFirstShot on, kWalkSeaShots of them:
+// about two shots of the gun ship, each ball fired every two seconds and a blast where it lands.
+constexpr int32_t kWalkSeaFirstShot = 480, kWalkSeaShotEvery = 8, kWalkSeaShots = 25;
+
+// The points of the saved picture inside the box (x, y, width, height) in a blast's fire, which is added
+// to the sea and the ship under it: much more red than blue, and brighter red than the ship's brown hull
+// and its flag.
+int32_t WalkSeaFirePoints(const std::string& bmp, int32_t x, int32_t y, int32_t width, int32_t height) {
+  int32_t fire = 0;
+  for (int32_t j = y; j < y + height; ++j)
+    for (int32_t i = x; i < x + width; ++i) {
+      const SavedPixel p = SavedPixelAt(bmp, i, j);
+      fire += p.r >= 150 && p.r >= p.b + 60 ? 1 : 0;
+    }
+  return fire;
+}
+
+TEST_F(ClientRunTest, TheDemoGunShipHitsTheOwnShipWhereverItHasSailed) {
+  CopyDemoInstallation();
+  // Two courses (the own ship in the middle of the screen): north to the top edge, then north-west to the
+  // corner, some 710 pixels from where the ship lay at anchor, so that a blast there would be drawn off
+  // the screen.
+  std::string input = InputClick(60, 400, 5) + "; " + InputClick(300, 5, 5);
+  for (int32_t shot = 0; shot < kWalkSeaShots; ++shot)
+    input += Format("; %d key alt+P", kWalkSeaFirstShot + shot * kWalkSeaShotEvery);
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoSeaText(values, 6) + "await-close\n", input,
+              {"--run-ms", "14000", "--save-state", out / "state.txt"});
+  // The own ship has sailed both courses, to (604, 403): the whole steps of the helm nearest (605, 410).
+  const std::string ships = SavedStateLines(out / "state.txt")["ships"];
+  EXPECT_NE(ships.find("4321@604,403:"), std::string::npos) << ships;
+  // The most fire any screenshot shows on the own ship, in the middle of the screen.
+  int32_t most = 0;
+  for (int32_t shot = 0; shot < kWalkSeaShots; ++shot) {
+    const std::string bmp = ReadFile(root / Format("share/bmp%d.bmp", 10001 + shot));
+    ASSERT_EQ(bmp.substr(0, 2), "BM") << shot;
+    most = std::max(most, WalkSeaFirePoints(bmp, 280, 150, 240, 220));
+  }
+  EXPECT_GT(most, 1000);
+  EXPECT_EQ(ErrorLogText(), "");
+}
+
+}  // namespace
