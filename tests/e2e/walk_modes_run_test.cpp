@@ -1,5 +1,6 @@
-// The demo's modes walked as a newcomer walks them, by the real client on the demo's installation: at sea
-// the gun ship's balls come down on the own ship wherever the captain has sailed it.
+// The demo's modes and failures walked as a newcomer walks them, by the real client on the demo's
+// installation: at sea the gun ship's balls come down on the own ship wherever the captain has sailed it;
+// a switch of ours that cannot be read ends the start with its code and says which.
 #include "e2e/client_run_fixture.h"
 
 #include "common/format.h"
@@ -46,6 +47,31 @@ TEST_F(ClientRunTest, TheDemoGunShipHitsTheOwnShipWhereverItHasSailed) {
   }
   EXPECT_GT(most, 1000);
   EXPECT_EQ(ErrorLogText(), "");
+}
+
+// A switch of ours that cannot be read, and the words naming it on standard error.
+struct WalkBadSwitch {
+  std::vector<std::string> args;
+  const char* told;
+};
+
+TEST_F(ClientRunTest, ASwitchOfOursThatCannotBeReadEndsTheStartWithCodeTwo) {
+  const WalkBadSwitch cases[] = {
+      {{"--ticks", "abc"}, "--ticks takes a whole number, not \"abc\""},
+      {{"--run-ms", "5s"}, "--run-ms takes a whole number, not \"5s\""},
+      {{"--ticks", ""}, "--ticks takes a whole number"},
+      {{"--input", "1 jump 3 4"}, "unknown input step"},
+      {{"--ticks"}, "--ticks without its value"},
+  };
+  for (const WalkBadSwitch& c : cases) {
+    std::vector<std::string> args = {
+        ProgramFolder() + "jichuan", "--headless", "-gwsip", "127.0.0.1", "-gwsport", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(20000), 2) << c.told;
+    EXPECT_NE(ReadFile(out / "client.err").find(c.told), std::string::npos) << ReadFile(out / "client.err");
+  }
 }
 
 }  // namespace
