@@ -49,6 +49,49 @@ TEST_F(ClientRunTest, TheDemoGunShipHitsTheOwnShipWhereverItHasSailed) {
   EXPECT_EQ(ErrorLogText(), "");
 }
 
+// The box round the points of the saved picture in the iron grey of the demo's balls (0x2945), and how
+// many there are.
+struct WalkSeaBall {
+  int32_t points = 0;
+  int32_t left = 800, top = 600, right = -1, bottom = -1;
+};
+WalkSeaBall WalkSeaBallIn(const std::string& bmp) {
+  WalkSeaBall ball;
+  for (int32_t y = 0; y < 420; ++y)
+    for (int32_t x = 0; x < 750; ++x) {
+      if (!ShowsColour(SavedPixelAt(bmp, x, y), 0x2945)) continue;
+      ++ball.points;
+      ball.left = std::min(ball.left, x);
+      ball.top = std::min(ball.top, y);
+      ball.right = std::max(ball.right, x);
+      ball.bottom = std::max(ball.bottom, y);
+    }
+  return ball;
+}
+
+TEST_F(ClientRunTest, TheDemoGunShipsBallsFlyRoundInEveryFrame) {
+  CopyDemoInstallation();
+  // A screenshot every other tick while the first ball flies from the gun ship to the own ship.
+  constexpr int32_t kFirst = 20, kLast = 120;
+  std::string input;
+  for (int32_t tick = kFirst; tick <= kLast; tick += 2)
+    input += Format("%s%d key alt+P", tick == kFirst ? "" : "; ", tick);
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoSeaText(values, 1) + "await-close\n", input,
+              {"--run-ms", "4000"});
+  // The ball is seen in flight, round (13 pixels across), whichever of its four frames is drawn.
+  int32_t seen = 0;
+  for (int32_t shot = 0; 10001 + shot <= 10001 + (kLast - kFirst) / 2; ++shot) {
+    const std::string bmp = ReadFile(root / Format("share/bmp%d.bmp", 10001 + shot));
+    ASSERT_EQ(bmp.substr(0, 2), "BM") << shot;
+    const WalkSeaBall ball = WalkSeaBallIn(bmp);
+    if (ball.points == 0) continue;
+    ++seen;
+    EXPECT_EQ(ball.right - ball.left, 12) << shot;
+    EXPECT_EQ(ball.bottom - ball.top, 12) << shot;
+  }
+  EXPECT_GE(seen, 4);
+}
+
 // A switch of ours that cannot be read, and the words naming it on standard error.
 struct WalkBadSwitch {
   std::vector<std::string> args;

@@ -101,8 +101,27 @@ std::string WoodFrames(int32_t width, int32_t height, int32_t frames) {
 }  // namespace
 
 std::vector<MrgFixtureEntry> DemoSeaPictures() {
-  // Six balls of 21 x 17 stacked (a dark iron grey), each row as wide as the strip.
-  return {{"seaf64", MakeHalvesPicture16Entry(21, 136, 0x2945, 0x4A49)}};
+  // Seven rows of 17 pixels, one per kind of ball, each four frames of 21 pixels side by side: a round
+  // iron ball whose glint turns with the frames as it spins; below them the shadow on the water. Colour 0
+  // is the key: the sea shows round them.
+  constexpr int32_t kCellWidth = 21, kCellHeight = 17, kFrames = 4, kKinds = 7;
+  constexpr int32_t kWidth = kCellWidth * kFrames, kHeight = kCellHeight * (kKinds + 1);
+  std::vector<uint16_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const int32_t frame = x / kCellWidth, kind = y / kCellHeight;
+      const double dx = x % kCellWidth - 10.0, dy = y % kCellHeight - 8.0;
+      uint16_t& pixel = pixels[static_cast<size_t>(y) * kWidth + x];
+      if (kind == kKinds) {
+        if (dx * dx / 49 + (dy - 4) * (dy - 4) / 9 <= 1) pixel = 0x0841;
+        continue;
+      }
+      if (dx * dx + dy * dy > 36) continue;
+      const double turn = frame * 3.14159 / 2;
+      const double gx = dx + 3 * std::cos(turn), gy = dy + 3 * std::sin(turn);
+      pixel = gx * gx + gy * gy <= 4 ? 0x8410 : 0x2945;
+    }
+  return {{"seaf64", MakePicture16Entry(kWidth, kHeight, pixels)}};
 }
 
 void WriteDemoSea(const ScratchDir& resources) {

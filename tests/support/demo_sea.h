@@ -16,8 +16,8 @@ constexpr uint16_t kDemoSeaScene = 9804;
 constexpr uint16_t kDemoSeaOwnX = 1000;
 constexpr uint16_t kDemoSeaOwnY = 1000;
 
-// The ball sprites the ammunition draws by name (interface pictures, "pic/menu.mrg"): "seaf64", one
-// 21 x 17 ball per kind above its shadow.
+// The ball sprites the ammunition draws by name (interface pictures, "pic/menu.mrg"): "seaf64", a row
+// of four 21 x 17 frames of a round ball per kind above its shadow.
 std::vector<MrgFixtureEntry> DemoSeaPictures();
 
 // The sea scene's tile map ("pic/MapMrg5.mrg") and the ship archives' effect frames ("pic/DoxShip.mrg",
