@@ -1,7 +1,10 @@
 // The program entry: checks the command line and runs the client.
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "actors/actor_hooks.h"
@@ -72,20 +75,31 @@ constexpr const char* kUsageLines[] = {
 // lobby would start it).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
+  // The word after switch i, which a switch that takes one cannot do without.
+  const auto value = [argc, argv](int i) -> const char* {
+    if (i + 1 >= argc) throw EConvertError(std::string(argv[i]) + " without its value");
+    return argv[i + 1];
+  };
+  // The whole decimal number after switch i.
+  const auto number = [&value, argv](int i) {
+    const std::string_view text = value(i);
+    uint64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+      throw EConvertError(std::string(argv[i]) + " takes a whole number, not \"" + std::string(text) + "\"");
+    return n;
+  };
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) options.headless = true;
     if (std::strcmp(argv[i], "--fake-clock") == 0) options.fakeClock = true;
-    if (std::strcmp(argv[i], "--clock-file") == 0 && i + 1 < argc) options.clockFile = argv[i + 1];
-    if (std::strcmp(argv[i], "--ticks") == 0 && i + 1 < argc)
-      options.limits.maxTicks = std::strtoull(argv[i + 1], nullptr, 10);
-    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc)
-      options.limits.maxMs = std::strtoull(argv[i + 1], nullptr, 10);
-    if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) options.input = ParseInputScript(argv[i + 1]);
-    if (std::strcmp(argv[i], "--save-picture") == 0 && i + 1 < argc) options.pictureFile = argv[i + 1];
-    if (std::strcmp(argv[i], "--save-chat") == 0 && i + 1 < argc) SaveChatFile = argv[i + 1];
-    if (std::strcmp(argv[i], "--save-state") == 0 && i + 1 < argc) SaveStateFile = argv[i + 1];
-    if (std::strcmp(argv[i], "--table-game") == 0 && i + 1 < argc)
-      PendingTableGame = ParseTableGameStart(argv[i + 1]);
+    if (std::strcmp(argv[i], "--clock-file") == 0) options.clockFile = value(i);
+    if (std::strcmp(argv[i], "--ticks") == 0) options.limits.maxTicks = number(i);
+    if (std::strcmp(argv[i], "--run-ms") == 0) options.limits.maxMs = number(i);
+    if (std::strcmp(argv[i], "--input") == 0) options.input = ParseInputScript(value(i));
+    if (std::strcmp(argv[i], "--save-picture") == 0) options.pictureFile = value(i);
+    if (std::strcmp(argv[i], "--save-chat") == 0) SaveChatFile = value(i);
+    if (std::strcmp(argv[i], "--save-state") == 0) SaveStateFile = value(i);
+    if (std::strcmp(argv[i], "--table-game") == 0) PendingTableGame = ParseTableGameStart(value(i));
   }
   return options;
 }
@@ -101,6 +115,9 @@ int main(int argc, char** argv) {
   try {
     options = ReadRunOptions(argc, argv);
   } catch (const Exception& e) {
+    // A run without a window says so on the terminal, whichever switch could not be read.
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], "--headless") == 0) Machine().headless = true;
     ShowMessageBox(e.what());
     return kBadSwitchExitCode;
   }

@@ -101,8 +101,27 @@ std::string WoodFrames(int32_t width, int32_t height, int32_t frames) {
 }  // namespace
 
 std::vector<MrgFixtureEntry> DemoSeaPictures() {
-  // Six balls of 21 x 17 stacked (a dark iron grey), each row as wide as the strip.
-  return {{"seaf64", MakeHalvesPicture16Entry(21, 136, 0x2945, 0x4A49)}};
+  // Seven rows of 17 pixels, one per kind of ball, each four frames of 21 pixels side by side: a round
+  // iron ball whose glint turns with the frames as it spins; below them the shadow on the water. Colour 0
+  // is the key: the sea shows round them.
+  constexpr int32_t kCellWidth = 21, kCellHeight = 17, kFrames = 4, kKinds = 7;
+  constexpr int32_t kWidth = kCellWidth * kFrames, kHeight = kCellHeight * (kKinds + 1);
+  std::vector<uint16_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const int32_t frame = x / kCellWidth, kind = y / kCellHeight;
+      const double dx = x % kCellWidth - 10.0, dy = y % kCellHeight - 8.0;
+      uint16_t& pixel = pixels[static_cast<size_t>(y) * kWidth + x];
+      if (kind == kKinds) {
+        if (dx * dx / 49 + (dy - 4) * (dy - 4) / 9 <= 1) pixel = 0x0841;
+        continue;
+      }
+      if (dx * dx + dy * dy > 36) continue;
+      const double turn = frame * 3.14159 / 2;
+      const double gx = dx + 3 * std::cos(turn), gy = dy + 3 * std::sin(turn);
+      pixel = gx * gx + gy * gy <= 4 ? 0x8410 : 0x2945;
+    }
+  return {{"seaf64", MakePicture16Entry(kWidth, kHeight, pixels)}};
 }
 
 void WriteDemoSea(const ScratchDir& resources) {
@@ -139,25 +158,27 @@ std::string DemoSeaText(const LoginScenarioValues& values, int32_t shots) {
                        .Bytes());
   text += "wait 500\n# The third ship sails west.\n";
   text += ShipLine(ShipMoveBody(kDemoSailingShip, -20, 0, 760, 1180, 300, 1180, 2).Bytes());
+  // The gun ship aims where the helm has the own ship when the ball comes down (on the course it sails
+  // as it fires), and the ball lands where the ship is by then: on it, or beside it.
+  constexpr int32_t kFlightMs = 1200;
+  // The place words of a send-aimed line: the ship's place and (dx, dy) more.
+  const auto at = [](int32_t dx, int32_t dy) {
+    return " @x+" + std::to_string(dx) + " @y+" + std::to_string(dy) + " ";
+  };
   for (int32_t shot = 0; shot < shots; ++shot) {
     const auto ball = static_cast<uint16_t>(shot + 1);
     const bool hit = shot % 2 == 0;
-    const int32_t landX = hit ? kDemoSeaOwnX : kDemoSeaOwnX + 60;
-    const int32_t landY = hit ? kDemoSeaOwnY : kDemoSeaOwnY + 50;
-    text += ShipLine(SeaShotBody({.shipId = kDemoGunShip,
-                                  .gun = 1,
-                                  .ball = ball,
-                                  .targetX = static_cast<uint16_t>(landX),
-                                  .targetY = static_cast<uint16_t>(landY),
-                                  .angle = 30,
-                                  .slot = 1,
-                                  .flightType = 1}));
-    text += "wait 1200\n";
-    text += ShipLine(SeaImpactBody({.ball = ball,
-                                    .x = landX,
-                                    .y = landY,
-                                    .hitShip = hit ? own : 0,
-                                    .shipClass = static_cast<uint8_t>(hit ? 3 : 0)}));
+    const int32_t dx = hit ? 0 : 60, dy = hit ? 0 : 50;
+    // 186/51 and 52 with their places cut out: the bytes before the place and after it.
+    const std::string fired = SeaShotBody(
+        {.shipId = kDemoGunShip, .gun = 1, .ball = ball, .angle = 30, .slot = 1, .flightType = 1});
+    text += "send-aimed " + std::to_string(kFlightMs) + " 186 " + ToHex(fired.substr(0, 8)) + at(dx, dy) +
+            ToHex(fired.substr(12)) + "\n";
+    text += "wait " + std::to_string(kFlightMs) + "\n";
+    const std::string landed = SeaImpactBody(
+        {.ball = ball, .hitShip = hit ? own : 0, .shipClass = static_cast<uint8_t>(hit ? 3 : 0)});
+    text += "send-aimed 0 186 " + ToHex(landed.substr(0, 3)) + at(30000 + dx, 30000 + dy) +
+            ToHex(landed.substr(7)) + "\n";
     text += "wait 800\n";
   }
   return text;

@@ -16,8 +16,8 @@ constexpr uint16_t kDemoSeaScene = 9804;
 constexpr uint16_t kDemoSeaOwnX = 1000;
 constexpr uint16_t kDemoSeaOwnY = 1000;
 
-// The ball sprites the ammunition draws by name (interface pictures, "pic/menu.mrg"): "seaf64", one
-// 21 x 17 ball per kind above its shadow.
+// The ball sprites the ammunition draws by name (interface pictures, "pic/menu.mrg"): "seaf64", a row
+// of four 21 x 17 frames of a round ball per kind above its shadow.
 std::vector<MrgFixtureEntry> DemoSeaPictures();
 
 // The sea scene's tile map ("pic/MapMrg5.mrg") and the ship archives' effect frames ("pic/DoxShip.mrg",
@@ -28,5 +28,5 @@ void WriteDemoSea(const ScratchDir& resources);
 // After the world entry: the own character arrives in the sea scene aboard its ship "海龙号" (class 3),
 // ships "飞鱼号" (class 1) to the east and "白鹭号" (class 5) to the south-west join it, the latter sails
 // slowly west, and the first fires `shots` balls at the own ship, one every two seconds, each hitting it
-// or splashing beside it.
+// or splashing beside it wherever the ship has sailed (the server's helm, a sail line, keeps its place).
 std::string DemoSeaText(const LoginScenarioValues& values = {}, int32_t shots = 30);

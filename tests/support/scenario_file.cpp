@@ -1,16 +1,24 @@
 // Scenario files of the scripted server and its built-in login scenario.
 #include "support/scenario_file.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "common/message_fields.h"
+#include "platform/clock.h"
 #include "support/hex_bytes.h"
 #include "support/scene_map_writer.h"
 #include "support/scripted_server.h"
 #include "support/sea_helm_reply.h"
 
 namespace {
+
+// What the lines of one scenario share: the helm of its sail line, where the aimed sends look.
+struct ScenarioContext {
+  std::shared_ptr<SeaHelm> helm;
+};
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) {
@@ -33,7 +41,66 @@ std::optional<uint32_t> Decimal(std::string_view word, uint32_t limit) {
   return value;
 }
 
-void AddStep(ScriptedServer& server, std::string_view line) {
+// One piece of an aimed send's body: bytes as they stand, or the word of where the helm's ship is on one
+// axis plus an offset.
+struct AimedPiece {
+  std::string bytes;
+  char axis = 0;  // 'x' or 'y' for a word of the ship's place, 0 for the bytes
+  int32_t offset = 0;
+};
+
+// "@x", "@y", "@x+N" or "@y-N" (N decimal): a word of the ship's place.
+std::optional<AimedPiece> PlaceWord(std::string_view word) {
+  if (word.size() < 2 || word[0] != '@' || (word[1] != 'x' && word[1] != 'y')) return std::nullopt;
+  AimedPiece piece{.axis = word[1]};
+  if (word.size() == 2) return piece;
+  const std::optional<uint32_t> offset = Decimal(word.substr(3), 65535);
+  if ((word[2] != '+' && word[2] != '-') || !offset) return std::nullopt;
+  piece.offset = word[2] == '+' ? static_cast<int32_t>(*offset) : -static_cast<int32_t>(*offset);
+  return piece;
+}
+
+// "send-aimed MS TYPE HEX": a send whose @x and @y words are where the helm has the ship MS milliseconds
+// after the step runs, on the course it sails then.
+void AddAimedSend(ScriptedServer& server, const ScenarioContext& context, std::string_view rest) {
+  if (!context.helm) throw std::runtime_error("no helm to aim at (a sail line before it)");
+  std::vector<std::string_view> words;
+  for (size_t end = 0; !rest.empty();
+       rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end))) {
+    end = rest.find_first_of(" \t");
+    words.push_back(rest.substr(0, end));
+  }
+  const std::optional<uint32_t> ahead = words.size() > 0 ? Decimal(words[0], 600000) : std::nullopt;
+  const std::optional<uint32_t> type = words.size() > 1 ? Decimal(words[1], 255) : std::nullopt;
+  if (!ahead || !type || *type == 0)
+    throw std::runtime_error("no milliseconds and message type (send-aimed MS TYPE HEX)");
+  std::vector<AimedPiece> pieces;
+  for (size_t i = 2; i < words.size(); ++i) {
+    if (words[i].front() == '@') {
+      const std::optional<AimedPiece> piece = PlaceWord(words[i]);
+      if (!piece) throw std::runtime_error("not a place word (@x, @y, @x+N, @y-N)");
+      pieces.push_back(*piece);
+      continue;
+    }
+    const std::optional<std::string> bytes = ParseHexBytes(words[i]);
+    if (!bytes) throw std::runtime_error("not whole hex pairs");
+    pieces.push_back({.bytes = *bytes});
+  }
+  server.SendMade(static_cast<uint8_t>(*type), [helm = context.helm, pieces, ahead = *ahead] {
+    const auto [x, y] = helm->PositionAt(Clock().MonotonicMs() + ahead);
+    std::string body;
+    for (const AimedPiece& piece : pieces) {
+      if (piece.axis == 0) {
+        body += piece.bytes;
+      } else {
+        body += Int16ToLeBytes(static_cast<uint16_t>((piece.axis == 'x' ? x : y) + piece.offset));
+      }
+    }
+    return body;
+  });
+}
+
+void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view line) {
   const size_t blank = line.find_first_of(" \t");
   const std::string_view command = line.substr(0, blank);
   std::string_view rest = blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
@@ -79,8 +146,12 @@ void AddStep(ScriptedServer& server, std::string_view line) {
     }
     if (!values[0] || !values[1] || !values[2] || !words.empty() || *values[1] >= 12800 || *values[2] >= 9600)
       throw std::runtime_error("no ship id and point (sail SHIP X Y)");
-    AddSeaHelmReply(server, static_cast<int32_t>(*values[0]), static_cast<int32_t>(*values[1]),
-                    static_cast<int32_t>(*values[2]));
+    context.helm = AddSeaHelmReply(server, static_cast<int32_t>(*values[0]), static_cast<int32_t>(*values[1]),
+                                   static_cast<int32_t>(*values[2]));
+    return;
+  }
+  if (command == "send-aimed") {
+    AddAimedSend(server, context, rest);
     return;
   }
   if (command == "wait") {
@@ -119,6 +190,7 @@ void AddStep(ScriptedServer& server, std::string_view line) {
 }  // namespace
 
 void AddScenarioSteps(ScriptedServer& server, std::string_view text) {
+  ScenarioContext context;
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
@@ -128,7 +200,7 @@ void AddScenarioSteps(ScriptedServer& server, std::string_view text) {
     line = Trim(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     try {
-      AddStep(server, line);
+      AddStep(server, context, line);
     } catch (const std::runtime_error& e) {
       throw std::runtime_error("scenario line " + std::to_string(lineNumber) + ": " + e.what() + ": " +
                                std::string(line));

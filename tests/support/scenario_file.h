@@ -14,6 +14,9 @@
 //   sail SHIP X Y       not a step: the helm of ship SHIP (decimal), lying at (X, Y), answers every course
 //                       the captain steers (156/16) with the ship's movement toward it (186/27,
 //                       sea_helm_reply.h)
+//   send-aimed MS TYPE HEX  a send whose words @x and @y (@x+N, @y-N: N more or less; decimal) are
+//                       where the helm of the sail line before it has its ship MS ms after the step
+//                       runs, on the course it sails then (each a 16-bit word)
 // and the built-in scenario of a login that reaches the world.
 #pragma once
 

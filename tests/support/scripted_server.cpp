@@ -117,6 +117,13 @@ ScriptedServer& ScriptedServer::SendFirstReplyLong(uint8_t type, std::string bod
   return AddMessage(type, std::move(body), Form::kFirstReplyLong);
 }
 
+ScriptedServer& ScriptedServer::SendMade(uint8_t type, std::function<std::string()> make) {
+  Step step{Step::kSendMessage};
+  step.type = type;
+  step.make = std::move(make);
+  return Add(std::move(step));
+}
+
 ScriptedServer& ScriptedServer::ReplyTo(std::string trigger, uint8_t type, std::string body,
                                         std::string anyByte) {
   Step message{Step::kSendMessage};
@@ -362,6 +369,7 @@ bool ScriptedServer::RunStep(Step& step) {
       return true;
     case Step::kSendMessage:
       if (client_ < 0) return false;
+      if (step.make) step.bytes = step.make();
       outbound_ += MessageFrame(step);
       return true;
     case Step::kWait:

@@ -47,6 +47,8 @@ class ScriptedServer {
   ScriptedServer& SendLong(uint8_t type, std::string body);
   // A long-form first reply whose type code the client decodes to `type`.
   ScriptedServer& SendFirstReplyLong(uint8_t type, std::string body);
+  // A server message whose body `make` gives when the step runs (a shot at where a ship is by then).
+  ScriptedServer& SendMade(uint8_t type, std::function<std::string()> make);
   // Bytes as they stand (frames made by hand, several frames at once, half a frame).
   ScriptedServer& SendRaw(std::string bytes);
   // Message 153 with the body 4 and the 4 challenge bytes; client frames after it must carry the
@@ -130,6 +132,7 @@ class ScriptedServer {
     uint32_t ms = 0;
     uint64_t waitStart = 0;
     bool started = false;
+    std::function<std::string()> make;  // when set, it makes the message's body as the step runs
   };
 
   ScriptedServer& Add(Step step);

@@ -66,9 +66,10 @@ std::vector<std::pair<uint8_t, std::string>> SeaHelm::Answer(const std::string& 
   return {{186, body}};
 }
 
-void AddSeaHelmReply(ScriptedServer& server, int32_t shipId, int32_t x, int32_t y) {
+std::shared_ptr<SeaHelm> AddSeaHelmReply(ScriptedServer& server, int32_t shipId, int32_t x, int32_t y) {
   auto helm = std::make_shared<SeaHelm>(shipId, x, y);
   server.ReplyWith(std::string("\x9C\x10", 2), [helm](const std::string& message) {
     return helm->Answer(message, Clock().MonotonicMs());
   });
+  return helm;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,5 +35,6 @@ class SeaHelm {
 };
 
 // The standing reply of a helm on the server: every course message of the own ship (156/16) is answered
-// by a helm of ship `shipId` that starts at (x, y), on the server's clock.
-void AddSeaHelmReply(ScriptedServer& server, int32_t shipId, int32_t x, int32_t y);
+// by a helm of ship `shipId` that starts at (x, y), on the server's clock. The helm is returned, so that
+// the server can aim at where it has the ship.
+std::shared_ptr<SeaHelm> AddSeaHelmReply(ScriptedServer& server, int32_t shipId, int32_t x, int32_t y);
