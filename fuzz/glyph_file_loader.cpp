@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   GlyphChineseType = language;
   try {
-    LoadGlyphFonts(Bytes(inputIsLarge ? world.smallBytes : input), Bytes(inputIsLarge ? input : world.largeBytes));
+    LoadGlyphFonts(Bytes(inputIsLarge ? world.smallBytes : input),
+                   Bytes(inputIsLarge ? input : world.largeBytes));
   } catch (const EInOutError&) {
     Check(SmallGlyphFont().empty() && LargeGlyphFont().empty());
     // A file shorter than its size is the only refusal, and only the simplified small file may be short.

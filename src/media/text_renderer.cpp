@@ -509,7 +509,8 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   return kept;
 }
 
-void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
+void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture,
+                                  bool throughSpans) {
   // Cut to the box: placed relative to the box's corner, and copied onto the target from there.
   const TRect box = TextBoxOf(request.surface, request.picture);
   if (box.IsEmpty()) return;
@@ -525,13 +526,19 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
   if (request.picture != nullptr) {
     Tqo_PlainPic& target = *request.picture;
     if (target.pixels == nullptr) return;
-    MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(backColour_), 2 * width,
-                    target.pitch);
+    uint16_t* const to = target.Row(box.Top) + box.Left;
+    if (throughSpans)
+      MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(backColour_), 2 * width, target.pitch);
+    else
+      MmxKeyBlit(from, to, r, x, y, backColour_, 2 * width, target.pitch);
     return;
   }
   TDirectDrawSurface& target = *request.surface;
-  MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(sheetKey_), 2 * width,
-                  target.Pitch());
+  uint16_t* const to = target.Row(box.Top) + box.Left;
+  if (throughSpans)
+    MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(sheetKey_), 2 * width, target.Pitch());
+  else
+    MmxKeyBlit(from, to, r, x, y, sheetKey_, 2 * width, target.Pitch());
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
@@ -602,9 +609,11 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
     kept->left = left;
     kept->top = top;
     kept->next = made.next;
-    return DrawTextPicture(request, *kept);  // its spans, made now, serve the frames to come
+    // Its spans are made when it is drawn again (most texts are, frame after frame): a text drawn once
+    // is copied with the key test alone.
+    return DrawTextPicture(request, *kept, false);
   }
-  DrawTextPicture(request, made);
+  DrawTextPicture(request, made, false);
 }
 
 int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
@@ -638,7 +647,7 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
   const bool asPicture = DrawsAsPicture(request);
   if (asPicture) {
     if (const TCachedPixels* kept = KeptTextPicture(request)) {
-      DrawTextPicture(request, *kept);
+      DrawTextPicture(request, *kept, true);
       return request.y + kept->next;
     }
   }
