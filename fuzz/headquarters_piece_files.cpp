@@ -5,6 +5,9 @@
 // definition file. The scene is then set up on the map, every kind the definitions name is selected and
 // placed at a cell from its number, the placed pieces are collected and deleted again, and the walk grid
 // rebuilt: walls stay 0..6 and deleting never adds pieces to the working table.
+//
+// The scene is made once and put back after every input as the first input found it: making one (its
+// building's thirty tables of 1500 pieces, fresh pages under the sanitizers) took half of an input.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -21,17 +24,35 @@ constexpr int32_t kMaps[] = {9601, 9602, 9603, 9607, 9610, 9613};
 // Kinds beyond these are selected no more: the definitions' count is the file's own word.
 constexpr int32_t kMostKinds = 240;
 
+// What an input changes of the scene that the next one would not set afresh: the shown floor and table
+// 0 (the fixed pieces), the working table and its undo copy (exchanged by the undo step), the
+// rectangles that the fixed-layout maps keep, the origin and view, the selection and the hit list. The
+// layers, walls and walk grid are made anew by SetupHqScene, the piece files replaced by the next input.
+void PutBack(TLir_KDraw& scene) {
+  TLir_KBuildingNPC& building = *scene.Building;
+  for (THqPieceTable* table : {building.ShownFloor(), &building.Floors[0], &building.Working, &building.Undo})
+    if (table != nullptr) *table = {};
+  building.HoveredKind = 0;
+  building.LabelAnchorX = building.LabelAnchorY = 0;
+  scene.RoomRect = scene.WalkRect = {};
+  scene.Ox = scene.Oy = scene.ViewX = scene.ViewY = 0;
+  scene.SelectPieceKind(0);
+  std::fill(scene.HitList.begin(), scene.HitList.end(), -1);
+  scene.HitCount = 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
+  static const std::unique_ptr<TLir_KDraw> kept = std::make_unique<TLir_KDraw>();
+  TLir_KDraw* const scene = kept.get();
   const int32_t map = kMaps[data[0] % std::size(kMaps)];
   const bool siege = data[0] >= 128;
   const size_t attributeBytes = std::min<size_t>(data[1] | data[2] << 8, size - 3);
   const std::span<const uint8_t> attributes(data + 3, attributeBytes);
   std::vector<uint8_t> definitions(data + 3 + attributeBytes, data + size);
 
-  auto scene = std::make_unique<TLir_KDraw>();
   scene->PieceFiles.LoadAttributes(attributes, {}, "Pic\\Lir_Kbjs.pkb");
   scene->PieceFiles.LoadDefinitions(std::move(definitions), "pic\\lir_Kcbs.pkb");
   scene->Situation = {map, siege, siege ? 5 : 0, siege ? map : 0};
@@ -46,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene->CanPlaceAt(i, j);
     scene->PlacePieceAt(i, j);
   }
-  const auto pieces = [&scene] {
+  const auto pieces = [scene] {
     return std::count_if(scene->Building->Working.Records.begin(), scene->Building->Working.Records.end(),
                          [](const HqPieceRecord& record) { return record.Kind != 0; });
   };
@@ -65,5 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scene->SelectPieceKind(0);
   scene->RemoveFirstHit();
   scene->UndoArrangeStep();
+  PutBack(*scene);
   return 0;
 }

@@ -33,22 +33,60 @@ std::vector<uint8_t> ReadGlyphFileHead(const std::string& name, int32_t size) {
   return bytes;
 }
 
+// Sixteen bytes as one value: the fonts are large, and a block is read, compared and written at once.
+typedef uint64_t FontBlock __attribute__((vector_size(16)));
+constexpr size_t kBlockBytes = sizeof(FontBlock);
+
+// Whether the `count` bytes at `bytes` are all 0: the first block is, and every byte after it equals the
+// one a block before it (one memcmp, at the speed of the C library).
+bool AllBlank(const uint8_t* bytes, size_t count) {
+  const size_t head = std::min(count, kBlockBytes);
+  if (std::any_of(bytes, bytes + head, [](uint8_t byte) { return byte != 0; })) return false;
+  return count <= kBlockBytes || std::memcmp(bytes, bytes + kBlockBytes, count - kBlockBytes) == 0;
+}
+
 // The font of `size` bytes from the file's bytes, descrambled into `font` (whose storage is reused, so
 // that loading the same fonts again allocates nothing); bytes the file lacks are blank, bytes beyond
-// `size` are left out. Eight bytes at a time, as the fonts are large.
-void FillFont(std::vector<uint8_t>& font, std::span<const uint8_t> file, int32_t size) {
+// `size` are left out. Answers whether the font's bytes differ from those it held (a font of another
+// size, or none, always does): the bytes are compared with those they replace, and written only where
+// they differ.
+bool FillFont(std::vector<uint8_t>& font, std::span<const uint8_t> file, int32_t size) {
   constexpr uint64_t kWordKey = 0x0101010101010101ull * kGlyphFileXorKey;
+  constexpr FontBlock kBlockKey = {kWordKey, kWordKey};
+  bool changed = font.size() != static_cast<size_t>(size);
   font.resize(static_cast<size_t>(size));
   const size_t n = std::min(file.size(), font.size());
+  uint8_t* to = font.data();
   size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, file.data() + i, 8);
-    word ^= kWordKey;
-    std::memcpy(font.data() + i, &word, 8);
+  for (; i + kBlockBytes <= n; i += kBlockBytes) {
+    FontBlock block, old;
+    std::memcpy(&block, file.data() + i, kBlockBytes);
+    std::memcpy(&old, to + i, kBlockBytes);
+    block ^= kBlockKey;
+    const FontBlock differs = block ^ old;
+    if ((differs[0] | differs[1]) == 0) continue;
+    changed = true;
+    std::memcpy(to + i, &block, kBlockBytes);
   }
-  for (; i < n; ++i) font[i] = file[i] ^ kGlyphFileXorKey;
-  std::fill(font.begin() + static_cast<std::ptrdiff_t>(n), font.end(), uint8_t{0});
+  for (; i < n; ++i) {
+    const uint8_t byte = file[i] ^ kGlyphFileXorKey;
+    changed = changed || to[i] != byte;
+    to[i] = byte;
+  }
+  // The blank rest, usually blank already.
+  if (!AllBlank(to + n, font.size() - n)) {
+    changed = true;
+    std::memset(to + n, 0, font.size() - n);
+  }
+  return changed;
+}
+
+// No fonts loaded, their storage kept for the next load (a refused file is usually followed by another
+// try, and a font's buffer is over a megabyte).
+void UnloadFonts() {
+  smallFont.clear();
+  largeFont.clear();
+  ++fontGeneration;
 }
 
 // Both fonts of GlyphChineseType from their files' bytes. A file shorter than its font raises EInOutError
@@ -60,7 +98,7 @@ void LoadFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> larg
     return "Glyph file \"" + name + "\" is shorter than " + std::to_string(size) + " bytes";
   };
   const auto refuse = [&](const std::string& name, int32_t size) {
-    FreeGlyphFiles();
+    UnloadFonts();
     if (files) NoteUnreadableFile(name, shorter(name, size));
     return EInOutError(shorter(name, size));
   };
@@ -70,20 +108,27 @@ void LoadFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> larg
     if (files)
       NoteUnreadableFile(smallName, shorter(smallName, kSmallGlyphFileSize) + ": its last glyphs are blank");
   }
-  FillFont(largeFont, largeFile, kLargeGlyphFileSize);
-  FillFont(smallFont, smallFile, kSmallGlyphFileSize);
-  ++fontGeneration;
+  // Fonts loaded again unchanged keep their generation, and with it what was drawn from them.
+  const bool largeChanged = FillFont(largeFont, largeFile, kLargeGlyphFileSize);
+  const bool smallChanged = FillFont(smallFont, smallFile, kSmallGlyphFileSize);
+  if (largeChanged || smallChanged) ++fontGeneration;
 }
 
 }  // namespace
 
 void LoadGlyphFiles() {
-  FreeGlyphFiles();
-  const std::string largeName = GlyphFileName("tatpc2");
-  const std::vector<uint8_t> large = ReadGlyphFileHead(largeName, kLargeGlyphFileSize);
-  const std::string smallName = GlyphFileName("tatpc1");
-  const std::vector<uint8_t> small = ReadGlyphFileHead(smallName, kSmallGlyphFileSize);
-  LoadFonts(small, large, smallName, largeName, true);
+  // The fonts held are replaced in place, so that loading the same files again allocates nothing; a
+  // file that cannot be read leaves none loaded.
+  try {
+    const std::string largeName = GlyphFileName("tatpc2");
+    const std::vector<uint8_t> large = ReadGlyphFileHead(largeName, kLargeGlyphFileSize);
+    const std::string smallName = GlyphFileName("tatpc1");
+    const std::vector<uint8_t> small = ReadGlyphFileHead(smallName, kSmallGlyphFileSize);
+    LoadFonts(small, large, smallName, largeName, true);
+  } catch (...) {
+    UnloadFonts();
+    throw;
+  }
 }
 
 void LoadGlyphFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> largeFile) {

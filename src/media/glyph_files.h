@@ -30,10 +30,10 @@ constexpr int32_t kMainGlyphCount = 13094;
 // The language whose glyph files are loaded: 0 simplified (".jpc"), any other value traditional (".twn").
 extern int16_t GlyphChineseType;
 
-// Loads the two files of GlyphChineseType from ResourceRoot, releasing the buffers held before. A file
-// that is missing or shorter than its size raises EInOutError (and no buffers are held afterwards),
-// except the simplified small file, which is read whole: bytes it lacks are blank, bytes beyond the
-// font's size are ignored.
+// Loads the two files of GlyphChineseType from ResourceRoot, in place of the fonts held before (their
+// buffers reused). A file that is missing or shorter than its size raises EInOutError (and no fonts are
+// loaded afterwards; their buffers are kept for the next load), except the simplified small file, which
+// is read whole: bytes it lacks are blank, bytes beyond the font's size are ignored.
 void LoadGlyphFiles();
 // LoadGlyphFiles from the files' bytes as stored (scrambled): `smallFile` and `largeFile` hold the two
 // files of GlyphChineseType, or at least their first font-size bytes; the same rules on short files.
@@ -51,6 +51,7 @@ void InitGlyphFiles();
 // The descrambled bytes of the loaded fonts; empty while none are loaded.
 std::span<const uint8_t> SmallGlyphFont();
 std::span<const uint8_t> LargeGlyphFont();
-// A number that changes whenever fonts are loaded or freed, so that what was drawn from the fonts
-// before can tell that it is out of date.
+// A number that changes whenever the fonts' bytes change (other fonts loaded, or the fonts freed), so
+// that what was drawn from the fonts before can tell that it is out of date; the same fonts loaded
+// again leave it.
 uint32_t GlyphFontGeneration();

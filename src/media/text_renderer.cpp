@@ -31,6 +31,8 @@ constexpr size_t kLongestPictureText = 256;
 constexpr int32_t kFarthestPictureText = 1 << 24;
 constexpr int32_t kTallestPictureLine = 1 << 16;
 constexpr int64_t kLargestTextPicture = 65536;
+// The bytes of a text that a note of the text pictures holds without allocating.
+constexpr size_t kNotedTextRoom = 32;
 
 // Rows and columns of the small glyph that make the medium glyph's rows and columns.
 constexpr std::array<uint8_t, 19> kMediumRows = {0, 1, 2,  2,  3,  4,  5,  6,  6, 7,
@@ -118,11 +120,17 @@ struct GlyphBits {
   const uint8_t* rowMap = nullptr;     // medium glyphs: the source row of each row
   const uint8_t* columnMap = nullptr;  // and the source column of each column
 
-  bool Ink(int32_t r, int32_t c) const {
-    if (bytes == nullptr) return false;
-    const int32_t sr = rowMap ? rowMap[r] : r;
+  // The bits of row r, or null for a row without ink (every glyph has some rows so, a space all of
+  // them), which is passed over whole.
+  const uint8_t* InkedRow(int32_t r) const {
+    if (bytes == nullptr) return nullptr;
+    const uint8_t* row = bytes + (rowMap ? rowMap[r] : r) * bytesPerRow;
+    return std::any_of(row, row + bytesPerRow, [](uint8_t byte) { return byte != 0; }) ? row : nullptr;
+  }
+  // Whether column c of a row's bits has ink.
+  bool Ink(const uint8_t* row, int32_t c) const {
     const int32_t sc = columnMap ? columnMap[c] : c;
-    return (bytes[sr * bytesPerRow + sc / 8] & (0x80 >> (sc % 8))) != 0;
+    return (row[sc / 8] & (0x80 >> (sc % 8))) != 0;
   }
 };
 
@@ -267,7 +275,6 @@ void Tqo_Chinese::SetColours(int32_t textColour, int32_t backColour) {
 void Tqo_Chinese::RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) const {
   Tqo_PlainPic& cell = slot.picture;
   const GlyphBits bits = glyph.Bits();
-  auto at = [&cell](int32_t r, int32_t c) -> uint16_t& { return cell.Row(r)[c]; };
 
   for (int32_t r = 0; r < cell.height; ++r) {
     std::fill_n(cell.Row(r), cell.width, style_ == kBoldShadowStyle ? backColour_ : uint16_t{0});
@@ -278,29 +285,36 @@ void Tqo_Chinese::RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) c
   }
 
   const uint16_t text = textColour_;
-  auto shadeUnlessText = [&](int32_t r, int32_t c, uint16_t colour) {
-    if (at(r, c) != text) at(r, c) = colour;
+  // The rims of a glyph row fall on the two rows below it, which the cell has (two rows more than the
+  // glyph).
+  const auto shadeUnlessText = [text](uint16_t* row, int32_t c, uint16_t colour) {
+    if (row[c] != text) row[c] = colour;
   };
-  auto darkWhereEmpty = [&](int32_t r, int32_t c) {
-    if (at(r, c) == 0) at(r, c) = darkShadeColour_;
+  const auto darkWhereEmpty = [this](uint16_t* row, int32_t c) {
+    if (row[c] == 0) row[c] = darkShadeColour_;
   };
   // From the last row up, so that rims fall on rows already finished.
   for (int32_t r = bits.height - 1; r >= 0; --r) {
+    const uint8_t* inked = bits.InkedRow(r);
+    if (inked == nullptr) continue;
+    uint16_t* const row = cell.Row(r);
+    uint16_t* const below = cell.Row(r + 1);
+    uint16_t* const twoBelow = cell.Row(r + 2);
     for (int32_t c = 0; c < bits.width; ++c) {
-      if (!bits.Ink(r, c)) continue;
+      if (!bits.Ink(inked, c)) continue;
       if (style_ == kDropShadowStyle) {
-        shadeUnlessText(r + 1, c + 1, darkShadeColour_);
+        shadeUnlessText(below, c + 1, darkShadeColour_);
       } else if (style_ == kBoldShadowStyle) {
-        shadeUnlessText(r, c + 1, shadeColour_);
-        shadeUnlessText(r + 1, c + 1, shadeColour_);
-        shadeUnlessText(r + 1, c, shadeColour_);
-        darkWhereEmpty(r, c + 2);
-        darkWhereEmpty(r + 1, c + 2);
-        darkWhereEmpty(r + 2, c + 2);
-        darkWhereEmpty(r + 2, c);
-        darkWhereEmpty(r + 2, c + 1);
+        shadeUnlessText(row, c + 1, shadeColour_);
+        shadeUnlessText(below, c + 1, shadeColour_);
+        shadeUnlessText(below, c, shadeColour_);
+        darkWhereEmpty(row, c + 2);
+        darkWhereEmpty(below, c + 2);
+        darkWhereEmpty(twoBelow, c + 2);
+        darkWhereEmpty(twoBelow, c);
+        darkWhereEmpty(twoBelow, c + 1);
       }
-      at(r, c) = text;
+      row[c] = text;
     }
   }
 
@@ -457,7 +471,12 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
     memo->headNoted = true;
     memo->picture = {};
   }
-  if (textNotes_.empty()) textNotes_.resize(kTextNotes);
+  if (textNotes_.empty()) {
+    // Every note has room for the usual text (a name, a label) from the start, so that noting one
+    // allocates nothing.
+    textNotes_.resize(kTextNotes);
+    for (TextNote& note : textNotes_) note.text.reserve(kNotedTextRoom);
+  }
   // Two notes per slot: a text that shares its slot with another keeps its note, the one used longer
   // ago giving way.
   const size_t slot = NoteSlotOf(request.text, head) & ~size_t{1};
@@ -490,7 +509,8 @@ const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
   return kept;
 }
 
-void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
+void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture,
+                                  bool throughSpans) {
   // Cut to the box: placed relative to the box's corner, and copied onto the target from there.
   const TRect box = TextBoxOf(request.surface, request.picture);
   if (box.IsEmpty()) return;
@@ -506,13 +526,19 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
   if (request.picture != nullptr) {
     Tqo_PlainPic& target = *request.picture;
     if (target.pixels == nullptr) return;
-    MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(backColour_), 2 * width,
-                    target.pitch);
+    uint16_t* const to = target.Row(box.Top) + box.Left;
+    if (throughSpans)
+      MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(backColour_), 2 * width, target.pitch);
+    else
+      MmxKeyBlit(from, to, r, x, y, backColour_, 2 * width, target.pitch);
     return;
   }
   TDirectDrawSurface& target = *request.surface;
-  MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(sheetKey_), 2 * width,
-                  target.Pitch());
+  uint16_t* const to = target.Row(box.Top) + box.Left;
+  if (throughSpans)
+    MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(sheetKey_), 2 * width, target.Pitch());
+  else
+    MmxKeyBlit(from, to, r, x, y, sheetKey_, 2 * width, target.Pitch());
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
@@ -583,9 +609,11 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
     kept->left = left;
     kept->top = top;
     kept->next = made.next;
-    return DrawTextPicture(request, *kept);  // its spans, made now, serve the frames to come
+    // Its spans are made when it is drawn again (most texts are, frame after frame): a text drawn once
+    // is copied with the key test alone.
+    return DrawTextPicture(request, *kept, false);
   }
-  DrawTextPicture(request, made);
+  DrawTextPicture(request, made, false);
 }
 
 int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
@@ -619,7 +647,7 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
   const bool asPicture = DrawsAsPicture(request);
   if (asPicture) {
     if (const TCachedPixels* kept = KeptTextPicture(request)) {
-      DrawTextPicture(request, *kept);
+      DrawTextPicture(request, *kept, true);
       return request.y + kept->next;
     }
   }

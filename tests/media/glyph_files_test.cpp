@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -224,6 +225,51 @@ TEST_F(GlyphFilesTest, FontsFromMemoryFollowTheRulesOfTheFiles) {
   GlyphChineseType = 0;
   EXPECT_THROW(LoadGlyphFonts(span(small), span(large.substr(1))), EInOutError);
   EXPECT_TRUE(SmallGlyphFont().empty() && LargeGlyphFont().empty());
+}
+
+TEST_F(GlyphFilesTest, TheGenerationChangesWithTheFontsBytesOnly) {
+  const auto span = [](const std::string& bytes) {
+    return std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  };
+  const std::string small = GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(7).FileBytes();
+  const std::string large = GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(8).FileBytes();
+  // One byte flipped at `at` (counted from the end when negative).
+  const auto flipped = [](std::string bytes, std::ptrdiff_t at) {
+    bytes[static_cast<size_t>(at < 0 ? static_cast<std::ptrdiff_t>(bytes.size()) + at : at)] ^= 0x10;
+    return bytes;
+  };
+  // A scrambled blank byte: a short file's missing bytes are blank, so cutting these off changes nothing.
+  const std::string blankEnd = small.substr(0, small.size() - 3) + std::string(3, char{kGlyphFileXorKey});
+  GlyphChineseType = 0;
+  struct Case {
+    const char* what;
+    std::string small, large;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"the same fonts", small, large, false},
+      {"the large file's last byte", small, flipped(large, -1), true},
+      {"the same fonts again", small, flipped(large, -1), false},
+      {"a small byte between words", flipped(small, 8 * 1000 + 5), flipped(large, -1), true},
+      {"the same bytes again", flipped(small, 8 * 1000 + 5), flipped(large, -1), false},
+      {"blank bytes", blankEnd, large, true},
+      {"the blank bytes cut off", blankEnd.substr(0, blankEnd.size() - 3), large, false},
+      {"the small file cut short", small.substr(0, 1001), large, true},
+      {"a byte in the blank tail", small.substr(0, 1001) + std::string(1, 0x55), large, true},
+  };
+  LoadGlyphFonts(span(small), span(large));
+  for (const Case& c : cases) {
+    const uint32_t before = GlyphFontGeneration();
+    LoadGlyphFonts(span(c.small), span(c.large));
+    EXPECT_EQ(GlyphFontGeneration() != before, c.changes) << c.what;
+  }
+  // Freed fonts, and the same files loaded after them, are other fonts.
+  uint32_t before = GlyphFontGeneration();
+  FreeGlyphFiles();
+  EXPECT_NE(GlyphFontGeneration(), before);
+  before = GlyphFontGeneration();
+  LoadGlyphFonts(span(small), span(large));
+  EXPECT_NE(GlyphFontGeneration(), before);
 }
 
 TEST(GlyphIndexOfBig5, MapsLeadAndTrailBytes) {

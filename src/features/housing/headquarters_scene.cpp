@@ -219,25 +219,32 @@ void TLir_KDraw::PlacePieceAt(int32_t i, int32_t j) {
   if (GridOverlay != 0) RebuildEditWalkGrid();
 }
 
-void TLir_KDraw::CollectPiecesAt(int32_t i, int32_t j) {
-  std::fill(HitList.begin(), HitList.end(), -1);
-  HitCount = 0;
-  const auto& records = Building->Working.Records;
-  for (int32_t s = 0; s < TLir_KBuildingNPC::kSlots && HitCount < static_cast<int32_t>(HitList.size()); ++s) {
-    const HqPieceRecord& r = records[static_cast<size_t>(s)];
-    if (!r.Empty() && !IsHqToolSkippedKind(r.Kind) && r.Covers(i, j))
-      HitList[static_cast<size_t>(HitCount++)] = s;
+namespace {
+
+// The slots of the table's pieces that cover (i, j) and that `counts`, in slot order, into the hit list
+// (as many as it holds; the rest of it -1).
+template <class Counts>
+int32_t CollectHits(const THqPieceTable& table, int32_t i, int32_t j, std::vector<int32_t>& hits,
+                    Counts counts) {
+  std::fill(hits.begin(), hits.end(), -1);
+  const size_t room = hits.size();
+  size_t found = 0;
+  const HqPieceRecord* const first = table.Records.data();
+  for (const HqPieceRecord* r = first; r != first + table.Records.size() && found < room; ++r) {
+    if (!r->Empty() && r->Covers(i, j) && counts(*r)) hits[found++] = static_cast<int32_t>(r - first);
   }
+  return static_cast<int32_t>(found);
+}
+
+}  // namespace
+
+void TLir_KDraw::CollectPiecesAt(int32_t i, int32_t j) {
+  HitCount = CollectHits(Building->Working, i, j, HitList,
+                         [](const HqPieceRecord& r) { return !IsHqToolSkippedKind(r.Kind); });
 }
 
 void TLir_KDraw::CollectBattlePiecesAt(int32_t i, int32_t j) {
-  std::fill(HitList.begin(), HitList.end(), -1);
-  HitCount = 0;
-  const auto& records = Building->Floors[0].Records;
-  for (int32_t s = 0; s < TLir_KBuildingNPC::kSlots && HitCount < static_cast<int32_t>(HitList.size()); ++s) {
-    const HqPieceRecord& r = records[static_cast<size_t>(s)];
-    if (!r.Empty() && r.Covers(i, j)) HitList[static_cast<size_t>(HitCount++)] = s;
-  }
+  HitCount = CollectHits(Building->Floors[0], i, j, HitList, [](const HqPieceRecord&) { return true; });
 }
 
 int32_t TLir_KDraw::RemoveFirstHit() {

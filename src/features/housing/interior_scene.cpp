@@ -91,8 +91,12 @@ void TInteriorScene::MoveToFreePoint(int32_t& x, int32_t& y) const {
 }
 
 void TInteriorScene::ClearLayers() {
+  // Only AddLayerPicture writes an entry, always with a picture: the entries after the last one that
+  // holds a picture are empty already (a layer rarely holds more than a few hundred of its 2500).
   for (TPictureLayer& layer : Layers) {
-    layer.Entries.fill(TLayerEntry{});
+    const auto last = std::find_if(layer.Entries.rbegin(), layer.Entries.rend(),
+                                   [](const TLayerEntry& e) { return e.Picture != 0; });
+    std::fill(layer.Entries.begin(), last.base(), TLayerEntry{});
     layer.Count = 0;
   }
 }
