@@ -859,7 +859,7 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
   const std::string firstRound = "wait 1500\n";
   const size_t after = world.find(firstRound);
   world.insert(after == std::string::npos ? world.size() : after + firstRound.size(), where);
-  return text + world + DemoFollowingPetText();
+  return text + world + DemoFollowingPetText() + DemoLearntArtsText();
 }
 
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
@@ -917,6 +917,15 @@ std::string DemoFollowingPetText() {
   text += "send 183 " + Hex(CurrentPetBody(1).Bytes()) + "\n";
   text += "send 183 " + Hex(CurrentPetStatusBody(first).Bytes()) + "\n";
   return text;
+}
+
+std::string DemoLearntArtsText() {
+  // Art, level, proficiency (message 128); one art of each of the catalogue's three kinds.
+  const auto art = [](uint16_t number, uint16_t level) {
+    return "send 128 " + Hex(Int16ToLeBytes(number) + Int16ToLeBytes(level) + Int32ToLeBytes(0)) + "\n";
+  };
+  return "# The arts the character has learnt: the martial-arts window shows a tab for each kind.\n" +
+         art(1027, 30) + art(1101, 20) + art(2709, 10);
 }
 
 std::string DemoTutorListText() {
@@ -1122,7 +1131,7 @@ struct DemoTourWindow {
 
 std::string DemoTourText(const LoginScenarioValues& values) {
   return DemoShopText() + DemoWorldScenarioText(values, 4, true) + DemoFollowingPetText() +
-         DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
+         DemoLearntArtsText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
          DemoAttributePointsText() + DemoRadarText() + DemoRadarReachedText(values) + DemoMallText() +
          DemoOrgRankText() + DemoHouseText(8000, values);
 }
