@@ -168,7 +168,7 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
   return part;
 }
 
-// The demo's following pet (figure 20504): a round yellow creature of 22 x 20 pixels per frame with two
+// The demo's following pet (figure 20518): a round yellow creature of 22 x 20 pixels per frame with two
 // ears, dark eyes on the faces seen from the front and feet that step while it walks.
 PartEntryFixture DemoPetBody(bool walking) {
   PartEntryFixture part;
@@ -804,8 +804,8 @@ void WriteDemoWorld(const ScratchDir& resources) {
   std::vector<MrgFixtureEntry> figures = DemoFigureEntries(102, Rgb{120, 120, 130});
   for (MrgFixtureEntry& entry : DemoFigureEntries(206, Rgb{230, 130, 20}))
     figures.push_back(std::move(entry));
-  figures.push_back({"role\\20504s.cp", DemoPetBody(false).Bytes()});
-  figures.push_back({"role\\20504w.cp", DemoPetBody(true).Bytes()});
+  figures.push_back({"role\\20518s.cp", DemoPetBody(false).Bytes()});
+  figures.push_back({"role\\20518w.cp", DemoPetBody(true).Bytes()});
   // The ships of the demo's sea share the archive, drawn as ships in the boxes of the plain hulls.
   for (MrgFixtureEntry& entry : ShipFigureEntries(DemoShipFigure)) figures.push_back(std::move(entry));
   // So do the carriages of the demo's public transport (the ferry's figure is a ship's, already there).
@@ -905,7 +905,10 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
 
 std::string DemoFollowingPetText() {
   TPetBodyRecord first;
-  first.kind = 52001;  // drawn with figure 20504
+  // Kind 52019 (figure 20518) takes the same place beside the owner on either side, 60 to 90 pixels
+  // aside or below it whatever the facing: there its name, fullness and fatigue stay clear of the
+  // owner's plate once the owner has walked.
+  first.kind = 52019;
   first.name = "Mochi";
   first.fullness = 80;
   first.mood = 80;
