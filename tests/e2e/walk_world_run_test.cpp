@@ -24,9 +24,9 @@ constexpr int32_t WalkTabCentreY(int32_t k) {
 TEST_F(WalkWorldRunTest, TheMartialArtsWindowShowsATabForEachKindLearnt) {
   CopyDemoInstallation();
   values = DemoLoginValues();
-  // Once the pet and the arts have come: the window opened by its button, the pointer left beside it.
-  const std::string input = "10 wait got-183; 40 wait got-128; " +
-                            InputClick(60, kWalkArtsButtonX, kWalkArtsButtonY) + "; 70 move 700 500";
+  // Once the arts have come: the window opened by its button, the pointer left beside it.
+  const std::string input =
+      "10 wait got-128; " + InputClick(60, kWalkArtsButtonX, kWalkArtsButtonY) + "; 70 move 700 500";
   RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 2) + "wait 4000\n" + EndOfLogin(), input,
               {"--run-ms", "60000", "--save-picture", out / "arts.bmp"});
   const std::string bmp = ReadFile(out / "arts.bmp");

@@ -858,8 +858,10 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
   std::string world = DemoWorldScenarioText(values, walks);
   const std::string firstRound = "wait 1500\n";
   const size_t after = world.find(firstRound);
-  world.insert(after == std::string::npos ? world.size() : after + firstRound.size(), where);
-  return text + world + DemoFollowingPetText() + DemoLearntArtsText();
+  // The learnt arts come with them, so that the martial-arts window has its tabs from the start.
+  world.insert(after == std::string::npos ? world.size() : after + firstRound.size(),
+               where + DemoLearntArtsText());
+  return text + world + DemoFollowingPetText();
 }
 
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
