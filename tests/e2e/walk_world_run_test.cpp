@@ -1,10 +1,11 @@
-// The demo world walked as a newcomer walks it: the martial-arts window opened by its button shows a tab
-// for each kind of art the character has learnt (the tab strip's wells below them stay empty); once the
-// character has walked, its following pet's name, fullness and fatigue leave the character's plate as it
-// is without the pet.
+// The demo world walked as a newcomer walks it: the martial-arts window opened by its button shows its
+// category's background and a tab for each kind of art the character has learnt (the tab strip's wells
+// below them stay empty); once the character has walked, its following pet's name, fullness and fatigue
+// leave the character's plate as it is without the pet.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_world.h"
+#include "support/interface_picture_census.h"
 #include "support/pet_bodies.h"
 
 namespace {
@@ -32,6 +33,10 @@ TEST_F(WalkWorldRunTest, TheMartialArtsWindowShowsATabForEachKindLearnt) {
   const std::string bmp = ReadFile(out / "arts.bmp");
   const SavedPixel well = SavedPixelAt(bmp, kWalkTabCentreX, WalkTabCentreY(9));
   ASSERT_GE(well.r, 0) << "no picture saved";
+  // The background of the first tab's category is the window's (its left margin is no piece of the world).
+  const SavedPixel margin = SavedPixelAt(bmp, 150 + 20, 30 + 440);
+  EXPECT_TRUE(SavedPixelNear(margin, {kStandInWindowFill.r, kStandInWindowFill.g, kStandInWindowFill.b}, 4))
+      << SavedPixelText(margin);
   // Three kinds learnt: tabs 0..2 drawn over the strip, tabs 3..9 not there.
   for (int32_t k = 0; k < 3; ++k) {
     const SavedPixel tab = SavedPixelAt(bmp, kWalkTabCentreX, WalkTabCentreY(k));
