@@ -1,7 +1,8 @@
 // The demo world walked as a newcomer walks it: the martial-arts window opened by its button shows its
 // category's background and a tab for each kind of art the character has learnt (the tab strip's wells
-// below them stay empty); once the character has walked, its following pet's name, fullness and fatigue
-// leave the character's plate as it is without the pet.
+// below them stay empty); the radar's signal rings leave its disc to be seen; once the character has
+// walked, its following pet's name, fullness and fatigue leave the character's plate as it is without
+// the pet.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_world.h"
@@ -43,6 +44,24 @@ TEST_F(WalkWorldRunTest, TheMartialArtsWindowShowsATabForEachKindLearnt) {
     EXPECT_FALSE(SavedPixelNear(tab, {well.r, well.g, well.b}, 4))
         << "tab " << k << " shows " << SavedPixelText(tab) << " like the empty strip";
   }
+}
+
+TEST_F(WalkWorldRunTest, TheRadarsSignalLeavesItsDiscToBeSeen) {
+  CopyDemoInstallation();
+  values = DemoLoginValues();
+  // The radar's spot, clicked where it shows while the view stands over the arrival point; the server
+  // opens the radar eight seconds after the spot's event, which sweeps and then signals.
+  const DemoSpot& radar = DemoSpots()[9];
+  ASSERT_EQ(radar.label, "RADAR");
+  const std::string input = "10 wait got-183; " +
+                            InputClick(20, radar.x - (kDemoOwnX - 400), radar.y - (kDemoOwnY - 300)) +
+                            "; 30 wait got-189; 600 move 10 10";
+  RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 2) + "wait 20000\n" + EndOfLogin(), input,
+              {"--run-ms", "90000", "--save-picture", out / "radar.bmp"});
+  // The radar at (690, 344): its disc's vertical line 50 to the right, 25 below the top, between the
+  // signal's rings.
+  const SavedPixel line = SavedPixelAt(ReadFile(out / "radar.bmp"), 690 + 50, 344 + 25);
+  EXPECT_TRUE(SavedPixelNear(line, {96, 200, 120}, 8)) << SavedPixelText(line);
 }
 
 // One walk of the demo character to the screen point (toX, toY), with the demo's pet following it or

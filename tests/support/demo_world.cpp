@@ -1014,15 +1014,17 @@ std::vector<MrgFixtureEntry> DemoRadarPictures() {
   disc.Frame(0, 0, 101, 102, 2, kGold);
   disc.Fill(50, 4, 1, 94, kRadarLine);
   disc.Fill(4, 51, 93, 1, kRadarLine);
-  // Frame 0 the centre mark, frames 1..8 an arrow block at the side it points to.
-  Canvas marks(41 * 9, 41, kInk);
+  // Frame 0 the centre mark, frames 1..8 an arrow block at the side it points to; the marks and the signal
+  // rings stand on the transparent colour, over the disc.
+  constexpr Rgb kRadarClear{0, 0, 0};
+  Canvas marks(41 * 9, 41, kRadarClear);
   marks.Fill(16, 16, 9, 9, kRadarLine);
   constexpr int kRadarArrowSpots[8][2] = {{16, 2},  {30, 2}, {30, 16}, {30, 30},
                                           {16, 30}, {2, 30}, {2, 16},  {2, 2}};
   for (int n = 0; n < 8; ++n)
     marks.Fill(41 * (n + 1) + kRadarArrowSpots[n][0], kRadarArrowSpots[n][1], 9, 9, kGold);
-  const auto strip = [](Rgb colour) {
-    Canvas c(93 * 6, 94, kInk);
+  const auto strip = [&](Rgb colour) {
+    Canvas c(93 * 6, 94, kRadarClear);
     for (int n = 0; n < 6; ++n) c.Frame(93 * n + 40 - 6 * n, 41 - 6 * n, 13 + 12 * n, 13 + 12 * n, 2, colour);
     return c.PictureEntry();
   };
