@@ -1,8 +1,8 @@
 // The demo world walked as a newcomer walks it: the martial-arts window opened by its button shows its
 // category's background and a tab for each kind of art the character has learnt (the tab strip's wells
-// below them stay empty); the radar's signal rings leave its disc to be seen; once the character has
-// walked, its following pet's name, fullness and fatigue leave the character's plate as it is without
-// the pet.
+// below them stay empty); the jail list's frame reaches under its scroll bar; the radar's signal rings
+// leave its disc to be seen; once the character has walked, its following pet's name, fullness and
+// fatigue leave the character's plate as it is without the pet.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_world.h"
@@ -62,6 +62,22 @@ TEST_F(WalkWorldRunTest, TheRadarsSignalLeavesItsDiscToBeSeen) {
   // signal's rings.
   const SavedPixel line = SavedPixelAt(ReadFile(out / "radar.bmp"), 690 + 50, 344 + 25);
   EXPECT_TRUE(SavedPixelNear(line, {96, 200, 120}, 8)) << SavedPixelText(line);
+}
+
+TEST_F(WalkWorldRunTest, TheJailListsFrameReachesUnderItsScrollBarAndCloseBox) {
+  CopyDemoInstallation();
+  values = DemoLoginValues();
+  const DemoSpot& jail = DemoSpots()[2];
+  ASSERT_EQ(jail.label, "JAIL");
+  const std::string input = "10 wait got-183; " +
+                            InputClick(20, jail.x - (kDemoOwnX - 400), jail.y - (kDemoOwnY - 300)) +
+                            "; 30 wait got-175; 60 move 10 10";
+  RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 2) + "wait 9000\n" + EndOfLogin(), input,
+              {"--run-ms", "90000", "--save-picture", out / "jail.bmp"});
+  // The list at (290, 85), 260 wide: 276 to its right, between its close box and its up arrow, the frame.
+  const SavedPixel frame = SavedPixelAt(ReadFile(out / "jail.bmp"), 290 + 276, 85 + 40);
+  EXPECT_TRUE(SavedPixelNear(frame, {kStandInWindowFill.r, kStandInWindowFill.g, kStandInWindowFill.b}, 4))
+      << SavedPixelText(frame);
 }
 
 // One walk of the demo character to the screen point (toX, toY), with the demo's pet following it or

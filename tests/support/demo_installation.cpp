@@ -485,6 +485,12 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     }
   };
   for (const InterfacePictureNeed& piece : worldMapPieces) setNeed(piece);
+  // The list frame "add011" is drawn whole at the corner of the 260-wide jail list, whose scroll track,
+  // arrows and close box stand right of that width (to 280): the frame is as wide as the widest window
+  // that draws it, the 290 of the effect list.
+  for (InterfacePictureNeed& need : needs) {
+    if (need.name == "add011") need.width = std::max(need.width, 290);
+  }
   // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
   // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.
   const auto emptyFrame = std::find_if(needs.begin(), needs.end(),
