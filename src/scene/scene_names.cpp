@@ -14,7 +14,8 @@
 namespace {
 
 // The entries of the game's text table that scene names use: the house floors, and the scenes that
-// have a name of their own (the table of named scenes grows with the game texts).
+// have a name of their own (the table of named scenes grows with the game texts). The control panel
+// leaves a name 60 pixels (seven bytes) before the position text, so the floors are named short.
 constexpr int32_t kHouseFirstFloorText = 247;
 constexpr int32_t kHouseSecondFloorText = 248;
 constexpr int32_t kMazeEntranceText = 249;
@@ -24,9 +25,9 @@ constexpr int32_t kHiddenCaveText = 251;
 const std::string& SceneNameText(int32_t entry) {
   switch (entry) {
     case kHouseFirstFloorText:
-      return GB("房屋楼下");
+      return GB("楼下");
     case kHouseSecondFloorText:
-      return GB("房屋楼上");
+      return GB("楼上");
     case kMazeEntranceText:
       return GB("迷宫入口");
     case kBackHillText:

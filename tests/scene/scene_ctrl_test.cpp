@@ -539,6 +539,10 @@ TEST_F(SceneCtrlTest, NamesAndRestrictions) {
   EXPECT_NE(Tqo_SceneCtrl::SceneNameOf(23005).find(GB("1加")), std::string::npos);
   EXPECT_NE(Tqo_SceneCtrl::SceneNameOf(24002).find(GB("2加")), std::string::npos);
   EXPECT_EQ(Tqo_SceneCtrl::SceneNameOf(99), "");
+  // The control panel writes the scene name 60 pixels left of the position, 8 pixels a byte: a house
+  // floor's name ends before the position's first digit, which overlapped it once.
+  for (int32_t n : {23001, 23846, 24001, 24344})
+    EXPECT_LE(Tqo_SceneCtrl::SceneNameOf(n).size() * 8, 60u) << n;
 
   scene->EnterScene(15940);
   EXPECT_EQ(hud.sceneName, GB("迷宫") + "6" + GB("层"));

@@ -40,6 +40,25 @@
 
 namespace {
 
+// The martial-arts window's categories: the background it draws by its id at its corner once the
+// character has learnt an art of the category, and the picture of its tab with the tab's hint.
+struct DemoArtsCategory {
+  const char* background;
+  const char* tab;
+  const char* hint;
+  bool simplifiedTab;  // the tab has a simplified variant (the name with "s")
+};
+constexpr DemoArtsCategory kDemoArtsCategories[] = {
+    {"wug001", "wug021", "刀法", true},     {"wug002", "wug022", "枪法", true},
+    {"wug003", "wug023", "剑法", true},     {"wug004", "wug024", "鞭法", true},
+    {"wug005", "wug025", "棍法", true},     {"wug009", "wug029", "内功", true},
+    {"wug010", "wug030", "刺术", true},     {"wug011", "wug031", "轻功", true},
+    {"wug012", "wug032", "毒术", true},     {"wug013", "wug033", "医术", true},
+    {"wug015", "wug035", "阵法", true},     {"wug006", "wug026", "搏击格斗", true},
+    {"wug007", "wug027", "闪躲纵跃", true}, {"wug008", "wug028", "拆招卸力", true},
+    {"wug014", "wug034", "暗器", true},     {"wug009", "wuspec", "特殊技巧", false},
+    {"wug036", "wuonly", "绝学", false}};
+
 constexpr Rgb kBarWood{96, 64, 40};
 constexpr Rgb kInset{24, 16, 12};
 
@@ -166,6 +185,15 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
         {"org004", "组织职位"}, {"org004s", "组织职位"}, {"bne001", "属性点数"}, {"frm001", "指令"},
         {"frm002", "武功"},     {"frm002s", "武功"},     {"map031", "世界地图"}};
     for (const auto& [name, text] : titles) list.push_back({name, text});
+    // The martial-arts window's backgrounds carry its title, its tabs the first character of their hint.
+    for (const DemoArtsCategory& category : kDemoArtsCategories) {
+      if (std::none_of(list.begin(), list.end(),
+                       [&](const auto& e) { return e.first == category.background; }))
+        list.push_back({category.background, "武功"});
+      const std::string first = std::string(category.hint).substr(0, 3);  // one character in UTF-8
+      list.push_back({category.tab, first});
+      if (category.simplifiedTab) list.push_back({category.tab + std::string("s"), first});
+    }
     // Buttons: the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
     // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
     // the previous and next arrows (categories, pages) and the tab-strip arrows; then the bag's four tabs.
@@ -447,13 +475,34 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
       {"Map031", 800, 600, 1}, {"Map030", 800, 600, 1}, {"Map024", 400, 600, 1},
       {"Map027", 400, 600, 1}, {"Map025", 800, 300, 1}, {"Map028", 800, 300, 1},
       {"Map026", 800, 300, 1}, {"Map029", 800, 300, 1}, {"Map032", 800, 300, 1}};
-  for (const InterfacePictureNeed& piece : worldMapPieces) {
+  const auto setNeed = [&needs](const InterfacePictureNeed& need) {
     const auto held = std::find_if(needs.begin(), needs.end(),
-                                   [&](const InterfacePictureNeed& n) { return n.name == piece.name; });
+                                   [&](const InterfacePictureNeed& n) { return n.name == need.name; });
     if (held != needs.end()) {
-      *held = piece;
+      *held = need;
     } else {
-      needs.push_back(piece);
+      needs.push_back(need);
+    }
+  };
+  for (const InterfacePictureNeed& piece : worldMapPieces) setNeed(piece);
+  // The list frame "add011" is drawn whole at the corner of the 260-wide jail list, whose scroll track,
+  // arrows and close box stand right of that width (to 280): the frame is as wide as the widest window
+  // that draws it, the 290 of the effect list.
+  for (InterfacePictureNeed& need : needs) {
+    if (need.name == "add011") need.width = std::max(need.width, 290);
+  }
+  // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
+  // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.
+  const auto emptyFrame = std::find_if(needs.begin(), needs.end(),
+                                       [](const InterfacePictureNeed& n) { return n.name == "frm002"; });
+  if (emptyFrame != needs.end()) {
+    const InterfacePictureNeed frame = *emptyFrame;
+    for (const DemoArtsCategory& category : kDemoArtsCategories) {
+      InterfacePictureNeed background = frame;
+      background.name = category.background;
+      setNeed(background);
+      setNeed({category.tab, 24, 24, 3});
+      if (category.simplifiedTab) setNeed({category.tab + std::string("s"), 24, 24, 3});
     }
   }
   for (const InterfacePictureNeed& need : outsideWindows) {

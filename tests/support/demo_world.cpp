@@ -168,7 +168,7 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
   return part;
 }
 
-// The demo's following pet (figure 20504): a round yellow creature of 22 x 20 pixels per frame with two
+// The demo's following pet (figure 20518): a round yellow creature of 22 x 20 pixels per frame with two
 // ears, dark eyes on the faces seen from the front and feet that step while it walks.
 PartEntryFixture DemoPetBody(bool walking) {
   PartEntryFixture part;
@@ -804,8 +804,8 @@ void WriteDemoWorld(const ScratchDir& resources) {
   std::vector<MrgFixtureEntry> figures = DemoFigureEntries(102, Rgb{120, 120, 130});
   for (MrgFixtureEntry& entry : DemoFigureEntries(206, Rgb{230, 130, 20}))
     figures.push_back(std::move(entry));
-  figures.push_back({"role\\20504s.cp", DemoPetBody(false).Bytes()});
-  figures.push_back({"role\\20504w.cp", DemoPetBody(true).Bytes()});
+  figures.push_back({"role\\20518s.cp", DemoPetBody(false).Bytes()});
+  figures.push_back({"role\\20518w.cp", DemoPetBody(true).Bytes()});
   // The ships of the demo's sea share the archive, drawn as ships in the boxes of the plain hulls.
   for (MrgFixtureEntry& entry : ShipFigureEntries(DemoShipFigure)) figures.push_back(std::move(entry));
   // So do the carriages of the demo's public transport (the ferry's figure is a ship's, already there).
@@ -858,7 +858,9 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
   std::string world = DemoWorldScenarioText(values, walks);
   const std::string firstRound = "wait 1500\n";
   const size_t after = world.find(firstRound);
-  world.insert(after == std::string::npos ? world.size() : after + firstRound.size(), where);
+  // The learnt arts come with them, so that the martial-arts window has its tabs from the start.
+  world.insert(after == std::string::npos ? world.size() : after + firstRound.size(),
+               where + DemoLearntArtsText());
   return text + world + DemoFollowingPetText();
 }
 
@@ -905,7 +907,10 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
 
 std::string DemoFollowingPetText() {
   TPetBodyRecord first;
-  first.kind = 52001;  // drawn with figure 20504
+  // Kind 52019 (figure 20518) takes the same place beside the owner on either side, 60 to 90 pixels
+  // aside or below it whatever the facing: there its name, fullness and fatigue stay clear of the
+  // owner's plate once the owner has walked.
+  first.kind = 52019;
   first.name = "Mochi";
   first.fullness = 80;
   first.mood = 80;
@@ -917,6 +922,15 @@ std::string DemoFollowingPetText() {
   text += "send 183 " + Hex(CurrentPetBody(1).Bytes()) + "\n";
   text += "send 183 " + Hex(CurrentPetStatusBody(first).Bytes()) + "\n";
   return text;
+}
+
+std::string DemoLearntArtsText() {
+  // Art, level, proficiency (message 128); one art of each of the catalogue's three kinds.
+  const auto art = [](uint16_t number, uint16_t level) {
+    return "send 128 " + Hex(Int16ToLeBytes(number) + Int16ToLeBytes(level) + Int32ToLeBytes(0)) + "\n";
+  };
+  return "# The arts the character has learnt: the martial-arts window shows a tab for each kind.\n" +
+         art(1027, 30) + art(1101, 20) + art(2709, 10);
 }
 
 std::string DemoTutorListText() {
@@ -1000,15 +1014,17 @@ std::vector<MrgFixtureEntry> DemoRadarPictures() {
   disc.Frame(0, 0, 101, 102, 2, kGold);
   disc.Fill(50, 4, 1, 94, kRadarLine);
   disc.Fill(4, 51, 93, 1, kRadarLine);
-  // Frame 0 the centre mark, frames 1..8 an arrow block at the side it points to.
-  Canvas marks(41 * 9, 41, kInk);
+  // Frame 0 the centre mark, frames 1..8 an arrow block at the side it points to; the marks and the signal
+  // rings stand on the transparent colour, over the disc.
+  constexpr Rgb kRadarClear{0, 0, 0};
+  Canvas marks(41 * 9, 41, kRadarClear);
   marks.Fill(16, 16, 9, 9, kRadarLine);
   constexpr int kRadarArrowSpots[8][2] = {{16, 2},  {30, 2}, {30, 16}, {30, 30},
                                           {16, 30}, {2, 30}, {2, 16},  {2, 2}};
   for (int n = 0; n < 8; ++n)
     marks.Fill(41 * (n + 1) + kRadarArrowSpots[n][0], kRadarArrowSpots[n][1], 9, 9, kGold);
-  const auto strip = [](Rgb colour) {
-    Canvas c(93 * 6, 94, kInk);
+  const auto strip = [&](Rgb colour) {
+    Canvas c(93 * 6, 94, kRadarClear);
     for (int n = 0; n < 6; ++n) c.Frame(93 * n + 40 - 6 * n, 41 - 6 * n, 13 + 12 * n, 13 + 12 * n, 2, colour);
     return c.PictureEntry();
   };
@@ -1122,7 +1138,7 @@ struct DemoTourWindow {
 
 std::string DemoTourText(const LoginScenarioValues& values) {
   return DemoShopText() + DemoWorldScenarioText(values, 4, true) + DemoFollowingPetText() +
-         DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
+         DemoLearntArtsText() + DemoTutorListText() + DemoJailText() + DemoPrizeText() + DemoSafeBoxText() +
          DemoAttributePointsText() + DemoRadarText() + DemoRadarReachedText(values) + DemoMallText() +
          DemoOrgRankText() + DemoHouseText(8000, values);
 }

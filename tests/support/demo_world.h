@@ -105,8 +105,11 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_
 
 // After the walks: three seconds later the server's list of novice tutors (message 144) names the demo
 // persons; the general list window shows "观看新手导师名单", and choosing a name whispers to that person.
-// The own character's pet list and its current pet (52001, figure 20504), which then follows it.
+// The own character's pet list and its current pet (52019, figure 20518), which then follows it.
 std::string DemoFollowingPetText();
+// The arts the character has learnt (message 128): 太极拳, 基本剑法 and 降龙十八掌 of the installation's
+// catalogue, so that the martial-arts window shows their three tabs.
+std::string DemoLearntArtsText();
 std::string DemoTutorListText();
 // The jail window with one prisoner, and the rescue that a click on the name asks for.
 std::string DemoJailText();

@@ -248,7 +248,6 @@ void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
 }
 
 // A middle tone, so that both the dark texts of the dialogs and the light ones of the panels read on it.
-constexpr Rgb kWindowFill{132, 102, 70};
 constexpr Rgb kFaceUp{200, 150, 70};
 constexpr Rgb kFaceDown{140, 100, 44};
 constexpr Rgb kEdge{90, 60, 30};
@@ -273,7 +272,7 @@ void Caption(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::
 std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::string>* caption = nullptr,
                     const std::vector<StandInLabel>* labels = nullptr) {
   if (need.width <= 0 || need.height <= 0) {
-    Canvas c(32, 32, kWindowFill);
+    Canvas c(32, 32, kStandInWindowFill);
     c.Frame(0, 0, 32, 32, 2, kGold);
     if (caption != nullptr) Caption(c, 2, 2, 28, 28, *caption, kPaper);
     return c.PictureEntry();
@@ -292,7 +291,7 @@ std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::str
     }
     return c.PictureEntry();
   }
-  Canvas c(w, h, kWindowFill);
+  Canvas c(w, h, kStandInWindowFill);
   const int border = std::min({3, w / 4, h / 4});
   if (border > 0) c.Frame(0, 0, w, h, border, kGold);
   // The children's places: cells, lists and editors sit in sunken wells.

@@ -13,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "support/block_canvas.h"
 #include "support/mrg_writer.h"
 
 class TDirectDraw;
 class Tqo_CachePicDB;
+
+// The fill of a window's or panel's stand-in picture.
+inline constexpr Rgb kStandInWindowFill{132, 102, 70};
 
 struct InterfacePictureNeed {
   std::string name;

@@ -290,8 +290,9 @@ void Tmav_HighLevelSkill::DrawBonusPanel(int32_t x, int32_t y, uint8_t layout, b
 
 std::vector<TBonusPanelLine> BonusPanelLines(int32_t x, int32_t y, uint8_t layout, bool secondFlag) {
   using Skill = Tmav_HighLevelSkill;
-  int64_t attack = qo_Role != nullptr ? qo_Role->WeaponStrength : 0;
-  int64_t defence = qo_Role != nullptr ? qo_Role->ArmourStrength : 0;
+  // The character's own attack and defence (一般攻击力, 防御力), not its gear's strengths.
+  int64_t attack = qo_Role != nullptr ? qo_Role->Attack : 0;
+  int64_t defence = qo_Role != nullptr ? qo_Role->Defence : 0;
   std::array<int64_t, 3> defences{Skill::DefenceTotals[0], Skill::DefenceTotals[1], Skill::DefenceTotals[2]};
   int32_t formation = 0;
   int32_t level = 0;

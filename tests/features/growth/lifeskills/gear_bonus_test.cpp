@@ -189,8 +189,11 @@ TEST(GearBonusFormation, TheBonusFollowsTheSkillValue) {
 TEST_F(GearBonusTest, ThePanelPlacesItsLinesByLayoutAndShowsAFormationsBonus) {
   Skill::Bonus = {{12, 3, 456}, 0, 0, 7, 8};
   Skill::DefenceTotals = {1, 22, 333};
-  role.WeaponStrength = 900;
-  role.ArmourStrength = 800;
+  role.Attack = 900;
+  role.Defence = 800;
+  // The gear's strengths are the character window's; the panel shows the character's attack and defence.
+  role.WeaponStrength = 11;
+  role.ArmourStrength = 12;
   std::vector<TBonusPanelLine> lines = BonusPanelLines(100, 50, 1, false);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0].text, GB("日攻") + "  12");

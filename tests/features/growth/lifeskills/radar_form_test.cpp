@@ -237,9 +237,9 @@ TEST_F(RadarOnScreenTest, TheRadarFramesOnTheFakeClock) {
     uint64_t checksum;
     const char* name;
   };
-  const RadarShot shots[] = {{Tmav_Radar::kSweepStepMs + 1, 0x7c9e6bca60e29c87, "radar_arrow_shown"},
-                             {Tmav_Radar::kSweepStepMs + 2, 0x9f36b4ac9d5cce79, "radar_arrow_hidden"},
-                             {13 * (Tmav_Radar::kSweepStepMs + 1) + 400, 0x246db148b6f2e4f5, "radar_signal"}};
+  const RadarShot shots[] = {{Tmav_Radar::kSweepStepMs + 1, 0x2697549fed7ccc53, "radar_arrow_shown"},
+                             {Tmav_Radar::kSweepStepMs + 2, 0x709c5b2020693279, "radar_arrow_hidden"},
+                             {13 * (Tmav_Radar::kSweepStepMs + 1) + 400, 0xf6e1a8d741802489, "radar_signal"}};
   for (const RadarShot& shot : shots) {
     // Every sweep step on the way is painted, as the frames paint them.
     for (uint32_t ms = FrameTick - start; ms + 20 < shot.ms; ms += 20) {
