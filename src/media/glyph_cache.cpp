@@ -184,10 +184,11 @@ Tqo_Chinese::CacheLookup Tqo_Chinese::FindCachedGlyph(GlyphCacheKind cache, int1
   const size_t i = Index(cache);
   const int32_t slots = slotsInUse_[i];
   const auto language = static_cast<uint16_t>(GlyphChineseType);
+  const uint32_t fonts = GlyphFontGeneration();
   const int32_t found = slotIndex_[i].Find(key, [&](int32_t s) {
     const GlyphCacheSlot& slot = slots_[i][static_cast<size_t>(s)];
     return slot.style == style && slot.backColour == backColour_ && slot.textColour == textColour_ &&
-           slot.language == language;
+           slot.language == language && slot.fontGeneration == fonts;
   });
   if (found >= 0) return {found, found};
   // Without slots there is nothing to take in turn: the working cell is rendered anew.

@@ -42,6 +42,7 @@ struct GlyphCacheSlot {
   uint16_t backColour = 0;
   uint16_t textColour = 0;
   uint16_t language = 0;  // GlyphChineseType when it was rendered
+  uint32_t fontGeneration = 0;  // GlyphFontGeneration() when it was rendered: new fonts render anew
   Tqo_PlainPic picture;   // the rendered cell, with key-colour use on
 };
 

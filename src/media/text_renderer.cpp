@@ -323,6 +323,7 @@ void Tqo_Chinese::RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) c
   slot.backColour = backColour_;
   slot.textColour = textColour_;
   slot.language = static_cast<uint16_t>(GlyphChineseType);
+  slot.fontGeneration = GlyphFontGeneration();
 }
 
 int32_t Tqo_Chinese::GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache) {

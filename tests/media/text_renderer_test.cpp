@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "common/code_tables.h"
@@ -200,6 +202,16 @@ TEST_F(TextRendererTest, CacheKeysOnColoursStyleAndLanguage) {
   EXPECT_EQ(R().ReplacementCounter(cache), 5);
   EXPECT_EQ(R().Slot(cache, 4).language, 1);
   EXPECT_EQ(R().Slot(cache, 4).picture.Row(0)[0], T) << "the traditional 'A'";
+
+  // Other fonts of the same language are rendered anew too: a kept glyph would show the old files.
+  const std::string small = GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(7).FileBytes();
+  const std::string large = GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(8).FileBytes();
+  const auto bytes = [](const std::string& file) {
+    return std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  };
+  LoadGlyphFonts(bytes(small), bytes(large));
+  R().DrawText(0, 0, 0, T, 0, 100, 16, "A", s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 6);
 }
 
 TEST_F(TextRendererTest, MissTakesTheNextSlotInTurn) {
