@@ -12,6 +12,7 @@
 #include "common/random_numbers.h"
 #include "media/lzss.h"
 #include "media/mrg_file.h"
+#include "scene/scene_archives.h"
 #include "platform/message_box.h"
 #include "scene/event_archive_format.h"
 #include "scene/event_archive_reader.h"
@@ -324,7 +325,7 @@ void ReadTextArchive(Tqo_MrgFile* archive, const char* entryName, std::vector<Te
 
 std::unique_ptr<Tqo_MrgFile> OpenEventArchive(const char* name) {
   try {
-    return std::make_unique<Tqo_MrgFile>(name);
+    return OpenSceneArchive(name);
   } catch (const Exception& e) {
     WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
     return nullptr;

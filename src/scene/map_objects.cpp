@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "media/mrg_file.h"
+#include "scene/scene_archives.h"
 #include "platform/message_box.h"
 #include "scene/event_archive_format.h"
 #include "scene/event_archive_reader.h"
@@ -265,6 +266,8 @@ TLir_objArray::~TLir_objArray() {
   ResetObjects([](TLir_Object& object) { object = TLir_Object(); }, freeCleared_ ? MarkNew : nullptr);
   const std::lock_guard<std::mutex> hold(keptObjectsLock);
   if (keptObjects.empty()) keptObjects = std::move(store_);
+  KeepSceneArchive(std::move(ObjectArchive2));
+  KeepSceneArchive(std::move(ObjectArchive3));
 }
 
 void TLir_objArray::ResetObjects(void (*written)(TLir_Object&), void (*free)(TLir_Object&)) {

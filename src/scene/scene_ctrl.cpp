@@ -26,6 +26,7 @@
 #include "media/path_finder.h"
 #include "media/sound_player.h"
 #include "scene/char_fireworks.h"
+#include "scene/scene_archives.h"
 #include "scene/event_pack.h"
 #include "scene/firework_services.h"
 #include "scene/flash_pics.h"
@@ -459,6 +460,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
 }
 
 void Tqo_SceneCtrl::CreateSceneObjects() {
+  const TSceneArchiveScope archives;
   qo_FindPathA = MakeGridFinder(0, 51, 39, 360);
   qo_FindPathB = MakeGridFinder(1, 51, 39, 360);
   qo_FindPathC = MakeGridFinder(2, 41, 31, 288);
