@@ -30,6 +30,7 @@
 #include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 #include "ui/element.h"
+#include "ui/standard_windows.h"
 #include "ui/window_manager.h"
 
 inline void PrepareSeedClient() {
@@ -68,8 +69,8 @@ inline TState& State() {
 }
 
 // Frees what the last input left: the world left as the running client leaves it (its windows, the
-// scene, the link's sender), the stage, then every window still registered, last first (each empties
-// its own global as it goes), then the manager itself. The world is left for the quit stage, whatever
+// scene, the link's sender), the stage, then every window still registered as the program's end frees
+// them (each empties its own global as it goes), then the manager itself. The world is left for the quit stage, whatever
 // the input made the next stage: a login reply in the world points it back at the world, and leaving
 // would then enter the world again, whose windows the stage's end would not free.
 inline void FreeLastInput(TState& state) {
@@ -99,8 +100,12 @@ inline void FreeLastInput(TState& state) {
   HouseBuilding() = TZEB_KBuildingNPC{};
   HomeHandle() = Tmav_homeHandle{};
   state.manager->FlushQueues();
-  while (state.manager->WindowCount() > 0) delete state.manager->Window(state.manager->WindowCount() - 1);
-  state.manager.reset();
+  // The windows go as the program's end frees them (an owner takes what it owns along), with the table
+  // of owners, whose entries would otherwise outlive their windows and grow with every input; that end
+  // frees the manager too.
+  Check(qo_MenuHandler == state.manager.get(), "the seed client's window manager is the one in use");
+  static_cast<void>(state.manager.release());
+  FreeStandardWindows();
 }
 
 }  // namespace seed_world
