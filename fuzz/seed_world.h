@@ -97,8 +97,11 @@ inline void FreeLastInput(TState& state) {
   }
   // The house records outlive the world (the server sends them again when the player enters a house):
   // what an input's furniture and estate messages filled goes with it.
-  HouseBuilding() = TZEB_KBuildingNPC{};
-  HomeHandle() = Tmav_homeHandle{};
+  // The records copied from new ones made once: making one costs more than copying it.
+  static const TZEB_KBuildingNPC newBuilding{};
+  static const Tmav_homeHandle newHome{};
+  HouseBuilding() = newBuilding;
+  HomeHandle() = newHome;
   state.manager->FlushQueues();
   // The windows go as the program's end frees them (an owner takes what it owns along), with the table
   // of owners, whose entries would otherwise outlive their windows and grow with every input; that end

@@ -325,6 +325,15 @@ void ReadTextArchive(Tqo_MrgFile* archive, const char* entryName, std::vector<Te
 
 std::unique_ptr<Tqo_MrgFile> OpenEventArchive(const char* name) {
   try {
+    return std::make_unique<Tqo_MrgFile>(name);
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
+    return nullptr;
+  }
+}
+
+std::unique_ptr<Tqo_MrgFile> OpenKeptEventArchive(const char* name) {
+  try {
     return OpenSceneArchive(name);
   } catch (const Exception& e) {
     WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
@@ -430,10 +439,10 @@ TLir_EventPack::TLir_EventPack()
       ConditionTable(std::make_unique<TLir_ConditionTable>()),
       EffectTable(std::make_unique<TLir_EffectTable>()) {
   EventTable->Effects = EffectTable.get();
-  EventArchive2 = OpenEventArchive(kEventArchive2Name);
-  EventArchive3 = OpenEventArchive(kEventArchive3Name);
-  TextArchive1 = OpenEventArchive(kTextArchive1Name);
-  TextArchive2 = OpenEventArchive(kTextArchive2Name);
+  EventArchive2 = OpenKeptEventArchive(kEventArchive2Name);
+  EventArchive3 = OpenKeptEventArchive(kEventArchive3Name);
+  TextArchive1 = OpenKeptEventArchive(kTextArchive1Name);
+  TextArchive2 = OpenKeptEventArchive(kTextArchive2Name);
   ReadTextArchive(TextArchive2.get(), kTextEntry2Name, TextIndex2, TextBody2);
   ReadTextArchive(TextArchive1.get(), kTextEntry1Name, TextIndex1, TextBody1);
   Lir_Check = &checkInstance;

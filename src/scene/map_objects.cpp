@@ -254,8 +254,8 @@ void TLir_Object::Clear() {
 }
 
 TLir_objArray::TLir_objArray()
-    : ObjectArchive2(OpenEventArchive(kObjectArchive2Name)),
-      ObjectArchive3(OpenEventArchive(kObjectArchive3Name)),
+    : ObjectArchive2(OpenKeptEventArchive(kObjectArchive2Name)),
+      ObjectArchive3(OpenKeptEventArchive(kObjectArchive3Name)),
       store_(TakeObjectBlock()) {
   Objects.reserve(kObjectCount);
   for (TLir_Object& object : store_) Objects.push_back(&object);

@@ -35,8 +35,15 @@ struct TPool {
   std::mutex lock;
   // By full name; one name may be open in several objects at once.
   std::unordered_multimap<std::string, TMissingArchive> missing;
-  // What was learnt at the opening of each archive still out, by its address.
-  std::unordered_map<const Tqo_MrgFile*, std::pair<std::string, TFileIdentity>> out;
+  // What was learnt at the opening of each missing archive still out, by its address: its full name, its
+  // folder and the folder's identity. An archive freed without being given back leaves its entry behind, which
+  // stands only for a missing archive of the same name made at that address later (see KeepSceneArchive).
+  struct TOut {
+    std::string name;
+    std::string folder;
+    TFileIdentity folderIdentity;
+  };
+  std::unordered_map<const Tqo_MrgFile*, TOut> out;
   // Within a TSceneArchiveScope: each folder's identity as looked up once in the scope.
   int scopes = 0;
   std::unordered_map<std::string, std::pair<bool, TFileIdentity>> folders;
@@ -48,6 +55,7 @@ TPool& Pool() {
 }
 
 constexpr size_t kMaxKept = 256;
+constexpr size_t kMaxOut = 4096;
 
 std::string FullName(const std::string& name) {
   return name.find(ResourceRoot) == std::string::npos ? ResourceRoot + name : name;
@@ -90,7 +98,7 @@ std::unique_ptr<Tqo_MrgFile> OpenSceneArchive(const std::string& name) {
     const std::lock_guard<std::mutex> hold(pool.lock);
     TFileIdentity now;
     if (FolderNow(pool, kept.folder, now) && now.settled && now.SameFile(kept.folderIdentity)) {
-      pool.out.insert_or_assign(kept.archive.get(), std::make_pair(kept.folder, kept.folderIdentity));
+      pool.out.insert_or_assign(kept.archive.get(), TPool::TOut{full, kept.folder, kept.folderIdentity});
       return std::move(kept.archive);
     }
   }
@@ -102,8 +110,8 @@ std::unique_ptr<Tqo_MrgFile> OpenSceneArchive(const std::string& name) {
   auto archive = std::make_unique<Tqo_MrgFile>(full);
   if (missing && !archive->Readable()) {
     const std::lock_guard<std::mutex> hold(pool.lock);
-    if (pool.out.size() >= kMaxKept) pool.out.clear();
-    pool.out.insert_or_assign(archive.get(), std::make_pair(std::move(folder), identity));
+    if (pool.out.size() >= kMaxOut) pool.out.clear();
+    pool.out.insert_or_assign(archive.get(), TPool::TOut{full, std::move(folder), identity});
   }
   return archive;
 }
@@ -114,16 +122,15 @@ void KeepSceneArchive(std::unique_ptr<Tqo_MrgFile> archive) {
   const std::lock_guard<std::mutex> hold(pool.lock);
   const auto at = pool.out.find(archive.get());
   if (at == pool.out.end()) return;
-  // What an opening noted stands only for a missing archive of its own name.
-  if (archive->Readable() || archive->EntryCount() != 0) {
-    pool.out.erase(at);
-    return;
-  }
-  auto [folder, identity] = std::move(at->second);
+  TPool::TOut noted = std::move(at->second);
   pool.out.erase(at);
+  // What an opening noted stands only for a missing archive of its name (an entry left behind by a
+  // freed archive holds an identity taken before this archive looked for its file: a file made since
+  // shows as a changed folder all the same).
+  if (archive->Readable() || archive->EntryCount() != 0 || archive->FileName() != noted.name) return;
   if (pool.missing.size() >= kMaxKept) pool.missing.clear();
-  std::string full = archive->FileName();
-  pool.missing.emplace(std::move(full), TMissingArchive{std::move(archive), std::move(folder), identity});
+  pool.missing.emplace(std::move(noted.name),
+                       TMissingArchive{std::move(archive), std::move(noted.folder), noted.folderIdentity});
 }
 
 void KeepSceneArchives(std::vector<std::unique_ptr<Tqo_MrgFile>>& archives) {
