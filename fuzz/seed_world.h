@@ -70,9 +70,9 @@ inline TState& State() {
 
 // Frees what the last input left: the world left as the running client leaves it (its windows, the
 // scene, the link's sender), the stage, then every window still registered as the program's end frees
-// them (each empties its own global as it goes), then the manager itself. The world is left for the quit stage, whatever
-// the input made the next stage: a login reply in the world points it back at the world, and leaving
-// would then enter the world again, whose windows the stage's end would not free.
+// them (each empties its own global as it goes), then the manager itself. The world is left for the quit
+// stage, whatever the input made the next stage: a login reply in the world points it back at the world, and
+// leaving would then enter the world again, whose windows the stage's end would not free.
 inline void FreeLastInput(TState& state) {
   Tqo_StageCtrl& stage = *state.client->stage;
   if (stage.Stage() == Tqo_StageCtrl::kWorldStage) {

@@ -12,11 +12,11 @@
 #include "common/random_numbers.h"
 #include "media/lzss.h"
 #include "media/mrg_file.h"
-#include "scene/scene_archives.h"
 #include "platform/message_box.h"
 #include "scene/event_archive_format.h"
 #include "scene/event_archive_reader.h"
 #include "scene/event_pack.h"
+#include "scene/scene_archives.h"
 
 namespace {
 

@@ -36,8 +36,9 @@ struct TPool {
   // By full name; one name may be open in several objects at once.
   std::unordered_multimap<std::string, TMissingArchive> missing;
   // What was learnt at the opening of each missing archive still out, by its address: its full name, its
-  // folder and the folder's identity. An archive freed without being given back leaves its entry behind, which
-  // stands only for a missing archive of the same name made at that address later (see KeepSceneArchive).
+  // folder and the folder's identity. An archive freed without being given back leaves its entry behind,
+  // which stands only for a missing archive of the same name made at that address later (see
+  // KeepSceneArchive).
   struct TOut {
     std::string name;
     std::string folder;
@@ -84,7 +85,7 @@ TSceneArchiveScope::~TSceneArchiveScope() {
 }
 
 std::unique_ptr<Tqo_MrgFile> OpenSceneArchive(const std::string& name) {
-  const std::string full = FullName(name);
+  std::string full = FullName(name);
   TPool& pool = Pool();
   TMissingArchive kept;
   {
@@ -98,7 +99,8 @@ std::unique_ptr<Tqo_MrgFile> OpenSceneArchive(const std::string& name) {
     const std::lock_guard<std::mutex> hold(pool.lock);
     TFileIdentity now;
     if (FolderNow(pool, kept.folder, now) && now.settled && now.SameFile(kept.folderIdentity)) {
-      pool.out.insert_or_assign(kept.archive.get(), TPool::TOut{full, kept.folder, kept.folderIdentity});
+      pool.out.insert_or_assign(kept.archive.get(),
+                                TPool::TOut{std::move(full), std::move(kept.folder), kept.folderIdentity});
       return std::move(kept.archive);
     }
   }
@@ -111,7 +113,7 @@ std::unique_ptr<Tqo_MrgFile> OpenSceneArchive(const std::string& name) {
   if (missing && !archive->Readable()) {
     const std::lock_guard<std::mutex> hold(pool.lock);
     if (pool.out.size() >= kMaxOut) pool.out.clear();
-    pool.out.insert_or_assign(archive.get(), TPool::TOut{full, std::move(folder), identity});
+    pool.out.insert_or_assign(archive.get(), TPool::TOut{std::move(full), std::move(folder), identity});
   }
   return archive;
 }

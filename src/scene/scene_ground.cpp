@@ -12,8 +12,8 @@
 #include "media/jpeg_entry.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
-#include "scene/scene_archives.h"
 #include "platform/jpeg_decoder.h"
+#include "scene/scene_archives.h"
 
 struct TGroundHandle::TGroundTile : TCacheItem {
   Tqo_PlainPic picture;

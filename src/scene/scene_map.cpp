@@ -3,6 +3,7 @@
 #include "scene/scene_map.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -13,10 +14,10 @@
 #include "common/text_utils.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
-#include "scene/scene_archives.h"
 #include "media/resource_root.h"
 #include "platform/streams.h"
 #include "scene/kept_buffer.h"
+#include "scene/scene_archives.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
 #include "scene/weather.h"
@@ -116,10 +117,14 @@ TVO_SceneHandle::TVO_SceneHandle()
 }
 
 TVO_SceneHandle::~TVO_SceneHandle() {
+  const size_t written = std::min(zoneCellBytesWritten_, sizeof(BattleZone::cells));
+  for (BattleZone& zone : Zones) {
+    std::memset(static_cast<void*>(&zone), 0, offsetof(BattleZone, cells) + written);
+  }
+  keptZones.GiveCleared(std::move(Zones));
   pictureLookup_.clear();
   KeepSceneArchives(pictureArchives_);
   KeepSceneArchives(sceneArchives_);
-  keptZones.Give(std::move(Zones));
 }
 
 TElmHandle& TVO_SceneHandle::Element(int32_t layer, int32_t number) {
@@ -159,6 +164,8 @@ void TVO_SceneHandle::ClearZones() {
     zone.firstX = zone.firstY = zone.secondX = zone.secondY = 0;
     zone.unset1[0] = zone.unset1[1] = zone.unset2[0] = zone.unset2[1] = 0;
     const int32_t side = std::clamp(zone.side, 0, kMaxZoneSide);
+    zoneCellBytesWritten_ =
+        std::max(zoneCellBytesWritten_, static_cast<size_t>(side * side) * kZoneCellBytes);
     for (int32_t i = 0; i < side * side; ++i) {
       uint8_t* cell = zone.cells[i];
       cell[0] = cell[1] = cell[2] = 0;
@@ -293,6 +300,7 @@ void TVO_SceneHandle::Commit(const SceneEntry& entry) {
     zone.secondY = source.head.secondY;
     zone.side = source.head.side;
     std::memcpy(zone.cells, source.cells.data(), source.cells.size());
+    zoneCellBytesWritten_ = std::max(zoneCellBytesWritten_, source.cells.size());
   }
 }
 

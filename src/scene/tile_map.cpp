@@ -13,7 +13,6 @@
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "media/mrg_file.h"
-#include "scene/scene_archives.h"
 #include "media/resource_root.h"
 #include "platform/data_files.h"
 #include "platform/exceptions.h"
@@ -21,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/streams.h"
 #include "scene/kept_buffer.h"
+#include "scene/scene_archives.h"
 
 namespace {
 
@@ -206,8 +206,8 @@ TLir_Draw::TLir_Draw()
 
 TLir_Draw::~TLir_Draw() {
   GiveTextures();
-  for (auto* family :
-       {&objectArchives_, &mapArchives_, &textureArchives_, &fallbackArchive_, &cropArchive_, &seaArchives_}) {
+  for (auto* family : {&objectArchives_, &mapArchives_, &textureArchives_, &fallbackArchive_, &cropArchive_,
+                       &seaArchives_}) {
     KeepSceneArchives(*family);
   }
   keptTiles.Give(std::move(Tiles));
