@@ -30,6 +30,7 @@
 #include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 #include "ui/element.h"
+#include "ui/standard_windows.h"
 #include "ui/window_manager.h"
 
 inline void PrepareSeedClient() {
@@ -68,10 +69,10 @@ inline TState& State() {
 }
 
 // Frees what the last input left: the world left as the running client leaves it (its windows, the
-// scene, the link's sender), the stage, then every window still registered, last first (each empties
-// its own global as it goes), then the manager itself. The world is left for the quit stage, whatever
-// the input made the next stage: a login reply in the world points it back at the world, and leaving
-// would then enter the world again, whose windows the stage's end would not free.
+// scene, the link's sender), the stage, then every window still registered as the program's end frees
+// them (each empties its own global as it goes), then the manager itself. The world is left for the quit
+// stage, whatever the input made the next stage: a login reply in the world points it back at the world, and
+// leaving would then enter the world again, whose windows the stage's end would not free.
 inline void FreeLastInput(TState& state) {
   Tqo_StageCtrl& stage = *state.client->stage;
   if (stage.Stage() == Tqo_StageCtrl::kWorldStage) {
@@ -96,11 +97,18 @@ inline void FreeLastInput(TState& state) {
   }
   // The house records outlive the world (the server sends them again when the player enters a house):
   // what an input's furniture and estate messages filled goes with it.
-  HouseBuilding() = TZEB_KBuildingNPC{};
-  HomeHandle() = Tmav_homeHandle{};
+  // The records copied from new ones made once: making one costs more than copying it.
+  static const TZEB_KBuildingNPC newBuilding{};
+  static const Tmav_homeHandle newHome{};
+  HouseBuilding() = newBuilding;
+  HomeHandle() = newHome;
   state.manager->FlushQueues();
-  while (state.manager->WindowCount() > 0) delete state.manager->Window(state.manager->WindowCount() - 1);
-  state.manager.reset();
+  // The windows go as the program's end frees them (an owner takes what it owns along), with the table
+  // of owners, whose entries would otherwise outlive their windows and grow with every input; that end
+  // frees the manager too.
+  Check(qo_MenuHandler == state.manager.get(), "the seed client's window manager is the one in use");
+  static_cast<void>(state.manager.release());
+  FreeStandardWindows();
 }
 
 }  // namespace seed_world

@@ -284,6 +284,13 @@ bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity) {
   return true;
 }
 
+bool FolderIdentityOf(const std::string& hostPath, TFileIdentity& identity) {
+  struct stat st;
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  identity = FileIdentityOfStatus(st);
+  return true;
+}
+
 bool DirectoryExists(std::string_view name) {
   struct stat st;
   return StatOf(name, st) && S_ISDIR(st.st_mode);

@@ -45,6 +45,9 @@ bool FileIdentityOf(std::string_view name, TFileIdentity& identity, std::string*
 bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity);
 // The identity of a file whose status the caller took (stat, fstatat), settled or not as of now.
 TFileIdentity FileIdentityOfStatus(const struct stat& st);
+// The identity of the folder at the host path (links followed): a file made in it, removed from it or
+// renamed changes its change times. False when the path names no folder.
+bool FolderIdentityOf(const std::string& hostPath, TFileIdentity& identity);
 bool DirectoryExists(std::string_view name);
 // Size of the file in bytes, -1 when it does not exist or is not a regular file.
 int64_t FileSizeOf(std::string_view name);

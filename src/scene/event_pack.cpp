@@ -9,6 +9,7 @@
 
 #include "common/format.h"
 #include "media/mrg_file.h"
+#include "scene/scene_archives.h"
 
 TLir_EventPack* Lir_Event = nullptr;
 TLir_Check* Lir_Check = nullptr;
@@ -46,7 +47,11 @@ void TLir_EventPack::operator delete(void* storage, size_t size) {
   ::operator delete(storage);
 }
 
-TLir_EventPack::~TLir_EventPack() = default;
+TLir_EventPack::~TLir_EventPack() {
+  for (auto* archive : {&EventArchive2, &EventArchive3, &TextArchive1, &TextArchive2}) {
+    KeepSceneArchive(std::move(*archive));
+  }
+}
 
 const TLir_Effect* TLir_EventPack::EffectAt(int32_t number) const {
   return EffectTable != nullptr ? EffectTable->At(number) : nullptr;

@@ -25,16 +25,24 @@ class TKeptBuffer {
       if (kept_.size() == count) taken = std::exchange(kept_, {});
     }
     if (taken.size() != count) return std::vector<T>(count);
-    std::memset(static_cast<void*>(taken.data()), 0, count * sizeof(T));
+    if (!keptCleared_) std::memset(static_cast<void*>(taken.data()), 0, count * sizeof(T));
     return taken;
   }
   // Keeps `buffer` for the next Take (one array is kept; another given back while one is kept goes).
-  void Give(std::vector<T>&& buffer) {
-    const std::lock_guard<std::mutex> hold(lock_);
-    if (kept_.empty()) kept_ = std::move(buffer);
-  }
+  void Give(std::vector<T>&& buffer) { Keep(std::move(buffer), false); }
+  // The same for a buffer its holder has cleared to zero bytes itself (the parts it knows it wrote), so
+  // that the next Take need not clear it all again.
+  void GiveCleared(std::vector<T>&& buffer) { Keep(std::move(buffer), true); }
 
  private:
+  void Keep(std::vector<T>&& buffer, bool cleared) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (!kept_.empty()) return;
+    kept_ = std::move(buffer);
+    keptCleared_ = cleared;
+  }
+
   std::mutex lock_;
   std::vector<T> kept_;
+  bool keptCleared_ = false;
 };

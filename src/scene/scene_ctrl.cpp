@@ -35,6 +35,7 @@
 #include "scene/npc_data.h"
 #include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
+#include "scene/scene_archives.h"
 #include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -459,6 +460,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
 }
 
 void Tqo_SceneCtrl::CreateSceneObjects() {
+  const TSceneArchiveScope archives;
   qo_FindPathA = MakeGridFinder(0, 51, 39, 360);
   qo_FindPathB = MakeGridFinder(1, 51, 39, 360);
   qo_FindPathC = MakeGridFinder(2, 41, 31, 288);

@@ -3,6 +3,7 @@
 #include "scene/scene_map.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "media/resource_root.h"
 #include "platform/streams.h"
 #include "scene/kept_buffer.h"
+#include "scene/scene_archives.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
 #include "scene/weather.h"
@@ -96,7 +98,7 @@ TVO_SceneHandle::TVO_SceneHandle()
   pictureLookup_.reserve(std::size(kPictureArchiveNumbers) + 1);
   sceneArchives_.reserve(std::size(kSceneArchiveNames));
   for (int number : kPictureArchiveNumbers) {
-    pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>(Format("pic\\Scene%d.mrg", number)));
+    pictureArchives_.push_back(OpenSceneArchive(Format("pic\\Scene%d.mrg", number)));
   }
   for (int number = 12; number >= 2; --number) {
     const auto* at = std::find(std::begin(kPictureArchiveNumbers), std::end(kPictureArchiveNumbers), number);
@@ -104,10 +106,10 @@ TVO_SceneHandle::TVO_SceneHandle()
         pictureArchives_[static_cast<size_t>(at - std::begin(kPictureArchiveNumbers))].get());
   }
   // The shared scene pictures are searched last.
-  pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>("pic\\ScenePic.mrg"));
+  pictureArchives_.push_back(OpenSceneArchive("pic\\ScenePic.mrg"));
   pictureLookup_.push_back(pictureArchives_.back().get());
   Ground = std::make_unique<TGroundHandle>();
-  for (const char* name : kSceneArchiveNames) sceneArchives_.push_back(std::make_unique<Tqo_MrgFile>(name));
+  for (const char* name : kSceneArchiveNames) sceneArchives_.push_back(OpenSceneArchive(name));
   for (std::vector<TElmHandle>& layer : layers_) {
     layer.reserve(kMaxLayerElements);
     for (int32_t i = 0; i < kMaxLayerElements; ++i) layer.emplace_back(&pictureLookup_);
@@ -115,7 +117,14 @@ TVO_SceneHandle::TVO_SceneHandle()
 }
 
 TVO_SceneHandle::~TVO_SceneHandle() {
-  keptZones.Give(std::move(Zones));
+  const size_t written = std::min(zoneCellBytesWritten_, sizeof(BattleZone::cells));
+  for (BattleZone& zone : Zones) {
+    std::memset(static_cast<void*>(&zone), 0, offsetof(BattleZone, cells) + written);
+  }
+  keptZones.GiveCleared(std::move(Zones));
+  pictureLookup_.clear();
+  KeepSceneArchives(pictureArchives_);
+  KeepSceneArchives(sceneArchives_);
 }
 
 TElmHandle& TVO_SceneHandle::Element(int32_t layer, int32_t number) {
@@ -155,6 +164,8 @@ void TVO_SceneHandle::ClearZones() {
     zone.firstX = zone.firstY = zone.secondX = zone.secondY = 0;
     zone.unset1[0] = zone.unset1[1] = zone.unset2[0] = zone.unset2[1] = 0;
     const int32_t side = std::clamp(zone.side, 0, kMaxZoneSide);
+    zoneCellBytesWritten_ =
+        std::max(zoneCellBytesWritten_, static_cast<size_t>(side * side) * kZoneCellBytes);
     for (int32_t i = 0; i < side * side; ++i) {
       uint8_t* cell = zone.cells[i];
       cell[0] = cell[1] = cell[2] = 0;
@@ -289,6 +300,7 @@ void TVO_SceneHandle::Commit(const SceneEntry& entry) {
     zone.secondY = source.head.secondY;
     zone.side = source.head.side;
     std::memcpy(zone.cells, source.cells.data(), source.cells.size());
+    zoneCellBytesWritten_ = std::max(zoneCellBytesWritten_, source.cells.size());
   }
 }
 

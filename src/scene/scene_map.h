@@ -145,6 +145,9 @@ class TVO_SceneHandle {
   std::string missingMapId_;  // the last map id that no scene archive held (logged once)
   std::array<std::vector<TElmHandle>, kSceneLayerCount> layers_;
   std::array<uint16_t, kSceneLayerCount> counts_{};
+  // The most cell bytes of one zone ever written (loaded or cleared): only those, with the zones' other
+  // fields, are cleared when the zones are given back for the next handle.
+  size_t zoneCellBytesWritten_ = 0;
 };
 
 // The scene map of the world stage; made and freed by the scene controller, null otherwise.

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/streams.h"
 #include "scene/kept_buffer.h"
+#include "scene/scene_archives.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ bool InAny(int32_t value, std::initializer_list<std::pair<int32_t, int32_t>> ran
 
 std::vector<std::unique_ptr<Tqo_MrgFile>> OpenArchives(std::initializer_list<std::string> names) {
   std::vector<std::unique_ptr<Tqo_MrgFile>> archives;
-  for (const std::string& name : names) archives.push_back(std::make_unique<Tqo_MrgFile>(name));
+  for (const std::string& name : names) archives.push_back(OpenSceneArchive(name));
   return archives;
 }
 
@@ -180,9 +181,9 @@ TLir_Draw::TLir_Draw()
   Scratch.SetKeyColor(0);
   Scratch.SetUseKey(true);
 
-  for (const char* name : kObjectArchiveNames) objectArchives_.push_back(std::make_unique<Tqo_MrgFile>(name));
+  for (const char* name : kObjectArchiveNames) objectArchives_.push_back(OpenSceneArchive(name));
   for (int32_t number = 15; number >= 5; --number) {
-    mapArchives_.push_back(std::make_unique<Tqo_MrgFile>(Format("pic\\MapMrg%d.mrg", number)));
+    mapArchives_.push_back(OpenSceneArchive(Format("pic\\MapMrg%d.mrg", number)));
   }
   textureArchives_ = OpenArchives({"pic\\Lir_J5.mrg", "pic\\Lir_J4.mrg"});
   fallbackArchive_ = OpenArchives({"pic\\Lir_J.mrg"});
@@ -205,6 +206,10 @@ TLir_Draw::TLir_Draw()
 
 TLir_Draw::~TLir_Draw() {
   GiveTextures();
+  for (auto* family : {&objectArchives_, &mapArchives_, &textureArchives_, &fallbackArchive_, &cropArchive_,
+                       &seaArchives_}) {
+    KeepSceneArchives(*family);
+  }
   keptTiles.Give(std::move(Tiles));
   keptWalkMask.Give(std::move(WalkMask));
   keptSeaMask.Give(std::move(SeaMask));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "media/mem8bit.h"
@@ -496,4 +497,21 @@ TEST_F(SceneMapTest, ZonesAreClearedBeforeEachLoadKeepingTheirSides) {
   }
   // Cells beyond the side stay as they were.
   EXPECT_EQ(handle.Zones[1].cells[9][3], 0);
+}
+
+// The zones of a handle that goes serve the next, which finds every byte of them zero: the cells loaded
+// and those cleared for a larger side than the last map's.
+TEST_F(SceneMapTest, AHandleMadeAfterAnotherFindsTheKeptZonesZero) {
+  WriteSampleSceneFiles(root_.Dir());
+  Handle().LoadScene("1002");
+  handle_->Zones[0].side = 40;
+  handle_->LoadScene("1001");  // clears 40 x 40 cells of the first zone
+  const BattleZone* zones = handle_->Zones.data();
+  handle_.reset();
+  TVO_SceneHandle& next = Handle();
+  ASSERT_EQ(next.Zones.data(), zones);
+  for (const BattleZone& zone : next.Zones) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&zone);
+    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof zone, [](uint8_t b) { return b == 0; }));
+  }
 }
