@@ -17,6 +17,7 @@
 #include "features/housing/headquarters_building.h"
 #include "features/housing/headquarters_scene.h"
 #include "fuzz_check.h"
+#include "platform/exceptions.h"
 
 namespace {
 
@@ -45,7 +46,12 @@ void PutBack(TLir_KDraw& scene) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  static const std::unique_ptr<TLir_KDraw> kept = std::make_unique<TLir_KDraw>();
+  static const std::unique_ptr<TLir_KDraw> kept = [] {
+    auto made = std::make_unique<TLir_KDraw>();
+    // The stock window always has the piece, so that every kind is placed (without a stock none is).
+    made->TakeStock = [](int32_t) { return true; };
+    return made;
+  }();
   TLir_KDraw* const scene = kept.get();
   const int32_t map = kMaps[data[0] % std::size(kMaps)];
   const bool siege = data[0] >= 128;
@@ -60,16 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scene->Building->LoadWorkingTable();
 
   const int32_t kinds = std::min(scene->PieceFiles.DefinitionCount() + 1, kMostKinds);
+  bool placing = true;
   for (int32_t kind = 0; kind <= kinds; ++kind) {
     scene->SelectPieceKind(kind);
     const int32_t i = 20 + kind * 7 % 60;
     const int32_t j = 20 + kind * 13 % 60;
-    scene->CanPlaceAt(i, j);
-    scene->PlacePieceAt(i, j);
+    if (!placing) {
+      scene->CanPlaceAt(i, j);
+      continue;
+    }
+    try {  // asks CanPlaceAt first
+      scene->PlacePieceAt(i, j);
+    } catch (const ERangeError&) {
+      // A kind past the headquarters' item table (1..162) is refused by its range check, as the
+      // program's tick logs it, and the piece is not added; the kinds after it are only selected.
+      placing = false;
+    }
   }
   const auto pieces = [scene] {
-    return std::count_if(scene->Building->Working.Records.begin(), scene->Building->Working.Records.end(),
-                         [](const HqPieceRecord& record) { return record.Kind != 0; });
+    int32_t count = 0;
+    for (const HqPieceRecord& record : scene->Building->Working.Records) count += record.Kind != 0;
+    return count;
   };
   const auto placed = pieces();
   scene->RebuildWalkGrid();
@@ -79,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t j = 20 + kind * 13 % 60;
     for (int32_t layer = 0; layer < 3; ++layer)
       Check(scene->WallAt(layer, i, j) <= 6, "a wall picture is one of 1..6 or none");
-    scene->CollectPiecesAt(i, j);
-    scene->DeletePieceAt(i, j);
+    scene->DeletePieceAt(i, j);  // collects the pieces at (i, j) first
   }
   Check(pieces() <= placed, "deleting never adds pieces");
   scene->SelectPieceKind(0);
