@@ -2,7 +2,7 @@
 // category's background and a tab for each kind of art the character has learnt (the tab strip's wells
 // below them stay empty); the jail list's frame reaches under its scroll bar; the radar's signal rings
 // leave its disc to be seen; once the character has walked, its following pet's name, fullness and
-// fatigue leave the character's plate as it is without the pet.
+// fatigue leave the character's plate as it is without the pet; the bag's equipment cells sit in wells.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_world.h"
@@ -78,6 +78,26 @@ TEST_F(WalkWorldRunTest, TheJailListsFrameReachesUnderItsScrollBarAndCloseBox) {
   const SavedPixel frame = SavedPixelAt(ReadFile(out / "jail.bmp"), 290 + 276, 85 + 40);
   EXPECT_TRUE(SavedPixelNear(frame, {kStandInWindowFill.r, kStandInWindowFill.g, kStandInWindowFill.b}, 4))
       << SavedPixelText(frame);
+}
+
+TEST_F(WalkWorldRunTest, TheBagsEquipmentCellsSitInWells) {
+  CopyDemoInstallation();
+  values = DemoLoginValues();
+  const std::string input = "10 wait got-183; " + InputClick(40, 778, 152) + "; 50 move 700 500";
+  RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 2) + "wait 3000\n" + EndOfLogin(), input,
+              {"--run-ms", "60000", "--save-picture", out / "bag.bmp"});
+  const std::string bmp = ReadFile(out / "bag.bmp");
+  // The bag at (150, 30); its eight equipment cells (the normal frame's places), each 36 x 36: a pixel
+  // just inside each is the frame's well, not its face (the frame is shared by windows of other children).
+  constexpr std::pair<int32_t, int32_t> kEquipCells[] = {{322, 129}, {371, 132}, {379, 220}, {325, 249},
+                                                         {327, 188}, {399, 177}, {398, 260}, {392, 300}};
+  for (const auto& [x, y] : kEquipCells) {
+    const SavedPixel inside = SavedPixelAt(bmp, 150 + x + 3, 30 + y + 3);
+    ASSERT_GE(inside.r, 0) << "no picture saved";
+    EXPECT_FALSE(
+        SavedPixelNear(inside, {kStandInWindowFill.r, kStandInWindowFill.g, kStandInWindowFill.b}, 4))
+        << "the cell at " << x << ", " << y << " shows the bare face";
+  }
 }
 
 // One walk of the demo character to the screen point (toX, toY), with the demo's pet following it or

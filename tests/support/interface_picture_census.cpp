@@ -97,8 +97,14 @@ class CensusStage {
   // sees each while it is shown.
   template <class Look>
   void OpenEveryWindow(Look look) {
+    // By name: the list's own order is the static initialisers', which differs between builds (and
+    // with it which of two windows showing one picture gives its size and wells).
+    std::vector<const TWindowFactory*> factories;
+    for (const TWindowFactory& factory : WindowFactories()) factories.push_back(&factory);
+    std::sort(factories.begin(), factories.end(),
+              [](const TWindowFactory* a, const TWindowFactory* b) { return a->name < b->name; });
     std::vector<Tqo_GrBasic* (*)()> makers;
-    for (const TWindowFactory& factory : WindowFactories()) makers.push_back(factory.create);
+    for (const TWindowFactory* factory : factories) makers.push_back(factory->create);
     for (Tqo_GrBasic* window : MainButtons()) Open(window, look);
     for (auto make : makers) Open(make(), look);
     OpenServerChoiceLists(look);
@@ -234,15 +240,18 @@ void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
       }
       if (holder == nullptr) continue;
       auto& [count, size] = sizes[marker->second][{holder->width, holder->height}];
-      if (count++ > 0) continue;
-      size = {holder->width, holder->height, 1, {}};
+      ++count;
+      // Of the windows showing it at this size, the one with the most children gives the wells (the
+      // inventory rather than a list that borrows its frame).
+      ShownSize candidate{holder->width, holder->height, 1, {}};
       for (int32_t c = 0; c < holder->children.Count(); ++c) {
         const Tqo_GrBasic* child = holder->children.Get(c);
         if (child == nullptr || child->width <= 0 || child->height <= 0) continue;
         if (child->width >= holder->width && child->height >= holder->height) continue;
         const TPoint at = child->ScreenPosition();
-        size.wells.push_back({at.X - x, at.Y - y, child->width, child->height});
+        candidate.wells.push_back({at.X - x, at.Y - y, child->width, child->height});
       }
+      if (count == 1 || candidate.wells.size() > size.wells.size()) size = std::move(candidate);
     }
   }
 }
@@ -369,6 +378,11 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
       need.width = size->second.width;
       need.height = size->second.height;
       need.frames = size->second.frames;
+      // A window drawing it at the same size from its corner gives its children's wells too.
+      if (const auto drawn = drawnSizes.find(lower); drawn != drawnSizes.end()) {
+        if (const auto same = drawn->second.find({need.width, need.height}); same != drawn->second.end())
+          need.wells = same->second.second.wells;
+      }
     } else if (const auto drawn = drawnSizes.find(lower); drawn != drawnSizes.end()) {
       // A picture several windows draw (one frame for windows of one size) takes the size most of them
       // show, the larger of two as common.
