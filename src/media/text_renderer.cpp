@@ -503,16 +503,26 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
   const TRect r =
       ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, box.Width(), box.Height());
   if (r.IsEmpty()) return;
+  // Onto a memory picture keyed on the back colour, onto a surface on the sheets' key. A text's few
+  // colours are written from their masks; a picture of more colours is copied through its spans.
+  uint16_t* to = nullptr;
+  int32_t pitch = 0;
+  uint16_t key = 0;
   if (request.picture != nullptr) {
     Tqo_PlainPic& target = *request.picture;
     if (target.pixels == nullptr) return;
-    MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(backColour_), 2 * width,
-                    target.pitch);
-    return;
+    to = target.Row(box.Top) + box.Left;
+    pitch = target.pitch;
+    key = backColour_;
+  } else {
+    TDirectDrawSurface& target = *request.surface;
+    to = target.Row(box.Top) + box.Left;
+    pitch = target.Pitch();
+    key = sheetKey_;
   }
-  TDirectDrawSurface& target = *request.surface;
-  MmxKeySpansBlit(from, target.Row(box.Top) + box.Left, r, x, y, picture.SpansUnder(sheetKey_), 2 * width,
-                  target.Pitch());
+  const TInkMasks& inks = picture.InksUnder(key);
+  if (inks.Held()) return MmxInkMasksBlit(to, r, x, y, inks, pitch);
+  MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(key), 2 * width, pitch);
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
