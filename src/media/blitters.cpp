@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "media/blitters_simd.h"
-#include "media/ink_masks.h"
+#include "media/ink_mask.h"
 #include "media/opaque_spans.h"
 #include "platform/machine_facts.h"
 
@@ -107,8 +107,8 @@ void MmxKeySpansBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int3
   Kernels().keySpans(r, spans, rect.Left, rect.Top);
 }
 
-void MmxInkMasksBlit(uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, const TInkMasks& masks,
-                     int32_t dstPitch) {
+void MmxInkMaskBlit(uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, const TInkMask& mask,
+                    int32_t dstPitch) {
   BlitRect r;
   r.width = rect.Right - rect.Left;
   r.height = rect.Bottom - rect.Top;
@@ -118,7 +118,7 @@ void MmxInkMasksBlit(uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, c
   r.dst = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<intptr_t>(dstPitch) * dy +
                                       2 * static_cast<intptr_t>(dx));
   r.dstPitch = dstPitch;
-  Kernels().inks(r, masks, rect.Left, rect.Top);
+  Kernels().ink(r, mask, rect.Left, rect.Top);
 }
 
 void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,

@@ -503,8 +503,8 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
   const TRect r =
       ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, box.Width(), box.Height());
   if (r.IsEmpty()) return;
-  // Onto a memory picture keyed on the back colour, onto a surface on the sheets' key. A text's few
-  // colours are written from their masks; a picture of more colours is copied through its spans.
+  // Onto a memory picture keyed on the back colour, onto a surface on the sheets' key. A text of one
+  // colour is written from its ink mask; one of more colours (shaded) is copied through its spans.
   uint16_t* to = nullptr;
   int32_t pitch = 0;
   uint16_t key = 0;
@@ -520,8 +520,8 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
     pitch = target.Pitch();
     key = sheetKey_;
   }
-  const TInkMasks& inks = picture.InksUnder(key);
-  if (inks.Held()) return MmxInkMasksBlit(to, r, x, y, inks, pitch);
+  const TInkMask& ink = picture.InkUnder(key);
+  if (ink.Held()) return MmxInkMaskBlit(to, r, x, y, ink, pitch);
   MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(key), 2 * width, pitch);
 }
 
