@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/blitters_simd.h"
+#include "media/ink_mask.h"
 #include "media/opaque_spans.h"
 #include "platform/machine_facts.h"
 
@@ -104,6 +105,20 @@ void MmxKeySpansBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int3
   if (!RectOf(src, dst, rect, dx, dy, srcPitch, dstPitch, r)) return;
   if (spans.WholeRowsQuicker()) return Kernels().key(r, spans.Key());
   Kernels().keySpans(r, spans, rect.Left, rect.Top);
+}
+
+void MmxInkMaskBlit(uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, const TInkMask& mask,
+                    int32_t dstPitch) {
+  BlitRect r;
+  r.width = rect.Right - rect.Left;
+  r.height = rect.Bottom - rect.Top;
+  if (r.width <= 0 || r.height <= 0) return;
+  r.src = nullptr;
+  r.srcPitch = 0;
+  r.dst = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<intptr_t>(dstPitch) * dy +
+                                      2 * static_cast<intptr_t>(dx));
+  r.dstPitch = dstPitch;
+  Kernels().ink(r, mask, rect.Left, rect.Top);
 }
 
 void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,

@@ -37,6 +37,12 @@ class TOpaqueSpans;
 // key: the same pixels, with stretches of key left alone and opaque runs copied without the key test.
 void MmxKeySpansBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                      const TOpaqueSpans& spans, int32_t srcPitch, int32_t dstPitch);
+class TInkMask;
+// The keyed copy of the rectangle of the picture that `mask` was made of, from its mask: the colour
+// written where the bits are set, the picture's pixels not read. The same pixels as MmxKeyBlit of the
+// picture under the mask's key.
+void MmxInkMaskBlit(uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, const TInkMask& mask,
+                    int32_t dstPitch);
 // As MmxKeyBlit onto an RGB555 destination: each pixel is converted, and the key test compares the
 // converted pixel with the converted key.
 void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,

@@ -21,6 +21,15 @@
 #define BLIT_TARGET_END BLIT_PRAGMA(GCC pop_options)
 #endif
 
+// The row loops of the keyed and plain copies start on a 32-byte boundary: a short loop that crosses a
+// 64-byte line is fetched more slowly, and where it falls otherwise moves with every change elsewhere in
+// the program (a sprite's keyed paste varied by a tenth with it).
+#if defined(__clang__)
+#define BLIT_ALIGNED_LOOPS
+#else
+#define BLIT_ALIGNED_LOOPS __attribute__((optimize("align-loops=32")))
+#endif
+
 namespace {
 
 #define BLIT_NAME sse

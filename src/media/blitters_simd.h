@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "media/blitters.h"
+#include "media/ink_mask.h"
 #include "media/opaque_spans.h"
 
 // A rectangle blit as the kernels see it: the first pixel of the first source and destination rows, the
@@ -25,6 +26,8 @@ struct BlitKernels {
   void (*key)(const BlitRect& r, uint16_t key);
   // The keyed copy through the spans of the source picture, whose pixel (left, top) is r.src.
   void (*keySpans)(const BlitRect& r, const TOpaqueSpans& spans, int32_t left, int32_t top);
+  // The mask's colour where its bits are set, from the mask's pixel (left, top) on; r.src unused.
+  void (*ink)(const BlitRect& r, const TInkMask& mask, int32_t left, int32_t top);
   void (*key555)(const BlitRect& r, uint16_t key);
   void (*additive)(const BlitRect& r, uint16_t key);
   void (*tint)(const BlitRect& r, uint16_t key, uint16_t tint);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/ink_mask.h"
 #include "media/opaque_spans.h"
 #include "media/pixel_cache_handle.h"
 
@@ -37,13 +38,27 @@ struct TCachedPixels {
     }
     return *spans;
   }
-  // Forgets the spans: for whoever writes the pixels of a kept block.
-  void PixelsChanged() { spans.reset(); }
+  // The ink mask of the pixels under `key`, made on first use (and again for another key): a text
+  // picture of one colour is pasted from it (Held()), one of more colours from its spans.
+  const TInkMask& InkUnder(uint16_t key) const {
+    if (!ink.has_value() || ink->Key() != key) {
+      if (!ink.has_value()) ink.emplace();
+      ink->Build(pixels.get(), width, height, 2 * width, key);
+    }
+    return *ink;
+  }
+  // Forgets the spans and the mask: for whoever writes the pixels of a kept block.
+  void PixelsChanged() {
+    spans.reset();
+    ink.reset();
+  }
 
   // Made by SpansUnder. Held in the block itself, not behind a pointer: the paste of a kept block reads
   // the key and the choice of copy (WholeRowsQuicker) from the lines it has just read the block from,
   // where one more object would be one more wait on memory for every block pasted.
   mutable std::optional<TOpaqueSpans> spans;
+  // Made by InkUnder, held in the block for the same reason.
+  mutable std::optional<TInkMask> ink;
 };
 
 // With `NotedUses`, a use only notes the block, and the order takes in the noted uses in bulk: for a

@@ -524,22 +524,29 @@ void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixel
   const TRect r =
       ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, box.Width(), box.Height());
   if (r.IsEmpty()) return;
+  // Onto a memory picture keyed on the back colour, onto a surface on the sheets' key. A text of one
+  // colour is written from its ink mask; one of more colours (shaded) is copied through its spans.
+  uint16_t* to = nullptr;
+  int32_t pitch = 0;
+  uint16_t key = 0;
   if (request.picture != nullptr) {
     Tqo_PlainPic& target = *request.picture;
     if (target.pixels == nullptr) return;
-    uint16_t* const to = target.Row(box.Top) + box.Left;
-    if (throughSpans)
-      MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(backColour_), 2 * width, target.pitch);
-    else
-      MmxKeyBlit(from, to, r, x, y, backColour_, 2 * width, target.pitch);
-    return;
+    to = target.Row(box.Top) + box.Left;
+    pitch = target.pitch;
+    key = backColour_;
+  } else {
+    TDirectDrawSurface& target = *request.surface;
+    to = target.Row(box.Top) + box.Left;
+    pitch = target.Pitch();
+    key = sheetKey_;
   }
-  TDirectDrawSurface& target = *request.surface;
-  uint16_t* const to = target.Row(box.Top) + box.Left;
-  if (throughSpans)
-    MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(sheetKey_), 2 * width, target.Pitch());
-  else
-    MmxKeyBlit(from, to, r, x, y, sheetKey_, 2 * width, target.Pitch());
+  // A picture drawn for the first time is copied with the key test alone: its mask or spans pay only
+  // when it is drawn again.
+  if (!throughSpans) return MmxKeyBlit(from, to, r, x, y, key, 2 * width, pitch);
+  const TInkMask& ink = picture.InkUnder(key);
+  if (ink.Held()) return MmxInkMaskBlit(to, r, x, y, ink, pitch);
+  MmxKeySpansBlit(from, to, r, x, y, picture.SpansUnder(key), 2 * width, pitch);
 }
 
 void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {

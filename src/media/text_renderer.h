@@ -185,8 +185,8 @@ class Tqo_Chinese {
   const TCachedPixels* HeldPicture(TTextPictureHold& hold);
   // Counts a chance for the text pictures to drop one (see TTextPictureHold).
   void CountDropChance() { ++dropChances_; }
-  // Draws a text picture at the request's place, through its spans under the key (made on first use)
-  // or with the key test alone.
+  // Draws a text picture at the request's place: through its ink mask (one colour) or its spans under
+  // the key (both made on first use), or with the key test alone.
   void DrawTextPicture(const TextRequest& request, const TCachedPixels& picture, bool throughSpans);
   // Puts the glyphs laid out into placed_ together into a picture, keeps it under textKey_ with the
   // text's result `next`, and draws it; a picture too large is drawn glyph by glyph instead.

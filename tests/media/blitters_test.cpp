@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "media/ink_mask.h"
 #include "media/mem_pictures.h"
 #include "media/opaque_spans.h"
 #include "media/pixel_cache.h"
@@ -691,6 +692,64 @@ TEST_P(BlitterWidths, SpansPasteLeavesThePixelsOfTheKeyedCopy) {
       EXPECT_EQ(pasted(view, 1, 1), expected) << layout.what << ", width " << width << ", another key";
     }
   }
+}
+
+// Pixels of the key and one colour, inked one time in `oneIn`, as a text picture is made of.
+std::vector<uint16_t> InkedPixels(size_t count, uint32_t oneIn, uint32_t seed) {
+  std::vector<uint16_t> pixels(count, kKey);
+  for (uint16_t& p : pixels) {
+    if (NextRandom(seed) % oneIn == 0) p = 0x1234;
+  }
+  return pixels;
+}
+
+// The paste from a picture's ink mask leaves exactly the pixels of its keyed copy: pictures inked
+// wholly, one pixel in four (noise) and sparsely, of widths below and above the vector sizes, whole and
+// cut on every side at every alignment, onto a destination that ends right after the rectangle's last
+// pixel. A second colour is not held; key only draws nothing; the mask follows changed pixels and
+// another key.
+TEST_P(BlitterWidths, InkMaskPasteLeavesThePixelsOfTheKeyedCopy) {
+  uint32_t seed = 313;
+  for (uint32_t oneIn : {1u, 4u, 40u}) {
+    for (int32_t width : {3, 8, 15, 16, 17, 33, 45, 77}) {
+      const int32_t height = 5;
+      TCachedPixels kept{width, height, std::make_unique<uint16_t[]>(static_cast<size_t>(width) * height)};
+      const std::vector<uint16_t> pixels = InkedPixels(static_cast<size_t>(width) * height, oneIn, seed++);
+      std::copy(pixels.begin(), pixels.end(), kept.pixels.get());
+      const TInkMask& mask = kept.InkUnder(kKey);
+      ASSERT_TRUE(mask.Held());
+      for (int32_t cut = 0; cut < 4; ++cut) {
+        // Whole, then cut by 1, 5 and 9 pixels on the left and 9, 5 and 1 on the right, a row off the top.
+        const int32_t l = std::min(cut == 0 ? 0 : 4 * cut - 3, width - 1);
+        const int32_t r = std::max(l + 1, width - (cut == 0 ? 0 : 9 - 4 * (cut - 1)));
+        const TRect rect{l, cut == 0 ? 0 : 1, r, height};
+        const int32_t dstStride = width + 11, dx = (cut * 3 + width) % 7, dy = 1;
+        const size_t dstSize =
+            static_cast<size_t>(dstStride) * (dy + rect.Bottom - rect.Top - 1) + dx + (r - l);
+        const std::vector<uint16_t> before = SourcePixels(dstSize, false, seed++);
+        std::vector<uint16_t> expected = before, dst = before;
+        MmxKeyBlit(kept.pixels.get(), expected.data(), rect, dx, dy, kKey, 2 * width, 2 * dstStride);
+        MmxInkMaskBlit(dst.data(), rect, dx, dy, mask, 2 * dstStride);
+        ASSERT_EQ(dst, expected) << "one in " << oneIn << ", width " << width << ", rectangle " << l << ".."
+                                 << r;
+      }
+    }
+  }
+  // A second colour in the last row is not held; under that colour as the key, the picture is of one.
+  TCachedPixels kept{20, 3, std::make_unique<uint16_t[]>(60)};
+  std::fill_n(kept.pixels.get(), 60, uint16_t{0x1234});
+  kept.pixels[59] = 0x4321;
+  EXPECT_FALSE(kept.InkUnder(kKey).Held());
+  EXPECT_TRUE(kept.InkUnder(0x4321).Held());
+  // Key only, after the pixels change: held without ink, and pasting it draws nothing.
+  std::fill_n(kept.pixels.get(), 60, kKey);
+  kept.PixelsChanged();
+  const TInkMask& none = kept.InkUnder(kKey);
+  ASSERT_TRUE(none.Held());
+  EXPECT_FALSE(none.Inked());
+  std::vector<uint16_t> dst(20, 0x5555);
+  MmxInkMaskBlit(dst.data(), TRect{0, 0, 20, 1}, 0, 0, none, 40);
+  EXPECT_EQ(dst, std::vector<uint16_t>(20, 0x5555));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BlitterWidths, testing::ValuesIn(kBlitterWidths),

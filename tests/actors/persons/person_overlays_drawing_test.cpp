@@ -208,6 +208,34 @@ TEST_F(PersonOverlayDrawingTest, TheBubbleTextLiesOnADarkenedFramedBackdrop) {
   EXPECT_EQ(Pixel(319, 227 + 18), kBubbleFrameColour);
 }
 
+// The backdrop against its rule, pixel by pixel over the whole screen: inside the rectangle each
+// channel halved, its outermost rows and columns the frame colour, wherever they are seen: inside the
+// screen, cut by each edge, one to three pixels wide or tall, and wholly outside.
+TEST_F(PersonOverlayDrawingTest, TheBackdropHalvesTheInsideAndFramesItWhereSeen) {
+  TDirectDrawSurface& screen = Screen();
+  const int32_t w = screen.Width(), h = screen.Height();
+  const auto ground = [](int32_t x, int32_t y) { return static_cast<uint16_t>(x * 7919 + y * 104729); };
+  const TRect cases[] = {{100, 50, 228, 96}, {-5, 10, 40, 30},   {w - 30, -4, w + 9, 20}, {300, h - 3, 340, h + 40},
+                         {-20, -20, 1, 2},   {-20, 5, 2, 9},     {50, 60, 51, 70},        {50, 60, 52, 61},
+                         {70, 80, 73, 83},   {w, 0, w + 10, 10}};
+  for (const TRect& rect : cases) {
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x) screen.Row(y)[x] = ground(x, y);
+    DrawBubbleBackdrop(screen, rect);
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        uint16_t expected = ground(x, y);
+        if (x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom) {
+          const bool frame = x == rect.Left || x == rect.Right - 1 || y == rect.Top || y == rect.Bottom - 1;
+          expected = frame ? kBubbleFrameColour : static_cast<uint16_t>((expected >> 1) & 0x7BEF);
+        }
+        ASSERT_EQ(screen.Row(y)[x], expected) << "rectangle " << rect.Left << ", " << rect.Top << ", "
+                                              << rect.Right << ", " << rect.Bottom << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(PersonOverlayDrawingTest, EmotesAndFightMarksRunTheirFramesThenHide) {
   Tqo_Man& person = At(30, 400, 300);
   person.ShowEmote(2, 0);
