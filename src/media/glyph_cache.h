@@ -41,9 +41,9 @@ struct GlyphCacheSlot {
   uint8_t style = 0;
   uint16_t backColour = 0;
   uint16_t textColour = 0;
-  uint16_t language = 0;  // GlyphChineseType when it was rendered
+  uint16_t language = 0;        // GlyphChineseType when it was rendered
   uint32_t fontGeneration = 0;  // GlyphFontGeneration() when it was rendered: new fonts render anew
-  Tqo_PlainPic picture;   // the rendered cell, with key-colour use on
+  Tqo_PlainPic picture;         // the rendered cell, with key-colour use on
 };
 
 // Where each glyph of a cache with slots lies, so that a lookup does not compare every slot: the

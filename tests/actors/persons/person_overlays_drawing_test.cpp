@@ -215,9 +215,10 @@ TEST_F(PersonOverlayDrawingTest, TheBackdropHalvesTheInsideAndFramesItWhereSeen)
   TDirectDrawSurface& screen = Screen();
   const int32_t w = screen.Width(), h = screen.Height();
   const auto ground = [](int32_t x, int32_t y) { return static_cast<uint16_t>(x * 7919 + y * 104729); };
-  const TRect cases[] = {{100, 50, 228, 96}, {-5, 10, 40, 30},   {w - 30, -4, w + 9, 20}, {300, h - 3, 340, h + 40},
-                         {-20, -20, 1, 2},   {-20, 5, 2, 9},     {50, 60, 51, 70},        {50, 60, 52, 61},
-                         {70, 80, 73, 83},   {w, 0, w + 10, 10}};
+  const TRect cases[] = {{100, 50, 228, 96},        {-5, 10, 40, 30}, {w - 30, -4, w + 9, 20},
+                         {300, h - 3, 340, h + 40}, {-20, -20, 1, 2}, {-20, 5, 2, 9},
+                         {50, 60, 51, 70},          {50, 60, 52, 61}, {70, 80, 73, 83},
+                         {w, 0, w + 10, 10}};
   for (const TRect& rect : cases) {
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) screen.Row(y)[x] = ground(x, y);
@@ -229,8 +230,9 @@ TEST_F(PersonOverlayDrawingTest, TheBackdropHalvesTheInsideAndFramesItWhereSeen)
           const bool frame = x == rect.Left || x == rect.Right - 1 || y == rect.Top || y == rect.Bottom - 1;
           expected = frame ? kBubbleFrameColour : static_cast<uint16_t>((expected >> 1) & 0x7BEF);
         }
-        ASSERT_EQ(screen.Row(y)[x], expected) << "rectangle " << rect.Left << ", " << rect.Top << ", "
-                                              << rect.Right << ", " << rect.Bottom << " at " << x << ", " << y;
+        ASSERT_EQ(screen.Row(y)[x], expected)
+            << "rectangle " << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom
+            << " at " << x << ", " << y;
       }
     }
   }
