@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene/event_effect.h"
+#include "scene/kept_buffer.h"
 
 class Tqo_MrgFile;
 
@@ -45,7 +46,9 @@ struct HunterTableEntry {
   std::array<uint8_t, 5> BytesB{255, 255, 255, 255, 255};
 };
 
-class TLir_EventPack {
+// A pack is made on every world entry: the storage of the last one freed (mostly its NPC and hunter
+// tables) is kept for the next, which is still constructed whole in it.
+class TLir_EventPack : public TKeptBlock<TLir_EventPack> {
  public:
   static constexpr uint32_t kInputLockMs = 3000;
   static constexpr int32_t kNpcTableSize = 800;
@@ -56,12 +59,6 @@ class TLir_EventPack {
   ~TLir_EventPack();
   TLir_EventPack(const TLir_EventPack&) = delete;
   TLir_EventPack& operator=(const TLir_EventPack&) = delete;
-  // A pack is made on every world entry: the storage of the last one freed (mostly its NPC and hunter
-  // tables) is kept for the next, which is still constructed whole in it, so that an entry neither
-  // allocates that block nor faults its pages in afresh.
-  static void* operator new(size_t size);
-  static void operator delete(void* storage, size_t size);
-
   // --- Archives and tables.
   // Fills the three tables from the map's script entry ("0012" for map 12), then the actor tables.
   void LoadMapEvents(const std::string& mapName);

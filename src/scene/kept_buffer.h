@@ -3,9 +3,12 @@
 // that entering the world or a battle again neither allocates it nor faults its pages in afresh.
 #pragma once
 
+#include <sanitizer/asan_interface.h>
+
 #include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,4 +48,47 @@ class TKeptBuffer {
   std::mutex lock_;
   std::vector<T> kept_;
   bool keptCleared_ = false;
+};
+
+// TKeptBlock: the memory of a large object made and freed in turn (the event pack and the interiors,
+// made at every world entry with some megabytes of tables): the class derives from TKeptBlock<itself>,
+// and the block of the last one freed serves the next one made, so that making it neither allocates nor
+// faults its pages in afresh. The constructor still gives every member its first value; only where the
+// object lies is kept. One block is kept, poisoned for the address sanitiser meanwhile so that a use of
+// the freed object is still caught; a block of another size (a derived class) comes from the heap.
+template <typename T>
+class TKeptBlock {
+ public:
+  static void* operator new(size_t size) {
+    if (size == sizeof(T)) {
+      const std::lock_guard<std::mutex> hold(Lock());
+      if (void* block = std::exchange(Kept(), nullptr)) {
+        ASAN_UNPOISON_MEMORY_REGION(block, size);
+        return block;
+      }
+    }
+    return ::operator new(size);
+  }
+  static void operator delete(void* block, size_t size) {
+    if (block == nullptr) return;
+    if (size == sizeof(T)) {
+      const std::lock_guard<std::mutex> hold(Lock());
+      if (Kept() == nullptr) {
+        ASAN_POISON_MEMORY_REGION(block, size);
+        Kept() = block;
+        return;
+      }
+    }
+    ::operator delete(block);
+  }
+
+ private:
+  static void*& Kept() {
+    static void* kept = nullptr;
+    return kept;
+  }
+  static std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+  }
 };

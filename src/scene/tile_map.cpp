@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/random_numbers.h"
@@ -65,11 +66,6 @@ std::vector<std::unique_ptr<TLir_CahPic>> TakeCachePictures(size_t count) {
   }
   for (auto& picture : taken) picture->Clear();
   return taken;
-}
-
-// Every tile a cleared record (plain dirt): all zero bytes.
-void ClearTiles(std::vector<TileRecord>& tiles) {
-  std::memset(static_cast<void*>(tiles.data()), 0, tiles.size() * sizeof(TileRecord));
 }
 
 constexpr const char* kObjectArchiveNames[] = {
@@ -162,10 +158,10 @@ Tqo_PlainPic& TLir_CahPic::Frame(int32_t index) {
 }
 
 TLir_Draw::TLir_Draw()
-    : Tiles(keptTiles.Take(static_cast<size_t>(kMaxTileColumns) * kMaxTileRows)),
-      WalkMask(keptWalkMask.Take(kWalkMaskBytes)),
+    : WalkMask(keptWalkMask.Take(kWalkMaskBytes)),
       SeaMask(keptSeaMask.Take(kSeaMaskBytes)),
       CachePictures(TakeCachePictures(static_cast<size_t>(kCacheColumns) * kCacheRows)),
+      tiles_(keptTiles.Take(static_cast<size_t>(kMaxTileColumns) * kMaxTileRows)),
       Definitions(TakeDefinitions(kObjectSlots, definitionMarks_)) {
   Canvas = FrameCanvas;
   WaterFrameTime = FrameTick;
@@ -210,7 +206,10 @@ TLir_Draw::~TLir_Draw() {
                        &seaArchives_}) {
     KeepSceneArchives(*family);
   }
-  keptTiles.Give(std::move(Tiles));
+  // The grid goes back cleared: only the part written needs it, where clearing the whole would cost
+  // the next world entry some 2.4 MB of writes.
+  ClearTiles();
+  keptTiles.GiveCleared(std::move(tiles_));
   keptWalkMask.Give(std::move(WalkMask));
   keptSeaMask.Give(std::move(SeaMask));
   if (keptDefinitions.empty()) {
@@ -255,14 +254,38 @@ void TLir_Draw::ResetView() {
   RepeatColumns = 10;
   RepeatRows = 8;
   FrameCounter = 0;
-  for (int32_t tx = 0; tx < Width; ++tx) {
-    std::fill_n(Tiles.begin() + static_cast<ptrdiff_t>(tx) * kMaxTileRows, Height, TileRecord{});
+  // The map's tiles cleared (only what was written can hold anything else).
+  const int32_t columns = std::min<int32_t>(Width, writtenColumns_);
+  const int32_t rows = std::min<int32_t>(Height, writtenRows_);
+  for (int32_t tx = 0; tx < columns; ++tx) {
+    std::fill_n(tiles_.begin() + static_cast<ptrdiff_t>(tx) * kMaxTileRows, rows, TileRecord{});
   }
   for (uint8_t& value : Animation) value = static_cast<uint8_t>(Random(8));
 }
 
+void TLir_Draw::ClearTiles() {
+  for (int32_t tx = 0; tx < writtenColumns_; ++tx) {
+    std::memset(static_cast<void*>(&tiles_[static_cast<size_t>(tx) * kMaxTileRows]), 0,
+                static_cast<size_t>(writtenRows_) * sizeof(TileRecord));
+  }
+  writtenColumns_ = 0;
+  writtenRows_ = 0;
+}
+
+void TLir_Draw::MarkTilesWritten(int32_t columns, int32_t rows) {
+  writtenColumns_ = std::max(writtenColumns_, columns);
+  writtenRows_ = std::max(writtenRows_, rows);
+}
+
+TileRecord& TLir_Draw::TileToWrite(int32_t tx, int32_t ty) {
+  CheckRange(tx, 0, kMaxTileColumns - 1);
+  CheckRange(ty, 0, kMaxTileRows - 1);
+  MarkTilesWritten(tx + 1, ty + 1);
+  return tiles_[static_cast<size_t>(tx) * kMaxTileRows + static_cast<size_t>(ty)];
+}
+
 void TLir_Draw::ClearMap() {
-  ClearTiles(Tiles);
+  ClearTiles();
   Width = 0;
   Height = 0;
   for (auto& list : Placements) list.clear();
@@ -380,15 +403,16 @@ bool TLir_Draw::LoadTileData(const std::string& name) {
     return false;
   }
 
-  ClearTiles(Tiles);
+  ClearTiles();
   Width = layout.head.width;
   Height = layout.head.height;
   ResetView();
+  MarkTilesWritten(Width, Height);
   FlowX = layout.head.flowX - 128;
   FlowY = layout.head.flowY - 128;
   const uint8_t* tiles = unpacked.data() + layout.tilesOffset;
   for (int32_t tx = 0; tx < Width; ++tx) {
-    std::memcpy(&Tiles[static_cast<size_t>(tx) * kMaxTileRows],
+    std::memcpy(&tiles_[static_cast<size_t>(tx) * kMaxTileRows],
                 tiles + static_cast<size_t>(tx) * Height * sizeof(TileRecord),
                 static_cast<size_t>(Height) * sizeof(TileRecord));
   }

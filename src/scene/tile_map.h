@@ -92,8 +92,14 @@ class TLir_Draw {
   void BuildLandingPoints();
   int32_t BattleBackgroundAt(int32_t x, int32_t y, int32_t facing);
   const TileRecord& Tile(int32_t tx, int32_t ty) const {
-    return Tiles[static_cast<size_t>(tx) * kMaxTileRows + static_cast<size_t>(ty)];
+    return tiles_[static_cast<size_t>(tx) * kMaxTileRows + static_cast<size_t>(ty)];
   }
+  // The record of tile (tx, ty) within the grid (0..639, 0..479), to be written: every write to the grid
+  // goes through here or the map's load, so that clearing the grid clears only the columns and rows
+  // written since it was last cleared.
+  TileRecord& TileToWrite(int32_t tx, int32_t ty);
+  // The whole grid: 640 columns of 480 records.
+  const std::vector<TileRecord>& TileGrid() const { return tiles_; }
 
   // --- Ground layers.
   // Paints the ground of the view whose top-left corner is map pixel (viewX, viewY) into Canvas, then
@@ -126,7 +132,6 @@ class TLir_Draw {
   // Map data.
   uint16_t Width = 0;  // tiles
   uint16_t Height = 0;
-  std::vector<TileRecord> Tiles;  // 640 columns of 480 records
   std::array<std::vector<TilePlacement>, kPlacementLists> Placements;
   std::vector<uint8_t> WalkMask;  // kWalkMaskBytes
   std::vector<uint8_t> SeaMask;   // kSeaMaskBytes
@@ -188,6 +193,10 @@ class TLir_Draw {
 
  private:
   void ClearMap();
+  // Every tile a cleared record (plain dirt): the written columns and rows cleared.
+  void ClearTiles();
+  // Tiles (tx, ty) with tx < columns and ty < rows are about to be written.
+  void MarkTilesWritten(int32_t columns, int32_t rows);
   bool LoadTileData(const std::string& name);
   void LoadSeaMask(const std::string& name);
   void LoadSheet(Tqo_Mem8bit& sheet, int32_t archiveNumber, const char* entry, uint16_t key);
@@ -216,6 +225,10 @@ class TLir_Draw {
   // that the next tile map clears only the marked ones of the kept definitions.
   TLir_Com& DefinitionToWrite(int32_t slot);
 
+  std::vector<TileRecord> tiles_;  // 640 columns of 480 records
+  // The columns and rows that may hold written records: every record outside them is cleared.
+  int32_t writtenColumns_ = 0;
+  int32_t writtenRows_ = 0;
   // Before Definitions: taking the kept definitions fills it.
   std::vector<uint8_t> definitionMarks_;  // per definition: given out by DefinitionToWrite
   std::vector<TLir_Com> Definitions;      // kObjectSlots

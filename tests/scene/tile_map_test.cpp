@@ -122,15 +122,39 @@ TEST_F(TileMapTest, LoadsThroughTheNameRulesWithTheSeaMaskOfTheFirstName) {
 
 // The tile grid of a drawer that goes is kept for the next, which finds every tile cleared.
 TEST_F(TileMapTest, ADrawerMadeAfterAnotherFindsTheKeptGridCleared) {
-  Drawer().Tiles[5 * kMaxTileRows + 7] = TileRecord{3, 4, 1, 2, 9};
-  Drawer().Tiles.back().coast = 1;
-  const TileRecord* grid = Drawer().Tiles.data();
+  Drawer().TileToWrite(5, 7) = TileRecord{3, 4, 1, 2, 9};
+  Drawer().TileToWrite(kMaxTileColumns - 1, kMaxTileRows - 1).coast = 1;
+  const TileRecord* grid = Drawer().TileGrid().data();
   drawer_.reset();
-  EXPECT_EQ(Drawer().Tiles.data(), grid);
-  ASSERT_EQ(Drawer().Tiles.size(), size_t{kMaxTileColumns} * kMaxTileRows);
+  EXPECT_EQ(Drawer().TileGrid().data(), grid);
+  ASSERT_EQ(Drawer().TileGrid().size(), size_t{kMaxTileColumns} * kMaxTileRows);
   const TileRecord cleared{};
-  EXPECT_TRUE(std::all_of(Drawer().Tiles.begin(), Drawer().Tiles.end(),
+  EXPECT_TRUE(std::all_of(Drawer().TileGrid().begin(), Drawer().TileGrid().end(),
                           [&](const TileRecord& t) { return std::memcmp(&t, &cleared, sizeof t) == 0; }));
+}
+
+// Only the columns and rows written are cleared: a map loaded leaves none of its tiles to the next map
+// (a smaller one) or to the next drawer, nor does a tile written beyond the map.
+TEST_F(TileMapTest, ALoadedMapLeavesNoTileToTheNextMapOrDrawer) {
+  TileMapFixture wide;
+  wide.Resize(300, 200);
+  for (TileRecord& tile : wide.tiles) tile = TileRecord{44, 4, 1, 2, 9};
+  WriteArchive("pic/MapMrg9.mrg", {{"300", wide.Packed()}, {"301", LeastTileMap().Packed()}});
+  const TileRecord cleared{};
+  auto clearedGrid = [&] {
+    return std::all_of(Drawer().TileGrid().begin(), Drawer().TileGrid().end(),
+                       [&](const TileRecord& t) { return std::memcmp(&t, &cleared, sizeof t) == 0; });
+  };
+  Drawer().LoadMap("300");
+  ASSERT_EQ(Drawer().Tile(299, 199).terrain, 44);
+  Drawer().TileToWrite(600, 450).terrain = 60;
+  Drawer().LoadMap("301");
+  EXPECT_EQ(Drawer().Width, 1);
+  EXPECT_TRUE(clearedGrid());
+
+  Drawer().LoadMap("300");
+  drawer_.reset();
+  EXPECT_TRUE(clearedGrid());
 }
 
 // The tile cache's pictures of a drawer that goes serve the next, which finds every frame black and not
@@ -261,16 +285,16 @@ TEST_F(TileMapTest, BattleBackgroundFromNearObjectsOrTheTerrainAround) {
   d.Width = 30;
   d.Height = 30;
   for (int32_t tx = 0; tx < 30; ++tx) {
-    for (int32_t ty = 0; ty < 30; ++ty) d.Tiles[static_cast<size_t>(tx) * kMaxTileRows + ty].terrain = 44;
+    for (int32_t ty = 0; ty < 30; ++ty) d.TileToWrite(tx, ty).terrain = 44;
   }
   EXPECT_EQ(d.BattleBackgroundAt(15 * 48, 15 * 48, 1), 10002);
   EXPECT_EQ(d.BattleBackground, 10002);
   // Mixed terrain where no class reaches 74 tiles.
   for (int32_t tx = 0; tx < 30; tx += 2) {
-    for (int32_t ty = 0; ty < 30; ++ty) d.Tiles[static_cast<size_t>(tx) * kMaxTileRows + ty].terrain = 60;
+    for (int32_t ty = 0; ty < 30; ++ty) d.TileToWrite(tx, ty).terrain = 60;
   }
   EXPECT_EQ(d.BattleBackgroundAt(15 * 48, 15 * 48, 0), 11001);
-  d.Tiles[static_cast<size_t>(14) * kMaxTileRows + 14].terrain = 80;
+  d.TileToWrite(14, 14).terrain = 80;
   EXPECT_EQ(d.BattleBackgroundAt(15 * 48, 15 * 48, 2), 10201);
   d.Placements[0] = {{3290, 16, 16}};
   EXPECT_EQ(d.BattleBackgroundAt(15 * 48 - 1, 15 * 48 - 1, 4), 10314);  // tile (15, 15) after rounding up

@@ -94,6 +94,26 @@ TEST_F(GameSetTest, EveryFileIsWrittenAndReadBack) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(menu), {}), std::string("\x00\x01\x00\x00", 4));
 }
 
+// The companion files are found in the folder whatever the case of their names, and only there.
+TEST_F(GameSetTest, CompanionFilesAreReadWhateverTheCaseOfTheirNames) {
+  std::filesystem::create_directories(Folder());
+  Tqo_GameSet set = Loaded();
+  set.KillerNotes = {"k"};
+  PanelLayout = {1, 0, 1, 2};
+  ASSERT_TRUE(set.Save(MainFile()));
+  const std::filesystem::path folder(Folder());
+  std::filesystem::rename(folder / Format("Killer%.10u.note", kId), folder / Format("KILLER%.10u.NOTE", kId));
+  std::filesystem::rename(folder / Format("Menu%u.set", kId), folder / Format("menu%u.SET", kId));
+  PanelLayout = {};
+  EXPECT_EQ(Loaded().KillerNotes, std::deque<std::string>{"k"});
+  EXPECT_EQ(PanelLayout.panelMode, 2);
+
+  // A folder of a companion file's name holds nothing to read.
+  std::filesystem::remove(folder / Format("KILLER%.10u.NOTE", kId));
+  std::filesystem::create_directories(folder / Format("killer%.10u.note", kId));
+  EXPECT_TRUE(Loaded().KillerNotes.empty());
+}
+
 TEST_F(GameSetTest, AHeadOnlyFileKeepsTheProductSwitchesAndColourEightIsNeverBlack) {
   std::filesystem::create_directories(Folder());
   std::string head(492, '\0');

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "features/housing/house_piece_record.h"
+#include "scene/kept_buffer.h"
 
 class TLir_KDraw;
 
@@ -26,7 +27,7 @@ struct THqPieceTable {
   int32_t Count = 0;
 };
 
-class TLir_KBuildingNPC {
+class TLir_KBuildingNPC : public TKeptBlock<TLir_KBuildingNPC> {
  public:
   static constexpr int32_t kFloors = 28;
   static constexpr int32_t kSlots = THqPieceTable::kSlots;

@@ -14,6 +14,7 @@
 #include "features/housing/headquarters_building.h"
 #include "features/housing/headquarters_tables.h"
 #include "features/housing/interior_scene.h"
+#include "scene/kept_buffer.h"
 
 class TDirectDrawSurface;
 class TLir_KDraw;
@@ -30,7 +31,7 @@ class THqPictureStore {
                                 int32_t layer, int32_t cellJ, int32_t cellI) = 0;
 };
 
-class TLir_KDraw : public TInteriorScene {
+class TLir_KDraw : public TInteriorScene, public TKeptBlock<TLir_KDraw> {
  public:
   static constexpr int32_t kHitListSize = 101;
   static constexpr int32_t kOverlayRadius = 100;  // the overlay covers 201 x 201 cells

@@ -13,6 +13,7 @@
 #include "features/housing/house_piece_pictures.h"
 #include "features/housing/house_piece_record.h"
 #include "features/housing/interior_scene.h"
+#include "scene/kept_buffer.h"
 
 // A furniture group: the kinds firstKind .. firstKind + variants - 1 and its stock (pieces of the group
 // the keeper may still place; an int so that stock plus a received amount cannot overflow).
@@ -28,7 +29,7 @@ struct THouseLayout {
   TCellRect room;
 };
 
-class TZEB_KDraw : public TInteriorScene {
+class TZEB_KDraw : public TInteriorScene, public TKeptBlock<TZEB_KDraw> {
  public:
   static constexpr int kGroups = 22;
   static constexpr int32_t kMostKind = 1000;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -430,3 +431,31 @@ TEST_F(HeadquartersSceneTest, WallsJoinTheirNeighboursAndDestroyedOnesHoldNothin
 }
 
 }  // namespace
+
+// The scene and its floors of pieces, made at every world entry, lie where the last ones lay, and a
+// scene made so starts as new: nothing of the last one's floors, layers or walk grid is left.
+TEST_F(HeadquartersSceneTest, ASceneMadeAfterAnotherLiesInItsStorageAndStartsAsNew) {
+  scene->Building->Floors[3].Records[7].Kind = 5;
+  scene->Building->Floors[3].Count = 1;
+  scene->Building->Working.Records[1499].CellI = 9;
+  scene->Layers[1].Entries[10].Picture = 9;
+  scene->Layers[1].Count = 11;
+  scene->SetWalkCell(5, 5, false);
+  const TLir_KDraw* storage = scene.get();
+  const TLir_KBuildingNPC* building = scene->Building.get();
+  scene.reset();
+  scene = std::make_unique<TLir_KDraw>();
+  EXPECT_EQ(scene.get(), storage);
+  EXPECT_EQ(scene->Building.get(), building);
+  auto empty = [](const THqPieceTable& table) {
+    return table.Count == 0 &&
+           std::all_of(table.Records.begin(), table.Records.end(), [](const HqPieceRecord& r) {
+             return r.Kind == 0 && r.CellI == 0 && r.CellJ == 0 && r.ExtentI == 0 && r.Height == 0;
+           });
+  };
+  for (const THqPieceTable& floor : scene->Building->Floors) EXPECT_TRUE(empty(floor));
+  EXPECT_TRUE(empty(scene->Building->Working));
+  EXPECT_EQ(scene->Layers[1].Count, 0);
+  EXPECT_EQ(scene->Layers[1].Entries[10].Picture, 0);
+  EXPECT_TRUE(scene->IsCellBlocked(5, 5));
+}
