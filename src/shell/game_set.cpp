@@ -55,11 +55,6 @@ constexpr uint16_t kDefaultColours[9] = {0x07FE, 0x07D2, 0x07E0, 0x9FE0, 0xFE04,
 constexpr int16_t kDefaultFirstRow[8] = {1000, 2008, 2009, 2002, 2006, 8004, 8007, 8010};
 constexpr uint16_t kColourEight = 0xF816;
 
-// ASCII letters in lower case, as names are matched in a folder.
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // A file's bytes; nothing when it does not exist.
 std::optional<std::vector<uint8_t>> ReadIfExists(const std::string& name) {
   if (!FileExists(name)) return std::nullopt;
@@ -348,36 +343,23 @@ void Tqo_GameSet::Load(const std::string& mainFile, const std::string& prlFolder
     SendSwitches();
   }
 
-  const bool folderExists = DirectoryExists(prlFolder);
-  // The companion files of the settings folder: the folder is listed once, and a file it does not hold
-  // is not looked for (a look-up of a missing file lists the folder again while the folder has changed
-  // within the last seconds, as after a save).
-  const std::vector<std::string> listed =
-      folderExists ? ListDirectory(prlFolder) : std::vector<std::string>();
-  auto readListed = [&](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    const bool held = std::any_of(listed.begin(), listed.end(), [&](const std::string& entry) {
-      return std::equal(entry.begin(), entry.end(), name.begin(), name.end(),
-                        [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-    });
-    if (!held) return std::nullopt;
-    return ReadIfExists(prlFolder + name);
-  };
+  const std::string readFolder = DirectoryExists(prlFolder) ? prlFolder : std::string();
   BkList.clear();
-  if (auto bytes = folderExists ? readListed("bk" + Id10(characterId) + ".txt")
-                                : ReadIfExists("bk" + Id10(characterId) + ".txt")) {
+  if (auto bytes = ReadIfExists(readFolder + "bk" + Id10(characterId) + ".txt")) {
     BkList = SplitTextLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   }
-  if (auto bytes = readListed("Die" + Id10(characterId) + ".note")) DeathNotes = NotesFromBytes(*bytes);
-  if (auto bytes = readListed("killer" + Id10(characterId) + ".note")) {
+  if (auto bytes = ReadIfExists(prlFolder + "Die" + Id10(characterId) + ".note"))
+    DeathNotes = NotesFromBytes(*bytes);
+  if (auto bytes = ReadIfExists(prlFolder + "killer" + Id10(characterId) + ".note")) {
     KillerNotes = NotesFromBytes(*bytes);
   }
-  if (auto bytes = readListed("music" + Format("%u", characterId) + ".set")) {
+  if (auto bytes = ReadIfExists(prlFolder + "music" + Format("%u", characterId) + ".set")) {
     if (bytes->size() >= 22) {
       MusicChoice.ownMusic = (*bytes)[0];
       MusicChoice.name = ShortStringAt(*bytes, 1, 20);
     }
   }
-  if (auto bytes = readListed("Menu" + Format("%u", characterId) + ".set")) {
+  if (auto bytes = ReadIfExists(prlFolder + "Menu" + Format("%u", characterId) + ".set")) {
     if (bytes->size() >= 4) {
       PanelLayout.panelSwitch1 = (*bytes)[0] == 0 ? 1 : 0;
       PanelLayout.panelSwitch2 = (*bytes)[1] == 0 ? 1 : 0;
