@@ -494,7 +494,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
   Lir_Event = eventPackOwner.get();
-  // --- housing interior: the house interior is made with the other managers
+  // --- housing interior: the interiors are made due with the other managers (made when first needed)
   if (HousingServices != nullptr) HousingServices->CreateHouseInterior();
   // --- end housing interior
   // --- housing work: the city work areas live as long as the other scene managers

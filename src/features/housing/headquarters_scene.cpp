@@ -41,7 +41,10 @@ bool HqBoxesMeet(int32_t a0, int32_t a1, int32_t b0, int32_t b1, int32_t c0, int
 
 }  // namespace
 
-TLir_KDraw::TLir_KDraw() : TInteriorScene(kHitListSize, kOverlayRadius) {
+TLir_KDraw::TLir_KDraw() : TLir_KDraw(DrawAnimationPhases()) {}
+
+TLir_KDraw::TLir_KDraw(const TAnimationPhases& phases)
+    : TInteriorScene(kHitListSize, kOverlayRadius, phases) {
   Walk.BlockAll();
   Released = 1;
   Building = std::make_unique<TLir_KBuildingNPC>(*this);

@@ -37,8 +37,10 @@ class TLir_KDraw : public TInteriorScene, public TKeptBlock<TLir_KDraw> {
   static constexpr int32_t kOverlayRadius = 100;  // the overlay covers 201 x 201 cells
 
   // The walk bitmap all blocked, the piece files read when Pic\Lir_Kbjs.pkb exists, the piece store made,
-  // the released flag 1. Registered as the interior of scene modes 6 and 7.
+  // the released flag 1. Registered as the interior of scene modes 6 and 7. Its animation phases drawn
+  // now, or handed in.
   TLir_KDraw();
+  explicit TLir_KDraw(const TAnimationPhases& phases);
   ~TLir_KDraw() override;
   // The piece files (Pic\Lir_Kbjs.pkb, pic\lir_Kcbs.pkb; only when the attribute file exists: without it
   // no piece has pictures) and the marker picture "Mark12" of pic\KComMrg.Mrg, read under the resource

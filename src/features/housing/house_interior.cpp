@@ -3,6 +3,7 @@
 #include "features/housing/house_interior.h"
 
 #include <array>
+#include <optional>
 
 #include "common/errors.h"
 #include "common/format.h"
@@ -30,6 +31,9 @@ namespace {
 
 std::unique_ptr<TZEB_KDraw> houseInteriorOwner;
 std::unique_ptr<TZEB_KDraw> houseBlankDrawer;
+// The animation phases drawn for the world's house interior as the world was entered, kept until the
+// interior is made: while they are held, the interior is due and not yet made.
+std::optional<TInteriorScene::TAnimationPhases> houseInteriorPhases;
 
 constexpr std::array<std::array<uint16_t, 2>, TZEB_KDraw::kGroups> kHouseGroupKinds{{
     {1, 4},  {5, 4},  {9, 4},  {13, 4}, {17, 4}, {21, 4}, {25, 4}, {29, 4}, {33, 4}, {37, 4}, {41, 4},
@@ -119,7 +123,9 @@ uint8_t HouseUpstairsDoorOf(int32_t map) {
 
 }  // namespace
 
-TZEB_KDraw::TZEB_KDraw() : TInteriorScene(kPieceSlots, kOverlayRadius) {
+TZEB_KDraw::TZEB_KDraw() : TZEB_KDraw(DrawAnimationPhases()) {}
+
+TZEB_KDraw::TZEB_KDraw(const TAnimationPhases& phases) : TInteriorScene(kPieceSlots, kOverlayRadius, phases) {
   for (size_t g = 0; g < groups.size(); ++g) {
     groups[g] = {kHouseGroupKinds[g][0], kHouseGroupKinds[g][1], 0};
   }
@@ -312,25 +318,36 @@ uint8_t TZEB_KDraw::EditTool() const {
 }
 
 void CreateHouseInterior() {
-  houseInteriorOwner = std::make_unique<TZEB_KDraw>();
-  try {
-    houseInteriorOwner->LoadFiles();
-  } catch (const std::exception& e) {
-    // An unreadable archive leaves the house without pictures; the world is still entered.
-    WriteErrorLog(Format("house interior files: %s", e.what()));
-  }
-  ZEB_KDraw = houseInteriorOwner.get();
-  RegisterInterior(8, ZEB_KDraw);
+  FreeHouseInterior();
+  // The phases are drawn here, where the interior was once made, so that the random numbers the world
+  // draws after its entry are the same whether or not a house is entered.
+  houseInteriorPhases = TInteriorScene::DrawAnimationPhases();
 }
 
 void FreeHouseInterior() {
+  houseInteriorPhases.reset();
   if (InteriorOfMode(8) == ZEB_KDraw) RegisterInterior(8, nullptr);
   ZEB_KDraw = nullptr;
   houseInteriorOwner.reset();
 }
 
+TZEB_KDraw* HouseInterior() {
+  if (ZEB_KDraw != nullptr || !houseInteriorPhases) return ZEB_KDraw;
+  houseInteriorOwner = std::make_unique<TZEB_KDraw>(*houseInteriorPhases);
+  houseInteriorPhases.reset();
+  try {
+    houseInteriorOwner->LoadFiles();
+  } catch (const std::exception& e) {
+    // An unreadable archive leaves the house without pictures; the house is still entered.
+    WriteErrorLog(Format("house interior files: %s", e.what()));
+  }
+  ZEB_KDraw = houseInteriorOwner.get();
+  RegisterInterior(8, ZEB_KDraw);
+  return ZEB_KDraw;
+}
+
 TZEB_KDraw& HouseDrawer() {
-  if (ZEB_KDraw != nullptr) return *ZEB_KDraw;
+  if (TZEB_KDraw* house = HouseInterior()) return *house;
   if (houseBlankDrawer == nullptr) houseBlankDrawer = std::make_unique<TZEB_KDraw>();
   return *houseBlankDrawer;
 }

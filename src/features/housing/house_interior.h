@@ -38,8 +38,9 @@ class TZEB_KDraw : public TInteriorScene, public TKeptBlock<TZEB_KDraw> {
   static constexpr uint16_t kBlockedPiecePicture = 916;
 
   // A scene object without files: every cell blocked, no pictures, groups set (the tests' and the
-  // handlers' blank drawer).
+  // handlers' blank drawer). Its animation phases drawn now, or handed in.
   TZEB_KDraw();
+  explicit TZEB_KDraw(const TAnimationPhases& phases);
   // Create: the above, then the piece files read when pic\Zeb_Kbjs.pkb exists, the picture store on
   // pic\HomeObj.mrg, "Mark12" and the four closed-door pictures of pic\Scene6.mrg.
   void LoadFiles();
@@ -163,13 +164,18 @@ class TZEB_KDraw : public TInteriorScene, public TKeptBlock<TZEB_KDraw> {
   bool OverlayMarks(int32_t i, int32_t j) const override { return IsCellBlocked(i, j); }
 };
 
-// The one house interior while the world stage runs (null otherwise).
+// The one house interior while the world stage runs, once made (null otherwise): read it through
+// HouseInterior(), which makes it when first needed.
 extern TZEB_KDraw* ZEB_KDraw;
-// Made (with its files) and registered for scene modes 8 and 9 by the scene controller's creation step;
-// freed with its other managers.
+// The scene controller's creation step makes the house interior due (its animation phases drawn) and
+// its freeing step frees it, made or not. Most play never enters a house, so that the interior with its
+// tables and files is made only when first needed in between.
 void CreateHouseInterior();
 void FreeHouseInterior();
-// The house interior: ZEB_KDraw, or a blank one (no files) made on first use when none exists.
+// The world's house interior, made (with its files) and registered for scene modes 8 and 9 on the first
+// call after CreateHouseInterior; null outside the world.
+TZEB_KDraw* HouseInterior();
+// The house interior: HouseInterior(), or outside the world a blank one (no files) made on first use.
 TZEB_KDraw& HouseDrawer();
 // Forgets the blank drawer, so that the next HouseDrawer() without ZEB_KDraw makes a fresh one.
 void ResetHouseDrawer();

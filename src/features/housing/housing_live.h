@@ -6,6 +6,8 @@
 
 #include "services/housing_services.h"
 
+class TLir_KDraw;
+
 class THousingLive : public THousingServices {
  public:
   // --- directory: the land and house directory, the land-map click, the labels, the attribute window
@@ -214,7 +216,10 @@ class THousingLive : public THousingServices {
 // The one instance; InstallHousingServices sets HousingServices to it.
 THousingLive& HousingLive();
 void InstallHousingServices();
-// The headquarters interior (TLir_KDraw with its picture store), made and freed with the house interior
-// (housing_live_hqscene.cpp).
+// The headquarters interior (TLir_KDraw with its picture store), made due and freed with the house
+// interior (housing_live_hqscene.cpp): within the world it is made when first needed.
 void CreateHeadquartersInterior();
 void FreeHeadquartersInterior();
+// The scene in use (Lir_KDraw): within the world made when first needed; outside it, the one made on
+// first use by the service's members, if any.
+TLir_KDraw* HeadquartersInterior();

@@ -27,7 +27,8 @@ void ArrangeSnapshotOnPress(TZEB_KDraw& drawer) {
 
 // The headquarters editor's undo copy, taken on a press the same way.
 void ArrangeHqSnapshotOnPress() {
-  if (Lir_KDraw != nullptr && Lir_KDraw->Released != 0) Lir_KDraw->SnapshotWorkingTable();
+  TLir_KDraw* scene = HeadquartersInterior();
+  if (scene != nullptr && scene->Released != 0) scene->SnapshotWorkingTable();
 }
 
 }  // namespace

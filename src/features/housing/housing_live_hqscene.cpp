@@ -2,6 +2,7 @@
 // battle reads and damages, the floor laid out by the server or a siege, and the walk grid.
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/format.h"
@@ -92,10 +93,16 @@ class THqCachePicStore : public THqPictureStore {
 
 std::unique_ptr<TLir_KDraw> hqSceneOwner;
 std::unique_ptr<THqCachePicStore> hqPicturesOwner;
+// The animation phases drawn for the world's scene as the world was entered, kept until the scene is
+// made: while they are held, the scene is due and not yet made.
+std::optional<TInteriorScene::TAnimationPhases> hqScenePhases;
 
-// The scene with its files, its picture store and its hooks to the arrangement window.
+// The scene with its files, its picture store and its hooks to the arrangement window; within the world
+// from the phases drawn at its entry.
 void MakeHqScene() {
-  hqSceneOwner = std::make_unique<TLir_KDraw>();
+  hqSceneOwner =
+      hqScenePhases ? std::make_unique<TLir_KDraw>(*hqScenePhases) : std::make_unique<TLir_KDraw>();
+  hqScenePhases.reset();
   TLir_KDraw& scene = *hqSceneOwner;
   scene.LoadFiles();
   // Without its archives the store cannot be made: the pieces then draw no pictures.
@@ -111,8 +118,7 @@ void MakeHqScene() {
   scene.ToolInUse = HqToolOfWindow;
 }
 
-// The scene made with the world's managers (outside the world stage, on first use), its situation
-// brought up to date (the own map and the running battle).
+// The scene, made on first use, its situation brought up to date (the own map and the running battle).
 TLir_KDraw& HqScene() {
   if (!hqSceneOwner) MakeHqScene();
   TLir_KDraw* scene = hqSceneOwner.get();
@@ -143,12 +149,22 @@ bool HqServes(const TLir_KDraw& scene) {
 }  // namespace
 
 void CreateHeadquartersInterior() {
-  MakeHqScene();
+  // A scene made before the world (on first use) is not the world's: the world's starts afresh.
+  FreeHeadquartersInterior();
+  // The phases are drawn here, where the scene was once made, so that the random numbers the world draws
+  // after its entry are the same whether or not a headquarters is loaded.
+  hqScenePhases = TInteriorScene::DrawAnimationPhases();
 }
 
 void FreeHeadquartersInterior() {
+  hqScenePhases.reset();
   hqPicturesOwner.reset();
   hqSceneOwner.reset();
+}
+
+TLir_KDraw* HeadquartersInterior() {
+  if (hqScenePhases && !hqSceneOwner) MakeHqScene();
+  return Lir_KDraw;
 }
 
 void THousingLive::LoadHeadquarters(int32_t scene) {
@@ -313,10 +329,11 @@ void THousingLive::DrawPieceLabel(const TSceneObject& module) {
   TDirectDrawSurface* back = BackSurface();
   if (back == nullptr) return;
   if (const auto* house = dynamic_cast<const TZEB_NPCModule*>(&module)) {
-    if (ZEB_KDraw == nullptr) return;
+    TZEB_KDraw* drawer = HouseInterior();
+    if (drawer == nullptr) return;
     const int32_t viewX = ActorServices != nullptr ? ActorServices->ViewLeft() : 0;
     const int32_t viewY = ActorServices != nullptr ? ActorServices->ViewTop() : 0;
-    ZEB_KDraw->DrawPieceLabel(house->slot, viewX, viewY);
+    drawer->DrawPieceLabel(house->slot, viewX, viewY);
   } else if (const auto* hall = dynamic_cast<const TLir_NPCModule*>(&module)) {
     HqScene().DrawPieceLabel(hall->kind, *back);
   }

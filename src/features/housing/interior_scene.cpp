@@ -38,9 +38,17 @@ int32_t InteriorMarkerTop(TCellMarker marker) {
 }  // namespace
 
 TInteriorScene::TInteriorScene(int32_t hitCapacity, int32_t overlayRadius)
-    : HitList(static_cast<size_t>(hitCapacity), -1), overlayRadius_(overlayRadius) {
+    : TInteriorScene(hitCapacity, overlayRadius, DrawAnimationPhases()) {}
+
+TInteriorScene::TInteriorScene(int32_t hitCapacity, int32_t overlayRadius, const TAnimationPhases& phases)
+    : AnimationPhases(phases), HitList(static_cast<size_t>(hitCapacity), -1), overlayRadius_(overlayRadius) {
   Walk.BlockAll();
-  for (uint8_t& phase : AnimationPhases) phase = static_cast<uint8_t>(Random(kFrameCycle));
+}
+
+TInteriorScene::TAnimationPhases TInteriorScene::DrawAnimationPhases() {
+  TAnimationPhases phases;
+  for (uint8_t& phase : phases) phase = static_cast<uint8_t>(Random(kFrameCycle));
+  return phases;
 }
 
 IntPoint TInteriorScene::CellToPoint(int32_t i, int32_t j) const {

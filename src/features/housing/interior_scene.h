@@ -66,9 +66,16 @@ class TInteriorScene {
   static constexpr int32_t kViewWidth = 800;   // the view limits: x up to ox - 800,
   static constexpr int32_t kViewHeight = 512;  // y up to oy - 512
 
+  using TAnimationPhases = std::array<uint8_t, kAnimationPhases>;
+
   // `hitCapacity`: the slots of the delete and move tools' hit list (120 house, 101 headquarters);
   // `overlayRadius`: half the side of the blocked-cell overlay's window (200 house, 100 headquarters).
+  // The animation phases are drawn now, or handed in when they were drawn before (the world's interiors
+  // draw theirs at the world's entry and are made later, when first needed).
   TInteriorScene(int32_t hitCapacity, int32_t overlayRadius);
+  TInteriorScene(int32_t hitCapacity, int32_t overlayRadius, const TAnimationPhases& phases);
+  // The starting phase of each animated picture, drawn from the game's random numbers.
+  static TAnimationPhases DrawAnimationPhases();
   virtual ~TInteriorScene() = default;
   TInteriorScene(const TInteriorScene&) = delete;
   TInteriorScene& operator=(const TInteriorScene&) = delete;
@@ -175,7 +182,7 @@ class TInteriorScene {
   bool LastPlaceable = false;
   uint8_t FrameCounter = 0;  // 0..99
   uint16_t AnimationCursor = 0;
-  std::array<uint8_t, kAnimationPhases> AnimationPhases{};
+  TAnimationPhases AnimationPhases{};
   std::array<TPictureLayer, kLayers> Layers{};
   FloorWalkBitmap Walk;
   uint8_t GridOverlay = 0;
