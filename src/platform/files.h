@@ -21,6 +21,27 @@ std::string HostPath(std::string_view name);
 
 bool FileExists(std::string_view name);
 
+// While one lives (on any thread), the resolver takes each folder it looks in once: the folder's status
+// and its listing, from which every later look-up below that folder is answered (a name the listing
+// lacks is missing without asking the system again; one it holds, exactly or by case, is matched from
+// it). Only listings are kept, never a file's status or bytes; a file's own status is still asked for
+// where a caller wants it. What the scopes saw goes when the last one ends, and whenever this program
+// makes, removes or renames anything through the functions below or the streams (LookedFoldersChanged).
+// For a stretch that looks for many files and writes little (the scene objects' some eighty archives,
+// most of them missing in a test installation); a change made by another program within the stretch is
+// not seen until it ends.
+class TFolderLookScope {
+ public:
+  TFolderLookScope();
+  ~TFolderLookScope();
+  TFolderLookScope(const TFolderLookScope&) = delete;
+  TFolderLookScope& operator=(const TFolderLookScope&) = delete;
+};
+// Drops every folder the open scopes looked at: called by this layer's writers once they have made,
+// removed or renamed a file or folder (one folder may go by several paths, links and spellings, so all
+// of them go, not only the one written). Nothing when no scope is open.
+void LookedFoldersChanged();
+
 // What tells one state of a regular file from another: the file itself, its size and its change times.
 // `settled`: both times lay more than a few seconds in the past when the identity was taken, so that any
 // later write stamps a different time whatever the file system's time resolution; only a settled
@@ -45,9 +66,6 @@ bool FileIdentityOf(std::string_view name, TFileIdentity& identity, std::string*
 bool FileIdentityOfDescriptor(int fd, TFileIdentity& identity);
 // The identity of a file whose status the caller took (stat, fstatat), settled or not as of now.
 TFileIdentity FileIdentityOfStatus(const struct stat& st);
-// The identity of the folder at the host path (links followed): a file made in it, removed from it or
-// renamed changes its change times. False when the path names no folder.
-bool FolderIdentityOf(const std::string& hostPath, TFileIdentity& identity);
 bool DirectoryExists(std::string_view name);
 // Size of the file in bytes, -1 when it does not exist or is not a regular file.
 int64_t FileSizeOf(std::string_view name);

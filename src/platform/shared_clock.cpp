@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/client_socket.h"
+#include "platform/files.h"
 
 struct TSharedClockBlock {
   uint64_t clockMs;   // the program's: its time since it started
@@ -36,6 +37,7 @@ void Store(uint64_t& word, uint64_t value) {
 // Maps the block of `file` (made that long when shorter), or nullptr.
 TSharedClockBlock* MapBlock(const std::string& file) {
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  LookedFoldersChanged();
   if (fd < 0) return nullptr;
   void* mapped = MAP_FAILED;
   struct stat info;

@@ -36,6 +36,7 @@ TFileStream::TFileStream(std::string_view name, FileMode mode) : host_(HostPath(
       break;
   }
   fd_ = open(host_.c_str(), flags, 0644);
+  if (mode == FileMode::Create) LookedFoldersChanged();
   if (fd_ < 0) {
     const std::string reason = std::strerror(errno);
     if (mode != FileMode::Create) NoteUnreadableFile(name, reason);
@@ -150,6 +151,7 @@ void TAppendFile::Open(std::string_view name) {
   Close();
   host_ = HostPath(name);
   fd_ = open(host_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  LookedFoldersChanged();
   if (fd_ < 0) throw EInOutError("Cannot open file \"" + host_ + "\". " + std::strerror(errno));
 }
 

@@ -16,7 +16,6 @@
 #include "scene/event_archive_format.h"
 #include "scene/event_archive_reader.h"
 #include "scene/event_pack.h"
-#include "scene/scene_archives.h"
 
 namespace {
 
@@ -332,15 +331,6 @@ std::unique_ptr<Tqo_MrgFile> OpenEventArchive(const char* name) {
   }
 }
 
-std::unique_ptr<Tqo_MrgFile> OpenKeptEventArchive(const char* name) {
-  try {
-    return OpenSceneArchive(name);
-  } catch (const Exception& e) {
-    WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
-    return nullptr;
-  }
-}
-
 std::string UnscrambleText(const std::string& stored) {
   const size_t n = stored.size();
   std::string text = stored;
@@ -439,10 +429,10 @@ TLir_EventPack::TLir_EventPack()
       ConditionTable(std::make_unique<TLir_ConditionTable>()),
       EffectTable(std::make_unique<TLir_EffectTable>()) {
   EventTable->Effects = EffectTable.get();
-  EventArchive2 = OpenKeptEventArchive(kEventArchive2Name);
-  EventArchive3 = OpenKeptEventArchive(kEventArchive3Name);
-  TextArchive1 = OpenKeptEventArchive(kTextArchive1Name);
-  TextArchive2 = OpenKeptEventArchive(kTextArchive2Name);
+  EventArchive2 = OpenEventArchive(kEventArchive2Name);
+  EventArchive3 = OpenEventArchive(kEventArchive3Name);
+  TextArchive1 = OpenEventArchive(kTextArchive1Name);
+  TextArchive2 = OpenEventArchive(kTextArchive2Name);
   ReadTextArchive(TextArchive2.get(), kTextEntry2Name, TextIndex2, TextBody2);
   ReadTextArchive(TextArchive1.get(), kTextEntry1Name, TextIndex1, TextBody1);
   Lir_Check = &checkInstance;

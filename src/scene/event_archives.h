@@ -16,9 +16,6 @@ struct TextIndexEntry;
 // Opens an event, text or object archive; a damaged archive file is used like a missing one (null: no
 // entries).
 std::unique_ptr<Tqo_MrgFile> OpenEventArchive(const char* name);
-// The same for the event pack and the map-object list, which give theirs back when they go
-// (KeepSceneArchive), so that a missing one serves the next world entry.
-std::unique_ptr<Tqo_MrgFile> OpenKeptEventArchive(const char* name);
 // Reads the entry of that name from the newer archive, else from the older one (either may be null).
 // False when neither holds it or the entry is too large to be a script.
 bool ReadNewestEntry(Tqo_MrgFile* newer, Tqo_MrgFile* older, const std::string& name,

@@ -17,7 +17,6 @@
 #include "scene/event_archive_reader.h"
 #include "scene/event_archives.h"
 #include "scene/event_pack.h"
-#include "scene/scene_archives.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -254,8 +253,8 @@ void TLir_Object::Clear() {
 }
 
 TLir_objArray::TLir_objArray()
-    : ObjectArchive2(OpenKeptEventArchive(kObjectArchive2Name)),
-      ObjectArchive3(OpenKeptEventArchive(kObjectArchive3Name)),
+    : ObjectArchive2(OpenEventArchive(kObjectArchive2Name)),
+      ObjectArchive3(OpenEventArchive(kObjectArchive3Name)),
       store_(TakeObjectBlock()) {
   Objects.reserve(kObjectCount);
   for (TLir_Object& object : store_) Objects.push_back(&object);
@@ -266,8 +265,6 @@ TLir_objArray::~TLir_objArray() {
   ResetObjects([](TLir_Object& object) { object = TLir_Object(); }, freeCleared_ ? MarkNew : nullptr);
   const std::lock_guard<std::mutex> hold(keptObjectsLock);
   if (keptObjects.empty()) keptObjects = std::move(store_);
-  KeepSceneArchive(std::move(ObjectArchive2));
-  KeepSceneArchive(std::move(ObjectArchive3));
 }
 
 void TLir_objArray::ResetObjects(void (*written)(TLir_Object&), void (*free)(TLir_Object&)) {

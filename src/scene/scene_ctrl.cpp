@@ -25,6 +25,7 @@
 #include "media/mem_pictures.h"
 #include "media/path_finder.h"
 #include "media/sound_player.h"
+#include "platform/files.h"
 #include "scene/char_fireworks.h"
 #include "scene/event_pack.h"
 #include "scene/firework_services.h"
@@ -35,7 +36,6 @@
 #include "scene/npc_data.h"
 #include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
-#include "scene/scene_archives.h"
 #include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -460,7 +460,8 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
 }
 
 void Tqo_SceneCtrl::CreateSceneObjects() {
-  const TSceneArchiveScope archives;
+  // Some eighty archives (most missing in a test installation) are looked for in a few folders.
+  const TFolderLookScope looks;
   qo_FindPathA = MakeGridFinder(0, 51, 39, 360);
   qo_FindPathB = MakeGridFinder(1, 51, 39, 360);
   qo_FindPathC = MakeGridFinder(2, 41, 31, 288);

@@ -13,7 +13,6 @@
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "platform/jpeg_decoder.h"
-#include "scene/scene_archives.h"
 
 struct TGroundHandle::TGroundTile : TCacheItem {
   Tqo_PlainPic picture;
@@ -70,15 +69,14 @@ TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes) {
     for (int32_t y = 0; y < kCacheRows; ++y) cache_.SetItem(x, y, tiles_[next++].get());
   }
   cache_.ResetOrigin(0, 0);
-  archives_.push_back(OpenSceneArchive("Pic\\SceneBG.mrg"));
+  archives_.push_back(std::make_unique<Tqo_MrgFile>("Pic\\SceneBG.mrg"));
   for (int32_t n = 2; n <= kArchiveCount; ++n) {
-    archives_.push_back(OpenSceneArchive(Format("Pic\\SceneBG%d.mrg", n)));
+    archives_.push_back(std::make_unique<Tqo_MrgFile>(Format("Pic\\SceneBG%d.mrg", n)));
   }
   decoder_ = std::make_unique<TIJL_JpgToBmp>();
 }
 
 TGroundHandle::~TGroundHandle() {
-  KeepSceneArchives(archives_);
   KeepTiles(std::move(tiles_));
 }
 

@@ -17,7 +17,6 @@
 #include "media/resource_root.h"
 #include "platform/streams.h"
 #include "scene/kept_buffer.h"
-#include "scene/scene_archives.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
 #include "scene/weather.h"
@@ -98,7 +97,7 @@ TVO_SceneHandle::TVO_SceneHandle()
   pictureLookup_.reserve(std::size(kPictureArchiveNumbers) + 1);
   sceneArchives_.reserve(std::size(kSceneArchiveNames));
   for (int number : kPictureArchiveNumbers) {
-    pictureArchives_.push_back(OpenSceneArchive(Format("pic\\Scene%d.mrg", number)));
+    pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>(Format("pic\\Scene%d.mrg", number)));
   }
   for (int number = 12; number >= 2; --number) {
     const auto* at = std::find(std::begin(kPictureArchiveNumbers), std::end(kPictureArchiveNumbers), number);
@@ -106,10 +105,10 @@ TVO_SceneHandle::TVO_SceneHandle()
         pictureArchives_[static_cast<size_t>(at - std::begin(kPictureArchiveNumbers))].get());
   }
   // The shared scene pictures are searched last.
-  pictureArchives_.push_back(OpenSceneArchive("pic\\ScenePic.mrg"));
+  pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>("pic\\ScenePic.mrg"));
   pictureLookup_.push_back(pictureArchives_.back().get());
   Ground = std::make_unique<TGroundHandle>();
-  for (const char* name : kSceneArchiveNames) sceneArchives_.push_back(OpenSceneArchive(name));
+  for (const char* name : kSceneArchiveNames) sceneArchives_.push_back(std::make_unique<Tqo_MrgFile>(name));
   for (std::vector<TElmHandle>& layer : layers_) {
     layer.reserve(kMaxLayerElements);
     for (int32_t i = 0; i < kMaxLayerElements; ++i) layer.emplace_back(&pictureLookup_);
@@ -122,9 +121,6 @@ TVO_SceneHandle::~TVO_SceneHandle() {
     std::memset(static_cast<void*>(&zone), 0, offsetof(BattleZone, cells) + written);
   }
   keptZones.GiveCleared(std::move(Zones));
-  pictureLookup_.clear();
-  KeepSceneArchives(pictureArchives_);
-  KeepSceneArchives(sceneArchives_);
 }
 
 TElmHandle& TVO_SceneHandle::Element(int32_t layer, int32_t number) {

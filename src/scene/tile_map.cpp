@@ -21,7 +21,6 @@
 #include "platform/message_box.h"
 #include "platform/streams.h"
 #include "scene/kept_buffer.h"
-#include "scene/scene_archives.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ bool InAny(int32_t value, std::initializer_list<std::pair<int32_t, int32_t>> ran
 
 std::vector<std::unique_ptr<Tqo_MrgFile>> OpenArchives(std::initializer_list<std::string> names) {
   std::vector<std::unique_ptr<Tqo_MrgFile>> archives;
-  for (const std::string& name : names) archives.push_back(OpenSceneArchive(name));
+  for (const std::string& name : names) archives.push_back(std::make_unique<Tqo_MrgFile>(name));
   return archives;
 }
 
@@ -177,9 +176,9 @@ TLir_Draw::TLir_Draw()
   Scratch.SetKeyColor(0);
   Scratch.SetUseKey(true);
 
-  for (const char* name : kObjectArchiveNames) objectArchives_.push_back(OpenSceneArchive(name));
+  for (const char* name : kObjectArchiveNames) objectArchives_.push_back(std::make_unique<Tqo_MrgFile>(name));
   for (int32_t number = 15; number >= 5; --number) {
-    mapArchives_.push_back(OpenSceneArchive(Format("pic\\MapMrg%d.mrg", number)));
+    mapArchives_.push_back(std::make_unique<Tqo_MrgFile>(Format("pic\\MapMrg%d.mrg", number)));
   }
   textureArchives_ = OpenArchives({"pic\\Lir_J5.mrg", "pic\\Lir_J4.mrg"});
   fallbackArchive_ = OpenArchives({"pic\\Lir_J.mrg"});
@@ -202,10 +201,6 @@ TLir_Draw::TLir_Draw()
 
 TLir_Draw::~TLir_Draw() {
   GiveTextures();
-  for (auto* family : {&objectArchives_, &mapArchives_, &textureArchives_, &fallbackArchive_, &cropArchive_,
-                       &seaArchives_}) {
-    KeepSceneArchives(*family);
-  }
   // The grid goes back cleared: only the part written needs it, where clearing the whole would cost
   // the next world entry some 2.4 MB of writes.
   ClearTiles();

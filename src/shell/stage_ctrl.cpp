@@ -263,7 +263,10 @@ void Tqo_StageCtrl::EnterNextStage() {
       NextStage = kWorldStage;
       EnterRoleStage();
       break;
-    case kWorldStage:
+    case kWorldStage: {
+      // The world entry looks for many files (archives, tables, the character's settings) in a few
+      // folders, most of them missing in a test installation; what it writes drops what was seen.
+      const TFolderLookScope looks;
       NextStage = kQuitStage;
       WorldEntryTick = FrameTick;
       AddressReportDue = FrameTick + 100000 + Random(100000);
@@ -277,6 +280,7 @@ void Tqo_StageCtrl::EnterNextStage() {
       LoadCharacterSettings();
       if (!(link_ && link_->SecondLinkFlag)) ProbeServerList();
       break;
+    }
     default:
       break;
   }

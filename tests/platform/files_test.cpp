@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,6 +95,132 @@ TEST(Files, ExistenceTestsFollowLinks) {
   EXPECT_FALSE(FileExists(dir.Path() + "Linked\\None.dat"));
   EXPECT_FALSE(FileExists(dir.Path() + "Dat\\Dangling.dat"));
   EXPECT_FALSE(DirectoryExists(dir.Path() + "Dat\\Effect.dat"));
+}
+
+// Within a folder-look scope every look-up answers as it does without one, the first time a folder is
+// looked in and every time after (answered from the folder's listing): exact names, names by case, the
+// first in name order, missing names and folders, links, a file standing where a folder should be.
+TEST(FolderLookScope, AnswersAsTheResolverDoesWithoutIt) {
+  ScratchDir dir;
+  dir.Write("Dat/Effect.dat", "x");
+  dir.Write("Dat/Sub/f.txt", "yz");
+  dir.Write("abc", "lower");
+  dir.Write("ABC", "upper");
+  dir.Write("Pic/Scene2.mrg", "");
+  std::filesystem::create_directory_symlink(dir.Path() + "Dat", dir.Path() + "Linked");
+  std::filesystem::create_symlink(dir.Path() + "Dat/None.dat", dir.Path() + "Dat/Dangling.dat");
+  const char* paths[] = {"Dat\\Effect.dat",
+                         "dat\\EFFECT.DAT",
+                         "\\Dat\\\\Effect.dat",
+                         "DAT//effect.dat\\",
+                         "ABC",
+                         "abc",
+                         "Abc",
+                         "dat\\New.dat",
+                         "none\\DAT\\x",
+                         "Dat\\SUB\\F.TXT",
+                         "dat\\sub\\New\\x",
+                         "Dat\\",
+                         "Dat\\.\\..\\Dat\\Effect.dat",
+                         "dat\\..\\DAT\\effect.dat",
+                         "LINKED\\effect.DAT",
+                         "linked\\none.dat",
+                         "Dat\\dangling.DAT",
+                         "Dat\\Effect.dat\\x",
+                         "pic\\scene2.MRG",
+                         "Pic\\Scene3.mrg",
+                         "pic"};
+  struct Answer {
+    std::string host, resolved;
+    bool file, folder;
+    int64_t size;
+    bool operator==(const Answer&) const = default;
+  };
+  const auto answer = [&](const char* path) {
+    return Answer{HostPath(dir.Path() + path), ResolvePath(dir.Path(), path), FileExists(dir.Path() + path),
+                  DirectoryExists(dir.Path() + path), FileSizeOf(dir.Path() + path)};
+  };
+  std::vector<Answer> without;
+  for (const char* path : paths) without.push_back(answer(path));
+  const std::string relative = ResolvePath("", "no_such_folder\\x.dat");
+  {
+    const TFolderLookScope scope;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (size_t i = 0; i < std::size(paths); ++i) {
+        const Answer within = answer(paths[i]);
+        EXPECT_EQ(within.host, without[i].host) << paths[i];
+        EXPECT_TRUE(within == without[i]) << paths[i] << " pass " << pass;
+      }
+      EXPECT_EQ(ResolvePath("", "no_such_folder\\x.dat"), relative);
+    }
+  }
+  EXPECT_EQ(without[1].host, dir.Path() + "Dat/Effect.dat");
+  EXPECT_EQ(without[6].host, dir.Path() + "ABC");
+}
+
+// What this program writes through the platform inside a scope is seen at once; a change made behind
+// its back is seen once the last scope has ended, not before (the listing answers until then).
+TEST(FolderLookScope, SeesThePlatformsWritesAndForgetsWhenTheLastScopeEnds) {
+  ScratchDir dir;
+  dir.Write("Pic/Old.mrg", "ab");
+  dir.Write("Pic/Gone.mrg", "x");
+  std::filesystem::create_directories(dir.Path() + "Pic/Empty");
+  const std::string pic = dir.Path() + "pic\\";
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    const char* looked;  // a file or folder looked for before and after the write
+    bool before, after;
+  } cases[] = {
+      {"empty file", [&] { EXPECT_TRUE(CreateEmptyFile(pic + "New1.mrg")); }, "new1.MRG", false, true},
+      {"stream", [&] { TFileStream(pic + "New2.mrg", FileMode::Create).Write("x", 1); }, "NEW2.mrg", false,
+       true},
+      {"append", [&] { TAppendFile().Open(pic + "New3.log"); }, "new3.log", false, true},
+      {"copy", [&] { EXPECT_TRUE(CopyFileNamed(pic + "old.mrg", pic + "New4.mrg", false)); }, "new4.mrg",
+       false, true},
+      {"rename to", [&] { EXPECT_TRUE(RenameFileNamed(pic + "new4.mrg", pic + "New5.mrg")); }, "NEW5.MRG",
+       false, true},
+      {"rename from", [&] { EXPECT_TRUE(RenameFileNamed(pic + "new5.mrg", pic + "Sub5.mrg")); }, "new5.mrg",
+       true, false},
+      {"delete", [&] { EXPECT_TRUE(DeleteFileNamed(pic + "gone.MRG")); }, "Gone.mrg", true, false},
+      {"folders", [&] { EXPECT_TRUE(ForceDirectories(pic + "Made\\Deep")); }, "made\\DEEP", false, true},
+      {"remove folder", [&] { EXPECT_TRUE(RemoveDirectoryNamed(pic + "EMPTY")); }, "empty", true, false},
+  };
+  const auto exists = [](const std::string& name) { return FileExists(name) || DirectoryExists(name); };
+  const TFolderLookScope scope;
+  for (const Case& c : cases) {
+    const std::string looked = pic + c.looked;
+    EXPECT_EQ(exists(looked), c.before) << c.what;
+    c.write();
+    EXPECT_EQ(exists(looked), c.after) << c.what;
+  }
+  EXPECT_EQ(HostPath(pic + "new1.mrg"), dir.Path() + "Pic/New1.mrg");
+  EXPECT_EQ(HostPath(pic + "MADE\\deep\\x.mrg"), dir.Path() + "Pic/Made/Deep/x.mrg");
+  EXPECT_EQ(FileSizeOf(pic + "new2.mrg"), 1);
+
+  // Behind the platform's back: a scope inside the first ends, the first still answers from what it saw.
+  EXPECT_FALSE(FileExists(pic + "Later.mrg"));
+  dir.Write("Pic/later.mrg", "z");
+  {
+    const TFolderLookScope inner;
+    EXPECT_FALSE(FileExists(pic + "Later.mrg"));
+  }
+  EXPECT_EQ(HostPath(pic + "Later.mrg"), dir.Path() + "Pic/Later.mrg");
+  EXPECT_FALSE(FileExists(pic + "Later.mrg"));
+}
+
+TEST(FolderLookScope, WhatTheScopeSawGoesWithIt) {
+  ScratchDir dir;
+  dir.Write("Pic/Old.mrg", "ab");
+  {
+    const TFolderLookScope scope;
+    EXPECT_FALSE(FileExists(dir.Path() + "pic\\later.mrg"));
+    dir.Write("Pic/LATER.mrg", "z");
+  }
+  EXPECT_EQ(HostPath(dir.Path() + "pic\\later.mrg"), dir.Path() + "Pic/LATER.mrg");
+  EXPECT_EQ(FileSizeOf(dir.Path() + "pic\\later.mrg"), 1);
+  const TFolderLookScope next;
+  EXPECT_TRUE(FileExists(dir.Path() + "PIC\\later.mrg"));
 }
 
 TEST(Files, ForceDirectoriesAndEmptyFiles) {
