@@ -495,7 +495,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
   Lir_Event = eventPackOwner.get();
-  // --- housing interior: the interiors are made due with the other managers (made when first needed)
+  // --- housing interior: the interiors are prepared with the other managers and made when first needed
   if (HousingServices != nullptr) HousingServices->CreateHouseInterior();
   // --- end housing interior
   // --- housing work: the city work areas live as long as the other scene managers

@@ -322,9 +322,9 @@ class THousingServices {
   // --- end shops
   // --- interior: the house interior (TZEB_KDraw) and the drawing of both interiors by scene mode; filled
   // by the housing feature (features/housing/housing_live_interior.cpp).
-  // The house and headquarters interiors made due at the world stage's start (the scene controller's
-  // creation step; each is made with its files when first needed), and freed with the scene controller's
-  // other managers.
+  // The house and headquarters interiors: prepared at the world stage's start (the scene controller's
+  // creation step draws their random phases; each is made with its files when first needed), and freed
+  // with the scene controller's other managers.
   virtual void CreateHouseInterior() = 0;
   virtual void FreeHouseInterior() = 0;
   // The play frame of the interior of `mode` (6 or 8): ground and flat pieces drawn, and the upright

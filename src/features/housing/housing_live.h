@@ -216,7 +216,7 @@ class THousingLive : public THousingServices {
 // The one instance; InstallHousingServices sets HousingServices to it.
 THousingLive& HousingLive();
 void InstallHousingServices();
-// The headquarters interior (TLir_KDraw with its picture store), made due and freed with the house
+// The headquarters interior (TLir_KDraw with its picture store), prepared and freed with the house
 // interior (housing_live_hqscene.cpp): within the world it is made when first needed.
 void CreateHeadquartersInterior();
 void FreeHeadquartersInterior();

@@ -18,7 +18,8 @@ TInteriorScene* InteriorNeeded(int32_t mode) {
 
 }  // namespace
 
-// The house and the headquarters interiors are made due and freed together with the scene's managers.
+// The house and the headquarters interiors are prepared and freed together with the scene's managers
+// (each made when first needed).
 void THousingLive::CreateHouseInterior() {
   ::CreateHouseInterior();
   CreateHeadquartersInterior();
