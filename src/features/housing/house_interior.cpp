@@ -32,7 +32,7 @@ namespace {
 std::unique_ptr<TZEB_KDraw> houseInteriorOwner;
 std::unique_ptr<TZEB_KDraw> houseBlankDrawer;
 // The animation phases drawn for the world's house interior as the world was entered, kept until the
-// interior is made: while they are held, the interior is due and not yet made.
+// interior is made: while they are held, the interior is wanted and not yet made.
 std::optional<TInteriorScene::TAnimationPhases> houseInteriorPhases;
 
 constexpr std::array<std::array<uint16_t, 2>, TZEB_KDraw::kGroups> kHouseGroupKinds{{

@@ -167,7 +167,7 @@ class TZEB_KDraw : public TInteriorScene, public TKeptBlock<TZEB_KDraw> {
 // The one house interior while the world stage runs, once made (null otherwise): read it through
 // HouseInterior(), which makes it when first needed.
 extern TZEB_KDraw* ZEB_KDraw;
-// The scene controller's creation step makes the house interior due (its animation phases drawn) and
+// The scene controller's creation step prepares the house interior (its animation phases drawn) and
 // its freeing step frees it, made or not. Most play never enters a house, so that the interior with its
 // tables and files is made only when first needed in between.
 void CreateHouseInterior();

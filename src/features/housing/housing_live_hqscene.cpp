@@ -94,7 +94,7 @@ class THqCachePicStore : public THqPictureStore {
 std::unique_ptr<TLir_KDraw> hqSceneOwner;
 std::unique_ptr<THqCachePicStore> hqPicturesOwner;
 // The animation phases drawn for the world's scene as the world was entered, kept until the scene is
-// made: while they are held, the scene is due and not yet made.
+// made: while they are held, the scene is wanted and not yet made.
 std::optional<TInteriorScene::TAnimationPhases> hqScenePhases;
 
 // The scene with its files, its picture store and its hooks to the arrangement window; within the world
