@@ -1,5 +1,5 @@
-// The LZSS packed stream: an optional header with the unpacked size, then flag-led groups of literals
-// and window matches.
+// The LZSS packed stream (LzssStream): an optional header with the unpacked size, then flag-led groups of
+// literals and window matches.
 #pragma once
 
 #include <cstddef>

@@ -77,8 +77,9 @@ class Tqo_PlainPic : public Tqo_MemSur {
   // Converts width × height packed (blue, green, red) pixels into the buffer. Pixels that `size` bytes do
   // not cover become 0; a picture without a buffer is left alone.
   void LoadFromBgr24(const uint8_t* bytes, size_t size);
-  // Reads a 16-bit picture entry (width, height, pixels), resizing when the size differs. An entry
-  // whose size is negative or larger than the entry holds leaves the picture empty.
+  // Reads a 16-bit picture entry (MrgPlainPicture16: int32 width, int32 height, the pixels), resizing
+  // when the size differs. An entry whose size is negative or larger than the entry holds leaves the
+  // picture empty.
   void LoadFromArchive(Tqo_MrgFile& archive, int32_t entry);
   // Writes the dotted shadow of `source` into `target`, both taken as contiguous rows: 0 for the key
   // colour, 0x0841 on even column + row, else 0. False (nothing written) when the target is smaller

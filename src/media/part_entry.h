@@ -1,5 +1,5 @@
-// The part entries of the role archives: a palette, the frame table of all eight directions and the
-// LZSS-packed frames. Reads the frames of one direction, every count, size and offset checked against
+// The part entries of the role archives (RolePartEntry): a palette, the frame table of all eight directions
+// and the LZSS-packed frames. Reads the frames of one direction, every count, size and offset checked against
 // the entry.
 #pragma once
 

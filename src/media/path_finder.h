@@ -62,7 +62,7 @@ class Tqo_FindPath {
   bool TraceBack(int32_t fromX, int32_t fromY, int32_t waveCount);
 
   std::vector<int16_t> cells_;  // row-major: Cells[y][x]
-  // The two frontier lists of the wave. Each cell is entered at most once per search and the
+  // The two frontier lists of the wave, WaveA and WaveB. Each cell is entered at most once per search and the
   // "from" cell at most eight times, so cells plus eight points always suffice.
   std::vector<IntPoint> waveA_;
   std::vector<IntPoint> waveB_;
