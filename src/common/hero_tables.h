@@ -1,6 +1,8 @@
 // The two built-in hero tables of the contest family and the famous-fight windows: 36 heroes with their
 // signature arts (numbered 1-36), and 23 heroes of the second table with their NPC numbers and speeds
-// (numbered 1-23); and the contest messages' punctuation marks (0-15) and numerals "一" to "十" (1-10).
+// (numbered 1-23), who are also the eminent fight's roles (21 fighters, then the two challenge roles,
+// with their types 1..6); and the contest messages' punctuation marks (0-15) and numerals "一" to "十"
+// (1-10).
 // Reading outside a table raises ERangeError.
 #pragma once
 

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "common/errors.h"
 #include "common/format.h"
-#include "common/identity_number.h"
+#include "common/id_check.h"
 #include "common/text_utils.h"
 #include "hud/account_window_parts.h"
 #include "link/message_packer.h"
@@ -83,9 +84,15 @@ void Tqo_MonthCardForm3::Submit() {
   TWipeOnExit wipeNumber(number);
   WipeEditors();
   if (name.size() < kMinNameBytes || number.size() != kNumberBytes) return Refuse();
-  const int32_t check = IdentityNumberCheck(number);
-  if (check >= icBadLength && check <= icBornLater) return Refuse();
-  if (check == icUnderAge) {
+  int32_t check = kIdWrongLength;
+  try {
+    check = CheckIdNumber(number);
+  } catch (const EConvertError&) {
+    // A typed letter where the check reads a digit: malformed like any other refused form.
+    return Refuse();
+  }
+  if (check >= kIdWrongLength && check <= kIdWrongCheckCharacter) return Refuse();
+  if (check == kIdValidMinor) {
     ShowLoginMessage(GB("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。"), [] {
       if (ShellServices != nullptr) ShellServices->QuitGame();
     });

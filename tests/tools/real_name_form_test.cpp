@@ -11,6 +11,7 @@
 
 #include "common/format.h"
 #include "login/stage_hooks.h"
+#include "platform/clock.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/null_shell_services.h"
@@ -102,6 +103,37 @@ TEST_F(RealNameFormTest, AHolderUnder18EndsTheGame) {
   EXPECT_EQ(boxes[0].substr(0, GB("很抱歉").size()), GB("很抱歉"));
   EXPECT_EQ(shell.quits, 1);
   EXPECT_EQ(SentHex(), "");
+}
+
+TEST_F(RealNameFormTest, TheIdentityCheckDecidesByTheCenturyLettersAndThe18thBirthday) {
+  // Today: 15 June 2026, until the end of the test.
+  struct TodayClock {
+    FakeClock clock{TSystemTime{2026, 6, 1, 15, 12, 0, 0, 0}};
+    TodayClock() { SetClockSource(&clock); }
+    ~TodayClock() { SetClockSource(nullptr); }
+  } today;
+  const std::string refused = GB("您所提供的认证资讯不规范");
+  // Born 15 June 2008: the 18th birthday is today, so the holder is not yet of age.
+  Submit(GB("张三"), "110101200806151232");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].substr(0, GB("很抱歉").size()), GB("很抱歉"));
+  EXPECT_EQ(shell.quits, 1);
+  EXPECT_EQ(SentHex(), "");
+  // Born a day earlier: of age, and the registration goes out.
+  boxes.clear();
+  Submit(GB("张三"), "110101200806141237");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(SentHex(), "");
+  // Century 18 is one of the three the check accepts.
+  boxes.clear();
+  Submit(GB("张三"), "11010118500101123X");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(SentHex(), "");
+  // A letter where a digit is read is malformed input.
+  boxes.clear();
+  Submit(GB("张三"), "1101011850A101123X");
+  EXPECT_EQ(boxes, std::vector<std::string>{refused});
+  EXPECT_EQ(shell.quits, 1);
 }
 
 TEST_F(RealNameFormTest, ResetEmptiesAndEnterInTheNumberDoesNotSubmit) {

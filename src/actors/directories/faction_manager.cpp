@@ -10,6 +10,7 @@
 #include "actors/followers/actor_operations.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/name_plate_tables.h"
+#include "common/common_data.h"
 #include "common/errors.h"
 #include "common/game_texts.h"
 #include "common/message_fields.h"
@@ -23,9 +24,11 @@ constexpr uint16_t kFirstNamedBuiltIn = 10;
 constexpr uint16_t kLastNamedBuiltIn = 37;
 constexpr uint16_t kTwelveSchools[Tqo_FactionManager::kSchoolEntries] = {10, 11, 12, 15, 19, 23,
                                                                          25, 26, 32, 33, 36, 101};
-// Title-row table: row r (1..17) belongs to school kTitleRowSchools[r - 1].
-constexpr uint16_t kTitleRowSchools[Tqo_FactionManager::kTitleRows] = {25, 36, 32, 26, 33, 21, 22, 10, 11,
-                                                                       12, 15, 19, 23, 27, 14, 13, 101};
+// Title-row table: row r (1..17) belongs to the school of the sect table's entry r.
+static_assert(Tqo_FactionManager::kTitleRows == kSectCount);
+uint16_t TitleRowSchool(int32_t row) {
+  return SectCodes[static_cast<size_t>(row - 1)];
+}
 // School ids above this carry the marked holder in the title message.
 constexpr uint8_t kLastTitleSchool = 100;
 // Body models above this take the second title set of the schools that have one.
@@ -34,11 +37,7 @@ constexpr int32_t kSecondSetShift = 7;
 
 // Row 1..17 of the school in the title-row table; 0 for another id.
 int32_t TitleRowOf(uint16_t schoolId) {
-  if (schoolId == 0) return 0;
-  for (int32_t row = 1; row <= Tqo_FactionManager::kTitleRows; ++row) {
-    if (kTitleRowSchools[row - 1] == schoolId) return row;
-  }
-  return 0;
+  return SectIndexOfCode(schoolId);
 }
 
 bool HasSecondTitleSet(uint16_t schoolId) {
@@ -47,7 +46,7 @@ bool HasSecondTitleSet(uint16_t schoolId) {
 
 // The title texts: three ranks for most schools, seven for school 23, and a second set of three for the
 // schools whose persons of the higher body models are titled differently.
-constinit const TextTable<1, 3> kThreeTitles{"大弟子", "二弟子", "三弟子"};
+constinit const TextTable<1, 3> kThreeTitles{"大师兄", "二师兄", "三师兄"};
 constinit const TextTable<1, 3> kSecondSetTitles{"大师姐", "二师姐", "三师姐"};
 constinit const TextTable<1, 7> kSevenTitles{"帮主", "副帮主", "长老", "堂主", "香主", "舵主", "护法"};
 
@@ -200,7 +199,7 @@ std::string Tqo_FactionManager::GetTitleText(int32_t personId, uint16_t /*school
   for (int32_t row = 1; row <= kTitleRows; ++row) {
     for (int32_t column = 1; column <= kTitleColumns; ++column) {
       if (TitleHolder(row, column) != personId) continue;
-      const uint16_t school = kTitleRowSchools[row - 1];
+      const uint16_t school = TitleRowSchool(row);
       const bool secondSet = HasSecondTitleSet(school) && bodyModel > kLastFirstSetModel;
       return SchoolTitleText(school, secondSet ? column + kSecondSetShift : column);
     }
@@ -210,7 +209,7 @@ std::string Tqo_FactionManager::GetTitleText(int32_t personId, uint16_t /*school
 
 bool Tqo_FactionManager::IsFirstTitleHolder(uint16_t schoolId, int32_t personId) const {
   for (int32_t row = 1; row <= kTitleRows; ++row) {
-    if (kTitleRowSchools[row - 1] != schoolId) continue;
+    if (TitleRowSchool(row) != schoolId) continue;
     const int32_t holder = TitleHolder(row, 1);
     if (holder != 0 && holder == personId) return true;
   }

@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "battle/events/event_windows.h"
 #include "common/format.h"
+#include "common/hero_tables.h"
 #include "common/message_fields.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
@@ -66,11 +67,13 @@ const std::vector<TChoiceCharacter>& FamousHireTable() {
 }
 
 const std::vector<TChoiceCharacter>& EminentRoleTable() {
+  // The eminent fight's NPCs are the second hero table, which the contests read too: name, art, type.
   static const std::vector<TChoiceCharacter> table = [] {
-    std::vector<TChoiceCharacter> roles = NumberedTable(
-        GB("侠士"), GB("成名绝技"), {1, 1, 1, 1, 1, 1, 1, 2, 2, 5, 6, 6, 1, 1, 1, 1, 1, 2, 1, 4, 4});
-    roles.push_back({GB("守关者"), GB("守关绝技"), 1});
-    roles.push_back({GB("挑战者"), GB("挑战绝技"), 1});
+    std::vector<TChoiceCharacter> roles;
+    for (int32_t n = SecondHeroTable.Low(); n <= SecondHeroTable.High(); ++n) {
+      const TSecondHeroTableRecord& hero = SecondHeroTable[n];
+      roles.push_back({hero.name.Gb(), hero.artName.Gb(), hero.group});
+    }
     return roles;
   }();
   return table;

@@ -21,7 +21,7 @@ struct TChoiceCharacter {
 };
 
 // The hire table (20 entries) and the role table (23: 1-21 the two sides' fighters, 22 and 23 the
-// challenge roles), in code page 936.
+// challenge roles; the second hero table's names, arts and types), in code page 936.
 const std::vector<TChoiceCharacter>& FamousHireTable();
 const std::vector<TChoiceCharacter>& EminentRoleTable();
 // The type text of type 1..6 (empty outside).

@@ -133,6 +133,10 @@ TEST_F(SchoolDirectoryTest, TitleHoldersAndTheirTitles) {
   EXPECT_EQ(SchoolTitleText(32, 11), "");
   EXPECT_EQ(SchoolTitleText(23, 7).empty(), false);
   EXPECT_EQ(SchoolTitleText(101, 1), "");
+  // The three ranks of the schools' first title set.
+  EXPECT_EQ(SchoolTitleText(25, 1), GB("大师兄"));
+  EXPECT_EQ(SchoolTitleText(25, 2), GB("二师兄"));
+  EXPECT_EQ(SchoolTitleText(32, 3), GB("三师兄"));
   ActorHooks.titleSuppressed = [](int32_t id) { return id == 11; };
   EXPECT_EQ(schools.GetTitleText(11, 0, 1), "");
 }

@@ -112,6 +112,9 @@ TEST_F(PersonSpeechTest, EmoteSentencesJoinTheFragmentsByWhoEmotesAtWhom) {
     EXPECT_EQ(log.lines[0].value, -1) << c.name;
   }
   EXPECT_EQ(EmoteFragment(2, 0), GB("你双手向四面一拱，说道：『大家再见！』"));
+  // The angry emote as the actor and the onlookers see it.
+  EXPECT_EQ(EmoteFragment(0, 0), GB("你气的满脸通红，一副怒发冲冠的模样。"));
+  EXPECT_EQ(EmoteFragment(0, 1), GB("气的满脸通红，一副怒发冲冠的模样。"));
 }
 
 TEST_F(PersonSpeechTest, EmotesRunFourOrFiveFramesAndNumbersOutsideTheTableAreIgnored) {

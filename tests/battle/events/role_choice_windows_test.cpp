@@ -6,6 +6,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/hero_tables.h"
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
 #include "support/event_window_test.h"
@@ -21,6 +22,15 @@ TEST_F(RoleChoiceWindowsTest, TheTablesHoldTheirEntriesWithPricesAndTypes) {
   ASSERT_EQ(EminentRoleTable().size(), 23u);
   EXPECT_EQ(EminentTypeText(EminentRoleTable()[9].Value), GB("暗器范围型"));
   EXPECT_EQ(EminentTypeText(7), "");
+  // The role table is the second hero table of the contests, with the types of the entries in order.
+  const std::vector<uint8_t> types = {1, 1, 1, 1, 1, 1, 1, 2, 2, 5, 6, 6, 1, 1, 1, 1, 1, 2, 1, 4, 4, 1, 1};
+  for (size_t i = 0; i < types.size(); ++i) {
+    const TSecondHeroTableRecord& hero = SecondHeroTable[static_cast<int32_t>(i) + 1];
+    EXPECT_EQ(hero.group, types[i]) << i + 1;
+    EXPECT_EQ(EminentRoleTable()[i].Value, types[i]) << i + 1;
+    EXPECT_EQ(EminentRoleTable()[i].Name, hero.name.Gb()) << i + 1;
+    EXPECT_EQ(EminentRoleTable()[i].Technique, hero.artName.Gb()) << i + 1;
+  }
 }
 
 TEST_F(RoleChoiceWindowsTest, PagesWrapAndTheLastPageListsWhatIsLeft) {
