@@ -488,8 +488,7 @@ class Tqo_MsgSender {
   // ERangeError for other sub-codes.
   void SendDevilSummon(uint8_t subCode, const ItemTriple& item, uint8_t secondTarget, uint8_t firstTarget);
   // 152/1; the name (GB, as the window holds it) goes out in Big5 while the simplified interface is
-  // active; a name of 6 bytes or fewer is padded with blanks to 8, one of 7 or 8 goes unpadded; a
-  // longer one raises ERangeError.
+  // active; a name shorter than 8 bytes is padded with blanks to 8; a longer one raises ERangeError.
   void SendAirLight(uint32_t recipientId, uint16_t kind, const std::string& name);
 
   // Game command messages, family 152 (messages_game_commands.cpp)
