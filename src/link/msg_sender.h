@@ -735,8 +735,8 @@ class Tqo_MsgSender {
   void SendHighSkillCmd1(uint16_t toolItem, uint16_t toolSecond, uint8_t toolGrade, uint16_t line);
   // 160/2: w radar value, b 1 (on) or 2 (off).
   void SendRadarCmd(uint16_t radarValue, uint8_t onOff);
-  // 160/3: w resource-area id, d person id (the area's owner lets the person work there).
-  void SendSkillAuthorise(uint16_t areaId, uint32_t personId);
+  // 160/3: d person id, w resource-area id (the area's owner lets the person work there).
+  void SendSkillAuthorise(uint32_t personId, uint16_t areaId);
   // 160/4 (sub-code 0) or 160/<sub-code>, guarded: seq, b mode, b kind, w third, w second, w first,
   // b byte, chk(mode, kind, first, seq).
   void SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t subCode, uint8_t byteValue, uint16_t first,
