@@ -15,6 +15,8 @@
 
 #include "common/item_triple.h"
 
+struct TServerLine;
+
 class Tqo_MsgSender {
  public:
   // Create: the scene mark time is the current global tick, the sequence number 0.
@@ -39,6 +41,9 @@ class Tqo_MsgSender {
   // The lines of the client folder's server.ini (ServerListFile) into ServerList (at most 10,001 lines)
   // and ServerListCount. A file that cannot be read raises EInOutError.
   void ReadServerList();
+  // The first kMaxServerListLines lines of a server list into ServerList and ServerListCount; later
+  // lines are not kept.
+  void KeepServerLines(const std::vector<TServerLine>& servers);
   // After the link is re-opened following a loss: sequence number and last own position back to 0.
   void ResetAfterLinkLoss();
   // Keeps the value that the server's periodic notice (kind 4) gives.
@@ -365,8 +370,9 @@ class Tqo_MsgSender {
   // The characters whose prison commands are written to the prison log.
   static constexpr std::array<uint32_t, 9> kPrisonLogStaffIds = {100, 127, 130, 145, 151, 311, 312, 324, 329};
   // After queueing, a character of kPrisonLogStaffIds appends a line to ZEB_GM_Prison.txt under the
-  // resource root, naming the server by SERVER.INI under the same root; file errors (EInOutError, e.g.
-  // SERVER.INI missing) leave the builder after the message is queued.
+  // resource root, naming the server by SERVER.INI under the same root (its first 10,001 lines, read
+  // afresh into ServerList); file errors (EInOutError, e.g. SERVER.INI missing) leave the builder after
+  // the message is queued.
   void SendGmPrison(uint32_t targetId, uint8_t command, uint8_t days);
   // Any type byte followed by the caller's body.
   void SendTyped(uint8_t type, const std::string& body);
