@@ -56,9 +56,7 @@ std::string UpperCaseAscii(std::string text) {
 // Reads one font-order file into a table through its setter; `setterName` names it in the log.
 void LoadFontOrderFile(const std::string& name, bool (*addOrder)(int32_t, int32_t), const char* setterName,
                        ErrorLineWriter writeError) {
-  int32_t lineNumber = 0;
   for (std::string line : ReadTextLines(name)) {
-    ++lineNumber;
     for (char& c : line) c = static_cast<char>(static_cast<uint8_t>(c) ^ kWordListXorKey);
     std::vector<std::string> fields = SplitAtCommas(line);
     if (fields.size() < 2) {
@@ -68,8 +66,9 @@ void LoadFontOrderFile(const std::string& name, bool (*addOrder)(int32_t, int32_
     const int32_t index = DecimalField(fields[0]);
     const int32_t value = HexTextToInt(UpperCaseAscii(fields[1]));
     if (!addOrder(index, value)) {
+      // The line names the file index, then the order in the brackets and after them.
       writeError(Format("QM_Read(%s) %s is Error!(fileindex=%d, GBOrder[%d]=%d)", name.c_str(), setterName,
-                        lineNumber, index, value));
+                        index, value, value));
     }
   }
 }
@@ -81,13 +80,14 @@ void LoadFontOrderTables(std::string_view resourceRoot) {
 }
 
 void LoadFontOrderTables(std::string_view resourceRoot, ErrorLineWriter writeError) {
-  // Resolved once under the root, so that the names (and the log line of a missing file) carry the
-  // system's own separators and the folder's real spelling.
+  // Resolved once under the root, so that the names carry the system's own separators and the folder's
+  // real spelling.
   const std::string gbFile = ResolvePath(resourceRoot, "dat\\FontAr.dat");
   const std::string big5File = ResolvePath(resourceRoot, "dat\\FontAr_BIG5.dat");
   if (!FileExists(gbFile) || !FileExists(big5File)) {
-    // The line names the first file whichever is missing; a missing second file is named on its own.
-    writeError(Format("QM_Read(%s) -> Do Not Find File!", gbFile.c_str()));
+    // The line names the first file as the game calls it, whichever is missing (and so names that file
+    // once); a missing second file is named on its own, where it was looked for.
+    writeError("QM_Read(dat\\FontAr.dat) -> Do Not Find File!");
     DataFileExists(big5File);
     return;
   }

@@ -225,8 +225,8 @@ void Tqo_MsgSender::SendAirLight(uint32_t recipientId, uint16_t kind, const std:
   const std::string sentName = ConvertGbToBig5(name, IsSimplifiedChinese(false));
   if (sentName.size() > 8)
     throw ERangeError("Air-light name of " + std::to_string(sentName.size()) + " bytes");
-  // Blanks fill a theme of six bytes or fewer to eight; one of seven or eight goes as it is.
-  const size_t padding = sentName.size() <= 6 ? 8 - sentName.size() : 0;
+  // Blanks fill the name to its eight bytes.
+  const size_t padding = 8 - sentName.size();
   Queue(CodeBytes({152, 1}) + DWordToBytes(recipientId) + WordToBytes(kind) + sentName +
         std::string(padding, ' '));
 }

@@ -2,7 +2,6 @@
 // game master's prison log, and the builder of any type byte.
 #include <algorithm>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "common/format.h"
@@ -27,14 +26,9 @@ std::string NowText() {
 }
 
 // The lines of SERVER.INI under the resource root; EInOutError when it cannot be read.
-std::vector<std::string> ResourceServerLines() {
+std::vector<TServerLine> ResourceServerLines() {
   const std::vector<uint8_t> bytes = ReadWholeFile(ResolvePath(ResourceRoot, "SERVER.INI"));
-  std::vector<std::string> lines;
-  for (TServerLine& server :
-       ParseServerList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-    lines.push_back(std::move(server.line));
-  }
-  return lines;
+  return ParseServerList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace
@@ -161,7 +155,9 @@ void Tqo_MsgSender::SendGmPrison(uint32_t targetId, uint8_t command, uint8_t day
   TAppendFile log;
   log.Open(ResourceRoot + "ZEB_GM_Prison.txt");
   const std::string address = qo_Commute != nullptr ? qo_Commute->MainSocket().Address : std::string();
-  log.Write(ServerNameInList(ResourceServerLines(), address) + "   ID:" + std::to_string(targetId) +
+  // Read afresh for every log line, as far as the sender's table holds lines.
+  KeepServerLines(ResourceServerLines());
+  log.Write(ServerNameInList(ServerList, address) + "   ID:" + std::to_string(targetId) +
             GB("    被关时间:") + NowText() + GB("    天数: ") + std::to_string(days) + GB("天") + "\r\n");
   log.Close();
 }

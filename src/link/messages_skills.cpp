@@ -61,8 +61,8 @@ void Tqo_MsgSender::SendRadarCmd(uint16_t radarValue, uint8_t onOff) {
   Queue(CodeBytes({kSkillFamily, 2}) + WordToBytes(radarValue) + CodeBytes({onOff}));
 }
 
-void Tqo_MsgSender::SendSkillAuthorise(uint16_t areaId, uint32_t personId) {
-  Queue(CodeBytes({kSkillFamily, 3}) + WordToBytes(areaId) + DWordToBytes(personId));
+void Tqo_MsgSender::SendSkillAuthorise(uint32_t personId, uint16_t areaId) {
+  Queue(CodeBytes({kSkillFamily, 3}) + DWordToBytes(personId) + WordToBytes(areaId));
 }
 
 void Tqo_MsgSender::SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t subCode, uint8_t byteValue,

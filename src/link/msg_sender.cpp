@@ -49,7 +49,10 @@ void Tqo_MsgSender::SendPrebuilt(const std::string& message) {
 }
 
 void Tqo_MsgSender::ReadServerList() {
-  const std::vector<TServerLine>& servers = ServerListFile();
+  KeepServerLines(ServerListFile());
+}
+
+void Tqo_MsgSender::KeepServerLines(const std::vector<TServerLine>& servers) {
   ServerList.clear();
   for (const TServerLine& server : servers) {
     if (ServerList.size() >= static_cast<size_t>(kMaxServerListLines)) break;

@@ -15,6 +15,8 @@
 
 #include "common/item_triple.h"
 
+struct TServerLine;
+
 class Tqo_MsgSender {
  public:
   // Create: the scene mark time is the current global tick, the sequence number 0.
@@ -39,6 +41,9 @@ class Tqo_MsgSender {
   // The lines of the client folder's server.ini (ServerListFile) into ServerList (at most 10,001 lines)
   // and ServerListCount. A file that cannot be read raises EInOutError.
   void ReadServerList();
+  // The first kMaxServerListLines lines of a server list into ServerList and ServerListCount; later
+  // lines are not kept.
+  void KeepServerLines(const std::vector<TServerLine>& servers);
   // After the link is re-opened following a loss: sequence number and last own position back to 0.
   void ResetAfterLinkLoss();
   // Keeps the value that the server's periodic notice (kind 4) gives.
@@ -365,8 +370,9 @@ class Tqo_MsgSender {
   // The characters whose prison commands are written to the prison log.
   static constexpr std::array<uint32_t, 9> kPrisonLogStaffIds = {100, 127, 130, 145, 151, 311, 312, 324, 329};
   // After queueing, a character of kPrisonLogStaffIds appends a line to ZEB_GM_Prison.txt under the
-  // resource root, naming the server by SERVER.INI under the same root; file errors (EInOutError, e.g.
-  // SERVER.INI missing) leave the builder after the message is queued.
+  // resource root, naming the server by SERVER.INI under the same root (its first 10,001 lines, read
+  // afresh into ServerList); file errors (EInOutError, e.g. SERVER.INI missing) leave the builder after
+  // the message is queued.
   void SendGmPrison(uint32_t targetId, uint8_t command, uint8_t days);
   // Any type byte followed by the caller's body.
   void SendTyped(uint8_t type, const std::string& body);
@@ -488,8 +494,7 @@ class Tqo_MsgSender {
   // ERangeError for other sub-codes.
   void SendDevilSummon(uint8_t subCode, const ItemTriple& item, uint8_t secondTarget, uint8_t firstTarget);
   // 152/1; the name (GB, as the window holds it) goes out in Big5 while the simplified interface is
-  // active; a name of 6 bytes or fewer is padded with blanks to 8, one of 7 or 8 goes unpadded; a
-  // longer one raises ERangeError.
+  // active; a name shorter than 8 bytes is padded with blanks to 8; a longer one raises ERangeError.
   void SendAirLight(uint32_t recipientId, uint16_t kind, const std::string& name);
 
   // Game command messages, family 152 (messages_game_commands.cpp)
@@ -736,8 +741,8 @@ class Tqo_MsgSender {
   void SendHighSkillCmd1(uint16_t toolItem, uint16_t toolSecond, uint8_t toolGrade, uint16_t line);
   // 160/2: w radar value, b 1 (on) or 2 (off).
   void SendRadarCmd(uint16_t radarValue, uint8_t onOff);
-  // 160/3: w resource-area id, d person id (the area's owner lets the person work there).
-  void SendSkillAuthorise(uint16_t areaId, uint32_t personId);
+  // 160/3: d person id, w resource-area id (the area's owner lets the person work there).
+  void SendSkillAuthorise(uint32_t personId, uint16_t areaId);
   // 160/4 (sub-code 0) or 160/<sub-code>, guarded: seq, b mode, b kind, w third, w second, w first,
   // b byte, chk(mode, kind, first, seq).
   void SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t subCode, uint8_t byteValue, uint16_t first,

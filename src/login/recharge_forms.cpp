@@ -27,6 +27,8 @@ namespace {
 constexpr uint16_t kTextColour = kColourNearBlack;
 constexpr uint8_t kSmall = 0;
 constexpr uint8_t kLarge = 2;
+// The pointer over a close box.
+constexpr int32_t kCloseCursorKind = 9;
 
 void Register(Tqo_GrBasic* window) {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(window);
@@ -219,6 +221,7 @@ Tqo_PhoneRechargeForm::Tqo_PhoneRechargeForm() {
   PlaceRechargeWindow(*this, 300, 240);
   background_ = FindInterfacePictureId("add002");
   closeBox = MakeButton<Tqo_Button>(this, 270, 10, 16, 16, "cls002");
+  closeBox->SetCursorKind(kCloseCursorKind);
   closeBox->onClick = [this](TObject*, int32_t) { CloseAndFree(); };
   refreshButton = MakeButton<Tqo_Button>(this, 116, 196, 48, 20, "shuaxin");
   refreshButton->onClick = [this](TObject*, int32_t) { Refresh(); };

@@ -69,15 +69,14 @@ TEST_F(FontOrderTest, EitherFileMissingChangesNothing) {
   dir_.Write("dat/FontAr.dat", FontOrderFileBytes({FontOrderLine(7, 0xA4A4)}));
   Load();
   EXPECT_TRUE(TablesUnchanged());
-  ASSERT_EQ(loggedLines, std::vector<std::string>{"QM_Read(" + GbName() + ") -> Do Not Find File!"});
+  ASSERT_EQ(loggedLines, std::vector<std::string>{"QM_Read(dat\\FontAr.dat) -> Do Not Find File!"});
 
   ScratchDir other;
   other.Write("dat/FontAr_BIG5.dat", FontOrderFileBytes({FontOrderLine(8, 0xB0B0)}));
   loggedLines.clear();
   LoadFontOrderTables(other.Path(), &CaptureErrorLine);
   EXPECT_TRUE(TablesUnchanged());
-  EXPECT_EQ(loggedLines,
-            std::vector<std::string>{"QM_Read(" + other.Path() + "dat/FontAr.dat) -> Do Not Find File!"});
+  EXPECT_EQ(loggedLines, std::vector<std::string>{"QM_Read(dat\\FontAr.dat) -> Do Not Find File!"});
 }
 
 TEST_F(FontOrderTest, RefusedEntriesAndShortLinesAreLoggedAndSkipped) {
@@ -85,11 +84,11 @@ TEST_F(FontOrderTest, RefusedEntriesAndShortLinesAreLoggedAndSkipped) {
              {"", FontOrderLine(14758, 0xA1A1), FontOrderLine(6, 0x12345)});
   Load();
   const std::vector<std::string> expected = {
-      "QM_Read(" + GbName() + ") AddGBOrder is Error!(fileindex=1, GBOrder[13001]=41377)",
+      "QM_Read(" + GbName() + ") AddGBOrder is Error!(fileindex=13001, GBOrder[41377]=41377)",
       "QM_Read(" + GbName() + ") SpitCount > 2",
-      "QM_Read(" + GbName() + ") AddGBOrder is Error!(fileindex=3, GBOrder[3]=65536)",
+      "QM_Read(" + GbName() + ") AddGBOrder is Error!(fileindex=3, GBOrder[65536]=65536)",
       "QM_Read(" + Big5Name() + ") SpitCount > 2",
-      "QM_Read(" + Big5Name() + ") AddBID5Order is Error!(fileindex=2, GBOrder[14758]=41377)",
+      "QM_Read(" + Big5Name() + ") AddBID5Order is Error!(fileindex=14758, GBOrder[41377]=41377)",
   };
   EXPECT_EQ(loggedLines, expected);
   EXPECT_EQ(GBOrder[4], 0xB0B0) << "reading goes on after a refused entry";

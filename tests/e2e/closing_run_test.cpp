@@ -94,7 +94,8 @@ TEST_F(ClientRunTest, AFreshInstallationStartedElsewhereAgainstNoServerSaysSoAtO
   // The first login makes the folder of the login memory; no name mixes the two separators.
   EXPECT_TRUE(fs::exists(root / "share/prlfile/login.dat"));
   EXPECT_EQ(log.find("Cannot create"), std::string::npos) << log;
-  EXPECT_EQ(log.find("\\FontAr"), std::string::npos) << log;
+  EXPECT_NE(log.find("QM_Read(dat\\FontAr.dat) -> Do Not Find File!"), std::string::npos) << log;
+  EXPECT_EQ(log.find("/dat\\FontAr"), std::string::npos) << log;
 }
 
 TEST_F(ClientRunTest, ALinkTheServerDropsInTheWorldEndsWithTheExitCodeOfAFailedLink) {

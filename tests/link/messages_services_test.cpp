@@ -191,6 +191,20 @@ TEST_F(PrisonLogTest, TheServerIsNamedFromTheResourceRootsOneLineList) {
             (std::vector<std::string>{PrisonLogLine("North", 42, "2009-03-07 09:05:41", 7)}));
 }
 
+TEST_F(PrisonLogTest, LinesBeyondTheTablesLastAreNotRead) {
+  link_->ActiveSocket().Address = "10.1.2.3";
+  std::string list;
+  for (int32_t line = 1; line < kMaxServerListLines; ++line) list += "Filler=10.9.9.9\r\n";
+  root_.Write("SERVER.INI", list + "Last=10.1.2.3\r\nBeyond=10.1.2.3\r\n");
+  PlayAs(145);
+  sender_.SendGmPrison(9, 10, 2);
+  // Line 10,001 names the server; line 10,002 is never read, so it cannot win as the last match.
+  EXPECT_EQ(PrisonLogLines(root_.Path()),
+            (std::vector<std::string>{PrisonLogLine("Last", 9, "2009-03-07 09:05:41", 2)}));
+  EXPECT_EQ(ServerListCount, kMaxServerListLines);
+  EXPECT_EQ(sender_.ServerList.size(), static_cast<size_t>(kMaxServerListLines));
+}
+
 TEST_F(PrisonLogTest, AMissingServerListEndsTheBuilderAfterQueueing) {
   PlayAs(311);
   EXPECT_THROW(sender_.SendGmPrison(8, 10, 1), EInOutError);

@@ -151,7 +151,9 @@ TEST_F(RechargeFormsTest, RefreshWaitsFiveSecondsAcrossWindows) {
   EXPECT_EQ(Refreshes().size(), 1u);
   EXPECT_EQ(hud_.notices, std::vector<std::string>{GB("还未到刷新时间")});
 
-  // The close box frees the window through the queue, after its modality ended.
+  // The close box shows the close pointer and frees the window through the queue, after its modality
+  // ended.
+  EXPECT_EQ(payment->closeBox->cursorKind, 9);
   Click(kClientX + 275, kClientY + 15);
   EXPECT_EQ(qo_PhoneRechargeForm, nullptr);
   EXPECT_FALSE(manager_.modal);

@@ -221,7 +221,7 @@ TEST_F(GiftWindowsTest, PointingGivesToThePersonClickedAndAnEmptyWishSaysSo) {
   Tqo_Man self;
   self.PersonId = static_cast<int32_t>(kGiftOwnId);
   ClickOn(&self);
-  EXPECT_EQ(SentHex(), "02 0D 00 2A 00 00 00 | 98 01 2A 00 00 00 33 9E 4C 61 6E 74 65 72 6E");
+  EXPECT_EQ(SentHex(), "02 0D 00 2A 00 00 00 | 98 01 2A 00 00 00 33 9E 4C 61 6E 74 65 72 6E 20");
   EXPECT_EQ(cursor.cursorKind, 0);
 
   form.pointingButton->state = 0;

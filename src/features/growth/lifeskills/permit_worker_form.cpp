@@ -127,5 +127,5 @@ void Tmav_HighLevelSkill::AuthoriseWorkerOn(const Tqo_Man* person) {
     return;
   }
   if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendSkillAuthorise(PermitAreaId, static_cast<uint32_t>(person->Id()));
+    qo_MsgSender->SendSkillAuthorise(static_cast<uint32_t>(person->Id()), PermitAreaId);
 }

@@ -82,7 +82,7 @@ TEST_F(PermitWorkerTest, TheListOpensModalAndTheButtonArmsThePickOrRefusesInATea
   EXPECT_EQ(cursor.cursorKind, Tmav_PermitWorkerForm::kPickCursor);
 }
 
-TEST_F(PermitWorkerTest, ThePickChecksTheFourSlotsBeforeItSendsAreaThenPerson) {
+TEST_F(PermitWorkerTest, ThePickChecksTheFourSlotsBeforeItSendsPersonThenArea) {
   const struct {
     const char* name;
     std::array<int32_t, 4> slots;
@@ -93,7 +93,7 @@ TEST_F(PermitWorkerTest, ThePickChecksTheFourSlotsBeforeItSendsAreaThenPerson) {
       {"own person", {}, nullptr, "", ""},
       {"already permitted", {0, kPermitWorker, 0, 0}, worker, GB("此人已被授权在此资源区工作"), ""},
       {"four used", {1, 2, 3, 4}, worker, GB("授权人数已满"), ""},
-      {"free slot", {1, 0, 3, 4}, worker, "", "A0 03 02 01 0D 0C 0B 0A"},
+      {"free slot", {1, 0, 3, 4}, worker, "", "A0 03 0D 0C 0B 0A 02 01"},
   };
   for (const auto& c : cases) {
     areas.slots = c.slots;
