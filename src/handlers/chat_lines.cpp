@@ -329,7 +329,7 @@ void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& tex
       if (qo_MsgSender != nullptr) qo_MsgSender->SetServerValue(third);
       if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
       if (ctx.stage.IsSwitchSet(kDailyLoginSwitch)) break;
-      if ((ctx.stage.FindKindEntry(kDailyLoginKind).value & 0xFF) != 0) OpenDayLogin();
+      if (ctx.stage.FindKindEntry(kDailyLoginKind).value != 0) OpenDayLogin();
       break;
     }
     case 5:

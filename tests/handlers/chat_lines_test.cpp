@@ -294,14 +294,14 @@ TEST_F(ChatLinesTest, ThePeriodicNoticeKeepsTheServerValueAndOpensTheDailyLoginG
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(77)));
   EXPECT_EQ(sender.ServerValue, 77);
   EXPECT_EQ(Day_Login, nullptr);
-  // Kind 5 holds a value without a low byte; then one with it, but switch 10 is on.
-  h.stage->ServerFlags.kinds[1] = {5, 0x0100};
+  // Kind 5 holds two zero value bytes; then a value in its high byte alone, but switch 10 is on.
+  h.stage->ServerFlags.kinds[1] = {5, 0};
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr);
   h.stage->ServerFlags.kinds[3] = {5, 0x0001};
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr) << "the first kind-5 entry counts";
-  h.stage->ServerFlags.kinds[1] = {5, 0x0001};
+  h.stage->ServerFlags.kinds[1] = {5, 0x0100};
   h.stage->SetSwitch(10, true);
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr);
