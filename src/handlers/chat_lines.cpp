@@ -9,6 +9,8 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/teambattle/team_battle_heroes.h"
+#include "battle/teambattle/team_battle_panel_rules.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/message_fields.h"
@@ -40,6 +42,8 @@ constexpr int32_t kFriendLineSetting = 27;
 // Scenes of the masked event: party lines show the sender's plain name, whisper lines no name.
 constexpr uint16_t kMaskedFirstScene = 17334;
 constexpr uint16_t kMaskedLastScene = 17336;
+// The readers who see the senders' ids while the hide-names switch is on.
+constexpr uint32_t kLastNumberedReaderId = 1100;
 
 // Line kinds of the chat log.
 constexpr uint8_t kFriendKind = 13;
@@ -221,6 +225,17 @@ void RewriteForMaskedScene(TChatLine& line, uint8_t channel, int32_t sender, con
   }
 }
 
+// The team-battle scenes with the reduced interface: a line from a hero of the battle's hero table shows
+// the hero's name behind the sect tag instead of the sender's, as a party line.
+bool RewriteForHeroScene(TChatLine& line, int32_t sender, const std::string& text) {
+  const uint16_t scene = OwnSceneId();
+  if (!IsReducedTeamMap(scene)) return false;
+  const int32_t hero = TeamBattleHeroOfId(sender);
+  if (hero == 0) return false;
+  line.text = GB("<门派>") + " " + HeroName(TeamBattleHeroAt(hero).HeroKind) + ": " + text;
+  return true;
+}
+
 // Whisper lines also float over the sender while it stands in the scene.
 void ShowSpeechBubble(int32_t sender, const std::string& text) {
   if (Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(sender) : nullptr)
@@ -275,17 +290,21 @@ void HandleChatLine(THandlerContext& ctx, std::string& body) {
   } else {
     name = Format("GM%d", sender);
   }
-  const std::string shown = SanitizeChatText(name);
+  const std::string plain = SanitizeChatText(name);
+  // While the server's hide-names switch is on, a character of id 1100 or below sees each sender's id
+  // before the name.
+  const bool numbered = ctx.stage.HideNamesSwitch != 0 && OwnRoleId() <= kLastNumberedReaderId;
+  const std::string shown = numbered ? Format("%d ", sender) + plain : plain;
 
-  const std::string cut = CutDirtyWords(text, UpperCaseLatinLetters(text));
-  if (IsForbiddenText(text, ctx.stage.ServerGroup)) text = cut;
+  text = CutDirtyWords(text, UpperCaseLatinLetters(text));
 
   TChatLine line = ChannelLine(channel, shown, text);
   if (line.dropped) return;
-  if (channel == kPrivateChannel && qo_TalkerPop != nullptr) qo_TalkerPop->AddRecentTalker(sender, shown);
+  if (channel == kPrivateChannel && qo_TalkerPop != nullptr) qo_TalkerPop->AddRecentTalker(sender, plain);
   if (channel == kWhisperChannel) ShowSpeechBubble(sender, text);
   RewriteForMaskedScene(line, channel, sender, text);
   if (line.dropped) return;
+  if (RewriteForHeroScene(line, sender, text)) line.kind = kPartyChannel;
   AddLogLine(line.text, line.kind, sender);
 }
 
@@ -329,7 +348,7 @@ void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& tex
       if (qo_MsgSender != nullptr) qo_MsgSender->SetServerValue(third);
       if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
       if (ctx.stage.IsSwitchSet(kDailyLoginSwitch)) break;
-      if ((ctx.stage.FindKindEntry(kDailyLoginKind).value & 0xFF) != 0) OpenDayLogin();
+      if (ctx.stage.FindKindEntry(kDailyLoginKind).value != 0) OpenDayLogin();
       break;
     }
     case 5:

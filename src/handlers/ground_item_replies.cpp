@@ -172,12 +172,13 @@ void HandleGroundItemTaken(THandlerContext& /*ctx*/, std::string& body) {
 void HandleDeathRemains(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TRemainsRecord remains = ReadRemainsRecord(reader);
+  // The pile is added first: a rest cut short ends the message after it.
+  AddRemains(remains);
   std::string rest = reader.Rest();
   // The bag list's count, its five-byte records, then 50 bytes the client passes over.
   TBodyReader counter(rest);
   const size_t at = 2 + 5 * static_cast<size_t>(counter.Word());
   if (rest.size() < at + 50) throw EReadError();
-  AddRemains(remains);
   rest.erase(at, 50);
   Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->PersonId == remains.ownerId) {

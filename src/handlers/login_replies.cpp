@@ -235,9 +235,8 @@ void HandleLeave(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const auto id = static_cast<uint32_t>(reader.Long());
   const uint8_t reason = reader.Byte();
-  if (id == 0) return;
   if (id != ctx.stage.LoginId) {
-    if (StageHooks.removePerson) StageHooks.removePerson(static_cast<int32_t>(id));
+    if (id != 0 && StageHooks.removePerson) StageHooks.removePerson(static_cast<int32_t>(id));
     return;
   }
   // The server ends the own login: the close that follows is announced and no link failure.
@@ -245,6 +244,8 @@ void HandleLeave(THandlerContext& ctx, std::string& body) {
   ctx.stage.LoggedOut = true;
   if (reason != 3) ctx.stage.CloseLink();
   if (StageHooks.closePokerTable) StageHooks.closePokerTable();
+  // An id of 0 (while the login id is 0 too) ends the login without a reason's reaction.
+  if (id == 0) return;
   if (reason == 3 && ctx.stage.CurrentStage == ctx.stage.kLoginStage) {
     if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
     ctx.stage.LoginAnswerAwaited = false;

@@ -250,6 +250,8 @@ void HandleResultCode(THandlerContext& ctx, std::string& body);
 // --- scene_replies.cpp
 // A page boy hired for 1000 money (message 158/55), or the notice that the money is short.
 void HirePageBoy(THandlerContext& ctx);
+// The own character's activities end as it enters a team-battle scene with the reduced interface.
+void EndOwnActivities(THandlerContext& ctx);
 void HandleOwnSceneChange(THandlerContext& ctx, std::string& body);
 // The scene-ready step (message 49, and the scene controller's step for a scene that loads too long).
 void HandleSceneReady(THandlerContext& ctx);

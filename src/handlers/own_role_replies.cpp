@@ -267,7 +267,8 @@ void HandleItemsUsedUp(THandlerContext& /*ctx*/, std::string& body) {
   }
   Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && KindOfItem(v.item) == 27) own->StartItemEffect(v.item);
-  const int32_t activity = own != nullptr ? own->Action : 0;
+  // The activity the server last told (3..5 working), not the walking action.
+  const int32_t activity = own != nullptr ? own->ActivityState : 0;
   if (activity >= 3 && activity <= 5 && AutomaticWorkRunning())
     ReplenishWorkSupplies(*qo_Role, v.item, activity);
 }

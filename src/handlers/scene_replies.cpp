@@ -4,17 +4,27 @@
 #include <string>
 
 #include "actors/view/cash_gift.h"
+#include "actors/view/flying_loot.h"
 #include "battle/teambattle/team_battle_panel_rules.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "features/character/info_form.h"
+#include "features/growth/teaching/important_messages.h"
 #include "handlers/body_reader.h"
+#include "handlers/life_skill_messages.h"
 #include "handlers/message_handlers.h"
+#include "hud/command_menu.h"
+#include "hud/control_form.h"
+#include "hud/note_form2.h"
+#include "hud/sys_buttons.h"
+#include "items/item_form.h"
 #include "items/work_tools.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
+#include "services/amusement_services.h"
 #include "services/commerce_services.h"
 #include "services/companion_services.h"
 #include "services/event_battle_services.h"
@@ -40,6 +50,44 @@ bool IsSeaScene(uint16_t n) {
   return n >= 9800 && n <= 9899;
 }
 
+// The windows the reduced interface of team-battle scenes 17011..17090 hides: the character window and
+// the merchant's, the command window, the system window and the inventory window.
+void HideReducedTeamBattleWindows() {
+  if (qo_MenuHandler == nullptr) return;
+  Tqo_GrBasic* const windows[] = {qo_InfoForm, qo_InfoForm2, qo_CommandForm, qo_SysForm, qo_ItemForm};
+  for (Tqo_GrBasic* window : windows) {
+    if (window != nullptr) qo_MenuHandler->SetWindowVisible(window, false);
+  }
+}
+
+// The chat channel pop-up's left edge outside the team-battle scenes.
+constexpr int32_t kChannelPopupLeft = 160;
+
+// The HUD of a team-battle scene besides the panel of battle kind 19: the important messages are queued
+// for hiding and the second message panel is hidden.
+void ShowTeamBattleHud() {
+  if (qo_MenuHandler != nullptr && Mav_ImportantMes != nullptr) qo_MenuHandler->QueueHide(Mav_ImportantMes);
+  if (qo_NoteForm2 != nullptr) qo_NoteForm2->SetVisible(false);
+}
+
+// The HUD of any other scene: the control panel's event counter is cleared and the panel shown with the
+// chat channel pop-up at its usual place, the important messages are queued for showing, and the second
+// message panel is shown unless the control panel's chat layout (1 or 2) keeps it hidden.
+void ShowSceneHud() {
+  if (Tqo_ControlForm* panel = qo_ControlForm) {
+    panel->counterActive = 0;
+    panel->counterFirst = 0;
+    panel->counterDisplay = 0;
+    panel->counterKind = 0;
+    panel->counterRemaining = 0;
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->SetWindowVisible(panel, true);
+    if (panel->channelPop != nullptr) panel->channelPop->SetLeft(kChannelPopupLeft);
+  }
+  if (qo_MenuHandler != nullptr && Mav_ImportantMes != nullptr) qo_MenuHandler->QueueShow(Mav_ImportantMes);
+  const int32_t layout = qo_ControlForm != nullptr ? qo_ControlForm->notePanelState : 0;
+  if (qo_NoteForm2 != nullptr && layout != 1 && layout != 2) qo_NoteForm2->SetVisible(true);
+}
+
 void ArmCursor(int32_t kind, int32_t slot, const char* file) {
   if (qo_Cursor == nullptr) return;
   qo_Cursor->LoadAndSetKind(kind, slot, file);
@@ -55,6 +103,18 @@ void HirePageBoy(THandlerContext& /*ctx*/) {
   } else {
     PostTicker(GB("金钱不足 无法雇用书僮"));
   }
+}
+
+void EndOwnActivities(THandlerContext& ctx) {
+  // What a battle start pauses (the timed advanced-skill action, a hired page boy, the beast's window,
+  // the choice pop-up) ends here too; automatic work stops and an armed target action is dropped (the
+  // scene change then shows the waiting pointer).
+  PauseActivitiesForBattle(ctx);
+  if (ActorServices != nullptr) {
+    ActorServices->ClearAutoWorkFlag();
+    ActorServices->SetWorkState(0);
+  }
+  if (qo_Cursor != nullptr) qo_Cursor->targeting = false;
 }
 
 void HandleOwnSceneChange(THandlerContext& ctx, std::string& body) {
@@ -76,21 +136,31 @@ void HandleOwnSceneChange(THandlerContext& ctx, std::string& body) {
   if (IsTeamBattleMap(scene)) {
     const bool reduced = IsReducedTeamMap(scene);
     if (EventBattleServices != nullptr) EventBattleServices->SetTeamBattleLayout(reduced ? 2 : 1);
+    ShowTeamBattleHud();
     if (ActorServices != nullptr) ActorServices->ClearTeamBattleFlag();
-  } else if (EventBattleServices != nullptr) {
-    EventBattleServices->SetTeamBattleLayout(0);
+    if (reduced) {
+      HideReducedTeamBattleWindows();
+      EndOwnActivities(ctx);
+    }
+  } else {
+    if (EventBattleServices != nullptr) EventBattleServices->SetTeamBattleLayout(0);
+    ShowSceneHud();
   }
   if (oldScene == 8208 && scene == 8206 && TableGameServices != nullptr) TableGameServices->CloseSharkRace();
   if (sceneCtrl != nullptr && sceneCtrl->SceneMode == smBattle) sceneCtrl->LeaveBattleDirector();
   // The old scene goes.
   if (SeaServices != nullptr) SeaServices->FreeCannonBalls();
+  // The flying items of the old scene go with it.
+  if (Mox_GushItemMrg != nullptr) TMox_GushItemMrg::FreeGlobal();
   if (EventBattleServices != nullptr) EventBattleServices->CloseTeamBattlePopup();
   if (GrowthServices != nullptr) GrowthServices->CloseHolyBeastWindow();  // scenery: the beast's window
   ctx.stage.GroupsDirty = true;
   if (ActorServices != nullptr) ActorServices->ClearSceneActors();
   if (WorldObjectServices != nullptr) WorldObjectServices->ClearVehicles();
-  if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
   ClearCashGift();
+  if (AmusementServices != nullptr && AmusementServices->LanternRiddleExists())
+    AmusementServices->FreeLanternRiddle();
+  if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
   if (sceneCtrl != nullptr) sceneCtrl->ResetSceneInput();
   // The own person arrives.
   if (ActorServices != nullptr) ActorServices->CreateOwnPerson(x, y, facing, scene);

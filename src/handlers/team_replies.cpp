@@ -299,10 +299,11 @@ void HandleTeamRecords(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const auto partyId = static_cast<int16_t>(r.Word());
-    const int32_t leaderId = r.Long();
+    // A negative leader id makes the message malformed: it ends here, the parties before it stay.
+    const int32_t leaderId = r.Named("team leader id").NonNegativeLong();
     const std::string name = r.ShortText();
-    // A record without a leader, or one for which no slot is left, makes no party.
-    if (leaderId < 0 || qo_PartyManager == nullptr) return;
+    // A record for which no slot is left makes no party.
+    if (qo_PartyManager == nullptr) return;
     if (qo_PartyManager->IndexOfId(partyId) < 0 && qo_PartyManager->Count() >= Tqo_PartyManager::kCapacity)
       return;
     if (Tqo_Party* party = qo_PartyManager->GetParty(qo_PartyManager->AddParty(partyId))) {

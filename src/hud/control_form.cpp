@@ -19,6 +19,7 @@
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/event_battle_services.h"
+#include "services/npc_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "ui/editor.h"
@@ -363,6 +364,15 @@ void Tqo_ControlForm::PaintGauges() {
   }
 }
 
+void Tqo_ControlForm::PaintGmMapLines() {
+  // A game master on a map that hides names sees, above the status line, the scene number and the id
+  // of the scene map in memory, in red on white.
+  if (barHidden != 0 || ActorServices == nullptr || !ActorServices->GmFlag()) return;
+  if (NpcServices == nullptr || !NpcServices->NameHiddenMap() || SceneServices == nullptr) return;
+  PanelText(left + 192, top - 90, 0xFFFF, 0xF800, 200, 20, Format("%d", SceneServices->SceneId()));
+  PanelText(left + 192, top - 70, 0xFFFF, 0xF800, 200, 20, GB("驹:") + SceneServices->LoadedMapId());
+}
+
 void Tqo_ControlForm::PaintStatusLine() {
   const int32_t lineY = top - (barHidden != 0 ? 44 : 130);
   PanelText(left + 174, lineY, 0, 0xFFFF, 200, 20, sceneName);
@@ -419,6 +429,7 @@ void Tqo_ControlForm::Paint() {
   }
   DrawInterfacePicture(barBottom_, left + 162, top - 22, true);
   PaintClock();
+  PaintGmMapLines();
   PaintStatusLine();
   PlaceBarWidgets();
   PaintCounterLine();

@@ -326,6 +326,7 @@ class Tqo_ControlForm : public Tqo_Form {
  private:
   void PaintGauges();
   void PaintStatusLine();
+  void PaintGmMapLines();
   void PaintCounterLine();
   void PaintClock();
   void PaintGaugeTexts(int32_t mouseX, int32_t mouseY);

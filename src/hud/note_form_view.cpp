@@ -5,6 +5,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/note_pop.h"
@@ -404,11 +405,14 @@ void Tqo_NoteForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 void Tqo_NoteForm::RunReminders() {
+  const bool fast = qo_CommandForm != nullptr && qo_CommandForm->quickPointRemoval != 0;
   const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
   const bool doubled = skill != nullptr && skill->doubleProficiency >= 1 && skill->doubleProficiency <= 4;
-  if (!doubled) return;
+  if (!fast && !doubled) return;
   reminderTimer_.StartPeriod();
-  if (reminderTimer_.PeriodElapsed(kReminderMs)) PostTickerNotice(GB("你现在是熟练度加倍加成状态下....."), 0);
+  if (!reminderTimer_.PeriodElapsed(kReminderMs)) return;
+  if (fast) PostTickerNotice(GB("你现在是快速消点状态下....."), 0);
+  if (doubled) PostTickerNotice(GB("你现在是熟练度加倍加成状态下....."), 0);
 }
 
 int32_t Tqo_NoteForm::PracticeIndexOfItem(uint16_t item) {

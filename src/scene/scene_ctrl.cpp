@@ -108,6 +108,7 @@ class TSceneCtrlServices : public TSceneServices {
   }
   int32_t MapOriginX() override { return scene_.CoordOffsetX; }
   int32_t MapOriginY() override { return scene_.CoordOffsetY; }
+  std::string LoadedMapId() override { return VO_SceneHandle != nullptr ? VO_SceneHandle->LoadedMapId : ""; }
   bool Busy() override {
     return scene_.BattleWait != 0 || scene_.SceneChangePending != 0 || scene_.SceneLoading != 0;
   }

@@ -59,6 +59,9 @@ class TSceneServices {
   // The scene's origin inside its region map (pixels), added to map positions shown to the player.
   virtual int32_t MapOriginX() = 0;
   virtual int32_t MapOriginY() = 0;
+  // The padded id text of the scene map in memory (TVO_SceneHandle), empty before the first map: the
+  // control panel shows it to a game master on the maps that hide names.
+  virtual std::string LoadedMapId() = 0;
   // Any of the scene controller's three busy flags.
   virtual bool Busy() = 0;
   virtual bool EventPackRunning() = 0;

@@ -10,6 +10,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/teambattle/team_battle_heroes.h"
 #include "common/dirty_words.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -197,12 +198,52 @@ TEST_F(ChatLinesTest, ForbiddenWordsAreCutFromTheTextButNotFromTheName) {
   DirtyWordFilter = nullptr;
   // The search runs on the upper-case copy; only a text holding the word as it is gets cut.
   EXPECT_EQ(note.messageRing.back(), GB("<全>") + "bad: a ,  and  day");
-  // On the servers of groups 3 and 4 nothing counts as forbidden.
+  // Received lines are cleaned on every server group, and a word found only in the upper-case copy is
+  // cut too.
   h.stage->ServerGroup = 3;
   DirtyWordFilter = &filter;
   Send(4, ChatBody(1, kFriendId, "BAD"));
+  Send(4, ChatBody(1, kFriendId, "a bad day"));
   DirtyWordFilter = nullptr;
-  EXPECT_EQ(note.messageRing.back(), GB("<全>") + "bad: BAD");
+  EXPECT_EQ(note.messageRing[note.messageRing.size() - 2], GB("<全>") + "bad: ");
+  EXPECT_EQ(note.messageRing.back(), GB("<全>") + "bad: a  day");
+}
+
+// While the server's hide-names switch is on, a reader of id 1100 or below sees the sender's id, a
+// blank and the name; the recent partner keeps the name alone.
+TEST_F(ChatLinesTest, TheHideNamesSwitchShowsTheSendersIdBeforeTheName) {
+  Tqo_TalkerPop partners;
+  ScopedGlobal<Tqo_TalkerPop> partnersScope{qo_TalkerPop, &partners};
+  h.stage->HideNamesSwitch = 1;
+  Send(4, ChatBody(3, kFriendId, "psst"));
+  EXPECT_EQ(note.messageRing.back(), GB("<密>") + "5000 A: psst");
+  ASSERT_EQ(partners.count, 1);
+  EXPECT_EQ(partners.talkers[0].name, "A");
+  qo_Role->SetOwnId(1101);
+  Send(4, ChatBody(1, kFriendId, "hi"));
+  EXPECT_EQ(note.messageRing.back(), GB("<全>") + "A: hi");
+  qo_Role->SetOwnId(1100);
+  h.stage->HideNamesSwitch = 0;
+  Send(4, ChatBody(1, kFriendId, "hi"));
+  EXPECT_EQ(note.messageRing.back(), GB("<全>") + "A: hi");
+}
+
+// In scenes 17011..17090 a line from a hero of the battle's hero table shows the hero's name behind the
+// sect tag, as a party line; other senders keep their lines.
+TEST_F(ChatLinesTest, TheReducedTeamBattleScenesShowAHerosLineWithTheHerosName) {
+  own->SceneId = 17050;
+  TeamBattleHeroAt(2).PersonId = kFriendId;
+  TeamBattleHeroAt(2).HeroKind = 3;
+  Send(4, ChatBody(1, kFriendId, "go"));
+  EXPECT_EQ(note.messageRing.back(), GB("<门派> ") + HeroName(3) + ": go");
+  EXPECT_EQ(note.lineRecords.back().kind, 6);
+  Send(4, ChatBody(1, kOtherId, "go"));
+  EXPECT_EQ(note.messageRing.back(), GB("<全>") + "B: go");
+  EXPECT_EQ(note.lineRecords.back().kind, 1);
+  own->SceneId = 17001;
+  Send(4, ChatBody(1, kFriendId, "go"));
+  EXPECT_EQ(note.messageRing.back(), GB("<全>") + "A: go");
+  ClearTeamBattleHeroes();
 }
 
 TEST_F(ChatLinesTest, TheMaskedScenesRewritePartyAndWhisperLines) {
@@ -294,14 +335,14 @@ TEST_F(ChatLinesTest, ThePeriodicNoticeKeepsTheServerValueAndOpensTheDailyLoginG
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(77)));
   EXPECT_EQ(sender.ServerValue, 77);
   EXPECT_EQ(Day_Login, nullptr);
-  // Kind 5 holds a value without a low byte; then one with it, but switch 10 is on.
-  h.stage->ServerFlags.kinds[1] = {5, 0x0100};
+  // Kind 5 holds two zero value bytes; then a value in its high byte alone, but switch 10 is on.
+  h.stage->ServerFlags.kinds[1] = {5, 0};
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr);
   h.stage->ServerFlags.kinds[3] = {5, 0x0001};
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr) << "the first kind-5 entry counts";
-  h.stage->ServerFlags.kinds[1] = {5, 0x0001};
+  h.stage->ServerFlags.kinds[1] = {5, 0x0100};
   h.stage->SetSwitch(10, true);
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr);

@@ -191,9 +191,11 @@ TEST_F(GroundItemRepliesTest, ADeathLeavesRemainsAndThePermissionToPickIsAnnounc
   EXPECT_LT(qo_ManManager->IndexOfId(777), 0);
   ASSERT_EQ(remains().Count(), 1);
   EXPECT_EQ(remains().BodyAt(0)->ownerId, 777);
-  // A body too short for its skipped block leaves no pile.
-  EXPECT_FALSE(Send(29, "09 03 00 00 0D 00 02 00 40 00 50 00 00 00"));
-  EXPECT_EQ(remains().Count(), 1);
+  // A body too short for its skipped block ends after the pile is added; the person stays.
+  ASSERT_GE(qo_ManManager->FindOrAddMan(778), 0);
+  EXPECT_FALSE(Send(29, "0A 03 00 00 0D 00 02 00 40 00 50 00 00 00"));
+  EXPECT_EQ(remains().Count(), 2);
+  EXPECT_GE(qo_ManManager->IndexOfId(778), 0);
 
   const int32_t slot = qo_PlayerManager->AddPlayer(0x55);
   qo_PlayerManager->GetPlayer(slot)->SetName("Ann");

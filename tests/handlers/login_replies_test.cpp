@@ -280,6 +280,21 @@ TEST(LoginRepliesTest, AnUnknownLeaveReasonReconnectsOnceWhenSwitchedOnAndResuma
       << "nothing to resume";
 }
 
+// Id 0 names the own login only while the login id is 0 too: the login ends (logged out) without the
+// reason's box; with a login id kept, id 0 does nothing at all.
+TEST(LoginRepliesTest, AnEndOfLoginForIdZeroLogsOutWithoutItsReasonsBox) {
+  StageHarness h;
+  Tqo_StageCtrl& s = *h.stage;
+  s.LoginId = 7;
+  s.Dispatch(5, HexBytes("00 00 00 00 02"));
+  EXPECT_FALSE(s.LoggedOut);
+  EXPECT_TRUE(h.TakeJournal().empty());
+  s.LoginId = 0;
+  s.Dispatch(5, HexBytes("00 00 00 00 02"));
+  EXPECT_TRUE(s.LoggedOut);
+  EXPECT_TRUE(h.TakeJournal().empty()) << "no box for reason 2";
+}
+
 TEST(LoginRepliesTest, AMessageCutShortKeepsWhatItChangedBeforeTheCut) {
   StageHarness h;
   Tqo_StageCtrl& s = *h.stage;

@@ -227,11 +227,18 @@ TEST_F(OwnRoleRepliesTest, AnItemUsedUpShowsItsEffectAndAutomaticWorkAsksForSupp
   };
   // Mining (activity state 4) with one ore left after the use: the servant brings more (158/39 with 3);
   // with the automatic work off, nothing is asked.
-  own->Action = 4;
+  own->ActivityState = 4;
   Put(kReplyOre, kSlotNormal);
   Put(kReplyOre, kSlotNormal);
   EXPECT_TRUE(useUp(kReplyOre).empty());
   growth.skill.autoWorkMode = 1;
+  // The activity state counts, not the walking action: a jump (action 4) is no mining.
+  own->ActivityState = 0;
+  own->Action = 4;
+  Put(kReplyOre, kSlotNormal);
+  EXPECT_TRUE(useUp(kReplyOre).empty());
+  own->Action = 0;
+  own->ActivityState = 4;
   Put(kReplyOre, kSlotNormal);
   EXPECT_EQ(useUp(kReplyOre), std::vector<std::string>{"9E 27 03"});
   // No supply on the quick bar: two pieces in the bags go onto it (nothing sent); with fewer than two the
@@ -247,7 +254,7 @@ TEST_F(OwnRoleRepliesTest, AnItemUsedUpShowsItsEffectAndAutomaticWorkAsksForSupp
   Put(kReplyServantSupply, kSlotNormal);
   EXPECT_EQ(useUp(kReplyServantSupply), std::vector<std::string>{"9E 27 04"});
   // Outside the work states nothing is asked.
-  own->Action = 2;
+  own->ActivityState = 2;
   EXPECT_TRUE(useUp(kReplyServantSupply).empty());
 }
 

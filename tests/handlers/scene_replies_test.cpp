@@ -6,13 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
+#include "actors/view/flying_loot.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "features/character/info_form.h"
+#include "features/growth/teaching/important_messages.h"
 #include "handlers/message_handlers.h"
+#include "hud/command_menu.h"
+#include "hud/control_form.h"
+#include "hud/note_form2.h"
+#include "hud/sys_buttons.h"
+#include "items/item_form.h"
 #include "link/server_link.h"
 #include "login/text_checks.h"
 #include "scene/scene_ctrl.h"
+#include "services/amusement_services.h"
 #include "services/event_battle_services.h"
 #include "services/growth_services.h"
 #include "services/item_services.h"
@@ -21,6 +31,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
+#include "support/null_amusement_services.h"
 #include "support/null_event_battle_services.h"
 #include "support/null_growth_services.h"
 #include "support/null_item_services.h"
@@ -29,6 +40,8 @@
 #include "support/scene_fakes.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
+#include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -126,6 +139,114 @@ TEST_F(SceneRepliesTest, TeamBattleScenesSeaScenesSharkRaceAndTheStallScene) {
   std::vector<std::string> queued = h.TakeQueued();
   EXPECT_NE(std::find(queued.begin(), queued.end(), "A0 19"), queued.end())
       << ::testing::PrintToString(queued);
+}
+
+// Scenes 17011..17090 show the reduced interface: the character windows, the command window, the system
+// window and the inventory window are hidden and the own character's activities end; the other
+// team-battle scenes leave those windows alone.
+TEST_F(SceneRepliesTest, TheReducedTeamBattleScenesHideTheMainWindowsAndEndTheOwnActivities) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  Tqo_InfoForm info;
+  Tqo_InfoForm2 merchantInfo;
+  Tqo_CommandForm commands;
+  Tqo_SysForm system;
+  Tqo_ItemForm inventory;
+  ScopedGlobal<Tqo_InfoForm> infoScope{qo_InfoForm, &info};
+  ScopedGlobal<Tqo_InfoForm2> merchantScope{qo_InfoForm2, &merchantInfo};
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  ScopedGlobal<Tqo_SysForm> systemScope{qo_SysForm, &system};
+  ScopedGlobal<Tqo_ItemForm> inventoryScope{qo_ItemForm, &inventory};
+  Tqo_GrBasic* const windows[] = {&info, &merchantInfo, &commands, &system, &inventory};
+  auto showAll = [&] {
+    for (Tqo_GrBasic* window : windows) manager.SetWindowVisible(window, true);
+  };
+  auto visibleCount = [&] {
+    int count = 0;
+    for (Tqo_GrBasic* window : windows) count += window->visible ? 1 : 0;
+    return count;
+  };
+  for (Tqo_GrBasic* window : windows) manager.AddWindow(window);
+  CreateOwnRole(500);
+  qo_Role->BookBoyHired = 1;
+  auto pageBoyDismissed = [&] {
+    const std::vector<std::string> queued = h.TakeQueued();
+    return std::find(queued.begin(), queued.end(), "9E 37 02") != queued.end();
+  };
+
+  showAll();
+  ChangeScene(17001);
+  EXPECT_EQ(visibleCount(), 5) << "a team-battle scene without the reduced interface";
+  EXPECT_FALSE(pageBoyDismissed());
+  ChangeScene(17050);
+  EXPECT_EQ(visibleCount(), 0);
+  EXPECT_TRUE(pageBoyDismissed()) << "the own activities end";
+  EXPECT_EQ(qo_Role->BookBoyHired, 0);
+  showAll();
+  ChangeScene(17090);
+  EXPECT_EQ(visibleCount(), 0);
+  showAll();
+  ChangeScene(17091);
+  EXPECT_EQ(visibleCount(), 5);
+  for (Tqo_GrBasic* window : windows) manager.RemoveWindow(window);
+  FreeOwnRole();
+}
+
+// A team-battle scene hides the second message panel and queues the important messages for hiding; any
+// other scene clears the event counter, shows the control panel with the channel pop-up at 160, queues
+// the important messages for showing and shows the second message panel unless the chat layout is 1
+// or 2.
+TEST_F(SceneRepliesTest, TeamBattleScenesTakeTheSecondPanelAwayAndOtherScenesGiveTheHudBack) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  Tqo_ControlForm panel;
+  ScopedGlobal<Tqo_ControlForm> panelScope{qo_ControlForm, &panel};
+  Tqo_NoteForm2 notes;
+  ScopedGlobal<Tqo_NoteForm2> notesScope{qo_NoteForm2, &notes};
+  Tmav_ImportantMes important;
+  ScopedGlobal<Tmav_ImportantMes> importantScope{Mav_ImportantMes, &important};
+  manager.AddWindow(&panel);
+  notes.SetVisible(true);
+
+  ChangeScene(17001);
+  EXPECT_FALSE(notes.visible);
+  EXPECT_EQ(manager.hideQueue, std::vector<Tqo_GrBasic*>{&important});
+  panel.counterActive = 1;
+  panel.counterDisplay = 1;
+  panel.counterKind = 4;
+  panel.counterRemaining = 9;
+  manager.SetWindowVisible(&panel, false);
+  panel.channelPop->SetLeft(510);
+  ChangeScene(100);
+  EXPECT_TRUE(panel.visible);
+  EXPECT_EQ(panel.channelPop->left, 160);
+  EXPECT_EQ(panel.counterActive + panel.counterDisplay + panel.counterKind + panel.counterRemaining, 0);
+  EXPECT_EQ(manager.showQueue, std::vector<Tqo_GrBasic*>{&important});
+  EXPECT_TRUE(notes.visible);
+  ChangeScene(17001);
+  panel.notePanelState = 1;
+  ChangeScene(100);
+  EXPECT_FALSE(notes.visible) << "chat layout 1 keeps the second panel hidden";
+  manager.hideQueue.clear();
+  manager.showQueue.clear();
+  manager.RemoveWindow(&panel);
+}
+
+class RiddleAmusements : public TNullAmusementServices {
+ public:
+  bool LanternRiddleExists() override { return riddle; }
+  void FreeLanternRiddle() override { riddle = false; }
+  bool riddle = true;
+};
+
+// The old scene's flying items and lantern riddle go with it.
+TEST_F(SceneRepliesTest, TheOldScenesFlyingItemsAndLanternRiddleAreFreed) {
+  RiddleAmusements amusements;
+  ScopedGlobal<TAmusementServices> amusementScope{AmusementServices, &amusements};
+  TMox_GushItemMrg::CreateGlobal();
+  ChangeScene(100);
+  EXPECT_EQ(Mox_GushItemMrg, nullptr);
+  EXPECT_FALSE(amusements.riddle);
 }
 
 TEST_F(SceneRepliesTest, AShortBodyChangesNothing) {

@@ -351,9 +351,7 @@ TEST_F(TeamRepliesTest, ThePartyListStoresPartiesAndRebuildsTheTeams) {
   qo_PlayerManager->FindPlayer(kTeamOwn)->PartyId = kTeamParty;
   qo_PlayerManager->FindPlayer(kTeamMember)->PartyId = kTeamParty;
   const std::string tigers = Le16(kTeamParty) + Le32(kTeamOwn) + Le8(6) + "Tigers";
-  const std::string leaderless = Le16(8) + Le32(-1) + Le8(1) + "x";
-  Send(69, leaderless + tigers);
-  EXPECT_EQ(qo_PartyManager->FindParty(8), nullptr);
+  Send(69, tigers);
   ASSERT_NE(qo_GroupManager->OwnTeam, nullptr);
   EXPECT_EQ(qo_GroupManager->OwnTeam->LeaderId, kTeamOwn);
   EXPECT_EQ(qo_GroupManager->OwnTeam->MemberCount, 1);
@@ -362,6 +360,13 @@ TEST_F(TeamRepliesTest, ThePartyListStoresPartiesAndRebuildsTheTeams) {
   EXPECT_THROW(Send(69, Le16(9) + Le32(kTeamOwn) + Le8(2) + "ab" + Le16(10) + Le32(1)), EReadError);
   EXPECT_NE(qo_PartyManager->FindParty(9), nullptr);
   EXPECT_EQ(qo_PartyManager->FindParty(10), nullptr);
+  // A negative leader id makes the message malformed: the parties before it stay, none after it is read.
+  const std::string leaderless = Le16(8) + Le32(-1) + Le8(1) + "x";
+  EXPECT_THROW(Send(69, Le16(11) + Le32(kTeamOwn) + Le8(1) + "a" + leaderless + Le16(12) + Le32(1) + Le8(0)),
+               ERangeError);
+  EXPECT_NE(qo_PartyManager->FindParty(11), nullptr);
+  EXPECT_EQ(qo_PartyManager->FindParty(8), nullptr);
+  EXPECT_EQ(qo_PartyManager->FindParty(12), nullptr);
 }
 
 TEST_F(TeamRepliesTest, TheOwnLeaderSendsFormationGatherAndSceneChangePlaces) {

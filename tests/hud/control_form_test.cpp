@@ -15,11 +15,18 @@
 #include "hud/control_form.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "services/actor_services.h"
+#include "services/npc_services.h"
+#include "services/scene_services.h"
 #include "support/catalogue_test.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/hex_bytes.h"
+#include "support/null_actor_services.h"
+#include "support/null_npc_services.h"
+#include "support/null_scene_services.h"
 #include "support/picture_entries.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/editor.h"
 
@@ -165,6 +172,46 @@ TEST_F(ControlPanelDrawingTest, ThePageButtonsNameTheirKeysWhileTheBarIsShown) {
   panel_->ToggleShortcutBar();
   DrawWithMouseAt(535, 545);
   EXPECT_NE(Pixel(548 + 3, 538 + 5), kHoverBack);
+}
+
+class GmPanelActors : public TNullActorServices {
+ public:
+  bool GmFlag() override { return gm; }
+  bool gm = true;
+};
+class GmPanelNpcs : public TNullNpcServices {
+ public:
+  bool NameHiddenMap() override { return hidden; }
+  bool hidden = true;
+};
+class GmPanelScene : public TNullSceneServices {
+ public:
+  int32_t SceneId() override { return 1050; }
+  std::string LoadedMapId() override { return "001050"; }
+};
+
+// A game master on a map that hides names sees the scene number at (192, 600 - 90) and "驹:" with the
+// scene map's id at (192, 600 - 70), red on white, while the short-cut bar is shown.
+TEST_F(ControlPanelDrawingTest, AGameMasterOnAHiddenNamesMapSeesTheSceneNumberAndMapId) {
+  GmPanelActors actors;
+  GmPanelNpcs npcs;
+  GmPanelScene scene;
+  ScopedGlobal<TActorServices> actorScope{ActorServices, &actors};
+  ScopedGlobal<TNpcServices> npcScope{NpcServices, &npcs};
+  ScopedGlobal<TSceneServices> sceneScope{SceneServices, &scene};
+  auto linesShown = [&] {
+    DrawWithMouseAt(0, 0);
+    return Pixel(192, 510) == 0xFFFF && Pixel(192, 530) == 0xFFFF;
+  };
+  EXPECT_TRUE(linesShown());
+  actors.gm = false;
+  EXPECT_FALSE(linesShown()) << "not a game master";
+  actors.gm = true;
+  npcs.hidden = false;
+  EXPECT_FALSE(linesShown()) << "names are not hidden";
+  npcs.hidden = true;
+  panel_->ToggleShortcutBar();
+  EXPECT_FALSE(linesShown()) << "the bar is hidden";
 }
 
 }  // namespace

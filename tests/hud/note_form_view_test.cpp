@@ -10,14 +10,17 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "link/server_link.h"
 #include "platform/streams.h"
+#include "services/growth_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/null_growth_services.h"
 #include "support/null_item_services.h"
 #include "support/null_scene_services.h"
 #include "support/picture_entries.h"
@@ -358,6 +361,42 @@ TEST_F(ChatLogWindowDrawingTest, ARightClickSelectsTheLineAndItsSender) {
 
 // The background and the scroll track from pictures whose every row has its own value (row r: 1 + r for
 // the background, 1000 + r for the track), so that a pixel tells which row of which picture it shows.
+class ChatLogDoubledGrowth : public TNullGrowthServices {
+ public:
+  THighSkillState* HighSkill() override { return &skill; }
+  THighSkillState skill;
+};
+
+// Once a minute, while fast point spending runs or the proficiency is doubled (1..4), its reminder goes
+// to the ticker; with both on, both go, the fast one first.
+TEST_F(ChatLogWindowDrawingTest, EachBonusStateIsRemindedOnceAMinute) {
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  ChatLogDoubledGrowth growth;
+  ScopedGlobal<TGrowthServices> growthScope{GrowthServices, &growth};
+  const std::string fast = GB("你现在是快速消点状态下.....");
+  const std::string doubled = GB("你现在是熟练度加倍加成状态下.....");
+  auto tickerAfter = [&](uint32_t ms) {
+    clock_.Advance(ms);
+    panel_->tickerQueue.clear();
+    panel_->PaintAndHitTest(manager_);
+    std::vector<std::string> texts;
+    for (const auto& entry : panel_->tickerQueue) texts.push_back(entry.text);
+    return texts;
+  };
+  commands.quickPointRemoval = 1;
+  EXPECT_TRUE(tickerAfter(0).empty()) << "the minute starts";
+  EXPECT_TRUE(tickerAfter(59999).empty());
+  EXPECT_EQ(tickerAfter(1), std::vector<std::string>{fast});
+  growth.skill.doubleProficiency = 4;
+  EXPECT_TRUE(tickerAfter(0).empty()) << "the next minute starts";
+  EXPECT_EQ(tickerAfter(60000), (std::vector<std::string>{fast, doubled}));
+  commands.quickPointRemoval = 0;
+  growth.skill.doubleProficiency = 5;
+  EXPECT_TRUE(tickerAfter(0).empty());
+  EXPECT_TRUE(tickerAfter(60000).empty()) << "value 5 is no doubling";
+}
+
 class ChatLogWindowPictureTest : public DisplayBench {
  protected:
   static std::string RowsPicture(int32_t width, int32_t height, uint16_t first) {

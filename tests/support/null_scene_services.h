@@ -12,6 +12,7 @@ class TNullSceneServices : public TSceneServices {
   TGameDate GameDate() override { return {}; }
   int32_t MapOriginX() override { return 0; }
   int32_t MapOriginY() override { return 0; }
+  std::string LoadedMapId() override { return {}; }
   bool Busy() override { return false; }
   bool EventPackRunning() override { return false; }
   bool WorkFlag() override { return false; }
