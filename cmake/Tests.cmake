@@ -114,7 +114,10 @@ function(jichuan_add_sharded_test name)
       set(shards ${CMAKE_MATCH_1})
     endif()
   endforeach()
-  set(environment "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The leak check leaves out only what the message bus library keeps (tests/leaks.supp): the programs
+  # that start SDL's sound or video report it wherever DISPLAY is set.
+  set(environment "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
   if(shards EQUAL 1)
     add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
