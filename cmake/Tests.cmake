@@ -150,6 +150,8 @@ endforeach()
 
 # The scripts answer --help with their usage and do nothing else.
 add_test(NAME scripts_help COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/help_test.sh ${CMAKE_SOURCE_DIR})
+# The README's way to read the logs (GBK, CRLF) reads one.
+add_test(NAME readme_logs COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/readme_logs_test.sh ${CMAKE_SOURCE_DIR})
 # scripts/run refuses to start the client without a game data folder and says how to give one.
 add_test(NAME scripts_run_data COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/run_data_test.sh ${CMAKE_SOURCE_DIR})
 
