@@ -114,7 +114,10 @@ function(jichuan_add_sharded_test name)
       set(shards ${CMAKE_MATCH_1})
     endif()
   endforeach()
-  set(environment "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The leak check leaves out only what the message bus library keeps (tests/leaks.supp): the programs
+  # that start SDL's sound or video report it wherever DISPLAY is set.
+  set(environment "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
   if(shards EQUAL 1)
     add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
@@ -147,6 +150,8 @@ endforeach()
 
 # The scripts answer --help with their usage and do nothing else.
 add_test(NAME scripts_help COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/help_test.sh ${CMAKE_SOURCE_DIR})
+# The README's way to read the logs (GBK, CRLF) reads one.
+add_test(NAME readme_logs COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/readme_logs_test.sh ${CMAKE_SOURCE_DIR})
 # scripts/run refuses to start the client without a game data folder and says how to give one.
 add_test(NAME scripts_run_data COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/run_data_test.sh ${CMAKE_SOURCE_DIR})
 

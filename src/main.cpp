@@ -58,10 +58,11 @@ namespace {
 // What a launcher passes, and where the client looks for its data.
 constexpr const char* kUsageLines[] = {
     "usage: jichuan -gwsip ADDRESS -gwsport PORT [-account NAME] [-password PASSWORD] [-lsname NAME]",
-    "               [-gwsname NAME] [-showcontract] [--headless]",
+    "               [-gwsname NAME] [-showcontract] [--headless] [--help]",
     "  -gwsip, -gwsport  the game server's gateway (both needed: the launcher passes them)",
     "  -account, -password  fill the login window; -lsname, -gwsname  the window caption's two names",
     "  -showcontract  shows the user contract first; --headless  runs without a window",
+    "  --help  prints this usage and exits",
     "The game's data lies in share/ beside a program folder named rarir/ (else beside the program);",
     "scripts/demo writes a small installation into build/demo/ and starts the client with a server.",
 };
@@ -111,6 +112,13 @@ int main(int argc, char** argv) {
   // Read first, so that the password leaves the argument list at once. The record moves on to the run
   // (and from there to the login window's), so that this frame keeps no copy for the session.
   TCommandLine commandLine = ReadCommandLine(argc, argv);
+  // Asked for the usage: it goes to standard output, and nothing starts.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      for (const char* line : kUsageLines) WriteOutputLine(line);
+      return 0;
+    }
+  }
   TRunOptions options;
   try {
     options = ReadRunOptions(argc, argv);
@@ -123,7 +131,8 @@ int main(int argc, char** argv) {
   }
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;
-    ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));
+    // A refused start: in the box and on standard error, whether the box could be shown or not.
+    ShowMessageBoxOnTerminal(GbToDisplayPChar(GB("无法单独启动客户端，需要通过登陆器启动！")));
     // The launcher's words do not tell someone at a terminal what to give: the usage follows them there.
     for (const char* line : kUsageLines) WriteTerminalLine(line);
     return kRefusedStartExitCode;

@@ -76,41 +76,48 @@ int DisplayCodePage() {
 
 namespace {
 
-// Shows the box; true when its text went to the terminal (no display, or no box could be shown).
-bool ShowBox(const std::string& text, const std::string& captionUtf8) {
+// Shows the box; where no display exists or no box could be shown, its text goes to the terminal
+// instead, unless it was written there already (`onTerminal`).
+void ShowBox(const std::string& text, const std::string& captionUtf8, bool onTerminal) {
   std::string utf8 = CodePageToUtf8(DisplayCodePage(), text);
+  if (onTerminal) WriteTerminalLine(utf8);
   if (MessageBoxLogHook) MessageBoxLogHook(text);
   if (MessageBoxCapture) {
     MessageBoxCapture(utf8);
-    return false;
+    return;
   }
   if (!Machine().headless) {
     TMessageBoxRequest request;
     request.text = text;
     request.captionUtf8 = captionUtf8;
-    if (Present(request) >= 0) return false;
+    if (Present(request) >= 0) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionUtf8.c_str(), utf8.c_str(), nullptr) ==
         0) {
-      return false;
+      return;
     }
   }
-  WriteTerminalLine(utf8);
-  return true;
+  if (!onTerminal) WriteTerminalLine(utf8);
 }
 
 }  // namespace
 
 void ShowMessageBox(const std::string& text, const std::string& captionUtf8) {
-  ShowBox(text, captionUtf8);
+  ShowBox(text, captionUtf8, false);
 }
 
 void ShowMessageBoxOnTerminal(const std::string& text, const std::string& captionUtf8) {
-  if (!ShowBox(text, captionUtf8)) WriteTerminalLine(CodePageToUtf8(DisplayCodePage(), text));
+  // The terminal first: the box waits for its OK, and the line is there while it does.
+  ShowBox(text, captionUtf8, true);
 }
 
 void WriteTerminalLine(const std::string& utf8) {
   std::fprintf(stderr, "%s\n", utf8.c_str());
   std::fflush(stderr);
+}
+
+void WriteOutputLine(const std::string& utf8) {
+  std::fprintf(stdout, "%s\n", utf8.c_str());
+  std::fflush(stdout);
 }
 
 int AskMessageBox(const std::string& text, const std::string& captionUtf8,

@@ -243,6 +243,28 @@ bool TVO_SceneHandle::LoadScene(const std::string& idText) {
   return true;
 }
 
+std::string TVO_SceneHandle::ReadPictureArchiveNames() const {
+  // Readable by archive number (2..12), then the shared archive.
+  std::array<bool, 13> read{};
+  for (size_t i = 0; i < std::size(kPictureArchiveNumbers); ++i)
+    read[static_cast<size_t>(kPictureArchiveNumbers[i])] = pictureArchives_[i]->Readable();
+  std::string names;
+  const auto add = [&names](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+  for (int first = 2; first <= 12; ++first) {
+    if (!read[static_cast<size_t>(first)]) continue;
+    int last = first;
+    while (last < 12 && read[static_cast<size_t>(last + 1)]) ++last;
+    if (last - first >= 2) {
+      add(Format("pic\\Scene%d.mrg .. pic\\Scene%d.mrg", first, last));
+    } else {
+      for (int number = first; number <= last; ++number) add(Format("pic\\Scene%d.mrg", number));
+    }
+    first = last;
+  }
+  if (SharedPictureArchive()->Readable()) add("pic\\ScenePic.mrg");
+  return names;
+}
+
 void TVO_SceneHandle::Commit(const SceneEntry& entry) {
   const SceneEntryHeader& h = entry.header;
   int32_t missingPictures = 0;
@@ -278,11 +300,16 @@ void TVO_SceneHandle::Commit(const SceneEntry& entry) {
     }
   }
   if (missingPictures > 0) {
-    // A missing scene picture archive leaves holes in the scene: one line for the whole map.
-    WriteErrorLog(
-        Format("Scene map %s: %d pictures are in no scene picture archive (pic\\Scene2.mrg .. "
-               "pic\\Scene12.mrg, pic\\ScenePic.mrg), the first \"%s\"",
-               LoadedMapId.c_str(), missingPictures, firstMissing.c_str()));
+    // A missing scene picture archive leaves holes in the scene: one line for the whole map. It names
+    // the archives that were read; one that could not be read was named in its own line already.
+    const std::string read = ReadPictureArchiveNames();
+    WriteErrorLog(read.empty()
+                      ? Format("Scene map %s: %d pictures are missing, as no scene picture archive "
+                               "could be read; the first \"%s\"",
+                               LoadedMapId.c_str(), missingPictures, firstMissing.c_str())
+                      : Format("Scene map %s: %d pictures are in none of the scene picture archives "
+                               "read (%s), the first \"%s\"",
+                               LoadedMapId.c_str(), missingPictures, read.c_str(), firstMissing.c_str()));
   }
 
   ClearZones();

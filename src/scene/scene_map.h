@@ -135,6 +135,9 @@ class TVO_SceneHandle {
   // Finds the padded id in the scene archives, newest first; null when none holds it.
   Tqo_MrgFile* FindSceneArchive(const std::string& padded, int32_t& entry) const;
   void Commit(const SceneEntry& entry);
+  // The scene picture archives that could be read, in number order with runs of three or more numbers
+  // as "pic\Scene2.mrg .. pic\Scene12.mrg", then pic\ScenePic.mrg; empty when none could.
+  std::string ReadPictureArchiveNames() const;
   void ApplyPostLoadRules();
 
   void DrawLayer(size_t layer, int32_t viewX, int32_t viewY);

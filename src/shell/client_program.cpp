@@ -124,9 +124,9 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
     try {
       started = form.FormCreate();
     } catch (const Exception& e) {
-      // A start-up that fails on a file or table ends the program like its other stops; the box goes to
-      // the error log, unless the file it names is named there already.
-      ShowMessageBox(e.what());
+      // A start-up that fails on a file or table ends the program like its other stops, in the box and
+      // on standard error; the box goes to the error log, unless the file it names is named there already.
+      ShowMessageBoxOnTerminal(e.what());
       form.StartupStopped = true;
       exitCode = kRefusedStartExitCode;
     }

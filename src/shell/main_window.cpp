@@ -35,6 +35,7 @@
 #include "platform/files.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "platform/terminal.h"
 #include "scene/npc_data.h"
 #include "shell/client_program.h"
 #include "shell/game_set.h"
@@ -84,7 +85,8 @@ TForm1::~TForm1() {
 }
 
 bool TForm1::Stop(const std::string& gbText) {
-  ShowDisplayMessage(gbText);
+  // A refused start: in the box and on standard error, where a user who typed the command looks.
+  ShowMessageBoxOnTerminal(GbToDisplayPChar(gbText));
   StartupStopped = true;
   exitCode_ = kRefusedStartExitCode;
   return false;

@@ -2,8 +2,8 @@
 // missing data folder is named in plain words (which folder, where it is looked for, that scripts/demo
 // brings one) on standard error and in the box, with the exit code of a refused start; a refused
 // connection prints its address, port and reason beside the box's "connecting fail"; the client started
-// alone prints its usage after the launcher's line; and a machine without a sound device writes a
-// warning, not an error, so that a healthy run keeps its error log empty.
+// alone prints its usage after the launcher's line, and --help prints it alone; and a machine without a sound
+// device writes a warning, not an error, so that a healthy run keeps its error log empty.
 #include <cstdlib>
 
 #include "e2e/client_run_fixture.h"
@@ -95,7 +95,23 @@ TEST_F(ClientRunTest, TheClientStartedAlonePrintsItsUsageAfterTheLauncherLine) {
   ASSERT_NE(launcher, std::string::npos) << told;
   ASSERT_NE(usage, std::string::npos) << told;
   EXPECT_LT(launcher, usage) << told;
+  EXPECT_EQ(told.find(told.substr(launcher, 12), launcher + 1), std::string::npos) << "told once: " << told;
   EXPECT_NE(told.find("scripts/demo", usage), std::string::npos) << told;
+}
+
+TEST_F(ClientRunTest, HelpPrintsTheUsageOnStandardOutputAndStartsNothing) {
+  for (const char* help : {"--help", "-h"}) {
+    SCOPED_TRACE(help);
+    ChildProcess client({ProgramFolder() + "jichuan", help}, ProgramFolder(), out / "client.out",
+                        out / "client.err");
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(20000), 0);
+    const std::string usage = ReadFile(out / "client.out");
+    EXPECT_EQ(usage.rfind("usage: jichuan -gwsip ADDRESS -gwsport PORT", 0), 0u) << usage;
+    EXPECT_NE(usage.find("--help  prints this usage"), std::string::npos) << usage;
+    EXPECT_EQ(ReadFile(out / "client.err"), "");
+    EXPECT_FALSE(fs::exists(fs::path(ProgramFolder()) / "log")) << "no log is opened";
+  }
 }
 
 // Sets an environment variable for the children started while it lives, and gives back its old value.

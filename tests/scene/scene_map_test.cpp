@@ -268,15 +268,59 @@ TEST_F(SceneMapTest, UnknownIdKeepsTheMapButResetsItsElements) {
 }
 
 TEST_F(SceneMapTest, PicturesThatNoPictureArchiveHoldsAreLoggedInOneLineForTheMap) {
+  // The map's line names the archives that were read; one missing or spoiled is named by its own line
+  // only, so that no archive is named twice in the log.
+  struct Case {
+    const char* name;
+    std::vector<int> readable;  // archive numbers written whole; 0 is pic\ScenePic.mrg
+    bool spoiledScene2;
+    const char* told;  // the map's line after the count
+  };
+  const Case cases[] = {
+      {"pic\\Scene2.mrg spoiled",
+       {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0},
+       true,
+       "pictures are in none of the scene picture archives read (pic\\Scene3.mrg .. pic\\Scene12.mrg, "
+       "pic\\ScenePic.mrg), the first \"GoneTree\""},
+      {"runs and single archives",
+       {2, 3, 4, 6, 7, 9},
+       false,
+       "pictures are in none of the scene picture archives read (pic\\Scene2.mrg .. pic\\Scene4.mrg, "
+       "pic\\Scene6.mrg, pic\\Scene7.mrg, pic\\Scene9.mrg), the first \"GoneTree\""},
+      {"no archive at all",
+       {},
+       false,
+       "pictures are missing, as no scene picture archive could be read; the first \"GoneTree\""},
+  };
   SceneMapFixture map = LeastSceneMap();
   map.layers[1] = {ElementNamed("GoneTree", 1, 1, 8), ElementNamed("GoneHouse", 2, 2, 8)};
-  WriteArchive("dat/WSG4.dat", {{"0077", map.Bytes()}});
-  ErrorLogCapture log;
-  Handle().LoadScene("77");
-  EXPECT_EQ(Handle().LoadedMapId, "0077");
-  EXPECT_NE(log.Text().find("Scene map 0077: 2 pictures are in no scene picture archive"), std::string::npos)
-      << log.Text();
-  EXPECT_NE(log.Text().find("the first \"GoneTree\""), std::string::npos) << log.Text();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneResourceRoot root;
+    root.Dir().Write("dat/WSG4.dat", MakeMrgArchive({{"0077", map.Bytes()}}));
+    for (int number : c.readable) {
+      const std::string name =
+          number == 0 ? "pic/ScenePic.mrg" : "pic/Scene" + std::to_string(number) + ".mrg";
+      root.Dir().Write(name, MakeMrgArchive({{"Other", "x"}}));
+    }
+    if (c.spoiledScene2) root.Dir().Write("pic/Scene2.mrg", "not an archive");
+    ErrorLogCapture log;
+    TVO_SceneHandle handle;
+    handle.LoadScene("77");
+    EXPECT_EQ(handle.LoadedMapId, "0077");
+    const std::string text = log.Text();
+    EXPECT_NE(text.find(std::string("Scene map 0077: 2 ") + c.told), std::string::npos) << text;
+    // Named by one line each: in the map's list (read) or in a line of its own (not read).
+    for (const char* archive : {"Scene2.mrg", "Scene12.mrg", "ScenePic.mrg"}) {
+      size_t lines = 0;
+      for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (text.substr(start, end - start).find(archive) != std::string::npos) ++lines;
+        start = end + 1;
+      }
+      EXPECT_EQ(lines, 1u) << archive << " in " << text;
+    }
+  }
 }
 
 TEST_F(SceneMapTest, DamagedEntriesAreRefusedWithOneLogLineAndChangeNothing) {

@@ -350,7 +350,7 @@ TEST_F(SdlWindowRunTest, APlayerLogsInWalksChatsOpensTheBagFoldsTheHudAndClosesT
   // The program in its window: no password on the command line, no limit but the close.
   ChildProcess client(
       {"/usr/bin/env", std::string("LD_PRELOAD=") + JICHUAN_KEEP_LIBRARIES,
-       std::string("LSAN_OPTIONS=suppressions=") + JICHUAN_SOURCE_DIR_TEXT + "/tests/sdl/leaks.supp",
+       std::string("LSAN_OPTIONS=suppressions=") + JICHUAN_SOURCE_DIR_TEXT + "/tests/leaks.supp",
        ProgramFolder() + "jichuan", "--save-state", out / "state.txt", "--save-chat", out / "chat.txt",
        "-gwsip", "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount},
       ProgramFolder(), out / "client.out", out / "client.err");

@@ -20,6 +20,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine_facts.h"
 #include "support/glyph_file_writer.h"
+#include "support/login_screen.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -348,6 +349,25 @@ class FakeDialogWindow : public TDialogWindow {
   int presents = 0;
   TRect lastSize;
 };
+
+TEST_F(GlyphDialogTest, TheDemosBoxDrawsEveryPrintableCharacterOfItsText) {
+  // The demo installation's fonts: a refusal such as "do not find <pic\menu.mrg>" is shown whole.
+  ScratchDir demo;
+  WriteGlyphFiles(demo, 0, BlockGlyphs(GlyphFontKind::Small), BlockGlyphs(GlyphFontKind::Large));
+  ResourceRoot = demo.Path();
+  LoadGlyphFiles();
+  Tqo_Chinese renderer(MakeGlyphSheets(ddraw_, 0));
+  std::string blank;
+  for (char c = '!'; c <= '~'; ++c) {
+    TMessageBoxRequest request;
+    request.text = std::string(1, c);
+    const TGlyphDialog box(request, renderer);
+    auto picture = Picture(box);
+    box.Draw(*picture);
+    if (InkedRows(*picture, box.TextRect()).empty()) blank += c;
+  }
+  EXPECT_EQ(blank, "");
+}
 
 TEST_F(GlyphDialogTest, TheLoopDrawsUntilAButtonIsChosen) {
   TGlyphDialog box = Box(GB("中文"), {"A", "B"});

@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, StartsUpWithTheDisplayTheServicesAndTheStageControllerThe
   EXPECT_EQ(DXDraw, nullptr);
 }
 
-TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
+TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageInTheBoxAndOnStandardErrorAndANonZeroExitCode) {
   struct Case {
     const char* name;
     std::function<void(ClientFolder&)> prepare;
@@ -202,11 +202,15 @@ TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
     std::unique_ptr<TMainWindowHost> nullHost = MakeNullWindowHost();
     {
       TForm1 f(*nullHost, Launcher());
+      ::testing::internal::CaptureStderr();
       EXPECT_FALSE(f.FormCreate());
+      const std::string told = ::testing::internal::GetCapturedStderr();
       EXPECT_TRUE(f.StartupStopped);
       EXPECT_EQ(f.ExitCode(), kRefusedStartExitCode);
       ASSERT_FALSE(fresh.messages.empty());
       EXPECT_EQ(fresh.messages.back(), c.message);
+      // The box was shown (here: captured), and its text went to standard error as well, whole.
+      EXPECT_EQ(told, std::string(c.message) + "\n");
       EXPECT_FALSE(f.DXDraw1.Initialized());
       f.FormDestroy();
       EXPECT_TRUE(std::filesystem::exists(fresh.ProgramFolder() + "Other.dat"));

@@ -17,7 +17,8 @@ struct BlockGlyph {
 
 // The glyph of a character (lower case drawn as capitals); null for one the font lacks.
 const BlockGlyph* FindBlockGlyph(char c);
-// The same with the lower-case letters in their own shapes (the glyph files' fonts, which the chat shows).
+// The same with the lower-case letters in their own shapes and every other printable ASCII character (the
+// glyph files' fonts, which the chat and the message boxes show).
 const BlockGlyph* FindBlockGlyphKeepingCase(char c);
 
 struct Rgb {
