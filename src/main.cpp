@@ -70,6 +70,7 @@ constexpr const char* kUsageLines[] = {
 // Our own switches, which the launcher never passes: --headless, --fake-clock (with --clock-file FILE: its
 // time shared through FILE, for a server that waits on it), --ticks N, --run-ms N,
 // --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
+// --tick-report FILE (the run's ticks and its longest turn of work, by processor and wall time),
 // --save-chat FILE (the chat panel and the second message panel as text when the world's windows close),
 // --save-state FILE (the own character's state as text when the world's objects are freed),
 // --table-game KIND,TABLE,TIME,CURRENCY,ID,... (a table game started once in the world, as the game-table
@@ -98,6 +99,7 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
     if (std::strcmp(argv[i], "--run-ms") == 0) options.limits.maxMs = number(i);
     if (std::strcmp(argv[i], "--input") == 0) options.input = ParseInputScript(value(i));
     if (std::strcmp(argv[i], "--save-picture") == 0) options.pictureFile = value(i);
+    if (std::strcmp(argv[i], "--tick-report") == 0) options.tickReportFile = value(i);
     if (std::strcmp(argv[i], "--save-chat") == 0) SaveChatFile = value(i);
     if (std::strcmp(argv[i], "--save-state") == 0) SaveStateFile = value(i);
     if (std::strcmp(argv[i], "--table-game") == 0) PendingTableGame = ParseTableGameStart(value(i));

@@ -316,7 +316,7 @@ void HandleStoveResult(TBodyReader& reader) {
   const TAdvancedSkillItem made = AdvancedReadSkillItem(reader);
   const uint8_t count = reader.Named("count").Byte();
   if (qo_Role != nullptr && made.item != 0)
-    for (uint8_t i = 0; i < count; ++i) qo_Role->AddItem(made.item, made.secondValue, 0, made.state);
+    qo_Role->AddItems(made.item, made.secondValue, 0, made.state, count);
   if (Tmav_HighLevelSkill::StoveServant != 0) {
     const uint8_t stoveKind = qo_Role != nullptr ? qo_Role->StoveKind : 0;
     const int64_t money = qo_Role != nullptr ? qo_Role->Money : 0;

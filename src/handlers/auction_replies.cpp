@@ -4,6 +4,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "common/counted_acts.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
@@ -58,8 +59,9 @@ void SetOwnMoney(int32_t money) {
 }
 
 void ReleaseAuctionPieces(const TAuctionResult& result) {
-  for (uint8_t i = 0; i < result.count; ++i)
-    TVO_SellsHandle::ReleaseItem(result.item, result.secondValue, result.grade);
+  RepeatWhileDone(result.count, [&] {
+    return TVO_SellsHandle::ReleaseItem(result.item, result.secondValue, result.grade);
+  });
 }
 
 }  // namespace
@@ -101,9 +103,10 @@ void HandleAuctionResult(THandlerContext& ctx, std::string& body) {
   const uint8_t code = reader.Byte();
   // To drop: the pieces on auction leave the bags; an interrupted auction ends with them.
   const auto drop = [&ctx](const TAuctionResult& result) {
-    for (uint8_t i = 0; i < result.count; ++i) {
-      if (qo_Role != nullptr)
-        qo_Role->RemoveItem(result.item, result.secondValue, result.grade, kOnAuctionState);
+    if (qo_Role != nullptr) {
+      RepeatWhileDone(result.count, [&] {
+        return qo_Role->RemoveItem(result.item, result.secondValue, result.grade, kOnAuctionState);
+      });
     }
     if (ctx.stage.AuctionInterrupted) {
       ctx.stage.AuctionInterrupted = false;
@@ -172,10 +175,8 @@ void HandleAuctionResult(THandlerContext& ctx, std::string& body) {
       const TAuctionResult result = ReadAuctionResult(reader, true);
       PostTicker(GB("您已经成功买到") + AuctionItemName(result.item));
       SetOwnMoney(result.value);
-      for (uint8_t i = 0; i < result.count; ++i) {
-        if (qo_Role != nullptr)
-          qo_Role->AddItem(result.item, result.secondValue, result.grade, kAuctionNormalState);
-      }
+      if (qo_Role != nullptr)
+        qo_Role->AddItems(result.item, result.secondValue, result.grade, kAuctionNormalState, result.count);
       break;
     }
     case 10:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/counted_acts.h"
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
@@ -89,18 +90,18 @@ void HandleBankItemResult(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role == nullptr) return;
   if (kind == 0) {
     if (item == kKitItem) qo_Role->ClearKitContents();
-    for (uint16_t i = 0; i < count; ++i) {
-      if (!qo_Role->RemoveItem(item, secondValue, grade, kBankNormalState)) {
-        qo_Role->RemoveItem(item, secondValue, grade, kBankQuickBarState);
-      }
-    }
+    // Each piece leaves its normal slot, else its quick-bar slot; none left ends the removing.
+    RepeatWhileDone(count, [&] {
+      return qo_Role->RemoveItem(item, secondValue, grade, kBankNormalState) ||
+             qo_Role->RemoveItem(item, secondValue, grade, kBankQuickBarState);
+    });
     BankChatLine(GB("钱庄老板:您的") + BankItemName(item) + GB("已经成功存入钱庄"), kBankChatKind);
     qo_Role->Money = static_cast<uint32_t>(money);
   } else if (kind == 1) {
     const std::string line = GB("钱庄老板:您已经成功提出") + BankItemName(item);
     BankChatLine(line.substr(0, kTakenOutLineBytes), kBankChatKind);
     const uint8_t uses = ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
-    for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item, secondValue, uses, kBankNormalState);
+    qo_Role->AddItems(item, secondValue, uses, kBankNormalState, count);
     if (qo_MsgSender != nullptr) qo_MsgSender->SendOpenBank();
   }
 }

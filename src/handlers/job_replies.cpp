@@ -6,6 +6,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "common/counted_acts.h"
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
@@ -72,12 +73,12 @@ const std::string* JobFailureNotice(uint16_t item) {
 
 // One piece of the failed job's goods leaves the bags (normal, quick-bar-linked, in use) or, when the
 // bags do not hold it, the equipment.
-void TakeFailedJobPiece(uint16_t item, uint16_t secondValue, uint8_t grade) {
-  if (qo_Role == nullptr) return;
+bool TakeFailedJobPiece(uint16_t item, uint16_t secondValue, uint8_t grade) {
+  if (qo_Role == nullptr) return false;
   for (uint8_t state : {kJobNormalState, kJobQuickBarState, kJobInUseState}) {
-    if (qo_Role->RemoveItem(item, secondValue, grade, state)) return;
+    if (qo_Role->RemoveItem(item, secondValue, grade, state)) return true;
   }
-  qo_Role->RemoveWornItem(item, secondValue, grade);
+  return qo_Role->RemoveWornItem(item, secondValue, grade);
 }
 
 }  // namespace
@@ -203,7 +204,7 @@ void HandleJobFailed(THandlerContext& /*ctx*/, std::string& body) {
     const uint16_t secondValue = r.Word();
     const uint8_t grade = r.Byte();
     const uint8_t count = r.Byte();
-    for (uint8_t i = 0; i < count; ++i) TakeFailedJobPiece(item, secondValue, grade);
+    RepeatWhileDone(count, [&] { return TakeFailedJobPiece(item, secondValue, grade); });
     if (const std::string* notice = JobFailureNotice(item)) PostTicker(*notice, 2);
   });
   if (CompanionServices != nullptr) CompanionServices->RefreshPetItems();

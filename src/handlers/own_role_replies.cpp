@@ -15,6 +15,7 @@
 #include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
 #include "battle/events/prize_hunter_handle.h"
+#include "common/counted_acts.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
@@ -260,11 +261,10 @@ void HandleItemsUsedUp(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role == nullptr) return;
   // A kind-18 item reported with no count comes back as one fresh piece.
   if (KindOfItem(v.item) == 18 && count == 0) qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
-  for (uint8_t i = 0; i < count; ++i) {
-    if (!qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotUseRequested)) {
-      qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotNormal);
-    }
-  }
+  RepeatWhileDone(count, [&] {
+    return qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotUseRequested) ||
+           qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotNormal);
+  });
   Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && KindOfItem(v.item) == 27) own->StartItemEffect(v.item);
   // The activity the server last told (3..5 working), not the walking action.
@@ -288,7 +288,7 @@ void HandleItemsReceived(THandlerContext& /*ctx*/, std::string& body) {
     const TVariant v = ReadVariant(r);
     const uint8_t count = r.Byte();
     if (qo_Role == nullptr) return;
-    for (uint8_t i = 0; i < count; ++i) qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
+    qo_Role->AddItems(v.item, v.valueWord, v.uses, kSlotNormal, count);
     if (v.item == kMasterWarningLetter) PostTicker(GB("你的师父寄警告函给你  "));
   });
 }

@@ -204,7 +204,7 @@ void SchoolItemsTaken(TBodyReader& reader) {
   const TItemVariant item = ReadItemVariant(reader);
   const uint16_t count = reader.Named("count").Word();
   if (qo_Role == nullptr) return;
-  for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
+  qo_Role->AddItems(item.item, item.valueWord, item.uses, 0, count);
 }
 
 void OwnCharacterJoins(TBodyReader& reader) {

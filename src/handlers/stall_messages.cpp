@@ -269,9 +269,7 @@ void StallSaleResult(int32_t kind, TBodyReader& reader) {
   } else if (side == 2) {
     if (number == 0) return PostTicker(GB("购买失败"));
     const uint8_t grade = StallGradeOf(item);
-    for (uint16_t i = 0; i < number; ++i) {
-      if (!qo_Role->AddItem(item, secondValue, grade, kSlotNormal)) break;
-    }
+    qo_Role->AddItems(item, secondValue, grade, kSlotNormal, number);
     PostTicker(GB("购买") + StallNumber(number) + GB("个") + StallItemName(item) + GB("成功"));
   }
 }
@@ -350,9 +348,7 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
     }
     case kStallGoodsTakenOut: {
       const TStallGoodsEntry record = ReadStallAmount(reader);
-      for (uint16_t i = 0; i < record.count; ++i) {
-        if (!qo_Role->AddItem(record.item, record.secondValue, record.state, kSlotNormal)) break;
-      }
+      qo_Role->AddItems(record.item, record.secondValue, record.state, kSlotNormal, record.count);
       PostTicker(GB("已将") + StallNumber(record.count) + GB("个") + StallItemName(record.item) +
                  GB("放入身上"));
       StallTakeGoods(record.item, record.secondValue, record.count, true);

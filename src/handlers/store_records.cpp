@@ -73,10 +73,8 @@ TStoreEntry StoreEntryOf(const TStoreRecord& record) {
 
 void AddStoreRecordToBags(const TStoreRecord& record) {
   if (qo_Role == nullptr) return;
-  for (uint16_t i = 0; i < record.count; ++i) {
-    // A full bag takes no further piece.
-    if (!qo_Role->AddItem(record.item, record.word, record.grade, kSlotNormal)) break;
-  }
+  // A full bag takes no further piece.
+  qo_Role->AddItems(record.item, record.word, record.grade, kSlotNormal, record.count);
 }
 
 void RemoveStoreRecordFromBags(const TStoreRecord& record) {

@@ -251,6 +251,10 @@ void Tqo_Commute::AcceptHandshake(std::string_view challenge) {
 
 void Tqo_Commute::PollSockets() {
   HandleFrames();
+  // Messages the stage pump left for later are handled before the sockets are read again: what waits
+  // stays one read's worth, and the server's further sending waits in the connection. The end of the
+  // link, behind those bytes, is seen once the messages before it are handled.
+  if (!inbound_.empty()) return;
   mainSocket_.Poll();
   secondSocket_.Poll();
 }

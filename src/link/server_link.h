@@ -60,7 +60,7 @@ class Tqo_Commute {
   void AcceptHandshake(std::string_view challenge);
 
   // Once per tick, before the stage pump: handles frames already waiting in the raw receive buffer,
-  // then delivers the events of both sockets.
+  // then, unless received messages still wait for the stage pump, delivers the events of both sockets.
   void PollSockets();
   // Prepares the re-opening on the second socket: not connected, stream carry and pending out empty,
   // first-reply mode on, not arrived on the second link, the lobby and masked chat flags off. The raw

@@ -70,6 +70,12 @@ void SetMillisecondsSinceStart(uint32_t reading);
 uint64_t MillisecondsSinceStart64();
 TSystemTime GetLocalTime();
 void Sleep(uint32_t ms);
+// The processor time the calling thread has used, in microseconds: the real count whatever clock is
+// installed, and one that a busy machine does not stretch as it stretches the wall clock.
+uint64_t ThreadCpuMicroseconds();
+// Microseconds of the real monotonic clock, whatever clock is installed (for measuring the program's
+// own work, never for its game time).
+uint64_t RealMicroseconds();
 
 // Days since 1970-01-01 of a calendar date, and back (proleptic Gregorian calendar).
 int64_t DaysFromCivil(int64_t year, unsigned month, unsigned day);

@@ -59,10 +59,19 @@ void WindowPointToPicture(int32_t windowWidth, int32_t windowHeight, int32_t wx,
   py = static_cast<int32_t>(std::clamp<int64_t>(y, 0, kPictureHeight - 1));
 }
 
+void TMessageLoop::NoteTurn(uint64_t cpuStart, uint64_t wallStart) {
+  if (!recordTurns_ || turns_.size() >= kMostRecordedTurns) return;
+  const uint64_t cpu = ThreadCpuMicroseconds() - cpuStart;
+  const uint64_t wall = RealMicroseconds() - wallStart;
+  turns_.push_back({ticks_, cpu, wall, turnNote_ ? turnNote_() : uint8_t{0}});
+}
+
 void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& timer,
                        const TRunLimits& limits) {
   const uint64_t start = Clock().MonotonicMs();
   while (!terminated_) {
+    const uint64_t turnCpu = ThreadCpuMicroseconds();
+    const uint64_t turnWall = RealMicroseconds();
     host.PumpEvents(events);
     // An end requested from outside closes the window once, by the window's own close rules.
     if (ProgramEndRequested() && !endDelivered_) {
@@ -84,6 +93,7 @@ void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& t
     if (terminated_) break;
     if (limits.maxTicks != 0 && ticks_ >= limits.maxTicks) break;
     if (limits.maxMs != 0 && Clock().MonotonicMs() - start >= limits.maxMs) break;
+    NoteTurn(turnCpu, turnWall);
     const uint32_t wait = timer.MsUntilDue();
     if (wait > 0) host.WaitForEvents(wait);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,14 +103,36 @@ class TMessageLoop {
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
   uint64_t Ticks() const { return ticks_; }
+  // A turn of the loop's work (the window's events, the socket notifications, the scripted input and the
+  // timer's tick, without the wait between turns): the tick count it ended at, its thread's processor
+  // time and its real wall time, in microseconds.
+  struct TTurn {
+    uint64_t tick = 0;
+    uint64_t cpuUs = 0;
+    uint64_t wallUs = 0;
+    uint8_t note = 0;  // what the caller's note said at the turn's end
+  };
+  // Every turn is kept (up to kMostRecordedTurns) once asked for, for a run that reports its turns, with
+  // what `note` (the program's state, as the caller chooses to tell it) answers at the turn's end.
+  static constexpr size_t kMostRecordedTurns = size_t{1} << 20;
+  void RecordTurns(std::function<uint8_t()> note) {
+    recordTurns_ = true;
+    turnNote_ = std::move(note);
+  }
+  const std::vector<TTurn>& RecordedTurns() const { return turns_; }
   // Scripted input, delivered after the window's own events once the timer has ticked often enough.
   void SetInput(std::vector<TScriptedInput> steps) { input_ = std::move(steps); }
 
  private:
+  void NoteTurn(uint64_t cpuStart, uint64_t wallStart);
+
   bool terminated_ = false;
   bool endDelivered_ = false;  // an end request was handed on as the close request
   uint64_t ticks_ = 0;
   std::vector<TScriptedInput> input_;
   size_t nextInput_ = 0;
   uint64_t inputDelay_ = 0;  // the ticks the script's waits took, added to the later steps' ticks
+  bool recordTurns_ = false;
+  std::function<uint8_t()> turnNote_;
+  std::vector<TTurn> turns_;
 };

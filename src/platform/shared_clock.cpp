@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include "platform/client_socket.h"
@@ -75,13 +74,6 @@ void WriteReport(TSharedClockBlock& block, Write write) {
   __atomic_thread_fence(__ATOMIC_RELEASE);
   write([](uint64_t& word, uint64_t value) { __atomic_store_n(&word, value, __ATOMIC_RELAXED); });
   Store(block.sequence, sequence + 1);
-}
-
-// The real monotonic time in microseconds, for the bound on waiting whatever clock is installed.
-uint64_t RealMicroseconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<uint64_t>(now.tv_sec) * 1000000u + static_cast<uint64_t>(now.tv_nsec) / 1000u;
 }
 
 }  // namespace

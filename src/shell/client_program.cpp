@@ -25,12 +25,14 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "platform/shared_clock.h"
+#include "platform/streams.h"
 #include "platform/terminal.h"
 #include "shell/data_folder.h"
 #include "shell/glyph_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/own_character_hooks.h"
 #include "shell/settings_files.h"
+#include "shell/table_game_start.h"
 #include "ui/screenshots.h"
 #include "ui/standard_windows.h"
 
@@ -45,6 +47,23 @@ void SaveShownPicture(TDXDraw& display, const std::string& fileName) {
     SaveBitmapFile(MakeScreenshotBitmap(display, "", ""), fileName);
   } catch (const Exception& e) {
     WriteErrorLog(Format("picture not saved: %s", e.what()));
+  }
+}
+
+// Every turn of the loop's work, one line each ("turn TICK CPU_US WALL_US WORLD", WORLD 1 when the world's
+// scene stood ready at the turn's end), for runs that measure how long a tick takes.
+void SaveTickReport(const TMessageLoop& loop, const std::string& fileName) {
+  std::string text;
+  for (const TMessageLoop::TTurn& turn : loop.RecordedTurns()) {
+    text += Format("turn %llu %llu %llu %u\n", static_cast<unsigned long long>(turn.tick),
+                   static_cast<unsigned long long>(turn.cpuUs), static_cast<unsigned long long>(turn.wallUs),
+                   static_cast<unsigned>(turn.note));
+  }
+  try {
+    TFileStream file(fileName, FileMode::Create);
+    file.Write(text.data(), text.size());
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("tick report not saved: %s", e.what()));
   }
 }
 
@@ -119,6 +138,7 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
     TForm1 form(*host, std::move(commandLine));
     TMessageLoop loop;
     loop.SetInput(options.input);
+    if (!options.tickReportFile.empty()) loop.RecordTurns([]() -> uint8_t { return WorldSceneStandsReady() ? 1 : 0; });
     form.SetMessageLoop(&loop);
     bool started = false;
     try {
@@ -135,6 +155,7 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
       if (!host->HasDisplay()) form.AppActivate();
       loop.Run(*host, form, form.DXTimer1, options.limits);
       if (!options.pictureFile.empty()) SaveShownPicture(form.DXDraw1, options.pictureFile);
+      if (!options.tickReportFile.empty()) SaveTickReport(loop, options.tickReportFile);
       SaveChatPanel();
     }
     // A stopped start's code, or the code the run ended with (a failed link).

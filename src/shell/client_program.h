@@ -27,6 +27,7 @@ struct TRunOptions {
   TRunLimits limits;                  // ticks or milliseconds after which the run ends (0 = none)
   std::vector<TScriptedInput> input;  // clicks, keys and text at chosen ticks (runs without a player)
   std::string pictureFile;            // where the last picture shown is saved as a BMP at the end
+  std::string tickReportFile;         // where the longest turn of the loop's work is told at the end
 };
 
 // Module start-up, before the main window exists: the resource roots (and the moving of old data

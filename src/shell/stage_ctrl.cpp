@@ -30,6 +30,7 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/sound_player.h"
+#include "platform/clock.h"
 #include "platform/code_pages.h"
 #include "platform/data_files.h"
 #include "platform/display_surfaces.h"
@@ -440,7 +441,9 @@ void TStageShellServices::HandleLocalServerEvent(std::string& body) {
 void Tqo_StageCtrl::Pump() {
   ReadyToDraw = true;
   CountOnlineTime();
-  while (link_ && !link_->Inbound().empty()) {
+  const uint32_t dispatchStart = MillisecondsSinceStart();
+  for (bool first = true; link_ && !link_->Inbound().empty(); first = false) {
+    if (!first && MillisecondsSinceStart() - dispatchStart >= kDispatchBudgetMs) break;
     ReceivedMessage message = std::move(link_->Inbound().front());
     link_->Inbound().pop_front();
     const uint8_t type = message.type;

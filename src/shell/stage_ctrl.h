@@ -112,6 +112,10 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   static constexpr uint32_t kLinkErrorLimit = 50;
   // From this many attempts of the login memory on, a connect time-out is told instead of ending silently.
   static constexpr int32_t kConnectFailureAttempts = 20;
+  // A tick's share of message handling, by the frame clock: a pump dispatches received messages in
+  // order until this much time has gone (one message at the least), and the rest wait in order for the
+  // next tick, so that a flood of messages, cheap or dear, cannot stretch a frame.
+  static constexpr uint32_t kDispatchBudgetMs = 8;
 
   // Binds the input pointers to the window manager, makes the link, clears the flags and the login
   // memory, and enters stage 0.

@@ -31,11 +31,14 @@ TTableGameStart ParseTableGameStart(std::string_view text) {
   return start;
 }
 
+bool WorldSceneStandsReady() {
+  if (qo_SceneCtrl == nullptr) return false;
+  if (qo_SceneCtrl->SceneLoading != 0 || qo_SceneCtrl->SceneChangePending != 0) return false;
+  return qo_SceneCtrl->SceneMode == smSceneMap || qo_SceneCtrl->SceneMode == smTileMap;
+}
+
 void StartPendingTableGame() {
-  if (!PendingTableGame || qo_SceneCtrl == nullptr) return;
-  if (qo_SceneCtrl->SceneLoading != 0 || qo_SceneCtrl->SceneChangePending != 0) return;
-  // On a map of either kind: not in a battle, another game or an editing mode.
-  if (qo_SceneCtrl->SceneMode != smSceneMap && qo_SceneCtrl->SceneMode != smTileMap) return;
+  if (!PendingTableGame || !WorldSceneStandsReady()) return;
   const TTableGameStart start = std::move(*PendingTableGame);
   PendingTableGame.reset();
   qo_SceneCtrl->TableNumber = start.table;

@@ -23,6 +23,9 @@ TTableGameStart ParseTableGameStart(std::string_view text);
 // The start the command line asked for, until it has run.
 extern std::optional<TTableGameStart> PendingTableGame;
 
-// Called on every tick: once the world's scene stands ready on its map (scene or tile map), the pending
-// start runs (once).
+// The world's scene stands ready on its map (scene or tile map): not loading nor about to change, not in a
+// battle, another game or an editing mode.
+bool WorldSceneStandsReady();
+
+// Called on every tick: once the world's scene stands ready, the pending start runs (once).
 void StartPendingTableGame();

@@ -48,15 +48,23 @@ class LinkEndToEndTest : public ::testing::Test {
 
   bool Exchange(const std::function<bool()>& done) { return RunExchange(*link_, server_, done); }
 
+  // The messages the link has delivered so far, taken from its inbound list as the stage pump takes them
+  // (the link reads its socket again only once they are taken).
+  const std::vector<ReceivedMessage>& Taken() {
+    for (ReceivedMessage& m : link_->Inbound()) taken_.push_back(std::move(m));
+    link_->Inbound().clear();
+    return taken_;
+  }
   std::vector<std::string> Inbound() {
     std::vector<std::string> out;
-    for (const ReceivedMessage& m : link_->Inbound()) out.push_back(Format("%02X:", m.type) + ToHex(m.body));
+    for (const ReceivedMessage& m : Taken()) out.push_back(Format("%02X:", m.type) + ToHex(m.body));
     return out;
   }
 
   FakeClock clock_;
   ScriptedServer server_;
   std::unique_ptr<Tqo_Commute> link_;
+  std::vector<ReceivedMessage> taken_;
 };
 
 TEST_F(LinkEndToEndTest, HandshakeAndMessagesBothWaysByteForByte) {
@@ -71,7 +79,7 @@ TEST_F(LinkEndToEndTest, HandshakeAndMessagesBothWaysByteForByte) {
 
   link_->QueueMessage(HexBytes("08 01 02"));
   Tick();
-  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 2; }));
+  ASSERT_TRUE(Exchange([&] { return Taken().size() == 2; }));
   // Before the handshake: row 0, column 0.
   EXPECT_EQ(ToHex(server_.RawReceived()), "06 00 73 39 07 C3 5B C1");
   EXPECT_EQ(Inbound(), (std::vector<std::string>{"1E:" + ToHex("world"), "99:04 11 22 33 44"}));
@@ -80,7 +88,7 @@ TEST_F(LinkEndToEndTest, HandshakeAndMessagesBothWaysByteForByte) {
   // After it: row 9, column 5.
   link_->QueueMessage(HexBytes("AA"));
   Tick();
-  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 3 && server_.Done(); }));
+  ASSERT_TRUE(Exchange([&] { return Taken().size() == 3 && server_.Done(); }));
   EXPECT_EQ(ToHex(server_.RawReceived().substr(8)), "06 00 0B 59 77 57 5C F4");
   EXPECT_EQ(Inbound().back(), "21:" + ToHex(longBody));
   EXPECT_EQ(server_.Failures(), std::vector<std::string>{});
@@ -93,11 +101,11 @@ TEST_F(LinkEndToEndTest, TheServerWritesFirstRepliesAndTakesTheChallengeOfAnAcce
   // The accepted login answer carries the challenge in its body bytes 2 to 5.
   server_.Send(1, HexBytes("01 11 22 33 44 00")).Expect(HexBytes("AA"));
   ConnectLink();
-  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 4; }));
+  ASSERT_TRUE(Exchange([&] { return Taken().size() == 4; }));
   EXPECT_EQ(Inbound(), (std::vector<std::string>{"01:00 07", "40:" + ToHex(longBody), "41:" + ToHex(longBody),
                                                  "01:01 11 22 33 44 00"}));
   // What the login reply handler does with it.
-  link_->AcceptHandshake(link_->Inbound().back().body.substr(1, 4));
+  link_->AcceptHandshake(Taken().back().body.substr(1, 4));
   link_->QueueMessage(HexBytes("AA"));
   Tick();
   ASSERT_TRUE(Exchange([&] { return server_.Done(); }));
@@ -113,11 +121,11 @@ TEST_F(LinkEndToEndTest, StandingRepliesAnswerEveryMessageThatBeginsWithTheirTri
                    "send 1 01 11 22 33 44 00\nreply 09 : 123 1E\nreply 09 : 9 00 05\nreply 0A 66 : 10 01\n"
                    "await 0A 65\n");
   ConnectLink();
-  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 1; }));
-  link_->AcceptHandshake(link_->Inbound().back().body.substr(1, 4));
+  ASSERT_TRUE(Exchange([&] { return Taken().size() == 1; }));
+  link_->AcceptHandshake(Taken().back().body.substr(1, 4));
   for (const char* sent : {"09 05 00", "0A 65", "0A 66 00", "09"}) link_->QueueMessage(HexBytes(sent));
   // The throttle sends one message a tick.
-  const auto allIn = [&] { return link_->Inbound().size() == 6; };
+  const auto allIn = [&] { return Taken().size() == 6; };
   for (int i = 0; i < 100 && !allIn(); ++i) {
     Tick();
     RunExchange(*link_, server_, allIn, 5);
@@ -158,7 +166,7 @@ TEST_F(LinkEndToEndTest, AMalformedFrameIsReportedAndTheLinkGoesOn) {
       .SendRaw(ScriptedServer::FrameBlock(HexBytes("8E 63 02 07 AA BB")))
       .Send(0x33, "after");
   ConnectLink();
-  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 2; }));
+  ASSERT_TRUE(Exchange([&] { return Taken().size() == 2; }));
   EXPECT_EQ(Inbound(), (std::vector<std::string>{"02:" + ToHex("welcome"), "33:" + ToHex("after")}));
   EXPECT_NE(log.Text().find(GB("网路资料接收错误！！")), std::string::npos);
 }

@@ -150,6 +150,15 @@ void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view 
                                    static_cast<int32_t>(*values[2]));
     return;
   }
+  if (command == "send-many") {
+    // "send-many COUNT TYPE HEX": the same message COUNT times, one step after another (a flood).
+    const size_t end = rest.find_first_of(" \t");
+    const std::optional<uint32_t> count = Decimal(rest.substr(0, end), 100000);
+    if (!count || end == std::string_view::npos) throw std::runtime_error("no count (0..100000) and message");
+    const std::string line = "send " + std::string(Trim(rest.substr(end)));
+    for (uint32_t i = 0; i < *count; ++i) AddStep(server, context, line);
+    return;
+  }
   if (command == "send-aimed") {
     AddAimedSend(server, context, rest);
     return;

@@ -4,6 +4,7 @@
 //   await HEX           the client's messages up to this one, byte for byte (those before it passed over)
 //   await-type TYPE     the same up to the first message of that type (decimal), whatever its bytes
 //   send TYPE HEX       a server message (short form when it fits, else long)
+//   send-many N TYPE HEX  the same server message N times (decimal), one send after another (a flood)
 //   handshake HEX       message 153 with the four challenge bytes
 //   wait MS             milliseconds of the clock
 //   hangup              the server closes the connection

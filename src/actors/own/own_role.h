@@ -514,6 +514,9 @@ class Tqo_Role {
   const EquipSlot& EquipAt(int32_t slot) const { return Equipment[static_cast<size_t>(slot - 1)]; }
 
   bool AddItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state);
+  // Up to `count` pieces, each as AddItem adds it; the first piece that finds no room ends the adding (the
+  // rest could find none either). Answers the pieces added.
+  int64_t AddItems(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int64_t count);
   bool RemoveItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state);
   void RemoveItems(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int32_t count);
   void RemoveSlotsInState(uint16_t item, uint8_t state, int32_t count);

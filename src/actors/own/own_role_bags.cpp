@@ -4,6 +4,7 @@
 
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
+#include "common/counted_acts.h"
 #include "common/ranges.h"
 #include "media/item_table_view.h"
 #include "services/item_services.h"
@@ -89,6 +90,10 @@ bool Tqo_Role::AddItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t 
   return true;
 }
 
+int64_t Tqo_Role::AddItems(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int64_t count) {
+  return RepeatWhileDone(count, [&] { return AddItem(item, valueWord, uses, state); });
+}
+
 bool Tqo_Role::RemoveItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state) {
   const int32_t bag = BagOfItem(item);
   if (bag == 0) return false;
@@ -143,10 +148,7 @@ void Tqo_Role::ChangeItemCount(uint16_t item, int32_t change, uint16_t valueWord
   if (change >= 0) {
     // Each piece takes a slot; the first piece that finds no room ends the adding (the rest could not
     // find room either), so a huge change cannot keep the client busy.
-    const uint8_t maxUses = ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
-    for (int32_t n = 0; n < change; ++n) {
-      if (!AddItem(item, valueWord, maxUses, kSlotNormal)) break;
-    }
+    AddItems(item, valueWord, ItemMaxUsesOfRecord(ItemRecordOfNumber(item)), kSlotNormal, change);
     return;
   }
   const int32_t bag = BagOfItem(item);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/followers/actor_operations.h"
+#include "common/counted_acts.h"
 #include "common/message_fields.h"
 #include "features/companions/child_actor.h"
 #include "features/companions/child_manager.h"
@@ -83,15 +84,16 @@ void TDox_ChildManager::LoadCarriedItems(const uint8_t* entries, int32_t count) 
   }
 }
 
-void TDox_ChildManager::AddCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade) {
+bool TDox_ChildManager::AddCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade) {
   const int32_t page = CarriedPageOf(item);
-  if (page < 0 || item == 0) return;
+  if (page < 0 || item == 0) return false;
   for (TChildItemEntry& slot : CarriedPages[static_cast<size_t>(page)]) {
     if (slot.item == 0) {
       slot = TChildItemEntry{item, secondValue, grade, 0};
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 int32_t TDox_ChildManager::FirstSlotOfItem(int32_t page, uint16_t item) const {
@@ -129,9 +131,11 @@ void TDox_ChildManager::FindCarriedItemSlot(int32_t mode, uint16_t item, uint8_t
 
 void TDox_ChildManager::AddCarriedItemCounts(
     const std::vector<std::pair<uint16_t, uint16_t>>& itemsAndCounts) {
-  for (const auto& [item, count] : itemsAndCounts) {
+  for (const auto& [piece, count] : itemsAndCounts) {
+    const uint16_t item = piece;
     const uint8_t grade = ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
-    for (uint16_t i = 0; i < count; ++i) AddCarriedItem(item, 0, grade);
+    // The page full ends the pieces of this item.
+    RepeatWhileDone(count, [&] { return AddCarriedItem(item, 0, grade); });
   }
 }
 

@@ -191,12 +191,13 @@ class TDox_ChildManager {
   void ClearCarriedItems();
   // `count` 5-byte entries (item, second value, grade); those with an item are added.
   void LoadCarriedItems(const uint8_t* entries, int32_t count);
-  // Into the first empty slot of the item's page (state 0); a full page keeps the item out.
-  void AddCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade);
+  // Into the first empty slot of the item's page (state 0); a full page keeps the item out (false).
+  bool AddCarriedItem(uint16_t item, uint16_t secondValue, uint8_t grade);
   // Empties one slot of the item: a tool or seed its lowest grade; others the first that matches in the
   // mode (1 item, value and grade; 2 item in state 16; 3 item, value and grade in state 18).
   void FindCarriedItemSlot(int32_t mode, uint16_t item, uint8_t grade, uint16_t secondValue);
-  // Message 191/74: each item `count` times with second value 0 and its default grade.
+  // Message 191/74: each item `count` times with second value 0 and its default grade, until its page is
+  // full.
   void AddCarriedItemCounts(const std::vector<std::pair<uint16_t, uint16_t>>& itemsAndCounts);
   // Message 191/75: each item taken along on an errand removed (mode 2).
   void RemoveErrandItems(const std::vector<TChildItemEntry>& items);

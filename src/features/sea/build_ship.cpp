@@ -7,6 +7,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "common/counted_acts.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/game_texts.h"
@@ -382,11 +383,11 @@ void TDox_BuildShip::PayShipCost(int32_t cls) {
 
 void TDox_BuildShip::RemoveMaterial(int32_t count, uint16_t itemId) {
   if (qo_Role == nullptr) return;
-  for (int32_t i = 0; i < count; ++i) {
-    if (!qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kNormalState)) {
-      qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kLinkedState);
-    }
-  }
+  // A piece leaves its normal slot, else its linked one; none left ends the paying.
+  RepeatWhileDone(count, [&] {
+    return qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kNormalState) ||
+           qo_Role->RemoveItem(itemId, 0, kMaterialGrade, kLinkedState);
+  });
 }
 
 void TDox_BuildShip::PayPartMaterials(uint16_t partId) {
