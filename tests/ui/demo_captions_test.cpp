@@ -102,8 +102,9 @@ TEST(DemoCaptionsTest, APictureSeveralWindowsShowTakesTheSizeMostOfThemShow) {
   // verification prompt and the selection box at 194 x 195 and 140 x 32, by the level picker at 200 x 200
   // and by one further editor 158 wide; the close boxes, 16 x 16 in most windows and 20 x 20 in a few.
   // No picture takes the size of a window that never shows it (an element whose picture is left unset).
+  // The frames drawn whole by windows whose children lie in different places carry no wells.
   std::string census;
-  DemoInterfacePictures(nullptr, &census);
+  const std::vector<MrgFixtureEntry> pictures = DemoInterfacePictures(nullptr, &census);
   struct Case {
     const char* picture;
     int32_t width, height;
@@ -113,6 +114,13 @@ TEST(DemoCaptionsTest, APictureSeveralWindowsShowTakesTheSizeMostOfThemShow) {
     const InterfacePictureNeed need = NeedOf(census, c.picture);
     EXPECT_EQ(need.width, c.width);
     EXPECT_EQ(need.height, c.height);
+  }
+  // The frames drawn whole by windows whose children lie in different places carry no wells: the plain
+  // framed fill, so that the recharge choice shows no blank boxes of the point card's editors.
+  for (const char* frame : {"add001", "add002"}) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(PictureNamed(pictures, frame),
+              InterfaceStandInPictures({NeedOf(census, frame)}, {}).front().bytes);
   }
 }
 
