@@ -1,9 +1,13 @@
 // The plain demo's calm world run by the real client: for half a minute after entering, no window opens by
 // itself; a click on the shop's spot then walks the character onto it and
-// the shop opens, and walking onto a signpost's spot brings the window it names.
+// the shop opens, and walking onto a signpost's spot brings the window it names. No spot is a dead end:
+// the house's mat leads back into the world, the attribute points close once their OK is taken, and the
+// radar leads to its resource, whose application closes it.
 #include "e2e/client_run_fixture.h"
 
+#include "common/message_fields.h"
 #include "support/demo_world.h"
+#include "support/hex_bytes.h"
 
 namespace {
 
@@ -60,6 +64,69 @@ TEST_F(CalmDemoRunTest, WalkingOntoASignpostsSpotBringsItsWindow) {
   EXPECT_TRUE(Holds(received, "6F")) << "no event answer";
   const std::string windows = SavedWindowKinds(out / "state.txt");
   EXPECT_NE(windows.find("Tfy_PureListForm"), std::string::npos) << windows;
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+// The spot of the signpost of that label.
+const DemoSpot& SpotLabelled(const std::string& label) {
+  const std::vector<DemoSpot>& spots = DemoSpots();
+  const auto spot =
+      std::find_if(spots.begin(), spots.end(), [&](const DemoSpot& s) { return s.label == label; });
+  EXPECT_NE(spot, spots.end()) << label;
+  return spot != spots.end() ? *spot : spots.front();
+}
+
+TEST_F(CalmDemoRunTest, TheHousesMatLeadsBackIntoTheWorldBeforeTheHousesDoor) {
+  // HOME puts the character into its house; inside, the view stands 80 and 40 pixels into the room's
+  // floor map (the own person at (480, 416), the view held at the floor's bottom edge): the mat's first
+  // cell, centred at (240, 336), shows at (160, 296). Walking onto it asks for the street of the house's
+  // plot (message 8 with village 21001), and the server puts the character back before the door.
+  const DemoSpot& home = SpotLabelled("HOME");
+  const std::vector<std::string> received =
+      RunCalm(12000, InputClick(300, ScreenX(home.x), ScreenY(home.y)) + "; 650 wait got-187; " +
+                         InputClick(750, 160, 296));
+  const std::string street = "09 52";  // 21001
+  EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&](const std::string& line) {
+    return line.rfind("08 ", 0) == 0 && line.substr(15, street.size()) == street;
+  })) << "the house was not left";
+  const std::map<std::string, std::string> state = SavedStateLines(out / "state.txt");
+  ASSERT_NE(state.find("own-person"), state.end());
+  int32_t id = 0, x = 0, y = 0, scene = 0;
+  std::istringstream(state.at("own-person")) >> id >> x >> y >> scene;
+  EXPECT_EQ(scene, kDemoWorldScene);
+  EXPECT_EQ(x, kDemoHouseDoorX);
+  EXPECT_EQ(y, kDemoHouseDoorY);
+  EXPECT_EQ(ErrorLogText().find("message"), std::string::npos) << ErrorLogText();
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+TEST_F(CalmDemoRunTest, TheAttributePointsCloseOnceTheirOkIsTaken) {
+  // POINTS opens the window at (250, 50); its OK (88, 347, 56 x 30) sends the values (141), which the
+  // server takes: the window closes.
+  const DemoSpot& points = SpotLabelled("POINTS");
+  const std::vector<std::string> received =
+      RunCalm(8000, InputClick(300, ScreenX(points.x), ScreenY(points.y)) + "; 500 wait got-176; " +
+                        InputClick(600, 366, 412));
+  EXPECT_TRUE(Holds(received, "8D")) << "the values were not sent";
+  const std::string windows = SavedWindowKinds(out / "state.txt");
+  EXPECT_EQ(windows.find("TVOTransmigration"), std::string::npos) << windows;
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+TEST_F(CalmDemoRunTest, TheRadarLeadsToItsResourceAndClosesOnTheApplication) {
+  // RADAR opens the radar; two walks south-east (each to the point 60 right and 110 below the view's
+  // middle, as the view follows) reach the resource's field, whose answer shows the apply button at
+  // (690, 446) under the radar; the application gives the own character the resource's area, and the
+  // radar closes.
+  const DemoSpot& radar = SpotLabelled("RADAR");
+  const std::vector<std::string> received =
+      RunCalm(16000, InputClick(300, ScreenX(radar.x), ScreenY(radar.y)) + "; 450 wait got-189; " +
+                         InputClick(600, 460, 410) + "; " + InputClick(850, 460, 410) + "; " +
+                         InputClick(1100, 710, 456));
+  const std::string resource = ToHex(Int16ToLeBytes(kDemoRadarResource));
+  EXPECT_TRUE(Holds(received, "A0 02 " + resource + " 01")) << "no application";
+  const std::string windows = SavedWindowKinds(out / "state.txt");
+  EXPECT_EQ(windows.find("Tmav_Radar"), std::string::npos) << windows;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
 }
 

@@ -154,14 +154,15 @@ void WriteDemoTileTextures(const ScratchDir& resources) {
 }
 
 // The captions the game's own pictures carry, by picture name: the dialogs' OK and Cancel, the shops'
-// trade and cancel buttons and their buy and sell tabs, the six main buttons along the right edge (both
+// trade and clear buttons (the shop's clears its pending list; the stall's closes) and their buy and sell
+// tabs, the six main buttons along the right edge (both
 // scripts' names), the system menu's ten entries (both scripts' names), the windows' titles and the
 // further buttons and tabs of the demo's windows (words of our own where the game's picture is all
 // that names them).
 const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
   static const std::vector<std::pair<std::string, std::string>> captions = [] {
     std::vector<std::pair<std::string, std::string>> list = {
-        {"yes001", "确定"}, {"yes002", "取消"}, {"buy002", "确定"}, {"buy003", "取消"},
+        {"yes001", "确定"}, {"yes002", "取消"}, {"buy002", "确定"}, {"buy003", "清空"},
         {"buy004", "买"},   {"buy004s", "买"},  {"buy005", "卖"},   {"buy005s", "卖"}};
     const char* const main[] = {"武功", "人物", "物品", "指令", "系统"};
     for (int i = 0; i < 5; ++i) {
@@ -179,11 +180,19 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
     }
     // The windows' titles along the top of their frames, for the frames whose windows draw none of their
     // own: the system menu, the character sheet, the shop, the organisation ranks, the attribute points, the
-    // commands and the martial arts.
-    const std::pair<const char*, const char*> titles[] = {
-        {"sys001", "系统"},     {"inf007", "人物"},      {"buy001", "商店"},     {"buy001s", "商店"},
-        {"org004", "组织职位"}, {"org004s", "组织职位"}, {"bne001", "属性点数"}, {"frm001", "指令"},
-        {"frm002", "武功"},     {"frm002s", "武功"},     {"map031", "世界地图"}};
+    // commands and the martial arts; the world map's says how it closes: any key or a click (the map has no
+    // close box, and Ctrl+M shows it again: its Ctrl closes the map, its M opens it anew).
+    const std::pair<const char*, const char*> titles[] = {{"sys001", "系统"},
+                                                          {"inf007", "人物"},
+                                                          {"buy001", "商店"},
+                                                          {"buy001s", "商店"},
+                                                          {"org004", "组织职位"},
+                                                          {"org004s", "组织职位"},
+                                                          {"bne001", "属性点数"},
+                                                          {"frm001", "指令"},
+                                                          {"frm002", "武功"},
+                                                          {"frm002s", "武功"},
+                                                          {"map031", "世界地图 (按任意键或点一下关闭)"}};
     for (const auto& [name, text] : titles) list.push_back({name, text});
     // The martial-arts window's backgrounds carry its title, its tabs the first character of their hint.
     for (const DemoArtsCategory& category : kDemoArtsCategories) {
@@ -194,17 +203,22 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
       list.push_back({category.tab, first});
       if (category.simplifiedTab) list.push_back({category.tab + std::string("s"), first});
     }
-    // Buttons: the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
+    // Buttons: the OK and reset of the attribute points (whose reset the face-change windows take for their
+    // cancel), the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
     // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
-    // the previous and next arrows (categories, pages) and the tab-strip arrows; then the bag's four tabs.
+    // the previous and next arrows (categories, pages), the tab-strip arrows, the close boxes, the
+    // recharge choice's three ways and the payment window's refresh, the radar's apply and cancel (and
+    // their pictures while not available); then the bag's four tabs.
     const std::pair<const char*, const char*> buttons[] = {
-        {"saf001", "确定"},      {"saf002", "取消"},     {"flw002", "确定"},      {"flw002s", "确定"},
+        {"saf001", "确定"},      {"saf002", "重置"},     {"flw002", "确定"},      {"flw002s", "确定"},
         {"flw003", "取消"},      {"flw003s", "取消"},    {"famark24", "确定"},    {"moxb001", "购买"},
         {"moxb002", "清空"},     {"moxb003", "分类一"},  {"moxb004", "分类二"},   {"moxb005", "分类三"},
         {"moxb006", "分类四"},   {"moxb007", "分类五"},  {"moxb008", "购买"},     {"org005", "查看规则"},
         {"org005s", "查看规则"}, {"org006", "更改职位"}, {"org006s", "更改职位"}, {"new005", "+"},
         {"new006", "-"},         {"arr201", "上一"},     {"arr202", "下一"},      {"arr003", "上"},
-        {"arr004", "下"}};
+        {"arr004", "下"},        {"cls002", "×"},        {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
+        {"an_weixin", "微信"},   {"shuaxin", "刷新"},    {"appres", "申请"},      {"appres_s", "申请"},
+        {"canser", "取消"},      {"canser_s", "取消"},   {"unapp", "申请"},       {"uncan", "取消"}};
     for (const auto& [name, text] : buttons) list.push_back({name, text});
     const char* const bags[] = {"包裹一", "包裹二", "包裹三", "包裹四"};
     for (int bag = 1; bag <= 4; ++bag) {
@@ -485,11 +499,19 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     }
   };
   for (const InterfacePictureNeed& piece : worldMapPieces) setNeed(piece);
+  // The radar draws its unavailable apply and cancel pictures by their ids where the 40 x 20 buttons stand.
+  setNeed({"UnApp", 40, 20, 1});
+  setNeed({"UnCan", 40, 20, 1});
   // The list frame "add011" is drawn whole at the corner of the 260-wide jail list, whose scroll track,
   // arrows and close box stand right of that width (to 280): the frame is as wide as the widest window
   // that draws it, the 290 of the effect list.
   for (InterfacePictureNeed& need : needs) {
     if (need.name == "add011") need.width = std::max(need.width, 290);
+    // The frames "add001" and "add002" are drawn whole at the corner of windows whose children lie in
+    // different places (the text inputs, the verification prompt, the selection box and the level
+    // picker; the recharge choice's three buttons, the point card's editors, the payment window's code):
+    // wells of one of them would stand in the others as blank boxes, so they carry none.
+    if (need.name == "add001" || need.name == "add002") need.wells.clear();
   }
   // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
   // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.

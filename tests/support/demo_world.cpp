@@ -263,6 +263,13 @@ constexpr int32_t kDemoHouseWallHeight = 150;
 // The own character's place in the room: cell (22, 23).
 constexpr uint16_t kDemoHouseOwnX = 432 + 48 * (23 - 22);
 constexpr uint16_t kDemoHouseOwnY = -304 + 16 * (22 + 23);
+// The street door in the left wall over i 21.7..23.3, and the mat before it on cells (22, 18) and
+// (23, 18), whose centres (240, 336) and (192, 352) the exit's rectangle (180..260, 320..360) holds.
+constexpr double kDemoDoorI0 = 21.7, kDemoDoorI1 = 23.3;
+constexpr int32_t kDemoDoorHeight = 105;
+constexpr double kDemoMatI0 = 21.5, kDemoMatI1 = 23.5, kDemoMatJ1 = 18.5;
+constexpr uint16_t kDemoHouseExitCellX = 9, kDemoHouseExitCellY = 16;
+constexpr uint16_t kDemoHouseExitWidth = 80, kDemoHouseExitHeight = 40;
 // The furniture: kind, picture and the far corner (i, j) of each piece.
 struct DemoHousePiece {
   uint8_t kind;
@@ -286,6 +293,12 @@ std::array<uint8_t, 3> DemoHouseFloorColour(int32_t x, int32_t y) {
   const DemoHouseCellOffset c = DemoHouseOffsetAt(x - 432.0, y + 304.0);
   const auto within = [](double value, double low, double high) { return value >= low && value < high; };
   if (within(c.i, kDemoRoomI0, kDemoRoomI1) && within(c.j, kDemoRoomJ0, kDemoRoomJ1)) {
+    if (within(c.i, kDemoMatI0, kDemoMatI1) && c.j < kDemoMatJ1) {
+      // The mat before the street door: green with a light border.
+      const bool border = c.i < kDemoMatI0 + 0.12 || c.i >= kDemoMatI1 - 0.12 || c.j < kDemoRoomJ0 + 0.12 ||
+                          c.j >= kDemoMatJ1 - 0.12;
+      return border ? std::array<uint8_t, 3>{220, 200, 120} : std::array<uint8_t, 3>{40, 120, 60};
+    }
     if (c.i < kDemoStairsI1 && c.j >= kDemoStairsJ0) {
       // The stairs: steps across j, darker the further up.
       const int32_t step = static_cast<int32_t>((c.j - kDemoStairsJ0) * 4);
@@ -318,6 +331,15 @@ std::array<uint8_t, 3> DemoHouseFloorColour(int32_t x, int32_t y) {
     return {228, 218, 196};
   }
   if (left) {
+    // The street door: dark boards in a frame, with a brass knob on the side away from the corner.
+    if (within(leftI, kDemoDoorI0, kDemoDoorI1) && leftUp < kDemoDoorHeight) {
+      const bool frame =
+          leftI < kDemoDoorI0 + 0.1 || leftI >= kDemoDoorI1 - 0.1 || leftUp >= kDemoDoorHeight - 6;
+      if (frame) return {60, 36, 20};
+      if (std::abs(leftI - (kDemoDoorI1 - 0.3)) < 0.07 && std::abs(leftUp - 50) < 4) return {230, 190, 70};
+      return static_cast<int32_t>(leftI * 8) % 2 == 0 ? std::array<uint8_t, 3>{120, 70, 36}
+                                                      : std::array<uint8_t, 3>{108, 62, 32};
+    }
     if (leftUp < 12) return {100, 62, 36};
     // A hanging scroll.
     if (within(leftI, 19.6, 20.6) && within(leftUp, 45, 125)) {
@@ -549,6 +571,11 @@ std::string DemoSignName(size_t spot) {
 std::string DemoSpotTrigger(int32_t event) {
   const std::string map = Hex(Int16ToLeBytes(kDemoWorldScene));
   return "6F ?? ?? ?? ?? " + map + " ?? ?? ?? ?? " + Hex(Int16ToLeBytes(static_cast<uint16_t>(event)));
+}
+
+// The event of the radar's resource field, after those of the spots.
+int32_t DemoRadarFieldEvent() {
+  return static_cast<int32_t>(DemoSpots().size()) + 1;
 }
 
 // A scenario text's server messages as standing replies to `trigger` (its own standing replies kept,
@@ -785,7 +812,33 @@ void WriteDemoWorld(const ScratchDir& resources) {
                                .height = 40,
                                .events = {static_cast<int32_t>(1 + i)}});
   }
-  WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
+  // The radar's resource: a field without a sign, whose event answers the server like a spot's.
+  objects.objects.push_back({.number = static_cast<uint16_t>(3 + spots.size()),
+                             .cellX = kDemoRadarFieldX / 20,
+                             .cellY = kDemoRadarFieldY / 20,
+                             .name = "Resource",
+                             .objType = 0,
+                             .width = kDemoRadarFieldWidth,
+                             .height = kDemoRadarFieldHeight,
+                             .events = {DemoRadarFieldEvent()}});
+  // The house's street door: the mat before it (object set 23001 of house kind 1's ground floor), whose
+  // event leaves the house (effect kind 19, function 58).
+  MapObjectFileFixture house;
+  house.objects.push_back({.number = 1,
+                           .cellX = kDemoHouseExitCellX,
+                           .cellY = kDemoHouseExitCellY,
+                           .name = "Door",
+                           .objType = 0,
+                           .width = kDemoHouseExitWidth,
+                           .height = kDemoHouseExitHeight,
+                           .events = {0}});
+  EventScriptFixture leave;
+  leave.events.push_back({.name = "door", .status = 1, .effects = {0}});
+  leave.effects.push_back(TLir_Effect{.Kind = 19, .Code = 58});
+  const int32_t houseObjects = std::stoi(kDemoHouseFloorMap);
+  WritePackedArchive(
+      resources, "pic/NpcMrg3.mrg",
+      {{MapEntryName(kDemoWorldScene), objects.Bytes()}, {MapEntryName(houseObjects), house.Bytes()}});
   // Once the shop closes, effect 1 puts the character back where it arrived: the object fires while the
   // character stands on it, so without the step back a closed shop would open again at once.
   EventScriptFixture shop;
@@ -798,7 +851,14 @@ void WriteDemoWorld(const ScratchDir& resources) {
     shop.events.push_back({.name = "spot", .status = 1, .effects = {answer, 1}});
     shop.effects.push_back(TLir_Effect{.Kind = 22});
   }
-  WritePackedArchive(resources, "pic/EvtMrg3.mrg", {{MapEntryName(kDemoWorldScene), shop.Bytes()}});
+  // The resource field answers and steps back likewise, so that it fires once however long the
+  // character would stand on it.
+  shop.events.push_back(
+      {.name = "resource", .status = 1, .effects = {static_cast<int32_t>(shop.effects.size()), 1}});
+  shop.effects.push_back(TLir_Effect{.Kind = 22});
+  WritePackedArchive(
+      resources, "pic/EvtMrg3.mrg",
+      {{MapEntryName(kDemoWorldScene), shop.Bytes()}, {MapEntryName(houseObjects), leave.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
   std::vector<MrgFixtureEntry> figures = DemoFigureEntries(102, Rgb{120, 120, 130});
@@ -849,6 +909,7 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
   const std::vector<DemoSpot>& spots = DemoSpots();
   for (size_t i = 0; i < spots.size(); ++i)
     text += AsRepliesTo(DemoSpotTrigger(static_cast<int32_t>(1 + i)), spots[i].text);
+  text += DemoRadarResourceText();
   // The ticker lines at entry (result code 100 posts its text): where the windows are.
   // Both go out once the own character stands in the world, after the first round of walking.
   const auto ticker = [](const std::string& line) { return "send 26 64 " + Hex(line) + "\n"; };
@@ -995,16 +1056,45 @@ std::string DemoSafeBoxStorageText() {
 
 std::string DemoAttributePointsText() {
   // Message 176 with the one-point opening code and the character's seven attributes: the attribute point
-  // window.
-  return "wait 8000\n# The attribute points: one point moves between attributes; OK sends the seven values.\n"
+  // window. Its OK sends the values (141); the server takes them (176 with the one-point result code 8,
+  // result 3: "设定属性成功"), which closes the window.
+  return "reply 8D : 176 08 03\n"
+         "wait 8000\n# The attribute points: one point moves between attributes; OK sends the seven values.\n"
          "send 176 07 " +
          Hex(std::string(std::begin(kDemoAttributes), std::end(kDemoAttributes))) + "\n";
 }
 
+namespace {
+
+// The work-area list (189/2) with the own character's area of the radar's resource, in the middle of its
+// field: the radar has led it there and closes. A record: the resource item, the owner, the area, x, y
+// and the action.
+std::string DemoRadarReachedText(const LoginScenarioValues& values) {
+  return "wait 5000\n# The resource reached: its area is the own character's, and the radar closes.\n"
+         "send 189 " +
+         Hex(std::string(1, '\x02') + Int16ToLeBytes(0) +
+             Int32ToLeBytes(static_cast<int32_t>(values.loginId)) + Int16ToLeBytes(kDemoRadarResource) +
+             Int16ToLeBytes(kDemoRadarFieldX + kDemoRadarFieldWidth / 2) +
+             Int16ToLeBytes(kDemoRadarFieldY + kDemoRadarFieldHeight / 2) + std::string(1, '\0')) +
+         "\n";
+}
+
+}  // namespace
+
 std::string DemoRadarText() {
-  // Mode 1: distance grade 2, direction 3 (east), the resource's id 0x1234.
-  return "wait 8000\n# The prospecting radar: an arrow east while it sweeps, then a yellow signal.\n"
-         "send 189 01 01 02 03 34 12\n";
+  // Mode 1: distance grade 2, direction 4 (south-east), the resource's id.
+  return "wait 8000\n# The prospecting radar: an arrow south-east while it sweeps, then a yellow signal.\n"
+         "send 189 01 01 02 04 " +
+         Hex(Int16ToLeBytes(kDemoRadarResource)) + "\n";
+}
+
+std::string DemoRadarResourceText() {
+  const std::string resource = Hex(Int16ToLeBytes(kDemoRadarResource));
+  // On the field: mode 1 with grade 0 and direction 0 (the arrow stays), so the apply button shows.
+  std::string text = AsRepliesTo(DemoSpotTrigger(DemoRadarFieldEvent()), "send 189 01 01 00 00 " + resource);
+  // The application (160/2 with the resource and 1): the resource area becomes the own character's.
+  text += AsRepliesTo("A0 02 " + resource + " 01", DemoRadarReachedText(DemoLoginValues()));
+  return text;
 }
 
 std::vector<MrgFixtureEntry> DemoRadarPictures() {
@@ -1076,10 +1166,21 @@ std::string DemoHouseText(int32_t waitMs, const LoginScenarioValues& values) {
   // 187/3: house kind 1, no loan instalments left, then the pieces.
   const std::string contents = std::string("\x03\x01\x00", 3) + piece(kDemoHouseBed) +
                                piece(kDemoHouseCarpet) + piece(kDemoHouseStall);
-  return "wait " + std::to_string(waitMs) + "\n# The own house: the room is entered, then furnished.\n" +
+  // Walking onto the mat before the street door leaves the house: the client asks for the street of the
+  // house's plot (message 8 with village 21001), and the server, for which the demo world stands for
+  // that street, puts the character back into it before the house's door, with the persons of the world
+  // and the following pet.
+  const std::string street = Hex(Int16ToLeBytes(kDemoHouseStreet));
+  const std::string back = SceneArrivalText(kDemoWorldScene, kDemoHouseDoorX, kDemoHouseDoorY, 4) +
+                           DemoOwnLooksText(values, kDemoWorldScene, kDemoHouseDoorX, kDemoHouseDoorY) +
+                           DemoPersonsEnterText(DemoPersons(), kDemoWorldScene) + DemoFollowingPetText();
+  const auto ticker = [](const std::string& line) { return "send 26 64 " + Hex(line) + "\n"; };
+  return AsRepliesTo("08 ?? ?? ?? ?? " + street, back) + "wait " + std::to_string(waitMs) +
+         "\n# The own house: the room is entered, then furnished.\n" +
          SceneArrivalText(kDemoHouse, kDemoHouseOwnX, kDemoHouseOwnY, 4) +
          DemoOwnLooksText(values, kDemoHouse, kDemoHouseOwnX, kDemoHouseOwnY) + "wait 500\nsend 187 " +
-         Hex(contents) + "\n";
+         Hex(contents) + "\n" + ticker(GB("走到门前的垫子上, 就回到外面")) +
+         ticker("Walk onto the mat by the door to go back outside");
 }
 
 std::string DemoShopText() {
@@ -1110,21 +1211,6 @@ ScopedMainRole::~ScopedMainRole() {
 }
 
 namespace {
-
-// The radar's resource: the id of DemoRadarText and where its area lies, east of the arrival point.
-constexpr uint16_t kDemoRadarResource = 0x1234;
-constexpr uint16_t kDemoRadarAreaX = 1000;
-
-// The work-area list (189/2) with the own character's area of the radar's resource: the radar has led it
-// there and closes. A record: the resource item, the owner, the area, x, y and the action.
-std::string DemoRadarReachedText(const LoginScenarioValues& values) {
-  return "wait 5000\n# The resource reached: its area is the own character's, and the radar closes.\n"
-         "send 189 " +
-         Hex(std::string(1, '\x02') + Int16ToLeBytes(0) +
-             Int32ToLeBytes(static_cast<int32_t>(values.loginId)) + Int16ToLeBytes(kDemoRadarResource) +
-             Int16ToLeBytes(kDemoRadarAreaX) + Int16ToLeBytes(kDemoOwnY) + std::string(1, '\0')) +
-         "\n";
-}
 
 // A window of the tour: the type of the message that opens it, the ticks (20 ms) it stays, and the
 // point of its close box.

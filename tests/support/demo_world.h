@@ -123,8 +123,17 @@ std::string DemoSafeBoxStorageText();
 // The attribute point window after the safe box (message 176), over the demo character's attributes.
 std::string DemoAttributePointsText();
 // Eight seconds after the attribute points: the prospecting radar (189/1) in the lower right corner,
-// three steps from the resource to the east, sweeping, then pulsing yellow.
+// grade 2 from the resource to the south-east, sweeping, then pulsing yellow.
 std::string DemoRadarText();
+// The radar's resource: its id, and the field south-east of the arrival point (between the POINTS and
+// RADAR spots, beyond them) where it lies. Walking onto the field asks the server (its event's answer),
+// which tells the radar it stands on the resource (grade 0): the radar's apply button shows, and the
+// application (160/2) is answered with the resource area, which closes the radar.
+constexpr uint16_t kDemoRadarResource = 0x1234;
+constexpr uint16_t kDemoRadarFieldX = 840, kDemoRadarFieldY = 820;
+constexpr uint16_t kDemoRadarFieldWidth = 200, kDemoRadarFieldHeight = 120;
+// The standing replies of the radar's resource (the calm world's).
+std::string DemoRadarResourceText();
 // The radar's pictures: its disc, the centre mark and eight arrows, and the three signal strips.
 std::vector<MrgFixtureEntry> DemoRadarPictures();
 // Eight seconds after the radar: the point mall, opened by its catalogue (93/9/2: one bracket of two
@@ -141,6 +150,11 @@ std::string DemoOrgRankText();
 // carpet and a buy stall; the own person keeps its looks there. `waitMs` is the pause before (the
 // headless house run enters at once).
 constexpr uint16_t kDemoHouse = 23105;
+// The mat before the room's street door leaves the house (effect kind 19, function 58): the client asks
+// for the street of the house's plot, village 21001, and the server answers with the demo world, the
+// character standing before the door of the world's house.
+constexpr uint16_t kDemoHouseStreet = 21001;
+constexpr uint16_t kDemoHouseDoorX = 690, kDemoHouseDoorY = 560;
 std::string DemoHouseText(int32_t waitMs = 8000, const LoginScenarioValues& values = {});
 
 // The tour (--demo-tour) after the login: the demo world with the shop and the question box, then every

@@ -48,6 +48,9 @@ struct ShownSize {
 // The census's second round draws each picture as a marker of two pixels: its own word, then this one.
 constexpr uint16_t kMarkerSignature = 0xF81F;
 
+// The name of the census store's placeholder at id 0: it sorts before every name a window asks for.
+constexpr std::string_view kUnaskedFirstName = "!";
+
 std::string MarkerPicture(uint16_t word) {
   return MakePicture16Entry(2, 1, {word, kMarkerSignature});
 }
@@ -193,19 +196,46 @@ int32_t StripFrames(const Tqo_GrBasic& element) {
   return 1;
 }
 
-void CollectShownSizes(const Tqo_GrBasic& window, std::map<int32_t, ShownSize>& sizes) {
+// The sizes elements show each picture at, by picture id: each size with the number of windows showing
+// it so (a window counts once however many of its elements do).
+using ShownSizes = std::map<int32_t, std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, ShownSize>>>;
+
+void CollectShownSizes(const Tqo_GrBasic& window, ShownSizes& sizes) {
   std::vector<const Tqo_GrBasic*> elements = {&window};
+  std::map<int32_t, std::map<std::pair<int32_t, int32_t>, ShownSize>> seen;
   for (size_t i = 0; i < elements.size(); ++i) {
     const Tqo_GrBasic& element = *elements[i];
     for (int32_t c = 0; c < element.children.Count(); ++c) {
       if (const Tqo_GrBasic* child = element.children.Get(c)) elements.push_back(child);
     }
-    if (element.pictureId < 0 || element.width <= 0 || element.height <= 0) continue;
-    ShownSize& size = sizes[element.pictureId];
-    if (element.width * element.height > size.width * size.height) {
-      size = {element.width, element.height, StripFrames(element)};
+    if (element.pictureId <= 0 || element.width <= 0 || element.height <= 0) continue;
+    seen[element.pictureId][{element.width, element.height}] = {element.width, element.height,
+                                                                StripFrames(element)};
+  }
+  for (const auto& [id, extents] : seen) {
+    for (const auto& [extent, size] : extents) {
+      auto& [count, held] = sizes[id][extent];
+      ++count;
+      held = size;
     }
   }
+}
+
+// Of the sizes a picture is shown at (each with the number of windows showing it so), the one most of
+// them show, the larger of two as common: the size of one frame for windows of one size.
+template <class Counted>
+const ShownSize& MostShownSize(const Counted& sizes) {
+  const ShownSize* best = nullptr;
+  int32_t bestCount = 0;
+  for (const auto& [extent, counted] : sizes) {
+    const auto& [count, size] = counted;
+    if (best == nullptr || count > bestCount ||
+        (count == bestCount && size.width * size.height > best->width * best->height)) {
+      best = &size;
+      bestCount = count;
+    }
+  }
+  return *best;
 }
 
 // The sizes a picture drawn by its id is shown at, by name: each with the number of elements showing it.
@@ -345,8 +375,12 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
     PictureNameAsked = nullptr;
     askedNames = nullptr;
   }
-  // Second round: each name stands for a picture, so that elements hold its id and show its size.
+  // Second round: each name stands for a picture, so that elements hold its id and show its size. An
+  // element that never sets its picture holds id 0, the store's first picture: a placeholder no window
+  // asks for takes that id, so that no name is counted at the size of such an element (the full-screen
+  // map window's, say).
   std::vector<MrgFixtureEntry> standIns = known;
+  standIns.push_back({std::string(kUnaskedFirstName), MarkerPicture(0)});
   std::map<uint16_t, std::string> markers;
   for (const auto& entry : asked) {
     const std::string& lower = entry.first;
@@ -357,7 +391,7 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
     markers[word] = lower;
     standIns.push_back({entry.second, MarkerPicture(word)});
   }
-  std::map<int32_t, ShownSize> sizes;
+  ShownSizes sizes;
   DrawnSizes drawnSizes;
   std::map<std::string, int32_t> ids;
   {
@@ -374,31 +408,21 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
   std::vector<InterfacePictureNeed> needs;
   for (const auto& [lower, name] : asked) {
     InterfacePictureNeed need{name};
-    if (const auto size = sizes.find(ids[lower]); size != sizes.end()) {
-      need.width = size->second.width;
-      need.height = size->second.height;
-      need.frames = size->second.frames;
+    if (const auto shown = sizes.find(ids[lower]); shown != sizes.end()) {
+      const ShownSize& size = MostShownSize(shown->second);
+      need.width = size.width;
+      need.height = size.height;
+      need.frames = size.frames;
       // A window drawing it at the same size from its corner gives its children's wells too.
       if (const auto drawn = drawnSizes.find(lower); drawn != drawnSizes.end()) {
         if (const auto same = drawn->second.find({need.width, need.height}); same != drawn->second.end())
           need.wells = same->second.second.wells;
       }
     } else if (const auto drawn = drawnSizes.find(lower); drawn != drawnSizes.end()) {
-      // A picture several windows draw (one frame for windows of one size) takes the size most of them
-      // show, the larger of two as common.
-      const ShownSize* best = nullptr;
-      int32_t bestCount = 0;
-      for (const auto& [extent, counted] : drawn->second) {
-        const auto& [count, size] = counted;
-        if (best == nullptr || count > bestCount ||
-            (count == bestCount && size.width * size.height > best->width * best->height)) {
-          best = &size;
-          bestCount = count;
-        }
-      }
-      need.width = best->width;
-      need.height = best->height;
-      need.wells = best->wells;
+      const ShownSize& best = MostShownSize(drawn->second);
+      need.width = best.width;
+      need.height = best.height;
+      need.wells = best.wells;
     }
     needs.push_back(need);
   }

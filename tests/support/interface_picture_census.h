@@ -24,7 +24,8 @@ inline constexpr Rgb kStandInWindowFill{132, 102, 70};
 
 struct InterfacePictureNeed {
   std::string name;
-  // The size of the element that shows it (the largest, when several do); 0 when no element holds it as
+  // The size of the elements that show it (when windows show it at several sizes, the size most of them
+  // show, the larger of two as common, so that it fits most of its windows); 0 when no element holds it as
   // its own picture (the window draws it by its id).
   int32_t width = 0;
   int32_t height = 0;

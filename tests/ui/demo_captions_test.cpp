@@ -1,6 +1,8 @@
 // The demo's stand-ins of the decisive buttons carry the captions of the game's own pictures, not their
-// picture names: OK and Cancel, buy and sell, the main buttons and the system menu's entries; the
-// windows' frames drawn by their ids are as large as their windows and carry their titles.
+// picture names, each naming what its button does: OK and Cancel, buy, sell and clear, reset, the main
+// buttons, the system menu's entries, the recharge choice's ways; the windows' frames drawn by their ids
+// are as large as their windows and carry their titles; a picture several windows show is the size most
+// of them show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,9 +50,13 @@ TEST(DemoCaptionsTest, DecisiveButtonsShowTheirCaptionsInPlaceOfTheirNames) {
     const char* picture;
     const char* caption;
   };
+  // Each names what its button does: the shop's "Buy003" clears the pending list, the attribute points'
+  // "Saf002" resets the values, the recharge choice's buttons name its three ways.
   const Case cases[] = {{"yes001", "确定"},      {"yes002", "取消"},      {"Buy002", "确定"},
-                        {"Buy003", "取消"},      {"zav036", "武功"},      {"zav040", "系统"},
-                        {"add031s", "在线时间"}, {"add037s", "更改密码"}, {"add038s", "离开游戏"}};
+                        {"Buy003", "清空"},      {"saf002", "重置"},      {"zav036", "武功"},
+                        {"zav040", "系统"},      {"add031s", "在线时间"}, {"add037s", "更改密码"},
+                        {"add038s", "离开游戏"}, {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
+                        {"an_weixin", "微信"},   {"AppRes_s", "申请"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     const InterfacePictureNeed need = NeedOf(census, c.picture);
@@ -89,6 +95,33 @@ TEST(DemoCaptionsTest, FramesDrawnByTheirIdsTakeTheirWindowsSizeAndTitle) {
   ASSERT_FALSE(button.empty());
   EXPECT_LE(static_cast<int32_t>(button.front().size()), NeedOf(census, "btn003").width - 4);
   EXPECT_FALSE(PictureNamed(pictures, "btn003").empty());
+}
+
+TEST(DemoCaptionsTest, APictureSeveralWindowsShowTakesTheSizeMostOfThemShow) {
+  // The text inputs' frame and editor box, shown by the team name's and the mall's text input, the
+  // verification prompt and the selection box at 194 x 195 and 140 x 32, by the level picker at 200 x 200
+  // and by one further editor 158 wide; the close boxes, 16 x 16 in most windows and 20 x 20 in a few.
+  // No picture takes the size of a window that never shows it (an element whose picture is left unset).
+  // The frames drawn whole by windows whose children lie in different places carry no wells.
+  std::string census;
+  const std::vector<MrgFixtureEntry> pictures = DemoInterfacePictures(nullptr, &census);
+  struct Case {
+    const char* picture;
+    int32_t width, height;
+  };
+  for (const Case& c : {Case{"add001", 194, 195}, Case{"yes003", 140, 32}, Case{"cls002", 16, 16}}) {
+    SCOPED_TRACE(c.picture);
+    const InterfacePictureNeed need = NeedOf(census, c.picture);
+    EXPECT_EQ(need.width, c.width);
+    EXPECT_EQ(need.height, c.height);
+  }
+  // The frames drawn whole by windows whose children lie in different places carry no wells: the plain
+  // framed fill, so that the recharge choice shows no blank boxes of the point card's editors.
+  for (const char* frame : {"add001", "add002"}) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(PictureNamed(pictures, frame),
+              InterfaceStandInPictures({NeedOf(census, frame)}, {}).front().bytes);
+  }
 }
 
 }  // namespace
