@@ -138,7 +138,8 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
     TForm1 form(*host, std::move(commandLine));
     TMessageLoop loop;
     loop.SetInput(options.input);
-    if (!options.tickReportFile.empty()) loop.RecordTurns([]() -> uint8_t { return WorldSceneStandsReady() ? 1 : 0; });
+    if (!options.tickReportFile.empty())
+      loop.RecordTurns([]() -> uint8_t { return WorldSceneStandsReady() ? 1 : 0; });
     form.SetMessageLoop(&loop);
     bool started = false;
     try {
