@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "support/demo_world.h"
 #include "support/hex_bytes.h"
+#include "support/interface_picture_census.h"
 
 namespace {
 
@@ -28,11 +29,14 @@ int32_t ScreenY(int32_t mapY) {
 class CalmDemoRunTest : public ClientRunTest {
  protected:
   // The calm world for `serverMs` after its first round, with `input` after the login's clicks.
-  std::vector<std::string> RunCalm(int32_t serverMs, const std::string& input) {
+  std::vector<std::string> RunCalm(int32_t serverMs, const std::string& input,
+                                   const std::vector<std::string>& moreArgs = {}) {
     CopyDemoInstallation();
+    std::vector<std::string> args = {"--run-ms", "60000", "--save-state", out / "state.txt"};
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     return RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values) + "wait " +
                            std::to_string(serverMs) + "\n" + EndOfLogin(),
-                       input, {"--run-ms", "60000", "--save-state", out / "state.txt"});
+                       input, args);
   }
 };
 
@@ -128,6 +132,23 @@ TEST_F(CalmDemoRunTest, TheRadarLeadsToItsResourceAndClosesOnTheApplication) {
   const std::string windows = SavedWindowKinds(out / "state.txt");
   EXPECT_EQ(windows.find("Tmav_Radar"), std::string::npos) << windows;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+TEST_F(CalmDemoRunTest, TheWorldMapStaysOnCtrlMAndClosesOnAnyOtherKey) {
+  // The map's title says how it closes. Ctrl+M again leaves it shown (its Ctrl closes the map, its M opens
+  // it anew); the A key closes it. The last picture shows the map's ground or the world's.
+  const std::string ctrlM = "100 keydown 17; 102 key ctrl+M; 104 keyup 17";
+  const int mapGround[3] = {kStandInWindowFill.r, kStandInWindowFill.g, kStandInWindowFill.b};
+  for (const bool letter : {false, true}) {
+    SCOPED_TRACE(letter ? "A" : "Ctrl+M");
+    const std::string again = letter ? "; 150 key 65" : "; 150 keydown 17; 152 key ctrl+M; 154 keyup 17";
+    const std::vector<std::string> received =
+        RunCalm(4000, ctrlM + again, {"--save-picture", out / "map.bmp"});
+    EXPECT_TRUE(Holds(received, "7A")) << "the map was not opened";
+    const SavedPixel middle = SavedPixelAt(ReadFile(out / "map.bmp"), 400, 350);
+    ASSERT_GE(middle.r, 0) << "no picture saved";
+    EXPECT_EQ(SavedPixelNear(middle, mapGround, 8), !letter) << SavedPixelText(middle);
+  }
 }
 
 }  // namespace

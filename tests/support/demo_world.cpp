@@ -892,7 +892,7 @@ const std::vector<DemoSpot>& DemoSpots() {
       {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n"},
       {"TUTORS", 1040, 520, DemoTutorListText()},
       {"JAIL", 940, 440, DemoJailText()},
-      {"HOME", 820, 400, DemoHouseText(0)},
+      {"HOME", 820, 400, DemoHouseText(0, DemoLoginValues())},
       {"MALL", 540, 440, DemoMallText()},
       {"PRIZES", 480, 520, DemoPrizeText()},
       {"SAFE BOX", 480, 690, DemoSafeBoxListText()},

@@ -52,11 +52,12 @@ TEST(DemoCaptionsTest, DecisiveButtonsShowTheirCaptionsInPlaceOfTheirNames) {
   };
   // Each names what its button does: the shop's "Buy003" clears the pending list, the attribute points'
   // "Saf002" resets the values, the recharge choice's buttons name its three ways.
-  const Case cases[] = {{"yes001", "确定"},      {"yes002", "取消"},      {"Buy002", "确定"},
-                        {"Buy003", "清空"},      {"saf002", "重置"},      {"zav036", "武功"},
-                        {"zav040", "系统"},      {"add031s", "在线时间"}, {"add037s", "更改密码"},
-                        {"add038s", "离开游戏"}, {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
-                        {"an_weixin", "微信"},   {"AppRes_s", "申请"}};
+  const Case cases[] = {
+      {"yes001", "确定"},      {"yes002", "取消"},      {"Buy002", "确定"},
+      {"Buy003", "清空"},      {"saf002", "重置"},      {"zav036", "武功"},
+      {"zav040", "系统"},      {"add031s", "在线时间"}, {"add037s", "更改密码"},
+      {"add038s", "离开游戏"}, {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
+      {"an_weixin", "微信"},   {"AppRes_s", "申请"},    {"Map031", "世界地图 (按任意键或点一下关闭)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     const InterfacePictureNeed need = NeedOf(census, c.picture);
