@@ -122,22 +122,22 @@ TDox_SuperPiLi::TDox_SuperPiLi(int32_t openMode, TStorageBagWorld* world)
   sortButton->SetCaption("s");
   sortButton->onClick = [this](TObject*, int32_t) { leftGrid->SortSlots(); };
   if (mode == kStoreMode) {
-    leftGrid->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
+    leftGrid->OnCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
                                         int32_t) { StoreOne(item, second, grade, slot); };
-    leftGrid->onAcceptItem = [this](uint16_t, int32_t) { return AcceptBack(); };
-    rightGrid->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
+    leftGrid->OnAcceptItem = [this](uint16_t, int32_t) { return AcceptBack(); };
+    rightGrid->OnCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
                                          int32_t) { UnchooseToBags(item, second, grade, slot); };
-    rightGrid->onAcceptItem = [this](uint16_t item, int32_t) { return AcceptStore(item); };
-    rightGrid->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+    rightGrid->OnAcceptItem = [this](uint16_t item, int32_t) { return AcceptStore(item); };
+    rightGrid->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                      uint8_t grade) {
       return !world_->RefuseActivatedItem(item, second, grade);
     };
   } else {
-    leftGrid->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
+    leftGrid->OnCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
                                         int32_t) { WithdrawOne(item, second, grade, slot); };
-    rightGrid->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
+    rightGrid->OnCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
                                          int32_t) { UnchooseToStorage(item, second, grade, slot); };
-    rightGrid->onAcceptItem = [this](uint16_t item, int32_t) { return AcceptWithdraw(item); };
+    rightGrid->OnAcceptItem = [this](uint16_t item, int32_t) { return AcceptWithdraw(item); };
   }
   visible = false;
 }

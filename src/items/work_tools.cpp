@@ -38,6 +38,13 @@ bool WorkItemFitsObject(uint16_t item, int32_t objectKind) {
   return kind != 0 && objectKind == 4;
 }
 
+bool ToolKeepsLifeSkillWork(int32_t item, int32_t workKind) {
+  if (item < 0 || item > 0xFFFF) return false;
+  const int32_t kind = WorkKindOfItem(static_cast<uint16_t>(item));
+  if (workKind >= 1 && workKind <= 3) return kind == workKind;
+  return workKind == 4 && kind == 5;
+}
+
 const char* WorkCursorFile(int32_t kind, int32_t item) {
   if (kind < 2 || kind > 5) return "";
   if (kind == 5) return "cursor\\cur12_02.ani";

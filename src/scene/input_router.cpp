@@ -52,11 +52,6 @@ bool Visible(const Tqo_GrBasic* window) {
   return window != nullptr && window->visible;
 }
 
-// The held tool keeps the work going when it fits the kind of the object under the pointer.
-bool ToolKeepsWork(int32_t workKind, int32_t tool) {
-  return tool >= 0 && tool <= 0xFFFF && WorkItemFitsObject(static_cast<uint16_t>(tool), workKind);
-}
-
 bool IsHouseScene(int32_t scene) {
   return (scene >= 21000 && scene <= 21009) || (scene >= 22000 && scene <= 22006);
 }
@@ -173,7 +168,7 @@ bool TSceneInputRouter::RouteLifeSkillWork(Tqo_MenuHandler& m, TMouseButton butt
   }
   const int32_t workKind = HousingServices != nullptr ? HousingServices->LifeSkillWorkKind() : 0;
   const int32_t tool = actors != nullptr ? actors->ToolInHand() : 0;
-  if (ToolKeepsWork(workKind, tool)) return true;
+  if (ToolKeepsLifeSkillWork(tool, workKind)) return true;
   if (actors != nullptr) actors->ClearWorkValue();
   cursor->SetKind(0);
   if (actors != nullptr) actors->RelinkQuickBarEntry(cursor->quickBarIndex);

@@ -207,12 +207,12 @@ void FireCellEvent(const TDox_GridImage& cell, const TDox_Grid::TCellEvent& even
 
 void TDox_GridImage::MouseUp(TShiftState shift, int32_t x, int32_t y) {
   Tqo_Image::MouseUp(shift, x, y);
-  if (TDox_Grid* grid = Grid()) FireCellEvent(*this, grid->onCellClick);
+  if (TDox_Grid* grid = Grid()) FireCellEvent(*this, grid->OnCellClick);
 }
 
 void TDox_GridImage::RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   hoverRunning = false;
-  if (TDox_Grid* grid = Grid()) FireCellEvent(*this, grid->onCellRightClick);
+  if (TDox_Grid* grid = Grid()) FireCellEvent(*this, grid->OnCellRightClick);
 }
 
 // --- TDox_Grid: building ---------------------------------------------------------------------------
@@ -617,9 +617,9 @@ void TDox_Grid::DropFrom(TDox_GridImage& source, TObject* target) {
 
 void TDox_Grid::MoveInto(TDox_Grid& target, const GridSlot& moved, int32_t sourceIndex, int32_t targetIndex) {
   if (moved.inUse == 0 || moved.originMode == target.ownerMode) return;
-  if (target.onAcceptItem && !target.onAcceptItem(moved.itemId, target.tag)) return;
-  if (!Accepts(target.onBeforeDrop, moved, caption, targetIndex, 0)) return;
-  if (!Accepts(onBeforeTake, moved, caption, sourceIndex, 0)) return;
+  if (target.OnAcceptItem && !target.OnAcceptItem(moved.itemId, target.tag)) return;
+  if (!Accepts(target.OnBeforeDrop, moved, caption, targetIndex, 0)) return;
+  if (!Accepts(OnBeforeTake, moved, caption, sourceIndex, 0)) return;
   if (target.bagBacked) {
     target.AddItemByKind(moved.itemId, moved.secondValue, moved.grade, moved.state, 1);
   } else {
@@ -638,11 +638,11 @@ void TDox_Grid::SwapWith(TDox_Grid& target, const GridSlot& moved, int32_t sourc
   if (into == nullptr || targetIndex < 0 || targetIndex >= static_cast<int32_t>(into->slots.size())) return;
   const GridSlot old = into->slots[targetIndex];
   if (old.inUse == 0) return;
-  if (target.onAcceptItem && !target.onAcceptItem(moved.itemId, target.tag)) return;
+  if (target.OnAcceptItem && !target.OnAcceptItem(moved.itemId, target.tag)) return;
   static const std::string kNoCaption;
-  if (!Accepts(target.onBeforeSwapOut, old, kNoCaption, targetIndex, 1)) return;
-  if (!Accepts(target.onBeforeDrop, moved, caption, targetIndex, 1)) return;
-  if (!Accepts(onBeforeTake, moved, caption, sourceIndex, 0)) return;
+  if (!Accepts(target.OnBeforeSwapOut, old, kNoCaption, targetIndex, 1)) return;
+  if (!Accepts(target.OnBeforeDrop, moved, caption, targetIndex, 1)) return;
+  if (!Accepts(OnBeforeTake, moved, caption, sourceIndex, 0)) return;
   if (target.bagBacked) {
     target.AddItemByKind(moved.itemId, moved.secondValue, moved.grade, moved.state, 1);
     return;

@@ -163,12 +163,12 @@ class TDox_Grid : public Tqo_GrBasic {
   uint8_t columns = 0;
   uint8_t tabCount = 0;
   TDox_ScrollBar* scrollBar = nullptr;
-  TAcceptEvent onAcceptItem;
-  TCellEvent onCellClick;
-  TCellEvent onCellRightClick;
-  TCheckEvent onBeforeDrop;
-  TCheckEvent onBeforeSwapOut;
-  TCheckEvent onBeforeTake;
+  TAcceptEvent OnAcceptItem;
+  TCellEvent OnCellClick;
+  TCellEvent OnCellRightClick;
+  TCheckEvent OnBeforeDrop;
+  TCheckEvent OnBeforeSwapOut;
+  TCheckEvent OnBeforeTake;
 
  private:
   // The button of the current tab; none without tabs or with a tag outside them.

@@ -213,14 +213,14 @@ TEST_F(TabbedGridTest, DropsBetweenGridsMoveOrSwapUnlessAGridOrItsEventsRefuse) 
     row->swapLock = c.swapLock;
     bags->dragOutLock = c.dragOutLock;
     std::vector<std::string> events;
-    row->onBeforeDrop = [&](uint16_t item, uint16_t second, const std::string& from, int32_t slot,
+    row->OnBeforeDrop = [&](uint16_t item, uint16_t second, const std::string& from, int32_t slot,
                             uint8_t swap, uint8_t grade) {
       events.push_back("drop " + std::to_string(item) + "/" + std::to_string(second) + "/" +
                        std::to_string(grade) + " from " + from + " to " + std::to_string(slot) + " swap " +
                        std::to_string(swap));
       return !c.refuseDrop;
     };
-    bags->onBeforeTake = [&](uint16_t item, uint16_t, const std::string& from, int32_t slot, uint8_t,
+    bags->OnBeforeTake = [&](uint16_t item, uint16_t, const std::string& from, int32_t slot, uint8_t,
                              uint8_t) {
       events.push_back("take " + std::to_string(item) + " from " + from + " slot " + std::to_string(slot));
       return true;
@@ -253,7 +253,7 @@ TEST_F(TabbedGridTest, AnItemDroppedBackOnABagGridGoesToTheTabOfItsKind) {
   row->tabs[0].slots[1] = GridSlot{30, 0, 0, 0, 1, 1, 2};  // filled by a grid of another mode
   row->tabs[0].slots[0] = GridSlot{31, 0, 0, 0, 1, 1, 2};
   std::vector<std::string> clicks;
-  row->onCellClick = [&](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t slot, int32_t) {
+  row->OnCellClick = [&](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t slot, int32_t) {
     clicks.push_back(std::to_string(item) + "@" + std::to_string(slot));
   };
   Show();

@@ -13,10 +13,12 @@
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
 #include "services/actor_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/null_actor_services.h"
+#include "support/null_housing_services.h"
 #include "support/null_hud_services.h"
 #include "support/null_scene_services.h"
 #include "support/null_shell_services.h"
@@ -500,6 +502,38 @@ TEST_F(WindowManagerTest, AModalBoxTakesItsPressWhileLifeSkillWorkRuns) {
   Press(mbLeft, 5, 5);
   EXPECT_EQ(Events(), EventLog{"ok:down@5,5"});
   EXPECT_EQ(cursor_.cursorKind, 22) << "the work goes on";
+}
+
+TEST_F(WindowManagerTest, AClickDuringLifeSkillWorkKeepsItOnlyWithTheKindsTool) {
+  struct Housing : TNullHousingServices {
+    int32_t workKind = 0;
+    int32_t LifeSkillWorkKind() override { return workKind; }
+  } housing;
+  struct Actors : FakeActors {
+    int32_t tool = 0;
+    int32_t ToolInHand() override { return tool; }
+  } actors;
+  ScopedGlobal<THousingServices> housingSlot{HousingServices, &housing};
+  ScopedGlobal<TActorServices> actorsSlot{ActorServices, &actors};
+  actors.log = &log_;
+  struct Case {
+    int32_t workKind;
+    int32_t tool;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {1, 45010, true},  {1, 45001, false}, {2, 45425, true},  {3, 45421, true},
+      {4, 45014, true},  {4, 45428, true},  {4, 16121, false}, {4, 59601, false},  // a seed ends the work
+      {3, 45010, false},
+  };
+  for (const Case& c : cases) {
+    housing.workKind = c.workKind;
+    actors.tool = c.tool;
+    cursor_.SetKind(22);
+    Press(mbLeft, 300, 300);
+    manager_.MouseUp(mbLeft, 0, 300, 300);
+    EXPECT_EQ(cursor_.cursorKind, c.keeps ? 22 : 0) << "work kind " << c.workKind << ", tool " << c.tool;
+  }
 }
 
 TEST_F(WindowManagerTest, ASecondModalWindowTellsTheFirstThenTheGameRuleSeesIt) {

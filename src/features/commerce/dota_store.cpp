@@ -158,7 +158,7 @@ bool TZeb_DotaStore::LoadGoods(uint8_t shopKind) {
   const std::vector<TDotaGoodsRecord> offered = DotaOfferedGoods(DotaGoods);
   if (TDox_Grid::Tab* tab = goodsGrid->TabAt(0)) tab->slots.clear();
   for (const TDotaGoodsRecord& record : offered) goodsGrid->PutInFreeSlot(1, record.item, 0, record.grade, 0);
-  goodsGrid->onCellClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
+  goodsGrid->OnCellClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
     BuyGoods(item);
   };
   return true;
@@ -175,7 +175,7 @@ void TZeb_DotaStore::FillHeroItems() {
     }
   }
   goodsCount = kHeroPlaces;
-  heroGrid->onCellClick = [this](uint16_t item, uint16_t, uint8_t grade, uint8_t, int32_t, int32_t) {
+  heroGrid->OnCellClick = [this](uint16_t item, uint16_t, uint8_t grade, uint8_t, int32_t, int32_t) {
     SellItem(item, grade);
   };
 }

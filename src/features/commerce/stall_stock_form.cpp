@@ -136,10 +136,10 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(int32_t stallKind) : TStallGoodsLis
   grid->SetBackgroundPicture("market03");
   grid->Build(0, 0, 0, 0);
   grid->dragOutLock = true;
-  grid->onAcceptItem = [](uint16_t, int32_t) { return false; };
-  grid->onCellClick = [this](uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t, int32_t slot,
+  grid->OnAcceptItem = [](uint16_t, int32_t) { return false; };
+  grid->OnCellClick = [this](uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t, int32_t slot,
                              int32_t) { PutInOne(item, secondValue, grade, slot); };
-  grid->onCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t, uint8_t, int32_t, int32_t) {
+  grid->OnCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t, uint8_t, int32_t, int32_t) {
     AskPutInCount(item, secondValue);
   };
 

@@ -228,7 +228,7 @@ TPWA_FeedStBeastForm::TPWA_FeedStBeastForm() {
   grid = new TDox_Grid(this);
   grid->SetBounds(64, 131, 272, 50);
   grid->Build(0, 0, 0, 0);
-  grid->onCellClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
+  grid->OnCellClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
     ChooseItem(item);
   };
 }

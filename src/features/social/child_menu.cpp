@@ -184,7 +184,7 @@ void TDox_ChildMenu::BuildEquipment() {
   leftGrid->SetBounds(76, 159, 202, 185);
   leftGrid->BuildForChild();
   leftGrid->dragOutLock = true;
-  leftGrid->onCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t,
+  leftGrid->OnCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t,
                                       int32_t slot,
                                       int32_t) { EquipByRightClick(item, secondValue, slot, grade); };
   for (int32_t i = 0; i < kEquipCells; ++i) {
@@ -194,13 +194,13 @@ void TDox_ChildMenu::BuildEquipment() {
     cell->Build(1, 1, 0, 2);
     cell->dragOutLock = true;
     cell->SetCaption(Format("%d", place.slot));
-    cell->onCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t, int32_t,
+    cell->OnCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t, int32_t,
                                     int32_t) { UnequipFromCell(item, secondValue, grade); };
     const int32_t cellNumber = i + 1;
-    cell->onAcceptItem = [this, cellNumber](uint16_t item, int32_t) {
+    cell->OnAcceptItem = [this, cellNumber](uint16_t item, int32_t) {
       return CanEquipInCell(item, cellNumber);
     };
-    cell->onBeforeDrop = [this, cell](uint16_t item, uint16_t secondValue, const std::string&, int32_t slot,
+    cell->OnBeforeDrop = [this, cell](uint16_t item, uint16_t secondValue, const std::string&, int32_t slot,
                                       uint8_t, uint8_t grade) {
       return EquipByDrop(item, secondValue, cell->caption, slot, grade);
     };

@@ -144,25 +144,25 @@ void TDox_ChildMenu::BuildItemWindow() {
   rightGrid->CreateScrollBar({barLeft, 0, 27, 168}, "scr001", {barLeft + 5, 4, 18, 20}, "scr002",
                              {barLeft + 5, 144, 18, 20}, "scr003", {barLeft + 1, 27, 24, 20}, 120,
                              l.rightRows);
-  rightGrid->onAcceptItem = [this](uint16_t item, int32_t) { return AcceptStorable(item); };
+  rightGrid->OnAcceptItem = [this](uint16_t item, int32_t) { return AcceptStorable(item); };
   cancelButton->onClick = [this](TObject*, int32_t) { ReturnAll(); };
   if (kind == kChildMenuSellingTrip) {
     leftGrid->SetBackgroundPicture("market03");
     rightGrid->SetBackgroundPicture("advskl02");
-    leftGrid->onCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
+    leftGrid->OnCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
                                         int32_t) { OfferForSale(item, value, flag, slot); };
-    rightGrid->onCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
+    rightGrid->OnCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
                                          int32_t) { WithdrawOffer(item, value, flag, slot); };
     okButton->onClick = [this](TObject*, int32_t) { StartSellingTrip(); };
     return;
   }
   leftGrid->dragOutLock = true;
   rightGrid->dragOutLock = true;
-  leftGrid->onCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
+  leftGrid->OnCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
                                       int32_t) {
     PickForTransfer(item, value, flag, leftGrid->CurrentTab(), slot);
   };
-  rightGrid->onCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
+  rightGrid->OnCellRightClick = [this](uint16_t item, uint16_t value, uint8_t flag, uint8_t, int32_t slot,
                                        int32_t) { ReturnFromTransfer(item, value, flag, slot); };
   okButton->onClick = [this](TObject*, int32_t) { SendTransfer(); };
 }

@@ -161,7 +161,7 @@ TEST_F(DotaStoreTest, AShortGoodsFileStillMakesTheShop) {
   TZeb_DotaStore& store = Open();
   EXPECT_EQ(DotaFilledSlots(*store.goodsGrid).size(), 3u);
   team.gold = 100;
-  store.goodsGrid->onCellClick(30001, 0, 1, 0, 0, 0);
+  store.goodsGrid->OnCellClick(30001, 0, 1, 0, 0, 0);
   EXPECT_EQ(SentHex(), "D1 03 31 75");
 }
 
@@ -172,8 +172,8 @@ TEST_F(DotaStoreTest, WithoutItsGoodsFileTheShopIsEmptyAndDeaf) {
   TZeb_DotaStore& store = Open();
   EXPECT_TRUE(DotaFilledSlots(*store.goodsGrid).empty());
   EXPECT_TRUE(DotaFilledSlots(*store.heroGrid).empty());
-  EXPECT_FALSE(store.goodsGrid->onCellClick);
-  EXPECT_FALSE(store.heroGrid->onCellClick);
+  EXPECT_FALSE(store.goodsGrid->OnCellClick);
+  EXPECT_FALSE(store.heroGrid->OnCellClick);
 }
 
 TEST_F(DotaStoreTest, BuyingNeedsTheGoldAndAFreePlace) {
@@ -227,10 +227,10 @@ TEST_F(DotaStoreTest, EachZoneWorksOnlyInItsModeAndSellingTakesTheLowerOfEqualPl
   EXPECT_EQ(notices.texts.back(), GB("次区只许「买」！"));
   EXPECT_EQ(SentHex(), "");
 
-  store.heroGrid->onCellClick(40002, 0, 3, 0, 1, 0);
+  store.heroGrid->OnCellClick(40002, 0, 3, 0, 1, 0);
   EXPECT_EQ(SentHex(), "D1 0D 03 42 9C") << "place 3, not place 5";
   // The grade 200 item shows as 199: its cell matches no place.
-  store.heroGrid->onCellClick(40001, 0, 199, 0, 0, 0);
+  store.heroGrid->OnCellClick(40001, 0, 199, 0, 0, 0);
   EXPECT_EQ(SentHex(), "");
   store.SelectBuyZone();
   EXPECT_EQ(store.mode, TZeb_DotaStore::kBuyMode);

@@ -114,7 +114,7 @@ class ChildMenuTest : public ServerListTest {
   // The right-click of the grid's cell showing slot `index` of its current tab.
   static void RightClick(TDox_Grid& grid, int32_t index) {
     const GridSlot& slot = grid.CurrentTabSlots().slots.at(static_cast<size_t>(index));
-    grid.onCellRightClick(slot.itemId, slot.secondValue, slot.grade, slot.inUse, index, 0);
+    grid.OnCellRightClick(slot.itemId, slot.secondValue, slot.grade, slot.inUse, index, 0);
   }
   static std::vector<uint16_t> Listed(const TDox_Grid& grid) {
     std::vector<uint16_t> listed;

@@ -59,10 +59,10 @@ Tmav_GunBulletLoaded::Tmav_GunBulletLoaded() {
   carriedGrid->Build(4, 5, 1, kGunCarriedMode);
   carriedGrid->swapLock = true;
   GunScrollBar(*carriedGrid, 211, 206, 4);
-  carriedGrid->onBeforeDrop = [this](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
+  carriedGrid->OnBeforeDrop = [this](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
     return UnloadDropped();
   };
-  carriedGrid->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
+  carriedGrid->OnCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
                                          int32_t) { LoadOne(item, second, grade, slot); };
   lastMoveTick = FrameTick;
   visible = false;
@@ -90,10 +90,10 @@ void Tmav_GunBulletLoaded::SetGun(const TGunEntry& newGun) {
     loadedColumn->Build(static_cast<uint8_t>(std::min<int32_t>(capacity, 4)), 1, 1, kGunLoadedMode);
     loadedColumn->swapLock = true;
     if (capacity > 3) GunScrollBar(*loadedColumn, 47, 43, 4);
-    loadedColumn->onBeforeDrop = [this](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
+    loadedColumn->OnBeforeDrop = [this](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
       return LoadDropped();
     };
-    loadedColumn->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t,
+    loadedColumn->OnCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t,
                                             int32_t slot, int32_t) { UnloadOne(item, second, grade, slot); };
     for (int32_t i = 0; i < newGun.remainingBullets; ++i)
       loadedColumn->AppendSlot(1, kBullet, 0, kLoadedGrade, 1);

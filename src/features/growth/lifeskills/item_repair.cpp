@@ -211,15 +211,15 @@ Tmav_HighLevelSkillRepair::Tmav_HighLevelSkillRepair() {
 
   bagGrid = MakeRepairGrid(this, 24, 248, 232, 168, "market03");
   bagGrid->Build(0, 0, 0, 0);
-  bagGrid->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string& caption, int32_t, uint8_t,
+  bagGrid->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string& caption, int32_t, uint8_t,
                                  uint8_t grade) { return BagItemDropped(item, second, caption, grade); };
 
   itemCell = MakeRepairGrid(this, 58, 85, 44, 44, "itmcell");
   itemCell->Build(1, 1, 1, kRepairItemCellMode);
   itemCell->dragOutLock = true;
   itemCell->swapLock = true;
-  itemCell->onAcceptItem = [this](uint16_t, int32_t) { return AcceptRepairItem(); };
-  itemCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  itemCell->OnAcceptItem = [this](uint16_t, int32_t) { return AcceptRepairItem(); };
+  itemCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                   uint8_t grade) { return ItemDropped(item, second, grade); };
 
   crystalList = MakeRepairGrid(this, 360, 30, 126, 168, "advskl03");
@@ -227,19 +227,19 @@ Tmav_HighLevelSkillRepair::Tmav_HighLevelSkillRepair() {
   crystalList->SetCaption(kRepairCrystalCaption);
   crystalList->CreateScrollBar({0, 0, 27, 168}, "scr002", {129, 5, 18, 20}, "scr003", {129, 144, 18, 20},
                                "scr001", {126, 28, 24, 20}, 96, 4);
-  crystalList->onAcceptItem = [](uint16_t, int32_t) { return true; };
-  crystalList->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  crystalList->OnAcceptItem = [](uint16_t, int32_t) { return true; };
+  crystalList->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                      uint8_t grade) { return CrystalDropped(item, second, grade); };
-  crystalList->onBeforeSwapOut = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  crystalList->OnBeforeSwapOut = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                         uint8_t grade) { return CrystalDisplaced(item, second, grade); };
 
   givenList = MakeRepairGrid(this, 410, 236, 84, 162, "advskl02");
   givenList->Build(4, 2, 1, kRepairGivenMode);
   givenList->SetCaption(kRepairGivenCaption);
-  givenList->onAcceptItem = [this](uint16_t, int32_t) { return AcceptGivenItem(); };
-  givenList->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  givenList->OnAcceptItem = [this](uint16_t, int32_t) { return AcceptGivenItem(); };
+  givenList->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                    uint8_t grade) { return GivenItemDropped(item, second, grade); };
-  givenList->onBeforeSwapOut = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  givenList->OnBeforeSwapOut = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                       uint8_t grade) { return GivenItemDisplaced(item, second, grade); };
 
   feeEditor = new Tqo_Editor(this);

@@ -118,7 +118,7 @@ Tmav_StoneMaker::Tmav_StoneMaker() {
   bagGrid->SetBounds(24, 48, 232, 168);
   bagGrid->SetBackgroundPicture("market03");
   bagGrid->Build(0, 0, 0, 0);
-  bagGrid->onBeforeDrop = [](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
+  bagGrid->OnBeforeDrop = [](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
     return RefuseBagDrop();
   };
   for (int32_t i = 0; i < kCells; ++i) {
@@ -128,9 +128,9 @@ Tmav_StoneMaker::Tmav_StoneMaker() {
     cell->SetBackgroundPicture("itmcell");
     // Each cell has an owner mode of its own (the bag view's is 1).
     cell->Build(1, 1, 1, static_cast<uint8_t>(2 + i));
-    cell->onBeforeDrop = [this, number](uint16_t item, uint16_t, const std::string&, int32_t, uint8_t,
+    cell->OnBeforeDrop = [this, number](uint16_t item, uint16_t, const std::string&, int32_t, uint8_t,
                                         uint8_t grade) { return MaterialDropped(number, item, grade); };
-    cell->onCellRightClick = [this, number](uint16_t, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
+    cell->OnCellRightClick = [this, number](uint16_t, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
       TakeBack(number);
     };
     cells[static_cast<size_t>(i)] = cell;

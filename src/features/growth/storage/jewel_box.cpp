@@ -73,7 +73,7 @@ Tmav_JewelBox::Tmav_JewelBox() {
   grid->SetBackgroundPicture("market03");
   grid->Build(4, 5, 0, 1);
   grid->CreateScrollBar({0, 0, 27, 168}, "scr001", {}, "scr002", {}, "scr003", {}, 168, 4);
-  grid->onCellRightClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
+  grid->OnCellRightClick = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t, int32_t) {
     AskDeposit(item);
   };
   if (qo_Role != nullptr) {

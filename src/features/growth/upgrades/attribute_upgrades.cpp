@@ -100,7 +100,7 @@ TAttributeUpgradeForm::TAttributeUpgradeForm(const char* listPicture, const char
   list->SetBounds(64, 131, 272, 50);
   if (listPicture != nullptr) list->SetBackgroundPicture(listPicture);
   list->Build(0, 0, 0, 0);
-  list->onBeforeDrop = [this](uint16_t item, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
+  list->OnBeforeDrop = [this](uint16_t item, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
     return AcceptListDrop(item);
   };
   itemCell = UpgradeCell(this, 110);
@@ -152,9 +152,9 @@ void TAttributeUpgradeForm::Paint() {
 // --- The ancient weapon ---------------------------------------------------------------------------------
 
 Tzeb_WeapPowerAdd::Tzeb_WeapPowerAdd() : TAttributeUpgradeForm("market03", "上古武器", "属性水晶") {
-  itemCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  itemCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                   uint8_t grade) { return AcceptWeapon(item, second, grade); };
-  materialCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  materialCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                       uint8_t grade) { return AcceptCrystal(item, second, grade); };
 }
 
@@ -222,9 +222,9 @@ void Tzeb_WeapPowerAdd::SendRequest() {
 // --- The zone necklace ----------------------------------------------------------------------------------
 
 Tzeb_ZoneCompound::Tzeb_ZoneCompound() : TAttributeUpgradeForm(nullptr, "项链", "属性石") {
-  itemCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  itemCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                   uint8_t grade) { return AcceptNecklace(item, second, grade); };
-  materialCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  materialCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                       uint8_t grade) { return AcceptStone(item, second, grade); };
 }
 

@@ -437,7 +437,7 @@ Tzeb_HolyGrowItem::Tzeb_HolyGrowItem() {
   list = new TDox_Grid(this);
   list->SetBounds(64, 131, 272, 50);
   list->Build(4, 5, 4, 0);
-  list->onCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t, uint8_t, int32_t, int32_t) {
+  list->OnCellRightClick = [this](uint16_t item, uint16_t secondValue, uint8_t, uint8_t, int32_t, int32_t) {
     AskFeedCount(item, secondValue);
   };
   visible = false;

@@ -138,14 +138,14 @@ TMox_Inlay::TMox_Inlay(int32_t windowKind) : kind(windowKind) {
   list->SetBackgroundPicture("market03");
   // The list is filled once, here: afterwards items only move between it and the cells.
   list->BuildFiltered(kind);
-  list->onBeforeDrop = [this](uint16_t, uint16_t, const std::string&, int32_t slot, uint8_t, uint8_t) {
+  list->OnBeforeDrop = [this](uint16_t, uint16_t, const std::string&, int32_t slot, uint8_t, uint8_t) {
     return AcceptListDrop(slot);
   };
   targetCell = InlayCell(this, layout.target, layout.cellPicture);
-  targetCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  targetCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                     uint8_t grade) { return AcceptTarget(item, second, grade); };
   materialCell = InlayCell(this, layout.material, layout.cellPicture);
-  materialCell->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
+  materialCell->OnBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
                                       uint8_t grade) { return AcceptMaterial(item, second, grade); };
   if (kind == kStoneStrengthen) {
     for (TMox_StrList* line : {&currentText, &nextText}) {

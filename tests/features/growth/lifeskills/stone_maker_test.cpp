@@ -55,7 +55,7 @@ class StoneMakerTest : public RepairWorldTest {
   // A material dropped into cell 1..3 as the grid does it.
   static bool Drop(Tmav_StoneMaker& maker, int32_t cell, uint16_t item, uint16_t second, uint8_t grade) {
     TDox_Grid* grid = maker.cells[static_cast<size_t>(cell - 1)];
-    if (!grid->onBeforeDrop(item, second, "", 0, 0, grade)) return false;
+    if (!grid->OnBeforeDrop(item, second, "", 0, 0, grade)) return false;
     grid->AppendSlot(1, item, second, grade, 1);
     return true;
   }
@@ -90,7 +90,7 @@ TEST_F(StoneMakerTest, WrongMaterialsAndMissingOnesAreRefused) {
   Tmav_StoneMaker& maker = Open();
   EXPECT_FALSE(Drop(maker, 2, 36031, 0, 1));
   EXPECT_EQ(Notices(), GB("该栏位无法放置此物品") + "|");
-  EXPECT_FALSE(maker.bagGrid->onBeforeDrop(36031, 0, "", 0, 0, 1));
+  EXPECT_FALSE(maker.bagGrid->OnBeforeDrop(36031, 0, "", 0, 0, 1));
   ASSERT_TRUE(Drop(maker, 1, 36031, 0, 1));
   maker.StartRefining();
   EXPECT_EQ(Notices(), GB("晶炼资料不足喔") + "|");
@@ -137,7 +137,7 @@ TEST_F(StoneMakerTest, RightClickTakesTheMaterialBack) {
   Tmav_StoneMaker& maker = Open();
   ASSERT_TRUE(Drop(maker, 3, 44068, 9, 1));
   EXPECT_FALSE(BagHolds(maker.bagGrid, 44068));
-  maker.cells[2]->onCellRightClick(44068, 9, 1, 1, 0, 0);
+  maker.cells[2]->OnCellRightClick(44068, 9, 1, 1, 0, 0);
   EXPECT_TRUE(CellEmpty(maker.cells[2]));
   EXPECT_EQ(maker.materials[2].item, 0);
   EXPECT_TRUE(BagHolds(maker.bagGrid, 44068));
