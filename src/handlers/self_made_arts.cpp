@@ -23,6 +23,7 @@
 #include "services/actor_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
@@ -201,6 +202,8 @@ void ComboInvitationAnswer(TBodyReader& reader) {
     qo_MsgSender->SendStartBattle(static_cast<uint32_t>(partner), 1, 0, 1, 9, 2, 6, kTestFightPlace,
                                   Random(kRandomTagRange), 0, 0);
   }
+  // The scene waits for the test fight as for any battle it asked for.
+  if (SceneServices != nullptr) SceneServices->SetWaitingFlag();
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
 }
 
