@@ -182,7 +182,8 @@ TEST_F(ItemExchangeTest, ConditionsFollowTheirTypes) {
   recipe.conditions[1] = {3, 0xFFFFFFFFu};
   recipe.conditions[3] = {5, 9};
   recipe.conditions[4] = {2, 7};
-  EXPECT_EQ(Item_Exchange->ConditionsText(recipe), GB("上线时数1_实战经验4294967295_江湖历练_完成某特定任务"));
+  EXPECT_EQ(Item_Exchange->ConditionsText(recipe),
+            GB("上线时数1_实战经验4294967295_江湖历练_完成某特定任务"));
 }
 
 TEST_F(ItemExchangeTest, CheckExchangeCountsFullPiecesMoneyLoadAndSlots) {
