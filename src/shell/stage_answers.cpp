@@ -73,7 +73,6 @@ void Tqo_StageCtrl::AnswerComboArtInvitation(bool ok, int32_t tag) {
     qo_MsgSender->SendStartBattle(0, 1, 1, 0, 9, 1, 3, 11002, Random(99999), 0, 0);
     // The scene waits for the test fight as for any battle it asked for.
     if (SceneServices != nullptr) SceneServices->SetWaitingFlag();
-    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
     qo_MsgSender->SendComboSkillRequest(6, IdAndByte(tag, 1));
     return;
   }
