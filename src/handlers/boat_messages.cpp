@@ -352,16 +352,20 @@ void ShipFlag(TBoatMessage& m) {
     SeaServices->SetShipFlag(shipId, flag == 1);
 }
 
-// Each listed ship sinks at its point (the ship manager shows the wreck 70 pixels lower).
+// Each listed ship leaves the sea at its point (the ship manager shows the wreck 70 pixels lower); on the
+// current ship the own character's ride ends when it stands on the deck, and the ship is its own no more.
 void ShipsInPort(TBoatMessage& m) {
-  ReadRecordsUntilEmpty(m.reader, [](TBodyReader& r) {
+  ReadRecordsUntilEmpty(m.reader, [&m](TBodyReader& r) {
     const int32_t shipId = r.Long();
     r.Skip(1);
     r.ShortText();
     const uint16_t x = r.Word();
     const uint16_t y = r.Word();
     r.Skip(1);
+    const bool current = shipId != 0 && shipId == CurrentShip();
+    if (OwnOnCurrentDeck(shipId)) m.stage.EndRide();
     if (SeaServices != nullptr) SeaServices->ShipLeaves(shipId, x, y);
+    if (current) SetOwnShip(0);
   });
 }
 

@@ -148,10 +148,10 @@ void HandleWagerMessage(THandlerContext& /*ctx*/, std::string& body) {
       const uint8_t first = reader.Byte();
       const uint8_t second = reader.Byte();
       wager.State = id == ownId ? 7 : 6;
-      const int32_t slot = wager.SlotOf(id);
-      if (slot < 0) return;  // a throw of nobody seated shows nothing
       wager.LastDice = {first, second};
-      wager.Members[static_cast<size_t>(slot)].Points = first + second;
+      // Only a seated thrower has points to take the throw.
+      const int32_t slot = wager.SlotOf(id);
+      if (slot >= 0) wager.Members[static_cast<size_t>(slot)].Points = first + second;
       return;
     }
     case 4:

@@ -49,8 +49,9 @@ void HandleEventReply(THandlerContext& /*ctx*/, std::string& body) {
       return;
     }
     eventNo = static_cast<int32_t>(number);
-    pack->InputLocked = 0;
   }
+  // Any answer but one outside the tables frees the input, an empty one too.
+  pack->InputLocked = 0;
   const auto count = static_cast<int32_t>(effects.size() / 2);
   if (count == 0) {
     pack->Busy = 0;

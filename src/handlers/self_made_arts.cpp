@@ -23,6 +23,7 @@
 #include "services/actor_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
@@ -201,7 +202,8 @@ void ComboInvitationAnswer(TBodyReader& reader) {
     qo_MsgSender->SendStartBattle(static_cast<uint32_t>(partner), 1, 0, 1, 9, 2, 6, kTestFightPlace,
                                   Random(kRandomTagRange), 0, 0);
   }
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
+  // The scene waits for the test fight as for any battle it asked for.
+  if (SceneServices != nullptr) SceneServices->SetWaitingFlag();
 }
 
 // 7: byte step, byte result of the self-challenge.
@@ -344,9 +346,9 @@ void StoreArtRecord(THandlerContext& ctx, TBodyReader& reader) {
   ctx.stage.SelfMadeArtCount = static_cast<int32_t>(records.size());
 }
 
-// 17: the combination-art flag of the scene is cleared.
-void ClearComboArtFlag(TBodyReader& /*reader*/) {
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 0;
+// 17: the scene waits no more for the test fight it asked for.
+void EndTestFightWait(TBodyReader& /*reader*/) {
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleWait = 0;
 }
 
 // 18: byte sets held: the next set opens when its requirements are met.
@@ -424,7 +426,7 @@ constexpr TSubCodeRow kSelfMadeRows[] = {
     {14, "ComboArtFailed", 0, AfterSubCode<ComboArtFailed>},
     {15, "NewArtLearned", 0, AfterSubCode<NewArtLearned>},
     {16, "StoreArtRecord", 0, AfterSubCode<StoreArtRecord>},
-    {17, "ClearComboArtFlag", 0, AfterSubCode<ClearComboArtFlag>},
+    {17, "EndTestFightWait", 0, AfterSubCode<EndTestFightWait>},
     {18, "CheckNewSet", 0, AfterSubCode<CheckNewSet>},
     {19, "StoreComboPartners", 0, AfterSubCode<StoreComboPartners>},
     {20, "SeaEditSwitch", 0, AfterSubCode<SeaEditSwitch>},

@@ -177,9 +177,6 @@ class Tqo_SceneCtrl {
   void DiceMouseUp(int32_t button, uint8_t shift, int32_t x, int32_t y);
   void DiceMouseMove(uint8_t shift, int32_t x, int32_t y);
   // --- end mini-games
-  // --- stage answers: a combined-art creation was accepted and its test battle asked for.
-  uint8_t ComboArtFlag = 0;
-  // --- end stage answers
   // Frees every queued effect; the head effect is no longer busy.
   void ClearEffects();
   // Appends an empty effect with its subject (the NPC, person or map object whose event queued it) and

@@ -16,6 +16,7 @@
 #include "login/text_checks.h"
 #include "scene/scene_ctrl.h"
 #include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
@@ -70,7 +71,8 @@ void Tqo_StageCtrl::AnswerComboArtInvitation(bool ok, int32_t tag) {
   if (qo_MsgSender == nullptr) return;
   if (ok) {
     qo_MsgSender->SendStartBattle(0, 1, 1, 0, 9, 1, 3, 11002, Random(99999), 0, 0);
-    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
+    // The scene waits for the test fight as for any battle it asked for.
+    if (SceneServices != nullptr) SceneServices->SetWaitingFlag();
     qo_MsgSender->SendComboSkillRequest(6, IdAndByte(tag, 1));
     return;
   }

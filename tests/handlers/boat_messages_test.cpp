@@ -15,6 +15,7 @@
 #include "common/game_texts.h"
 #include "common/message_fields.h"
 #include "handlers/message_handlers.h"
+#include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 #include "services/battle_services.h"
 #include "services/hud_services.h"
@@ -325,16 +326,25 @@ TEST_F(BoatMessagesTest, AShotLandsAtTheTransmittedPointLess30000) {
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(BoatMessagesTest, EveryListedShipSinksTheOwnOneToo) {
+// Every listed ship leaves the sea; the current one ends the ride of the own character on its deck and
+// is no more the own character's ship.
+TEST_F(BoatMessagesTest, EveryListedShipLeavesAndTheCurrentOneEndsTheOwnRide) {
+  int rides = 0;
+  StageHooks.endBoatTrip = [&rides] { ++rides; };
   rec.currentShip = 9;
   qo_Role->ShipCartValue = 9;
   const auto port = [](int32_t ship) {
     return Le32(ship) + Le8(0) + BoatShort("n") + Le16(11) + Le16(12) + Le8(0);
   };
+  Send(Le8(77) + port(4));
+  EXPECT_EQ(rides, 0);
+  EXPECT_EQ(qo_Role->ShipCartValue, 9) << "another ship leaves";
+  own->OnDeck = 1;
   Send(Le8(77) + port(4) + port(9));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"leaves 4 11 12", "leaves 9 11 12"}));
-  // The wreck stays the own ship until the character leaves it.
-  EXPECT_EQ(qo_Role->ShipCartValue, 9);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"leaves 4 11 12", "leaves 4 11 12", "leaves 9 11 12"}));
+  EXPECT_EQ(rides, 1);
+  EXPECT_EQ(qo_Role->ShipCartValue, 0);
+  StageHooks.endBoatTrip = nullptr;
 }
 
 TEST_F(BoatMessagesTest, PersonsBoardAndLeave) {

@@ -72,10 +72,10 @@ TEST_F(EventReplyTest, AnswersOutsideTheTablesOnlyEndTheWait) {
   }
 }
 
-TEST_F(EventReplyTest, AnEmptyBodyLeavesTheInputLockToExpire) {
+TEST_F(EventReplyTest, AnEmptyBodyFreesTheInputAndTriesTheNextEvent) {
   Reply("");
   EXPECT_EQ(Lir_Event->Busy, 0);
-  EXPECT_EQ(Lir_Event->InputLocked, 1);
+  EXPECT_EQ(Lir_Event->InputLocked, 0);
   EXPECT_EQ(qo_SceneCtrl->EffectCount, 1);  // the refusal's retry fired event 2
 }
 

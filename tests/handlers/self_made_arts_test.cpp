@@ -247,13 +247,13 @@ TEST_F(SelfMadeArtsTest, CombinedArtInvitationIsAskedOrRefusedAndItsAnswersSendT
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(queued[0].substr(0, ToHex("\x30" + partner + HexBytes("01 00 01 09 02 06 FA 2A 00 00")).size()),
             ToHex("\x30" + partner + HexBytes("01 00 01 09 02 06 FA 2A 00 00")));
-  EXPECT_EQ(qo_SceneCtrl->ComboArtFlag, 1);
+  EXPECT_EQ(qo_SceneCtrl->BattleWait, 1) << "the scene waits for the test fight";
   // 6 with another answer: the refusal is told.
   ASSERT_TRUE(Send("\x06" + partner + "\x02"));
   EXPECT_EQ(Notices(), "Yun" + GB("不答应跟你共创合体技") + "|");
-  // 17 clears the scene's flag.
+  // 17: the scene waits no more.
   ASSERT_TRUE(Send("\x11"));
-  EXPECT_EQ(qo_SceneCtrl->ComboArtFlag, 0);
+  EXPECT_EQ(qo_SceneCtrl->BattleWait, 0);
 }
 
 TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {

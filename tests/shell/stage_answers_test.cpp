@@ -81,7 +81,7 @@ TEST_F(StageAnswersTest, AcceptingACombinedArtAsksForItsTestBattle) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].substr(0, 2), "30");
   EXPECT_EQ(sent[1], "96 06 02 01 00 00 01");
-  EXPECT_EQ(qo_SceneCtrl->ComboArtFlag, 1);
+  EXPECT_EQ(qo_SceneCtrl->BattleWait, 1) << "the scene waits for the test fight";
   FreeSceneController();
 }
 

@@ -257,11 +257,9 @@ std::string TItem_Exchange::ConditionsText(const ExchangeRecord& recipe) const {
     const ExchangeCondition& condition = recipe.conditions[static_cast<size_t>(slot)];
     if (condition.type < 1 || condition.type > 5) continue;
     if (!text.empty()) text += "_";
-    // The hint takes the text of the slot's row, the rule of the type: type 5 shows the row without a
-    // number, every other type the row with the threshold as a signed number ("%d"); the task row
-    // (slot 4) has no place for a number.
+    // The hint takes the text of the slot's row, the rule of the type; the task row has no number.
     text += kExchangeConditionRows[slot];
-    if (condition.type != 5 && slot != 4) text += Format("%d", static_cast<int32_t>(condition.threshold));
+    if (condition.type != 5 && slot != 4) text += Format("%u", condition.threshold);
   }
   return text;
 }

@@ -12,6 +12,7 @@
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
+#include "common/timers.h"
 #include "hud/command_menu.h"
 #include "hud/lookup_input.h"
 #include "hud/standard_dialogs.h"
@@ -232,5 +233,8 @@ void AnswerSelfChallenge(bool ok, int32_t kind) {
     qo_MsgSender->SendComboSkillRequest(13, CodeBytes({static_cast<uint8_t>(kind)}));
     qo_MsgSender->SendStartBattle(0, 1, 1, 0, 9, 1, 3, 11002, Random(65536), 0, 0);
   }
-  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
+  if (qo_SceneCtrl != nullptr) {
+    qo_SceneCtrl->BattleWait = 1;
+    qo_SceneCtrl->BattleWaitSince = FrameTick;
+  }
 }

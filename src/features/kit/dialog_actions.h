@@ -57,7 +57,7 @@ void AnswerArtRecord(bool ok);
 void AskSelfChallenge(int32_t kind);
 // OK: the art kind code of k (0→11, 1→14, 2→12, 3→15, 4→13, 11→18, else 0) as the command window's set
 // number, 150/13 with k, the self-challenge battle request (48: target 0, bytes 1 1 0 9 1 3, group 11002,
-// a random tag) and the scene's test-battle flag (ComboArtFlag). Cancel: 150/10 and the self-made art
+// a random tag) and the scene's battle wait (BattleWait). Cancel: 150/10 and the self-made art
 // window closed when it exists.
 void AnswerSelfChallenge(bool ok, int32_t kind);
 // The art kind code of an art kind k, 0 for a kind without one.

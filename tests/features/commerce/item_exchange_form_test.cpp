@@ -177,12 +177,13 @@ TEST_F(ItemExchangeTest, ConditionsFollowTheirTypes) {
   recipe.conditions[0] = {2, 1};
   recipe.conditions[4] = {5, kExTaskItem};
   EXPECT_EQ(Item_Exchange->ConditionsText(recipe), GB("上线时数1_完成某特定任务"));
-  // The threshold is written as a signed number; a type-5 condition shows its row without one, and the
-  // task row has none whatever the type.
+  // The threshold is written as the checks compare it, unsigned; a type-5 condition shows its row
+  // without a number, and the task row has none whatever the type.
   recipe.conditions[1] = {3, 0xFFFFFFFFu};
   recipe.conditions[3] = {5, 9};
   recipe.conditions[4] = {2, 7};
-  EXPECT_EQ(Item_Exchange->ConditionsText(recipe), GB("上线时数1_实战经验-1_江湖历练_完成某特定任务"));
+  EXPECT_EQ(Item_Exchange->ConditionsText(recipe),
+            GB("上线时数1_实战经验4294967295_江湖历练_完成某特定任务"));
 }
 
 TEST_F(ItemExchangeTest, CheckExchangeCountsFullPiecesMoneyLoadAndSlots) {

@@ -204,7 +204,7 @@ TEST_F(DialogActionsTest, ArtRecordAndSelfChallengeSendTheirMessages) {
   // 48: target 0, the six bytes, opponent group 11002, then the random tag and the rest.
   EXPECT_EQ(ToHex(sent[1].substr(0, 15)), ToHex(HexBytes("30 00 00 00 00 01 01 00 09 01 03 FA 2A 00 00")));
   EXPECT_EQ(commands.selfMade.setNumber, 2) << "the set number stays the creation's";
-  EXPECT_EQ(scene.ComboArtFlag, 1);
+  EXPECT_EQ(scene.BattleWait, 1) << "the scene waits for the test fight";
   const int32_t kinds[] = {0, 1, 2, 3, 4, 11, 5};
   const uint8_t codes[] = {11, 14, 12, 15, 13, 18, 0};
   for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(SelfChallengeArtCode(kinds[i]), codes[i]);
