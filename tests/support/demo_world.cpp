@@ -120,8 +120,9 @@ std::string DemoGroundJpeg() {
 
 // A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame; a
 // striking body thrusts a blade out to the side it faces (left for directions 1 to 3, right for the
-// others), further out on every second frame.
-PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
+// others), further out on every second frame. `top` is the frames' offset down from where the drawing
+// counts it: 0 for a player's body, whose frames count from 56 pixels over the foot point.
+PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false, int32_t top = 0) {
   PartEntryFixture part;
   part.palette = {0,
                   DemoRgb565(240, 200, 160),
@@ -137,7 +138,7 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
       f.width = 24 + 2 * reach;
       f.height = 56;
       f.x = -12 - reach;
-      f.y = 0;  // the frame's top 56 pixels over the foot point
+      f.y = static_cast<int16_t>(top);
       f.indices.assign(static_cast<size_t>(f.width) * 56, 0);
       const int32_t swing = walking ? (k % 4 < 2 ? 3 : -3) : 0;
       for (int32_t y = 0; y < 56; ++y) {
@@ -613,9 +614,12 @@ std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_
 std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat, bool acting) {
   const std::string name = "role\\" + Format("%04d", figure);
   const uint16_t colour = DemoRgb565(coat.r, coat.g, coat.b);
-  std::vector<MrgFixtureEntry> entries = {{name + "s.cp", DemoBody(colour, false).Bytes()},
-                                          {name + "w.cp", DemoBody(colour, true).Bytes()}};
-  if (acting) entries.push_back({name + "a.cp", DemoBody(colour, false).Bytes()});
+  // A non-player figure's frames count from 68 pixels over the foot point (a player's from 56): 12
+  // pixels lower, its feet stand on the point as a player's do, in the world and on a battle cell.
+  constexpr int32_t kFigureTop = 12;
+  std::vector<MrgFixtureEntry> entries = {{name + "s.cp", DemoBody(colour, false, false, kFigureTop).Bytes()},
+                                          {name + "w.cp", DemoBody(colour, true, false, kFigureTop).Bytes()}};
+  if (acting) entries.push_back({name + "a.cp", DemoBody(colour, false, false, kFigureTop).Bytes()});
   return entries;
 }
 
