@@ -10,6 +10,7 @@
 
 #include "battle/teambattle/team_battle_heroes.h"
 #include "common/format.h"
+#include "support/battle_message_builder.h"
 #include "support/battle_team_bodies.h"
 #include "support/block_canvas.h"
 #include "support/demo_world.h"
@@ -342,6 +343,13 @@ std::string DemoTeamBattleText(const LoginScenarioValues& values) {
   }
   text += "# The battle starts on the map (mode 2); the client reports the own person's place.\n";
   text += send(TeamStartBody(2, heroes)) + "await-type 7\nwait 300\n";
+  // A team battle is fought in the special battle mode: the own hero acts on the server's grant of one
+  // command (198), which comes at once and again after each move (211), action (215) and hit list (216).
+  text += "# The own hero's pace: the cells it may walk to in one move.\nsend 213 " +
+          ToHex(BattlePaceBody({{.id = own, .gaugeInterval = 20, .moveRange = 4}})) + "\n";
+  text += "# The own hero may act: a command granted now and after each one it carries out.\n";
+  for (const char* trigger : {"D3", "D7", "D8"}) text += "reply " + std::string(trigger) + " : 198\n";
+  text += "send 198\n";
   text += "# The own hero's items (five antidotes, a sword) and the effect of its second skill.\n";
   text +=
       send(TeamEntriesBody(11, {{own, TeamHeroBlockI({{kWorldEntryAntidote, 5}, {kWorldEntrySword, 1}})}}));
