@@ -833,7 +833,7 @@ const std::vector<DemoSpot>& DemoSpots() {
   // Round the arrival point (800, 620), one to a direction, so that the walk to one passes no other (the
   // shop lies west at 640).
   static const std::vector<DemoSpot> spots = {
-      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n"},
+      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n" + DemoInnRestReplies()},
       {"TUTORS", 1040, 520, DemoTutorListText()},
       {"JAIL", 940, 440, DemoJailText()},
       {"HOME", 820, 400, DemoHouseText(0)},
@@ -850,6 +850,9 @@ const std::vector<DemoSpot>& DemoSpots() {
 
 std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) {
   std::string text = DemoShopText();
+  text += "# The safe box's clerk: withdrawals with the box's code, storages at their fee.\nsafe-box " +
+          std::string(kDemoSafeBoxCode) + " " + std::to_string(kWorldEntryMoney) + " " +
+          std::to_string(kDemoStorageFee) + "\n";
   const std::vector<DemoSpot>& spots = DemoSpots();
   for (size_t i = 0; i < spots.size(); ++i)
     text += AsRepliesTo(DemoSpotTrigger(static_cast<int32_t>(1 + i)), spots[i].text);
@@ -989,12 +992,23 @@ std::string DemoSafeBoxStorageText() {
   // The safe box's storage window over the own bags (185 with sub-code 40); a click on an item asks its
   // fee (153/39), which the server quotes at 10 a piece (185/37).
   const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote));
-  std::string text =
-      "reply 99 27 " + antidote + " : 185 25 " + antidote + " " + Hex(Int32ToLeBytes(10)) + "\n";
+  std::string text = "reply 99 27 " + antidote + " : 185 25 " + antidote + " " +
+                     Hex(Int32ToLeBytes(static_cast<int32_t>(kDemoStorageFee))) + "\n";
   text +=
       "wait 8000\n# The safe box's storage window: a click on an item of the bags asks its storage fee.\n";
-  text += "send 185 28\n";
+  // The window has no title of its own: the server's ticker line says what it is for.
+  text += "send 26 64 " + Hex(GB("保险箱存放: 点选包裹中的物品, 付费存入保险箱")) + "\nsend 185 28\n";
   return text;
+}
+
+std::string DemoInnRestReplies() {
+  // 87/1 (the rest accepted) is followed by its sequence number and check byte.
+  const std::string accepted = "57 01";
+  const OwnCharacterValues pools = *DemoLoginValues().character;
+  return "reply " + accepted + " : 181 05 01\nreply " + accepted + " : 181 06 " +
+         Hex(Int16ToLeBytes(pools.energy) + Int32ToLeBytes(pools.health) + Int16ToLeBytes(pools.spirit) +
+             Int16ToLeBytes(20000) + Int16ToLeBytes(0)) +
+         "\n";
 }
 
 std::string DemoAttributePointsText() {
