@@ -65,12 +65,15 @@ TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
     // At least this many points of each mark; 0: no mark (the field holds a few points of its colour
     // elsewhere, a marked cell's frame alone some two hundred); -1: any.
     int32_t moveMarks, reachMarks;
+    const char* sent = "";  // the beginning of a message the keys send ("" none asked)
   };
   // The battle starts in move mode: B stops (no marks), W moves again, S arms the first skill, O opens
-  // the learning row (a free point to spend) and Esc closes it.
+  // the learning row (a free point to spend), which Esc closes, or S spends the point on the first skill
+  // (the server's answer leaves no point: O again opens nothing).
   for (const KeyCase& c : {KeyCase{"66", "mode 2 learn 0", 0, 0}, KeyCase{"66 87", "mode 0 learn 0", 200, 0},
                            KeyCase{"83", "mode 3 learn 0", 0, 200}, KeyCase{"79", "mode 0 learn 1", -1, -1},
-                           KeyCase{"79 27", "mode 0 learn 0", -1, -1}}) {
+                           KeyCase{"79 27", "mode 0 learn 0", -1, -1},
+                           KeyCase{"79 83 79", "mode 0 learn 0", -1, -1, "D1 0B 01"}}) {
     SCOPED_TRACE(c.keys);
     CopyDemoInstallation();
     const std::string picture = out / "team-keys.bmp";
@@ -79,10 +82,15 @@ TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
     std::istringstream keys(c.keys);
     for (std::string key; keys >> key; tick += 10)
       input += (input.empty() ? "" : "; ") + std::to_string(tick) + " key " + key;
-    RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values) + "await-close\n",
-                input, {"--run-ms", "7000", "--save-picture", picture, "--save-state", out / "state.txt"});
+    const std::vector<std::string> received = RunLoggedIn(
+        LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values) + "await-close\n", input,
+        {"--run-ms", "7000", "--save-picture", picture, "--save-state", out / "state.txt"});
     EXPECT_EQ(SavedStateLines(out / "state.txt")["team-panel"],
               std::string("hero 1 own 1 ") + c.panel + " control 0");
+    if (*c.sent != '\0')
+      EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&c](const std::string& m) {
+        return m.rfind(c.sent, 0) == 0;
+      })) << ::testing::PrintToString(received);
     const std::string bmp = ReadFile(picture);
     ASSERT_EQ(bmp.substr(0, 2), "BM");
     const int32_t move = MarkPoints(bmp, kMoveGreen), reach = MarkPoints(bmp, kReachYellow);
