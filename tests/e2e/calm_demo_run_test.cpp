@@ -106,8 +106,12 @@ TEST_F(CalmDemoRunTest, TheInnSafeBoxAndStorageGiveTheirSignsWhenAnswered) {
         RunCalmFor(21500, InputClick(300, ScreenX(spot.x), ScreenY(spot.y)) + "; " + c.answer);
     EXPECT_TRUE(Holds(received, c.request)) << ::testing::PrintToString(received);
     const std::string chat = ReadFile(out / "chat.txt");
-    if (!c.sign.empty()) EXPECT_NE(chat.find("ticker 0 " + c.sign), std::string::npos) << chat;
-    if (!c.notSign.empty()) EXPECT_EQ(chat.find("ticker 0 " + c.notSign), std::string::npos) << chat;
+    if (!c.sign.empty()) {
+      EXPECT_NE(chat.find("ticker 0 " + c.sign), std::string::npos) << chat;
+    }
+    if (!c.notSign.empty()) {
+      EXPECT_EQ(chat.find("ticker 0 " + c.notSign), std::string::npos) << chat;
+    }
     EXPECT_EQ(ErrorLogText().find("message"), std::string::npos) << ErrorLogText();
     if (c.label != std::string("STORAGE")) continue;
     // The stored piece has left the bag: the first cell of the third tab is empty, the second still

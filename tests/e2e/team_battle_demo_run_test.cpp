@@ -87,16 +87,20 @@ TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
         {"--run-ms", "7000", "--save-picture", picture, "--save-state", out / "state.txt"});
     EXPECT_EQ(SavedStateLines(out / "state.txt")["team-panel"],
               std::string("hero 1 own 1 ") + c.panel + " control 0");
-    if (*c.sent != '\0')
+    if (*c.sent != '\0') {
       EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&c](const std::string& m) {
         return m.rfind(c.sent, 0) == 0;
       })) << ::testing::PrintToString(received);
+    }
     const std::string bmp = ReadFile(picture);
     ASSERT_EQ(bmp.substr(0, 2), "BM");
     const int32_t move = MarkPoints(bmp, kMoveGreen), reach = MarkPoints(bmp, kReachYellow);
     for (const auto& [points, least] : {std::pair{move, c.moveMarks}, std::pair{reach, c.reachMarks}}) {
-      if (least == 0) EXPECT_LT(points, 40);
-      if (least > 0) EXPECT_GE(points, least);
+      if (least == 0) {
+        EXPECT_LT(points, 40);
+      } else if (least > 0) {
+        EXPECT_GE(points, least);
+      }
     }
   }
 }
