@@ -2,7 +2,8 @@
 // itself; a click on the shop's spot then walks the character onto it and
 // the shop opens, and walking onto a signpost's spot brings the window it names. No spot is a dead end:
 // the house's mat leads back into the world, the attribute points close once their OK is taken, and the
-// radar leads to its resource, whose application closes it.
+// radar leads to its resource, whose application closes it. The inn's rest, the safe box's withdrawal and
+// the storage give their signs once the player answers them.
 #include "e2e/client_run_fixture.h"
 
 #include "common/message_fields.h"
@@ -37,6 +38,12 @@ class CalmDemoRunTest : public ClientRunTest {
     return RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values) + "wait " +
                            std::to_string(serverMs) + "\n" + EndOfLogin(),
                        input, args);
+  }
+  // The calm world with `input` until the client stops by itself after `runMs`, its last picture saved.
+  std::vector<std::string> RunCalmFor(int32_t runMs, const std::string& input) {
+    CopyDemoInstallation();
+    return RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values) + "await-close\n", input,
+                       {"--run-ms", std::to_string(runMs), "--save-picture", out / "last.bmp"});
   }
 };
 
@@ -148,6 +155,62 @@ TEST_F(CalmDemoRunTest, TheWorldMapStaysOnCtrlMAndClosesOnAnyOtherKey) {
     const SavedPixel middle = SavedPixelAt(ReadFile(out / "map.bmp"), 400, 350);
     ASSERT_GE(middle.r, 0) << "no picture saved";
     EXPECT_EQ(SavedPixelNear(middle, mapGround, 8), !letter) << SavedPixelText(middle);
+  }
+}
+
+TEST_F(CalmDemoRunTest, TheInnSafeBoxAndStorageGiveTheirSignsWhenAnswered) {
+  // The shared question box's OK at (300, 200) + (45, 96); the safe box's list (its first row at (360,
+  // 182)) and the storage window's third bag tab and its first cell.
+  const std::string ok = InputClick(1000, 300 + 61, 200 + 106);
+  struct SpotCase {
+    const char* label;
+    std::string answer;   // the player's input once the spot's window stands
+    const char* request;  // the client's request the answer sends
+    std::string sign;     // a ticker line of the answer ("" none)
+    std::string notSign;  // a ticker line that must not show ("" none)
+  };
+  const std::string withdraw = InputClick(1000, 360, 182) + "; 1010 text ";
+  const std::string wrong = GB("保险箱暗码错误,无法提领");
+  for (const SpotCase& c : {SpotCase{"INN", ok, "57 01", GB("休息中..."), ""},
+                            SpotCase{"SAFE BOX", withdraw + kDemoSafeBoxCode + "; 1020 key 13",
+                                     "99 26 04 38 38 38 38 66 00", GB("已成功提领出:") + "antidote", wrong},
+                            SpotCase{"SAFE BOX", withdraw + "1111; 1020 key 13", "99 26 04 31 31 31 31",
+                                     wrong, GB("已成功提领出:")},
+                            SpotCase{"STORAGE",
+                                     InputClick(1000, 356, 179) + "; " + InputClick(1010, 249, 211) + "; " +
+                                         InputClick(1040, 300 + 61, 200 + 106),
+                                     "99 25 66 00", "", ""}}) {
+    SCOPED_TRACE(c.label + std::string(" ") + c.request);
+    const DemoSpot& spot = SpotLabelled(c.label);
+    // The client stops a second after the answer, while its ticker lines still wait to be read (the
+    // chat file keeps those).
+    const std::vector<std::string> received =
+        RunCalmFor(21500, InputClick(300, ScreenX(spot.x), ScreenY(spot.y)) + "; " + c.answer);
+    EXPECT_TRUE(Holds(received, c.request)) << ::testing::PrintToString(received);
+    const std::string chat = ReadFile(out / "chat.txt");
+    if (!c.sign.empty()) {
+      EXPECT_NE(chat.find("ticker 0 " + c.sign), std::string::npos) << chat;
+    }
+    if (!c.notSign.empty()) {
+      EXPECT_EQ(chat.find("ticker 0 " + c.notSign), std::string::npos) << chat;
+    }
+    EXPECT_EQ(ErrorLogText().find("message"), std::string::npos) << ErrorLogText();
+    if (c.label != std::string("STORAGE")) continue;
+    // The stored piece has left the bag: the first cell of the third tab is empty, the second still
+    // holds an antidote's green bottle.
+    const std::string bmp = ReadFile(out / "last.bmp");
+    ASSERT_EQ(bmp.substr(0, 2), "BM");
+    const auto bottle = [&bmp](int32_t x) {
+      int32_t green = 0;
+      for (int32_t dy = -8; dy <= 8; ++dy)
+        for (int32_t dx = -8; dx <= 8; ++dx) {
+          const SavedPixel p = SavedPixelAt(bmp, x + dx, 211 + dy);
+          green += p.g > p.r + 60 && p.g > p.b + 60 ? 1 : 0;
+        }
+      return green;
+    };
+    EXPECT_EQ(bottle(249), 0);
+    EXPECT_GT(bottle(289), 20);
   }
 }
 

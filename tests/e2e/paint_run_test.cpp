@@ -136,24 +136,32 @@ TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
   EXPECT_GT(crown.g, 2 * crown.r) << "crown " << crown.r << "," << crown.g << "," << crown.b;
   // The fighters on their cells, each by its coat on the upright through its cell's centre (within 45
   // pixels above it: the figures stand a little differently by pose): the own fighter's blue, Lotus's red
-  // (both the demo world's body models), the guard's grey and the smith's orange (NPC figures).
+  // (both the demo world's body models), the guard's grey and the smith's orange (NPC figures). Each
+  // stands with its feet on its own cell, where a player clicks it: the dark legs on the upright end on
+  // the feet's row (Lotus's body model stands 6 pixels lower), the NPC figures as the persons do.
   struct Coat {
     const char* who;
     DemoFighterCell cell;
     bool (*is)(const PaintRunPixel&);
+    int32_t lower;
   };
   for (const Coat& coat :
-       {Coat{"own", kDemoOwnCell, [](const PaintRunPixel& p) { return p.b > 2 * p.r && p.b > 2 * p.g; }},
-        Coat{"Lotus", kDemoLotusCell, [](const PaintRunPixel& p) { return p.r > 2 * p.g && p.r > 2 * p.b; }},
+       {Coat{"own", kDemoOwnCell, [](const PaintRunPixel& p) { return p.b > 2 * p.r && p.b > 2 * p.g; }, 0},
+        Coat{"Lotus", kDemoLotusCell, [](const PaintRunPixel& p) { return p.r > 2 * p.g && p.r > 2 * p.b; },
+             6},
         Coat{"guard", kDemoGuardCell,
-             [](const PaintRunPixel& p) { return PaintRunPixelNear(p, 120, 120, 130); }},
-        Coat{"smith", kDemoSmithCell,
-             [](const PaintRunPixel& p) { return p.r > 3 * p.b && p.g > 2 * p.b; }}}) {
+             [](const PaintRunPixel& p) { return PaintRunPixelNear(p, 120, 120, 130); }, 0},
+        Coat{"smith", kDemoSmithCell, [](const PaintRunPixel& p) { return p.r > 3 * p.b && p.g > 2 * p.b; },
+             0}}) {
     const auto [x, y] = DemoFighterFeet(coat.cell);
     int32_t coatRows = 0;
     for (int32_t above = 0; above <= 45; ++above)
       coatRows += coat.is(PaintRunPixelAt(bmp, x, y - above)) ? 1 : 0;
     EXPECT_GE(coatRows, 10) << coat.who << " above " << x << "," << y;
+    int32_t lowestLeg = 0;
+    for (int32_t row = y - 30; row <= y + 20; ++row)
+      if (PaintRunPixelNear(PaintRunPixelAt(bmp, x - 3, row), 40, 40, 60)) lowestLeg = row;
+    EXPECT_EQ(lowestLeg, y + coat.lower) << coat.who << "'s feet on its cell";
   }
   // The own fighter may act: the command bar's buttons in their row, the rest button's face and the gold
   // frame of the last one.

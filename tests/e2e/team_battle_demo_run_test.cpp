@@ -1,7 +1,8 @@
 // The demo's team battle drawn by the real client: the character arrives on team battle map 17316 and the
 // server starts a team battle there; the heroes stand on their cells, and the team battle panel stands in for
 // the control panel along the bottom with the own hero's bars, item cells and command buttons, over the
-// battle's ground.
+// battle's ground. The panel's keys, pressed as a player does, show what they do: W the cells the hero
+// may move to, S its first skill's reach, O the learning row that Esc leaves again.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_team_battle.h"
@@ -45,6 +46,63 @@ TEST_F(ClientRunTest, TheDemoTeamBattleShowsItsHeroesAndThePanelWithTheOwnHerosB
   EXPECT_TRUE(red(SavedPixelAt(bmp, 688, 310)));
   EXPECT_EQ(ErrorLogText().find("message 252"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ErrorLogText().find("Body figure"), std::string::npos) << ErrorLogText();
+}
+
+// The points of the battle field (above the panel) that show a cell mark of the colour.
+int32_t MarkPoints(const std::string& bmp, const int (&rgb)[3]) {
+  int32_t points = 0;
+  for (int32_t y = 0; y < 455; ++y)
+    for (int32_t x = 0; x < 800; ++x) points += Near(SavedPixelAt(bmp, x, y), rgb, 24) ? 1 : 0;
+  return points;
+}
+
+TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
+  // The move cells' green mark and the yellow frame of the cells in reach, as the demo's sheets draw them.
+  constexpr int kMoveGreen[3] = {90, 210, 110}, kReachYellow[3] = {240, 220, 120};
+  struct KeyCase {
+    const char* keys;  // virtual-key codes pressed one after the other once the battle runs
+    const char* panel;
+    // At least this many points of each mark; 0: no mark (the field holds a few points of its colour
+    // elsewhere, a marked cell's frame alone some two hundred); -1: any.
+    int32_t moveMarks, reachMarks;
+    const char* sent = "";  // the beginning of a message the keys send ("" none asked)
+  };
+  // The battle starts in move mode: B stops (no marks), W moves again, S arms the first skill, O opens
+  // the learning row (a free point to spend), which Esc closes, or S spends the point on the first skill
+  // (the server's answer leaves no point: O again opens nothing).
+  for (const KeyCase& c : {KeyCase{"66", "mode 2 learn 0", 0, 0}, KeyCase{"66 87", "mode 0 learn 0", 200, 0},
+                           KeyCase{"83", "mode 3 learn 0", 0, 200}, KeyCase{"79", "mode 0 learn 1", -1, -1},
+                           KeyCase{"79 27", "mode 0 learn 0", -1, -1},
+                           KeyCase{"79 83 79", "mode 0 learn 0", -1, -1, "D1 0B 01"}}) {
+    SCOPED_TRACE(c.keys);
+    CopyDemoInstallation();
+    const std::string picture = out / "team-keys.bmp";
+    std::string input;
+    int32_t tick = 250;
+    std::istringstream keys(c.keys);
+    for (std::string key; keys >> key; tick += 10)
+      input += (input.empty() ? "" : "; ") + std::to_string(tick) + " key " + key;
+    const std::vector<std::string> received = RunLoggedIn(
+        LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values) + "await-close\n", input,
+        {"--run-ms", "7000", "--save-picture", picture, "--save-state", out / "state.txt"});
+    EXPECT_EQ(SavedStateLines(out / "state.txt")["team-panel"],
+              std::string("hero 1 own 1 ") + c.panel + " control 0");
+    if (*c.sent != '\0') {
+      EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&c](const std::string& m) {
+        return m.rfind(c.sent, 0) == 0;
+      })) << ::testing::PrintToString(received);
+    }
+    const std::string bmp = ReadFile(picture);
+    ASSERT_EQ(bmp.substr(0, 2), "BM");
+    const int32_t move = MarkPoints(bmp, kMoveGreen), reach = MarkPoints(bmp, kReachYellow);
+    for (const auto& [points, least] : {std::pair{move, c.moveMarks}, std::pair{reach, c.reachMarks}}) {
+      if (least == 0) {
+        EXPECT_LT(points, 40);
+      } else if (least > 0) {
+        EXPECT_GE(points, least);
+      }
+    }
+  }
 }
 
 }  // namespace

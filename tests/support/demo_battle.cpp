@@ -152,6 +152,13 @@ void DiamondOutline(Canvas& sheet, int32_t column, Rgb colour) {
   }
 }
 
+// The move cells' mark ("Chip2g", 96 x 33): the cells a move may go to, in green.
+std::string DemoMovePathSheet() {
+  Canvas sheet(kChipMarkWidth, 33, Rgb{0, 0, 0});
+  DiamondOutline(sheet, 0, Rgb{90, 210, 110});
+  return sheet.Paletted8Entry();
+}
+
 std::string DemoChipSheet() {
   Canvas sheet(kChipBarLeft + kChipBarLength + 1, 100, Rgb{0, 0, 0});
   DiamondOutline(sheet, kChipReachColumn, Rgb{240, 220, 120});
@@ -211,8 +218,10 @@ void WriteDemoBattle(const ScratchDir& resources) {
   battle.tlk = std::string(8, '\0');
   WriteScriptedBattleArchives(resources.Path(), {battle});
   resources.Write("FightDat/BtDefine.dat", DemoButtonFile());
-  // The battle's sheets: the cell marks, which show where the prepared command reaches.
-  resources.Write("FightPic/FightPic.mrg", MakeMrgArchive({{"Chip2", DemoChipSheet()}}));
+  // The battle's sheets: the cell marks, which show where the prepared command reaches, and the mark of
+  // the cells a move may go to.
+  resources.Write("FightPic/FightPic.mrg",
+                  MakeMrgArchive({{"Chip2", DemoChipSheet()}, {"Chip2g", DemoMovePathSheet()}}));
 }
 
 std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t walks, int32_t drawnMs) {

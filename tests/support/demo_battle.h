@@ -44,15 +44,17 @@ inline constexpr DemoFighterCell kDemoOwnCell{17, 19};
 inline constexpr DemoFighterCell kDemoGuardCell{16, 20};
 inline constexpr DemoFighterCell kDemoSmithCell{18, 18};
 inline constexpr DemoFighterCell kDemoLotusCell{17, 20};
-// The screen point of a cell's centre, where a fighter standing on it has its feet, while the view is not
-// scrolled (cells are diamonds 96 x 32 pixels).
+// The screen point where a fighter standing on a cell has its feet, while the view is not scrolled
+// (cells are diamonds 96 x 32 pixels; the feet stand 7 pixels above the diamond's centre): the own
+// fighter's and the guard's and smith's (NPC figures drawn to stand as the persons do); Lotus's body
+// model stands 6 pixels lower.
 constexpr std::pair<int32_t, int32_t> DemoFighterFeet(DemoFighterCell cell) {
-  return {352 + 48 * (cell.column - cell.row), 16 * (cell.row + cell.column) - 304};
+  return {352 + 48 * (cell.column - cell.row), 16 * (cell.row + cell.column) - 292};
 }
-// The screen point that picks a cell for a command (while the view is not scrolled): 32 pixels below
-// the feet of a fighter standing on it.
+// The screen point that picks a cell for a command (while the view is not scrolled): where a fighter
+// standing on it has its feet, as a player clicks an opponent.
 constexpr std::pair<int32_t, int32_t> DemoCellClickPoint(DemoFighterCell cell) {
-  return {DemoFighterFeet(cell).first, DemoFighterFeet(cell).second + 32};
+  return DemoFighterFeet(cell);
 }
 inline constexpr uint16_t kDemoGuardNpc = 101, kDemoSmithNpc = 205;
 constexpr int32_t kDemoLotusId = 5001;

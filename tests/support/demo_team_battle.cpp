@@ -10,6 +10,7 @@
 
 #include "battle/teambattle/team_battle_heroes.h"
 #include "common/format.h"
+#include "support/battle_message_builder.h"
 #include "support/battle_team_bodies.h"
 #include "support/block_canvas.h"
 #include "support/demo_world.h"
@@ -139,7 +140,8 @@ TeamSkillFixture TeamSkill(int32_t number, const char* name, uint8_t kind, uint1
                           .cooldown = cooldown,
                           .requiredLevel = level,
                           .shape = 1,
-                          .area = kind == 2 ? 1 : 0};
+                          .area = kind == 2 ? 1 : 0,
+                          .levels = 5};
 }
 
 // Hero kinds 1..4 under the names of the built hero table: main attribute, skills, name, attack range.
@@ -342,6 +344,27 @@ std::string DemoTeamBattleText(const LoginScenarioValues& values) {
   }
   text += "# The battle starts on the map (mode 2); the client reports the own person's place.\n";
   text += send(TeamStartBody(2, heroes)) + "await-type 7\nwait 300\n";
+  // A team battle is fought in the special battle mode: the own hero acts on the server's grant of one
+  // command (198), which comes at once and again after each move (211), action (215) and hit list (216).
+  text += "# The own hero's pace: the cells it may walk to in one move.\nsend 213 " +
+          ToHex(BattlePaceBody({{.id = own, .gaugeInterval = 20, .moveRange = 4}})) + "\n";
+  // The hero's free point spent (209/11 with the skill 1..4, or 5 for the all-ability bonus): the server
+  // answers with the hero's new block A (252/5), the skill a level up and no point left.
+  text += "# A free point spent: the hero's skill or its all-ability bonus one up.\n";
+  for (uint8_t choice = 1; choice <= 5; ++choice) {
+    TTeamHeroA spent = ownHero.a;
+    spent.freePoints = 0;
+    if (choice == 5) {
+      ++spent.allAbility;
+    } else {
+      ++spent.skillLevels[choice - 1U];
+    }
+    text += "reply D1 0B " + ToHex(std::string(1, static_cast<char>(choice))) + " : 252 " +
+            ToHex(TeamEntriesBody(5, {{own, TeamHeroBlockA(spent)}}).Bytes()) + "\n";
+  }
+  text += "# The own hero may act: a command granted now and after each one it carries out.\n";
+  for (const char* trigger : {"D3", "D7", "D8"}) text += "reply " + std::string(trigger) + " : 198\n";
+  text += "send 198\n";
   text += "# The own hero's items (five antidotes, a sword) and the effect of its second skill.\n";
   text +=
       send(TeamEntriesBody(11, {{own, TeamHeroBlockI({{kWorldEntryAntidote, 5}, {kWorldEntrySword, 1}})}}));

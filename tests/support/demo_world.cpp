@@ -120,8 +120,9 @@ std::string DemoGroundJpeg() {
 
 // A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame; a
 // striking body thrusts a blade out to the side it faces (left for directions 1 to 3, right for the
-// others), further out on every second frame.
-PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
+// others), further out on every second frame. `top` is the frames' offset down from where the drawing
+// counts it: 0 for a player's body, whose frames count from 56 pixels over the foot point.
+PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false, int32_t top = 0) {
   PartEntryFixture part;
   part.palette = {0,
                   DemoRgb565(240, 200, 160),
@@ -137,7 +138,7 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false) {
       f.width = 24 + 2 * reach;
       f.height = 56;
       f.x = -12 - reach;
-      f.y = 0;  // the frame's top 56 pixels over the foot point
+      f.y = static_cast<int16_t>(top);
       f.indices.assign(static_cast<size_t>(f.width) * 56, 0);
       const int32_t swing = walking ? (k % 4 < 2 ? 3 : -3) : 0;
       for (int32_t y = 0; y < 56; ++y) {
@@ -640,9 +641,12 @@ std::string DemoPersonsEnterText(const std::vector<DemoPerson>& persons, uint16_
 std::vector<MrgFixtureEntry> DemoFigureEntries(int32_t figure, Rgb coat, bool acting) {
   const std::string name = "role\\" + Format("%04d", figure);
   const uint16_t colour = DemoRgb565(coat.r, coat.g, coat.b);
-  std::vector<MrgFixtureEntry> entries = {{name + "s.cp", DemoBody(colour, false).Bytes()},
-                                          {name + "w.cp", DemoBody(colour, true).Bytes()}};
-  if (acting) entries.push_back({name + "a.cp", DemoBody(colour, false).Bytes()});
+  // A non-player figure's frames count from 68 pixels over the foot point (a player's from 56): 12
+  // pixels lower, its feet stand on the point as a player's do, in the world and on a battle cell.
+  constexpr int32_t kFigureTop = 12;
+  std::vector<MrgFixtureEntry> entries = {{name + "s.cp", DemoBody(colour, false, false, kFigureTop).Bytes()},
+                                          {name + "w.cp", DemoBody(colour, true, false, kFigureTop).Bytes()}};
+  if (acting) entries.push_back({name + "a.cp", DemoBody(colour, false, false, kFigureTop).Bytes()});
   return entries;
 }
 
@@ -889,7 +893,7 @@ const std::vector<DemoSpot>& DemoSpots() {
   // Round the arrival point (800, 620), one to a direction, so that the walk to one passes no other (the
   // shop lies west at 640).
   static const std::vector<DemoSpot> spots = {
-      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n"},
+      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n" + DemoInnRestReplies()},
       {"TUTORS", 1040, 520, DemoTutorListText()},
       {"JAIL", 940, 440, DemoJailText()},
       {"HOME", 820, 400, DemoHouseText(0, DemoLoginValues())},
@@ -906,6 +910,9 @@ const std::vector<DemoSpot>& DemoSpots() {
 
 std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) {
   std::string text = DemoShopText();
+  text += "# The safe box's clerk: withdrawals with the box's code, storages at their fee.\nsafe-box " +
+          std::string(kDemoSafeBoxCode) + " " + std::to_string(kWorldEntryMoney) + " " +
+          std::to_string(kDemoStorageFee) + "\n";
   const std::vector<DemoSpot>& spots = DemoSpots();
   for (size_t i = 0; i < spots.size(); ++i)
     text += AsRepliesTo(DemoSpotTrigger(static_cast<int32_t>(1 + i)), spots[i].text);
@@ -1046,12 +1053,23 @@ std::string DemoSafeBoxStorageText() {
   // The safe box's storage window over the own bags (185 with sub-code 40); a click on an item asks its
   // fee (153/39), which the server quotes at 10 a piece (185/37).
   const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote));
-  std::string text =
-      "reply 99 27 " + antidote + " : 185 25 " + antidote + " " + Hex(Int32ToLeBytes(10)) + "\n";
+  std::string text = "reply 99 27 " + antidote + " : 185 25 " + antidote + " " +
+                     Hex(Int32ToLeBytes(static_cast<int32_t>(kDemoStorageFee))) + "\n";
   text +=
       "wait 8000\n# The safe box's storage window: a click on an item of the bags asks its storage fee.\n";
-  text += "send 185 28\n";
+  // The window has no title of its own: the server's ticker line says what it is for.
+  text += "send 26 64 " + Hex(GB("保险箱存放: 点选包裹中的物品, 付费存入保险箱")) + "\nsend 185 28\n";
   return text;
+}
+
+std::string DemoInnRestReplies() {
+  // 87/1 (the rest accepted) is followed by its sequence number and check byte.
+  const std::string accepted = "57 01";
+  const OwnCharacterValues pools = *DemoLoginValues().character;
+  return "reply " + accepted + " : 181 05 01\nreply " + accepted + " : 181 06 " +
+         Hex(Int16ToLeBytes(pools.energy) + Int32ToLeBytes(pools.health) + Int16ToLeBytes(pools.spirit) +
+             Int16ToLeBytes(20000) + Int16ToLeBytes(0)) +
+         "\n";
 }
 
 std::string DemoAttributePointsText() {

@@ -181,6 +181,13 @@ const std::vector<DemoSpot>& DemoSpots();
 std::string DemoCalmWorldText(const LoginScenarioValues& values = {}, int32_t walks = 8);
 // The safe box's withdrawal list alone (DemoSafeBoxText without the storage window).
 std::string DemoSafeBoxListText();
+// The code of the demo's safe box: a withdrawal with it brings the pieces out, with another the server
+// says the code is wrong. Storing into the box costs kDemoStorageFee a piece.
+inline constexpr char kDemoSafeBoxCode[] = "8888";
+constexpr uint32_t kDemoStorageFee = 10;
+// The rest at the inn, once the player accepts it (87/1): the server starts it (181/5) and ends it at
+// once (181/6) with the pools full.
+std::string DemoInnRestReplies();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

@@ -9,6 +9,7 @@
 #include "common/message_fields.h"
 #include "platform/clock.h"
 #include "support/hex_bytes.h"
+#include "support/safe_box_clerk.h"
 #include "support/scene_map_writer.h"
 #include "support/scripted_server.h"
 #include "support/sea_helm_reply.h"
@@ -157,6 +158,21 @@ void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view 
     if (!count || end == std::string_view::npos) throw std::runtime_error("no count (0..100000) and message");
     const std::string line = "send " + std::string(Trim(rest.substr(end)));
     for (uint32_t i = 0; i < *count; ++i) AddStep(server, context, line);
+    return;
+  }
+  if (command == "safe-box") {
+    // "safe-box CODE MONEY FEE": the clerk of a safe box guarded by CODE (its letters and digits), for a
+    // character holding MONEY, storing at FEE a piece (both decimal).
+    const size_t end = rest.find_first_of(" \t");
+    const std::string code(rest.substr(0, end));
+    std::string_view words = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+    const size_t gap = words.find_first_of(" \t");
+    const std::optional<uint32_t> money = Decimal(words.substr(0, gap), 2000000000);
+    const std::optional<uint32_t> fee =
+        gap == std::string_view::npos ? std::nullopt : Decimal(Trim(words.substr(gap)), 1000000);
+    if (code.empty() || code.size() > 10 || !money || !fee)
+      throw std::runtime_error("no code, money and fee (safe-box CODE MONEY FEE)");
+    AddSafeBoxClerkReplies(server, code, *money, *fee);
     return;
   }
   if (command == "send-aimed") {

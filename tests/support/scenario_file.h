@@ -15,6 +15,9 @@
 //   sail SHIP X Y       not a step: the helm of ship SHIP (decimal), lying at (X, Y), answers every course
 //                       the captain steers (156/16) with the ship's movement toward it (186/27,
 //                       sea_helm_reply.h)
+//   safe-box CODE MONEY FEE  not a step: the safe box's clerk (safe_box_clerk.h) answers withdrawals
+//                       with the pieces when the code is CODE (else a ticker line), and storages
+//                       with the money left of MONEY after FEE a piece (both decimal)
 //   send-aimed MS TYPE HEX  a send whose words @x and @y (@x+N, @y-N: N more or less; decimal) are
 //                       where the helm of the sail line before it has its ship MS ms after the step
 //                       runs, on the course it sails then (each a 16-bit word)

@@ -41,14 +41,17 @@ std::string TeamHeroDefinitionsFileOf(const std::vector<TeamHeroFixture>& heroes
     for (size_t s = 0; s < hero.skills.size(); ++s) {
       const TeamSkillFixture& skill = hero.skills[s];
       if (skill.id == 0) continue;
-      // Level 1 of skill s + 1, at offset 2 + 360 s.
-      const size_t entry = record + 2 + 360 * s;
-      Put(file, entry, Le32(skill.id));
-      Put(file, entry + 4, Short(skill.name));
-      Put(file, entry + 23,
-          Le8(skill.kind) + Le16(skill.mpCost) + Le8(skill.copied) + Le8(skill.range) + Le16(skill.cooldown) +
-              Le8(skill.requiredLevel) + Le8(skill.shape));
-      Put(file, entry + 40, Le32(skill.area));
+      // Level L of skill s + 1, at offset 2 + 360 s + 72 (L - 1).
+      for (size_t level = 0; level < std::clamp<size_t>(skill.levels, 1, 5); ++level) {
+        const size_t entry = record + 2 + 360 * s + 72 * level;
+        Put(file, entry, Le32(skill.id));
+        Put(file, entry + 4, Short(skill.name));
+        Put(file, entry + 23,
+            Le8(skill.kind) + Le16(skill.mpCost) + Le8(skill.copied) + Le8(skill.range) +
+                Le16(skill.cooldown) + Le8(static_cast<uint32_t>(skill.requiredLevel + level)) +
+                Le8(skill.shape));
+        Put(file, entry + 40, Le32(skill.area));
+      }
     }
     Put(file, record + 1442, Short(hero.name));
     Put(file, record + 1459, Le8(hero.attackRange));

@@ -29,6 +29,8 @@ struct TeamSkillFixture {
   uint8_t requiredLevel = 0;
   uint8_t shape = 0;
   int32_t area = 0;
+  // The levels written (1..5): level L repeats level 1 with the required hero level raised by L - 1.
+  uint8_t levels = 1;
 };
 struct TeamHeroFixture {
   uint8_t mainAttribute = 0;
