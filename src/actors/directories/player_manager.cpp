@@ -83,7 +83,12 @@ std::string Tqo_Player::GetDisplayName() const {
       ++i;
       continue;
     }
-    if (i + 1 >= name.size()) return {};  // a lead byte without its trail
+    if (i + 1 >= name.size()) {
+      // A lone A1 at the end gives no name; another lone lead byte is kept as it is.
+      if (byte == 0xA1) return {};
+      shown.push_back(name[i]);
+      break;
+    }
     if (byte == 0xA1 && static_cast<uint8_t>(name[i + 1]) == 0x40) {
       shown += "\xA1\xB7";
     } else {

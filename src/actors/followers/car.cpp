@@ -302,6 +302,7 @@ void Tqo_Car::OnDoubleClick() {
 
 namespace {
 
+// Cart: the cart figure, three-quarter size and half-transparent (DrawFigureSmallHalf).
 enum class TCartDraw { None, Small, Cart, Full };
 
 // How the cart is drawn in the scene mode, or not at all.
@@ -353,8 +354,10 @@ void Tqo_Car::PaintInList(int32_t viewX, int32_t viewY) {
                       true, true, 0, 0);
       break;
     case TCartDraw::Cart:
+      DrawFigureSmallHalf(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false,
+                          true, true, 0);
+      break;
     case TCartDraw::Full:
-      // Carts and convoys are drawn at full size without a marker; persons' figures with one.
       DrawFigure(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true,
                  true, 0, 0);
       break;

@@ -62,6 +62,9 @@ class Tqo_Hunter : public TSceneObject {
   // --- Drawing (hunter_draw.cpp).
   void Draw(int32_t viewX, int32_t viewY);
   void DrawName(int32_t viewX, int32_t viewY);
+  // The school line over the name: the built-in school name of school byte 10..37, or of 38..41 for the
+  // bytes 52..55; empty for any other byte.
+  std::string SchoolLine() const;
   void DrawBattleMark(int32_t viewX, int32_t viewY);
 
   // --- Behaviour (hunter_behaviour.cpp).

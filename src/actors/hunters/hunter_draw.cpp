@@ -5,6 +5,7 @@
 #include "actors/hunters/hunter_manager.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/name_plate_tables.h"
 #include "actors/persons/overlay_drawing.h"
 #include "common/timers.h"
 #include "media/figure_drawing.h"
@@ -49,18 +50,20 @@ void Tqo_Hunter::Draw(int32_t viewX, int32_t viewY) {
   }
 }
 
+std::string Tqo_Hunter::SchoolLine() const {
+  // Entries 0..27 of the school-name table for the bytes 10..37, entries 28..31 for 52..55.
+  if (School >= 10 && School <= 37) return BuiltInSchoolName(School);
+  if (School >= 52 && School <= 55) return BuiltInSchoolName(School - 14);
+  return {};
+}
+
 void Tqo_Hunter::DrawName(int32_t viewX, int32_t viewY) {
   TDirectDrawSurface* back = BackSurface();
   if (NpcId == kFullSizeHunter || back == nullptr) return;
   const int32_t px = X - viewX - 40;
   const int32_t py = Y - viewY - 100;
-  int32_t school = -1;
-  if (School >= 10 && School <= 37) school = School - 10;
-  if (School >= 52 && School <= 55) school = School - 24;
-  if (school >= 0 && ActorHooks.factionName) {
-    DrawOverlayText(*back, px, py, 0x07E0, 15, 200, ActorHooks.factionName(static_cast<uint16_t>(school)),
-                    SchoolMemo);
-  }
+  const std::string school = SchoolLine();
+  if (!school.empty()) DrawOverlayText(*back, px, py, 0x07E0, 15, 200, school, SchoolMemo);
   DrawOverlayText(*back, px, py + 18, HunterNameColour(NameColourValue), 15, 200, Name, NameMemo);
 }
 

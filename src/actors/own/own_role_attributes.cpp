@@ -419,6 +419,7 @@ bool Tqo_Role::TestAttribute(int32_t conditionCode, int32_t comparison, int64_t 
 void Tqo_Role::SetIndexedAttribute(int32_t code, int32_t index, int64_t value) {
   if (code == 62 && index >= 0 && index < kStatusValues) {
     Status[static_cast<size_t>(index)] = RangeChecked<int16_t>(value);
+    RefreshStatusLook();
   } else if (code == 85 && index >= 0 && index < kArtClasses) {
     EquippedArts[static_cast<size_t>(index)] = RangeChecked<uint16_t>(value);
   }

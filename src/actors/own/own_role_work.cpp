@@ -15,6 +15,7 @@
 #include "services/shell_services.h"
 #include "services/ticker.h"
 #include "ui/cursor.h"
+#include "ui/scene_object.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -45,7 +46,8 @@ uint8_t WorkModeOfTool(uint16_t item) {
   return 0;
 }
 
-// The squared reach of a tool or material from the own person; 0 for every other item.
+// The squared reach of a tool or material from the own person; -1 for every other item (out of reach
+// wherever the point lies).
 int32_t WorkReachOf(uint16_t item) {
   if (IsWorkMaterialItem(item) || WorkModeOfTool(item) == 1) return 3600;
   if (OneOf(item, {45001, 45018, 45033, 45037})) return 22500;
@@ -53,7 +55,7 @@ int32_t WorkReachOf(uint16_t item) {
   if (OneOf(item, {45007, 45010, 45021, 45023, 45034, 45035, 45038, 45039, 45401, 45403, 45421, 45423})) {
     return 6400;
   }
-  return 0;
+  return -1;
 }
 
 int32_t PointerKind() {
@@ -100,6 +102,10 @@ void Tqo_Role::ReleaseAimedItem() {
 }
 
 void Tqo_Role::OnWorkTargetClick() {
+  // A click on an object placed on the map (a pseudo-NPC) is not work.
+  if (IsSceneKind(qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr,
+                  TSceneObjectKind::PlacedObject))
+    return;
   const uint16_t aimed = static_cast<uint16_t>(AimedItemId);
   int32_t mapX = 0;
   int32_t mapY = 0;
@@ -130,7 +136,8 @@ void Tqo_Role::OnWorkTargetClick() {
   if (!sailing) {
     const int64_t dx = mapX - (ActorServices != nullptr ? ActorServices->OwnX() : 0);
     const int64_t dy = mapY - (ActorServices != nullptr ? ActorServices->OwnY() : 0);
-    if (dx * dx + dy * dy > WorkReachOf(aimed)) {
+    const int32_t reach = WorkReachOf(aimed);
+    if (reach < 0 || dx * dx + dy * dy > reach) {
       PostTicker(GB("距离太远，无法工作"));
       DropAim(*this);
       return;

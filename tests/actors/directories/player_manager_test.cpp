@@ -61,7 +61,8 @@ TEST_F(PlayerDirectoryTest, DisplayNameShowsTheMiddleDotForA140Only) {
       {"\xD5\xC5\xA1\x40\xC8\xFD", "\xD5\xC5\xA1\xB7\xC8\xFD"},
       {"ab@c", "ab@c"},                  // 0x40 as a character of its own
       {"\xB0\xA1\x40", "\xB0\xA1\x40"},  // 0x40 after a whole character
-      {"ab\xA1", ""},                    // a lone lead byte at the end
+      {"ab\xA1", ""},                    // a lone A1 at the end
+      {"ab\xB0", "ab\xB0"},              // another lone lead byte stays
   };
   Tqo_Player player;
   for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 // Carts: kinds to classes, figures and labels; the place in the owner's line for one to four and more
 // followers; the walking step with its jump, even sums, speed and frame time; the bubble; the passengers'
-// and mercenaries' lines; the mercenary command without a mercenary.
+// and mercenaries' lines; the mercenary command without a mercenary; the drawing of an escort cart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,11 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "media/figure_drawing.h"
+#include "media/mem_pictures.h"
+#include "media/role_drawing.h"
+#include "support/figure_scene.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -150,6 +155,36 @@ TEST_F(CartTest, TheStepWalksAtTheOwnersSpeedKeepsEvenSumsAndJumpsFarTargets) {
   cart.StopHere();
   cart.Step();
   EXPECT_EQ(cart.X, 4010);
+}
+
+// On the tile map an escort cart is drawn as a cart figure: three-quarter size and half-transparent, the
+// frame taken modulo 8 and halved while standing.
+TEST_F(CartTest, AnEscortCartOnTheTileMapIsDrawnAsACartFigure) {
+  RoleScene roles;
+  roles.AddFigure(42101, 1, MakeTinyPart(8, 4, 4, 0x1000));
+  roles.AddFigure(42101, 2, MakeTinyPart(8, 4, 4, 0x1800));
+  Tmainrole& renderer = roles.Make();
+  ScopedGlobal<Tmainrole> rendererSlot(mainrole, &renderer);
+  Tqo_PlainPic canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasSlot(FrameCanvas, &canvas);
+  owner.SetFirstCart(47037);
+  Tqo_Car& cart = *owner.FirstCart;
+  cart.X = 100;
+  cart.Y = 150;
+  cart.Facing = 3;
+  cart.Frame = 13;
+  for (uint8_t walking : {0, 1}) {
+    SCOPED_TRACE(int{walking});
+    cart.Walking = walking;
+    canvas.SetSize(200, 200);
+    cart.PaintInList(0, 0);
+    Tqo_PlainPic expected;
+    expected.SetSize(200, 200);
+    DrawFigureSmallHalf(renderer, 100, 150, nullptr, 42101, walking == 1 ? 1 : 2, 3, 13, expected, 0, false,
+                        true, true, 0);
+    EXPECT_FALSE(DrawnParts(expected).empty());
+    EXPECT_EQ(DrawnParts(canvas), DrawnParts(expected));
+  }
 }
 
 TEST_F(CartTest, TheBubbleShowsForTwoSeconds) {

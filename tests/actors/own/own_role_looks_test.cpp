@@ -110,6 +110,16 @@ TEST_F(LooksTest, StatusBytesMarksAndKindFollowTheValues) {
   EXPECT_EQ(+man.KindAndStatus, 0xC5);
 }
 
+TEST_F(LooksTest, IndexedStatusValueRefreshesTheLook) {
+  role.SetIndexedAttribute(62, 5, 1);
+  EXPECT_EQ(+body.man.StatusFlags, 0x01);
+  role.SetIndexedAttribute(62, 5, 0);
+  EXPECT_EQ(+body.man.StatusFlags, 0);
+  body.man.StatusFlags = 0x20;
+  role.SetIndexedAttribute(85, 2, 7);  // an equipped art leaves the look alone
+  EXPECT_EQ(+body.man.StatusFlags, 0x20);
+}
+
 TEST_F(LooksTest, SealedStatusHidesTheInventoryAndCancelsTheBattleCommand) {
   FormItems formItems;
   ItemServices = &formItems;

@@ -17,6 +17,8 @@
 #include "support/null_housing_services.h"
 #include "support/null_scene_services.h"
 #include "ui/cursor.h"
+#include "ui/scene_object.h"
+#include "ui/window_manager.h"
 
 namespace own_role_test {
 
@@ -138,6 +140,35 @@ TEST_F(WorkTest, RefusedClicksReleaseTheAimedSlot) {
   EXPECT_EQ(SlotState(role.BagAt(3)[0]), kSlotNormal);
   EXPECT_EQ(role.AutoWorkMode, 0);
   EXPECT_TRUE(Notices().empty());
+}
+
+// An object placed on the map, as the hit tests leave it under the pointer.
+class PlacedStandIn : public TSceneObject {
+ public:
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::PlacedObject; }
+  int32_t Id() const override { return 1; }
+};
+
+TEST_F(WorkTest, AClickOnAPlacedObjectOrWithAnItemWithoutReachDoesNoWork) {
+  Fill(3, {{kWorkAxe, kSlotNormal}, {kBagThreeItem, kSlotNormal}});
+  Tqo_MenuHandler manager;
+  PlacedStandIn placed;
+  manager.SetHover(&placed);
+  Tqo_MenuHandler* kept = qo_MenuHandler;
+  qo_MenuHandler = &manager;
+  Aim(3, 0);
+  role.OnWorkTargetClick();
+  EXPECT_TRUE(areas.starts.empty());
+  EXPECT_EQ(role.BagAt(3)[0].state, kSlotToolInUse);  // still aimed
+  EXPECT_EQ(cursor.cursorKind, 21);
+  manager.SetHover(nullptr);
+  qo_MenuHandler = kept;
+  // An item of no work table is out of reach even on the own person's spot.
+  place.pointerX = 100;
+  Aim(3, 1);
+  role.OnWorkTargetClick();
+  EXPECT_TRUE(areas.starts.empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("距离太远，无法工作")});
 }
 
 TEST_F(WorkTest, AHoeAtATakenSlotMustSuitTheAdvancedSkillsWorkState) {
