@@ -227,9 +227,12 @@ void PaintExchangeRow(Tqo_GrBasic* window, int32_t row) {
 void ExchangeChoice(TObject* /*sender*/, int32_t row) {
   if (row < 1 || row > kExchangeRows) return;
   std::string names;
+  bool first = true;
   for (uint16_t item : ExchangeItemRows[static_cast<size_t>(row - 1)]) {
     if (item == 0) break;
-    if (!names.empty()) names += ",";
+    // A comma between every two items, even where an item's name is empty.
+    if (!first) names += ",";
+    first = false;
     names += ItemName(item);
   }
   if (qo_OKCancelForm != nullptr) {

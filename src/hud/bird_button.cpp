@@ -60,9 +60,11 @@ void Tqo_BirdButton::ToggleMailPicture() {
   if (pictureState == 1) {
     pictureState = 2;
     pictureId = quietPicture_;
-  } else {
+  } else if (pictureState == 0 || pictureState == 2) {
     pictureState = 1;
     pictureId = arrivalPicture_;
+  } else {
+    return;  // no other state switches
   }
   frameCounter = 0;
 }

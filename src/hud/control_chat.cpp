@@ -253,6 +253,8 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
     case 2:
       SendNearbyChatLine(links, outgoing);
       LogLine(masked ? GB("<轻>蒙面人: ") + line : GB("<轻>") + own + ": " + line, 7, false);
+      // The nearby line also shows in a speech bubble over the own person (masked or not).
+      if (Tqo_Man* speaker = OwnPersonOrNull()) speaker->Say(line, false);
       return true;
     case 3:
       if (!PublicChatAllowed || player == nullptr || player->FactionId == 0) return false;

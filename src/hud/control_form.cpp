@@ -12,6 +12,7 @@
 #include "common/game_texts.h"
 #include "common/timers.h"
 #include "hud/bird_button.h"
+#include "hud/command_tags.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "platform/clock.h"
@@ -428,6 +429,11 @@ void Tqo_ControlForm::Paint() {
     DrawInterfacePicture(barMiddle_, left + 162, top - 108, true);
   }
   DrawInterfacePicture(barBottom_, left + 162, top - 22, true);
+  if (barHidden == 0) {
+    const TTagSettings tagSettings = TagSettings();
+    if (tagSettings.currentPage != nullptr)
+      PanelText(left + 169, top - 96, 0x0841, 0xFFFF, 16, 15, Format("%d", *tagSettings.currentPage));
+  }
   PaintClock();
   PaintGmMapLines();
   PaintStatusLine();
@@ -630,9 +636,11 @@ void Tqo_ControlForm::PaintGaugeTexts(int32_t mouseX, int32_t mouseY) {
                         mouseY < gy + kFullGaugeHeight;
       if (ctrlHeld != 0 || over) PanelText(left + kFullGaugeLeft, gy, kBacks[i], 0xFFFF, wrap, 20, text(i));
     } else if (ctrlHeld == 0) {
-      const int32_t gx = left + kCompactGaugeLefts[i];
-      const bool over =
-          mouseX >= gx && mouseX <= gx + kCompactGaugeWidth + 1 && mouseY >= top - 25 && mouseY <= top - 4;
+      // The hover boxes of the compact gauges, from the panel's x (they do not follow the pictures).
+      static constexpr std::array<std::array<int32_t, 2>, 4> kCompactBoxes = {
+          {{6, 37}, {44, 76}, {83, 116}, {123, 156}}};
+      const bool over = mouseX >= left + kCompactBoxes[i][0] && mouseX <= left + kCompactBoxes[i][1] &&
+                        mouseY >= top - 25 && mouseY <= top - 4;
       if (over) PanelText(mouseX, mouseY - 15, kBacks[i], 0xFFFF, wrap, 20, text(i));
     }
   }
@@ -690,35 +698,32 @@ void Tqo_ControlForm::PaintIconTexts(int32_t mouseX, int32_t mouseY) {
   if (compactFlag != 0 || qo_Role == nullptr || mouseY < top - 133 || mouseY > top - 115) return;
   static constexpr std::array<std::array<int32_t, 2>, 7> kBoxes = {
       {{7, 22}, {28, 45}, {50, 66}, {72, 88}, {94, 110}, {117, 132}, {138, 155}}};
-  const Tqo_Role& role = *qo_Role;
   for (size_t i = 0; i < kBoxes.size(); ++i) {
     if (mouseX < left + kBoxes[i][0] || mouseX > left + kBoxes[i][1]) continue;
-    std::string text;
-    switch (i) {
-      case 0:
-        text = GB("饮食 ") + Format("%u", static_cast<uint32_t>(role.Satiety));
-        break;
-      case 1:
-        text = GB("饮水 ") + Format("%u", static_cast<uint32_t>(role.Thirst));
-        break;
-      case 2:
-        text = GB("金钱 ") + Format("%u", role.Money);
-        break;
-      case 3:
-        text = GB("状态 ") + GetStatusText();
-        break;
-      case 4:
-        text = GB("善恶 ") + Format("%d", static_cast<int32_t>(role.GoodEvil));
-        break;
-      case 5:
-        text = GB("学点 ") + Format("%u", static_cast<uint32_t>(role.LearningPoints));
-        break;
-      default:
-        text = GB("实战 ") + Format("%u", role.CombatExperience);
-        break;
-    }
-    PanelText(left + kBoxes[i][0], top - 149, 0x001F, 0xFFFF, i == 3 ? 450 : 120, 20, text);
+    PanelText(left + kBoxes[i][0], top - 149, 0x001F, 0xFFFF, i == 3 ? 450 : 120, 20, IconText(i));
     return;
+  }
+}
+
+std::string Tqo_ControlForm::IconText(size_t icon) const {
+  if (qo_Role == nullptr) return {};
+  const Tqo_Role& role = *qo_Role;
+  switch (icon) {
+    case 0:
+      return GB("饮食 ") + Format("%u", static_cast<uint32_t>(role.Satiety));
+    case 1:
+      return GB("饮水 ") + Format("%u", static_cast<uint32_t>(role.Thirst));
+    case 2:
+      return GB("金钱 ") + Format("%u", role.Money);
+    case 3:
+      return GB("状态 ") + GetStatusText();
+    case 4:
+      return GB("善恶 ") + Format("%d", static_cast<int32_t>(role.GoodEvil));
+    case 5:
+      return GB("学点 ") + Format("%u", static_cast<uint32_t>(role.LearningPoints));
+    default:
+      // The whole figure: the units of 2,000,000,000 beyond 32 bits included.
+      return GB("实战 ") + Format("%llu", static_cast<unsigned long long>(role.TotalCombatExperience()));
   }
 }
 
@@ -767,6 +772,8 @@ void Tqo_DlgButton::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*
   int32_t next = channel + 1;
   if (next > (CurrentChatMode() == TChatMode::Lobby ? kLastLobbyButtonChannel : 6)) next = 0;
   ShowChannel(next);
+  // The war panel's editor while that panel stands in for the hidden control panel, else the panel's.
+  if (EventBattleServices != nullptr && EventBattleServices->FocusWarKind19TalkEditor()) return;
   if (qo_MenuHandler != nullptr && qo_ControlForm != nullptr)
     qo_MenuHandler->FocusWidget(qo_ControlForm->chatEditor);
 }

@@ -331,6 +331,13 @@ class Tqo_ControlForm : public Tqo_Form {
   void PaintClock();
   void PaintGaugeTexts(int32_t mouseX, int32_t mouseY);
   void PaintIconTexts(int32_t mouseX, int32_t mouseY);
+
+ public:
+  // The hover text of status icon 0..6 (food, drink, money, states, good and evil, learning points,
+  // combat experience); empty without an own character.
+  std::string IconText(size_t icon) const;
+
+ private:
   void PaintClockTexts(int32_t mouseX, int32_t mouseY);
   void PaintPageHints(int32_t mouseX, int32_t mouseY);
   void PlaceBarWidgets();

@@ -24,6 +24,7 @@ constexpr int32_t kPanelTop = 64;
 constexpr int32_t kPanelWidth = 280;
 constexpr int32_t kPanelHeight = 368;
 constexpr int32_t kPanelBorder = 8;
+constexpr uint16_t kPanelTextColour = 31;
 constexpr int32_t kTickerLeft = 20;
 constexpr int32_t kTickerTop = 10;
 constexpr int32_t kTickerCell = 8;
@@ -81,6 +82,8 @@ bool WrapsAroundLinks(uint8_t kind) {
 Tqo_NoteForm::Tqo_NoteForm() {
   SetBounds(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
   SetBorder(kPanelBorder);
+  UseFrameStyle2();
+  SetTextColor(kPanelTextColour);
   SetFontKind(0);
   backgroundPicture_ = FindInterfacePictureId("add015");
   BuildWindowControls();

@@ -171,7 +171,7 @@ class Tqo_NoteForm : public Tqo_Form {
   // The 0..10 entry of the second work table that a practice item trains (0 for other items).
   static int32_t PracticeIndexOfItem(uint16_t item);
   // Experience × 100 / ((level + 4)² × 10), worked in 64 bits and kept within 0..100.
-  static int32_t SkillPercent(int64_t experience, int64_t level);
+  static int64_t SkillPercent(int64_t experience, int64_t level);
   // The y offset of a row from the panel's top; -1 for a row outside the visible ones.
   int32_t RowTop(int32_t row) const;
   // The row under the screen point, -1 outside the rows' rectangle.

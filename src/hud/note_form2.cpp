@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "hud/control_form.h"
+#include "platform/streams.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
@@ -239,6 +240,18 @@ void Tqo_NoteForm2::DragTopTo(int32_t y) {
   downButton->SetTop(height - 32);
   thumb->SetMaxPos(height - 46);
   UpdateThumb();
+}
+
+void Tqo_NoteForm2::LoadFromStream(TStream& stream) {
+  height = std::clamp(stream.ReadValue<int32_t>(), kHeight, kScreenBottom - (kHighestTop + 1));
+  visibleLines = (height - 44) / kRowAdvance;
+  downButton->SetTop(height - 32);
+  thumb->SetMaxPos(height - 46);
+  UpdateThumb();
+}
+
+void Tqo_NoteForm2::SaveToStream(TStream& stream) {
+  stream.WriteBuffer(&height, sizeof height);
 }
 
 int32_t Tqo_NoteForm2::GetCursorKind() {

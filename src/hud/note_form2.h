@@ -67,6 +67,10 @@ class Tqo_NoteForm2 : public Tqo_Form {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
   void MouseDrag(TShiftState shift, int32_t x, int32_t y) override;
+  // The height as one signed 32-bit value; a stored height outside what a drag of the top edge gives is
+  // taken at the nearest end of that range.
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) override;
   // (x, y + 8): the children have no left border.
   TPoint GetClientOrigin() const override;
 

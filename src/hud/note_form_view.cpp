@@ -92,6 +92,15 @@ uint16_t KindTextColour(const TKindLook& look) {
   return ShellServices != nullptr ? ShellServices->ChatKindColour(look.setting) : 0xFFFF;
 }
 
+// The hovered row's text colour: kind 14 in 31, kind 16 in 0x001F, kinds 0, 2 and 8 in the second
+// colour of their look (their background: none, 0), the others in their text colour.
+uint16_t HoveredRowColour(uint8_t kind, const TKindLook& look) {
+  if (kind == 14) return 31;
+  if (kind == 16) return 0x001F;
+  if (kind == 0 || kind == 2 || kind == 8) return look.back;
+  return KindTextColour(look);
+}
+
 }  // namespace
 
 void Tqo_NoteForm::CycleDisplayMode() {
@@ -335,18 +344,25 @@ void Tqo_NoteForm::DrawLines(int32_t mouseX, int32_t mouseY) {
       const TKindLook& look = kKindLooks[record.kind];
       const std::string& text = displayTexts[static_cast<size_t>(line)];
       const int32_t x = left + kTextLeft;
+      bool drawn = true;
       if (IsNoticeKind(record.kind)) {
         DrawWidgetText(x, rowY, kFilled, look.text, look.back, width, lineHeight + 1, text, 1, memo);
-      } else if (hoveredRow && displayMode != 3) {
-        const uint16_t back = record.kind == 14 ? 0xFFE0 : record.kind == 16 ? 0x07E0 : backColor;
-        const uint16_t colour = record.kind == 14 ? 31 : record.kind == 16 ? 0x001F : KindTextColour(look);
-        DrawWidgetText(x, rowY, kFilled, colour, back, width, lineHeight + 1, text, 0, memo);
-      } else if (displayMode != 3 || backgroundFlag) {
-        DrawWidgetText(x, rowY, look.back == 0 ? kTransparent : kFilled, KindTextColour(look), look.back,
-                       width, lineHeight + 1, text, look.style, memo);
+      } else if (hoveredRow) {
+        // The hovered row is left empty in mode 3 (the background flag kept from before a battle).
+        drawn = displayMode != 3;
+        if (drawn) {
+          const uint16_t back = record.kind == 14 ? 0xFFE0 : record.kind == 16 ? 0x07E0 : backColor;
+          DrawWidgetText(x, rowY, kFilled, HoveredRowColour(record.kind, look), back, width, lineHeight + 1,
+                         text, 0, memo);
+        }
+      } else {
+        drawn = displayMode != 3 || backgroundFlag;
+        if (drawn) {
+          DrawWidgetText(x, rowY, look.back == 0 ? kTransparent : kFilled, KindTextColour(look), look.back,
+                         width, lineHeight + 1, text, look.style, memo);
+        }
       }
-      if (displayMode != 3 || backgroundFlag || IsNoticeKind(record.kind))
-        DrawRowLinks(line, rowY, hoveredRow, row == mouseRow ? mouseX : -1, mouseY);
+      if (drawn) DrawRowLinks(line, rowY, hoveredRow, row == mouseRow ? mouseX : -1, mouseY);
     }
     ++row;
   }
@@ -422,10 +438,10 @@ int32_t Tqo_NoteForm::PracticeIndexOfItem(uint16_t item) {
   return 0;
 }
 
-int32_t Tqo_NoteForm::SkillPercent(int64_t experience, int64_t level) {
+int64_t Tqo_NoteForm::SkillPercent(int64_t experience, int64_t level) {
   const int64_t needed = (level + 4) * (level + 4) * 10;
   if (needed <= 0) return 0;
-  return static_cast<int32_t>(std::clamp<int64_t>(experience * 100 / needed, 0, 100));
+  return experience * 100 / needed;
 }
 
 void Tqo_NoteForm::DrawWorkStatus() {
@@ -448,7 +464,7 @@ void Tqo_NoteForm::DrawWorkStatus() {
   auto advanced = [&](int64_t index) {
     if (index < 0 || index >= Tqo_Role::kAdvancedSkills) return;
     const AdvancedSkillRecord& entry = role.AdvancedSkills[static_cast<size_t>(index)];
-    draw(entry.level, Format("%d%%", SkillPercent(entry.experience, entry.level)));
+    draw(entry.level, Format("%lld%%", static_cast<long long>(SkillPercent(entry.experience, entry.level))));
   };
   const int32_t kind = role.WorkKind;
   if (kind >= 1 && kind <= 99) {

@@ -248,6 +248,9 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
       return;
     }
   }
+  // A leader of a team without members waits with the plain text: the life-and-death ring's cost is
+  // told only to a player without a team.
+  const bool inTeam = own != nullptr && own->Team != nullptr;
   if (HudServices != nullptr) HudServices->SetSparMode(0);
-  StartSparWait(0, SparWaitText(), 70, 20, selectedPlayer);
+  StartSparWait(0, inTeam ? GB("等待对方回应中") : SparWaitText(), 70, 20, selectedPlayer);
 }

@@ -137,6 +137,9 @@ class TEventBattleServices {
   // shown in place of the control panel (true: the panel took it).
   virtual bool TeamBattleStoreOpen() = 0;
   virtual bool WarKind19SelectChannel(int32_t /*channel*/) = 0;
+  // The channel button's press focuses the panel's talk editor while the panel stands in for the
+  // control panel (true: it did).
+  virtual bool FocusWarKind19TalkEditor() = 0;
   // --- end shops
 };
 extern TEventBattleServices* EventBattleServices;

@@ -251,10 +251,11 @@ TEST_F(ActionCallbacksTest, TheExchangeQuestionNamesTheRowsItemsAndItsAnswerSend
   ScratchDir dir;
   const std::string keptRoot = ResourceRoot;
   ResourceRoot = dir.Path();
-  dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(1, "zero")) +
-                                 ScrambledItemRecords({MakeItemDefinition(45322, GB("金牌")),
-                                                       MakeItemDefinition(45323, "silver"),
-                                                       MakeItemDefinition(45324, "tin")}));
+  dir.Write("dat/item3.dat",
+            RawItemRecord(MakeItemDefinition(1, "zero")) +
+                ScrambledItemRecords({MakeItemDefinition(45322, GB("金牌")),
+                                      MakeItemDefinition(45323, "silver"), MakeItemDefinition(45324, "tin"),
+                                      MakeItemDefinition(45349, ""), MakeItemDefinition(45350, "b")}));
   ASSERT_EQ(LoadItemTable(), "");
   for (int32_t row : {0, 28}) {
     question_.text.clear();
@@ -264,6 +265,9 @@ TEST_F(ActionCallbacksTest, TheExchangeQuestionNamesTheRowsItemsAndItsAnswerSend
   ExchangeChoice(nullptr, 2);
   EXPECT_EQ(question_.text, GB("确定要兑换") + GB("金牌") + ",silver,tin?");
   EXPECT_EQ(question_.integerTag, 4);
+  ExchangeChoice(nullptr, 3);  // a first item without a name still takes its comma
+  EXPECT_EQ(question_.text, GB("确定要兑换") + ",b?");
+  ExchangeChoice(nullptr, 2);
   question_.Confirm();
   EXPECT_EQ(SentHex(), "A3 12 7F E3 00 00 C8 04");
   ExchangeAnswer(false, 4);

@@ -127,6 +127,12 @@ TEST_F(BirdButtonTest, AnimationsStepEvery120MsAndStopAtTheirLastFrame) {
   EXPECT_FALSE(TakesMouseAt(700, 530));
   bird.ToggleMailPicture();
   EXPECT_EQ(bird.pictureState, 1);
+  // A state the switch does not name stays as it is, its frame too.
+  bird.pictureState = 3;
+  bird.frameCounter = 5;
+  bird.ToggleMailPicture();
+  EXPECT_EQ(bird.pictureState, 3);
+  EXPECT_EQ(bird.frameCounter, 5);
 }
 
 TEST_F(BirdButtonTest, TheSmallBoxTakesTheMouseOnlyOnceTheAnimationIsOver) {

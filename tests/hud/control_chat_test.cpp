@@ -20,14 +20,17 @@
 #include "hud/note_form.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "services/event_battle_services.h"
 #include "services/shell_services.h"
 #include "services/world_object_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/null_event_battle_services.h"
 #include "support/null_shell_services.h"
 #include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -194,6 +197,29 @@ TEST_F(ControlPanelChatTest, TheChannelButtonCyclesThroughTheFirstSevenChannels)
   EXPECT_EQ(panel_->Channel(), 0);
 }
 
+// The war panel that stands in for the hidden control panel takes the focus of a channel press.
+class WarPanelEditor : public TNullEventBattleServices {
+ public:
+  bool FocusWarKind19TalkEditor() override {
+    ++asked;
+    return standsIn;
+  }
+  int asked = 0;
+  bool standsIn = true;
+};
+
+TEST_F(ControlPanelChatTest, AChannelPressFocusesTheWarPanelsEditorWhileItStandsIn) {
+  WarPanelEditor war;
+  ScopedGlobal<TEventBattleServices> warSlot(EventBattleServices, &war);
+  panel_->channelButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(war.asked, 1);
+  if (qo_MenuHandler != nullptr) EXPECT_NE(qo_MenuHandler->focused, panel_->chatEditor);
+  war.standsIn = false;
+  panel_->channelButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(war.asked, 2);
+  if (qo_MenuHandler != nullptr) EXPECT_EQ(qo_MenuHandler->focused, panel_->chatEditor);
+}
+
 TEST_F(ControlPanelChatTest, TheChannelListReachesEveryChannelTheButtonSkips) {
   Tqo_ChannelPop& list = *panel_->channelPop;
   list.MouseDown(0, 160 + 12, 412 + 14 + 18 * 7 + 1);
@@ -247,6 +273,8 @@ TEST_F(ControlPanelChatTest, MaskedChatHidesTheNearbySenderAndDiscardsTheLastTwo
   link_->MaskedChatFlag = true;
   EXPECT_EQ(Say(2, "hi"), ToHex(HexBytes("04 01 02 01 00 00 00 68 69")));
   EXPECT_EQ(LastLogLine(), GB("<轻>蒙面人: ") + "hi");
+  EXPECT_EQ(Own().BubbleShown, 1) << "the speech bubble stays";
+  EXPECT_EQ(Own().BubbleText, "hi");
   EXPECT_EQ(Say(7, "help"), "");
   EXPECT_EQ(panel_->history[1], "help") << "the line only goes into the history";
   EXPECT_TRUE(panel_->chatEditor->Text().empty());

@@ -12,6 +12,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "hud/command_tags.h"
 #include "hud/control_form.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
@@ -152,6 +153,26 @@ TEST_F(ControlPanelDrawingTest, AnIconShowsItsValueAboveIt) {
   EXPECT_NE(Pixel(50 + 5, 451 + 5), kHoverBack);
 }
 
+// The compact gauges' hover boxes: x 6..37, 44..76, 83..116, 123..156, y 575..596; the text at the
+// pointer, 15 above it, in the gauge's colour pair.
+TEST_F(ControlPanelDrawingTest, TheCompactGaugesAnswerOverTheirOwnBoxes) {
+  panel_->ToggleGauges();
+  DrawWithMouseAt(44, 585);
+  EXPECT_EQ(Pixel(44 + 3, 570 + 5), 0xA800) << "the second box starts at 44";
+  DrawWithMouseAt(38, 585);
+  EXPECT_NE(Pixel(38 + 3, 570 + 5), 0x0540) << "the first box ends at 37";
+  DrawWithMouseAt(37, 585);
+  EXPECT_EQ(Pixel(37 + 3, 570 + 5), 0x0540);
+}
+
+TEST_F(ControlPanelDrawingTest, TheCombatExperienceIconShowsTheWhole64BitFigure) {
+  qo_Role->CombatExperience = 5;
+  qo_Role->CombatExperienceOverflow = 2;
+  EXPECT_EQ(panel_->IconText(6), GB("实战 ") + "4000000005");
+  qo_Role->Money = 70;
+  EXPECT_EQ(panel_->IconText(2), GB("金钱 ") + "70");
+}
+
 TEST_F(ControlPanelDrawingTest, TheClockShowsTheDateWhereTheClockIs) {
   panel_->CycleNotePanel();  // state 1: the clock on the panel
   DrawWithMouseAt(700, 560);
@@ -172,6 +193,22 @@ TEST_F(ControlPanelDrawingTest, ThePageButtonsNameTheirKeysWhileTheBarIsShown) {
   panel_->ToggleShortcutBar();
   DrawWithMouseAt(535, 545);
   EXPECT_NE(Pixel(548 + 3, 538 + 5), kHoverBack);
+}
+
+TTagTable panelTagTable{};
+int16_t panelTagPage = 3;
+
+// While the bar is shown the current command-tag page number stands at (169, 600 - 96), white on near
+// black; with the bar hidden it goes with the bar.
+TEST_F(ControlPanelDrawingTest, TheTagPageNumberStandsOnTheBar) {
+  ScopedGlobal<TTagSettings()> settings(TagSettingsHook, [] {
+    return TTagSettings{&panelTagTable, &panelTagPage};
+  });
+  DrawWithMouseAt(0, 0);
+  EXPECT_EQ(Pixel(169 + 1, 504 + 5), 0x0841);
+  panel_->ToggleShortcutBar();
+  DrawWithMouseAt(0, 0);
+  EXPECT_NE(Pixel(169 + 1, 504 + 5), 0x0841);
 }
 
 class GmPanelActors : public TNullActorServices {

@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
+#include "platform/streams.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/picture_entries.h"
@@ -134,6 +135,30 @@ TEST(SecondPanelResize, TheTopEdgeMovesWithinItsRangeAndCarriesThePanelSwitches)
   // A press below the top edge starts no drag.
   panel.MouseDown(0, 600, 420);
   EXPECT_FALSE(panel.dragging);
+}
+
+TEST(SecondPanelResize, TheHeightIsStoredAsOneValueAndAWildOneIsLimited) {
+  Tqo_NoteForm2 panel;
+  panel.MouseDown(0, 600, 495);
+  panel.MouseDrag(0, 600, 402);
+  TMemoryStream stream;
+  panel.SaveToStream(stream);
+  ASSERT_EQ(stream.Size(), 4);
+  Tqo_NoteForm2 restored;
+  stream.SetPosition(0);
+  restored.LoadFromStream(stream);
+  EXPECT_EQ(restored.height, 198);
+  EXPECT_EQ(restored.visibleLines, 9);
+  EXPECT_EQ(restored.downButton->top, 166);
+  EXPECT_EQ(restored.thumb->maxPosition, 152);
+  for (int32_t wild : {-5000, 0, 100000}) {
+    TMemoryStream bytes;
+    bytes.WriteBuffer(&wild, sizeof wild);
+    bytes.SetPosition(0);
+    restored.LoadFromStream(bytes);
+    EXPECT_GE(restored.height, 108) << wild;
+    EXPECT_LE(restored.height, 198) << wild;
+  }
 }
 
 TEST(SecondPanelClear, TheClearButtonEmptiesThePanelAndUsesItsOwnTicker) {

@@ -27,6 +27,7 @@
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
+#include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
 
 namespace {
@@ -270,13 +271,14 @@ TEST(ChatLogWindowWorkStatus, PracticeItemsAndPercentages) {
   for (const PracticeCase& c : items) EXPECT_EQ(Tqo_NoteForm::PracticeIndexOfItem(c.item), c.index) << c.item;
   struct PercentCase {
     int64_t experience, level;
-    int32_t percent;
+    int64_t percent;
   };
   const PercentCase percents[] = {
-      {125, 1, 50},           // 125 × 100 / (5 × 5 × 10)
-      {-40, 1, 0},            // a negative value from the server shows 0
-      {INT32_MAX, 0, 100},    // worked in 64 bits, no more than 100
-      {INT32_MAX, 65535, 4},  // the largest level: its divisor needs 64 bits too
+      {125, 1, 50},                // 125 × 100 / (5 × 5 × 10)
+      {-40, 1, -16},               // shown as the server's value gives it
+      {500, 1, 200},               // beyond the level: not capped at 100
+      {INT32_MAX, 0, 1342177279},  // worked in 64 bits
+      {INT32_MAX, 65535, 4},       // the largest level: its divisor needs 64 bits too
   };
   for (const PercentCase& c : percents)
     EXPECT_EQ(Tqo_NoteForm::SkillPercent(c.experience, c.level), c.percent) << c.experience << "/" << c.level;
@@ -291,6 +293,36 @@ class ChatLogTooltips : public TNullItemServices {
   }
   std::vector<std::string> shown;
 };
+
+// The row under the mouse while the background shows: kinds 0, 2 and 8 take the second colour of their
+// look (none: 0), not their text colour; in mode 3 (the background kept from before a battle) the row
+// stays empty while the rows around it are drawn.
+TEST_F(ChatLogWindowDrawingTest, TheHoveredRowTakesItsOwnLook) {
+  panel_->AddChatLine("BBB", 2, -1, false);  // row 2, yellow text
+  const auto yellowIn = [this](int32_t row) {
+    const int32_t y0 = 64 + panel_->RowTop(row);
+    for (int32_t y = y0; y < y0 + 16; ++y) {
+      for (int32_t x = 20; x < 60; ++x) {
+        if (Pixel(x, y) == 0xFFE0) return true;
+      }
+    }
+    return false;
+  };
+  manager_.DrawWindows();
+  EXPECT_TRUE(yellowIn(2)) << "not hovered: its text colour";
+  panel_->SetDisplayMode(2, true);
+  manager_.MouseMove(0, 30, 64 + panel_->RowTop(2) + 2);
+  display_.Surface().Fill(0);
+  manager_.DrawWindows();
+  EXPECT_FALSE(yellowIn(2)) << "hovered: the look's second colour";
+  panel_->displayMode = 3;
+  manager_.MouseMove(0, 30, 64 + panel_->RowTop(1) + 2);
+  display_.Surface().Fill(0);
+  manager_.DrawWindows();
+  EXPECT_TRUE(RowInked(0));
+  EXPECT_FALSE(RowInked(1)) << "the hovered row in mode 3";
+  EXPECT_TRUE(RowInked(2)) << "a row not hovered, the background on";
+}
 
 TEST_F(ChatLogWindowDrawingTest, TheHoveredLinkShowsItsTooltipOncePerVisit) {
   ChatLogTooltips tooltips;
@@ -453,6 +485,15 @@ TEST_F(ChatLogWindowPictureTest, TheBackgroundKeepsItsFootAtTheDraggedEdge) {
   EXPECT_EQ(Drawn(270, 200 + 9), 1 + 9);
   EXPECT_EQ(Drawn(270, 200 + 10), 1 + 368 - 242 + 10);
   EXPECT_EQ(Drawn(270, 441), 1 + 367);
+}
+
+TEST_F(ChatLogWindowPictureTest, ThePanelUsesTheSecondFrameSetAndTextColour31) {
+  UsePictures({{"brd201", RowsPicture(8, 8, 5)}, {"brd211", RowsPicture(8, 8, 6)}});
+  const Tqo_NoteForm panel;
+  EXPECT_EQ(panel.framePictures[0], FindInterfacePictureId("brd201"));
+  EXPECT_EQ(panel.framePictures[8], FindInterfacePictureId("brd211"));
+  EXPECT_NE(panel.framePictures[8], -1);
+  EXPECT_EQ(panel.textColor, 31);
 }
 
 }  // namespace

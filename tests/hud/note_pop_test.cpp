@@ -348,6 +348,8 @@ TEST_F(PlayerMenuTest, TheSparInvitationIsRefusedOrSentByScene_Lobby_AndTeam) {
       {"team with members", 1000, false, false, false, true, true, 2, 0, "", "9B 17 89 13 00 00",
        GB("等待对方回应中")},
       {"empty team", 1000, false, false, false, true, true, 0, 0, "", single, GB("等待对方回应中")},
+      {"empty team in the ring", 2807, false, false, false, true, true, 0, 0, "", single,
+       GB("等待对方回应中")},
       {"alone", 1000, false, false, false, false, false, 0, 12, "", single, GB("等待对方回应中")},
       {"alone in the ring", 2807, false, false, false, false, false, 0, 0, "", single,
        GB("等待对方回应中") + GB("，需扣除一张生死帖")},

@@ -64,4 +64,5 @@ class TNullEventBattleServices : public TEventBattleServices {
   void SetTeamBattleShopFlag(uint8_t /*flag*/) override {}
   bool TeamBattleStoreOpen() override { return false; }
   bool WarKind19SelectChannel(int32_t /*channel*/) override { return false; }
+  bool FocusWarKind19TalkEditor() override { return false; }
 };

@@ -6,6 +6,8 @@
 #include "features/commerce/dota_store.h"
 #include "features/kit/event_battle_live.h"
 #include "hud/control_form.h"
+#include "ui/editor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -69,6 +71,13 @@ void TEventBattleLive::SetTeamBattleShopFlag(uint8_t flag) {
 
 bool TEventBattleLive::TeamBattleStoreOpen() {
   return Zeb_DotaStore != nullptr;
+}
+
+bool TEventBattleLive::FocusWarKind19TalkEditor() {
+  if (zeb_Warkind_19_Form == nullptr || zeb_Warkind_19_Form->talkEditor == nullptr) return false;
+  if (qo_ControlForm != nullptr && qo_ControlForm->visible) return false;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(zeb_Warkind_19_Form->talkEditor);
+  return true;
 }
 
 bool TEventBattleLive::WarKind19SelectChannel(int32_t channel) {

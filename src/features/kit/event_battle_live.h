@@ -35,6 +35,7 @@ class TEventBattleLive : public TEventBattleServices {
   void SetTeamBattleShopFlag(uint8_t flag) override;
   bool TeamBattleStoreOpen() override;
   bool WarKind19SelectChannel(int32_t channel) override;
+  bool FocusWarKind19TalkEditor() override;
   // --- end team battle
   // --- choice: the choice pop-up, the famous-clan battle windows and the character choice windows
   // (battle/events/, event_battle_live_choice.cpp)

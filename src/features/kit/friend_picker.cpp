@@ -74,8 +74,9 @@ void Tmav_SearchFriPop::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const size_t index = static_cast<size_t>(firstVisibleItem) + static_cast<size_t>(row);
     if (index >= friendNames.size()) break;
     const bool hovered = InHoverRect(row, manager.MouseX(), manager.MouseY());
-    DrawWidgetText(0, left + 5, top + 22 + kRowHeight * row, 1, hovered ? kHoverText : kNameColour,
-                   hovered ? kHoverBack : 0, 128, 15, friendNames[index]);
+    // The hovered name on its red background (filled cells), the others with no background.
+    DrawWidgetText(0, left + 5, top + 22 + kRowHeight * row, hovered ? 0 : 1,
+                   hovered ? kHoverText : kNameColour, hovered ? kHoverBack : 0, 128, 15, friendNames[index]);
   }
   ClaimWindowArea(manager);
   PaintChildren(manager);

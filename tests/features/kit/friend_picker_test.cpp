@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "services/shell_services.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
 #include "support/null_shell_services.h"
+#include "support/test_dirs.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -88,6 +91,46 @@ TEST_F(FriendPickerTest, WithoutFriendsClicksChooseNothing) {
   EXPECT_EQ(mav_SearchFriPop->visibleCount, 0);
   mav_SearchFriPop->MouseDown({}, 450, RowY(0));
   EXPECT_TRUE(chosen.empty());
+}
+
+class FriendPickerDrawingTest : public DisplayBench {
+ protected:
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+    ShellServices = &shell_;
+    shell_.names = {"BBB", "BBB"};
+  }
+  void TearDown() override {
+    ShellServices = nullptr;
+    if (mav_SearchFriPop != nullptr) {
+      manager_.RemoveWindow(mav_SearchFriPop);
+      delete mav_SearchFriPop;
+    }
+    CloseDisplay();
+  }
+  bool RedIn(int32_t row) {
+    const int32_t y0 = 100 + 22 + 20 * row;
+    for (int32_t y = y0; y < y0 + 15; ++y) {
+      for (int32_t x = 405 + 5; x < 405 + 60; ++x) {
+        if (Pixel(x, y) == 0xF800) return true;
+      }
+    }
+    return false;
+  }
+
+  ScratchDir root_;
+  FriendShell shell_;
+};
+
+// The name under the mouse is drawn in green on red; the others on no background.
+TEST_F(FriendPickerDrawingTest, TheHoveredNameStandsOnItsRedBackground) {
+  OpenFriendPicker([](int32_t) {});
+  manager_.FlushQueues();  // the pop-up shows at the queue flush
+  manager_.MouseMove(0, 450, 100 + 22 + 5);
+  manager_.DrawWindows();
+  EXPECT_TRUE(RedIn(0));
+  EXPECT_FALSE(RedIn(1));
 }
 
 }  // namespace
