@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "services/shell_services.h"
 #include "support/null_shell_services.h"
 #include "ui/window_manager.h"
@@ -61,7 +62,7 @@ TEST_F(FriendPickerTest, EveryOpeningReusesTheOneRegisteredPicker) {
 }
 
 TEST_F(FriendPickerTest, TwelveFriendsShowEightRowsAndScrollToTheLast) {
-  for (int i = 1; i <= 12; ++i) shell.names.push_back("f" + std::to_string(i));
+  for (int i = 1; i <= 12; ++i) shell.names.push_back(Format("f%d", i));
   Open();
   Tmav_SearchFriPop& picker = *mav_SearchFriPop;
   EXPECT_EQ(picker.visibleCount, 8);
