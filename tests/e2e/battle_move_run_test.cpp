@@ -4,6 +4,7 @@
 // of a blow's reach before the walk: each hit list (216) reaches its opponent, and the battle ends.
 #include "e2e/client_run_fixture.h"
 
+#include "common/format.h"
 #include "support/demo_battle.h"
 #include "support/demo_world.h"
 
@@ -33,7 +34,7 @@ std::string WalkLines(std::vector<std::string>::const_iterator first,
 
 // True when one of `lines` begins with the bytes of `head`.
 bool WalkSent(const std::string& lines, const std::string& head) {
-  return lines.find("\n" + ToHex(head)) != std::string::npos;
+  return lines.find(Format("\n%s", ToHex(head).c_str())) != std::string::npos;
 }
 
 TEST_F(ClientRunTest, AWalkInTheDemoBattleEndsAndTheNextBlowsAreSent) {

@@ -116,7 +116,9 @@ TEST_P(SpoiledFileRunTest, NamesTheFileOnceAndRefusesOnlyTheStartThatNeedsIt) {
     }
     const std::vector<std::string> lines = LinesNaming(fileName);
     EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-    if (spoiling == Spoiling::Missing) EXPECT_FALSE(fs::exists(file)) << "a missing file is not made";
+    if (spoiling == Spoiling::Missing) {
+      EXPECT_FALSE(fs::exists(file)) << "a missing file is not made";
+    }
     fs::copy_file(whole, file, fs::copy_options::overwrite_existing);
   }
 }

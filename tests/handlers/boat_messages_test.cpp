@@ -23,6 +23,7 @@
 #include "services/sea_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/null_battle_services.h"
@@ -144,7 +145,7 @@ class BoatMessagesTest : public ::testing::Test {
     CreateSceneController();
     qo_Role->SetOwnId(kBoatOwn);
     own = qo_ManManager->EnterScene(300, 400);
-    qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kBoatCaptain))->SetName("captain");
+    Given(qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kBoatCaptain))).SetName("captain");
     h.TakeQueued();
   }
   void TearDown() override { FreeSceneController(); }

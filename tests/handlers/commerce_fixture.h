@@ -27,6 +27,7 @@
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/given_record.h"
 #include "support/item_table_fixture.h"
 #include "support/null_commerce_services.h"
 #include "support/null_growth_services.h"
@@ -141,7 +142,7 @@ class CommerceRepliesTest : public ::testing::Test {
     qo_Role->SetOwnId(kCommerceOwn);
     own = qo_ManManager->EnterScene(10, 20);
     own->Player()->SetName("me");
-    qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kCommerceAnn))->SetName("Ann");
+    Given(qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kCommerceAnn))).SetName("Ann");
     h.TakeQueued();
   }
   void TearDown() override {

@@ -35,6 +35,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/battle_test_director.h"
 #include "support/family_body.h"
+#include "support/given_record.h"
 #include "support/null_amusement_services.h"
 #include "support/null_event_battle_services.h"
 #include "support/null_growth_services.h"
@@ -459,8 +460,8 @@ TEST_F(ContestNoticesTest, LanternKind3MarksTheOwnPerson) {
 
 TEST_F(ContestNoticesTest, FirstGangRankingFillsTheListWindow) {
   ASSERT_NE(qo_OrgManager, nullptr);
-  qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(31))->SetName("Guild31");
-  qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(32))->SetName("Ours");
+  Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(31))).SetName("Guild31");
+  Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(32))).SetName("Ours");
   own->Player()->OrgId = 32;
   ASSERT_TRUE(Post(TFamilyBody(149)
                        .Byte(1)

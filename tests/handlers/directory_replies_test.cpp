@@ -16,6 +16,7 @@
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
+#include "support/given_record.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -74,7 +75,7 @@ class DirectoryRepliesTest : public ::testing::Test {
 
 TEST_F(DirectoryRepliesTest, PlayerRecordsAreFoundOrAddedByIdWithTheirSchoolAndGuildNames) {
   qo_FactionManager->AddSchool(1, 300, "SCH");
-  qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(40))->SetName("GLD");
+  Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(40))).SetName("GLD");
   ASSERT_TRUE(Send(64, PlayerBytes(7, "seven", 300, 40) + PlayerBytes(8, "eight", 0, 0)));
   ASSERT_NE(Player(7), nullptr);
   EXPECT_EQ(Player(7)->GetName(), "seven");
@@ -121,7 +122,7 @@ TEST_F(DirectoryRepliesTest, TheSchoolListReadsItsCountOfWholeRecords) {
 
 TEST_F(DirectoryRepliesTest, TheGuildListReplacesGuildsByIdAndSimplifiesTheirNames) {
   DirectoryLanguage simplified(0);
-  qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(7))->OrgId = 41;
+  Given(qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(7))).OrgId = 41;
   ASSERT_TRUE(Send(68, GuildBytes(40, 7, "A") + GuildBytes(41, 8, GB("扛扛帮"))));
   EXPECT_EQ(qo_OrgManager->FindOrganization(41)->GetName(), GB("百百帮"));
   EXPECT_EQ(Player(7)->GetOrgName(), GB("百百帮"));

@@ -68,8 +68,9 @@ TEST(Family189Rows, TheRowsServeTheInlineAndAdvancedSkillCodesAndNoStallCode) {
     const TSubCodeRow* row = FindSubCodeRowAmong({Family189Rows()}, static_cast<uint8_t>(code));
     EXPECT_EQ(row != nullptr, own.count(code) == 1) << code;
     // The stall rows never take one of these codes, nor these rows a stall code.
-    if (own.count(code) == 1)
+    if (own.count(code) == 1) {
       EXPECT_EQ(FindSubCodeRowAmong({StallRows()}, static_cast<uint8_t>(code)), nullptr);
+    }
   }
 }
 
@@ -91,7 +92,9 @@ TEST_F(Family189Test, EveryZeroBodyIsReadToItsEndAndOneByteLessIsNot) {
       EXPECT_TRUE(Send189(body)) << code;
       // Prospect code 0 and grant result 0 end early; tool states and the podium take what the body holds.
       const bool readsByContent = code == 1 || code == 3 || code == 37 || code == 67;
-      if (row.length > 0 && !readsByContent) EXPECT_FALSE(Send189(body.substr(0, body.size() - 1))) << code;
+      if (row.length > 0 && !readsByContent) {
+        EXPECT_FALSE(Send189(body.substr(0, body.size() - 1))) << code;
+      }
     }
   }
 }

@@ -149,7 +149,9 @@ TEST_F(GameTableMessageTest, TheOpponentLeavingEndsTheRunningTableGame) {
     std::vector<std::string> expected{"lobby 38 " + ToHex(leaving(c.id).substr(1))};
     if (c.ends) expected.push_back("ticker " + GB("对方已离开此局"));
     EXPECT_EQ(Take(), expected) << c.name;
-    if (c.ends) EXPECT_NE(qo_SceneCtrl->SceneMode, smMiniGame) << c.name;
+    if (c.ends) {
+      EXPECT_NE(qo_SceneCtrl->SceneMode, smMiniGame) << c.name;
+    }
   }
   // The update is applied before a short player id ends the message.
   EXPECT_FALSE(Send(184, TFamilyBody(38).Byte(1).Byte(9).Bytes()));

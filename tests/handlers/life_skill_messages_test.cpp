@@ -128,11 +128,15 @@ TEST(LifeSkillFamilyRouting, OwnRowsCoverTheirCodesAndNoFunctionClaimsTheIgnored
     }
     EXPECT_LE(tables, 1) << code;
     const bool ignored = code == 0 || code == 33 || code == 69 || code > 99;
-    if (ignored) EXPECT_EQ(tables, 0) << code;
+    if (ignored) {
+      EXPECT_EQ(tables, 0) << code;
+    }
     const bool own = (code >= 54 && code <= 66) || code == 96 || code == 97;
     EXPECT_EQ(FindSubCodeRowAmong({LifeSkillRows()}, sub) != nullptr, own) << code;
     // The estates keep 1..45, with 16 and 34 (the two-step land messages) among them.
-    if (code >= 1 && code <= 45 && code != 33) EXPECT_EQ(tables, 1) << code;
+    if (code >= 1 && code <= 45 && code != 33) {
+      EXPECT_EQ(tables, 1) << code;
+    }
   }
 }
 
@@ -159,7 +163,9 @@ TEST_F(LifeSkillMessagesTest, EachFixedBodyIsReadAtItsLengthAndEndsOneByteShort)
     const std::string body = ZeroBody(kLifeSkillFamily, row.subCode);
     ASSERT_EQ(body.size(), row.length + 1u) << int{row.subCode};
     EXPECT_TRUE(Send188(body)) << int{row.subCode};
-    if (row.length > 0) EXPECT_FALSE(Send188(body.substr(0, body.size() - 1))) << int{row.subCode};
+    if (row.length > 0) {
+      EXPECT_FALSE(Send188(body.substr(0, body.size() - 1))) << int{row.subCode};
+    }
   }
 }
 

@@ -316,7 +316,7 @@ TEST_F(LobbyEventsTest, TheRankingIsShownInFullFromTwoHundredRecords) {
   const auto ranking = [](uint8_t subCode, uint16_t claimed, int32_t records) {
     TFamilyBody body(subCode);
     body.Word(claimed);
-    for (int32_t i = 1; i <= records; ++i) body.Raw(LobbyRankingRecord(i, "p" + std::to_string(i)));
+    for (int32_t i = 1; i <= records; ++i) body.Raw(LobbyRankingRecord(i, Format("p%d", i)));
     return body.Bytes();
   };
   ASSERT_TRUE(Send(50, ranking(59, 150, 150)));
@@ -338,7 +338,7 @@ TEST_F(LobbyEventsTest, TheRankingIsShownInFullFromTwoHundredRecords) {
 TEST_F(LobbyEventsTest, ServersKeepTheirTitlesFromOneHundredAndOneAndTheirSelfMadeArts) {
   TFamilyBody titles(63);
   titles.Word(7).Word(0);
-  for (int32_t i = 0; i < 45; ++i) titles.Raw(ServerTitleRecord("t" + std::to_string(i)));
+  for (int32_t i = 0; i < 45; ++i) titles.Raw(ServerTitleRecord(Format("t%d", i)));
   ASSERT_TRUE(Send(50, titles.Bytes()));
   EXPECT_EQ(CrossServerLobby.ServerTitle(7, 101), "t0");
   EXPECT_EQ(CrossServerLobby.ServerTitle(7, 139), "t38") << "39 titles at most";

@@ -29,6 +29,7 @@
 #include "services/mini_game_services.h"
 #include "services/organisation_services.h"
 #include "support/byte_builder.h"
+#include "support/given_record.h"
 #include "support/null_companion_services.h"
 #include "support/null_gm_tool_services.h"
 #include "support/null_list_window_services.h"
@@ -356,7 +357,7 @@ TEST_F(MarriageDiplomacyTest, MarriageBodiesCutShortOrWithNegativeIdsStopAtTheFi
 }
 
 TEST_F(MarriageDiplomacyTest, DiplomacyQuestionsAndAnswersFollowTheAwaitedState) {
-  qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(40))->SetName("Own");
+  Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(40))).SetName("Own");
   own->Player()->OrgId = 40;
   const std::string yes = GB("接受");
   const std::string no = GB("不接受");

@@ -98,7 +98,7 @@ TEST_F(MercenaryMessagesTest, ABrokenListKeepsTheSlotsWrittenBeforeAndShowsNothi
   const auto listOf = [](uint8_t count, std::initializer_list<uint8_t> kinds) {
     TFamilyBody body(3);
     body.Byte(count);
-    for (uint8_t kind : kinds) AddMercenary(body, kind, "M" + std::to_string(kind), kind);
+    for (uint8_t kind : kinds) AddMercenary(body, kind, Format("M%d", kind), kind);
     return body;
   };
   struct Case {

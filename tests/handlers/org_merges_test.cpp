@@ -14,6 +14,7 @@
 #include "shell/game_set.h"
 #include "support/byte_builder.h"
 #include "support/family_body.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -38,7 +39,7 @@ class OrgMergesTest : public WorldHandlerTest {
     // The world's guild directory.
     ASSERT_NE(qo_OrgManager, nullptr);
     for (const auto& [id, name] : {std::pair{kRedOrg, "Red"}, std::pair{kBlueOrg, "Blue"}})
-      qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id))->SetName(name);
+      Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id))).SetName(name);
   }
   static std::string MergeAsk(int32_t leader, uint16_t members, const std::string& org) {
     return TFamilyBody(11).Word(members).Long(leader).Text(org).Bytes();

@@ -19,6 +19,7 @@
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
+#include "support/given_record.h"
 #include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -74,7 +75,7 @@ class OrgRepliesTest : public ::testing::Test {
   }
   void TearDown() override { FreeSceneController(); }
   static Tqo_Player& Player(int32_t id, const std::string& name) {
-    Tqo_Player& player = *qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(id));
+    Tqo_Player& player = Given(qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(id)));
     player.SetName(name);
     return player;
   }
@@ -96,7 +97,7 @@ class OrgRepliesTest : public ::testing::Test {
   }
   // The guild with the given members in posts 1.. (rank 1 for the first, 4 for the others).
   static Tqo_Organization& Guild(uint16_t id, const std::vector<int32_t>& members) {
-    Tqo_Organization& guild = *qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id));
+    Tqo_Organization& guild = Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id)));
     guild.SetName("Lotus");
     for (size_t i = 0; i < members.size(); ++i) guild.Posts[i] = {members[i], i == 0 ? 1 : 4};
     return guild;

@@ -37,7 +37,7 @@ std::string PetFlags(const Tfy_Pet& pet) {
   for (uint8_t flag : {pet.WanderTimed, pet.Wandering, pet.Out, pet.Returning, pet.Lost, pet.Away}) {
     flags += static_cast<char>(flag != 0 ? '1' : '0');
   }
-  return flags.insert(6, " ");
+  return Format("%s %s", flags.substr(0, 6).c_str(), flags.substr(6).c_str());
 }
 
 // Every errand mark cleared, as on a fresh pet.

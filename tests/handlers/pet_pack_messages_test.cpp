@@ -305,7 +305,9 @@ TEST(PlaceNameTablesTest, EveryNameIsAGbTextAndTheFarmMapsPointIntoTheTables) {
     bool village = false;
     const bool farm = FarmAreaOfMap(map, index, village);
     EXPECT_EQ(farm, map >= 9501 && map <= 9521) << map;
-    if (farm) EXPECT_LT(index, village ? 16 : 36) << map;
+    if (farm) {
+      EXPECT_LT(index, village ? 16 : 36) << map;
+    }
   }
   EXPECT_TRUE(IsOverseasMap(9122));
   EXPECT_TRUE(IsOverseasMap(10404));

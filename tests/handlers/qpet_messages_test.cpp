@@ -116,7 +116,7 @@ TEST_F(QPetMessagesTest, TheListFillsEverySlotValueAndOpensTheListWindow) {
 TEST_F(QPetMessagesTest, ABrokenListKeepsTheSlotsWrittenBefore) {
   TFamilyBody six(12);
   six.Byte(6);
-  for (uint8_t i = 0; i < 6; ++i) AddPetRecord(six, 52001, "P" + std::to_string(i), i, 50, 0);
+  for (uint8_t i = 0; i < 6; ++i) AddPetRecord(six, 52001, Format("P%d", i), i, 50, 0);
   TFamilyBody negative(12);
   negative.Byte(2);
   AddPetRecord(negative, 52001, "N0", 1, 50, 0);

@@ -110,8 +110,7 @@ TEST_F(QuizEventsTest, TheScoreReachesOnlyAnOpenScoreWindow) {
 
 TEST_F(QuizEventsTest, AnExchangeResultSumsEachItemAndAnnouncesAtMostSix) {
   std::vector<ItemDefinition> definitions;
-  for (uint16_t id = 201; id <= 207; ++id)
-    definitions.push_back(MakeItemDefinition(id, "i" + std::to_string(id)));
+  for (uint16_t id = 201; id <= 207; ++id) definitions.push_back(MakeItemDefinition(id, Format("i%d", id)));
   h.root.Write("dat/item3.dat",
                RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(definitions));
   ASSERT_EQ(LoadItemTable(), "");

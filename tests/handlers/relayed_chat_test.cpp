@@ -15,6 +15,7 @@
 #include "services/actor_services.h"
 #include "shell/game_set.h"
 #include "support/family_body.h"
+#include "support/given_record.h"
 #include "support/null_actor_services.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -44,7 +45,7 @@ class RelayedChatTest : public WorldHandlerTest {
     StartWorld(hud, kWorldOwnId, 1);
     AddPerson(kRelayPlayer, "A");
     // A player the directory knows who stands in no scene of the client.
-    qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kRelayAbsent))->SetName("B");
+    Given(qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kRelayAbsent))).SetName("B");
   }
   static std::string Line(int32_t sender, uint8_t channel, const std::string& text) {
     return TFamilyBody(62).Long(sender).Byte(channel).Text(text).Bytes();

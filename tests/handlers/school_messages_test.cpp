@@ -26,6 +26,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/faction_bodies.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/null_companion_services.h"
@@ -148,7 +149,7 @@ class SchoolMessagesTest : public ::testing::Test {
     FreeSceneController();
   }
   static Tqo_Player& Named(int32_t id, const std::string& name) {
-    Tqo_Player& player = *qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(id));
+    Tqo_Player& player = Given(qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(id)));
     player.SetName(name);
     return player;
   }

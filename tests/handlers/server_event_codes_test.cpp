@@ -195,7 +195,7 @@ TEST_F(ServerEventCodesTest, IgnoredSubCodesChangeNothing) {
   qo_Role->Arts[0].artId = 600;
   for (const int code : {30, 73, 76, 80, 89, 122, 124, 126, 127, 128, 129, 131, 200, 255}) {
     SCOPED_TRACE(code);
-    EXPECT_TRUE(Send50(std::string(1, static_cast<char>(code)) + HexBytes("01 02 03 04 05 06 07 08 09")));
+    EXPECT_TRUE(Send50(HexBytes(Format("%02X 01 02 03 04 05 06 07 08 09", code))));
     const Seen seen = Take();
     EXPECT_TRUE(seen.notices.empty() && seen.chat.empty() && seen.calls.empty() && seen.sent.empty());
   }

@@ -236,7 +236,7 @@ TEST_F(SlotGameEventsTest, KeyBoxesPlaceEighteenPrizesAndTheSpecialKeyShowsItsOw
 TEST_F(SlotGameEventsTest, TheBoxRankingIsReplacedAndANewWindowTakesTheOwnCount) {
   TFamilyBody body(120);
   body.Word(33);
-  for (uint32_t i = 1; i <= 22; ++i) body.Raw(BoxRankingRecord(100 - i, "p" + std::to_string(i), "srv"));
+  for (uint32_t i = 1; i <= 22; ++i) body.Raw(BoxRankingRecord(100 - i, Format("p%u", i), "srv"));
   ASSERT_TRUE(Send(50, body.Bytes()));
   EXPECT_EQ(+BoxRanking[0].Opened, 99);
   EXPECT_EQ(BoxRanking[19].Name.str(), "p20");

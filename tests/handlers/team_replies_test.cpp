@@ -257,7 +257,8 @@ TEST_F(TeamRepliesTest, AnInvitationIsRefusedIgnoredFailedOrAskedByTheSituation)
     h.TakeQueued();
     Send(46, Le32(kTeamLeader));
     const std::vector<std::string> queued = h.TakeQueued();
-    EXPECT_EQ(queued == std::vector<std::string>{ToHex("\x2D" + Le8(0) + Le32(kTeamLeader))}, c.refusedAtOnce)
+    EXPECT_EQ(queued == std::vector<std::string>{ToHex(Le8(0x2D) + Le8(0) + Le32(kTeamLeader))},
+              c.refusedAtOnce)
         << ::testing::PrintToString(queued);
     EXPECT_EQ(!hud.asked.empty(), c.asked);
     EXPECT_EQ(hud.notices == std::vector<std::string>{"leader" + GB("邀你加入队伍失败")}, c.failedNotice);

@@ -103,7 +103,9 @@ TEST_F(TradeWindowRunTest, TheOwnMoneyStaysWithinItsThirtyTwoBits) {
        }) {
     qo_Role->Money = c.money;
     ASSERT_TRUE(Send(31, TradeOpenBody(kCommerceAnn, kCommerceOwn))) << c.name;
-    if (c.ownOffer != 0) ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceOwn, c.ownOffer))) << c.name;
+    if (c.ownOffer != 0) {
+      ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceOwn, c.ownOffer))) << c.name;
+    }
     ASSERT_TRUE(Send(33, TradeMoneyBody(kCommerceAnn, c.partnerOffer))) << c.name;
     ASSERT_TRUE(c.end == 34 ? Send(34, "") : Send(35, Le8(0) + Le32(kCommerceAnn))) << c.name;
     EXPECT_EQ(qo_Role->Money, c.after) << c.name;

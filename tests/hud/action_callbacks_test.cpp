@@ -26,6 +26,7 @@
 #include "services/shell_services.h"
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/item_file_writer.h"
 #include "support/null_companion_services.h"
 #include "support/null_hud_services.h"
@@ -88,8 +89,8 @@ class ActionCallbacksTest : public CatalogueTest {
     CatalogueTest::SetUp();
     CreateOwnRole(kCallbackOwnId);
     own_ = men_.EnterScene(100, 100);
-    players_.GetPlayer(players_.AddPlayer(kCallbackOwnId))->SetName("me");
-    players_.GetPlayer(players_.AddPlayer(kCallbackPartnerId))->SetName("Bob");
+    Given(players_.GetPlayer(players_.AddPlayer(kCallbackOwnId))).SetName("me");
+    Given(players_.GetPlayer(players_.AddPlayer(kCallbackPartnerId))).SetName("Bob");
   }
   void TearDown() override {
     FreeOwnRole();

@@ -14,6 +14,7 @@
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "support/command_family_world.h"
+#include "support/given_record.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -227,7 +228,7 @@ TEST_F(SocialCommandsTest, OrganisationQuestionsHandTheirAnswersToTheDirectory) 
   ScopedGlobal<Tqo_PlayerManager> playersSlot{qo_PlayerManager, &players};
   Tqo_OrgManager organisations;
   ScopedGlobal<Tqo_OrgManager> organisationsSlot{qo_OrgManager, &organisations};
-  players.GetPlayer(players.AddPlayer(0x2222))->SetName("member");
+  Given(players.GetPlayer(players.AddPlayer(0x2222))).SetName("member");
   struct AnswerCase {
     int32_t command;
     int32_t rank;

@@ -24,6 +24,7 @@
 #include "services/shell_services.h"
 #include "services/world_object_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/null_event_battle_services.h"
 #include "support/null_shell_services.h"
@@ -292,7 +293,7 @@ TEST_F(ControlPanelChatTest, MaskedChatHidesTheNearbySenderAndDiscardsTheLastTwo
 
 TEST_F(ControlPanelChatTest, TheLobbyPacksItsOwnChannelMessages) {
   link_->LobbyFlag = true;
-  players_.GetPlayer(players_.AddPlayer(0x21))->SetName("amy");
+  Given(players_.GetPlayer(players_.AddPlayer(0x21))).SetName("amy");
   struct Case {
     int32_t channel;
     const char* expected;
@@ -319,8 +320,8 @@ TEST_F(ControlPanelChatTest, TheLobbyPacksItsOwnChannelMessages) {
 TEST_F(ControlPanelChatTest, TheFriendsLineGoesToTheMarkedFriendsOnline) {
   EXPECT_EQ(Say(6, "hi"), "");
   EXPECT_EQ(notices_.texts, std::vector<std::string>{GB("请在好友名单设定交谈的朋友")});
-  players_.GetPlayer(players_.AddPlayer(0x21))->SetName("amy");
-  players_.GetPlayer(players_.AddPlayer(0x22))->SetName("bob");
+  Given(players_.GetPlayer(players_.AddPlayer(0x21))).SetName("amy");
+  Given(players_.GetPlayer(players_.AddPlayer(0x22))).SetName("bob");
   shell_.friendNames = {"amy", "bob", "cat"};
   shell_.friendMarks = {GB("“"), "__", GB("“")};  // bob is not marked, cat is not online
   EXPECT_EQ(Say(6, "hi"), ToHex(HexBytes("04 FF 01 21 00 00 00 00 68 69")));
@@ -347,7 +348,7 @@ TEST_F(ControlPanelChatTest, ANearbyLineInACarriageGoesToTheOtherPassengers) {
 
 TEST_F(ControlPanelChatTest, ThePartnerWindowsChooseTheWhisperTarget) {
   CreateTalkerWindows();
-  players_.GetPlayer(players_.AddPlayer(0x21))->SetName("amy");
+  Given(players_.GetPlayer(players_.AddPlayer(0x21))).SetName("amy");
   panel_->visible = true;
   panel_->SelectChannel(1);
   EXPECT_TRUE(qo_SelectTalkerForm->visible) << "the private channel asks for a partner";

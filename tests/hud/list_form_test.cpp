@@ -163,7 +163,9 @@ TEST_F(ListFormTest, LayoutOfBothModes) {
     EXPECT_EQ(form.LineSpacing, c.spacing) << int{c.mode} << " " << c.height << " " << c.rows;
     EXPECT_EQ(form.FirstLineTop, c.firstTop) << int{c.mode} << " " << c.height << " " << c.rows;
     EXPECT_EQ(form.TitleLeft, c.titleLeft) << c.title;
-    if (c.rows > 0) EXPECT_EQ(form.LineLefts[0], 92);
+    if (c.rows > 0) {
+      EXPECT_EQ(form.LineLefts[0], 92);
+    }
     EXPECT_EQ(form.ScrollBar->visible, c.mode == 2);
     form.CloseList();
   }

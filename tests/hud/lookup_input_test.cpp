@@ -183,7 +183,7 @@ TEST_F(LookupInputTest, OkWithoutAnAnswerStaysAndAnotherModalWindowCancelsIt) {
 
 TEST_F(LookupInputTest, TheDropDownScrollsTwelveEntriesOverFivePlacesAndPicksTheClickedRow) {
   TDox_TextInputForm& form = Ask(kLookupOwnEntries);
-  for (int i = 0; i < 12; ++i) form.entries.push_back("e" + std::to_string(i));
+  for (int i = 0; i < 12; ++i) form.entries.push_back(Format("e%d", i));
   TDox_TextInputPop& pop = *form.dropDown;
   pop.SetItemCount(12);
   for (int i = 0; i < 9; ++i) pop.ScrollDown();

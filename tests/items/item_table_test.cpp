@@ -163,8 +163,12 @@ TEST_F(ItemTableTest, AStartWithoutRecordsOrWithTooManyIsRefusedAndLeavesNoTable
     const ErrorLogCapture logs;
     EXPECT_EQ(Load(), c.refusal);
     // An empty item file is named as such (the refusal's box then adds nothing).
-    if (c.records3 == 0) EXPECT_NE(logs.Text().find("Item3.dat>: empty: no item record"), std::string::npos);
-    if (c.records4 == 0) EXPECT_NE(logs.Text().find("Item4.dat>: empty: no item record"), std::string::npos);
+    if (c.records3 == 0) {
+      EXPECT_NE(logs.Text().find("Item3.dat>: empty: no item record"), std::string::npos);
+    }
+    if (c.records4 == 0) {
+      EXPECT_NE(logs.Text().find("Item4.dat>: empty: no item record"), std::string::npos);
+    }
     if (*c.refusal == '\0') {
       EXPECT_EQ(ItemDefinitionCount, kLastItemRecord);
       EXPECT_EQ(+ItemRecord(kLastItemRecord).Id, 63057);

@@ -678,7 +678,9 @@ TEST_P(BlitterWidths, SpansPasteLeavesThePixelsOfTheKeyedCopy) {
       const TOpaqueSpans& spans = kept.SpansUnder(kKey);
       for (int32_t y = 0; y < height; ++y) {
         const auto count = spans.RowEnd(y) - spans.RowBegin(y);
-        if (std::string(layout.what) == "key only") EXPECT_EQ(count, 0);
+        if (std::string(layout.what) == "key only") {
+          EXPECT_EQ(count, 0);
+        }
         if (std::string(layout.what) == "no key") {
           ASSERT_EQ(count, 1);
           EXPECT_EQ(spans.RowBegin(y)->opaque, width >= TOpaqueSpans::kLongRun);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <memory>
 
+#include "common/format.h"
 #include "media/display_pixels.h"
 #include "media/item_picture_store.h"
 #include "media/light_masks.h"
@@ -127,7 +128,7 @@ TEST_F(PictureStoreTest, ArchivesHeldInMemoryServeAsTheFilesDoAndMissingOnesHold
 TEST_F(PictureStoreTest, TooManyEntriesForTheIdsRaiseRangeError) {
   auto entries = [](int count) {
     std::vector<MrgFixtureEntry> list;
-    for (int i = 0; i < count; ++i) list.push_back({"p" + std::to_string(i), ""});
+    for (int i = 0; i < count; ++i) list.push_back({Format("p%d", i), ""});
     return list;
   };
   Archive("menu", entries(4497));
@@ -534,8 +535,7 @@ TEST_F(PictureStoreTest, AgeingRunsThePromptWindowsOwnStep) {
 
 TEST_F(PictureStoreTest, LightMasksComeInPairsByLevel) {
   std::vector<MrgFixtureEntry> entries;
-  for (uint16_t k = 0; k < 8; ++k)
-    entries.push_back({"m" + std::to_string(k), MakePlainPicture16Entry(1, 1, {k})});
+  for (uint16_t k = 0; k < 8; ++k) entries.push_back({Format("m%d", k), MakePlainPicture16Entry(1, 1, {k})});
   Archive("mask", entries);
   LoadLightMasks();
   ASSERT_NE(LightMasks, nullptr);

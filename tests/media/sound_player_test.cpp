@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/format.h"
 #include "common/timers.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
@@ -145,7 +146,7 @@ TEST_F(SoundPlayerTest, LoadEffectKeepsALoadedEffectAndSetsLoopingVolumeAndFrequ
 
 TEST_F(SoundPlayerTest, AFullSetOfEffectSlotsIsReplacedInTurn) {
   std::vector<MrgFixtureEntry> effects;
-  auto name = [](int i) { return "E" + std::to_string(100 + i); };
+  auto name = [](int i) { return Format("E%d", 100 + i); };
   for (int i = 1; i <= 35; ++i) effects.push_back({name(i), Effect(static_cast<int16_t>(i))});
   Make({effects});
   player->ToggleSound();

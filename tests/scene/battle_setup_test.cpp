@@ -219,7 +219,7 @@ TEST_F(BattleSetupTest, ObjectBattleRequestsSendTheWarsValues) {
     EXPECT_EQ(m.substr(1, 4), std::string(4, '\0')) << c.name;
     std::string fields;
     for (size_t i = 5; i < 11; ++i)
-      fields += (fields.empty() ? "" : " ") + Format("%.2X", static_cast<uint8_t>(m[i]));
+      fields += Format(fields.empty() ? "%.2X" : " %.2X", static_cast<uint8_t>(m[i]));
     EXPECT_EQ(fields, c.bytes) << c.name;
     auto u32 = [&](size_t at) {
       return static_cast<uint32_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8 |

@@ -433,7 +433,9 @@ TEST_F(MiniGameResultTest, TheEndClearsWhatTheGameLeftAndResumesThePointersWork)
     around.insert(around.end(), c.around.begin(), c.around.end());
     EXPECT_EQ(games.calls, c.calls);
     EXPECT_EQ(games.around, around);
-    if (c.kind != 57) EXPECT_EQ(cursor.pointerMode, 0);
+    if (c.kind != 57) {
+      EXPECT_EQ(cursor.pointerMode, 0);
+    }
   }
 }
 

@@ -353,7 +353,7 @@ class FakeDialogWindow : public TDialogWindow {
 TEST_F(GlyphDialogTest, TheDemosBoxDrawsEveryPrintableCharacterOfItsText) {
   // The demo installation's fonts: a refusal such as "do not find <pic\menu.mrg>" is shown whole.
   ScratchDir demo;
-  WriteGlyphFiles(demo, 0, BlockGlyphs(GlyphFontKind::Small), BlockGlyphs(GlyphFontKind::Large));
+  WriteGlyphFiles(demo, 0, DemoBlockGlyphs(GlyphFontKind::Small), DemoBlockGlyphs(GlyphFontKind::Large));
   ResourceRoot = demo.Path();
   LoadGlyphFiles();
   Tqo_Chinese renderer(MakeGlyphSheets(ddraw_, 0));

@@ -414,7 +414,9 @@ TEST_F(LiveItemUseTest, ItemsThatAimThePointerArmTheirKindsClickAndTheClickEndsT
     EXPECT_EQ(cursor.cursorKind, c.kind);
     EXPECT_TRUE(cursor.armed);
     EXPECT_TRUE(cursor.targeting);
-    if (c.onPerson) EXPECT_EQ(cursor.targetItem, c.item);
+    if (c.onPerson) {
+      EXPECT_EQ(cursor.targetItem, c.item);
+    }
     h.TakeQueued();
 
     manager.SetHover(c.onPerson ? &other : nullptr);
@@ -424,7 +426,9 @@ TEST_F(LiveItemUseTest, ItemsThatAimThePointerArmTheirKindsClickAndTheClickEndsT
     const std::vector<std::string> sent = h.TakeQueued();
     ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
     EXPECT_EQ(sent[0].rfind(c.sent, 0), 0u) << sent[0];
-    if (c.onPerson) EXPECT_NE(sent[0].find(ToHex(Int32ToLeBytes(5150))), std::string::npos) << sent[0];
+    if (c.onPerson) {
+      EXPECT_NE(sent[0].find(ToHex(Int32ToLeBytes(5150))), std::string::npos) << sent[0];
+    }
     EXPECT_EQ(cursor.cursorKind, 0);
     EXPECT_FALSE(cursor.targeting) << "the next click walks";
     manager.SetHover(nullptr);

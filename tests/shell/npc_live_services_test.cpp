@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/presentation/screen_menu.h"
+#include "common/format.h"
 #include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
@@ -29,7 +30,7 @@ class LiveNpcFeatures : public TNullSpecialFunctionServices {
   }
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     std::string line = std::to_string(static_cast<int32_t>(window));
-    for (int32_t a : args) line += " " + std::to_string(a);
+    for (int32_t a : args) line += Format(" %d", a);
     opened.push_back(line);
   }
   bool popupOpen = false;

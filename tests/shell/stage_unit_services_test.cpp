@@ -26,6 +26,7 @@
 #include "shell/stage_unit_services.h"
 #include "support/byte_builder.h"
 #include "support/error_log_capture.h"
+#include "support/given_record.h"
 #include "support/lookup_fixtures.h"
 #include "support/null_hud_services.h"
 #include "support/null_item_services.h"
@@ -131,7 +132,7 @@ TEST_F(StageUnitServicesTest, TheMoveHalvingItemHalvesTheOwnRangeInBattleAndGive
 TEST(RankUnion, LoadTakesTheLeaderAndItsUnionNameAndRefreshesTheStatue) {
   Tqo_OrgManager guilds;
   ScopedGlobal<Tqo_OrgManager> guildScope{qo_OrgManager, &guilds};
-  guilds.GetOrganization(guilds.AddOrganization(12))->SetName("Guild");
+  Given(guilds.GetOrganization(guilds.AddOrganization(12))).SetName("Guild");
   std::vector<std::string> figures;
   const auto savedFigure = NpcSceneLink.setElementFigure;
   NpcSceneLink.setElementFigure = [&](int32_t figure, int32_t x, int32_t y) {

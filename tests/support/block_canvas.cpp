@@ -37,9 +37,9 @@ constexpr BlockGlyph kBlockFont[] = {
     {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}},
 };
 
-// The rest of the printable ASCII characters, for the glyph files only (the pictures' captions keep
-// their look), so that a message box drawn with them shows its whole text: a file's name in
-// "<pic\menu.mrg>", a quoted value, a percentage.
+// The rest of the printable ASCII characters, for the demo's glyph files (the pictures' captions and the
+// tests' glyph files keep their look), so that a message box drawn with them shows its whole text: a
+// file's name in "<pic\menu.mrg>", a quoted value, a percentage.
 constexpr BlockGlyph kSigns[] = {
     {'"', {0x0A, 0x0A, 0x0A, 0x00, 0x00, 0x00, 0x00}}, {'#', {0x0A, 0x0A, 0x1F, 0x0A, 0x1F, 0x0A, 0x0A}},
     {'$', {0x04, 0x0F, 0x14, 0x0E, 0x05, 0x1E, 0x04}}, {'%', {0x18, 0x19, 0x02, 0x04, 0x08, 0x13, 0x03}},
@@ -76,10 +76,14 @@ constexpr BlockGlyph kLowerCase[] = {
 
 const BlockGlyph* FindBlockGlyphKeepingCase(char c) {
   if (c >= 'a' && c <= 'z') return &kLowerCase[c - 'a'];
+  return FindBlockGlyph(c);
+}
+
+const BlockGlyph* FindBlockGlyphOrSign(char c) {
   for (const BlockGlyph& g : kSigns) {
     if (g.character == c) return &g;
   }
-  return FindBlockGlyph(c);
+  return FindBlockGlyphKeepingCase(c);
 }
 
 const BlockGlyph* FindBlockGlyph(char c) {

@@ -17,9 +17,11 @@ struct BlockGlyph {
 
 // The glyph of a character (lower case drawn as capitals); null for one the font lacks.
 const BlockGlyph* FindBlockGlyph(char c);
-// The same with the lower-case letters in their own shapes and every other printable ASCII character (the
-// glyph files' fonts, which the chat and the message boxes show).
+// The same with the lower-case letters in their own shapes (the glyph files' fonts, which the chat shows).
 const BlockGlyph* FindBlockGlyphKeepingCase(char c);
+// The same with every other printable ASCII character too (the demo's glyph files, whose message boxes
+// show any text whole).
+const BlockGlyph* FindBlockGlyphOrSign(char c);
 
 struct Rgb {
   uint8_t r, g, b;

@@ -558,8 +558,8 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
   root.Write("interface-pictures.txt", census);
 
   // The block font's Latin letters, with the Chinese characters of the system font beside them.
-  GlyphFontWriter small = BlockGlyphs(GlyphFontKind::Small);
-  GlyphFontWriter large = BlockGlyphs(GlyphFontKind::Large);
+  GlyphFontWriter small = DemoBlockGlyphs(GlyphFontKind::Small);
+  GlyphFontWriter large = DemoBlockGlyphs(GlyphFontKind::Large);
   report.fontFile = FindCjkFontFile();
   if (!report.fontFile.empty()) report.chineseGlyphs = DrawCjkGlyphs(report.fontFile, small, large);
   WriteGlyphFiles(resources, 0, small, large);

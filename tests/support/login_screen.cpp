@@ -105,14 +105,13 @@ const std::string& KeptLoginBackground() {
   return bytes;
 }
 
-}  // namespace
-
-GlyphFontWriter BlockGlyphs(GlyphFontKind kind) {
+// The half-width glyphs of the characters 32..126 that `find` gives.
+GlyphFontWriter BlockGlyphsOf(GlyphFontKind kind, const BlockGlyph* (*find)(char)) {
   // Small glyphs 8 x 15, large ones 16 x 24 at double size.
   const bool small = kind == GlyphFontKind::Small;
   GlyphFontWriter font(kind);
   for (int code = 32; code < 127; ++code) {
-    const BlockGlyph* g = FindBlockGlyphKeepingCase(static_cast<char>(code));
+    const BlockGlyph* g = find(static_cast<char>(code));
     if (g == nullptr) continue;
     std::vector<std::string> rows(small ? 4 : 5);
     for (uint8_t bits : g->rows) {
@@ -127,6 +126,16 @@ GlyphFontWriter BlockGlyphs(GlyphFontKind kind) {
     font.SetHalf(static_cast<uint8_t>(code), rows);
   }
   return font;
+}
+
+}  // namespace
+
+GlyphFontWriter BlockGlyphs(GlyphFontKind kind) {
+  return BlockGlyphsOf(kind, FindBlockGlyphKeepingCase);
+}
+
+GlyphFontWriter DemoBlockGlyphs(GlyphFontKind kind) {
+  return BlockGlyphsOf(kind, FindBlockGlyphOrSign);
 }
 
 std::vector<MrgFixtureEntry> LoginScreenPictures() {

@@ -16,6 +16,8 @@ class ScratchDir;
 std::vector<MrgFixtureEntry> LoginScreenPictures();
 // The Latin letters, digits and a few signs of the block font as half-width glyphs of the font.
 GlyphFontWriter BlockGlyphs(GlyphFontKind kind);
+// The same with every printable ASCII character (the demo's glyph files).
+GlyphFontWriter DemoBlockGlyphs(GlyphFontKind kind);
 
 // The fourth main button's two pictures (zav039, zav034: the bags) and the bag window's tab (tab005,
 // tab005s), which the runs that open the bags add to the login screen's, then `more`.

@@ -12,6 +12,7 @@
 #include "link/msg_sender.h"
 #include "services/battle_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/null_battle_services.h"
 #include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
@@ -53,7 +54,7 @@ class MainHallTest : public CatalogueTest {
   }
   // Guild `id` named `name` in the directory.
   void AddOrg(uint16_t id, const std::string& name) {
-    orgs.GetOrganization(orgs.AddOrganization(id))->SetName(name);
+    Given(orgs.GetOrganization(orgs.AddOrganization(id))).SetName(name);
   }
   // The bid hall (entry 0) and the holders of halls 1..8.
   void SetHalls(uint8_t current, std::vector<uint16_t> holders) {

@@ -238,7 +238,7 @@ TEST_P(BatchRechargeSecrecyTest, NoCardPasswordReachesAFileAnOutputOrAShownText)
   // The writers did write: the three logs, the panel's settings, the character's main file, the state.
   const std::vector<std::string> files = Files();
   const std::string listed = ::testing::PrintToString(files);
-  for (const std::string& prefix : {"log/ErrorLog", "log/WarningLog", "log/Log", "state.txt"}) {
+  for (const char* prefix : {"log/ErrorLog", "log/WarningLog", "log/Log", "state.txt"}) {
     EXPECT_TRUE(std::any_of(files.begin(), files.end(),
                             [&](const std::string& f) { return f.rfind(prefix, 0) == 0; }))
         << prefix << " in " << listed;

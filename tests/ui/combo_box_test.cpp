@@ -61,7 +61,7 @@ class ComboBoxTest : public WidgetTest {
 
 TEST_F(ComboBoxTest, EntriesAndChoosingOnlyAShownRow) {
   TB_SelectForm list;
-  for (int i = 0; i < 300; ++i) list.AddItem("e" + std::to_string(i));
+  for (int i = 0; i < 300; ++i) list.AddItem(Format("e%d", i));
   EXPECT_EQ(list.Count(), 256) << "a byte-wide look-up holds 256 entries";
   EXPECT_EQ(list.GetItem(255), "e255");
   EXPECT_EQ(list.GetItem(256), "");

@@ -15,6 +15,7 @@
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -40,7 +41,8 @@ class OrgCommandsTest : public ::testing::Test {
     for (int32_t post = 1; post <= 15; ++post)
       guild += Int32ToLeBytes(post == 1 ? kGuildOwnId : post == 3 ? 0x2222 : 0);
     guild += std::string("\x01G", 2);
-    qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(kGuildOwnGuild))->ReadFromMessage(guild);
+    Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(kGuildOwnGuild)))
+        .ReadFromMessage(guild);
     h.TakeQueued();
     h.TakeJournal();
   }

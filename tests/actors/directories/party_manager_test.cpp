@@ -6,6 +6,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/persons_fixture.h"
 #include "common/errors.h"
+#include "support/given_record.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class PartyDirectoryTest : public ::testing::Test {
     return record;
   }
   Tqo_Party& PartyWith(int16_t partyId, int32_t leaderId, std::initializer_list<int32_t> members) {
-    Tqo_Party& party = *parties.GetParty(parties.AddParty(partyId));
+    Tqo_Party& party = Given(parties.GetParty(parties.AddParty(partyId)));
     party.SetLeaderAndName(leaderId, "party");
     for (int32_t member : members) party.AddMember(member);
     return party;

@@ -2,6 +2,9 @@
 // record, schools, titles, removal and the persons that refer to records.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/persons_fixture.h"
@@ -11,6 +14,14 @@ namespace {
 
 class PlayerDirectoryTest : public ::testing::Test {
  protected:
+  // The record of a player added to the directory; a directory that refuses it fails the test (never a
+  // record written through a null pointer).
+  Tqo_Player& Added(int32_t id) {
+    Tqo_Player* player = players.GetPlayer(players.AddPlayer(id));
+    if (player == nullptr) throw std::logic_error("the directory refused player " + std::to_string(id));
+    return *player;
+  }
+
   PersonsWorld world;
   Tqo_PlayerManager& players = *world.players;
 };
@@ -43,8 +54,8 @@ TEST_F(PlayerDirectoryTest, AFullDirectoryRefusesANewRecordUntilOneIsRemoved) {
 }
 
 TEST_F(PlayerDirectoryTest, NamesMatchWithoutRegardToTheCaseOfLettersOnly) {
-  players.GetPlayer(players.AddPlayer(1))->SetName("zhang san");
-  players.GetPlayer(players.AddPlayer(2))->SetName("\xB0\x61");  // a two-byte character with trail 'a'
+  Added(1).SetName("zhang san");
+  Added(2).SetName("\xB0\x61");  // a two-byte character with trail 'a'
   EXPECT_EQ(players.IndexOfName("ZHANG SAN"), 0);
   EXPECT_EQ(players.IndexOfName("Zhang San"), 0);
   EXPECT_EQ(players.IndexOfName("\xB0\x61"), 1);
@@ -126,7 +137,7 @@ TEST_F(PlayerDirectoryTest, ShortInfoRecordRaisesAndKeepsTheFieldsReadSoFar) {
 
 TEST_F(PlayerDirectoryTest, LeavingASchoolEmptiesSchoolAndTitleOfItsMembersOnly) {
   for (int32_t id = 1; id <= 3; ++id) {
-    Tqo_Player& p = *players.GetPlayer(players.AddPlayer(id));
+    Tqo_Player& p = Added(id);
     p.FactionId = id == 3 ? 8 : 5;
     p.SetFactionName("school");
     p.SetNickname("title");
@@ -177,12 +188,12 @@ TEST_F(PlayerDirectoryTest, APersonNeverReadsARemovedRecord) {
   EXPECT_EQ(person.GetName(), "");
   EXPECT_EQ(person.GetProfession(), 0);
   players.AddPlayer(3);  // takes the freed slot
-  players.GetPlayer(players.AddPlayer(12))->SetName("again");
+  Added(12).SetName("again");
   EXPECT_EQ(person.GetName(), "again");
 }
 
 TEST_F(PlayerDirectoryTest, GuildIdsAreClearedAndChangedForTheirMembers) {
-  for (int32_t id = 1; id <= 3; ++id) players.GetPlayer(players.AddPlayer(id))->OrgId = id == 3 ? 9 : 4;
+  for (int32_t id = 1; id <= 3; ++id) Added(id).OrgId = id == 3 ? 9 : 4;
   players.ChangeOrgId(4, 6);
   EXPECT_EQ(players.FindPlayer(1)->OrgId, 6);
   players.ClearOrgId(6);

@@ -11,6 +11,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons_fixture.h"
 #include "services/scene_services.h"
+#include "support/given_record.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class GroupTest : public ::testing::Test {
     qo_PartyManager = nullptr;
   }
   Tqo_Group& TeamOf(int32_t leaderId, std::initializer_list<int32_t> members) {
-    Tqo_Group& team = *groups.GetGroup(groups.AddGroup(leaderId, "team"));
+    Tqo_Group& team = Given(groups.GetGroup(groups.AddGroup(leaderId, "team")));
     for (int32_t id : members) team.AddMember(world.Person(id));
     return team;
   }
@@ -145,8 +146,9 @@ TEST_F(GroupTest, RebuildMakesOneTeamPerPartyOfThePersonsPresent) {
   };
   for (int32_t id : {21, 20, 22, 30}) partyPlayer(id, id < 30 ? 7 : 8);
   partyPlayer(31, 99);  // a party the directory does not know
-  parties.GetParty(parties.AddParty(7))->SetLeaderAndName(20, "seven");
-  parties.GetParty(parties.AddParty(8))->SetLeaderAndName(35, "eight");  // its leader is not in the scene
+  Given(parties.GetParty(parties.AddParty(7))).SetLeaderAndName(20, "seven");
+  Given(parties.GetParty(parties.AddParty(8)))
+      .SetLeaderAndName(35, "eight");  // its leader is not in the scene
   groups.Rebuild();
   const Tqo_Group* seven = groups.FindGroupByLeader(20);
   ASSERT_NE(seven, nullptr);

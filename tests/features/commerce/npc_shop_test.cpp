@@ -96,7 +96,7 @@ class NpcShopTest : public CatalogueTest {
   }
   static std::string HexOf(const std::string& bytes) {
     std::string hex;
-    for (const char c : bytes) hex += (hex.empty() ? "" : " ") + Format("%02X", static_cast<uint8_t>(c));
+    for (const char c : bytes) hex += Format(hex.empty() ? "%02X" : " %02X", static_cast<uint8_t>(c));
     return hex;
   }
 

@@ -133,25 +133,34 @@ TEST_F(PointCardMarketTest, ScrollingKeepsScreenNumbersAndANewListKeepsTheTopRow
 }
 
 TEST_F(PointCardMarketTest, BuyChecksMoneyItemAndSellerThenSendsByKindAndCloses) {
+  // The row's own fields; the others keep MarketRowFields' defaults.
   struct Case {
-    std::string name;
-    MarketRowFields row;
+    const char* name;
+    int32_t seller, price;
+    uint8_t kind;
+    uint16_t count, item;
     uint32_t money;
-    std::string sent;
+    const char* sent;
     bool refused;
   };
-  const std::vector<Case> cases = {
-      {"kind 0 with just the money", {.seller = 0x0102, .price = 5000}, 5000, "9B 3D 02 01 00 00", false},
-      {"kind 1", {.seller = 0x0102, .price = 5000, .kind = 1}, 9000, "9B 43 02 01 00 00", false},
-      {"a negative price asks no money", {.seller = 9, .price = -5}, 0, "9B 3D 09 00 00 00", false},
-      {"kind 2 closes silently", {.seller = 9, .price = 0, .kind = 2}, 0, "", false},
-      {"money short by one", {.price = 5000}, 4999, "", true},
-      {"required item not held", {.price = 0, .count = 2, .item = 11001}, 100, "", true},
-      {"no seller", {.seller = 0, .price = 0}, 100, "", true},
+  const Case cases[] = {
+      {"kind 0 with just the money", 0x0102, 5000, 0, 0, 0, 5000, "9B 3D 02 01 00 00", false},
+      {"kind 1", 0x0102, 5000, 1, 0, 0, 9000, "9B 43 02 01 00 00", false},
+      {"a negative price asks no money", 9, -5, 0, 0, 0, 0, "9B 3D 09 00 00 00", false},
+      {"kind 2 closes silently", 9, 0, 2, 0, 0, 0, "", false},
+      {"money short by one", 1001, 5000, 0, 0, 0, 4999, "", true},
+      {"required item not held", 1001, 0, 0, 2, 11001, 100, "", true},
+      {"no seller", 0, 0, 0, 0, 0, 100, "", true},
   };
   for (const Case& c : cases) {
     role.Money = c.money;
-    ReceivePointCardMarket(MarketRow(c.row));
+    MarketRowFields row;
+    row.seller = c.seller;
+    row.price = c.price;
+    row.kind = c.kind;
+    row.count = c.count;
+    row.item = c.item;
+    ReceivePointCardMarket(MarketRow(row));
     Market().selectedRow = 0;
     Tzeb_MonthCard_info_type* market = zeb_MonthCard_info_type;
     Market().Buy();

@@ -44,8 +44,9 @@ TEST_F(ChildActorTest, WalksReachTheirTargetExactlyOnEvenSumsAtHalfTheSpeed) {
       Advance(20);
       child.Update();
       ++frames;
-      if (child.X != c.toX || child.Y != c.toY)
+      if (child.X != c.toX || child.Y != c.toY) {
         EXPECT_EQ((child.X + child.Y) % 2, 0) << c.name << " frame " << frames;
+      }
     }
     EXPECT_EQ(child.X, c.toX) << c.name;
     EXPECT_EQ(child.Y, c.toY) << c.name;
@@ -434,7 +435,9 @@ TEST_F(ChildActorTest, TheOwnChildsMenuOpensWithoutAModalWindowOrAnOpenMenu) {
     child.RightClick({}, 0, 0);
     EXPECT_EQ(windows.opened.size(), c.opens ? 1u : 0u) << c.name;
     EXPECT_EQ(notices.texts.size(), c.notices) << c.name;
-    if (c.notices != 0) EXPECT_EQ(notices.texts[0], GB("请先停止小孩做技能状态")) << c.name;
+    if (c.notices != 0) {
+      EXPECT_EQ(notices.texts[0], GB("请先停止小孩做技能状态")) << c.name;
+    }
     manager.RemoveChild(c.id);
   }
   menus.modalWindow = nullptr;

@@ -221,7 +221,9 @@ TEST_F(ChildManagerTest, OnlyVisibleChildrenOfTheSceneInViewEnterTheDrawList) {
     map.DrawCount = 0;
     manager.AddToDrawList(1000, 300);
     EXPECT_EQ(map.DrawCount, c.listed ? 1 : 0) << c.name;
-    if (c.listed && map.DrawCount == 1) EXPECT_EQ(map.DrawList[0].Object, &child) << c.name;
+    if (c.listed && map.DrawCount == 1) {
+      EXPECT_EQ(map.DrawList[0].Object, &child) << c.name;
+    }
     manager.RemoveChild(child.Id);
   }
 }

@@ -229,7 +229,9 @@ TEST_F(PetErrandFormTest, ConfirmSendsTheErrandOfTheModeOrKeepsTheWindowForAnoth
       EXPECT_EQ(qo_SceneCtrl->PetErrandTick, FrameTick) << c.name;
       EXPECT_EQ(pet.ErrandTimeSpent, 0) << c.name;
       // The items of an errand with items wait for its result.
-      if (c.chooseHerb) EXPECT_EQ(ToHex(PetPack.errandList), "F9 2A 05 00 1E") << c.name;
+      if (c.chooseHerb) {
+        EXPECT_EQ(ToHex(PetPack.errandList), "F9 2A 05 00 1E") << c.name;
+      }
     }
     if (c.staysOpen) {
       EXPECT_EQ(errand.nameEditor->Text(), c.target == "FRIEND" ? "FRIEND" : "") << c.name;

@@ -450,7 +450,9 @@ TEST_F(PetFormTest, RenamingChecksTheNameAndAsksAgain) {
     const TTextAnswer answer = input.textAnswer;  // the answer may ask again
     answer(true, c.typed);
     EXPECT_EQ(SentHex(), c.sent) << c.name;
-    if (!c.askedAgain.empty()) EXPECT_EQ(input.text, c.askedAgain) << c.name;
+    if (!c.askedAgain.empty()) {
+      EXPECT_EQ(input.text, c.askedAgain) << c.name;
+    }
   }
   form.RenameClick();
   input.textAnswer(false, "Nice");

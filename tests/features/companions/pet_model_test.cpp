@@ -316,7 +316,9 @@ TEST_F(PetModelTest, AnErrandWalkGoesOnWhileTheMapLetsItAndIsLostOtherwise) {
     pet.Out = 1;
     pet.Tick();
     EXPECT_EQ(pet.Moving == 1, c.steps);
-    if (c.steps) EXPECT_EQ(pet.TargetX, c.x + 40);
+    if (c.steps) {
+      EXPECT_EQ(pet.TargetX, c.x + 40);
+    }
     EXPECT_EQ(pet.Lost, c.lost ? 1 : 0);
   }
   // A lost pet or one not out walks no further.

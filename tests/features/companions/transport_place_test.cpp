@@ -76,7 +76,9 @@ TEST_F(TransportPlaceTest, TheAnswerStoresThePlaceAndAsksForTheTeleportInTheItem
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     role.TeleportPlace = 9;
-    if (c.ownInScene && manManager.IndexOfId(kOwnId) < 0) ASSERT_NE(manManager.EnterScene(200, 200), nullptr);
+    if (c.ownInScene && manManager.IndexOfId(kOwnId) < 0) {
+      ASSERT_NE(manManager.EnterScene(200, 200), nullptr);
+    }
     if (!c.ownInScene) manManager.LeaveScene();
     AskTransportPlace(c.item);
     ASSERT_NE(Dox_TextInputForm, nullptr);

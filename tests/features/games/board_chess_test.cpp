@@ -82,7 +82,9 @@ TEST(ChessRules, EachKindMovesByItsRule) {
     EXPECT_EQ(chess.TryMove(c.piece, c.from, c.to, false), c.legal) << c.name;
     // A legal move leaves the target with the mover's side; a refused one changes no point.
     EXPECT_EQ(chess.Point(c.to).side, c.legal ? 1 : chess.Point(c.to).side) << c.name;
-    if (c.legal) EXPECT_EQ(chess.Point(c.from).side, 0) << c.name;
+    if (c.legal) {
+      EXPECT_EQ(chess.Point(c.from).side, 0) << c.name;
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "common/timers.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
+#include "support/given_record.h"
 #include "support/mox_game_archive.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
@@ -289,7 +290,7 @@ TEST_F(ChipWidgetsTest, CardScoreReadsTheWinnerAndLosers) {
   ScopedGlobal<Tqo_PlayerManager> scope(qo_PlayerManager, &players);
   for (const auto& [id, name] :
        std::vector<std::pair<int32_t, std::string>>{{11, "Ann"}, {22, "Bob"}, {44, "Cy"}}) {
-    players.GetPlayer(players.AddPlayer(id))->SetName(name);
+    Given(players.GetPlayer(players.AddPlayer(id))).SetName(name);
   }
   const auto le = [](int32_t v) { return Int32ToLeBytes(v); };
   TMox_PScoreForm score(archive_.get());

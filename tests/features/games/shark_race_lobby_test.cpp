@@ -16,6 +16,7 @@
 #include "scene/scene_ctrl.h"
 #include "support/catalogue_test.h"
 #include "support/game_shark_bodies.h"
+#include "support/given_record.h"
 #include "support/scoped_global.h"
 #include "ui/hint_select_boxes.h"
 #include "ui/standard_windows.h"
@@ -48,7 +49,7 @@ class SharkRaceLobbyTest : public CatalogueTest {
     qo_MsgSender = nullptr;
     CatalogueTest::TearDown();
   }
-  void Name(int32_t id, const char* name) { players.GetPlayer(players.AddPlayer(id))->SetName(name); }
+  void Name(int32_t id, const char* name) { Given(players.GetPlayer(players.AddPlayer(id))).SetName(name); }
   TMox_SharkRaceMenu& Lobby(const TFamilyBody& list) {
     TMox_SharkRaceMenu& lobby = TMox_SharkRaceMenu::Instance();
     lobby.HandleMessage(23, LobbyFields(list));
@@ -240,7 +241,9 @@ TEST_F(SharkRaceLobbyTest, OpeningATableAsksLimitKindAndAStakeWithinTheMeans) {
     notices.texts.clear();
     Answer(c.stake);
     EXPECT_EQ(notices.texts.empty(), c.accepted) << c.stake;
-    if (!c.accepted) EXPECT_EQ(notices.texts[0], GB("金钱不足！")) << c.stake;
+    if (!c.accepted) {
+      EXPECT_EQ(notices.texts[0], GB("金钱不足！")) << c.stake;
+    }
   }
   EXPECT_EQ(SentHex(), "9F 15 04 00 03 01 80 8D 5B 00");
 

@@ -207,7 +207,9 @@ TEST_F(HouseDialogsTest, AmountsAreDigitsOnlyAndNeverOverflow) {
     EXPECT_EQ(Sent(), One(c.sent)) << int{c.mode} << " " << c.text;
     EXPECT_EQ(Tickers(), One(c.ticker)) << int{c.mode} << " " << c.text;
     EXPECT_EQ(mav_InPutForm != nullptr, c.stays) << int{c.mode} << " " << c.text;
-    if (mav_InPutForm != nullptr && !c.ticker.empty()) EXPECT_EQ(mav_InPutForm->editor->Text(), "");
+    if (mav_InPutForm != nullptr && !c.ticker.empty()) {
+      EXPECT_EQ(mav_InPutForm->editor->Text(), "");
+    }
     CloseAll();
   }
   EXPECT_EQ(home.RentPrice, 70);

@@ -24,6 +24,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/growth_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/lookup_fixtures.h"
@@ -151,9 +152,9 @@ TEST_F(DialogActionsTest, HuntingTakesTheFirstExactNameAndNeverTheOwnOne) {
   ScopedGlobal<TOwnPersonLink> linkScope{OwnPersonLink, &ownLink};
   CreateOwnRole(10);
   men.EnterScene(100, 100);
-  players.GetPlayer(players.AddPlayer(4000))->SetName("bob");
-  players.GetPlayer(players.AddPlayer(kHuntTarget))->SetName("Bob");
-  players.GetPlayer(players.AddPlayer(5002))->SetName("Bob");
+  Given(players.GetPlayer(players.AddPlayer(4000))).SetName("bob");
+  Given(players.GetPlayer(players.AddPlayer(kHuntTarget))).SetName("Bob");
+  Given(players.GetPlayer(players.AddPlayer(5002))).SetName("Bob");
   commands.pendingItemId = 48036;
   commands.pendingItemValue = 0x0102;
   commands.pendingItemGrade = 3;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "services/shell_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
@@ -64,7 +65,7 @@ TEST_F(FriendPickerTest, EveryOpeningReusesTheOneRegisteredPicker) {
 }
 
 TEST_F(FriendPickerTest, TwelveFriendsShowEightRowsAndScrollToTheLast) {
-  for (int i = 1; i <= 12; ++i) shell.names.push_back("f" + std::to_string(i));
+  for (int i = 1; i <= 12; ++i) shell.names.push_back(Format("f%d", i));
   Open();
   Tmav_SearchFriPop& picker = *mav_SearchFriPop;
   EXPECT_EQ(picker.visibleCount, 8);

@@ -58,10 +58,11 @@ TEST(HarbourTables, BadSaleRecordsRaiseAndLeaveThePlace) {
                         {SaleRecord(1, 2, -1, "a"), true}};
   for (const Case& c : cases) {
     size_t at = 0;
-    if (c.range)
+    if (c.range) {
       EXPECT_THROW(ReadShipSaleRecord(c.body, at), ERangeError) << c.body.size();
-    else
+    } else {
       EXPECT_THROW(ReadShipSaleRecord(c.body, at), EReadError) << c.body.size();
+    }
     EXPECT_EQ(at, 0u);
   }
 }

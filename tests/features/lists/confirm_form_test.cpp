@@ -148,7 +148,9 @@ TEST_F(ConfirmFormTest, ResistanceBoxIsRefusedByItsChecks) {
     Tzeb_OkCancelForm* before = zeb_OkCancelForm;
     AskRaiseResistance(1);
     EXPECT_EQ(zeb_OkCancelForm, before) << c.name;
-    if (before != nullptr) EXPECT_EQ(before->kind, Tzeb_OkCancelForm::kGambleKind) << c.name;
+    if (before != nullptr) {
+      EXPECT_EQ(before->kind, Tzeb_OkCancelForm::kGambleKind) << c.name;
+    }
     EXPECT_EQ(hud.notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
     if (zeb_OkCancelForm != nullptr) zeb_OkCancelForm->CloseBox();

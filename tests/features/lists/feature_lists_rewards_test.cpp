@@ -9,6 +9,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "battle/arts/kf_manager.h"
+#include "common/format.h"
 #include "features/lists/choice_list_fixture.h"
 #include "features/lists/feature_choice_lists.h"
 #include "features/lists/feature_reward_lists.h"
@@ -35,7 +36,7 @@ class RewardFacts : public TNullSpecialFunctionServices {
   }
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     std::string line = "window " + std::to_string(static_cast<int32_t>(window));
-    for (int32_t a : args) line += " " + std::to_string(a);
+    for (int32_t a : args) line += Format(" %d", a);
     opened.push_back(line);
   }
   std::map<TOwnFact, int64_t> facts;

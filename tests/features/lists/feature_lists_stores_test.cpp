@@ -233,7 +233,9 @@ TEST_F(FeatureStoreListsTest, ASkillItemSendsTheChosenSkillWithItsTier) {
   };
   for (const Case& c : cases) {
     ShowKind(c.kind, Format("%u", unsigned{c.item}));
-    if (!c.rows.empty()) EXPECT_EQ(form.Lines, c.rows) << c.kind;
+    if (!c.rows.empty()) {
+      EXPECT_EQ(form.Lines, c.rows) << c.kind;
+    }
     EXPECT_EQ(form.Value1, c.item) << c.kind;
     Choose(c.row);
     EXPECT_EQ(question.integerTag, c.row - 1) << c.kind;

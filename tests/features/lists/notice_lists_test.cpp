@@ -47,7 +47,9 @@ TEST_F(NoticeListsTest, MenusShowTheirRowsInTheirWindows) {
     EXPECT_EQ(list.Title, c.title) << c.value;
     EXPECT_EQ(list.left, c.left) << c.value;
     EXPECT_EQ(list.width, c.width) << c.value;
-    if (!c.rows.empty()) EXPECT_EQ(Rows(), c.rows) << c.value;
+    if (!c.rows.empty()) {
+      EXPECT_EQ(Rows(), c.rows) << c.value;
+    }
   }
   EXPECT_EQ(list.Lines.size(), 7u) << "the warning's seven rows";
   EXPECT_EQ(list.LineSpacing, 25);

@@ -72,7 +72,9 @@ TEST_F(PlayerNameListsTest, EachListMakesItsRowsOfWholeRecords) {
     EXPECT_EQ(form.Lines, c.rows) << c.name;
     EXPECT_EQ(form.DataList1, c.online) << c.name;
     EXPECT_EQ(form.ListKind, c.kind) << c.name;
-    if (c.kind == 185) EXPECT_EQ(commandForm.schoolMode, 0) << c.name;
+    if (c.kind == 185) {
+      EXPECT_EQ(commandForm.schoolMode, 0) << c.name;
+    }
     form.CloseList();
   }
 }

@@ -239,7 +239,9 @@ TEST_F(BirdCatchTest, TimeRunningOutLosesWithResultZero) {
     EXPECT_FALSE(Running()) << c.kind;
     const std::vector<std::string> sent = h.TakeQueued();
     EXPECT_EQ(HasMessageStarting(sent, "31 7C"), c.eventResult != nullptr) << c.kind;
-    if (c.eventResult != nullptr) EXPECT_TRUE(HasMessage(sent, c.eventResult)) << c.kind;
+    if (c.eventResult != nullptr) {
+      EXPECT_TRUE(HasMessage(sent, c.eventResult)) << c.kind;
+    }
   }
 }
 

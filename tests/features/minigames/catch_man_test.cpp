@@ -67,7 +67,9 @@ TEST_F(CatchManTest, EachKindStartsItsLevelWithItsMissLimit) {
     EXPECT_EQ(game->FigureState, CatchManGame::kStanding);
     EXPECT_EQ(game->FigureFrame, 1);
     EXPECT_EQ(B_WeatherManager != nullptr, c.kind == 47) << c.kind;
-    if (c.kind == 47) EXPECT_EQ(B_WeatherManager->Kind, 1);
+    if (c.kind == 47) {
+      EXPECT_EQ(B_WeatherManager->Kind, 1);
+    }
     qo_SceneCtrl->CloseMiniGame();
     FreeMapWeather();
   }
@@ -243,7 +245,9 @@ TEST_F(CatchManTest, TheMissLimitEndsTheGameAfterThreeSecondsOfTheOutcome) {
     EXPECT_EQ(MiniGameResult, 0) << c.kind;
     const std::vector<std::string> sent = h.TakeQueued();
     EXPECT_EQ(HasMessageStarting(sent, "98 A3"), c.sendsCount) << c.kind;
-    if (c.sendsCount) EXPECT_TRUE(HasMessage(sent, CountMessage(0))) << c.kind;
+    if (c.sendsCount) {
+      EXPECT_TRUE(HasMessage(sent, CountMessage(0))) << c.kind;
+    }
     EXPECT_EQ(B_WeatherManager, nullptr) << c.kind;
   }
 }
@@ -270,8 +274,12 @@ TEST_F(CatchManTest, AfterThirtyPersonsTheEndWaitsForTheLastOneAndTheCatchesDeci
     ASSERT_FALSE(Running()) << c.kind;
     EXPECT_EQ(MiniGameResult, c.result) << c.kind << " " << c.caught;
     const std::vector<std::string> sent = h.TakeQueued();
-    if (c.kind == 60) EXPECT_TRUE(HasMessage(sent, CountMessage(c.caught)));
-    if (c.kind != 60) EXPECT_FALSE(HasMessageStarting(sent, "98 A3"));
+    if (c.kind == 60) {
+      EXPECT_TRUE(HasMessage(sent, CountMessage(c.caught)));
+    }
+    if (c.kind != 60) {
+      EXPECT_FALSE(HasMessageStarting(sent, "98 A3"));
+    }
   }
 }
 

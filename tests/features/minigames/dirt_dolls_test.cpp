@@ -61,7 +61,9 @@ TEST_F(DirtDollTest, SixLevelsFoundWinAndTheGameEndsFiveSecondsLater) {
     ASSERT_TRUE(game->Countdown);
     Run(10020);
     for (int32_t i = 0; i < 3 * level; ++i) ClickDoll(*game, i);
-    if (level < 6) EXPECT_EQ(game->FoundInLevel, 0) << level;
+    if (level < 6) {
+      EXPECT_EQ(game->FoundInLevel, 0) << level;
+    }
   }
   ASSERT_TRUE(game->Finished);
   Frame();

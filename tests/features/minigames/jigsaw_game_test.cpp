@@ -95,7 +95,9 @@ TEST_F(JigsawGameTest, EachKindStartsItsVariantWithItsGridCountdownAndAShuffledT
     EXPECT_EQ(game->pickedBoard, -1);
     for (size_t s = 0; s < 3; ++s) {
       EXPECT_EQ((c.variant == 0 ? threeStages : onePicture).count(game->names[s]), 1u) << game->names[s];
-      if (s > 0) EXPECT_NE(game->names[s], game->names[s - 1]);
+      if (s > 0) {
+        EXPECT_NE(game->names[s], game->names[s - 1]);
+      }
     }
     std::vector<uint8_t> sorted = game->trayOrder;
     std::sort(sorted.begin(), sorted.end());

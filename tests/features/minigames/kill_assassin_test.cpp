@@ -111,7 +111,9 @@ TEST_F(KillAssassinTest, TenKillsWinAtOnceAndOnlyTheEventGameReportsInCounterMod
     const std::vector<std::string> sent = h.TakeQueued();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0], c.first) << c.kind;
-    if (c.kind == 61) EXPECT_EQ(sent.size(), 2u);  // the report and the window state, no table messages
+    if (c.kind == 61) {
+      EXPECT_EQ(sent.size(), 2u);
+    }  // the report and the window state, no table messages
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "features/minigames/carve_needle.h"
 #include "features/minigames/fire_toad.h"
 #include "features/minigames/fruit_catch.h"
@@ -176,8 +177,8 @@ class FruitFrameTest : public SceneGameFrameTest {
     sheet.Fill(10, 58, 20, 4, {240, 220, 60});
     FrameFigure(sheet, 40, 300, 40, 110, "S", false);
     for (int frame = 0; frame < 4; ++frame) {
-      FrameFigure(sheet, 120 * frame + 40, 80, 40, 110, "R" + std::to_string(frame), frame % 2 == 1);
-      FrameFigure(sheet, 120 * frame + 40, 190, 40, 110, "L" + std::to_string(frame), frame % 2 == 1);
+      FrameFigure(sheet, 120 * frame + 40, 80, 40, 110, Format("R%d", frame), frame % 2 == 1);
+      FrameFigure(sheet, 120 * frame + 40, 190, 40, 110, Format("L%d", frame), frame % 2 == 1);
     }
     WriteArchive("pic/nu_bmp.mrg", {{"fruit", sheet.Paletted8Entry()}});
   }

@@ -149,8 +149,9 @@ TEST_F(TreasureBoxesTest, TheLightSlowsDownAndStopsOnItsCellOnlyAfterThreePointF
   for (const Band& band : {Band{0, 1600, 11}, Band{1600, 2400, 51}, Band{2400, 2800, 101},
                            Band{2800, 3200, 151}, Band{3200, 3400, 201}, Band{3400, 20000, 401}}) {
     for (size_t k = 1; k < steps.size(); ++k) {
-      if (steps[k - 1] > band.from && steps[k] <= band.to)
+      if (steps[k - 1] > band.from && steps[k] <= band.to) {
         EXPECT_EQ(steps[k] - steps[k - 1], band.gap) << "step at " << steps[k];
+      }
     }
   }
   const auto firstStepAfter = [&](uint32_t t) {

@@ -105,7 +105,9 @@ TEST_F(FeatureGuideTest, AnswersAreLaidOutByTheirLines) {
     for (size_t i = 0; i < 5; ++i) {
       const bool present = i < c.answers.size() && c.answers[i] > 0;
       EXPECT_EQ(guide.present[i], present) << c.question << " answer " << i;
-      if (present) EXPECT_EQ(guide.answerTops[i], c.tops[i]) << c.question << " answer " << i;
+      if (present) {
+        EXPECT_EQ(guide.answerTops[i], c.tops[i]) << c.question << " answer " << i;
+      }
     }
   }
 }

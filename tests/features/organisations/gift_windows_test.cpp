@@ -20,6 +20,7 @@
 #include "hud/dialog_buttons.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
@@ -58,8 +59,8 @@ class GiftWindowsTest : public CatalogueTest {
     CreateOwnRole(kGiftOwnId);
     fy_TextInputForm = new Tfy_TextInputForm;
     manager.AddWindow(fy_TextInputForm);
-    players.GetPlayer(players.AddPlayer(77))->SetName("Bo");
-    players.GetPlayer(players.AddPlayer(0))->SetName("Zero");
+    Given(players.GetPlayer(players.AddPlayer(77))).SetName("Bo");
+    Given(players.GetPlayer(players.AddPlayer(0))).SetName("Zero");
   }
   void TearDown() override {
     while (manager.WindowCount() > 0) delete manager.Window(0);
@@ -228,7 +229,7 @@ TEST_F(GiftWindowsTest, PointingGivesToThePersonClickedAndAnEmptyWishSaysSo) {
   form.pointingButton->MouseDown(0, 0, 0);
   Tqo_Man other;
   other.PersonId = 55;
-  players.GetPlayer(players.AddPlayer(55))->SetName("Cy");
+  Given(players.GetPlayer(players.AddPlayer(55))).SetName("Cy");
   ClickOn(&other);
   EXPECT_EQ(hud.chat, (std::vector<std::string>{"14 -1 1 " + GB("<愿>你默然不语地送了一个天灯给自己"),
                                                 "14 -1 1 " + GB("<愿>你默然不语地送了一个天灯给") + "Cy"}));

@@ -17,6 +17,7 @@
 #include "features/organisations/pick_list.h"
 #include "media/resource_root.h"
 #include "services/hud_services.h"
+#include "support/given_record.h"
 #include "support/name_list_writer.h"
 #include "support/null_hud_services.h"
 #include "support/scoped_global.h"
@@ -89,7 +90,7 @@ class NameInputTest : public ::testing::Test {
     ResourceRoot = savedRoot;
   }
   void AddPlayer(int32_t id, const std::string& name) {
-    players.GetPlayer(players.AddPlayer(id))->SetName(name);
+    Given(players.GetPlayer(players.AddPlayer(id))).SetName(name);
   }
   TTextAnswer Record() {
     return [this](bool ok, const std::string& text) { answers.push_back((ok ? "ok " : "no ") + text); };
@@ -168,8 +169,8 @@ TEST_F(NameInputTest, WithoutABinaryFileTheTextFileIsReadAndAShortFileSaysSo) {
 }
 
 TEST_F(NameInputTest, TheOrganisationListHoldsEveryKnownOrganisationInDirectoryOrder) {
-  orgs.GetOrganization(orgs.AddRecord(7))->SetName("Seven");
-  orgs.GetOrganization(orgs.AddRecord(3))->SetName("Three");
+  Given(orgs.GetOrganization(orgs.AddRecord(7))).SetName("Seven");
+  Given(orgs.GetOrganization(orgs.AddRecord(3))).SetName("Three");
   form->AskName("which?", TNameListKind::Organisations, Record());
   form->ToggleNameList();
   EXPECT_EQ(form->nameList->items, (std::vector<std::string>{"Seven", "Three"}));
@@ -179,7 +180,7 @@ TEST_F(NameInputTest, TheOrganisationListHoldsEveryKnownOrganisationInDirectoryO
 TEST_F(NameInputTest, APickedNameGoesIntoTheEditorAsListedInEitherInterface) {
   const int16_t savedType = ChineseType;
   const std::string name = GB("门派");  // GB pairs are valid Big5 pairs: a conversion would change them
-  orgs.GetOrganization(orgs.AddRecord(7))->SetName(name);
+  Given(orgs.GetOrganization(orgs.AddRecord(7))).SetName(name);
   for (const int16_t type : {int16_t{0}, int16_t{1}}) {
     ChineseType = type;
     answers.clear();

@@ -92,7 +92,7 @@ class OrgWhisperHud : public TNullHudServices {
 
 TEST_F(OrgMemberWindowsTest, MembersComeNineAPageAndAClickWhispersToAKnownOtherMember) {
   std::vector<OrgListEntryFixture> members;
-  for (int i = 0; i < 9; ++i) members.push_back({"m" + std::to_string(i), 4, ""});
+  for (int i = 0; i < 9; ++i) members.push_back({Format("m%d", i), 4, ""});
   ASSERT_TRUE(Send(92, OrgOnlineBody(members)));
   ASSERT_NE(qo_OrgManOnLine, nullptr);
   EXPECT_EQ(qo_OrgManOnLine->pageCount, 1);
@@ -102,7 +102,7 @@ TEST_F(OrgMemberWindowsTest, MembersComeNineAPageAndAClickWhispersToAKnownOtherM
   manager.FlushQueues();
 
   members = {{"me", 1, ""}, {"Nobody", 2, ""}};
-  for (int i = 0; i < 7; ++i) members.push_back({"m" + std::to_string(i), 4, ""});
+  for (int i = 0; i < 7; ++i) members.push_back({Format("m%d", i), 4, ""});
   members.push_back({"Bob", 4, "Sage"});
   ASSERT_TRUE(Send(92, OrgOnlineBody(members)));
   Tqo_OrgManOnLine& window = *qo_OrgManOnLine;

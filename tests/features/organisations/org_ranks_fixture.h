@@ -18,6 +18,7 @@
 #include "features/organisations/organisation_live.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
+#include "support/given_record.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/window_manager.h"
@@ -40,7 +41,7 @@ class OrgRanksTest : public ::testing::Test {
     AddPlayer(kAnnId, "Ann", kGuild);
     AddPlayer(kBobId, "Bob", kGuild);
     AddPlayer(kCidId, "Cid", kGuild + 1);
-    Tqo_Organization& guild = *qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(kGuild));
+    Tqo_Organization& guild = Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(kGuild)));
     guild.SetName("Lotus");
     guild.Posts[0] = {kOwnId, 1};
     guild.Posts[2] = {kAnnId, 2};

@@ -16,6 +16,7 @@
 #include "common/language.h"
 #include "common/timers.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
@@ -104,9 +105,9 @@ class OrgRuleFormTest : public CatalogueTest {
     CatalogueTest::SetUp();
     qo_MsgSender = &sender_;
     role.OwnId = kRuleOwnId;
-    Tqo_Organization* guild = guilds.GetOrganization(guilds.AddOrganization(kRuleGuild));
-    guild->SetName("Red");
-    guild->Posts[0] = {static_cast<int32_t>(kRuleOwnId), 1};
+    Tqo_Organization& guild = Given(guilds.GetOrganization(guilds.AddOrganization(kRuleGuild)));
+    guild.SetName("Red");
+    guild.Posts[0] = {static_cast<int32_t>(kRuleOwnId), 1};
   }
   void TearDown() override {
     delete qo_OrgRuleForm;

@@ -15,6 +15,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "support/given_record.h"
 #include "support/null_own_person_link.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
@@ -75,7 +76,7 @@ class OwnNewsLink : public TNullOwnPersonLink {
 
 class OrgsNewsTest : public ::testing::Test {
  protected:
-  void SetUp() override { guilds.GetOrganization(guilds.AddOrganization(kNewsGuild))->SetName("Own"); }
+  void SetUp() override { Given(guilds.GetOrganization(guilds.AddOrganization(kNewsGuild))).SetName("Own"); }
   void TearDown() override {
     delete Dox_OrgsNews;
     manager.FlushQueues();
@@ -162,7 +163,7 @@ TEST_F(OrgsNewsTest, ShortBodiesAndOverlongLengthBytesStayInTheirFields) {
 
 TEST_F(OrgsNewsTest, ScrollingSelectionAndOneWindowRefilled) {
   NewsBody body;
-  for (int i = 0; i < 12; ++i) body.Ally(i, "G" + std::to_string(i));
+  for (int i = 0; i < 12; ++i) body.Ally(i, Format("G%d", i));
   TDox_OrgsNews& window = Open(body.Bytes());
   EXPECT_EQ(manager.modalWindow, &window);
   EXPECT_EQ(window.visibleRows, 11);

@@ -16,6 +16,7 @@
 #include "actors/persons/man_manager.h"
 #include "battle/combatant.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
 #include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
@@ -131,7 +132,7 @@ TEST(TeamPortraitStrip, TheStripClaimsThePointerWithTheNameOfThePortraitUnderIt)
   for (int32_t id : {10, 11, 12}) {
     Tqo_Player* player = players.GetPlayer(players.AddPlayer(id));
     ASSERT_NE(player, nullptr);
-    player->Name.assign("p" + std::to_string(id));
+    player->Name.assign(Format("p%d", static_cast<int>(id)));
     player->FactionRank = static_cast<uint8_t>(id - 8);
     men.FindOrAddMan(id);
   }

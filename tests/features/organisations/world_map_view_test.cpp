@@ -269,7 +269,9 @@ TEST_F(WorldMapFormTest, TheOwnPositionFollowsTheTileFormulaTheFixedPointsOrTheT
     actors.cart = c.cart;
     TPoint point{1, 1};
     ASSERT_EQ(TLir_MapForm::OwnPosition(point), c.found) << c.map;
-    if (c.found) EXPECT_EQ(point, c.point) << c.map << " cart " << c.cart;
+    if (c.found) {
+      EXPECT_EQ(point, c.point) << c.map << " cart " << c.cart;
+    }
   }
 }
 
@@ -292,7 +294,9 @@ TEST_F(WorldMapFormTest, ListedAndTrackedPointsTakeTheirOwnRules) {
     const TWorldMapPoint entry{static_cast<uint16_t>(c.map), static_cast<uint16_t>(c.x),
                                static_cast<uint16_t>(c.y)};
     ASSERT_EQ(TLir_MapForm::ListedPointPlace(entry, point), c.found) << c.map;
-    if (c.found) EXPECT_EQ(point, c.point) << c.map;
+    if (c.found) {
+      EXPECT_EQ(point, c.point) << c.map;
+    }
   }
   const std::vector<Case> tracked = {
       {9000, 1000, 0, true, {25, -6}},  // 9000 takes no region offset here
@@ -303,7 +307,9 @@ TEST_F(WorldMapFormTest, ListedAndTrackedPointsTakeTheirOwnRules) {
   for (const Case& c : tracked) {
     TPoint point;
     ASSERT_EQ(TLir_MapForm::TrackedPersonPlace(c.map, c.x, c.y, point), c.found) << c.map;
-    if (c.found) EXPECT_EQ(point, c.point) << c.map;
+    if (c.found) {
+      EXPECT_EQ(point, c.point) << c.map;
+    }
   }
 }
 

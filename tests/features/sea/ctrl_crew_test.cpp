@@ -29,6 +29,7 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/cursor_file_writer.h"
+#include "support/given_record.h"
 #include "support/null_actor_services.h"
 #include "support/null_hud_services.h"
 #include "support/null_shell_services.h"
@@ -72,7 +73,7 @@ class CtrlBoatTest : public CatalogueTest {
     scene.SceneMode = smTileMap;
     for (const auto& [id, name] : std::vector<std::pair<int32_t, std::string>>{
              {kCaptain, "captain"}, {kSailor, "sailor"}, {kGunner, "gunner"}})
-      players.GetPlayer(players.AddPlayer(id))->SetName(name);
+      Given(players.GetPlayer(players.AddPlayer(id))).SetName(name);
     manager = &EnsureBoatManager();
     manager->ownShipId = kCaptain;
     manager->captainName = "captain";

@@ -166,7 +166,7 @@ TEST_F(SeaZoneEditTest, PlacementFollowsTheAreaTerrainAndOccupancyRules) {
     EXPECT_EQ(Notices(), c.notice == nullptr ? std::string() : Utf8ToGb(c.notice) + "|") << c.name;
     EXPECT_EQ(editor.failureCode, 0) << c.name;
     // A failed placement keeps the choice for another click.
-    EXPECT_EQ(editor.chosenType, c.notice == nullptr ? szeNone : c.type) << c.name;
+    EXPECT_EQ(editor.chosenType, c.notice == nullptr ? uint8_t{szeNone} : c.type) << c.name;
   }
   // One taken cell refuses the placement with either notice by the coin; nothing changes.
   for (const auto& [coin, notice] : {std::pair{0u, "这个地方太小了"}, std::pair{1u, "别逆天! 尺寸不合啦!"}}) {

@@ -26,6 +26,7 @@
 #include "services/special_services.h"
 #include "shell/feature_special_functions.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/hex_bytes.h"
 #include "support/null_scene_services.h"
 #include "support/null_sea_services.h"
@@ -106,7 +107,7 @@ class ShipManagerTest : public CatalogueTest {
     qo_Role->ShipCartValue = kShipCaptain;
     standIn.exists = true;
     standIn.shipClass = kind;
-    return *manager->GetBoat(manager->AddBoat(kShipCaptain, kind, GB("海龙号"), x, y, 1000, 1000));
+    return Given(manager->GetBoat(manager->AddBoat(kShipCaptain, kind, GB("海龙号"), x, y, 1000, 1000)));
   }
   void Frames(uint32_t ms, uint32_t step = 20) {
     for (uint32_t t = 0; t < ms; t += step) {
@@ -257,7 +258,7 @@ TEST_F(ShipManagerTest, GoingOnDeckByClass) {
 }
 
 TEST_F(ShipManagerTest, MovementRecordsSetSpeedTargetAndHeading) {
-  TDox_Boat& ship = *manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100));
+  TDox_Boat& ship = Given(manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100)));
   manager->MoveBoat(ShipMoveRecord(77, 100, -5, 1000, 2000, 1100, 1900, 7));
   EXPECT_EQ(ship.speedX, 100);
   EXPECT_EQ(ship.speedY, -5);
@@ -284,7 +285,7 @@ TEST_F(ShipManagerTest, MovementRecordsSetSpeedTargetAndHeading) {
 }
 
 TEST_F(ShipManagerTest, SailingStepsEveryHundredMilliseconds) {
-  TDox_Boat& ship = *manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100));
+  TDox_Boat& ship = Given(manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100)));
   manager->MoveBoat(ShipMoveRecord(77, 100, 0, 1000, 2000, 5000, 2000, 6));
   const uint32_t start = ship.stepTime;
   clock.Advance(99);
@@ -317,7 +318,7 @@ TEST_F(ShipManagerTest, SailingStepsEveryHundredMilliseconds) {
 }
 
 TEST_F(ShipManagerTest, TheShoreStopsAShipThatKeepsSailing) {
-  TDox_Boat& ship = *manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100));
+  TDox_Boat& ship = Given(manager->GetBoat(manager->AddBoat(77, 1, "m", 0, 0, 100, 100)));
   manager->MoveBoat(ShipMoveRecord(77, 100, 0, 1000, 2000, 5000, 2000, 6));
   shore.shore.insert({1013 + 40, 2000});  // the bow of a small ship facing right after one step
   Frames(100);

@@ -20,6 +20,7 @@
 #include "services/battle_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/null_actor_services.h"
 #include "support/null_battle_services.h"
 #include "support/null_scene_services.h"
@@ -346,7 +347,7 @@ TEST_F(GmWindowsTest, TheMonitorRunsFromAnAttributesQueryUntilF9OrAZeroInterval)
 
 TEST_F(GmWindowsTest, ThePlayersOfTheSceneLeadToTheChooser) {
   own_->PersonId = 320;
-  players_.GetPlayer(players_.AddPlayer(320))->SetName("gm");
+  Given(players_.GetPlayer(players_.AddPlayer(320))).SetName("gm");
   AddPerson(5001, 1201, "ann");
   AddPerson(5002, 1300, "far");
   AddPerson(5003, 1201, "bob");

@@ -146,7 +146,9 @@ TEST(MailArchiveTest, DamagedArchivesReadAsEmpty) {
     const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
     const std::vector<TArchivedLetter> read = ParseMailArchive(bytes);
     EXPECT_EQ(read.size(), c.letters) << c.name;
-    if (c.letters == 3) EXPECT_EQ(read, three);
+    if (c.letters == 3) {
+      EXPECT_EQ(read, three);
+    }
   }
 }
 

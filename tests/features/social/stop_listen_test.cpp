@@ -20,6 +20,7 @@
 #include "media/resource_root.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/name_list_writer.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
@@ -77,7 +78,7 @@ class StopListenTest : public CatalogueTest {
     CatalogueTest::TearDown();
   }
   void NamePlayer(int32_t id, const std::string& name) {
-    players_.GetPlayer(players_.AddPlayer(id))->SetName(name);
+    Given(players_.GetPlayer(players_.AddPlayer(id))).SetName(name);
   }
   // A fresh window opened on the list.
   TDox_StopListen& Open(uint8_t mode, const std::string& data = std::string()) {
@@ -176,7 +177,9 @@ TEST_F(StopListenTest, TypedNamesFollowEachListsRules) {
     EXPECT_EQ(Notices(), c.notices) << c.typed;
     EXPECT_EQ(c.mode == friends ? window.friendNames : window.names, c.names) << c.typed;
     EXPECT_EQ(c.mode == friends ? window.friendIds : window.ids, c.ids) << c.typed;
-    if (c.mode == friends) EXPECT_EQ(window.friendMarks.size(), c.names.size()) << c.typed;
+    if (c.mode == friends) {
+      EXPECT_EQ(window.friendMarks.size(), c.names.size()) << c.typed;
+    }
     EXPECT_TRUE(IsModal(window)) << "the answer gives the modality back";
   }
   // A name already listed, in another letter case, is refused.

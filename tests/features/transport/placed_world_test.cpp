@@ -19,6 +19,7 @@
 #include "hud/command_menu.h"
 #include "services/world_object_services.h"
 #include "support/family_body.h"
+#include "support/given_record.h"
 #include "support/item_table_fixture.h"
 #include "support/placed_object_bodies.h"
 #include "support/placed_object_pictures.h"
@@ -299,10 +300,10 @@ TEST_F(PlacedWorldTest, CastlesOfOtherOrganisationsFinishAtTheThresholdOwnOnesOn
   ScopedGlobal<Tqo_OrgManager> orgScope{qo_OrgManager, &orgs};
   Tqo_PlayerManager players;
   ScopedGlobal<Tqo_PlayerManager> playerScope{qo_PlayerManager, &players};
-  orgs.GetOrganization(orgs.AddOrganization(11))->SetName("Ours");
-  orgs.GetOrganization(orgs.AddOrganization(12))->SetName("Theirs");
-  players.GetPlayer(players.AddPlayer(kOwnId))->OrgId = 11;
-  players.GetPlayer(players.AddPlayer(7007))->OrgId = 12;
+  Given(orgs.GetOrganization(orgs.AddOrganization(11))).SetName("Ours");
+  Given(orgs.GetOrganization(orgs.AddOrganization(12))).SetName("Theirs");
+  Given(players.GetPlayer(players.AddPlayer(kOwnId))).OrgId = 11;
+  Given(players.GetPlayer(players.AddPlayer(7007))).OrgId = 12;
   ASSERT_TRUE(Send(184, SandCastleBuiltBody(kOwnId, 500, 500, 1).Bytes()));
   ASSERT_TRUE(Send(184, SandCastleBuiltBody(7007, 900, 900, 2).Bytes()));
   TDox_ItemNpc* ours = Dox_ItemNpcManager->Find(kOwnId, pkSandCastle);

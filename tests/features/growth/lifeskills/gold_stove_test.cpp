@@ -49,7 +49,9 @@ TEST(StoveRules, RowsProductsFloorsAndQuantities) {
                         Case{"1a", false, 0}, Case{"-1", false, 0}, Case{" 1", false, 0}}) {
     int32_t quantity = 0;
     EXPECT_EQ(StoveQuantityOf(c.text, quantity), c.digits) << c.text;
-    if (c.digits) EXPECT_EQ(quantity, c.quantity) << c.text;
+    if (c.digits) {
+      EXPECT_EQ(quantity, c.quantity) << c.text;
+    }
   }
 }
 

@@ -144,7 +144,9 @@ TEST_F(SkillPracticeTest, AdvancedBookStartsOrRefuses) {
     EXPECT_EQ(Skill::State.actionStart != 0, started) << c.what;
     EXPECT_EQ(role.WorkState, started ? 2 : 0) << c.what;
     EXPECT_EQ(cursor.cursorKind, started ? 88 : 0) << c.what;
-    if (started) EXPECT_EQ(Skill::State.workingSkill, 3) << c.what;
+    if (started) {
+      EXPECT_EQ(Skill::State.workingSkill, 3) << c.what;
+    }
   }
 }
 
@@ -175,8 +177,12 @@ TEST_F(SkillPracticeTest, LifeSkillItemsStartInTheirBand) {
     const bool started = !c.sent.empty();
     EXPECT_EQ(Skill::State.actionStart != 0, started) << c.what;
     EXPECT_EQ(Skill::State.restoreItem, 0) << c.what;
-    if (started) EXPECT_EQ(Skill::State.actionByte, 2) << c.what;
-    if (!started) EXPECT_EQ(notices.texts, std::vector<std::string>{Utf8ToGb(c.notice.c_str())}) << c.what;
+    if (started) {
+      EXPECT_EQ(Skill::State.actionByte, 2) << c.what;
+    }
+    if (!started) {
+      EXPECT_EQ(notices.texts, std::vector<std::string>{Utf8ToGb(c.notice.c_str())}) << c.what;
+    }
   }
   // Item 58904 practises the fourth life skill; a level total of exactly 400 refuses every item.
   role.Energy = 100;

@@ -106,7 +106,9 @@ TEST_F(InnerForceTest, TheArtsAddTheExtraRows) {
     EXPECT_TRUE(manager.modal) << c.name;
     EXPECT_EQ(form.RowAt(form.left + 150, form.top + 80 + 20 * (c.lastRow + 1) + 8), TDox_UseForce::kNoRow)
         << c.name << ": nothing below the last row";
-    if (c.first != 100) EXPECT_EQ(form.RowLabel(c.first), "Calm") << c.name;
+    if (c.first != 100) {
+      EXPECT_EQ(form.RowLabel(c.first), "Calm") << c.name;
+    }
     form.CloseWindow();
   }
 }

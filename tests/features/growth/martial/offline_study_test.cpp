@@ -113,7 +113,9 @@ TEST_F(OfflineStudyTest, ARefusedPickDoesNotStaySelectedAndTheStartDoesNothing) 
 
 TEST_F(OfflineStudyTest, TheStartUsesTheStudyItemWhenThereIsOneAndAlwaysSendsTheArt) {
   for (bool withItem : {true, false}) {
-    if (withItem) ASSERT_TRUE(role.AddItem(TMox_LogoutStudy::kStudyItem, 0, 1, 0));
+    if (withItem) {
+      ASSERT_TRUE(role.AddItem(TMox_LogoutStudy::kStudyItem, 0, 1, 0));
+    }
     role.SetArtRecord(kStudyOrdinaryArt, 100, 3);
     OpenOfflineStudyWindow();
     PressSlot(0);

@@ -19,6 +19,7 @@
 #include "services/hud_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/given_record.h"
 #include "support/item_table_fixture.h"
 #include "support/null_hud_services.h"
 #include "support/null_own_person_link.h"
@@ -67,7 +68,7 @@ class HolyBeastsTest : public CatalogueTest {
     ASSERT_NE(own, nullptr);
     own->SceneId = 9608;  // zone 3
     role.OwnId = 500;
-    guilds.GetOrganization(guilds.AddOrganization(7))->Posts[1] = {500, 2};  // post 2: rank 2
+    Given(guilds.GetOrganization(guilds.AddOrganization(7))).Posts[1] = {500, 2};  // post 2: rank 2
     items.Add({.id = kBeastFoodAny, .kind = 48, .name = "any", .effects = {{{8004, 0}, {0, 0}, {0, 0}}}});
     items.Add({.id = kBeastFoodTwo, .kind = 48, .name = "two", .effects = {{{8002, 0}, {0, 0}, {0, 0}}}});
     items.Add({.id = kBeastFoodThree, .kind = 48, .name = "three", .effects = {{{8003, 0}, {0, 0}, {0, 0}}}});
