@@ -92,8 +92,9 @@ class SceneFakeHud : public TNullHudServices {
   void ClearHallFlags() override { ++hallFlagClears; }
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   void SetSceneName(const std::string& text) override { sceneName = text; }
+  void SetNoteDisplayMode(int32_t mode, bool /*flag*/) override { noteMode = mode; }
 
-  int32_t hallFlagClears = 0;
+  int32_t hallFlagClears = 0, noteMode = 0;
   std::vector<std::string> notices;
   std::string sceneName;
 };
