@@ -19,6 +19,7 @@
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/sea_hall_hooks.h"
+#include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
 #include "media/blitters.h"
 #include "media/diamond_path_finder.h"
@@ -690,8 +691,10 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     if (n != 1300 && n != 2800 && n != 3300 && n != 8100) ActorServices->ClearSceneBoundFlag();
     ActorServices->SetAspectShow(n == 6457);
   }
-  SceneChangePending = 0;
   particles_->ClearAll();
+  // A walk the throttle still holds leads to a point of the old scene.
+  CancelPendingWalk();
+  SceneChangePending = 0;
   if (LightMap != nullptr) LightMapRows.Fill(*LightMap, 0, 0, kLightRows);
   const int32_t mode = SceneModeOnEntry(n);
   SceneMode = static_cast<uint8_t>(mode);

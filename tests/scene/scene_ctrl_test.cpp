@@ -15,6 +15,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
 #include "media/diamond_path_finder.h"
 #include "media/mem_pictures.h"
@@ -417,6 +418,15 @@ TEST(SceneCtrlMapView, TheSceneChangeSizesTheMapAndCentresTheView) {
   EXPECT_EQ(qo_MapCtrl->ViewY, -250);
   FreeSceneController();
   EXPECT_EQ(ActorServices, nullptr);
+}
+
+// A walk the stage controller still holds back for its throttle is dropped by the scene change.
+TEST_F(SceneCtrlTest, TheSceneChangeDropsAPendingWalk) {
+  static int cancels = 0;
+  cancels = 0;
+  ScopedGlobal<void()> hookSlot{CancelPendingWalkHook, +[] { ++cancels; }};
+  scene->EnterScene(1002);
+  EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(SceneCtrlTest, TheFallNoticeOnlyFromScene9000) {
