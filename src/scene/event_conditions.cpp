@@ -37,17 +37,20 @@ constexpr std::array<int32_t, 9> kEquipWordSlot{0, 5, 4, 2, 3, 8, 1, 7, 6};
 // ...and the slots are tested in this order.
 constexpr std::array<int32_t, 9> kEquipTestOrder{0, 1, 2, 3, 5, 4, 7, 6, 8};
 
+// A word of 0 asks nothing of its slot; a word of 1 asks for the slot to be empty (compared as item 0).
 bool EquipmentMatches(TLir_Condition& c) {
   std::array<int32_t, 9> wanted{};
+  std::array<bool, 9> tested{};
   for (size_t i = 0; i < kEquipWordSlot.size(); ++i) {
-    if (c.Equip[i] == 1) c.Equip[i] = 0;  // 1 stands for an empty slot
-    wanted[static_cast<size_t>(kEquipWordSlot[i])] = c.Equip[i];
+    const auto slot = static_cast<size_t>(kEquipWordSlot[i]);
+    tested[slot] = c.Equip[i] != 0;
+    if (c.Equip[i] == 1) c.Equip[i] = 0;
+    wanted[slot] = c.Equip[i];
   }
   for (int32_t slot : kEquipTestOrder) {
-    const int32_t want = wanted[static_cast<size_t>(slot)];
-    if (want == 0) continue;
+    if (!tested[static_cast<size_t>(slot)]) continue;
     const int32_t worn = ActorServices != nullptr ? ActorServices->EquipmentItem(slot + 1) : 0;
-    if (worn != want) return false;
+    if (worn != wanted[static_cast<size_t>(slot)]) return false;
   }
   return true;
 }

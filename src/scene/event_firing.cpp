@@ -14,6 +14,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
+#include "scene/effect_executor.h"
 #include "scene/event_archive_format.h"
 #include "scene/event_pack.h"
 #include "scene/gm_id_sets.h"
@@ -300,7 +301,8 @@ TEncounter DrawEncounter(const TLir_Object& object, int32_t state) {
     if (!EncounterWalkGate(state)) return TEncounter::kRefuse;
   }
   const int32_t mode = rules != nullptr ? rules->EncounterMode() : 0;
-  if (mode == 1 && ActorServices != nullptr && ActorServices->OwnHorseReady()) return TEncounter::kMiss;
+  // A horse with the own person, ridden or led, keeps the encounters of mode 1 away.
+  if (mode == 1 && EffectFacts().OwnHasHorse()) return TEncounter::kMiss;
   const int32_t map = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
   const bool inTeam = ActorServices != nullptr && ActorServices->OwnTeamHasMembers();
   const bool special = IsSpecialEncounterMap(map) && !inTeam;

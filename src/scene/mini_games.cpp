@@ -461,6 +461,7 @@ void Tqo_SceneCtrl::CloseMiniGame() {
   SceneMode = SavedMode;
   TMiniGameServices* games = MiniGameServices;
   if (games != nullptr) games->ShowScenePanels();
+  ShowAllChatLines();
   FreeGameObject(MiniGameKind);
   MiniGameEndedAt = FrameTick;
   if (games != nullptr && games->CommandGameFlag()) {

@@ -89,13 +89,14 @@ void StripNpcNamePrefix() {
 
 bool LoadNpcTableBytes(NpcTable& table, const uint8_t* bytes, size_t size, int32_t fileNumber) {
   table.Count = 0;
+  // The file is read as a file of records: a tail shorter than a record is not part of any.
   const size_t records = size / sizeof(NpcRecord);
-  if (size % sizeof(NpcRecord) != 0 || records == 0 || records > static_cast<size_t>(kNpcTableRecords)) {
+  if (records == 0 || records > static_cast<size_t>(kNpcTableRecords)) {
     WriteErrorLog(Format("Npc%d.Dat refused: %zu bytes are not 1 to %d records of %zu bytes", fileNumber,
                          size, kNpcTableRecords, sizeof(NpcRecord)));
     return false;
   }
-  std::memcpy(table.Records.data(), bytes, size);
+  std::memcpy(table.Records.data(), bytes, records * sizeof(NpcRecord));
   table.Count = static_cast<uint16_t>(records - 1);
   return true;
 }

@@ -19,6 +19,7 @@
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/sea_hall_hooks.h"
+#include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
 #include "media/blitters.h"
 #include "media/diamond_path_finder.h"
@@ -46,6 +47,7 @@
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/item_effect_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
 #include "services/ticker.h"
 #include "ui/cursor.h"
@@ -284,6 +286,18 @@ constexpr std::array<TCoordinateOffset, 4> kCoordinateOffsets{{
     {5000, 25600, 0},
 }};
 
+// A text firework: `bursts` bursts of size 0 at the burst point, then the text at the text point in a
+// random colour 1..6 (kind 1, layout 1), in the first free of the ten slots; false when every one is busy.
+bool LaunchTextFirework(int32_t burstX, int32_t burstY, int32_t bursts, int32_t textX, int32_t textY,
+                        const std::string& text) {
+  if (FireworkServices == nullptr) return false;
+  const int32_t slot = FireworkServices->FreeTextFireworkSlot();
+  if (slot < 1 || slot > 10) return false;
+  FireworkServices->LaunchBurstGroup(burstX, burstY, 0, bursts);
+  FireworkServices->StartTextFirework(slot, 1, textX, textY, text, static_cast<int32_t>(Random(6)) + 1, 1);
+  return true;
+}
+
 Tqo_FindPath* MakeGridFinder(size_t slot, int32_t columns, int32_t rows, int32_t limit) {
   gridFinders[slot] = std::make_unique<Tqo_FindPath>();
   gridFinders[slot]->SetGridSize(columns, rows);
@@ -425,16 +439,11 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->FinishCurrentEffect();
   };
   ActorHooks.keepLookedUpName = [this](const std::string& name) { LastLookedUpName = name; };
-  // The map view's text fireworks (the wedding's): seven bursts at the burst point and the text in a
-  // random colour 1..6 at the text point, in the first free slot.
+  // The map view's text fireworks (the wedding's): seven bursts at the burst point and the text at the
+  // text point.
   ActorHooks.launchTextFirework = [](int32_t burstX, int32_t burstY, int32_t textX, int32_t textY,
                                      const std::string& text) {
-    if (FireworkServices == nullptr) return false;
-    const int32_t slot = FireworkServices->FreeTextFireworkSlot();
-    if (slot < 1 || slot > 10) return false;
-    FireworkServices->LaunchBurstGroup(burstX, burstY, 0, 7);
-    FireworkServices->StartTextFirework(slot, 1, textX, textY, text, static_cast<int32_t>(Random(6)) + 1, 1);
-    return true;
+    return LaunchTextFirework(burstX, burstY, 7, textX, textY, text);
   };
   // --- life skills model: the advanced life-skill model lives as long as the scene controller.
   if (GrowthServices != nullptr) GrowthServices->CreateSkillModel();
@@ -575,11 +584,12 @@ void Tqo_SceneCtrl::MoveOwnPerson(int32_t x, int32_t y) {
   }
 }
 
-void Tqo_SceneCtrl::PlaceOwnPersonInMode(int32_t mode, uint16_t scene) {
+void Tqo_SceneCtrl::PlaceOwnPersonInMode(int32_t mode, uint16_t scene, bool entering) {
   int32_t x = ActorServices != nullptr ? ActorServices->OwnX() : 0;
   int32_t y = ActorServices != nullptr ? ActorServices->OwnY() : 0;
   const int32_t oldX = x, oldY = y;
   int32_t width = 0, height = 0;
+  bool onShip = false;
   switch (mode) {
     case smTileMap:
       if (Lir_Draw == nullptr) return;
@@ -589,10 +599,16 @@ void Tqo_SceneCtrl::PlaceOwnPersonInMode(int32_t mode, uint16_t scene) {
       }
       width = Lir_Draw->Width * TLir_Draw::kTilePixels;
       height = Lir_Draw->Height * TLir_Draw::kTilePixels;
+      onShip = entering && ActorServices != nullptr && ActorServices->ShipNumber() != 0;
       break;
     case smSceneMap:
       if (VO_SceneHandle == nullptr) return;
       VO_SceneHandle->LoadScene(std::to_string(scene));
+      // A land-plot scene shows its plots' houses, doors and signboards as the last land list left them.
+      if (LandZone != 0 && ShellServices != nullptr) {
+        if (const std::vector<int32_t> values = ShellServices->LandElementValues(); !values.empty())
+          VO_SceneHandle->ApplyElementStates(values, static_cast<int32_t>(values.size()) - 1);
+      }
       VO_SceneHandle->FindFreePoint(x, y);
       width = VO_SceneHandle->MapWidth;
       height = VO_SceneHandle->MapHeight;
@@ -606,10 +622,19 @@ void Tqo_SceneCtrl::PlaceOwnPersonInMode(int32_t mode, uint16_t scene) {
       break;
   }
   if (x != oldX || y != oldY) MoveOwnPerson(x, y);
-  if (ActorServices != nullptr) {
-    ActorServices->SetMapSize(width, height);
-    ActorServices->CentreViewOnOwnPerson();
+  if (ActorServices == nullptr) return;
+  ActorServices->SetMapSize(width, height);
+  if (onShip && SeaServices != nullptr) {
+    const int32_t ship = ActorServices->ShipNumber();
+    if (SeaServices->ShipManagerRiding()) SeaServices->PlaceShipOf(ship, x, y);
+    int32_t shipX = 0, shipY = 0;
+    if (ship != ActorServices->OwnPersonId() && SeaServices->ShipManagerPresent() &&
+        SeaServices->CurrentShipPosition(shipX, shipY) && qo_MapCtrl != nullptr) {
+      qo_MapCtrl->CenterViewOn(shipX, shipY);
+      return;
+    }
   }
+  ActorServices->CentreViewOnOwnPerson();
 }
 
 void Tqo_SceneCtrl::EnterTestScene(uint16_t scene) {
@@ -640,7 +665,7 @@ void Tqo_SceneCtrl::EnterHouse(uint16_t n) {
     HousingServices->SetupHouseScene(n);
     HousingServices->SetHouseLayoutState(HouseLayoutState(kind));
   }
-  PlaceOwnPersonInMode(smHouse, n);
+  PlaceOwnPersonInMode(smHouse, n, true);
 }
 
 void Tqo_SceneCtrl::ApplySceneWeather(uint16_t n) {
@@ -666,8 +691,10 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     if (n != 1300 && n != 2800 && n != 3300 && n != 8100) ActorServices->ClearSceneBoundFlag();
     ActorServices->SetAspectShow(n == 6457);
   }
-  SceneChangePending = 0;
   particles_->ClearAll();
+  // A walk the throttle still holds leads to a point of the old scene.
+  CancelPendingWalk();
+  SceneChangePending = 0;
   if (LightMap != nullptr) LightMapRows.Fill(*LightMap, 0, 0, kLightRows);
   const int32_t mode = SceneModeOnEntry(n);
   SceneMode = static_cast<uint8_t>(mode);
@@ -700,7 +727,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     EnterHouse(n);
     return;
   }
-  PlaceOwnPersonInMode(mode, n);
+  PlaceOwnPersonInMode(mode, n, true);
   if (Lir_objArray != nullptr) {
     if (LandZone != 0) InHouse = 0;
     Lir_objArray->LoadMapObjects(n);
@@ -738,7 +765,7 @@ void Tqo_SceneCtrl::ReturnFromBattle() {
   const int32_t mode = SceneModeAfterBattle(n);
   SceneMode = static_cast<uint8_t>(mode);
   if (mode == smHouse && HousingServices != nullptr) HousingServices->SetupHouseScene(n);
-  PlaceOwnPersonInMode(mode, static_cast<uint16_t>(n));
+  PlaceOwnPersonInMode(mode, static_cast<uint16_t>(n), false);
   if (ActorServices != nullptr) ActorServices->TryMountHorse();
   // A scripted battle hands the event pack back the NPC it was fought at, so that its script goes on
   // with that NPC as its subject.
@@ -800,6 +827,10 @@ int32_t Tqo_SceneCtrl::ChooseSceneMusic() {
   return SceneMusicKind(OwnScene(), FrameTick);
 }
 
+bool Tqo_SceneCtrl::LaunchCharFirework(int32_t x, int32_t y, const std::string& text) {
+  return LaunchTextFirework(x, y, 8, x, y, text);
+}
+
 // --- Headquarters access and darkness (the tick and the game clock are in scene_tick.cpp).
 
 void Tqo_SceneCtrl::CheckHeadquartersAccess() {
@@ -811,23 +842,27 @@ void Tqo_SceneCtrl::CheckHeadquartersAccess() {
   if ((owner == 0 || owner != own) && ShellServices != nullptr) ShellServices->QuitGame();
 }
 
-int32_t Tqo_SceneCtrl::FrameLightLevel() const {
-  if (SceneMode == smMiniGame || SceneMode == smArtDemo || SceneMode == smLightBuilding) return kFullLight;
+bool Tqo_SceneCtrl::FullLightFrame() const {
+  if (SceneMode == smMiniGame || SceneMode == smArtDemo || SceneMode == smLightBuilding) return true;
   if (SceneMode == smBattle && BattleServices != nullptr && BattleServices->InBattle()) {
     const int32_t kind = BattleServices->BattleKind();
     const uint32_t number = BattleServices->BattleNumber();
-    if (kind == 11 || kind == 13 || kind == 15 || kind == 19 ||
-        (kind == 12 && number >= 9601 && number <= 9603)) {
-      return kFullLight;
-    }
+    return kind == 11 || kind == 13 || kind == 15 || kind == 19 ||
+           (kind == 12 && number >= 9601 && number <= 9603);
   }
-  return static_cast<int32_t>(LightLevel);
+  return false;
+}
+
+int32_t Tqo_SceneCtrl::FrameLightLevel() const {
+  return FullLightFrame() ? kFullLight : static_cast<int32_t>(LightLevel);
 }
 
 void Tqo_SceneCtrl::DrawScene() {
   if (LightMap != nullptr) {
     const int32_t level = FrameLightLevel();
-    const bool dazed = level != kFullLight && ActorServices != nullptr && ActorServices->Stun() != 0;
+    // The dazed pattern darkens the day's light too (a full daylight of 64 as well), never the frames
+    // that are always fully lit.
+    const bool dazed = !FullLightFrame() && ActorServices != nullptr && ActorServices->Stun() != 0;
     if (!dazed) {
       LightMapRows.Fill(*LightMap, static_cast<uint16_t>(level), 0, kLightRows);
     } else {

@@ -120,6 +120,8 @@ class Tqo_SceneCtrl {
   // The level the light map is filled with this frame (full light in mini-games, the light editors and
   // the bright battles).
   int32_t FrameLightLevel() const;
+  // A mini-game, a light editor or a bright battle: lit fully, never darkened.
+  bool FullLightFrame() const;
   void SetLightLevel(uint32_t level) { LightLevel = level; }
   void SetGameClock(int32_t value);
   void SyncGameClock(int32_t value);
@@ -142,6 +144,9 @@ class Tqo_SceneCtrl {
   static std::string ParityPrefix(int32_t number);
   // Refuses action 0..7 in a scene that forbids it: posts the notice and gives true.
   bool ShowSceneNotice(int32_t action);
+  // The placed objects' text firework: eight bursts at the map point, then the text there in the first
+  // free of the ten slots, in a random colour 1..6; false, nothing launched, when every slot is busy.
+  static bool LaunchCharFirework(int32_t x, int32_t y, const std::string& text);
   bool IsSectTrialNpc(int32_t npcKind) const;
   void OnShipNameEntered(bool ok, const std::string& text);
 
@@ -301,8 +306,10 @@ class Tqo_SceneCtrl {
 
  private:
   // Puts the own person on a free point of the loaded map (mode 0 tile map, 1 scene map, 6
-  // headquarters, 8 house), sizes the map and centres the view.
-  void PlaceOwnPersonInMode(int32_t mode, uint16_t scene);
+  // headquarters, 8 house), sizes the map and centres the view. A scene change (`entering`) also puts
+  // the ship the own character rides at its point on a tile map and centres the view on a ship that is
+  // not its own; the return from a battle leaves the ships alone.
+  void PlaceOwnPersonInMode(int32_t mode, uint16_t scene, bool entering);
   void MoveOwnPerson(int32_t x, int32_t y);
   void ApplySceneWeather(uint16_t scene);
   void EnterHouse(uint16_t scene);

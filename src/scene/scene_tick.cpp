@@ -387,9 +387,10 @@ void Tqo_SceneCtrl::UpdateDaylight() {
   }
   const bool battleKind5 =
       BattleServices != nullptr && BattleServices->InBattle() && BattleServices->BattleKind() == 5;
-  const bool applies = (IsDaylightScene(SceneId) || SceneMode == smTileMap) && !battleKind5 &&
-                       SceneMode != smShipBuilding && !Within(SceneId, 9601, 9613) && SceneMode != smDice &&
-                       SceneMode != smHallEditing;
+  const bool building =
+      SceneMode == smShipBuilding && SeaServices != nullptr && SeaServices->ShipyardPresent();
+  const bool applies = (IsDaylightScene(SceneId) || SceneMode == smTileMap) && !battleKind5 && !building &&
+                       !Within(SceneId, 9601, 9613) && SceneMode != smDice && SceneMode != smHallEditing;
   if (!applies) {
     LightLevel = kFullLight;
     TintColour = 0;

@@ -125,6 +125,8 @@ class TShellServices {
   virtual void HandleLocalServerEvent(std::string& /*body*/) = 0;
   virtual void RequestSceneChange(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) = 0;
   virtual std::string FixedMusic() = 0;
+  // The element values of the last land list of a village or town scene (empty before one came).
+  virtual std::vector<int32_t> LandElementValues() = 0;
   // --- The music chooser and the chat colour windows (features/social) write these settings: the
   // player's own piece (chosen or not, and its name) and the chat log's kind colour 1..8.
   virtual void SetMusicChoice(bool /*chosen*/, const std::string& /*name*/) = 0;

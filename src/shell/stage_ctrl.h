@@ -229,6 +229,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // The player's own piece of music while one is chosen (the scene controller plays it at every scene
   // change), else empty.
   std::string FixedMusic() override;
+  std::vector<int32_t> LandElementValues() override { return PlotElementValues; }
   void SetMusicChoice(bool chosen, const std::string& name) override;
   bool NoticeSwitchOn() override;
   bool ArtAnimationSwitchOn() override;

@@ -17,6 +17,7 @@
 #include "scene/scene_ctrl.h"
 #include "support/byte_builder.h"
 #include "support/event_fixture.h"
+#include "support/null_effect_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -91,6 +92,10 @@ TEST_F(FiringTest, ConditionKinds) {
        [](FiringTest& t) { t.actors.equipSlot = 1, t.actors.equipItem = 700; },
        false},
       {"equipment word 1 is an empty slot", {.Kind = 5, .Equip = {1}}, none, true},
+      {"equipment word 1 with the slot worn",
+       {.Kind = 5, .Equip = {1}},
+       [](FiringTest& t) { t.actors.equipSlot = 1, t.actors.equipItem = 500; },
+       false},
       {"first month, month 0",
        {.Kind = 6, .Low = {255, 1, 255, 255, 255}, .High = {255, 1, 255, 255, 255}},
        none,
@@ -474,6 +479,20 @@ TEST_F(EncounterTest, RepellingItemsRaiseTheThreshold) {
     RandSeed = seed;
     EXPECT_TRUE(Lir_Event->Happen(40, nullptr)) << seed;
   }
+}
+
+// Encounter mode 1 misses whenever a horse is with the own person, ridden or not.
+TEST_F(EncounterTest, AHorseKeepsTheEncountersOfModeOneAway) {
+  struct Horse : TNullEffectServices {
+    bool OwnHasHorse() override { return true; }
+  } horse;
+  ScopedGlobal<TEffectServices> effectSlot{EffectServices, &horse};
+  rules.encounterState = 2;
+  rules.repelValue = 6000;  // every draw that is reached fires
+  rules.encounterMode = 1;
+  EXPECT_FALSE(Lir_Event->Happen(40, nullptr));
+  rules.encounterMode = 0;
+  EXPECT_TRUE(Lir_Event->Happen(40, nullptr));
 }
 
 TEST_F(EncounterTest, MerchantsAndReservedPersonsMeetNothing) {

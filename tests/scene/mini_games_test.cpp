@@ -161,6 +161,14 @@ TEST_F(MiniGameTest, ThePracticeLightGameTakesItsStrengthFromOnePieceOfAToken) {
   }
 }
 
+// A game closed without a result shows the chat panel's lines again, as a game that ends does.
+TEST_F(MiniGameTest, ClosingAGameRefreshesTheChatPanel) {
+  scene->StartMiniGame(8);
+  fakes.hud.noteMode = 3;
+  scene->CloseMiniGame();
+  EXPECT_EQ(fakes.hud.noteMode, 1);
+}
+
 TEST_F(MiniGameTest, TableGamesStartAndEndWithoutTheGameCodes) {
   const std::vector<std::string> sent = Play(36, 0, 20000);
   EXPECT_FALSE(HasType(sent, 138));

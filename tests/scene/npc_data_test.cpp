@@ -97,7 +97,9 @@ TEST_F(NpcDataTest, MissingAndDamagedFilesAreRefused) {
   const std::string good = NpcFileBytes({PlainNpc(10, "guard")});
   const std::vector<Case> cases{
       {"missing", "", "Npc3.Dat檔不存在", 0},
-      {"cut record", good.substr(0, good.size() - 1), "Npc3.Dat讀檔錯誤", 0},
+      // A tail shorter than a record is no record: the whole records before it are read.
+      {"cut record", good.substr(0, good.size() - 1), "", 0},
+      {"whole records and a tail", good + "xy", "", 1},
       {"no records", std::string(1, 'x'), "Npc3.Dat讀檔錯誤", 0},
       {"too many records", std::string(237 * 10002, '\0'), "Npc3.Dat讀檔錯誤", 0},
       {"whole", good, "", 1},

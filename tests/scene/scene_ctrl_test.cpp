@@ -15,8 +15,10 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
 #include "media/diamond_path_finder.h"
+#include "media/mem_pictures.h"
 #include "media/path_finder.h"
 #include "scene/event_pack.h"
 #include "scene/firework_services.h"
@@ -26,8 +28,10 @@
 #include "scene/tile_map.h"
 #include "services/battle_services.h"
 #include "support/error_log_capture.h"
+#include "support/mrg_writer.h"
 #include "support/null_battle_services.h"
 #include "support/null_firework_services.h"
+#include "support/null_sea_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
@@ -297,6 +301,10 @@ TEST(SceneCtrlActorHooks, TheMapViewsTextFireworkAndTheLookedUpNameReachTheScene
   }
   EXPECT_FALSE(ActorHooks.launchTextFirework);
   EXPECT_FALSE(ActorHooks.keepLookedUpName);
+  // The placed objects' text firework bursts eight times at its own point.
+  fireworks.freeSlot = 2;
+  EXPECT_TRUE(Tqo_SceneCtrl::LaunchCharFirework(300, 310, "wish"));
+  EXPECT_EQ(fireworks.calls, (std::vector<std::string>{"burst 300 310 0 8", "text 2 1 300 310 1 wish"}));
 }
 
 TEST_F(SceneCtrlTest, EnteringASceneMapMovesTheOwnPersonOffABlockedPoint) {
@@ -318,6 +326,55 @@ TEST_F(SceneCtrlTest, EnteringASceneMapMovesTheOwnPersonOffABlockedPoint) {
   actors.x = 30;
   scene->EnterScene(1002);
   EXPECT_TRUE(actors.moves.empty());
+}
+
+// A land-plot scene map shows its plots as the last land list left them: value 0 hides an element, 2
+// shows the element's own picture.
+TEST_F(SceneCtrlTest, ALandPlotSceneMapTakesTheLastLandListsElementValues) {
+  root.Dir().Write("dat/WSG.dat", MakeMrgArchive({{"21001", SampleSceneMap().Bytes()}}));
+  actors.scene = 21001;
+  actors.x = actors.y = 30;
+  shell.landValues = {0, 2};
+  scene->EnterScene(21001);
+  EXPECT_EQ(scene->LandZone, 1);
+  EXPECT_EQ(VO_SceneHandle->Element(3, 0).State, 5);
+  EXPECT_EQ(VO_SceneHandle->Element(3, 1).State, 1);
+}
+
+class SceneCtrlShipTest : public SceneCtrlTest {
+ protected:
+  struct Sea : TNullSeaServices {
+    bool ShipManagerRiding() override { return riding; }
+    bool ShipManagerPresent() override { return true; }
+    bool CurrentShipPosition(int32_t& x, int32_t& y) override {
+      x = 700;
+      y = 900;
+      return true;
+    }
+    void PlaceShipOf(int32_t id, int32_t x, int32_t y) override {
+      placed.push_back(Format("%d %d %d", id, x, y));
+    }
+    bool riding = false;
+    std::vector<std::string> placed;
+  } sea;
+  ScopedGlobal<TSeaServices> seaSlot{SeaServices, &sea};
+};
+
+// On a tile map the ship the own character rides is put at its point, and the view is centred on a
+// ship that is not its own; the return from a battle leaves the ships alone.
+TEST_F(SceneCtrlShipTest, EnteringATileMapAboardAShipPlacesItAndCentresTheViewOnAnothersShip) {
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  qo_MapCtrl->SetMapSize(2000, 2000);
+  actors.x = actors.y = 40;
+  actors.ship = 77;  // not the own person's id (500)
+  sea.riding = true;
+  scene->EnterScene(9000);
+  EXPECT_EQ(sea.placed, std::vector<std::string>{"77 40 40"});
+  EXPECT_EQ(qo_MapCtrl->ViewX, 700 - 400);
+  EXPECT_EQ(qo_MapCtrl->ViewY, 900 - 300);
+  actors.scene = 9000;
+  scene->ReturnFromBattle();
+  EXPECT_EQ(sea.placed.size(), 1u);
 }
 
 TEST_F(SceneCtrlTest, TheMapViewLivesWithTheWorldFollowsTheOwnPersonAndSearchesTheSceneMap) {
@@ -361,6 +418,15 @@ TEST(SceneCtrlMapView, TheSceneChangeSizesTheMapAndCentresTheView) {
   EXPECT_EQ(qo_MapCtrl->ViewY, -250);
   FreeSceneController();
   EXPECT_EQ(ActorServices, nullptr);
+}
+
+// A walk the stage controller still holds back for its throttle is dropped by the scene change.
+TEST_F(SceneCtrlTest, TheSceneChangeDropsAPendingWalk) {
+  static int cancels = 0;
+  cancels = 0;
+  ScopedGlobal<void()> hookSlot{CancelPendingWalkHook, +[] { ++cancels; }};
+  scene->EnterScene(1002);
+  EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(SceneCtrlTest, TheFallNoticeOnlyFromScene9000) {
@@ -529,6 +595,25 @@ TEST_F(SceneCtrlTest, FullLightInMiniGamesEditorsAndTheBrightBattles) {
     battle.number = c.number;
     EXPECT_EQ(scene->FrameLightLevel(), c.level) << int(c.mode) << " " << c.kind << " " << c.number;
   }
+}
+
+TEST_F(SceneCtrlTest, ADazedCharacterSeesEverySecondRowAtHalfTheLight) {
+  Tqo_PlainPic light;
+  light.SetSize(800, 600);
+  ScopedGlobal<Tqo_PlainPic> lightSlot{LightMap, &light};
+  actors.stun = 1;
+  // Full daylight is darkened too; a mini-game stays fully lit.
+  for (const uint32_t level : {64u, 40u}) {
+    scene->SceneMode = smTileMap;
+    scene->LightLevel = level;
+    scene->DrawScene();
+    EXPECT_EQ(light.pixels[0], level);
+    EXPECT_EQ(light.pixels[800], level / 2);
+    EXPECT_EQ(light.pixels[2 * 800 + 5], level);
+  }
+  scene->SceneMode = smMiniGame;
+  scene->DrawScene();
+  EXPECT_EQ(light.pixels[800], 64);
 }
 
 TEST_F(SceneCtrlTest, NamesAndRestrictions) {

@@ -24,6 +24,7 @@
 #include "support/null_sea_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -131,13 +132,22 @@ TEST_F(SceneTickTest, SceneMapsWithoutDayAndNightStayInFullLight) {
                                          {smSceneMap, 21500, 22},
                                          {smHall, 9605, 64},
                                          {smDice, 1300, 64},
-                                         {smHallEditing, 1300, 64}}) {
+                                         {smHallEditing, 1300, 64},
+                                         // Ship building is lit fully only while the shipyard exists.
+                                         {smShipBuilding, 1300, 22}}) {
     scene->SceneMode = static_cast<uint8_t>(c.mode);
     scene->SceneId = c.scene;
     ClockAfter(3, 0);  // period 0, step 3: light 22 with a tint
     EXPECT_EQ(scene->LightLevel, c.light) << c.scene << " mode " << c.mode;
     EXPECT_EQ(scene->TintColour == 0, c.light == 64) << c.scene;
   }
+  struct Yard : TNullSeaServices {
+    bool ShipyardPresent() override { return true; }
+  } yard;
+  ScopedGlobal<TSeaServices> seaSlot{SeaServices, &yard};
+  scene->SceneMode = smShipBuilding;
+  ClockAfter(3, 0);
+  EXPECT_EQ(scene->LightLevel, 64u);
 }
 
 TEST_F(SceneTickTest, LightningFlashesThenPausesWithItsSound) {

@@ -65,6 +65,7 @@ class TNullShellServices : public TShellServices {
   void HandleLocalServerEvent(std::string& /*body*/) override {}
   void RequestSceneChange(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) override {}
   std::string FixedMusic() override { return {}; }
+  std::vector<int32_t> LandElementValues() override { return {}; }
   void SetMusicChoice(bool /*chosen*/, const std::string& /*name*/) override {}
   void SetChatKindColour(int32_t /*number*/, uint16_t /*colour*/) override {}
   std::string AccountName() override { return {}; }

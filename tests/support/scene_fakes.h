@@ -54,6 +54,7 @@ class SceneFakeActors : public TNullActorServices {
   // The own person stands at (x, y) in the scene.
   void CreateOwnPerson(int32_t atX, int32_t atY, uint8_t facing, uint16_t sceneId) override;
   int32_t OwnSchoolId() override { return school; }
+  int32_t Stun() override { return stun; }
 
   bool gm = false;
   int32_t ownId = 500;
@@ -63,7 +64,7 @@ class SceneFakeActors : public TNullActorServices {
   std::vector<TBagSlotView> slots;
   int32_t ship = 0;
   int32_t guild = 0, ownerIndex = 0, owner = 0, school = 0;
-  int32_t workState = 0, actionState = 0;
+  int32_t workState = 0, actionState = 0, stun = 0;
   std::vector<std::string> moves;
   std::string mapSize;
   std::vector<std::string> journal;
@@ -78,8 +79,10 @@ class SceneFakeShell : public TNullShellServices {
   // Recorded as "MAP X Y FACING".
   void RequestSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) override;
   std::string AccountName() override { return account; }
+  std::vector<int32_t> LandElementValues() override { return landValues; }
 
   std::string account = "hero";
+  std::vector<int32_t> landValues;
   int quits = 0, readySteps = 0;
   std::vector<std::string> requests, queued;
 };
@@ -89,8 +92,9 @@ class SceneFakeHud : public TNullHudServices {
   void ClearHallFlags() override { ++hallFlagClears; }
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   void SetSceneName(const std::string& text) override { sceneName = text; }
+  void SetNoteDisplayMode(int32_t mode, bool /*flag*/) override { noteMode = mode; }
 
-  int32_t hallFlagClears = 0;
+  int32_t hallFlagClears = 0, noteMode = 0;
   std::vector<std::string> notices;
   std::string sceneName;
 };

@@ -5,7 +5,6 @@
 #include <array>
 #include <string_view>
 
-#include "actors/actor_hooks.h"
 #include "actors/directories/org_manager.h"
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
@@ -244,7 +243,7 @@ void TDox_ItemNpcManager::ShowWish(const std::string& body) {
   const std::string name = PlayerName(wisher);
   const int32_t x = tree->originX + 85 + static_cast<int32_t>(Random(30));
   const int32_t y = tree->originY + 270 + static_cast<int32_t>(Random(60));
-  if (ActorHooks.launchTextFirework) ActorHooks.launchTextFirework(x, y, x, y, text);
+  Tqo_SceneCtrl::LaunchCharFirework(x, y, text);
   // Only the own wish used up a wish item; the wishes of others are only shown.
   if (wisher == PlacedObjectOwnId() && qo_Role != nullptr)
     qo_Role->RemoveItem(kPlacedWishItem, 0, kPlacedItemUses, kSlotNormal);
