@@ -192,6 +192,21 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(from, to - from));
 }
 
+std::string SkipLeadingBlanks(std::string_view text) {
+  size_t from = 0;
+  while (from < text.size()) {
+    const uint8_t byte = static_cast<uint8_t>(text[from]);
+    if (byte <= ' ') {
+      ++from;
+    } else if (byte == 0xA1 && from + 1 < text.size() && static_cast<uint8_t>(text[from + 1]) == 0xA1) {
+      from += 2;
+    } else {
+      break;
+    }
+  }
+  return std::string(text.substr(from));
+}
+
 std::string_view WholeCharacterPrefix(std::string_view text, size_t most) {
   size_t end = 0;
   while (end < text.size()) {

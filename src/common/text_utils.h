@@ -24,6 +24,9 @@ int32_t TextToIntOrZero(std::string_view text);
 int32_t StrToInt(std::string_view text);
 // The text without the bytes of 32 and below at both ends.
 std::string TrimBlanks(std::string_view text);
+// The text from its first character that is neither a byte of 32 and below nor the double-byte blank
+// (GB2312 A1 A1); empty when nothing remains.
+std::string SkipLeadingBlanks(std::string_view text);
 // Every blank removed and A-Z turned into a-z.
 std::string StripBlanksLower(std::string_view text);
 // True when the text, trimmed of characters up to 0x20 at both ends, is only 0-9 (also when empty).

@@ -170,10 +170,13 @@ void PartnerReconfirmed(TBodyReader& /*reader*/) {
   LotteryWindows()->MarkCardTradeReconfirmed(kCardTradePartnerSide);
 }
 
+// 19: the trade is over, so the next count list is the prize window's again; the window closes and the
+// result is told only while a trade window exists.
 void CardTradeEnded(THandlerContext& ctx, TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
-  if (TAmusementServices* windows = LotteryWindows()) windows->CloseCardTradeWindow();
   ctx.stage.CardTradeFlag = 0;
+  if (!CardTradeOpen()) return;
+  LotteryWindows()->CloseCardTradeWindow();
   if (result == 1) PostTicker(GB("交易成功"));
   if (result == 0 || result == 2) PostTicker(GB("交易取消"));
 }

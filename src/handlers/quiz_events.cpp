@@ -33,12 +33,13 @@ void QuizQuestion(TBodyReader& reader) {
 }
 
 // 14: the summary in the question window (made when missing, as the question makes it): the closing
-// title and four lines of right, wrong and rate.
+// title and four lines of right, wrong and rate (body: 2-byte right, 2-byte wrong, 4-byte total).
 void QuizSummary(TBodyReader& reader) {
   const uint16_t right = reader.Named("right answers").Word();
   const uint16_t wrong = reader.Named("wrong answers").Word();
   const int32_t total = reader.Named("right in total").Long();
-  reader.Named("unused value").Long();
+  // Some servers add a fourth value the summary does not show; it is read when present.
+  if (!reader.AtEnd()) reader.Named("unused value").Long();
   Tzeb_StitchQA& window = QuizQuestionWindow();
   window.SetVisible(true);
   window.Finished = true;

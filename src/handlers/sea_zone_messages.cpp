@@ -24,6 +24,8 @@ namespace {
 constexpr int32_t kSeaZoneMarkerNumber = 10000;
 constexpr int32_t kSeaZoneBallKind = 13;
 constexpr uint8_t kSeaZoneFortTooFar = 2;
+// A facility's effect slot of its hits and its destruction (slot 0 is its muzzle flash).
+constexpr int32_t kExplosionEffectSlot = 1;
 
 // The sea services: the slot's, or the sea feature's own while the slot is not set (a message read
 // before the world installs its services).
@@ -79,13 +81,13 @@ void HandleCannonImpacts(TBodyReader& reader) {
       SeaZoneSound(large ? "Ammu01" : "Ammu02");
       return;
     }
-    // The shell lands where the tower aimed.
+    // The shell lands where the tower aimed; its explosion is the tower's own.
     const Tmav_SeaZoneEqu* tower = SeaZoneFacility(shooter);
     if (tower == nullptr) return;
     if (large) {
-      sea.StartFire(2, tower->shotX - 130, tower->shotY - 155);
+      sea.AddFacilityEffect(shooter - 1, 2, kExplosionEffectSlot, tower->shotX - 130, tower->shotY - 155);
     } else {
-      sea.StartFire(15, tower->shotX - 30, tower->shotY - 65);
+      sea.AddFacilityEffect(shooter - 1, 15, kExplosionEffectSlot, tower->shotX - 30, tower->shotY - 65);
     }
     SeaZoneSound(large ? "Ammu01" : "Ammu02");
   });
@@ -107,10 +109,11 @@ void HandleFacilityDurability(TBodyReader& reader) {
 }
 
 void HandleFacilityDestroyed(TBodyReader& reader) {
-  Tmav_SeaZoneEqu* facility = SeaZoneFacility(reader.Named("facility").Word());
+  const int32_t number = reader.Named("facility").Word();
+  Tmav_SeaZoneEqu* facility = SeaZoneFacility(number);
   if (facility == nullptr) return;
   facility->UpdatePicture(facility->kind, 0);
-  SeaZoneSea().StartFire(16, facility->x - 66, facility->y - 130);
+  SeaZoneSea().AddFacilityEffect(number - 1, 16, kExplosionEffectSlot, facility->x - 66, facility->y - 130);
   SeaZoneSound("Ammu02");
 }
 

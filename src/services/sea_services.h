@@ -154,15 +154,17 @@ class TSeaServices {
   // --- end uselists
   // --- sea zone: the facility fight that the sea-scene manager (TDox_BoatManager) draws: its cannon-ball
   // manager (TDox_AmmuManager, made when missing) launches balls of a kind from a point to a point with
-  // its fixed launch values and starts blasts; fires burn at a point; a water gate's passage opens
-  // (mode 0) or lets one side through (1, 2); a facility (0: the sea-zone marker) shows a jumping number
-  // at a point; the sea-zone marker (Tmav_SeaZoneMark) is made. Ships (by id; false while unknown) take
-  // a side and an in-fort flag; the own ship's side and the fort it asked to enter.
+  // its fixed launch values and starts blasts; a facility (table slot = number - 1) shows an effect in
+  // its own effect slot 0 (muzzle flash) or 1 (explosion), which takes the place of the slot's effect; a
+  // water gate's passage opens (mode 0) or lets one side through (1, 2); a facility (0: the sea-zone marker)
+  // shows a jumping number at a point; the sea-zone marker (Tmav_SeaZoneMark) is made. Ships (by id; false
+  // while unknown) take a side and an in-fort flag; the own ship's side and the fort it asked to enter.
   virtual void EnsureCannonBalls() = 0;
   virtual void LaunchCannonBall(int32_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
                                 int32_t /*toY*/) = 0;
   virtual void StartBlast(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) = 0;
-  virtual void StartFire(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) = 0;
+  virtual void AddFacilityEffect(int32_t /*slot*/, int32_t /*kind*/, int32_t /*effectSlot*/, int32_t /*x*/,
+                                 int32_t /*y*/) = 0;
   virtual void SetWaterGatePassage(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) = 0;
   virtual void ShowJumpingNumber(int32_t /*facility*/, int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) = 0;
   virtual void MakeSeaZoneMarker() = 0;

@@ -64,6 +64,15 @@ TEST(TextUtils, DigitTests) {
   EXPECT_THROW(IsDigitText(std::string(256, '7')), ERangeError);
 }
 
+TEST(TextUtils, SkipLeadingBlanksPassesControlBytesAndTheDoubleByteBlank) {
+  EXPECT_EQ(SkipLeadingBlanks(""), "");
+  EXPECT_EQ(SkipLeadingBlanks("\t\x01 \xA1\xA1 a b "), "a b ");
+  EXPECT_EQ(SkipLeadingBlanks("\xA1\xA1\xA1\xA1"), "");
+  // A1 before another trail byte is a character, and a lone A1 at the end stays.
+  EXPECT_EQ(SkipLeadingBlanks(" \xA1\xA2"), "\xA1\xA2");
+  EXPECT_EQ(SkipLeadingBlanks(" \xA1"), "\xA1");
+}
+
 TEST(TextUtils, GetDelimitedField) {
   const std::pair<int32_t, const char*> cases[] = {{1, "a"}, {2, "b"}, {3, ""}, {4, "c"},
                                                    {5, ""},  {0, ""},  {-1, ""}};

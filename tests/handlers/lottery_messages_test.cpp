@@ -247,6 +247,13 @@ TEST_F(LotteryMessagesTest, ACardTradeIsAskedAnsweredOfferedAndEnded) {
     EXPECT_EQ(hud.Take(), notices) << int{result};
   }
   EXPECT_EQ(h.stage->CardTradeFlag, 0);
+  // Without a trade window the end is not told, and the trade flag is cleared all the same.
+  windows.tradeOpen = false;
+  h.stage->CardTradeFlag = 1;
+  ASSERT_TRUE(Send(151, TFamilyBody(19).Byte(1).Bytes()));
+  EXPECT_TRUE(windows.Take().empty());
+  EXPECT_TRUE(hud.Take().empty());
+  EXPECT_EQ(h.stage->CardTradeFlag, 0);
   EXPECT_FALSE(Send(151, TFamilyBody(20).Word(1).Bytes()));
 }
 

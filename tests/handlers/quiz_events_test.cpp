@@ -42,7 +42,7 @@ class QuizEventsTest : public WorldHandlerTest {
     return body;
   }
   static TFamilyBody Summary(uint16_t right, uint16_t wrong, int32_t total) {
-    return TFamilyBody(14).Word(right).Word(wrong).Long(total).Long(0);
+    return TFamilyBody(14).Word(right).Word(wrong).Long(total);
   }
   std::vector<std::string> Tickers() {
     std::vector<std::string> tickers;
@@ -92,6 +92,12 @@ TEST_F(QuizEventsTest, TheSummaryShowsTheTotalsAndTheRateByIntegerDivision) {
         GB("本次活动一共答错") + std::to_string(c.wrong) + GB("题"), GB("本次活动答对率") + c.rate + "_"};
     EXPECT_EQ(zeb_StitchQA->Answers, lines) << c.rate;
   }
+  // The eight-byte body is the whole summary; a server that sends a fourth value gets the same window.
+  FreeQuizWindows();
+  ASSERT_TRUE(Send50(Summary(2, 2, 9).Long(77)));
+  ASSERT_NE(zeb_StitchQA, nullptr);
+  EXPECT_EQ(zeb_StitchQA->Answers[0], GB("累计答对") + "9" + GB("题"));
+  EXPECT_EQ(zeb_StitchQA->Answers[3], GB("本次活动答对率") + "50_");
   FreeQuizWindows();
   EXPECT_FALSE(Send(50, Summary(1, 1, 1).Cut(1)));
   EXPECT_EQ(zeb_StitchQA, nullptr) << "a cut summary changes nothing";

@@ -35,8 +35,8 @@ class SeaZoneRecorder : public TNullSeaServices {
   void StartBlast(int32_t kind, int32_t x, int32_t y) override {
     calls.push_back(Format("blast %d %d,%d", kind, x, y));
   }
-  void StartFire(int32_t kind, int32_t x, int32_t y) override {
-    calls.push_back(Format("fire %d %d,%d", kind, x, y));
+  void AddFacilityEffect(int32_t slot, int32_t kind, int32_t effectSlot, int32_t x, int32_t y) override {
+    calls.push_back(Format("fire %d/%d %d %d,%d", slot, effectSlot, kind, x, y));
   }
   void SetWaterGatePassage(int32_t mode, int32_t x, int32_t y) override {
     calls.push_back(Format("gate %d %d,%d", mode, x, y));
@@ -164,7 +164,7 @@ TEST_F(SeaZoneMessagesTest, ShotsImpactsAndDamageReachTheFacilitiesAndTheSeaScen
        "do not fire",
        TFamilyBody(82).Word(2).Word(1500).Word(1600).Word(1).Word(9).Word(9).Word(6).Word(9).Word(9).Bytes(),
        {},
-       {"balls", "ball 13 1000,1900>1500,1600", "fire 1 985,1890"}},
+       {"balls", "ball 13 1000,1900>1500,1600", "fire 1/0 1 985,1890"}},
       {"marker impacts, large then small",
        TFamilyBody(83)
            .Word(10000)
@@ -178,7 +178,7 @@ TEST_F(SeaZoneMessagesTest, ShotsImpactsAndDamageReachTheFacilitiesAndTheSeaScen
            .Bytes(),
        {},
        {"blast 2 390,440", "blast 15 445,520"}},
-      {"tower impacts burn where it aimed",
+      {"tower impacts burn where it aimed, in the tower's explosion slot",
        TFamilyBody(83)
            .Word(2)
            .Word(0)
@@ -194,12 +194,12 @@ TEST_F(SeaZoneMessagesTest, ShotsImpactsAndDamageReachTheFacilitiesAndTheSeaScen
            .Byte(1)
            .Bytes(),
        {},
-       {"fire 2 1370,1445", "fire 15 1470,1535"}},
+       {"fire 1/1 2 1370,1445", "fire 1/1 15 1470,1535"}},
       {"durability: the gate at 0 opens, the mine shows no number",
        TFamilyBody(84).Word(1).Long(0).Word(4).Long(0).Word(3).Long(4500).Bytes(),
        {},
        {"gate 0 5344,3000", "number 1 0 5344,3000", "number 3 4500 3000,3100"}},
-      {"destroyed", TFamilyBody(85).Word(3).Bytes(), {}, {"fire 16 2934,2970"}},
+      {"destroyed", TFamilyBody(85).Word(3).Bytes(), {}, {"fire 2/1 16 2934,2970"}},
       {"fort refused as too far",
        TFamilyBody(87).Byte(2).Bytes(),
        {GB("距离太远或碉堡空间已满无法进入")},

@@ -106,7 +106,8 @@ class TNullSeaServices : public TSeaServices {
   void LaunchCannonBall(int32_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
                         int32_t /*toY*/) override {}
   void StartBlast(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) override {}
-  void StartFire(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) override {}
+  void AddFacilityEffect(int32_t /*slot*/, int32_t /*kind*/, int32_t /*effectSlot*/, int32_t /*x*/,
+                         int32_t /*y*/) override {}
   void SetWaterGatePassage(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) override {}
   void ShowJumpingNumber(int32_t /*facility*/, int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) override {}
   void MakeSeaZoneMarker() override {}

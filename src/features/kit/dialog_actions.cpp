@@ -147,7 +147,7 @@ void AnswerWishText(bool ok, const std::string& text) {
     SetTextLimit(kPlainTextLimit);
     return;
   }
-  if (TrimSpaces(text).empty()) return;
+  if (SkipLeadingBlanks(text).empty()) return;
   if (qo_CommandForm != nullptr) qo_CommandForm->fireworkText = CutToWholeCharacters(text, kWishLimit);
   if (qo_Cursor != nullptr) {
     if (qo_Cursor->quickBarIndex != kNoQuickBarEntry && qo_Role != nullptr)

@@ -58,7 +58,7 @@ class TSeaLive : public TSeaServices {
   void EnsureCannonBalls() override;
   void LaunchCannonBall(int32_t kind, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
   void StartBlast(int32_t kind, int32_t x, int32_t y) override;
-  void StartFire(int32_t kind, int32_t x, int32_t y) override;
+  void AddFacilityEffect(int32_t slot, int32_t kind, int32_t effectSlot, int32_t x, int32_t y) override;
   // The ship manager's frame and drawing of the balls and effects.
   void StepSeaBalls() override;
   void SweepSeaEffects() override;

@@ -8,6 +8,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_balls.h"
 #include "features/sea/sea_live.h"
+#include "features/sea/sea_zone_facilities.h"
 #include "media/mem_pictures.h"
 
 namespace {
@@ -51,8 +52,12 @@ void TSeaLive::StartBlast(int32_t kind, int32_t x, int32_t y) {
   EnsureAmmuManager().AddHit(0, static_cast<uint8_t>(kind), 0, 0, y, x);
 }
 
-void TSeaLive::StartFire(int32_t kind, int32_t x, int32_t y) {
-  if (Dox_BoatManager != nullptr) AddSeaEffect(*Dox_BoatManager, 0, static_cast<uint8_t>(kind), x, y, 0);
+void TSeaLive::AddFacilityEffect(int32_t slot, int32_t kind, int32_t effectSlot, int32_t x, int32_t y) {
+  TDox_BoatManager* manager = Dox_BoatManager;
+  if (manager == nullptr || kind < 0 || kind > UINT8_MAX) return;
+  if (::AddFacilityEffect(slot, static_cast<uint8_t>(kind), effectSlot, x, y, manager->shipArchive.get(),
+                          manager->secondShipArchive.get()))
+    manager->effectsLive = 1;
 }
 
 void TSeaLive::StepSeaBalls() {

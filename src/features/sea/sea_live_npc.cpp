@@ -13,6 +13,7 @@
 #include "features/sea/npc_boat.h"
 #include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_facilities.h"
+#include "media/mem_pictures.h"
 #include "platform/clock.h"
 
 namespace {
@@ -230,6 +231,7 @@ void TSeaLive::StepNpcShips() {
 void TSeaLive::StepSeaZoneFacilities() {
   for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number)
     SeaZoneFacilities.Find(number)->AnimationTick();
+  FreeFinishedFacilityEffects();
 }
 
 void TSeaLive::CheckNpcEncounters() {
@@ -255,6 +257,7 @@ void TSeaLive::AddNpcShipsToDrawList(int32_t left, int32_t top, int32_t right, i
 }
 
 void TSeaLive::DrawSeaZoneOverlay(int32_t viewX, int32_t viewY) {
+  if (FrameCanvas != nullptr) DrawFacilityEffects(*FrameCanvas, viewX, viewY);
   if (SeaZoneMark != nullptr && !SeaZoneMark->jumper.finished) SeaZoneMark->jumper.Draw(viewX, viewY);
 }
 

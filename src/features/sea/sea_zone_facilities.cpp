@@ -7,6 +7,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "features/sea/ammu_fire.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
@@ -47,6 +48,7 @@ constexpr uint8_t kShipStateNoFort = 8;
 constexpr int32_t kFacilityFrames = 8;
 constexpr int32_t kFacilityBallKind = 13;
 constexpr int32_t kMuzzleFlash = 1;
+constexpr int32_t kFlashEffectSlot = 0;
 
 // The gates' blocks of the sea mask (top-left tile) and their three lane patterns: per block row, up to
 // two inclusive column ranges of flagged tiles.
@@ -220,8 +222,39 @@ void FireFromFacility(TSeaServices& sea, int32_t slot, int32_t targetX, int32_t 
   sea.LaunchCannonBall(kFacilityBallKind, tower->x, tower->y - 100, targetX, targetY);
   tower->shotX = targetX;
   tower->shotY = targetY;
-  sea.StartFire(kMuzzleFlash, tower->x - 15, tower->y - 110);
+  sea.AddFacilityEffect(slot, kMuzzleFlash, kFlashEffectSlot, tower->x - 15, tower->y - 110);
   PlaySoundEffect("Ammu09", true);
+}
+
+// --- The facilities' own effects.
+
+bool AddFacilityEffect(int32_t slot, uint8_t effectKind, int32_t effectSlot, int32_t x, int32_t y,
+                       Tqo_MrgFile* shipArchive, Tqo_MrgFile* secondShipArchive) {
+  Tmav_SeaZoneEqu* facility = SeaZoneFacilities.Find(slot + 1);
+  if (facility == nullptr || effectSlot < 0 || effectSlot >= Tmav_SeaZoneEqu::kEffectSlots ||
+      !TDox_AmmuFire::KindExists(effectKind))
+    return false;
+  auto effect = std::make_unique<TDox_AmmuFire>(effectKind, shipArchive, secondShipArchive);
+  effect->x = x;
+  effect->y = y;
+  effect->id = slot;
+  facility->effects[static_cast<size_t>(effectSlot)] = std::move(effect);
+  return true;
+}
+
+void FreeFinishedFacilityEffects() {
+  for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number)
+    for (auto& effect : SeaZoneFacilities.Find(number)->effects)
+      if (effect != nullptr && effect->done != 0) effect.reset();
+}
+
+void DrawFacilityEffects(Tqo_PlainPic& canvas, int32_t viewX, int32_t viewY) {
+  for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number)
+    for (auto& effect : SeaZoneFacilities.Find(number)->effects) {
+      if (effect == nullptr) continue;
+      effect->Animate();
+      effect->DrawOnCanvas(canvas, viewX, viewY);
+    }
 }
 
 // --- Water-gate lanes.

@@ -15,6 +15,9 @@
 #include "features/sea/sea_zone_regions.h"
 #include "ui/scene_object.h"
 
+class TDox_AmmuFire;
+class Tqo_MrgFile;
+class Tqo_PlainPic;
 class TSeaServices;
 
 // Facility kinds of the 9-byte facility record.
@@ -78,6 +81,10 @@ class Tmav_SeaZoneEqu : public TSceneObject {
   TPolygonRegion gateRegion;
   // Water gates, forts and towers show their durability as jumping numbers.
   std::unique_ptr<TPWA_HitNumJump> jumper;
+  // The facility's own effects: slot 0 the muzzle flash, slot 1 the explosion. A new effect takes its
+  // slot's place; the ship manager's frame frees a finished one and its overlay draws them.
+  static constexpr int32_t kEffectSlots = 2;
+  std::array<std::unique_ptr<TDox_AmmuFire>, kEffectSlots> effects;
   // The point a cannon tower last fired at (its impacts burn there).
   int32_t shotX = 0;
   int32_t shotY = 0;
@@ -134,6 +141,16 @@ void SeaZoneRequestFort(uint16_t fort);
 // above its anchor: the ball, the muzzle flash, the sound, and the point kept for its impacts. A slot
 // outside the table, or a facility that is no tower, fires nothing.
 void FireFromFacility(TSeaServices& sea, int32_t slot, int32_t targetX, int32_t targetY);
+
+// A new effect of a kind in effect slot 0 or 1 of the facility in a table slot (facility number - 1), at
+// (x, y), following nothing, with the ship archives for its frames; it replaces the slot's effect. False
+// (nothing made) for a slot outside the table, another effect slot or a kind without frames.
+bool AddFacilityEffect(int32_t slot, uint8_t effectKind, int32_t effectSlot, int32_t x, int32_t y,
+                       Tqo_MrgFile* shipArchive, Tqo_MrgFile* secondShipArchive);
+// Every facility's finished effects freed, their slots emptied.
+void FreeFinishedFacilityEffects();
+// Every facility's effects animated and drawn on the scene canvas.
+void DrawFacilityEffects(Tqo_PlainPic& canvas, int32_t viewX, int32_t viewY);
 
 // The region of water gate 1 or 2 (the layout editor keeps both free as harbours); empty for another.
 TPolygonRegion SeaZoneGateRegion(int32_t gateNumber);

@@ -223,9 +223,14 @@ TEST_F(DialogActionsTest, TheWishTakesThirtyTwoBytesAndArmsItsPointerAndTheFirew
 
   AskWishText();
   EXPECT_EQ(input.Editor().maxLength, 32);
-  AnswerWishText(true, "   ");
-  EXPECT_EQ(input.Editor().maxLength, 32) << "only blanks: nothing, the limit stays";
-  EXPECT_EQ(cursor.cursorKind, 0);
+  // Blanks are the bytes up to 32 and the double-byte blank.
+  for (const std::string& blanks :
+       {std::string("   "), std::string("\t \t"), GB("　　"), " " + GB("　") + "\n"}) {
+    AnswerWishText(true, blanks);
+    EXPECT_EQ(input.Editor().maxLength, 32) << "only blanks: nothing, the limit stays";
+    EXPECT_EQ(cursor.cursorKind, 0);
+    EXPECT_TRUE(commands.fireworkText.empty());
+  }
   cursor.quickBarIndex = 2;
   // 31 single bytes and a double-byte character across byte 32: the whole character is left out.
   AnswerWishText(true, std::string(31, 'a') + GB("许愿"));

@@ -15,6 +15,7 @@
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_balls.h"
 #include "features/sea/sea_live.h"
+#include "features/sea/sea_zone_facilities.h"
 #include "media/mem_pictures.h"
 #include "scene/scene_ctrl.h"
 #include "support/catalogue_test.h"
@@ -183,6 +184,36 @@ TEST_F(SeaBallsTest, AShotLeavesTheMuzzleWithItsFlashAndItsLandingReportsTheShip
   const int32_t landedX = ByteStringToWordAt(report, 5) - k;
   EXPECT_GT(landedX, 1020);
   EXPECT_EQ(report.substr(9), Int32ToLeBytes(3003));
+}
+
+TEST_F(SeaBallsTest, AFacilityKeepsItsFlashAndItsExplosionInItsOwnTwoSlots) {
+  SeaZoneFacilities.Clear();
+  Tmav_SeaZoneEqu* tower = SeaZoneFacilities.Add();
+  tower->SetKind(szkCannonTower);
+  SeaZoneFacilities.Add()->SetKind(szkCannonFort);
+  manager_->effectsLive = 0;
+  SeaLive().AddFacilityEffect(0, 1, 0, 985, 1890);
+  SeaLive().AddFacilityEffect(0, 2, 1, 1370, 1445);
+  EXPECT_TRUE(EffectKinds().empty()) << "the ship manager's own effects stay free";
+  EXPECT_EQ(manager_->effectsLive, 1);
+  ASSERT_NE(tower->effects[0], nullptr);
+  EXPECT_EQ(tower->effects[0]->kind, 1);
+  EXPECT_EQ(tower->effects[0]->anchorSlot, -1);
+  ASSERT_NE(tower->effects[1], nullptr);
+  EXPECT_EQ(tower->effects[1]->kind, 2);
+  // A second flash takes the first one's place; a slot past the table or a third effect slot makes none.
+  SeaLive().AddFacilityEffect(0, 1, 0, 1000, 1900);
+  EXPECT_EQ(tower->effects[0]->x, 1000);
+  EXPECT_EQ(tower->effects[0]->y, 1900);
+  SeaLive().AddFacilityEffect(2, 1, 0, 1, 1);
+  SeaLive().AddFacilityEffect(1, 1, 2, 1, 1);
+  EXPECT_EQ(SeaZoneFacilities.Find(2)->effects[0], nullptr);
+  // The frame frees a finished one and keeps the other.
+  tower->effects[1]->done = 1;
+  SeaLive().StepSeaZoneFacilities();
+  EXPECT_EQ(tower->effects[1], nullptr);
+  EXPECT_NE(tower->effects[0], nullptr);
+  SeaZoneFacilities.Clear();
 }
 
 TEST_F(SeaBallsTest, ALandingInTheHarbourSendsTheReportAlone) {

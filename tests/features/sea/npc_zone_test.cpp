@@ -208,8 +208,8 @@ class SeaZoneFightRecorder : public TNullSeaServices {
   void LaunchCannonBall(int32_t kind, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override {
     calls.push_back(Format("ball %d %d,%d>%d,%d", kind, fromX, fromY, toX, toY));
   }
-  void StartFire(int32_t kind, int32_t x, int32_t y) override {
-    calls.push_back(Format("fire %d %d,%d", kind, x, y));
+  void AddFacilityEffect(int32_t slot, int32_t kind, int32_t effectSlot, int32_t x, int32_t y) override {
+    calls.push_back(Format("fire %d/%d %d %d,%d", slot, effectSlot, kind, x, y));
   }
   std::vector<std::string> calls;
 };
@@ -239,7 +239,8 @@ class SeaZoneTableTest : public WorldHandlerTest {
 TEST_F(SeaZoneTableTest, OnlyTowersOfTheTableFire) {
   SeaZoneFightRecorder sea;
   FireFromFacility(sea, 0, 700, 800);
-  EXPECT_EQ(sea.calls, (std::vector<std::string>{"balls", "ball 13 1000,1900>700,800", "fire 1 985,1890"}));
+  EXPECT_EQ(sea.calls,
+            (std::vector<std::string>{"balls", "ball 13 1000,1900>700,800", "fire 0/0 1 985,1890"}));
   EXPECT_EQ(SeaZoneFacilities.Find(1)->shotX, 700);
   EXPECT_EQ(SeaZoneFacilities.Find(1)->shotY, 800);
   sea.calls.clear();
