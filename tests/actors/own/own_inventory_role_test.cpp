@@ -143,5 +143,20 @@ TEST_F(InventoryOnRoleTest, CellsReadTheRoleThroughTheScrollRow) {
   EXPECT_TRUE(form.cells[2]->empty);
 }
 
+TEST_F(InventoryOnRoleTest, TheSortButtonSortsBagOneOnlyAndADropOnAShortcutCellLinksTheSlot) {
+  Fill(1, {{kBagOneLinked, 0}, {0, 0}, {kBagOneItem, 0}});
+  Fill(2, {{kBagTwoItem + 1, 0}, {kBagTwoItem, 0}});
+  form.sortButton->MouseDown(0, 0, 0);
+  const auto id = [this](int32_t bag, size_t slot) -> uint16_t { return role.BagAt(bag)[slot].item; };
+  EXPECT_EQ(id(1, 0), kBagOneItem);
+  EXPECT_EQ(id(1, 1), kBagOneLinked);
+  EXPECT_EQ(id(1, 2), 0);
+  EXPECT_EQ(id(2, 0), kBagTwoItem + 1);  // the other bags keep their order
+
+  OwnInventoryRole().PutOnShortcut(5, 1, 1);
+  const uint16_t linked = role.QuickBar[5].item;  // a packed field: by value
+  EXPECT_EQ(linked, kBagOneLinked);
+}
+
 }  // namespace
 }  // namespace own_role_test
