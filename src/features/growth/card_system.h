@@ -122,7 +122,7 @@ class TCard_System : public Tqo_Form {
   std::vector<int32_t> rowMap;
   uint8_t view = kSetView;
   std::vector<TCard_ItemImage*> bagCards;  // children; the list order is the shown order
-  bool cardsSorted = false;                 // the sort button was pressed
+  bool cardsSorted = false;                // the sort button was pressed
   std::array<TCard_ItemImage*, CardSet::kCards> setCards{};
   std::array<TCard_ItemImage*, 2> rewardCells{};
   TCard_ItemImage* currentCard = nullptr;
