@@ -246,6 +246,11 @@ void THudWindows::LoadShortcutPage() {
   if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
 }
 
+int32_t THudWindows::ShortcutEntryOf(const TObject* widget) {
+  const auto* cell = dynamic_cast<const Tqo_ShortCutImage*>(widget);
+  return cell != nullptr ? cell->tag : -1;
+}
+
 void THudWindows::SaveShortcutPage() {
   if (qo_ControlForm != nullptr) qo_ControlForm->SaveShortcutPage();
 }

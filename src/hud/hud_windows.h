@@ -84,6 +84,7 @@ class THudWindows : public THudServices {
   int32_t ShortcutCommand(int32_t number) override;
   void LoadShortcutPage() override;
   void SaveShortcutPage() override;
+  int32_t ShortcutEntryOf(const TObject* widget) override;
   // The command menu's spar mode and the spar target click, for the player menu and the spar choice.
   void SetSparMode(int32_t mode) override;
   void SparTargetClicked() override;

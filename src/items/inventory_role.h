@@ -76,6 +76,12 @@ class TInventoryRole {
   // The bag 1..5 the item's kind chooses (0 for none), and a slot put on the short-cut bar.
   virtual int32_t BagOfItem(uint16_t item) = 0;
   virtual void PutOnQuickBar(int32_t bag, int32_t slot) = 0;
+  // A slot linked to one short-cut entry (0..7), the one it was dropped on.
+  virtual void PutOnShortcut(int32_t entry, int32_t bag, int32_t slot) = 0;
+  // Company or load that must not come along: a child follows the own person; bag 3 or 5 holds a
+  // restricted item.
+  virtual bool ChildFollows() = 0;
+  virtual bool CarriesRestrictedItem() = 0;
   // The own person's school number.
   virtual int32_t SchoolNumber() = 0;
   // The character's learning points (16-bit); a value set is kept within 0..65535.

@@ -263,6 +263,10 @@ void Tqo_ItemForm::CellDrop(TObject* source, TObject* target) {
     if (InventoryRole->HoldsItem(kBagExtensionItem)) InventoryRole->PutInWaistPack(pocket->tag, bag, slot);
     return;
   }
+  if (const int32_t entry = HudServices != nullptr ? HudServices->ShortcutEntryOf(target) : -1; entry >= 0) {
+    if (MayPlaceOnShortcutBar(cell->ReadSlot().item)) InventoryRole->PutOnShortcut(entry, bag, slot);
+    return;
+  }
   if (target != nullptr || InBattle()) return;
   if (InventoryRole->InJailScene()) {
     PostTicker(GB("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作"));
@@ -309,7 +313,15 @@ bool Tqo_ItemForm::HasGroundRoom(int32_t count) {
 }
 
 int32_t Tqo_ItemForm::GetActionBlocker(int32_t question) {
-  if (question != 1 || InventoryRole == nullptr) return 0;
+  if (InventoryRole == nullptr) return 0;
+  if (question == 2) {
+    // Company or load that must not come along. Codes 2, 3, 4 and 6 (companion states of the own
+    // person and two further states of the character) have no state of their own here.
+    if (InventoryRole->ChildFollows()) return 1;
+    if (InventoryRole->CarriesRestrictedItem()) return 5;
+    return 0;
+  }
+  if (question != 1) return 0;
   if (InventoryRole->Riding()) return 1;
   if (InventoryRole->InCarriage()) return 2;
   if (InventoryRole->OnShip()) return 3;
@@ -346,11 +358,11 @@ void Tqo_ItemForm::DrawBagButtonHint() {
 
 void Tqo_ItemForm::Paint() {
   DrawInterfacePicture(framePicture, left, top, true);
-  if (bagHint) DrawBagButtonHint();
-  ApplyFrameLayout(layout);
-  // The advanced equipment bonus panel, placed by the frame and the bag button.
+  // The advanced life-skill overlay, placed by the frame and the bag button; the hint lies over it.
   if (GrowthServices != nullptr)
     GrowthServices->DrawBonusPanel(left, top, static_cast<uint8_t>(layout), bagButton->visible);
+  if (bagHint) DrawBagButtonHint();
+  ApplyFrameLayout(layout);
 }
 
 void Tqo_ItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {

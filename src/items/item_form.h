@@ -62,6 +62,7 @@ class Tqo_ItemForm : public Tqo_Form {
   // For item use, the short-cut bar and the quick actions.
   bool HasGroundRoom(int32_t count);
   // Question 1: 1 riding, 2 in a carriage, 3 on a ship, 4 in a scene mode other than 0 and 1; else 0.
+  // Question 2: 1 a child follows the own person, 5 a restricted item is carried; else 0.
   int32_t GetActionBlocker(int32_t question);
 
   // Whether the last double-clicked item may go on the short-cut bar (a refusal posts its notice).

@@ -86,6 +86,8 @@ class THudServices {
   // settings copied into the own character's quick bar, and the quick bar copied back into it.
   virtual void LoadShortcutPage() = 0;
   virtual void SaveShortcutPage() = 0;
+  // The short-cut entry (0..7) of a short-cut bar cell; -1 for any other widget or none.
+  virtual int32_t ShortcutEntryOf(const TObject* /*widget*/) = 0;
   // The command window's weapon class of the self-made martial art in use (item id / 1000); while it is
   // 18 the weapon may be taken off in a self-made-art battle.
   virtual int32_t SelfMadeArtWeaponClass() = 0;

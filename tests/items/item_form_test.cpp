@@ -14,14 +14,17 @@
 #include "items/item_cells.h"
 #include "items/item_form.h"
 #include "items/item_use.h"
+#include "platform/display_surfaces.h"
 #include "services/amusement_services.h"
 #include "services/battle_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/null_amusement_services.h"
 #include "support/null_battle_services.h"
+#include "support/null_growth_services.h"
 #include "support/null_hud_services.h"
 #include "support/null_inventory_role.h"
 #include "support/null_item_services.h"
@@ -31,9 +34,11 @@
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
+#include "ui/display_target.h"
 #include "ui/editor.h"
 #include "ui/scroll_bars.h"
 #include "ui/tabbed_grid.h"
+#include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -75,6 +80,11 @@ class InvRole : public TNullInventoryRole {
   void TakeFromWaistPack(int32_t e) override { Log(Format("unpocket %d", e)); }
   void DropBagItem(int32_t bag, int32_t slot) override { Log(Format("drop %d %d", bag, slot)); }
   void SortFirstBag() override { Log("sort"); }
+  void PutOnShortcut(int32_t e, int32_t bag, int32_t slot) override {
+    Log(Format("shortcut %d %d %d", e, bag, slot));
+  }
+  bool ChildFollows() override { return child; }
+  bool CarriesRestrictedItem() override { return restricted; }
   int32_t BagOfItem(uint16_t) override { return bagOfItem; }
   void PutOnQuickBar(int32_t bag, int32_t slot) override { Log(Format("bar %d %d", bag, slot)); }
   int32_t SchoolNumber() override { return school; }
@@ -99,6 +109,7 @@ class InvRole : public TNullInventoryRole {
   std::map<int32_t, TBagSlotView> pocket;
   std::map<uint16_t, bool> held;
   bool riding = false, carriage = false, ship = false, jail = false, covered = false;
+  bool child = false, restricted = false;
   int32_t ground = 0;
   int32_t bagOfItem = 3;
   int32_t school = 0;
@@ -117,6 +128,10 @@ class InvHud : public TNullHudServices {
   void SaveShortcutPage() override { pageMoves.push_back("save"); }
   void LoadShortcutPage() override { pageMoves.push_back("load"); }
   void GiftTargetClicked() override { ++giftClicks; }
+  int32_t ShortcutEntryOf(const TObject* widget) override {
+    return widget != nullptr && widget == shortcutCell ? 6 : -1;
+  }
+  const TObject* shortcutCell = nullptr;
   std::vector<std::string> pageMoves;
   int32_t giftClicks = 0;
   Tqo_GrBasic* ControlForm() override { return control; }
@@ -449,6 +464,47 @@ TEST_F(InventoryFormTest, ActionBlockerOfQuestionOne) {
   role.riding = true;
   EXPECT_EQ(form.GetActionBlocker(1), 1);
   EXPECT_EQ(form.GetActionBlocker(3), 0);
+}
+
+TEST_F(InventoryFormTest, ActionBlockerOfQuestionTwoNamesTheCompanyThatMustNotComeAlong) {
+  role.riding = true;  // question 1's states are not company
+  EXPECT_EQ(form.GetActionBlocker(2), 0);
+  role.restricted = true;
+  EXPECT_EQ(form.GetActionBlocker(2), 5);
+  role.child = true;
+  EXPECT_EQ(form.GetActionBlocker(2), 1);
+}
+
+TEST_F(InventoryFormTest, ADropOnAShortcutCellLinksTheSlotUnlessTheItemMayNotGoThere) {
+  Tqo_Image shortcut;
+  hud.shortcutCell = &shortcut;
+  role.Put(1, 7, {kInvMedicine, 0, 1, 0});
+  role.Put(1, 8, {kInvSummon, 0, 1, 0});
+  Show(1, 1);
+  form.CellDrop(&Cell(2), &shortcut);
+  form.CellDrop(&Cell(3), &shortcut);  // a summoning item: refused without a notice
+  EXPECT_EQ(role.calls, std::vector<std::string>{"shortcut 6 1 7"});
+  EXPECT_TRUE(hud.notices.empty());
+}
+
+TEST_F(InventoryFormTest, TheBagButtonHintLiesOverTheLifeSkillOverlay) {
+  class Overlay : public TNullGrowthServices {
+   public:
+    void DrawBonusPanel(int32_t, int32_t, uint8_t, bool) override {
+      FillBackRect(TRect{0, 0, 800, 600}, 0xF800);
+    }
+  } overlay;
+  ScopedGlobal<TGrowthServices> growthScope(GrowthServices, &overlay);
+  TDXDraw display;
+  display.Initialize(800, 600);
+  DXDraw = &display;
+  form.bagHint = true;
+  form.Paint();
+  const int32_t x = form.left + form.bagButton->left + 1;
+  const int32_t y = form.top + form.bagButton->top + 38 + 1;
+  EXPECT_EQ(display.Surface().Row(y)[x], 0xFFE0);
+  DXDraw = nullptr;
+  display.Finalize();
 }
 
 TEST_F(InventoryFormTest, SummoningItemsAskOrArmTheGiftPointer) {

@@ -41,6 +41,7 @@ class TNullHudServices : public THudServices {
   void NextShortcutPage() override {}
   void LoadShortcutPage() override {}
   void SaveShortcutPage() override {}
+  int32_t ShortcutEntryOf(const TObject* /*widget*/) override { return -1; }
   int32_t SelfMadeArtWeaponClass() override { return 0; }
   void PrevCommandPage() override {}
   void NextCommandPage() override {}

@@ -12,4 +12,7 @@ class TNullInventoryRole : public TInventoryRole {
   void SetVitalityAndSpirit(int32_t /*vitality*/, int32_t /*spirit*/) override {}
   void SetPendingItem(uint16_t /*item*/) override {}
   int32_t CommandPendingSlot() override { return 0; }
+  void PutOnShortcut(int32_t /*entry*/, int32_t /*bag*/, int32_t /*slot*/) override {}
+  bool ChildFollows() override { return false; }
+  bool CarriesRestrictedItem() override { return false; }
 };

@@ -5,12 +5,15 @@
 
 #include "actors/jail_scenes.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "actors/view/ground_items.h"
 #include "items/item_table.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/world_object_services.h"
 
 namespace {
 
@@ -123,6 +126,29 @@ int32_t TOwnInventoryRole::BagOfItem(uint16_t item) {
 
 void TOwnInventoryRole::PutOnQuickBar(int32_t bag, int32_t slot) {
   if (qo_Role != nullptr && IsBag(bag) && slot >= 0 && slot < kBagSlots) qo_Role->PutOnQuickBar(bag, slot);
+}
+
+void TOwnInventoryRole::PutOnShortcut(int32_t entry, int32_t bag, int32_t slot) {
+  if (qo_Role != nullptr) qo_Role->SetQuickBarEntry(entry, bag, slot);
+}
+
+bool TOwnInventoryRole::ChildFollows() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr && own->ChildFollows != 0;
+}
+
+bool TOwnInventoryRole::CarriesRestrictedItem() {
+  return qo_Role != nullptr && qo_Role->CarriesRestrictedItem();
+}
+
+bool TOwnInventoryRole::CoveredByMapObject() {
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr && WorldObjectServices != nullptr && WorldObjectServices->PlacedObjectsExist() &&
+         WorldObjectServices->IsPointBlocked(own->GetX(), own->GetY());
+}
+
+void TOwnInventoryRole::SortFirstBag() {
+  if (qo_Role != nullptr) qo_Role->SortBag(1);
 }
 
 int32_t TOwnInventoryRole::SchoolNumber() {

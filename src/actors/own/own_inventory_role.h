@@ -17,8 +17,8 @@ class TOwnInventoryRole : public TInventoryRole {
   bool InCarriage() override;
   bool OnShip() override;
   bool InJailScene() override;
-  // No placed map objects are known yet: false.
-  bool CoveredByMapObject() override { return false; }
+  // The own person's point lies in the footprint of a placed map object.
+  bool CoveredByMapObject() override;
   int32_t GroundItemCount() override;
   // The companions' rule is not known yet: true.
   bool MayUseSummonItem() override { return true; }
@@ -29,10 +29,12 @@ class TOwnInventoryRole : public TInventoryRole {
   void PutInWaistPack(int32_t entry, int32_t bag, int32_t slot) override;
   void TakeFromWaistPack(int32_t entry) override;
   void DropBagItem(int32_t bag, int32_t slot) override;
-  // The companions' sort is not known yet: nothing.
-  void SortFirstBag() override {}
+  void SortFirstBag() override;
   int32_t BagOfItem(uint16_t item) override;
   void PutOnQuickBar(int32_t bag, int32_t slot) override;
+  void PutOnShortcut(int32_t entry, int32_t bag, int32_t slot) override;
+  bool ChildFollows() override;
+  bool CarriesRestrictedItem() override;
   int32_t SchoolNumber() override;
   int32_t LearningPoints() override;
   void SetLearningPoints(int32_t value) override;

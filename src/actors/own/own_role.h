@@ -1028,6 +1028,8 @@ class Tqo_Role {
   // Bags 1..4 sorted: filled slots by ascending item id, empty slots and slots in state 17 behind. Two
   // slots change places when the first is empty or set aside (17) or the second holds a smaller id.
   void SortBags();
+  // One bag 1..4 sorted so (the inventory window's sort button sorts bag 1).
+  void SortBag(int32_t bag);
   static bool MustSwapSlots(uint16_t firstId, uint16_t secondId, uint8_t firstState, uint8_t secondState);
   // The course of scene 6457: its pictures loaded, the own course picture and the seven lane figures
   // drawn (screen positions are the map's minus the view); the lane run's offset.

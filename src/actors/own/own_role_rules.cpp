@@ -273,15 +273,18 @@ bool Tqo_Role::MustSwapSlots(uint16_t firstId, uint16_t secondId, uint8_t firstS
 }
 
 void Tqo_Role::SortBags() {
-  for (int32_t bag = 1; bag <= 4; ++bag) {
-    Bag& slots = BagAt(bag);
-    const int32_t length = std::clamp(BagLength[static_cast<size_t>(bag - 1)], 0, kBagSlots);
-    for (int32_t i = 0; i < length; ++i) {
-      for (int32_t j = i + 1; j < length; ++j) {
-        BagSlot& first = slots[static_cast<size_t>(i)];
-        BagSlot& second = slots[static_cast<size_t>(j)];
-        if (MustSwapSlots(first.item, second.item, first.state, second.state)) std::swap(first, second);
-      }
+  for (int32_t bag = 1; bag <= 4; ++bag) SortBag(bag);
+}
+
+void Tqo_Role::SortBag(int32_t bag) {
+  if (bag < 1 || bag > 4) return;
+  Bag& slots = BagAt(bag);
+  const int32_t length = std::clamp(BagLength[static_cast<size_t>(bag - 1)], 0, kBagSlots);
+  for (int32_t i = 0; i < length; ++i) {
+    for (int32_t j = i + 1; j < length; ++j) {
+      BagSlot& first = slots[static_cast<size_t>(i)];
+      BagSlot& second = slots[static_cast<size_t>(j)];
+      if (MustSwapSlots(first.item, second.item, first.state, second.state)) std::swap(first, second);
     }
   }
 }

@@ -185,7 +185,7 @@ std::string FormatSheetDateTime(double value) {
   const int64_t month = mp < 10 ? mp + 3 : mp - 9;
   const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
   const int64_t hour = std::min<int64_t>(minutes / 60, 23);
-  return Format("%d/%d/%d,%.2d:%.2d", static_cast<int32_t>(year), static_cast<int32_t>(month),
+  return Format("%.4d/%d/%d,%.2d:%.2d", static_cast<int32_t>(year), static_cast<int32_t>(month),
                 static_cast<int32_t>(day), static_cast<int32_t>(hour), static_cast<int32_t>(minutes % 60));
 }
 

@@ -440,6 +440,7 @@ void TCard_System::ClaimReward() {
 }
 
 void TCard_System::SortCards() {
+  cardsSorted = true;
   std::stable_sort(bagCards.begin(), bagCards.end(),
                    [](const TCard_ItemImage* a, const TCard_ItemImage* b) { return a->item > b->item; });
 }
@@ -464,6 +465,8 @@ void TCard_System::FillBagCards() {
     }
   }
   cardScrollBar->SetItemCount(static_cast<int32_t>(found) / 5 + 3);
+  // Every frame refills the cards in bag order: a sorted page sorts them again.
+  if (cardsSorted) SortCards();
 }
 
 void TCard_System::AddCard(TCard_ItemImage* card) {

@@ -97,6 +97,8 @@ class TCard_System : public Tqo_Form {
   void ShowBonusView();
   void Search();
   void ClaimReward();
+  // The bag cards ordered by item id, highest first (empty cells last); the order holds for every later
+  // refill of the bag cards, so the page keeps showing it.
   void SortCards();
   void FillBagCards();
   // The double click of a bag card: the checks, then the question whose OK queues the card.
@@ -120,6 +122,7 @@ class TCard_System : public Tqo_Form {
   std::vector<int32_t> rowMap;
   uint8_t view = kSetView;
   std::vector<TCard_ItemImage*> bagCards;  // children; the list order is the shown order
+  bool cardsSorted = false;                // the sort button was pressed
   std::array<TCard_ItemImage*, CardSet::kCards> setCards{};
   std::array<TCard_ItemImage*, 2> rewardCells{};
   TCard_ItemImage* currentCard = nullptr;

@@ -4,6 +4,8 @@
 
 #include "actors/own/own_inventory_role.h"
 #include "actors/own/own_role_fixture.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "items/item_cells.h"
 #include "items/item_form.h"
@@ -17,9 +19,11 @@
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
 #include "services/sea_services.h"
+#include "services/world_object_services.h"
 #include "shell/item_use_live.h"
 #include "support/null_growth_services.h"
 #include "support/null_list_window_services.h"
+#include "support/null_world_object_services.h"
 #include "support/scoped_global.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
@@ -141,6 +145,44 @@ TEST_F(InventoryOnRoleTest, CellsReadTheRoleThroughTheScrollRow) {
   EXPECT_EQ(form.cells[1]->ReadSlot().secondValue, 99);
   form.cells[2]->Paint();
   EXPECT_TRUE(form.cells[2]->empty);
+}
+
+TEST_F(InventoryOnRoleTest, TheSortButtonSortsBagOneOnlyAndADropOnAShortcutCellLinksTheSlot) {
+  Fill(1, {{kBagOneLinked, 0}, {0, 0}, {kBagOneItem, 0}});
+  Fill(2, {{kBagTwoItem + 1, 0}, {kBagTwoItem, 0}});
+  form.sortButton->MouseDown(0, 0, 0);
+  const auto id = [this](int32_t bag, size_t slot) -> uint16_t { return role.BagAt(bag)[slot].item; };
+  EXPECT_EQ(id(1, 0), kBagOneItem);
+  EXPECT_EQ(id(1, 1), kBagOneLinked);
+  EXPECT_EQ(id(1, 2), 0);
+  EXPECT_EQ(id(2, 0), kBagTwoItem + 1);  // the other bags keep their order
+
+  OwnInventoryRole().PutOnShortcut(5, 1, 1);
+  const uint16_t linked = role.QuickBar[5].item;  // a packed field: by value
+  EXPECT_EQ(linked, kBagOneLinked);
+}
+
+class PlacedAt : public TNullWorldObjectServices {
+ public:
+  bool PlacedObjectsExist() override { return true; }
+  bool IsPointBlocked(int32_t x, int32_t y) override { return x == 100 && y == 120; }
+};
+
+TEST_F(InventoryOnRoleTest, TheOwnPersonTellsAFollowingChildAndAPlacedObjectUnderIt) {
+  PlacedAt placed;
+  ScopedGlobal<TWorldObjectServices> placedScope(WorldObjectServices, &placed);
+  Tqo_ManManager persons;
+  ScopedGlobal<Tqo_ManManager> personsScope(qo_ManManager, &persons);
+  EXPECT_FALSE(OwnInventoryRole().CoveredByMapObject());  // no own person
+  role.SetOwnId(7);
+  Tqo_Man* own = persons.EnterScene(100, 120);
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(OwnInventoryRole().CoveredByMapObject());
+  EXPECT_FALSE(OwnInventoryRole().ChildFollows());
+  own->ChildFollows = 1;
+  EXPECT_TRUE(OwnInventoryRole().ChildFollows());
+  own->X = 101;
+  EXPECT_FALSE(OwnInventoryRole().CoveredByMapObject());
 }
 
 }  // namespace

@@ -349,6 +349,7 @@ TEST_F(InfoFormTest, WeaponPageShowsThePlusButtonForTheWieldedRecordWithPoints) 
 TEST_F(InfoFormTest, DatesOutsideTheCalendarShowNothing) {
   EXPECT_EQ(FormatSheetDateTime(39512 + 547.0 / 1440), "2008/3/5,09:07");
   EXPECT_EQ(FormatSheetDateTime(2), "1900/1/1,00:00");
+  EXPECT_EQ(FormatSheetDateTime(-329018), "0999/3/5,00:00");  // the year always has four digits
   for (const double odd : {std::nan(""), 1e300, -1e300, 2958466.0, -693594.0})
     EXPECT_EQ(FormatSheetDateTime(odd), "") << odd;
 }

@@ -319,6 +319,10 @@ TEST_F(CardSystemTest, BagCardsComeFromTheFirst300SlotsOfBagThreeAndSortHighestF
   EXPECT_EQ(form->bagCards[0]->item, 16500);
   EXPECT_EQ(form->bagCards[3]->item, 16101);
   EXPECT_EQ(form->bagCards[4]->item, 0);
+  form->FillBagCards();  // the next frame's refill keeps the sorted order
+  EXPECT_EQ(form->bagCards[0]->item, 16500);
+  EXPECT_EQ(form->bagCards[1]->item, 16103);
+  EXPECT_EQ(form->bagCards[3]->item, 16101);
   form->Close();
 }
 
