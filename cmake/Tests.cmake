@@ -20,7 +20,7 @@ list(REMOVE_ITEM SUPPORT_SOURCES ${BENCH_SUPPORT_SOURCES})
 add_library(bench_support STATIC ${BENCH_SUPPORT_SOURCES})
 target_include_directories(bench_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(bench_support PUBLIC jichuan_core GTest::gtest)
-target_compile_options(bench_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+target_compile_options(bench_support PRIVATE ${JICHUAN_BENCH_CODE_OPTIONS})
 # GoogleTest and the standard headers, which take a third of a test file's compile time under clang, are
 # precompiled once for each set of flags that a precompiled header must match (cmake/Flags.cmake), by a
 # target of its own that builds nothing else (a target taking another's header waits for that whole
@@ -254,7 +254,7 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(bench_${name} ${src})
-  target_compile_options(bench_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  target_compile_options(bench_${name} PRIVATE ${JICHUAN_BENCH_CODE_OPTIONS})
   target_link_libraries(bench_${name} PRIVATE bench_support benchmark::benchmark benchmark::benchmark_main)
   # Benchmarks are measured on the release build, which CI builds too; the sanitizer build leaves them
   # out of its default target (scripts/build test bench_NAME still builds one).

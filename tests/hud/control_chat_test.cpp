@@ -214,11 +214,15 @@ TEST_F(ControlPanelChatTest, AChannelPressFocusesTheWarPanelsEditorWhileItStands
   ScopedGlobal<TEventBattleServices> warSlot(EventBattleServices, &war);
   panel_->channelButton->MouseDown(0, 0, 0);
   EXPECT_EQ(war.asked, 1);
-  if (qo_MenuHandler != nullptr) EXPECT_NE(qo_MenuHandler->focused, panel_->chatEditor);
+  if (qo_MenuHandler != nullptr) {
+    EXPECT_NE(qo_MenuHandler->focused, panel_->chatEditor);
+  }
   war.standsIn = false;
   panel_->channelButton->MouseDown(0, 0, 0);
   EXPECT_EQ(war.asked, 2);
-  if (qo_MenuHandler != nullptr) EXPECT_EQ(qo_MenuHandler->focused, panel_->chatEditor);
+  if (qo_MenuHandler != nullptr) {
+    EXPECT_EQ(qo_MenuHandler->focused, panel_->chatEditor);
+  }
 }
 
 TEST_F(ControlPanelChatTest, TheChannelListReachesEveryChannelTheButtonSkips) {

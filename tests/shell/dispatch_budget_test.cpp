@@ -100,7 +100,9 @@ TEST_F(DispatchBudgetTest, TheLinkReadsAgainAndSeesItsEndOnlyAfterTheMessagesBef
     const size_t waiting = qo_Commute->Inbound().size();
     h.Tick();
     // A tick that found messages waiting read nothing more.
-    if (waiting > 0) EXPECT_EQ(qo_Commute->Inbound().size(), waiting - 1);
+    if (waiting > 0) {
+      EXPECT_EQ(qo_Commute->Inbound().size(), waiting - 1);
+    }
     ::poll(nullptr, 0, 1);
   }
   EXPECT_FALSE(qo_Commute->Connected);
