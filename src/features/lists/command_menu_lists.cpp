@@ -311,6 +311,9 @@ void GunLoadingChoice(int32_t row) {
 
 void ShowPorterList() {
   TDox_Form& form = SmallMenuList("请选择要存放的方式", {"1.存放钱庄", "2.存放保险箱"});
+  // The spar choice's look: the lines in 0x0841 from left 25.
+  form.LineColor = 0x0841;
+  form.FixedLineLeft = 25;
   form.OnChoose = &PorterChoice;
   form.ShowInMode(1);
   ApplyListPitch(form, 30, 56);

@@ -308,6 +308,11 @@ TEST_F(CommandMenuListsTest, SmallListsOpenOrSendByRow) {
   EXPECT_EQ(list.Lines.size(), 31u) << "at most 31 arts";
 
   ShowPorterList();
+  EXPECT_EQ(list.Title, GB("请选择要存放的方式"));
+  EXPECT_EQ(list.TitleColor, 0x001F);
+  EXPECT_EQ(list.LineColor, 0x0841) << "the porter list takes the spar list's line colour";
+  EXPECT_EQ(list.FixedLineLeft, 25);
+  EXPECT_EQ(list.Lines, (std::vector<std::string>{GB("1.存放钱庄"), GB("2.存放保险箱")}));
   Choose(2);
   EXPECT_EQ(world.OnlyNotice(), GB("你没有保险箱"));
   ShowPorterList();
