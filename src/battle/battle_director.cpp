@@ -8,6 +8,7 @@
 #include <new>
 
 #include "actors/actor_hooks.h"
+#include "actors/directories/player_manager.h"
 #include "actors/followers/car.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_person_link.h"
@@ -438,10 +439,14 @@ class TQM::Surroundings final : public TFightSurroundings {
   std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
     const Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->GetMan(slot) : nullptr;
     if (person == nullptr) return {};
+    const Tqo_Player* player = person->Player();
     return ScenePersonFacts{.Name = person->GetName(),
                             .ServerLabel = person->OriginServerName,
                             .Profession = person->GetProfession(),
-                            .FactionRank = person->GetFactionRank()};
+                            .FactionRank = person->GetFactionRank(),
+                            .MaxLife = person->GetRecordValue(),
+                            .OrgId = player != nullptr ? player->OrgId : uint16_t{0},
+                            .StatusBytes = person->StatusBytes};
   }
   void SendContestCmd(uint8_t subCode, const std::string& fields) override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendContestCmd(subCode, fields);

@@ -119,7 +119,7 @@ void HandleAuctionResult(THandlerContext& ctx, std::string& body) {
       const uint16_t item = reader.Word();
       reader.Skip(4);
       NotNegative(reader);
-      reader.Long();
+      // Some servers send one further 32-bit field, which nothing uses; the body may end before it.
       PostTicker(GB("您的") + AuctionItemName(item) + GB("已经列入") + GB("第") + Format("%u", channel) +
                  GB("拍卖") + GB("频道"));
       break;
@@ -202,9 +202,9 @@ void HandleAuctionBid(THandlerContext& /*ctx*/, std::string& body) {
   const int32_t price = reader.Long();
   if (VO_SellsHandle == nullptr) return;
   TAuctionEntry& entry = VO_SellsHandle->Channel(channel);
+  // The bid stands even when the bidder is not in the directory: the name is then empty.
   const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(bidder) : nullptr;
-  if (player == nullptr) return;
-  entry.sellerName = player->GetName();
+  entry.sellerName = player != nullptr ? player->GetName() : std::string();
   entry.price = price;
   entry.state = 0;
 }

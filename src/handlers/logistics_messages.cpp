@@ -44,7 +44,7 @@ std::vector<TLogisticsCount> ReadLogisticsRecords(TBodyReader& reader, uint16_t 
 // The lists of items: the common look, one row per entry with its item id for the tooltip, scrolled.
 void ShowLogisticsItems(const std::string& title, const std::vector<TLogisticsCount>& items,
                         const std::vector<std::string>& names, TListRowEvent rightChoose) {
-  TDox_Form& form = PrepareStoreList(title, 18, true);
+  TDox_Form& form = PrepareStoreList(title, 18, true, TStoreListShape::Tall);
   form.OnHover = ShowStoreRowTooltip;
   if (rightChoose) {
     form.CloseOnRightChoose = false;

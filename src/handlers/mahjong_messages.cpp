@@ -159,7 +159,8 @@ void HandOver(TBodyReader& reader) {
   if (winner > Mj::kSeats) throw ERangeError();
   table->Patterns.clear();
   table->ClearClaimOffers();
-  table->ClaimPicture = Mj::kNoClaimPicture;
+  // The claim picture is off, its place back at the own seat (display seat 1).
+  table->PlaceClaimPicture(Mj::kNoClaimPicture, 1);
   if (winner == 0) {
     table->Patterns.push_back("37");
     PostTicker(GB("流  局"), Mj::kMjNoticeColour);

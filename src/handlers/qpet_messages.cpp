@@ -187,6 +187,11 @@ void QPetList(TBodyReader& reader, uint8_t subCode) {
     reader.Skip(1);
     const uint16_t kind = reader.Named("kind").Word();
     TPetRecord pet;
+    // A mood above 100 and a sickness other than 0 and 1 keep what the slot had.
+    if (qo_Role != nullptr) {
+      pet.emotion = qo_Role->Pets[i].emotion;
+      pet.sickness = qo_Role->Pets[i].sickness;
+    }
     pet.name = CompanionName(reader.Named("name").ShortText());
     StoreQPetValues(ReadQPetValues(reader, true), pet);
     pet.boardingTime = reader.Named("boarding time").Long();

@@ -93,7 +93,9 @@ void HandleWithdrawList(TBodyReader& reader) {
   for (const TStoreRecord& record : ReadStoreRecords(reader, TStoreLists::kSafeBoxEntries)) {
     entries.push_back(StoreEntryOf(record));
   }
-  TDox_Form& form = PrepareStoreList(SafeBoxTitle(), 18, true);
+  // A 5001st record ends the message with the entries kept and no list shown.
+  RefuseStoreRecordsPastList(reader, TStoreLists::kSafeBoxEntries);
+  TDox_Form& form = PrepareStoreList(SafeBoxTitle(), 18, true, TStoreListShape::Wide);
   form.CloseOnChoose = false;
   form.CloseOnRightChoose = false;
   form.OnChoose = WithdrawOneFromSafeBox;

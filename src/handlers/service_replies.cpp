@@ -174,10 +174,10 @@ void FillAuctionLists(TBodyReader& reader) {
     const uint16_t item = record.Word();
     const uint8_t count = record.Byte();
     if (list < 1 || list > kAuctionLists) return;
-    const int32_t itemRecord = ItemRecordOfNumber(item);
-    if (itemRecord == 0) throw ERangeError("auction item " + std::to_string(item));
+    // An item without a record takes the name of record 0, and the lists are still shown.
     CommerceServices->AddAuctionLine(
-        list, Format("%-*s%3u", kAuctionNameChars, ItemNameOfRecord(itemRecord).c_str(), unsigned{count}));
+        list, Format("%-*s%3u", kAuctionNameChars, ItemNameOfRecord(ItemRecordOfNumber(item)).c_str(),
+                     unsigned{count}));
   });
   CommerceServices->RefreshAuctionLists();
 }

@@ -139,7 +139,7 @@ void PokeBoardCounters(TBodyReader& reader) {
   const int32_t serial = reader.Named("game serial").Long();
   const uint8_t column = reader.Named("column").Byte();
   const uint8_t row = reader.Named("row").Byte();
-  reader.Named("spare byte").Byte();
+  const uint8_t third = reader.Named("third counter").Byte();
   const uint8_t first = reader.Named("first counter").Byte();
   const uint8_t second = reader.Named("second counter").Byte();
   if (Zeb_HappyPoke == nullptr || Zeb_HappyPoke->GameSerial != serial) return;
@@ -147,6 +147,7 @@ void PokeBoardCounters(TBodyReader& reader) {
   if (column != 0) board.MarkSquare(column, row);
   board.FirstCounter = first;
   board.SecondCounter = second;
+  board.ThirdCounter = third;
 }
 
 // 103: the own poke's outcome; an outcome for another board gives this one up.

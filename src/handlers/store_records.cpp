@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "actors/own/role_records.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "features/kit/choice_list_rows.h"
@@ -82,9 +83,22 @@ void RemoveStoreRecordFromBags(const TStoreRecord& record) {
     qo_Role->RemoveItems(record.item, record.word, record.grade, kSlotNormal, record.count);
 }
 
-TDox_Form& PrepareStoreList(const std::string& title, int32_t titleTop, bool largeTitle) {
+void RefuseStoreRecordsPastList(const TBodyReader& reader, size_t most) {
+  if (reader.Remaining() >= kStoreRecordBytes)
+    throw ERangeError("more than " + std::to_string(most) + " store records");
+}
+
+TDox_Form& PrepareStoreList(const std::string& title, int32_t titleTop, bool largeTitle,
+                            TStoreListShape shape) {
   TDox_Form& form = ListForm();
-  form.SetBounds(280, 85, 324, 382);
+  switch (shape) {
+    case TStoreListShape::Tall:
+      form.SetBounds(280, 85, 324, 382);
+      break;
+    case TStoreListShape::Wide:
+      form.SetBounds(280, 85, 382, 324);
+      break;
+  }
   form.FramePicture = "get003";
   form.Title = title;
   form.TitleColor = kStoreTitleColour;
@@ -114,7 +128,9 @@ void HandleStorageBoxList(TBodyReader& reader) {
                          [](uint16_t item, const TStoreEntry& entry) { return item < entry.item; });
     box.insert(at, StoreEntryOf(record));
   }
-  TDox_Form& form = PrepareStoreList(StoreBoxTitle(), 23, false);
+  // A 101st record ends the message with the 100 entries kept and no list shown.
+  RefuseStoreRecordsPastList(reader, TStoreLists::kStorageBoxEntries);
+  TDox_Form& form = PrepareStoreList(StoreBoxTitle(), 23, false, TStoreListShape::Wide);
   form.Value1 = kind;
   form.Heading1 = StoreBoxName(kind);
   form.Heading1Color = kStoreBoxNameColour;

@@ -82,7 +82,15 @@ void WearItem(TItemUse& use) {
     return use.Notice("特殊场景,请装备统一装备");
   if (scene >= 1706 && scene <= 1721 && w.SceneForbidsEquipment(use.item))
     return use.Notice("特殊场景,不得装备此装备");
-  if (w.SecondLink() && !w.RestrictionFlag() && w.IsUniformSeries(use.item)) w.TakeOffNonUniformPieces();
+  // On the second link (not in contest mode) a uniform piece first takes off every other worn piece, and
+  // another piece is refused while a uniform one is worn.
+  if (w.SecondLink() && !w.RestrictionFlag()) {
+    if (w.IsUniformSeries(use.item)) {
+      w.TakeOffNonUniformPieces();
+    } else if (w.IsUniformSeries(0)) {
+      return use.Notice("请先卸下统一装备");
+    }
+  }
   const uint8_t position = ItemDefinitionOfId(use.item).EquipPosition;
   if (position != 0) w.WearItem(position, use.bag, use.slot);
 }

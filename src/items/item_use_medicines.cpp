@@ -724,7 +724,7 @@ void UseBattleItemOfKindThirty(TItemUse& use) {
     if (id == 58179 && !(w.SchoolId() == 36 && (w.KnowsArtAtLeast(3607, 50) || w.KnowsArtAtLeast(3616, 50))))
       return use.Notice("资格不符,无法使用");
     if (w.BattleKind() == 5 && w.InBattleSafeZone())
-      return use.Notice(id == 58179 ? "安全区内无法使用此护符" : "安全区内无法使用蛊雷");
+      return use.Notice(id == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
     w.SelectItemAction(id, use.second, use.grade);
     use.MarkSource();
     use.Hide();

@@ -324,7 +324,8 @@ void Tqo_StageCtrl::LeaveStage() {
   try {
     EnterNextStage();
   } catch (const std::exception& e) {
-    WriteErrorLog(Format("entering stage %u: %s", CurrentStage, e.what()));
+    // A data file that could not be opened is named already, by the stream.
+    if (!NamesToldDataFile(e.what())) WriteErrorLog(Format("entering stage %u: %s", CurrentStage, e.what()));
   }
 }
 

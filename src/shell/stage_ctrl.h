@@ -465,7 +465,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::string MoneyButtonFile() const;
   Tqo_DragButton* MoneyButton(size_t index) const { return moneyButtons_.at(index).get(); }
   // The world entry's last step (not on the second link after a redirect): server.ini of the client
-  // folder is read (and kept for the server lists); a missing one is logged and the entry goes on.
+  // folder is read (and kept for the server lists); a missing or unreadable one raises EInOutError,
+  // which ends the step (the stage change's guard logs it unless the file is named already).
   void ProbeServerList();
   // The card window's asks: card (set - 1) x 16 + card collected, the set's reward taken.
   bool HasCard(int32_t number) override;

@@ -63,12 +63,8 @@ bool Tqo_StageCtrl::IsListedPerson(int32_t id) const {
 }
 
 void Tqo_StageCtrl::ProbeServerList() {
-  try {
-    ServerListFile();
-  } catch (const EInOutError& e) {
-    // A file that could not be opened is named already, by the stream.
-    if (!NamesToldDataFile(e.what())) WriteErrorLog(std::string("server.ini not read: ") + e.what());
-  }
+  // A missing or unreadable file raises EInOutError, which ends the world entry's step (its last).
+  ServerListFile();
 }
 
 void Tqo_StageCtrl::EquipmentHook(uint16_t item, uint8_t state) {

@@ -4,11 +4,13 @@
 // windows the battle reaches.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "actors/directories/player_manager.h"
 #include "actors/followers/car.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
@@ -64,6 +66,28 @@ TEST_F(DirectorSurroundingsTest, TheScenePersonsGiveTheirEscortsAndWeapons) {
   EXPECT_EQ(live_.ScenePersonWeapon(kOtherId), 11001);
   EXPECT_EQ(live_.OwnerEscortName(99), std::nullopt);
   EXPECT_EQ(live_.ScenePersonWeapon(99), std::nullopt);
+}
+
+// A person joining a battle takes its maximum life from the scene person: the own character's maximum
+// life for the own person, the player record's value for another; with it the guild id and the seven
+// status bytes of kinds 21..27.
+TEST_F(DirectorSurroundingsTest, AScenePersonGivesItsMaximumLifeGuildAndStatusBytes) {
+  Tqo_PlayerManager players;
+  ScopedGlobal<Tqo_PlayerManager> playersSlot{qo_PlayerManager, &players};
+  Tqo_Player* record = players.GetPlayer(players.AddPlayer(kOtherId));
+  ASSERT_NE(record, nullptr);
+  record->RecordValue = 900;
+  record->OrgId = 77;
+  other_->StatusBytes = {1, 0, 2, 0, 0, 0, 1};
+  qo_Role->MaxHealth = 1234;
+  const auto other = live_.ScenePersonAt(men_.IndexOfId(kOtherId));
+  ASSERT_TRUE(other.has_value());
+  EXPECT_EQ(other->MaxLife, 900);
+  EXPECT_EQ(other->OrgId, 77);
+  EXPECT_EQ(other->StatusBytes, (std::array<uint8_t, 7>{1, 0, 2, 0, 0, 0, 1}));
+  const auto own = live_.ScenePersonAt(men_.IndexOfId(kOwnId));
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->MaxLife, 1234);
 }
 
 // On the second server link the own name carries the own person's server label, cut as name plates

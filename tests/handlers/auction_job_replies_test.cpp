@@ -75,6 +75,8 @@ TEST_F(AuctionRepliesTest, ResultsReleaseDropOrAddThePiecesOnAuction) {
   EXPECT_EQ(Pieces(kCommerceGem), 2);
   EXPECT_EQ(qo_Role->Money, 100u);
   Send(56, Le8(1) + Le8(3) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(5) + Le32(-5));
+  // The body may end after the amount.
+  EXPECT_TRUE(Send(56, Le8(1) + Le8(4) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(5)));
   windows.auctionVisible = true;
   Send(56, Le8(8) + Le8(2) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(5));
   Send(56, Le8(10) + Le8(0) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(60));
@@ -87,6 +89,7 @@ TEST_F(AuctionRepliesTest, ResultsReleaseDropOrAddThePiecesOnAuction) {
       (std::vector<std::string>{
           GB("您的") + "Sword" + GB("已经") + GB("拍卖成功"), GB("拍卖失败"), GB("您已经成功买到") + "Gem",
           GB("您的") + "Gem" + GB("已经列入") + GB("第") + "3" + GB("拍卖") + GB("频道"),
+          GB("您的") + "Gem" + GB("已经列入") + GB("第") + "4" + GB("拍卖") + GB("频道"),
           GB("您的") + "Gem" + GB("将在") + GB("第") + "2" + GB("频道") + GB("拍卖"),
           GB("您已经成功买到") + "Gem" + GB("您的物品将存放于镖局"), GB("您已经成功买到")}));
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"auction 2 Gem"});
@@ -102,9 +105,12 @@ TEST_F(AuctionRepliesTest, BidsAndStates) {
   EXPECT_EQ(sells.Channel(1).sellerName, "Ann");
   EXPECT_EQ(sells.Channel(1).price, 650);
   EXPECT_EQ(sells.Channel(1).state, 0);
-  // A bidder outside the directory changes nothing.
+  // A bidder outside the directory: the name is emptied, the price and the counter still change.
+  sells.Channel(1).state = 3;
   Send(58, Le32(kCommerceStranger) + Le8(1) + Le32(700));
-  EXPECT_EQ(sells.Channel(1).price, 650);
+  EXPECT_EQ(sells.Channel(1).sellerName, "");
+  EXPECT_EQ(sells.Channel(1).price, 700);
+  EXPECT_EQ(sells.Channel(1).state, 0);
   Send(60, Le8(1) + Le8(6));
   EXPECT_EQ(sells.Channel(1).state, 6);
   h.stage->AuctionInterrupted = true;

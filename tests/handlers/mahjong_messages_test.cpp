@@ -205,13 +205,16 @@ TEST_F(MahjongMessageTest, TheHandOverRevealsTheHandsAndListsThePatterns) {
   std::array<MjRevealed, 4> seats{};
   seats[0] = {{11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22}, {9}};  // 34 tiles: 30 kept
   seats[1] = {{}, {19, 3}};
-  table->ClaimPicture = 1;
+  table->PlaceClaimPicture(1, 3);
   ASSERT_TRUE(Mj(MjHandOverBody(3, 8, {15, 39, 16, 255}, seats)));
   EXPECT_EQ(table->Patterns, MjTexts({15, 16}));
   EXPECT_EQ(table->Hands[3].size(), 30u);  // table seat 1 is display seat 4
   EXPECT_EQ(table->Hands[0], MjTexts({3, 19}));
   EXPECT_EQ(table->TableState, TZEB_Mj::kHandOver);
   EXPECT_EQ(table->ClaimPicture, TZEB_Mj::kNoClaimPicture);
+  // The arrow points at position 1, the own seat.
+  EXPECT_EQ(table->ClaimPictureX, 567);
+  EXPECT_EQ(table->ClaimPictureY, 295);
   EXPECT_EQ(hud.TakeNotices(), "2 north" + GB("胡牌,合计台数") + "8" + GB("台") + "|");
   // A drawn game: only "37" and the notice.
   ASSERT_TRUE(Mj(MjHandOverBody(0)));

@@ -75,6 +75,8 @@ TEST_F(QPetMessagesTest, BuyResultsTakeAFreeSlotAndTellTheTradeWhileOneRuns) {
 TEST_F(QPetMessagesTest, TheListFillsEverySlotValueAndOpensTheListWindow) {
   OwnPets({"old1", "old2", "old3"}, 1);
   qo_Role->Pets[1].money = 55;
+  qo_Role->Pets[1].emotion = 3;
+  qo_Role->Pets[1].sickness = 1;
   TFamilyBody list(12);
   list.Byte(2);
   AddPetRecord(list, 52004, "Fluffy", 10, 80, 1);
@@ -97,8 +99,8 @@ TEST_F(QPetMessagesTest, TheListFillsEverySlotValueAndOpensTheListWindow) {
   EXPECT_EQ(first.skillValues[5], 26);
   EXPECT_EQ(first.inUse, 1);
   // A mood above 100 and a sickness other than 0 and 1 keep what the slot had; the pet's money stays.
-  EXPECT_EQ(qo_Role->Pets[1].emotion, 0);
-  EXPECT_EQ(qo_Role->Pets[1].sickness, 0);
+  EXPECT_EQ(qo_Role->Pets[1].emotion, 3);
+  EXPECT_EQ(qo_Role->Pets[1].sickness, 1);
   EXPECT_EQ(qo_Role->Pets[1].money, 55);
   EXPECT_EQ(qo_Role->Pets[2].name, "old3");
 

@@ -261,10 +261,13 @@ TEST_F(ServiceRepliesTest, TheAuctionQuerySetsTheMoneyAndTheListsSkipOtherNumber
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"auction cleared", "auction 1 'Sword" + std::string(17, ' ') + "  2'",
                                       "auction 4 '" + std::string(25, 'n') + "125'", "auction redrawn"}));
-  // An item without a record ends the handling before the lists are redrawn.
+  // An item without a record takes the name of record 0 (empty here); the records after it and the
+  // redrawing follow.
   windows.calls.clear();
-  EXPECT_THROW(Deliver(Le8(32) + Le8(1) + Le16(60000) + Le8(2)), ERangeError);
-  EXPECT_EQ(windows.calls, std::vector<std::string>{"auction cleared"});
+  Deliver(Le8(32) + Le8(1) + Le16(60000) + Le8(2) + Le8(2) + Le16(1) + Le8(3));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{
+                               "auction cleared", "auction 1 '" + std::string(22, ' ') + "  2'",
+                               "auction 2 'Sword" + std::string(17, ' ') + "  3'", "auction redrawn"}));
 }
 
 TEST_F(ServiceRepliesTest, TheQuizGameEndsWithItsResult) {

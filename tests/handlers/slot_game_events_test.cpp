@@ -281,13 +281,14 @@ TEST_F(SlotGameEventsTest, ThePokeBoardTakesItsSquaresCountersAndResults) {
   EXPECT_EQ(board.GameSerial, 556);
 
   const auto counters = [](int32_t serial, uint8_t column, uint8_t row) {
-    return PokeCountersBody(serial, column, row, 21, 22).Bytes();
+    return PokeCountersBody(serial, column, row, 21, 22, 23).Bytes();
   };
   ASSERT_TRUE(Send(50, counters(556, 10, 1)));
   EXPECT_EQ(board.Square(10, 1), 1);
   EXPECT_EQ(board.Board[90], 1);
   EXPECT_EQ(board.FirstCounter, 21);
   EXPECT_EQ(board.SecondCounter, 22);
+  EXPECT_EQ(board.ThirdCounter, 23);
   // Columns and rows outside 1..10 mark nothing (column 0 only counts); another board's are ignored.
   const auto before = board.Board;
   for (const auto& [column, row] : {std::pair{11, 1}, {0, 5}, {1, 0}, {5, 11}, {255, 255}})

@@ -296,6 +296,8 @@ TEST_F(StorageMessagesTest, WithdrawListKeepsEveryEntryButShowsOnlyThoseWithPiec
   EXPECT_EQ(list.DataList1, (std::vector<int32_t>{40301, 500}));
   EXPECT_EQ(list.DataList2, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(list.Title, GB("请选择欲提领物品"));
+  EXPECT_EQ(list.width, 382);
+  EXPECT_EQ(list.height, 324);
   EXPECT_FALSE(list.CloseOnChoose);
   EXPECT_FALSE(list.CloseOnRightChoose);
 
@@ -320,11 +322,13 @@ TEST_F(StorageMessagesTest, WithdrawListKeepsEveryEntryButShowsOnlyThoseWithPiec
   ASSERT_TRUE(Send(185, TFamilyBody(38).Raw(StoreItemRecord(500, 0, 0, 1)).Bytes()));
   EXPECT_EQ(Lists().SafeBox[2].count, 3);
 
-  // Entries beyond 5000 are not kept.
+  // More than 5000 entries end the message: 5000 are kept and the list is not shown.
+  list.CloseList();
   TFamilyBody many(36);
   for (int i = 0; i < 5003; ++i) many.Raw(StoreItemRecord(300, 0, 0, 1));
-  ASSERT_TRUE(Send(185, many.Bytes()));
+  EXPECT_FALSE(Send(185, many.Bytes()));
   EXPECT_EQ(Lists().SafeBox.size(), 5000u);
+  EXPECT_FALSE(list.Showing);
 }
 
 TEST_F(StorageMessagesTest, PorterFeeAsksOneOfThreeQuestions) {
@@ -473,12 +477,27 @@ TEST_F(StorageMessagesTest, StorageBoxListIsSortedByItemAndCountsItsKinds) {
   ASSERT_TRUE(Send(169, TFamilyBody(177).Byte(3).Raw(StoreItemRecord(300, 0, 0, 2)).Bytes()));
   EXPECT_FALSE(list.Showing);
 
+  // The box is 382 wide and 324 high.
+  ASSERT_TRUE(Send(169, TFamilyBody(177).Byte(0).Raw(StoreItemRecord(300, 0, 0, 2)).Bytes()));
+  EXPECT_EQ(list.width, 382);
+  EXPECT_EQ(list.height, 324);
+
+  // A 101st record ends the message: the 100 entries stay, no list is prepared.
+  list.CloseList();
   TFamilyBody many(177);
   many.Byte(0);
   for (int i = 0; i < 101; ++i) many.Raw(StoreItemRecord(static_cast<uint16_t>(1000 - i), 0, 0, 1));
-  ASSERT_TRUE(Send(169, many.Bytes()));
+  EXPECT_FALSE(Send(169, many.Bytes()));
   ASSERT_EQ(Lists().StorageBox.size(), 100u);
   EXPECT_EQ(Lists().StorageBox.front().item, 901);
+  EXPECT_FALSE(list.Showing);
+  // Exactly 100 are shown.
+  TFamilyBody full(177);
+  full.Byte(0);
+  for (int i = 0; i < 100; ++i) full.Raw(StoreItemRecord(static_cast<uint16_t>(1000 - i), 0, 0, 1));
+  ASSERT_TRUE(Send(169, full.Bytes()));
+  EXPECT_TRUE(list.Showing);
+  EXPECT_EQ(list.Lines.size(), 100u);
 }
 
 TEST_F(StorageMessagesTest, StorageBoxTakesFillTheBagsAndLowerTheChosenEntry) {

@@ -24,6 +24,8 @@
 namespace {
 
 // A world of plain facts; every effect is written to the journal, notices apart.
+constexpr uint16_t kUseUniform = 11177;  // a uniform piece, worn at position 6
+
 class UseRecordingWorld : public TNullItemUseWorld {
  public:
   // Facts.
@@ -40,6 +42,9 @@ class UseRecordingWorld : public TNullItemUseWorld {
   bool weaponEffect = false;
   bool attributeFull = false;
   bool secondLink = false;
+  bool uniformWorn = false;
+  bool safeZone = false;
+  uint16_t school = 0;
   bool busy = false;
   int32_t serverMinute = 0;
   int32_t bookCount = 0;
@@ -97,6 +102,11 @@ class UseRecordingWorld : public TNullItemUseWorld {
   bool TestAttribute(int32_t, int32_t, int64_t) override { return attributeFull; }
   int32_t AttributeValue(int32_t) override { return attributeEach; }
   bool SecondLink() override { return secondLink; }
+  // Item 0 asks whether a uniform piece is worn.
+  bool IsUniformSeries(uint16_t item) override { return item == 0 ? uniformWorn : item == kUseUniform; }
+  void TakeOffNonUniformPieces() override { Log("take off the other pieces"); }
+  bool InBattleSafeZone() override { return safeZone; }
+  uint16_t SchoolId() override { return school; }
   bool BusyMarkSet() override { return busy; }
   int32_t ServerMinuteOfDay() override { return serverMinute; }
   int32_t CountBagThreeRange(uint16_t, uint16_t) override { return bookCount; }
@@ -225,6 +235,7 @@ class ItemUseTest : public ItemUseCatalogueTest {
     };
     const Fields fields[] = {
         {.id = kUseSword, .kind = 1, .position = 6},
+        {.id = kUseUniform, .kind = 1, .position = 6},
         {.id = kUseDart, .kind = 6},
         {.id = kUseBook, .kind = 25, .art = 500},
         {.id = kUseLottery, .kind = 50, .useClass = 1, .useValue = 3},
@@ -237,6 +248,7 @@ class ItemUseTest : public ItemUseCatalogueTest {
         {.id = 28322, .kind = 21},
         {.id = 28324, .kind = 21},
         {.id = 28314, .kind = 30},
+        {.id = 58179, .kind = 30},
         {.id = kUseFemaleOnly, .kind = 50, .sex = 2},
     };
     std::vector<ItemDefinition> records;
@@ -630,6 +642,39 @@ TEST_F(ItemUseTest, WearingFromTheFirstBagsFollowsTheirSceneRules) {
   UseFromBag(kUseSword, 2);
   EXPECT_EQ(world.TakeNotices(), GbAll({"特殊场景,请装备统一装备"}));
   EXPECT_TRUE(world.TakeJournal().empty());
+}
+
+TEST_F(ItemUseTest, TheIceTalismanIsRefusedInTheSafeZoneOfTheHeadquartersWar) {
+  world.battle = true;
+  world.battleKind = 5;
+  world.safeZone = true;
+  world.school = 36;
+  world.artLevels[3607] = 50;
+  UseFromBag(58179);
+  EXPECT_EQ(world.TakeNotices(), GbAll({"安全区内无法使用寒冰生死符"}));
+  EXPECT_TRUE(world.TakeJournal().empty());
+  world.safeZone = false;
+  UseFromBag(58179);
+  EXPECT_TRUE(world.TakeNotices().empty());
+  EXPECT_EQ(world.TakeJournal().front(), "choose 58179");
+}
+
+TEST_F(ItemUseTest, OnTheSecondLinkAUniformPieceTakesOffTheOthersAndKeepsThemOff) {
+  world.secondLink = true;
+  UseFromBag(kUseUniform, 1);
+  EXPECT_EQ(world.TakeJournal(), (std::vector<std::string>{"take off the other pieces", "wear 6 from 1/12"}));
+  world.uniformWorn = true;
+  UseFromBag(kUseSword, 1);
+  EXPECT_EQ(world.TakeNotices(), GbAll({"请先卸下统一装备"}));
+  EXPECT_TRUE(world.TakeJournal().empty());
+  // In contest mode, or on the first link, the uniform rules do not apply.
+  for (const auto& [second, restricted] : {std::pair{true, true}, std::pair{false, false}}) {
+    world.secondLink = second;
+    world.restricted = restricted;
+    UseFromBag(kUseSword, 1);
+    EXPECT_TRUE(world.TakeNotices().empty());
+    EXPECT_EQ(world.TakeJournal(), (std::vector<std::string>{"wear 6 from 1/12"}));
+  }
 }
 
 TEST_F(ItemUseTest, OnlyNormalAndReservedSlotsAreUsed) {

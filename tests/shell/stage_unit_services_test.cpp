@@ -1,5 +1,5 @@
-// The stage controller's unit services: the world entry's probe of server.ini, and the services that
-// other subsystems call.
+// The stage controller's unit services: the world entry's probe of server.ini (raising on a missing
+// file), and the services that other subsystems call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "login/command_line.h"
 #include "media/server_list_file.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/main_window_host.h"
 #include "services/hud_services.h"
@@ -51,7 +52,8 @@ class StageUnitServicesTest : public ::testing::Test {
   StageHarness h;
 };
 
-TEST_F(StageUnitServicesTest, AMissingServerIniIsLoggedAndTheWorldIsEnteredAll) {
+TEST_F(StageUnitServicesTest, AMissingServerIniRaisesTheInputOutputErrorAndEndsTheWorldEntry) {
+  EXPECT_THROW(h.stage->ProbeServerList(), EInOutError);
   ErrorLogCapture errors;
   EnterWorld();
   EXPECT_EQ(h.stage->Stage(), 3);

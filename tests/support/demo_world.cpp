@@ -1252,7 +1252,7 @@ std::string DemoTourInput() {
   // safe box's list and, 8 s after it, its storage window (the same message type: its ticks count on from
   // the list's close), the attribute points, the mall and the rank window.
   static const DemoTourWindow kWindows[] = {{139, 100, 442, 307}, {144, 150, 536, 101}, {175, 200, 560, 106},
-                                            {50, 200, 550, 131},  {185, 200, 589, 101}, {185, 400, 598, 103},
+                                            {50, 200, 550, 131},  {185, 200, 647, 101}, {185, 400, 598, 103},
                                             {176, 200, 560, 80},  {93, 200, 779, 20},   {88, 200, 721, 81}};
   std::string input;
   int32_t tick = 10;

@@ -25,9 +25,10 @@ TFamilyBody PokeBoardBody(uint16_t value, int32_t serial, const std::string& squ
   return body;
 }
 
-TFamilyBody PokeCountersBody(int32_t serial, uint8_t column, uint8_t row, uint8_t first, uint8_t second) {
+TFamilyBody PokeCountersBody(int32_t serial, uint8_t column, uint8_t row, uint8_t first, uint8_t second,
+                             uint8_t third) {
   TFamilyBody body(102);
-  body.Word(0).Long(serial).Byte(column).Byte(row).Byte(0).Byte(first).Byte(second);
+  body.Word(0).Long(serial).Byte(column).Byte(row).Byte(third).Byte(first).Byte(second);
   return body;
 }
 

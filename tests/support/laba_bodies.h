@@ -15,8 +15,9 @@ TFamilyBody SlotMachinePrizeBody(uint16_t item);
 TFamilyBody SlotMachineDrawBody(uint8_t result);
 // 50/101: game value, serial and the squares, byte (c - 1) x 10 + (r - 1) for column c, row r.
 TFamilyBody PokeBoardBody(uint16_t value, int32_t serial, const std::string& squares);
-// 50/102: an unused word, the serial, column, row, an unused byte and the two counters.
-TFamilyBody PokeCountersBody(int32_t serial, uint8_t column, uint8_t row, uint8_t first, uint8_t second);
+// 50/102: an unused word, the serial, column, row, the third counter (kept, not shown) and the two shown.
+TFamilyBody PokeCountersBody(int32_t serial, uint8_t column, uint8_t row, uint8_t first, uint8_t second,
+                             uint8_t third = 0);
 // 50/103: an unused word, the serial, column, row, the result (2-4 a prize text, 5 too few points), the
 // item won (0 none) and its count.
 TFamilyBody PokeResultBody(int32_t serial, uint8_t column, uint8_t row, uint8_t result, uint16_t item,

@@ -176,10 +176,8 @@ class Tqo_Role {
   int16_t GoodEvil = 0;         // 69
   int16_t MartialTendency = 0;  // 80
   uint32_t OwnId = 0;
-  // The distance the own person walked (pixels; a jump counts 1000), and the own character's value that
-  // the battle protocol copies for the own person (Tqo_Man.GetRecordValue).
+  // The distance the own person walked (pixels; a jump counts 1000).
   uint32_t WalkedDistance = 0;
-  int32_t RecordValue = 0;
   uint32_t AimedItemId = 0;
   uint32_t AimedToolId = 0;
   // Pools and powers.

@@ -99,7 +99,8 @@ void Tqo_Man::SetProfession(uint8_t model) {
 }
 
 int32_t Tqo_Man::GetRecordValue() const {
-  if (IsOwnPerson()) return qo_Role != nullptr ? qo_Role->RecordValue : 0;
+  // The record value is the person's maximum life: the own person's is the own character's.
+  if (IsOwnPerson()) return qo_Role != nullptr ? qo_Role->MaxHealth : 0;
   const Tqo_Player* player = Player();
   return player != nullptr ? player->RecordValue : 0;
 }

@@ -102,6 +102,8 @@ class Tqo_Man : public TSceneObject {
   uint8_t GetProfession() const;
   void SetFactionRank(uint8_t rank);
   void SetProfession(uint8_t model);
+  // The person's maximum life, which a person joining a battle takes: the own character's maximum
+  // life (attribute 23) for the own person, the player record's value for another (0 without one).
   int32_t GetRecordValue() const;
   // Stores the id and makes sure the player directory holds a record of it.
   void SetId(int32_t id);

@@ -300,10 +300,10 @@ TSpecialCellMarks SpecialCellMarksAt(const TQM_Fight& fight, int32_t sceneNumber
       add(line.mark, line.label);
   if ((kind == 23 || kind == 24 || kind == 31) && IsTeleportCell(fight, row, column))
     add(cell_layer::kReachMark, Label::Teleport);
-  // The escape cells of these kinds, where the escape command is granted, are shown like those of
-  // kinds 28 and 29.
+  // The danger cells of these kinds (the escape cells, where the escape command is granted) take the
+  // plain warning mark, without a caption.
   if ((kind == 23 || kind == 24 || kind == 31) && IsEscapeCell(fight, row, column))
-    add(cell_layer::kAimMark, Label::Escape);
+    add(cell_layer::kWarningMark, Label::None);
   if (kind == 25 && IsTeleportCellKind25(fight, row, column)) add(cell_layer::kReachMark, Label::Teleport);
   if (kind == 28 || kind == 29) {
     if (IsMapEscapeCell(fight, row, column, kind, 1))

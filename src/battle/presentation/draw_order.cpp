@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "battle/battle_director.h"
 #include "battle/battle_grid.h"
 #include "battle/fight_state.h"
@@ -17,9 +18,11 @@
 #include "battle/siege_objects.h"
 #include "battle/siege_pieces.h"
 #include "battle/zone_rules.h"
+#include "common/format.h"
 #include "common/ranges.h"
 #include "media/figure_drawing.h"
 #include "media/item_picture_store.h"
+#include "media/item_table_view.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/picture_store_setup.h"
@@ -201,6 +204,63 @@ void DrawHeadquartersEntry(TQM_Fight& fight, int32_t k) {
     HousingServices->DrawHeadquartersPiece(k, NegatedView(fight.ViewX, 0), NegatedView(fight.ViewY, 0));
   if (fight.ShowDetails != 0 && !IsSafeRow(fight, object.AnchorRow) && QM != nullptr)
     QM->DrawGaugeBar(35, 2, x + 48, y - 16 * object.Rows, object.HitLevel);
+}
+
+// Kind 15's cell items come from the own role's placement grid: the placed value (the first byte) is a
+// bomb, the listed value (the second byte) one of nine items.
+constexpr uint16_t kItemNameColour = 0xFFE0;
+constexpr std::array<uint16_t, 9> kListedItems{28055, 28056, 28059, 28060, 28042, 28043, 28036, 26022, 58027};
+constexpr uint8_t kPlainBombValue = 9;
+
+uint16_t PlacedItem(uint8_t placed) {
+  switch (placed) {
+    case 4:
+      return 58028;
+    case 5:
+      return 58029;
+    case 6:
+      return 58030;
+    case 7:
+      return 58031;
+    case kPlainBombValue:
+      return 58027;
+    default:
+      return 0;
+  }
+}
+
+// The name shown with Ctrl held over a placed bomb (value 4 has none).
+std::string PlacedName(uint8_t placed) {
+  switch (placed) {
+    case 5:
+      return GB("特制炸弹");
+    case 6:
+      return GB("疯狂炸弹");
+    case 7:
+      return GB("遥控炸弹");
+    case kPlainBombValue:
+      return GB("普通炸弹");
+    default:
+      return {};
+  }
+}
+
+std::string ListedName(uint8_t listed) {
+  if (listed == kPlainBombValue) return GB("普通炸弹");
+  if (!Within<int32_t>(listed, 1, static_cast<int32_t>(kListedItems.size()))) return {};
+  return ItemNameOfRecord(ItemRecordOfNumber(kListedItems[static_cast<size_t>(listed - 1)]));
+}
+
+uint16_t ListedItem(uint8_t listed) {
+  return Within<int32_t>(listed, 1, static_cast<int32_t>(kListedItems.size()))
+             ? kListedItems[static_cast<size_t>(listed - 1)]
+             : uint16_t{0};
+}
+
+// An item's name with Ctrl held: centred over the cell's item, in yellow.
+void CellItemName(const TBattlePainter& painter, const BattleCell& cell, const std::string& name) {
+  if (name.empty() || !painter.text) return;
+  painter.text(cell.PointX + 48 - 4 * static_cast<int32_t>(name.size()), cell.PointY, name, kItemNameColour);
 }
 
 }  // namespace draw_order
@@ -389,6 +449,37 @@ void DrawCellItemsOf(TQM_Fight& fight, const TBattlePainter& painter) {
           cell.ItemKind == ownSide)
         painter.item(cell.ItemId, cell.PointX + 29, cell.PointY);
     }
+    return;
+  }
+  if (kind == 13) {
+    // The ten prize cells (row, column, item).
+    for (const TSpecialBattleValues::Spot& spot : fight.Special.Spots) {
+      if (spot.Value == 0 || !TQM_Fight::InGrid(spot.A, spot.B) ||
+          fight.OccupancyAt(spot.A, spot.B).InField == 0 || !draw_order::PlaceCell(fight, spot.A, spot.B))
+        continue;
+      const BattleCell& cell = fight.CellAt(spot.A, spot.B);
+      painter.item(spot.Value, cell.PointX + 29, cell.PointY - 5);
+      if (fight.ShowDetails != 0)
+        draw_order::CellItemName(painter, cell, ItemNameOfRecord(ItemRecordOfNumber(spot.Value)));
+    }
+    return;
+  }
+  if (kind == 15) {
+    if (qo_Role == nullptr) return;
+    const TOwnContestMarks& marks = qo_Role->ContestMarks;
+    draw_order::ForEachShownFieldCell(fight, [&](int32_t row, int32_t column, const BattleCell& cell) {
+      // The own role's grid holds rows and columns 0..150.
+      if (row >= TOwnContestMarks::kPlacementCells || column >= TOwnContestMarks::kPlacementCells) return;
+      const TOwnContestMarks::Placement& placement =
+          marks.Placements[static_cast<size_t>(row * TOwnContestMarks::kPlacementCells + column)];
+      if (const uint16_t item = draw_order::PlacedItem(placement.Placed); item != 0)
+        painter.item(item, cell.PointX + 29, cell.PointY - 5);
+      if (const uint16_t item = draw_order::ListedItem(placement.Listed); item != 0)
+        painter.item(item, cell.PointX + 29, cell.PointY - 5);
+      if (fight.ShowDetails == 0) return;
+      draw_order::CellItemName(painter, cell, draw_order::PlacedName(placement.Placed));
+      draw_order::CellItemName(painter, cell, draw_order::ListedName(placement.Listed));
+    });
     return;
   }
   if (fight.CellItemsChanged == 0) return;

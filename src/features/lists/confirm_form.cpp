@@ -200,7 +200,7 @@ void OpenOkCancelForm(uint8_t kind, uint8_t layout, int32_t value) {
 }
 
 void AskRaiseResistance(int32_t resistance) {
-  if (zeb_OkCancelForm != nullptr || qo_Role == nullptr || resistance < 1 || resistance > 5) return;
+  if (qo_Role == nullptr || resistance < 1 || resistance > 5) return;
   if (qo_Role->LearningPoints < kConfirmLearningPointsNeeded) {
     PostTicker(GB("学点不足"));
     return;
@@ -209,6 +209,9 @@ void AskRaiseResistance(int32_t resistance) {
     PostTicker(GB("此绝技点数已达上限！"));
     return;
   }
+  // The two notices come first: a box already open (another kind's, or a click's before) only stops
+  // the request itself.
+  if (zeb_OkCancelForm != nullptr) return;
   OpenOkCancelForm(Tzeb_OkCancelForm::kResistanceKind, Tzeb_OkCancelForm::kCompactLayout, resistance);
 }
 

@@ -71,9 +71,9 @@ extern Tzeb_OkCancelForm* zeb_OkCancelForm;
 // The box made and registered when none exists (kind 1 then saves the control window's stance into it)
 // and opened for the kind.
 void OpenOkCancelForm(uint8_t kind, uint8_t layout, int32_t value);
-// A "+" button of the resistance exchange window (resistance 1..5): nothing while a box exists;
-// "学点不足" below 16,300 learning points, "此绝技点数已达上限！" at 80 points of that resistance;
-// otherwise the box of kind 0.
+// A "+" button of the resistance exchange window (resistance 1..5): "学点不足" below 16,300 learning
+// points, "此绝技点数已达上限！" at 80 points of that resistance (both even while a box exists);
+// otherwise nothing while a box exists, else the box of kind 0.
 void AskRaiseResistance(int32_t resistance);
 // Items 63026 and 63027: the box of kind 1.
 void AskBattleStance();

@@ -57,6 +57,8 @@ class TZeb_HappyPoke : public Tqo_Form {
   std::array<uint8_t, kSquares> Board{};
   uint8_t FirstCounter = 55;
   uint8_t SecondCounter = 5;
+  // The third counter of 50/102 (the byte before the other two): kept, the board does not show it.
+  uint8_t ThirdCounter = 0;
   uint8_t PickedColumn = 0;
   uint8_t PickedRow = 0;
   uint16_t GameValue = 0;

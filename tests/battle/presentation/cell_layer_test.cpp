@@ -107,7 +107,7 @@ TEST_F(CellLayerTest, SpecialCellsOfTheMapsCarryTheirMarksAndLabels) {
       {"kind 11 around the centre", 11, 0, 0, 25, 65, {{4, ""}}},
       {"kind 11 beyond", 11, 0, 0, 28, 66, {}},
       {"kind 23 teleport", 23, 1710900, 0, 28, 25, {{4, GB("传送")}}},
-      {"kind 31 escape", 31, 1711100, 0, 50, 38, {{7, GB("逃跑")}}},
+      {"kind 31 danger (escape) cell: the plain mark 9", 31, 1711100, 0, 50, 38, {{9, ""}}},
       {"kind 1 has no escape cells", 1, 1711100, 0, 50, 38, {}},
       {"kind 25 teleport", 25, 1733700, 0, 21, 17, {{4, GB("传送")}}},
       {"kind 26 escape row", 26, 0, 17334, 81, 40, {{7, GB("逃跑")}}},

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_pictures.h"
@@ -24,6 +25,7 @@
 #include "services/housing_services.h"
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
+#include "support/item_table_fixture.h"
 #include "support/null_housing_services.h"
 #include "support/pictures.h"
 #include "support/scoped_global.h"
@@ -249,6 +251,63 @@ TEST_F(DrawOrderTest, CellItemsByKindAndTheSideItemsOnlyForTheirSide) {
   fight_->ItemCellCount = 5;  // more than listed
   DrawCellItemsOf(*fight_, painter);
   EXPECT_EQ(drawn, (std::vector<Item>{{12345, 39, 94}, {58027, 229, 100}}));
+}
+
+// Kind 13 shows its ten prize cells, kind 15 the own role's placement grid; with Ctrl held their names
+// stand in yellow centred over the item. Neither shows the cells' own items.
+TEST_F(DrawOrderTest, PrizeCellsOfKindThirteenAndThePlacementGridOfKindFifteen) {
+  struct Drawn {
+    std::string what;
+    int32_t x, y;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn;
+  TBattlePainter painter;
+  painter.item = [&drawn](uint16_t item, int32_t x, int32_t y) {
+    drawn.push_back({Format("%u", item), x, y});
+  };
+  painter.text = [&drawn](int32_t x, int32_t y, const std::string& text, uint16_t colour) {
+    EXPECT_EQ(colour, 0xFFE0);
+    drawn.push_back({text, x, y});
+  };
+  ItemTableFixture items;
+  items.Add({.id = 28059, .name = "Hook"});
+  items.Add({.id = 30001, .name = "Ring"});
+  FieldCell(2, 3, 100, 50).ItemId = 12345;
+  FieldCell(4, 5, 300, 80);
+  fight_->CellItemsChanged = 1;
+
+  fight_->WarKind = 13;
+  fight_->Special.Spots[0] = {2, 3, 30001};
+  fight_->Special.Spots[4] = {4, 5, 0};          // a free entry
+  fight_->Special.Spots[9] = {200, 200, 30001};  // a cell outside the field
+  DrawCellItemsOf(*fight_, painter);
+  EXPECT_EQ(drawn, (std::vector<Drawn>{{"30001", 129, 45}}));
+  drawn.clear();
+  fight_->ShowDetails = 1;
+  DrawCellItemsOf(*fight_, painter);
+  EXPECT_EQ(drawn, (std::vector<Drawn>{{"30001", 129, 45}, {"Ring", 100 + 48 - 16, 50}}));
+
+  drawn.clear();
+  fight_->WarKind = 15;
+  auto role = std::make_unique<Tqo_Role>();
+  ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
+  role->ContestMarks.PlacementAt(2, 3) = {6, 3};
+  role->ContestMarks.PlacementAt(4, 5) = {4, 9};
+  DrawCellItemsOf(*fight_, painter);
+  EXPECT_EQ(drawn, (std::vector<Drawn>{{"58030", 129, 45},
+                                       {"28059", 129, 45},
+                                       {GB("疯狂炸弹"), 100 + 48 - 32, 50},
+                                       {"Hook", 100 + 48 - 16, 50},
+                                       {"58028", 329, 75},
+                                       {"58027", 329, 75},
+                                       {GB("普通炸弹"), 300 + 48 - 32, 80}}));
+  drawn.clear();
+  fight_->ShowDetails = 0;
+  role->ContestMarks.ClearPlacements();
+  role->ContestMarks.PlacementAt(4, 5) = {8, 8};  // no bomb of value 8; the eighth listed item
+  DrawCellItemsOf(*fight_, painter);
+  EXPECT_EQ(drawn, (std::vector<Drawn>{{"26022", 329, 75}}));
 }
 
 TEST_F(DrawOrderTest, TheBattleScreenDrawsTheBannerTheTileMarksAndTheTallScenery) {

@@ -138,6 +138,8 @@ TEST_F(ConfirmFormTest, ResistanceBoxIsRefusedByItsChecks) {
   const std::vector<Case> cases = {
       {"learning points one short", 16299, 0, false, GB("学点不足")},
       {"resistance at its cap", 20000, 80, false, GB("此绝技点数已达上限！")},
+      {"learning points short with a box open: the notice still comes", 16299, 0, true, GB("学点不足")},
+      {"at its cap with a box open: the notice still comes", 20000, 80, true, GB("此绝技点数已达上限！")},
       {"a box already open: refused without a word", 20000, 0, true, ""},
   };
   for (const Case& c : cases) {
