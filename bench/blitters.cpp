@@ -20,6 +20,7 @@
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "support/bench_texts.h"
+#include "support/blitter_width_switch.h"
 
 namespace {
 
@@ -399,27 +400,7 @@ void PrintRatio(const char* what, double ratio, const char* goal, bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --width=NAME: the blitters of that vector width.
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg.rfind("--width=", 0) != 0) continue;
-    bool known = false;
-    for (BlitterWidth w : kBlitterWidths) {
-      if (arg.substr(8) != BlitterWidthName(w)) continue;
-      known = true;
-      if (!UseBlitterWidth(w)) {
-        std::fprintf(stderr, "this processor lacks %s\n", BlitterWidthName(w));
-        return 1;
-      }
-    }
-    if (!known) {
-      std::fprintf(stderr, "unknown width: %s\n", arg.c_str());
-      return 1;
-    }
-    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-    --argc;
-    --i;
-  }
+  if (!TakeBlitterWidthSwitch(argc, argv)) return 1;
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -28,12 +28,14 @@
 #include "media/light_masks.h"
 #include "media/mem_pictures.h"
 #include "media/picture_store_setup.h"
+#include "media/text_renderer.h"
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
 #include "scene/scene_map.h"
 #include "shell/world_windows.h"
 #include "support/bench_texts.h"
+#include "support/blitter_width_switch.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/frame_timing.h"
@@ -145,19 +147,8 @@ class WorldFrameBench : public DisplayBench {
     VO_SceneHandle->LoadScene(std::to_string(kDemoWorldScene));
     Tqo_Man* own = qo_ManManager->EnterScene(kDemoOwnX, kDemoOwnY);
     own->SetProfession(1);
-    for (int32_t i = 1; i < kWorldBenchPersons; ++i) {
-      Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(10000 + i));
-      person.SetSceneId(own->SceneId);
-      person.SetProfession(i % 2 == 0 ? 1 : 3);
-      const auto x = static_cast<uint16_t>(kViewLeft + 20 + (i * 37) % 760);
-      const auto y = static_cast<uint16_t>(kViewTop + 60 + (i * 53) % 520);
-      person.PlaceAt(x, y, static_cast<uint8_t>(i % 8));
-      if (i % 3 == 0) person.WalkTo(x + 200, y + 100);
-      person.SetName(GB("张三丰") + Format("%d", i));
-      if (Tqo_Player* player = qo_PlayerManager->FindPlayer(10000 + i))
-        player->SecondName.assign(GB("江湖客"));
-      person.ShowEmote(i % 28, 0);
-    }
+    own_ = own;
+    SetCrowd(kWorldBenchPersons);
     for (int32_t i = 0; i < kWorldBenchGroundItems; ++i) {
       qo_GdItemManager->AddItem(kWorldBenchItem, 0, kViewLeft + 40 + (i % 10) * 75,
                                 kViewTop + 80 + (i / 10) * 150, 1);
@@ -180,6 +171,31 @@ class WorldFrameBench : public DisplayBench {
     CloseDisplay();
   }
   void TestBody() override {}
+
+  // Puts `persons` persons in the view, the own one among them (standing and walking, two body models,
+  // each with a name, a second name and an emote), removing those past the count.
+  void SetCrowd(int32_t persons) {
+    for (int32_t i = 1; i < std::max(persons, crowd_); ++i) {
+      if (i >= persons) {
+        qo_ManManager->RemoveMan(10000 + i);
+        continue;
+      }
+      if (i < crowd_) continue;
+      Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(10000 + i));
+      person.SetSceneId(own_->SceneId);
+      person.SetProfession(i % 2 == 0 ? 1 : 3);
+      const auto x = static_cast<uint16_t>(kViewLeft + 20 + (i * 37) % 760);
+      const auto y = static_cast<uint16_t>(kViewTop + 60 + (i * 53) % 520);
+      person.PlaceAt(x, y, static_cast<uint8_t>(i % 8));
+      if (i % 3 == 0) person.WalkTo(x + 200, y + 100);
+      person.SetName(GB("张三丰") + Format("%d", i));
+      if (Tqo_Player* player = qo_PlayerManager->FindPlayer(10000 + i))
+        player->SecondName.assign(GB("江湖客"));
+      person.ShowEmote(i % 28, 0);
+    }
+    crowd_ = persons;
+    lastSpeech_ = 0;  // the newcomers speak in the next frame
+  }
 
   // Night with every tenth person carrying a lamp (the five lamp codes in turn), or the day without lamps.
   void SetNight(bool night) {
@@ -204,12 +220,13 @@ class WorldFrameBench : public DisplayBench {
   // One frame as the world stage draws it.
   void Frame() {
     FrameTick += 20;
+    qo_Chinese->StartFrame();
     qo_ManManager->Update();
     // Bubbles and emotes last a few seconds: every person speaks again, and its emote starts over,
     // before they go.
     if (FrameTick - lastSpeech_ >= 1000) {
       lastSpeech_ = FrameTick;
-      for (int32_t slot = 0; slot < kWorldBenchPersons; ++slot) {
+      for (int32_t slot = 0; slot < Tqo_ManManager::kCapacity; ++slot) {
         Tqo_Man* person = qo_ManManager->GetMan(slot);
         if (person == nullptr) continue;
         person->Say(GB("大家好，今天天气不错"), false);
@@ -240,6 +257,8 @@ class WorldFrameBench : public DisplayBench {
   std::vector<uint16_t> itemIds_;
   std::vector<uint8_t> itemRecords_;
   uint32_t lastSpeech_ = 0;
+  Tqo_Man* own_ = nullptr;
+  int32_t crowd_ = 1;
 };
 
 WorldFrameBench& Shared() {
@@ -284,6 +303,38 @@ void BM_LitWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LitWorldFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", FastestRun);
 
+// The crowd: the same frame with 1 to 2,000 persons in the view, each with a body, a bubble, an emote
+// and a two-line plate. Besides the share of the tick and the ratio to the copy, the cost each person
+// adds to the frame of the own person alone (`us_per_person`, against the run of 1 measured first): a
+// frame that grows linearly keeps that figure flat.
+FrameTimes aloneTimes;
+
+void BM_CrowdWorldFrame(benchmark::State& state) {
+  WorldFrameBench& b = Shared();
+  const auto persons = static_cast<int32_t>(state.range(0));
+  b.SetCrowd(persons);
+  for (int32_t i = 0; i < 20; ++i) b.Frame();
+  const FrameTimes times = TimeEachIteration(state, [&b] { b.Frame(); });
+  SetFrameCounters(state, times, copyTimes);
+  if (persons == 1) aloneTimes = times;
+  if (persons > 1 && aloneTimes.wallNs > 0) {
+    state.counters["us_per_person"] = (times.wallNs - aloneTimes.wallNs) / 1000.0 / (persons - 1);
+    state.counters["cpu_us_per_person"] = (times.cpuNs - aloneTimes.cpuNs) / 1000.0 / (persons - 1);
+  }
+  state.counters["kept_texts"] = static_cast<double>(qo_Chinese->TextPictureCount());
+  b.SetCrowd(kWorldBenchPersons);
+}
+BENCHMARK(BM_CrowdWorldFrame)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", FastestRun);
+
 // World entry: the first ground of a scene, every tile under the view decoded from the ground's JPEG
 // and drawn (the tiles are forgotten before each iteration, as a newly loaded scene has none).
 void BM_WorldEntryGround(benchmark::State& state) {
@@ -304,3 +355,13 @@ void BM_WorldEntryGround(benchmark::State& state) {
 BENCHMARK(BM_WorldEntryGround)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// --width=sse|avx2|avx512: the frame with the blitters of that vector width.
+int main(int argc, char** argv) {
+  if (!TakeBlitterWidthSwitch(argc, argv)) return 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

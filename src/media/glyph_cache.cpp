@@ -111,7 +111,7 @@ Tqo_Chinese::Tqo_Chinese(GlyphCacheSetup setup) {
     return sheet->TransparentColor() == sheetKey_;
   });
   textPictures_ = std::make_unique<TTextPictures>();
-  textPictures_->SetBudget(kTextPictureBudgetBytes);
+  SetTextPictureBudget(kTextPictureBudgetBytes);
 }
 
 Tqo_Chinese::~Tqo_Chinese() = default;

@@ -59,6 +59,9 @@ struct TCachedPixels {
   mutable std::optional<TOpaqueSpans> spans;
   // Made by InkUnder, held in the block for the same reason.
   mutable std::optional<TInkMask> ink;
+  // The counted frame of the block's latest use (TPixelCache::StartFrame), noted in the block that the
+  // use reads anyway.
+  mutable uint64_t usedInFrame = 0;
 };
 
 // With `NotedUses`, a use only notes the block, and the order takes in the noted uses in bulk: for a
@@ -98,23 +101,39 @@ class TPixelCache {
   }
   // Blocks dropped since the cache was made (a handle given before is no longer good).
   uint64_t Drops() const { return drops_; }
+  // Whether StartFrame has been called: uses are then counted by frame.
+  bool FramesCounted() const { return frame_ > 0; }
+  // Notes a use of a kept block that the caller found without Find (through a pointer it held since):
+  // with counted frames, it counts as used in this frame; without, it changes nothing.
+  void NoteUse(const TCachedPixels& block) {
+    if (frame_ > 0 && block.usedInFrame != frame_) {
+      block.usedInFrame = frame_;
+      frameBytes_ += CostOf(block.width, block.height);
+    }
+  }
   // Keeps a copy of width × height pixels under the key (replacing what the key held), dropping the
   // least recently used blocks until the total is within the budget. A block that alone exceeds the
-  // budget, or an empty one, is not kept: nullptr.
+  // budget, or an empty one, is not kept: nullptr. Once frames are counted (StartFrame), a block used in
+  // this frame or the one before is not dropped for it: the new block is then not kept.
   TCachedPixels* Store(const Key& key, const uint16_t* pixels, int32_t width, int32_t height,
                        Handle* handle = nullptr) {
     ApplyTouches();
     if (const auto found = index_.find(key); found != index_.end()) Erase(found->second);
     if (pixels == nullptr || width <= 0 || height <= 0) return nullptr;
     const int64_t cost = CostOf(width, height);
-    if (cost > budget_) return nullptr;
+    if (frame_ > 0) frameBytes_ += cost;  // what the frame asked to keep, kept or not
+    if (cost > budget_ || refusedIn_ == frame_) return nullptr;
+    if (!MakeRoom(cost)) {
+      refusedIn_ = frame_;  // the frame's blocks fill the budget: the rest of the frame keeps no more
+      return nullptr;
+    }
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     Entry entry{key, TCachedPixels{width, height, std::make_unique<uint16_t[]>(count)}, cost};
     std::copy_n(pixels, count, entry.block.pixels.get());
+    entry.block.usedInFrame = frame_;
     order_.push_front(std::move(entry));
     const auto placed = index_.emplace(order_.front().key, order_.begin()).first;
     bytes_ += cost;
-    FitBudget();  // drops older blocks only: the new one alone is within the budget
     if (handle != nullptr) *handle = Handle{&placed->second, drops_};
     return &order_.front().block;
   }
@@ -135,11 +154,27 @@ class TPixelCache {
     bytes_ = 0;
     ++drops_;
   }
-  // Sets the byte budget (negative counts as 0: nothing is kept) and drops blocks down to it.
+  // Sets the byte budget (negative counts as 0: nothing is kept) and drops blocks down to it. It is
+  // also the least budget of counted frames, and raises the ceiling to itself.
   void SetBudget(int64_t bytes) {
-    budget_ = std::max<int64_t>(bytes, 0);
+    budget_ = leastBudget_ = std::max<int64_t>(bytes, 0);
+    ceiling_ = std::max(ceiling_, leastBudget_);
     ApplyTouches();
     FitBudget();
+  }
+  // The most that counted frames may raise the budget to (never below the budget set).
+  void SetCeiling(int64_t bytes) { ceiling_ = std::max(bytes, leastBudget_); }
+  // Starts the next frame. The budget becomes what the frame that ended used (the blocks it drew and
+  // the ones it asked to keep) and a quarter more, between the budget set and the ceiling, and the
+  // blocks beyond it are dropped, the least recently used first. Within a frame no block that it or the
+  // one before used gives way to another, so a frame that uses more than the ceiling keeps the blocks
+  // it found room for instead of dropping each before its next use.
+  void StartFrame() {
+    ApplyTouches();
+    budget_ = std::clamp(frameBytes_ + frameBytes_ / 4, leastBudget_, ceiling_);
+    frameBytes_ = 0;
+    ++frame_;
+    MakeRoom(0);
   }
 
   int64_t Budget() const { return budget_; }
@@ -166,6 +201,12 @@ class TPixelCache {
   // A use: the entry counts as the most recently used. With noted uses, moving each entry to the front
   // once, for its latest use, gives the order that moving it at every use gives.
   void Touch(typename Order::iterator it) {
+    if (frame_ > 0) {
+      // Counted frames order the blocks by the frame of their latest use, taken in when room is made
+      // (MakeRoom): a use only notes its frame, and touches no other block.
+      NoteUse(it->block);
+      return;
+    }
     if constexpr (NotedUses) {
       it->lastTouch = ++touchCount_;
       touches_.push_back(PendingTouch{it, touchCount_});
@@ -192,14 +233,41 @@ class TPixelCache {
   void FitBudget() {
     while (bytes_ > budget_ && !order_.empty()) Erase(std::prev(order_.end()));
   }
+  // Drops blocks until `extra` more bytes fit the budget. Without counted frames the least recently
+  // used go first. With them, the oldest placed go first unless this frame or the one before used them:
+  // those move to the front, and once every block has, room for a new block (`extra` above 0) is not
+  // made (false), while the budget itself (`extra` 0) is kept by dropping them too, oldest first.
+  bool MakeRoom(int64_t extra) {
+    size_t spared = 0;
+    while (bytes_ + extra > budget_ && !order_.empty()) {
+      const auto oldest = std::prev(order_.end());
+      if (frame_ > 0 && oldest->block.usedInFrame + 1 >= frame_) {
+        if (spared < order_.size()) {
+          ++spared;
+          order_.splice(order_.begin(), order_, oldest);
+          continue;
+        }
+        if (extra > 0) return false;
+      }
+      Erase(oldest);
+    }
+    return true;
+  }
 
   Order order_;
   std::vector<PendingTouch> touches_;
   uint64_t touchCount_ = 0;
   std::unordered_map<Key, typename Order::iterator, Hash> index_;
   int64_t budget_ = 0;
+  int64_t leastBudget_ = 0;
+  int64_t ceiling_ = 0;
   int64_t bytes_ = 0;
   uint64_t drops_ = 0;
+  // Counted frames: 0 until the first StartFrame (then no block is kept from dropping), and the bytes
+  // used in the frame so far.
+  uint64_t frame_ = 0;
+  int64_t frameBytes_ = 0;
+  uint64_t refusedIn_ = UINT64_MAX;  // the frame in which a block found no room
 };
 
 // The text renderer's laid-out texts, each under the bytes of what decides its pixels.

@@ -394,6 +394,13 @@ size_t Tqo_Chinese::TextPictureCount() const {
 void Tqo_Chinese::SetTextPictureBudget(int64_t bytes) {
   CountDropChance();
   textPictures_->SetBudget(bytes);
+  textPictures_->SetCeiling(bytes > 0 ? CheckedMul(bytes, kTextPictureCeilingTimes) : 0);
+}
+
+void Tqo_Chinese::StartFrame() {
+  const uint64_t drops = textPictures_->Drops();
+  textPictures_->StartFrame();
+  if (textPictures_->Drops() != drops) CountDropChance();
 }
 
 uint32_t Tqo_Chinese::NextRendererSerial() {
@@ -402,7 +409,10 @@ uint32_t Tqo_Chinese::NextRendererSerial() {
 }
 
 const TCachedPixels* Tqo_Chinese::HeldPicture(TTextPictureHold& hold) {
-  if (hold.found != nullptr && hold.foundAt == dropChances_) return hold.found;
+  if (hold.found != nullptr && hold.foundAt == dropChances_) {
+    textPictures_->NoteUse(*hold.found);
+    return hold.found;
+  }
   hold.found = textPictures_->Find(hold.handle);
   hold.foundAt = dropChances_;
   return hold.found;
@@ -610,8 +620,14 @@ void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
   made.top = top;
   made.next = next - request.y;
   TTextPictures::Handle stored;
-  CountDropChance();
-  if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows, &stored)) {
+  // Without counted frames every store is a chance to drop (the holds' pictures are found again, and
+  // so ordered, before the next); with them, the pictures' uses are noted in frames, and only a store
+  // that dropped a picture makes the holds look their pictures up again.
+  const uint64_t drops = textPictures_->Drops();
+  if (!textPictures_->FramesCounted()) CountDropChance();
+  TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows, &stored);
+  if (textPictures_->Drops() != drops) CountDropChance();
+  if (kept != nullptr) {
     if (notePending_ != nullptr) notePending_->picture = TTextPictureHold{stored};
     if (memoPending_ != nullptr) memoPending_->picture = TTextPictureHold{stored};
     kept->left = left;

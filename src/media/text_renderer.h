@@ -33,8 +33,10 @@ constexpr int16_t kSymbolKeyBase = 20000;
 
 enum class GlyphTable { Main, Symbol };
 
-// The bytes of laid-out texts that the renderer keeps between frames (see Tqo_Chinese::DrawText).
+// The bytes of laid-out texts that the renderer keeps between frames (see Tqo_Chinese::DrawText), and
+// how many times that the frames may raise it to when a frame draws more (a crowd's names and bubbles).
 constexpr int64_t kTextPictureBudgetBytes = 4 * 1024 * 1024;
+constexpr int64_t kTextPictureCeilingTimes = 8;
 
 // The kinds of CopyGlyphBits.
 enum GlyphBitsKind : int32_t {
@@ -143,9 +145,14 @@ class Tqo_Chinese {
   const GlyphCacheSlot& Slot(GlyphCacheKind cache, int32_t slot) const;
   int32_t ReplacementCounter(GlyphCacheKind cache) const { return counters_[Index(cache)]; }
   const TDirectDrawSurface& Sheet(GlyphCacheKind cache) const { return *sheets_[Index(cache)]; }
-  // The kept text pictures: their count, and their byte budget (0 draws every text glyph by glyph).
+  // The kept text pictures: their count, and their byte budget (0 draws every text glyph by glyph), which
+  // the frames may raise to kTextPictureCeilingTimes as much.
   size_t TextPictureCount() const;
   void SetTextPictureBudget(int64_t bytes);
+  // Starts a frame: the kept text pictures' budget follows what the frame before drew (see
+  // TPixelCache::StartFrame), so that a crowd in the view does not drop every text before it is drawn
+  // again. The main loop calls it once per tick.
+  void StartFrame();
 
  private:
   enum class GlyphSize { Small, Medium, Large };

@@ -105,6 +105,7 @@ void TForm1::DXTimer1Timer() {
 }
 
 void TForm1::DrawFrame() {
+  if (qo_Chinese) qo_Chinese->StartFrame();
   DXDraw1.Surface().Fill(0);
   StageController->DrawStage();
   if (qo_MenuHandler) qo_MenuHandler->DrawWindows();

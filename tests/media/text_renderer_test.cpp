@@ -782,6 +782,78 @@ TEST(TextPictureHandleTest, AHandleFindsItsBlockUntilTheCacheDropsOne) {
   EXPECT_EQ(cache.Find(again), nullptr);
 }
 
+// Counted frames: a frame that uses more blocks than the budget holds raises the budget for the next,
+// so that a crowd's texts, drawn in the same order every frame, are not each dropped before their next
+// use; past the ceiling the blocks kept stay and the rest are not kept; frames that use less bring the
+// budget back.
+TEST(TextPictureFramesTest, TheBudgetFollowsWhatAFrameUsedWithoutDroppingItsBlocks) {
+  TTextPictures cache;
+  const int64_t one = TTextPictures::CostOf(2, 2);
+  cache.SetBudget(4 * one);
+  cache.SetCeiling(10 * one);
+  const uint16_t pixels[4] = {1, 2, 3, 4};
+  // One frame drawing `count` texts in order: a text not kept is put together and stored. The stores.
+  const auto frame = [&](int32_t count) {
+    cache.StartFrame();
+    int32_t stores = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      const std::string key = "t" + std::to_string(i);
+      if (cache.Find(key) != nullptr) continue;
+      ++stores;
+      cache.Store(key, pixels, 2, 2);
+    }
+    return stores;
+  };
+  EXPECT_EQ(frame(6), 6);
+  EXPECT_EQ(cache.Count(), 4u) << "within the frame no block it used gives way: two are not kept";
+  EXPECT_EQ(frame(6), 2) << "the budget raised to six blocks and a quarter: the two others are kept now";
+  EXPECT_EQ(cache.Budget(), 6 * one + 6 * one / 4);
+  const uint64_t drops = cache.Drops();
+  EXPECT_EQ(frame(6), 0);
+  EXPECT_EQ(frame(6), 0);
+  EXPECT_EQ(cache.Drops(), drops) << "a steady frame drops nothing, so the holders' handles stay good";
+
+  // Past the ceiling (ten blocks): the frame keeps what fits, the same blocks frame after frame.
+  frame(14);
+  EXPECT_EQ(cache.Count(), 7u) << "within the budget the six blocks raised it to";
+  frame(14);
+  EXPECT_EQ(cache.Count(), 10u);
+  EXPECT_EQ(cache.Budget(), 10 * one);
+  const uint64_t ceilingDrops = cache.Drops();
+  EXPECT_EQ(frame(14), 4) << "only the four that never found room are put together again";
+  EXPECT_EQ(frame(14), 4);
+  EXPECT_EQ(cache.Drops(), ceilingDrops);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_NE(cache.Find("t" + std::to_string(i)), nullptr) << i;
+
+  // A smaller crowd: the budget falls back to the least, the blocks not used going first.
+  frame(2);
+  frame(2);
+  EXPECT_EQ(cache.Budget(), 4 * one);
+  EXPECT_EQ(cache.Count(), 4u);
+  EXPECT_NE(cache.Find(std::string("t0")), nullptr);
+  EXPECT_NE(cache.Find(std::string("t1")), nullptr);
+}
+
+// A renderer whose frames are counted keeps a crowd's texts after the first frames: the texts are put
+// together no more, and they draw what they drew.
+TEST_F(TextPictureTest, AFrameOfMoreTextsThanTheBudgetKeepsThemFromTheNextFrameOn) {
+  std::vector<KeyedText> texts;
+  for (char c = 'A'; c < 'A' + 40; ++c) texts.push_back({0, 0, 0, 0, 0, 200, std::string{c, 'B'}});
+  const int64_t one = TTextPictures::CostOf(16, 15);
+  R().SetTextPictureBudget(8 * one);
+  const auto frame = [&] {
+    R().StartFrame();
+    for (const KeyedText& text : texts) Drawn(text);
+  };
+  frame();
+  EXPECT_EQ(R().TextPictureCount(), 8u) << "the first frame keeps what its budget holds";
+  frame();
+  EXPECT_EQ(R().TextPictureCount(), 40u) << "the budget followed the frame";
+  const auto kept = Drawn(texts[39]);
+  R().SetTextPictureBudget(0);
+  EXPECT_EQ(Drawn(texts[39]), kept) << "as drawn glyph by glyph";
+}
+
 TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {
   const std::string three = GB("中文字");
   EXPECT_EQ(R().TextWidth(three, 0), 48);
