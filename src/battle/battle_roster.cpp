@@ -305,6 +305,9 @@ void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<
   h.Down = 0;
   NameNpc(h, d);
   MarkFighterDown(fight, a, 2);
+  // The battle's NPC list may give the fighter of this slot a name of its own.
+  const ShortString<20>& listed = fight.NpcList[static_cast<size_t>(a)].Name;
+  if (!listed.empty()) h.Name.assign(listed.str());
   if (h.Life > 0) AddFootprintWeight(fight, 1, h.CellY, h.SizeClass, h.Side, h.CellX);
   InitAndCopyFighterAI(fight, a);
 }

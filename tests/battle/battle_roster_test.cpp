@@ -261,6 +261,17 @@ TEST_F(BattleRosterTest, NpcsFillTheirOwnSlotFromTheDefinition) {
   EXPECT_EQ(fight_->CampTwo[4].Life, 2500);
 }
 
+TEST_F(BattleRosterTest, TheNpcListEntryOfTheSlotNamesTheFighter) {
+  fight_->NpcList[4].Name.assign("listed");
+  Receive(220,
+          BattleRosterBody(
+              {{.id = BattleNpcId(4, 4100), .side = 2, .row = 8, .column = 8, .life = 5, .nameIndex = 12},
+               {.id = BattleNpcId(5, 4100), .side = 2, .row = 9, .column = 9, .life = 5}},
+              kBattleRosterNarrow));
+  EXPECT_EQ(fight_->CampTwo[4].Name.str(), "listed");
+  EXPECT_EQ(fight_->CampTwo[5].Name.str(), "wolf");
+}
+
 TEST_F(BattleRosterTest, AProxyFighterShowsOnlyForTheOwnFighter) {
   npcs_.Define(38179, 8);
   fight_->CampOne[0].Id = kRosterOwnId;
