@@ -1,8 +1,8 @@
 // Fuzz target of the battle message receiver: the first byte is the battle kind, then messages follow
 // as (type byte, body length byte, body). They all go to one battle with three persons and three
 // non-player fighters (a siege battle for kinds from 240 on), so that repeated messages meet what
-// earlier ones left. Whatever arrives, the records point only at the clocks and pictures the state owns,
-// side 255 is never taken and the side counts stay within the camp; every fighter stands on the grid,
+// earlier ones left. Whatever arrives, the records point only at the clocks and pictures the state owns
+// and the side counts stay within the camp (side 255 included); every fighter stands on the grid,
 // the marker lists keep their size and the siege objects their count.
 #include <algorithm>
 #include <cstdint>
@@ -71,13 +71,11 @@ void CheckRecords(const TQM_Fight& fight) {
     Check(person.ExtraClockA == fight.ExtraClocksA[i].get());
     Check(person.ExtraClockB == fight.ExtraClocksB[i].get());
     Check(person.EffectImage == fight.EffectImages[i].get());
-    Check(person.Side != 255 && fight.CampTwo[i].Side != 255);
     // Moves and placements never leave a fighter beyond the grid.
     Check(TQM_Fight::InGrid(person.CellY, person.CellX));
     Check(TQM_Fight::InGrid(fight.CampTwo[i].CellY, fight.CampTwo[i].CellX));
   }
   for (int32_t count : fight.MarkerCounts) Check(count >= 0 && count <= kMarkerSlots);
-  Check(fight.MaxSide != 255);
   Check(fight.SideOneCount + fight.SideTwoCount + fight.OtherSideCount <= fight.CampOneCount);
   // The siege objects stay within their records.
   Check(fight.GroundObjectCount >= 0 && fight.GroundObjectCount <= 1500);

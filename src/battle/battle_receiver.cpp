@@ -152,14 +152,12 @@ void FighterPace(TQM_Fight& fight, const BattleBody& body) {
   }
 }
 
-// 214: records of d id, b side.
+// 214: records of d id, b side. Every side byte is taken, 255 too: the side weights never index a side
+// past their table.
 void SetSide(TQM_Fight& fight, const BattleBody& body) {
-  // 255 is no side: the side-weight table ends before it.
-  constexpr uint8_t kNoSide = 255;
   for (size_t k = 0; k < body.Size() / 5; ++k) {
     const int32_t id = body.Int(5 * k);
     const uint8_t side = body.Byte(5 * k + 4);
-    if (side == kNoSide) continue;
     const FighterRef ref = ResolveFighter(fight, id);
     if (ref.camp == 0) continue;
     (ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)].Side = side;

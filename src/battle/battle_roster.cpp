@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr uint8_t kNoSide = 255;  // outside the side-weight table: the record is skipped
 constexpr int32_t kMapObjectNames = 3200;
 
 // One record of 220, narrow (20 bytes: a status byte) or wide (26: a status word, the maximum-life
@@ -305,6 +304,9 @@ void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<
   h.Down = 0;
   NameNpc(h, d);
   MarkFighterDown(fight, a, 2);
+  // The battle's NPC list may give the fighter of this slot a name of its own.
+  const ShortString<20>& listed = fight.NpcList[static_cast<size_t>(a)].Name;
+  if (!listed.empty()) h.Name.assign(listed.str());
   if (h.Life > 0) AddFootprintWeight(fight, 1, h.CellY, h.SizeClass, h.Side, h.CellX);
   InitAndCopyFighterAI(fight, a);
 }
@@ -337,7 +339,6 @@ void AddFighters(TQM_Fight& fight, const BattleBody& body) {
   for (size_t i = 0; i < count; ++i) {
     const size_t at = 2 + i * width;
     const RosterRecord r = ReadRosterRecord(body, at, narrow);
-    if (r.Side == kNoSide) continue;
     if (r.Id == ownId) {
       PlaceOwnFighter(fight, r);
     } else if (r.Id < kNpcIdBase) {
@@ -360,7 +361,7 @@ void AddFightersOfSide(TQM_Fight& fight, const BattleBody& body) {
   const size_t width = RecordWidth(body, count);
   const int32_t ownId = BattleSurroundings().OwnPersonId();
   bool notInScene = false;
-  for (size_t i = 0; i < count && side != kNoSide; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const size_t at = 2 + i * width;
     const int32_t id = body.Int(at);
     const int32_t life = body.Int(at + 4);

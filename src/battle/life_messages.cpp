@@ -152,8 +152,6 @@ void PersonsJoin(TQM_Fight& fight, const std::string& body) {
     while (p < TQM_Fight::kCampSize && fight.CampOne[static_cast<size_t>(p)].InUse) ++p;
     if (p == TQM_Fight::kCampSize) continue;
     const uint8_t side = bytes.Byte(at + 4);
-    // Side 255 lies outside the side-weight table: the record is not taken.
-    if (side == 255) continue;
     const int32_t life = bytes.Int(at + 5);
     const uint16_t nameIndex = bytes.Word(at + 9);
     const uint16_t status = width == 12 ? bytes.Byte(at + 11) : bytes.Word(at + 11);

@@ -12,6 +12,7 @@
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "services/ticker.h"
 
@@ -95,13 +96,14 @@ void ArraySlotArts(TQM_Fight& fight, const std::string& bytes) {
     const int32_t i = CampOneIndexOfId(fight, id);
     if (i == -1) continue;
     Human& person = fight.CampOne[static_cast<size_t>(i)];
+    // The slots hold signed 16-bit arts: a word above 32767 does not fit and ends the message.
     person.ArraySlots[0] = 0;
-    person.ArraySlots[2] = static_cast<int16_t>(body.Word(at + 4));
-    person.ArraySlots[3] = static_cast<int16_t>(body.Word(at + 6));
-    person.ArraySlots[4] = static_cast<int16_t>(body.Word(at + 8));
+    person.ArraySlots[2] = RangeChecked<int16_t>(body.Word(at + 4));
+    person.ArraySlots[3] = RangeChecked<int16_t>(body.Word(at + 6));
+    person.ArraySlots[4] = RangeChecked<int16_t>(body.Word(at + 8));
     const uint16_t slotEleven = body.Word(at + 10);
     person.ArraySlots[11] =
-        static_cast<int16_t>(slotEleven == kRenumberedSlotArt ? kSlotArtStored : slotEleven);
+        RangeChecked<int16_t>(slotEleven == kRenumberedSlotArt ? kSlotArtStored : slotEleven);
     person.OwnArrayArt = body.Word(at + 12) * 100 + 1;
     if (i == 0 && person.ArrayId != 0 && person.ArrayId != person.OwnArrayArt) {
       person.ArrayId = 0;

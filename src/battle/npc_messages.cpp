@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr uint8_t kNoSide = 255;
 // The guard that takes its owner's maximum life.
 constexpr int32_t kOwnerLifeGuard = 38520;
 
@@ -128,10 +127,7 @@ void NpcJoin(TQM_Fight& fight, const std::string& bytes) {
   h.Down = 0;
   if (body.Size() < 5) return;
 
-  // Side 255 lies past the side-weight table: such a fighter is not taken onto the field.
-  const uint8_t side = body.Byte(4);
-  if (side == kNoSide) throw ERangeError();
-  h.Side = side;
+  h.Side = body.Byte(4);
   RaiseMaxSide(fight, h.Side);
   // A cell past the grid ends the message before the fighter is put on it.
   const uint8_t row = body.Byte(5);

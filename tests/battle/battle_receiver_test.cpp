@@ -323,7 +323,7 @@ TEST_F(BattleReceiverTest, PaceCutShortEndsAtTheFirstMissingByte) {
 
 // --- 214: sides ---
 
-TEST_F(BattleReceiverTest, SidesAreSetAndCountedAndSide255IsSkipped) {
+TEST_F(BattleReceiverTest, SidesAreSetAndCountedSide255Included) {
   Human& npc = AddNpc(0, 50001);
   Receive(214, BattleBytes()
                    .Int(kReceiverOwnId)
@@ -337,12 +337,12 @@ TEST_F(BattleReceiverTest, SidesAreSetAndCountedAndSide255IsSkipped) {
                    .Str());
   EXPECT_EQ(fight_->CampOne[0].Side, 1);
   EXPECT_EQ(fight_->CampOne[1].Side, 3);
-  EXPECT_EQ(fight_->CampOne[2].Side, 0);
+  EXPECT_EQ(fight_->CampOne[2].Side, 255);
   EXPECT_EQ(npc.Side, 4);
-  EXPECT_EQ(fight_->MaxSide, 4);
+  EXPECT_EQ(fight_->MaxSide, 255);
   EXPECT_EQ(fight_->SideOneCount, 1);
   EXPECT_EQ(fight_->SideTwoCount, 0);
-  EXPECT_EQ(fight_->OtherSideCount, 1);
+  EXPECT_EQ(fight_->OtherSideCount, 2);
   EXPECT_EQ(fight_->JudgeRequest, 1);
   EXPECT_EQ(fight_->CellFlagsDirty, 1);
 }

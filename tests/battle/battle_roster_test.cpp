@@ -261,6 +261,17 @@ TEST_F(BattleRosterTest, NpcsFillTheirOwnSlotFromTheDefinition) {
   EXPECT_EQ(fight_->CampTwo[4].Life, 2500);
 }
 
+TEST_F(BattleRosterTest, TheNpcListEntryOfTheSlotNamesTheFighter) {
+  fight_->NpcList[4].Name.assign("listed");
+  Receive(220,
+          BattleRosterBody(
+              {{.id = BattleNpcId(4, 4100), .side = 2, .row = 8, .column = 8, .life = 5, .nameIndex = 12},
+               {.id = BattleNpcId(5, 4100), .side = 2, .row = 9, .column = 9, .life = 5}},
+              kBattleRosterNarrow));
+  EXPECT_EQ(fight_->CampTwo[4].Name.str(), "listed");
+  EXPECT_EQ(fight_->CampTwo[5].Name.str(), "wolf");
+}
+
 TEST_F(BattleRosterTest, AProxyFighterShowsOnlyForTheOwnFighter) {
   npcs_.Define(38179, 8);
   fight_->CampOne[0].Id = kRosterOwnId;
@@ -289,9 +300,6 @@ TEST_F(BattleRosterTest, MalformedRostersEndSafely) {
       {"cell row 251", BattleRosterBody({first, {.id = 7003, .row = 251}}, kBattleRosterNarrow), true, false},
       {"cell column 255", BattleRosterBody({first, {.id = 7003, .column = 255}}, kBattleRosterNarrow), true,
        false},
-      {"side 255 skips its record",
-       BattleRosterBody({{.id = 7003, .side = 255, .row = 2, .column = 2}, first}, kBattleRosterNarrow), true,
-       true},
       {"npc slot 250", BattleRosterBody({first, {.id = BattleNpcId(250, 4100)}}, kBattleRosterNarrow), true,
        false},
       {"npc number above the index", BattleRosterBody({first, {.id = 199999999}}, kBattleRosterNarrow), true,
@@ -306,7 +314,6 @@ TEST_F(BattleRosterTest, MalformedRostersEndSafely) {
     Receive(220, c.body);
     EXPECT_EQ(fight_->CampOne[1].Id == 7002, c.firstKept) << c.name;
     EXPECT_EQ(fight_->CampOneChanged == 1, c.closed) << c.name;
-    EXPECT_EQ(fight_->CampOne[1].Side == 255 || fight_->CampOne[2].Side == 255, false) << c.name;
     TearDown();
   }
   SetUp();
@@ -345,8 +352,11 @@ TEST_F(BattleRosterTest, SideRosterUpdatesAPersonInPlaceAndNamesNpcsByMapObject)
   EXPECT_EQ(fight_->CampOneChanged, 0);
   EXPECT_EQ(fight_->JudgeRequest, 1);
 
+  // Side 255 is a side like any other: the person joins on it.
   Receive(221, BattleSideRosterBody(255, {{.id = 7003}}, true));
-  EXPECT_EQ(fight_->CampOne[3].InUse, 0);
+  EXPECT_EQ(fight_->CampOne[3].InUse, 1);
+  EXPECT_EQ(fight_->CampOne[3].Side, 255);
+  EXPECT_EQ(fight_->MaxSide, 255);
   Receive(221, BattleBytes().Byte(0).Byte(1).Str());
   EXPECT_EQ(fight_->JudgeRequest, 0);
 }

@@ -291,18 +291,20 @@ TEST_F(UpdateMessagesTest, CrossServerNamesCarryTheCutPrefix) {
   EXPECT_EQ(Person(3).Name.str(), "Server LongNameOfPer");
 }
 
-TEST_F(UpdateMessagesTest, JoinSkipsNpcIdsAndSide255AndMarksEntrantsOfKind28) {
+TEST_F(UpdateMessagesTest, JoinSkipsNpcIdsTakesSide255AndMarksEntrantsOfKind28) {
   fight_->WarKind = 28;
   around_.entrants = {8402};
   around_.AddScenePerson(1, 8401, LifeJoinFacts("A"));
   around_.AddScenePerson(2, 8402, LifeJoinFacts("B"));
   Receive(219, BattleJoinBody({{.id = BattleNpcId(0, 1)}, {.id = 8401, .side = 255}, {.id = 8402, .side = 2}},
                               false));
-  EXPECT_EQ(Person(3).Id, 8402);
-  EXPECT_EQ(Person(3).JoinOrder, 2);
-  EXPECT_EQ(Person(3).StageEntrant, 1);
-  EXPECT_EQ(Person(4).InUse, 0);
-  EXPECT_NE(fight_->MaxSide, 255);
+  EXPECT_EQ(Person(3).Id, 8401);
+  EXPECT_EQ(Person(3).Side, 255);
+  EXPECT_EQ(Person(3).StageEntrant, 0);
+  EXPECT_EQ(Person(4).Id, 8402);
+  EXPECT_EQ(Person(4).JoinOrder, 2);
+  EXPECT_EQ(Person(4).StageEntrant, 1);
+  EXPECT_EQ(fight_->MaxSide, 255);
 }
 
 TEST_F(UpdateMessagesTest, AFullCampAddsNobodyButStillRecounts) {

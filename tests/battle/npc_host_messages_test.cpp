@@ -253,6 +253,18 @@ TEST_F(NpcHostMessagesTest, ArraySlotArtsFillTheSlotsAndDropAnOwnArrayThePersonD
   EXPECT_EQ(other.ArrayId, 401) << "only the own array is checked";
   EXPECT_EQ(fight_->CampOneChanged, 1);
   EXPECT_EQ(SentHex(), "");
+
+  // An art word above 32767 does not fit a slot: the message ends there, the later slots and the
+  // known array untouched and no step flag set.
+  NextCase();
+  Human& cut = fight_->CampOne[1];
+  cut.ArraySlots.fill(9);
+  cut.OwnArrayArt = 0;
+  fight_->CampOneChanged = 0;
+  ReceiveBattleMessage(*fight_, 238, record(kHostOtherId, 11, 40000, 13, 14, 7));
+  EXPECT_EQ(cut.ArraySlots, (std::array<int16_t, 12>{0, 9, 11, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
+  EXPECT_EQ(cut.OwnArrayArt, 0);
+  EXPECT_EQ(fight_->CampOneChanged, 0);
 }
 
 }  // namespace

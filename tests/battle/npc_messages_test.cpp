@@ -388,8 +388,8 @@ TEST_F(NpcJoinTest, AnNpcJoinCutShortKeepsWhatWasWritten) {
   EXPECT_EQ(Escort().GaugeInterval, 0);
   EXPECT_EQ(fight_->CampTwoCount, 0);
 
-  // A row past the grid: the side is taken, the fighter is not put on the cell. Side 255 (no side) is
-  // not taken at all.
+  // A row past the grid: the side is taken, the fighter is not put on the cell. Side 255 is taken like
+  // any other.
   MakeFight();
   ReceiveBattleMessage(*fight_, 233, NpcJoinBody(4201, 2, 251, 4));
   EXPECT_EQ(Escort().Side, 2);
@@ -397,9 +397,9 @@ TEST_F(NpcJoinTest, AnNpcJoinCutShortKeepsWhatWasWritten) {
   EXPECT_EQ(Escort().Facing, 0);
   MakeFight();
   ReceiveBattleMessage(*fight_, 233, NpcJoinBody(4201, 255, 3, 4));
-  EXPECT_EQ(Escort().Side, 0);
-  EXPECT_EQ(Escort().CellY, 0);
-  EXPECT_EQ(fight_->MaxSide, 0);
+  EXPECT_EQ(Escort().Side, 255);
+  EXPECT_EQ(Escort().CellY, 3);
+  EXPECT_EQ(fight_->MaxSide, 255);
 
   // The guard without its owner in camp one ends before it stands on its cell.
   MakeFight();

@@ -209,7 +209,8 @@ void LiftWeight(TQM_Fight& fight, const Human& h, uint8_t footprint) {
 
 // An NPC's weight on a cell is added only while fewer than 61 fighters of its team stand there.
 void PutUnitWeight(TQM_Fight& fight, const Human& npc) {
-  if (npc.Down != 0 || npc.Hidden != 0) return;
+  // A side past the weight table (255) has put no weight anywhere.
+  if (npc.Down != 0 || npc.Hidden != 0 || npc.Side >= kSideWeightSlots) return;
   if (fight.CellAt(npc.CellY, npc.CellX).SideWeight[npc.Side] / 99 < 61)
     AddFootprintWeight(fight, 1, npc.CellY, npc.SizeClass, npc.Side, npc.CellX);
 }
