@@ -84,7 +84,8 @@ void RelayedChatLine(TBodyReader& reader) {
     const Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(sender) : nullptr;
     if (person == nullptr) return;
     if (shown != nullptr)
-      line = Utf8ToGb(shown->mark) + TruncateRoleName(RelaySenderNameText(*person)) + " " + extra + ": " + text;
+      line =
+          Utf8ToGb(shown->mark) + TruncateRoleName(RelaySenderNameText(*person)) + " " + extra + ": " + text;
   }
   if (channel == kRelayPrivateChannel && qo_TalkerPop != nullptr) qo_TalkerPop->AddRecentTalker(sender, name);
   if (HudServices != nullptr)

@@ -76,9 +76,9 @@ TEST_F(ActionTimingTest, EveryKeyOfTheTableHoldsARowInRange) {
     int32_t code;
     ActionTiming timing;
   };
-  for (const Key& k : {Key{100602, {26, 25, 21}}, Key{399001, {25, 1, 8}}, Key{407202, {25, 1, 8}},
-                       Key{414601, {25, 1, 8}}, Key{550001, {20, 15, 10}}, Key{552215, {20, 15, 10}},
-                       Key{510091, {28, 100, 11}}})
+  for (const Key& k :
+       {Key{100602, {26, 25, 21}}, Key{399001, {25, 1, 8}}, Key{407202, {25, 1, 8}}, Key{414601, {25, 1, 8}},
+        Key{550001, {20, 15, 10}}, Key{552215, {20, 15, 10}}, Key{510091, {28, 100, 11}}})
     EXPECT_EQ(GetActionTiming(k.code), k.timing) << k.code;
   int32_t codes = 0;
   int32_t arts = 0;

@@ -367,7 +367,8 @@ TEST_F(LobbyEventsTest, ServersKeepTheirTitlesFromOneHundredAndOneAndTheirSelfMa
   // Title and art records cut short at the end are read as far as they go.
   ASSERT_TRUE(Send(50, TFamilyBody(63).Word(8).Word(0).Raw(ServerTitleRecord("abc").substr(0, 3)).Bytes()));
   EXPECT_EQ(CrossServerLobby.ServerTitle(8, 101), std::string("ab\0", 3));
-  ASSERT_TRUE(Send(50, TFamilyBody(64).Word(8).Word(0).Raw(ServerArtRecord(10002, "cut").substr(0, 9)).Bytes()));
+  ASSERT_TRUE(
+      Send(50, TFamilyBody(64).Word(8).Word(0).Raw(ServerArtRecord(10002, "cut").substr(0, 9)).Bytes()));
   ASSERT_NE(CrossServerLobby.ServerArt(8, 10002), nullptr);
   EXPECT_EQ(CrossServerLobby.ServerArt(8, 10002)->Name.str(), "");
 }
