@@ -1,7 +1,8 @@
 // How long the own fighter's last art move takes to play before it may act again: the action-timing
 // table (art code -> frames, pace, heavy frames), the self-made arts' frames, the fixed-pace arts and the
-// speed class of an art level. The table holds built-in rows and the rows of dat\ActionTiming.dat under
-// the resource root (a uint16 count, then 7-byte records: int32 art code, frames, pace, heavy frames).
+// speed class of an art level. The table holds a row for each of its 1870 built-in keys, and the rows of
+// dat\ActionTiming.dat under the resource root over them (a uint16 count, then 7-byte records: int32 art
+// code, frames, pace, heavy frames).
 #pragma once
 
 #include <cstdint>
@@ -28,9 +29,9 @@ inline constexpr const char* kActionTimingFile = "dat\\ActionTiming.dat";
 // present ones are read; a count below them reads that many); rows outside the table's ranges (frames
 // 0..79, pace 1..200, heavy frames 0..66 and at most the frames) are left out and logged.
 std::vector<ActionTimingRow> ReadActionTimingRows(std::span<const uint8_t> bytes);
-// The table in force: the built-in rows, then `rows` over them (a later row of a code wins).
+// The table in force: every key's row, then `rows` over them (a later row of a code wins).
 void InstallActionTimingTable(const std::vector<ActionTimingRow>& rows);
-// The table from the timing file under the resource root; the built-in rows alone when it is missing.
+// The table from the timing file under the resource root; the built-in keys alone when it is missing.
 void LoadActionTimingTable();
 
 // The row of an art code; (0, 0, 0) for a code the table does not hold. The file is read on first use.

@@ -2,7 +2,7 @@
 #include "battle/fighter_status_events.h"
 
 #include <algorithm>
-#include <limits>
+#include <string>
 
 #include "battle/battle_command_table.h"
 #include "battle/battle_fields.h"
@@ -35,10 +35,15 @@ Human* FindStatusFighter(TQM_Fight& fight, int32_t id, bool byFighterId) {
   return nullptr;
 }
 
-// Runs `apply` on each whole record of `size` bytes.
+// Runs `apply` on each record of `size` bytes; a record cut short at the end reads its missing bytes as
+// zero.
 template <typename F>
 void ForEachStatusRecord(std::string_view payload, size_t size, F apply) {
-  for (size_t at = 0; at + size <= payload.size(); at += size) apply(payload.substr(at, size));
+  for (size_t at = 0; at < payload.size(); at += size) {
+    std::string record(payload.substr(at, size));
+    record.resize(size, '\0');
+    apply(std::string_view(record));
+  }
 }
 
 }  // namespace
@@ -71,9 +76,8 @@ void ChangeFighterStatusAmount(TQM_Fight* fight, std::string_view payload) {
   const int32_t amount = StatusIntAt(payload, 4);
   if (amount < h->StatusAmount) {
     h->LossTimer = 0;
-    // The difference of two 32-bit amounts may pass the 32-bit range: the shown loss stops at its top.
-    const int64_t loss = int64_t{h->StatusAmount} - amount;
-    h->LossAmount = static_cast<int32_t>(std::min<int64_t>(loss, std::numeric_limits<int32_t>::max()));
+    // A loss past the 32-bit range is an overflow: the message ends there and the amount stays.
+    h->LossAmount = CheckedSub(h->StatusAmount, amount);
   }
   h->StatusAmount = amount;
 }

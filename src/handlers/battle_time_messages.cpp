@@ -17,9 +17,6 @@
 #include "common/k_time.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
-#include "features/organisations/flower_form.h"
-#include "features/organisations/jail_list_form.h"
-#include "features/organisations/sky_lantern_form.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_table.h"
 #include "handlers/receive_dispatcher.h"
@@ -31,12 +28,11 @@
 #include "services/commerce_services.h"
 #include "services/event_battle_services.h"
 #include "services/growth_services.h"
-#include "services/organisation_services.h"
 #include "services/shell_services.h"
 #include "services/ticker.h"
+#include "shell/event_window_closing.h"
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -172,11 +168,6 @@ constexpr TSubCodeRow kCompanionBattleRows[] = {
     {55, "MineStruck", 0, AfterSubCode<MineStruck>},
 };
 
-// A window that exists and shows is queued for hiding.
-void HideIfShowing(Tqo_GrBasic* window) {
-  if (window != nullptr && window->visible && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
-}
-
 }  // namespace
 
 std::span<const TSubCodeRow> CompanionBattleRows() {
@@ -251,13 +242,7 @@ void AnswerTicketDuelInvitation(int32_t /*tag*/, int32_t inviterId, bool ok) {
 }
 
 void CloseWindowsForBattle(THandlerContext& ctx) {
-  HideIfShowing(fy_GiveFlowerForm);
-  HideIfShowing(fy_PureListForm);
-  if (OrganisationServices != nullptr) {
-    OrganisationServices->HideFaceOffWindow();
-    OrganisationServices->HideMercenaryWindow();
-  }
-  HideIfShowing(fy_AirLightForm);
+  HideEventPopUps();
   if (GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr)
     GrowthServices->ClosePractice();
   if (CommerceServices != nullptr && CommerceServices->AuctionWindowExists()) {

@@ -11,6 +11,7 @@
 #include "battle/events/cross_server_rows.h"
 #include "common/format.h"
 #include "common/text_utils.h"
+#include "handlers/event_records.h"
 #include "handlers/server_event_rows.h"
 #include "services/event_battle_services.h"
 #include "services/ticker.h"
@@ -268,17 +269,24 @@ void LobbyTableList(TBodyReader& reader) {
 
 // 58: wins, losses and rank of persons in the scene.
 void LobbyScores(TBodyReader& reader) {
-  while (reader.Remaining() >= kLobbyScoreRecord) {
-    const int32_t id = reader.Long();
-    const int32_t wins = reader.Long();
-    const int32_t losses = reader.Long();
-    const uint16_t rank = reader.Word();
+  ReadPaddedRecords(reader, kLobbyScoreRecord, [](TBodyReader& record) {
+    const int32_t id = record.Long();
+    const int32_t wins = record.Long();
+    const int32_t losses = record.Long();
+    const uint16_t rank = record.Word();
     if (Tqo_Man* person = CrossServerPerson(id)) {
       person->Wins = wins;
       person->Losses = losses;
       person->Rank = rank;
     }
-  }
+  });
+}
+
+// The run of records that fills the rest of the body, a last record cut short padded with zeros.
+std::string LobbyPaddedRun(TBodyReader& reader, size_t recordSize) {
+  std::string run = reader.Rest();
+  if (run.size() % recordSize != 0) run.resize(run.size() + recordSize - run.size() % recordSize, '\0');
+  return run;
 }
 
 void EnsureLobbyRankingWindow(TEventBattleServices& windows) {
@@ -311,14 +319,14 @@ void LobbySeatConfirmed(TBodyReader& reader) {
 void LobbyServerTitles(TBodyReader& reader) {
   const uint16_t server = reader.Named("server").Word();
   reader.Named("spare").Word();
-  CrossServerLobby.StoreServerTitles(server, reader.RestView());
+  CrossServerLobby.StoreServerTitles(server, LobbyPaddedRun(reader, TCrossServerLobby::kTitleRecord));
 }
 
 // 64: a server's self-made arts.
 void LobbyServerArts(TBodyReader& reader) {
   const uint16_t server = reader.Named("server").Word();
   reader.Named("spare").Word();
-  CrossServerLobby.StoreServerArts(server, reader.RestView());
+  CrossServerLobby.StoreServerArts(server, LobbyPaddedRun(reader, sizeof(TServerArtRecord)));
 }
 
 // 65: a table's player count and limit.

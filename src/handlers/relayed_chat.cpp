@@ -46,6 +46,12 @@ bool RelaySenderBlocked(int32_t id) {
   return qo_GameSet != nullptr && qo_GameSet->BlocksSender(id);
 }
 
+// The sender's name text as a person of the scene: the text the cross-server host gave it (50/56), else
+// its own name.
+std::string RelaySenderNameText(const Tqo_Man& person) {
+  return person.NameText.empty() ? person.GetName() : person.NameText;
+}
+
 void RelayedChatLine(TBodyReader& reader) {
   const int32_t sender = reader.Named("sender").Long();
   const uint8_t channel = reader.Named("channel").Byte();
@@ -78,7 +84,8 @@ void RelayedChatLine(TBodyReader& reader) {
     const Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(sender) : nullptr;
     if (person == nullptr) return;
     if (shown != nullptr)
-      line = Utf8ToGb(shown->mark) + TruncateRoleName(person->GetName()) + " " + extra + ": " + text;
+      line =
+          Utf8ToGb(shown->mark) + TruncateRoleName(RelaySenderNameText(*person)) + " " + extra + ": " + text;
   }
   if (channel == kRelayPrivateChannel && qo_TalkerPop != nullptr) qo_TalkerPop->AddRecentTalker(sender, name);
   if (HudServices != nullptr)

@@ -96,8 +96,9 @@ void ApplyTableEvent(Table& table, int32_t step, std::string_view payload, int32
 
 template <typename Record>
 std::vector<Record> ReadAttributeWeaponRecords(std::string_view bytes) {
-  std::vector<Record> records(bytes.size() / sizeof(Record));
-  if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+  std::vector<Record> records((bytes.size() + sizeof(Record) - 1) / sizeof(Record));
+  // The vector's records start zeroed: a last record cut short keeps zeros for its missing bytes.
+  if (!records.empty()) std::memcpy(records.data(), bytes.data(), bytes.size());
   return records;
 }
 

@@ -53,7 +53,7 @@ static_assert(sizeof(AttributeWeaponRecordB) == 25 && offsetof(AttributeWeaponRe
               offsetof(AttributeWeaponRecordB, Proficiency) == 19 &&
               offsetof(AttributeWeaponRecordB, ArtId) == 23);
 
-// The whole records of `bytes`; a trailing part of a record is dropped.
+// The records of `bytes`; a last record cut short is read as far as it goes, its missing bytes as zero.
 template <typename Record>
 std::vector<Record> ReadAttributeWeaponRecords(std::string_view bytes);
 

@@ -2,14 +2,22 @@
 // program.
 #include "shell/event_window_closing.h"
 
-#include "features/character/face_off_forms.h"
+#include "features/organisations/flower_form.h"
+#include "features/organisations/jail_list_form.h"
+#include "features/organisations/sky_lantern_form.h"
 #include "hud/command_menu.h"
 #include "link/msg_sender.h"
 #include "services/commerce_services.h"
 #include "services/growth_services.h"
+#include "services/organisation_services.h"
 #include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 namespace {
+
+void HideIfShowing(Tqo_GrBasic* window) {
+  if (window != nullptr && window->visible && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
+}
 
 class TLiveEventClosingWorld : public TEventClosingWorld {
  public:
@@ -30,8 +38,7 @@ class TLiveEventClosingWorld : public TEventClosingWorld {
   void SendStallClose() override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendStallCmd(25, std::string());
   }
-  // The appearance picker is the pop-up of these this client has so far.
-  void HideEventPopups() override { HideOwnFaceOff(); }
+  void HideEventPopups() override { HideEventPopUps(); }
   bool PointerAimingGun() override {
     return qo_Cursor != nullptr && qo_Cursor->cursorKind == kGunAimingCursorKind;
   }
@@ -75,6 +82,16 @@ void CloseWindowsForEvent(TEventClosingWorld& world) {
   world.CloseStallWindows();
   world.HideEventPopups();
   if (world.AuctionOpen()) world.CloseAuction();
+}
+
+void HideEventPopUps() {
+  HideIfShowing(fy_GiveFlowerForm);
+  HideIfShowing(fy_PureListForm);
+  if (OrganisationServices != nullptr) {
+    OrganisationServices->HideFaceOffWindow();
+    OrganisationServices->HideMercenaryWindow();
+  }
+  HideIfShowing(fy_AirLightForm);
 }
 
 void CloseWindowsForEvent() {

@@ -42,3 +42,7 @@ class TEventClosingWorld {
 void CloseWindowsForEvent(TEventClosingWorld& world);
 // Runs it through the running program's world.
 void CloseWindowsForEvent();
+// The running program's pop-ups that an event or a battle start puts away: the flower window, the jail
+// list, the appearance picker, the mercenary window and the sky-lantern window, each when it exists and
+// shows, queued for hiding in that order.
+void HideEventPopUps();

@@ -69,6 +69,42 @@ TEST_F(ActionTimingTest, SelfMadeArtsCountTheirMovesAndLongDelaysStopAt65500) {
   EXPECT_EQ(GetActionDelay(100601, 10, 0, {}), 65500);  // 79 x 1180 = 93220
 }
 
+// Every key of the table holds a row in the table's ranges, with or without a file: 1870 codes of 557
+// art numbers; arts 3990..4146 share one row and so does every level of 5500..5522.
+TEST_F(ActionTimingTest, EveryKeyOfTheTableHoldsARowInRange) {
+  struct Key {
+    int32_t code;
+    ActionTiming timing;
+  };
+  for (const Key& k :
+       {Key{100602, {26, 25, 21}}, Key{399001, {25, 1, 8}}, Key{407202, {25, 1, 8}}, Key{414601, {25, 1, 8}},
+        Key{550001, {20, 15, 10}}, Key{552215, {20, 15, 10}}, Key{510091, {28, 100, 11}}})
+    EXPECT_EQ(GetActionTiming(k.code), k.timing) << k.code;
+  int32_t codes = 0;
+  int32_t arts = 0;
+  for (int32_t art = 1000; art < 10000; ++art) {
+    bool present = false;
+    for (int32_t level = 1; level <= 99; ++level) {
+      const ActionTiming t = GetActionTiming(art * 100 + level);
+      if (t == ActionTiming{}) continue;
+      present = true;
+      ++codes;
+      EXPECT_TRUE(t.Frames <= 79 && t.Pace >= 1 && t.Pace <= 200 && t.HeavyFrames <= t.Frames) << art;
+    }
+    if (present) ++arts;
+  }
+  EXPECT_EQ(codes, 1870);
+  EXPECT_EQ(arts, 557);
+  // Keys of one or a few levels: levels 2 and 3 of art 3842, 10 and 91 of art 5100, 1 to 9 of 5508.
+  EXPECT_EQ(GetActionTiming(384201), ActionTiming{});
+  EXPECT_NE(GetActionTiming(384203), ActionTiming{});
+  EXPECT_EQ(GetActionTiming(510011), ActionTiming{});
+  EXPECT_NE(GetActionTiming(550809), ActionTiming{});
+  EXPECT_EQ(GetActionTiming(550810), ActionTiming{});
+  // A key row that is not on the fixed list paces the art: level 2 of art 1006 at speed class 10.
+  EXPECT_EQ(GetActionDelay(100602, 10, kFiftyFrames, {}), 5 * (19 + 5) + 21 * (19 + 30));
+}
+
 TEST(FixedPaceArts, ListedArtNumbersAtAnyLevel) {
   for (int32_t code : {105001, 142201, 142499, 262701, 550015, 552901})
     EXPECT_TRUE(IsFixedPaceArt(code)) << code;
@@ -105,8 +141,8 @@ TEST_F(ActionTimingTest, TheInstallationsFileIsReadUnderTheResourceRoot) {
   ScratchDir dir;
   const std::string savedRoot = ResourceRoot;
   ResourceRoot = dir.Path();
-  LoadActionTimingTable();  // no file: the built-in rows alone
-  EXPECT_EQ(GetActionTiming(102702), ActionTiming{});
+  LoadActionTimingTable();  // no file: the built-in keys alone
+  EXPECT_EQ(GetActionTiming(102704), ActionTiming{});
   EXPECT_EQ(GetActionTiming(100601), (ActionTiming{19, 25, 9}));
   WriteArtTables(dir);
   LoadActionTimingTable();

@@ -1,6 +1,6 @@
 // The fighters' status events and what they leave in the battle state: statuses gained and ended (the own
 // fighter's rebuild the command table), amounts that drop, hit marks, war roles and the display switch;
-// unknown fighters, kinds above 4, partial records and no battle state.
+// unknown fighters, kinds above 4, records cut short, an overflowing loss and no battle state.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -106,10 +106,14 @@ TEST_F(FighterStatusTest, AmountChangesShowOnlyLosses) {
   EXPECT_EQ(other.StatusAmount, 400);
   EXPECT_EQ(other.LossTimer, 0);
   EXPECT_EQ(other.LossAmount, 1100);
-  // A drop across the whole 32-bit range shows the largest loss rather than a wrapped one.
+  // A drop across the whole 32-bit range overflows: the loss timer has restarted, loss and amount stay.
   other.StatusAmount = 2000000000;
-  ChangeFighterStatusAmount(fight.get(), Le32(12) + Le32(static_cast<uint32_t>(-2000000000)));
-  EXPECT_EQ(other.LossAmount, 2147483647);
+  other.LossTimer = 9;
+  EXPECT_THROW(ChangeFighterStatusAmount(fight.get(), Le32(12) + Le32(static_cast<uint32_t>(-2000000000))),
+               EIntOverflow);
+  EXPECT_EQ(other.LossTimer, 0);
+  EXPECT_EQ(other.LossAmount, 1100);
+  EXPECT_EQ(other.StatusAmount, 2000000000);
   EXPECT_THROW(ChangeFighterStatusAmount(fight.get(), Le32(12) + Le16(1)), ERangeError);
 }
 
@@ -133,6 +137,14 @@ TEST_F(FighterStatusTest, WarRolesAndDisplaySwitch) {
   EXPECT_EQ(other.WarRole, 1);
   ApplyFighterStatusEvent(fight.get(), 88, kStatusOwnId, Le8(3));
   EXPECT_EQ(fight->DisplaySwitch, 3);
+  // A record cut short at the end reads its missing bytes as zero: the role byte missing is role 0.
+  SetFighterWarRoles(fight.get(), Le32(12));
+  EXPECT_EQ(other.WarRole, 0);
+  GainFighterStatus(fight.get(), kStatusOwnId, Gained(6002, 3, 5, 600, 30).substr(0, 10));
+  EXPECT_EQ(other.StatusFlags[3], 1);
+  EXPECT_EQ(other.StatusValue, 5);
+  EXPECT_EQ(other.StatusAmount, 600);
+  EXPECT_EQ(other.StatusTime, 0);
   EXPECT_FALSE(ApplyFighterStatusEvent(fight.get(), 80, kStatusOwnId, Le8(3)));
 }
 

@@ -297,12 +297,14 @@ TEST_F(LobbyEventsTest, ListsTakeWholeRecordsIntoFreeTablesAndCountsAreBoundByTh
   ASSERT_TRUE(
       Send(50, TFamilyBody(56).Word(1).Raw(LobbyPersonRecord(kLobbyGuest, 1, 1, 1, 201, "b")).Bytes()));
   EXPECT_EQ(guest.TitleTableIndex, 77);
+  // A score record cut short at the end is read as far as it goes, its missing bytes as zero.
   ASSERT_TRUE(Send(50, TFamilyBody(58)
                            .Raw(LobbyScoreRecord(kLobbyGuest, 10, 11, 12))
-                           .Raw(LobbyScoreRecord(kLobbyGuest, 20, 21, 22).substr(0, 10))
+                           .Raw(LobbyScoreRecord(kLobbyGuest, 20, 0x10021, 22).substr(0, 10))
                            .Bytes()));
-  EXPECT_EQ(guest.Wins, 10);
-  EXPECT_EQ(guest.Rank, 12);
+  EXPECT_EQ(guest.Wins, 20);
+  EXPECT_EQ(guest.Losses, 0x21);
+  EXPECT_EQ(guest.Rank, 0);
 
   // Counts and player limits of a listed table.
   windows.lobbyWindow = windows.lobbyVisible = true;
@@ -362,6 +364,13 @@ TEST_F(LobbyEventsTest, ServersKeepTheirTitlesFromOneHundredAndOneAndTheirSelfMa
   EXPECT_EQ(CrossServerLobby.ServerArt(7, 10000), nullptr);
   EXPECT_EQ(CrossServerLobby.ServerArt(7, 12401), nullptr);
   EXPECT_FALSE(Send(50, TFamilyBody(64).Byte(7).Bytes()));
+  // Title and art records cut short at the end are read as far as they go.
+  ASSERT_TRUE(Send(50, TFamilyBody(63).Word(8).Word(0).Raw(ServerTitleRecord("abc").substr(0, 3)).Bytes()));
+  EXPECT_EQ(CrossServerLobby.ServerTitle(8, 101), std::string("ab\0", 3));
+  ASSERT_TRUE(
+      Send(50, TFamilyBody(64).Word(8).Word(0).Raw(ServerArtRecord(10002, "cut").substr(0, 9)).Bytes()));
+  ASSERT_NE(CrossServerLobby.ServerArt(8, 10002), nullptr);
+  EXPECT_EQ(CrossServerLobby.ServerArt(8, 10002)->Name.str(), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "hud/chat_windows.h"
 #include "services/actor_services.h"
@@ -86,6 +88,14 @@ TEST_F(RelayedChatTest, LinesShowTheirChannelAndSenderAndPrivateOnesKeepTheTalke
   EXPECT_EQ(talkers.talkers[0].name, "A");
   EXPECT_EQ(talkers.talkers[1].id, 400);
   EXPECT_EQ(talkers.talkers[1].name, "GM400");
+}
+
+// The short name is that of the sender's name text as a person of the scene, which the cross-server
+// host may have set apart from the player's name.
+TEST_F(RelayedChatTest, ThePlayersShortNameComesFromItsNameTextAsAPerson) {
+  qo_ManManager->FindMan(kRelayPlayer)->NameText = "FarAway";
+  Send(50, Line(kRelayPlayer, 1, "t"));
+  EXPECT_EQ(Take(), std::vector<std::string>{"1 5000 1|" + GB("<全>") + "FarAwa : t"});
 }
 
 TEST_F(RelayedChatTest, BlockedPlayersAreDroppedButGameMastersNever) {

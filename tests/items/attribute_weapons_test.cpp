@@ -53,7 +53,7 @@ struct AttributeWeaponsTest : ::testing::Test {
 };
 
 TEST_F(AttributeWeaponsTest, RoleRecordsFillTheirOwnHalves) {
-  Apply(75, Le16(0) + RecordA(11, kOwn) + RecordA(12, kOwn) + RecordA(13, 8000) + "\x01\x02\x03");
+  Apply(75, Le16(0) + RecordA(11, kOwn) + RecordA(12, kOwn) + RecordA(13, 8000));
   EXPECT_EQ(SerialsA(), (std::vector<uint16_t>{11, 12, 13, 0}));
   // A known own serial is replaced in place; a third own weapon finds no room and is dropped.
   Apply(75, Le16(0) + RecordA(12, kOwn, 14, 3) + RecordA(15, kOwn) + RecordA(16, 8000) + RecordA(17, 8000));
@@ -61,6 +61,12 @@ TEST_F(AttributeWeaponsTest, RoleRecordsFillTheirOwnHalves) {
   EXPECT_EQ(int64_t{a.At(2)->Kind1}, 14);
   EXPECT_EQ(int64_t{a.At(2)->Spare7}, 0xA7) << "bytes the client does not read are kept";
   EXPECT_EQ(int64_t{a.At(2)->Spare16}, 0xBEEF);
+  // A record cut short at the end is read as far as it goes, its missing bytes as zero.
+  Apply(83, Le16(16));
+  Apply(75, Le16(0) + RecordA(18, 8000, 14, 3).substr(0, 7));
+  EXPECT_EQ(SerialsA(), (std::vector<uint16_t>{11, 12, 13, 18}));
+  EXPECT_EQ(int64_t{a.At(4)->OwnerId}, 8000);
+  EXPECT_EQ(int64_t{a.At(4)->Kind1}, 0);
 }
 
 TEST_F(AttributeWeaponsTest, NewWeaponsAreToldEvenWithoutRoom) {

@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "features/organisations/flower_form.h"
+#include "features/organisations/jail_list_form.h"
+#include "features/organisations/sky_lantern_form.h"
 #include "services/commerce_services.h"
+#include "services/organisation_services.h"
 #include "shell/event_window_closing.h"
 #include "support/null_commerce_services.h"
 #include "support/null_event_window_closing.h"
+#include "support/null_organisation_services.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -81,6 +87,34 @@ TEST(EventWindowClosing, TheLiveWorldClosesTheStallWindowsAndLeavesAnOpenAuction
   commerce.auction = true;
   CloseWindowsForEvent();
   EXPECT_EQ(commerce.log, (std::vector<std::string>{"stall windows", "leave auction"}));
+}
+
+// The live pop-up step queues each organisation pop-up that shows for hiding, in its order, and leaves
+// a hidden one alone.
+class HidingOrganisations : public TNullOrganisationServices {
+ public:
+  void HideFaceOffWindow() override { log.push_back("face-off"); }
+  void HideMercenaryWindow() override { log.push_back("mercenary"); }
+  std::vector<std::string> log;
+};
+
+TEST(EventWindowClosing, TheLiveWorldQueuesTheShowingPopUpsForHiding) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSet{qo_MenuHandler, &manager};
+  HidingOrganisations organisations;
+  ScopedGlobal<TOrganisationServices> organisationSet{OrganisationServices, &organisations};
+  Tfy_GiveFlowerForm flowers;
+  flowers.SetVisible(true);
+  Tfy_AirLightForm lantern;
+  lantern.SetVisible(true);
+  Tfy_PureListForm jailList;
+  jailList.SetVisible(false);
+  ScopedGlobal<Tfy_GiveFlowerForm> flowerSet{fy_GiveFlowerForm, &flowers};
+  ScopedGlobal<Tfy_AirLightForm> lanternSet{fy_AirLightForm, &lantern};
+  ScopedGlobal<Tfy_PureListForm> listSet{fy_PureListForm, &jailList};
+  CloseWindowsForEvent();
+  EXPECT_EQ(manager.hideQueue, (std::vector<Tqo_GrBasic*>{&flowers, &lantern}));
+  EXPECT_EQ(organisations.log, (std::vector<std::string>{"face-off", "mercenary"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/text_utils.h"
 #include "features/lists/list_recipes.h"
 #include "features/lists/server_choice_lists.h"
+#include "features/lists/storage_lists.h"
 #include "hud/note_form.h"
 #include "login/text_checks.h"
 #include "media/item_table_view.h"
@@ -20,7 +21,6 @@
 #include "platform/screen_cursors.h"
 #include "services/companion_services.h"
 #include "services/growth_services.h"
-#include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "services/ticker.h"
@@ -88,14 +88,6 @@ bool PurchaseListShowing() {
          Dox_Form->ListValue == kPurchaseValue;
 }
 
-// The tooltip of the row's item, at the list's fixed place.
-void ShowPurchaseRowTooltip(int32_t index) {
-  const TDox_Form& form = ListForm();
-  if (index < 0 || static_cast<size_t>(index) >= form.DataList1.size() || ItemServices == nullptr) return;
-  const auto item = static_cast<uint16_t>(form.DataList1[static_cast<size_t>(index)]);
-  ItemServices->ShowItemTooltip(item, 0, ItemMaxUsesOfRecord(ItemRecordOfNumber(item)), 210, 80, 0);
-}
-
 void ShowPurchaseList() {
   TDox_Form& form =
       PrepareRecipe({270, 40, 317, 449, "lote04", kChildMenuCaptions[7], true, 0x07FF, 0xFFFF, 25, true});
@@ -112,7 +104,7 @@ void ShowPurchaseList() {
     form.DataStrings.push_back(Format("%u@0@%u", ItemIdOfRecord(record), ItemMaxUsesOfRecord(record)));
   }
   form.OnChoose = AskChildPurchaseAmount;
-  form.OnHover = ShowPurchaseRowTooltip;
+  form.OnHover = ShowRowItemTooltip;
   form.ShowInMode(2);
   form.Value1 = CompanionServices != nullptr ? CompanionServices->CarriedWeight() : 0;
   form.Value2 = CompanionServices != nullptr ? CompanionServices->CountCarriedItems() : 0;

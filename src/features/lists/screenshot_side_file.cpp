@@ -8,6 +8,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/fight_state.h"
+#include "common/code_tables.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
@@ -54,6 +55,14 @@ std::string ActiveServerAddress() {
   return qo_Commute != nullptr ? qo_Commute->ActiveSocket().Address : std::string();
 }
 
+// A person's name as the side file keeps it: converted from Big5 while the simplified interface shows
+// (as it is otherwise), and no longer than its room.
+std::string SideName(std::string name) {
+  if (IsSimplifiedChinese(false)) name = ConvertBig5ToGb(name);
+  if (name.size() > kSideTextRoom) name.resize(kSideTextRoom);
+  return name;
+}
+
 // The fighters of the battle from record 5 on; the own fighter overwrites record 4 with its cell.
 void PutSideFighters(TSideImage& image, int32_t salt, int32_t ownId) {
   if (QM_Fight == nullptr) return;
@@ -67,16 +76,11 @@ void PutSideFighters(TSideImage& image, int32_t salt, int32_t ownId) {
     if (h.InUse == 0 || h.Down != 0) continue;
     const std::array<int32_t, 3> values{h.Id, h.CellX, h.CellY};
     if (h.Id == ownId) {
-      PutSideRecord(image, 4, values, h.Name.str(), salt);
+      PutSideRecord(image, 4, values, SideName(h.Name.str()), salt);
     } else if (next < kSideFileRecords) {
-      PutSideRecord(image, next++, values, h.Name.str(), salt);
+      PutSideRecord(image, next++, values, SideName(h.Name.str()), salt);
     }
   }
-}
-
-std::string SideName(std::string name) {
-  if (name.size() > kSideTextRoom) name.resize(kSideTextRoom);
-  return name;
 }
 
 }  // namespace
@@ -156,7 +160,8 @@ void ZEB_PhCamera::WriteSideFile(const std::string& screenshotPath, int32_t capt
     const int32_t viewTop = ActorServices != nullptr ? ActorServices->ViewTop() : 0;
     PutSideRecord(*image, 3, {own->SceneId, own->GetX() + originX, own->GetY() + originY},
                   ShellServices != nullptr ? ShellServices->AnnouncedServerTime() : std::string(), salt);
-    PutSideRecord(*image, 4, {ownId, own->GetX() - viewLeft, own->GetY() - viewTop}, own->GetName(), salt);
+    PutSideRecord(*image, 4, {ownId, own->GetX() - viewLeft, own->GetY() - viewTop}, SideName(own->GetName()),
+                  salt);
   }
   const int32_t sceneMode = CurrentSceneMode();
   const std::string sidePath = SideFilePathOf(screenshotPath);

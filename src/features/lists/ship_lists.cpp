@@ -12,6 +12,7 @@
 #include "features/lists/server_choice_lists.h"
 #include "hud/note_form.h"
 #include "link/msg_sender.h"
+#include "platform/exceptions.h"
 #include "services/sea_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
@@ -33,7 +34,7 @@ void ShowShipDealer() {
 
 // Ship kind, name length n, the name, then 3-byte equipment records (a spare byte, kind, durability).
 void ShowShipEquipment(const std::string& payload) {
-  if (payload.size() < 2) return;
+  if (payload.size() < 2) throw EReadError("ship equipment: no kind and name length");
   const size_t nameBytes = std::min<size_t>(static_cast<uint8_t>(payload[1]), payload.size() - 2);
   const std::string title =
       Format("%-14s", ShipKindName(static_cast<uint8_t>(payload[0])).c_str()) + payload.substr(2, nameBytes);

@@ -10,11 +10,13 @@
 #include "features/lists/server_list_fixture.h"
 #include "services/companion_services.h"
 #include "services/growth_services.h"
+#include "services/item_services.h"
 #include "services/shell_services.h"
 #include "support/child_route_writer.h"
 #include "support/item_table_fixture.h"
 #include "support/null_companion_services.h"
 #include "support/null_growth_services.h"
+#include "support/null_item_services.h"
 #include "support/null_shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -53,6 +55,16 @@ class ChildManager : public TNullCompanionServices {
   std::vector<uint16_t> routeCodes;
   std::string route;
   int32_t pendingSkill = 0, refill = 0, menuMode = 0;
+};
+
+class TooltipRecorder : public TNullItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t word, uint8_t byte, int32_t x, int32_t y,
+                       int32_t price) override {
+    calls.push_back(
+        Format("tooltip %u %u %u %d %d %d", unsigned{item}, unsigned{word}, unsigned{byte}, x, y, price));
+  }
+  std::vector<std::string> calls;
 };
 
 class SafeBox : public TNullGrowthServices {
@@ -98,6 +110,8 @@ class ChildListsTest : public ServerListTest {
   ScopedGlobal<TCompanionServices> childSlot{CompanionServices, &child};
   ScopedGlobal<TGrowthServices> growthSlot{GrowthServices, &safeBox};
   ScopedGlobal<Tqo_Cursor> cursorSlot{qo_Cursor, &cursor};
+  TooltipRecorder tooltips;
+  ScopedGlobal<TItemServices> tooltipSlot{ItemServices, &tooltips};
 };
 
 TEST_F(ChildListsTest, ThePurchaseListHoldsTheShopItemsWithAmountZero) {
@@ -114,6 +128,9 @@ TEST_F(ChildListsTest, ThePurchaseListHoldsTheShopItemsWithAmountZero) {
   EXPECT_EQ(list.Value2, 3);
   EXPECT_FALSE(list.CloseOnChoose);
   EXPECT_TRUE(list.OkButton->visible && list.CancelButton->visible);
+  // The hover is the storehouse's row tooltip: the row's data string, no shop price.
+  list.OnHover(0);
+  EXPECT_EQ(tooltips.calls, std::vector<std::string>{"tooltip 11001 0 1 210 80 -1"});
 }
 
 TEST_F(ChildListsTest, AmountsStayWithinTheChildsCapacity) {

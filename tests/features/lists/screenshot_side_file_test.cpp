@@ -178,6 +178,21 @@ TEST_F(ScreenshotSideFileTest, PeopleNearTheOwnPersonFollowPersonsFirst) {
   EXPECT_TRUE(file.records[5 + expected.size()].blank);
 }
 
+// Names are taken as Big5 while the simplified interface shows: "\xB0\xEA" (國) is kept as GB "\xB9\xFA".
+TEST_F(ScreenshotSideFileTest, NamesAreConvertedFromBig5UnderTheSimplifiedInterface) {
+  const int32_t savedType = ChineseType;
+  own->Player()->SetName("\xB0\xEA");
+  AddPerson(5001, "x\xB0\xEA");
+  for (const int32_t type : {0, 1}) {
+    ChineseType = type;
+    const SideFileContents file = Shoot(1);
+    const bool simplified = type == 0;
+    EXPECT_EQ(file.records[4].text, simplified ? "\xB9\xFA" : "\xB0\xEA") << type;
+    EXPECT_EQ(file.records[5].text, simplified ? "x\xB9\xFA" : "x\xB0\xEA") << type;
+  }
+  ChineseType = savedType;
+}
+
 TEST_F(ScreenshotSideFileTest, AtMost250PeopleAreCollected) {
   for (int32_t i = 0; i < 260; ++i) AddPerson(6000 + i, "p");
   std::vector<TSideFilePerson> people;

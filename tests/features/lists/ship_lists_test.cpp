@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "features/lists/server_list_fixture.h"
+#include "platform/exceptions.h"
 #include "services/sea_services.h"
 #include "support/child_list_bodies.h"
 #include "support/null_sea_services.h"
@@ -88,8 +89,8 @@ TEST_F(ShipListsTest, TheOfferShowsWholeRecordsUnderItsKindAndName) {
     EXPECT_TRUE(list.OkButton->visible && list.CancelButton->visible) << c.name;
     list.CloseList();
   }
-  ShowServerChoiceList(181, 107, std::string(1, '\x02'));
-  EXPECT_FALSE(list.Showing) << "fewer than 2 bytes show nothing";
+  EXPECT_THROW(ShowServerChoiceList(181, 107, std::string(1, '\x02')), EReadError);
+  EXPECT_FALSE(list.Showing) << "fewer than 2 bytes end the handling and show nothing";
 }
 
 TEST_F(ShipListsTest, OkNamesTheShipStillOfferedAndOtherwiseGoesBack) {
