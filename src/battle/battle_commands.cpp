@@ -87,13 +87,15 @@ bool IsCountedThrow(int32_t art) {
   return art == 3941 || art == 3942;
 }
 
-// The variant of an ultimate art drawn for its level (0 keeps the art's own number).
+// The variant of an ultimate art drawn for its level (-1 keeps the art's own number); art 5529 draws
+// one of its fifteen at any level.
 int32_t UltimateVariant(int32_t art, int32_t level) {
-  if (art == 5506 || Within(art, 5511, 5520) || level <= 0) return -1;
+  if (art == 5506 || Within(art, 5511, 5520)) return -1;
   auto draw = [](int32_t lo, int32_t hi) {
     return lo + static_cast<int32_t>(Random(static_cast<uint32_t>(hi - lo + 1)));
   };
   if (art == 5529) return draw(1, 15);
+  if (level <= 0) return -1;
   if (art == 5508) {
     if (level < 180) return draw(1, 3);
     return level < 200 ? draw(7, 9) : draw(4, 6);
