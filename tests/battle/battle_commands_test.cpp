@@ -170,6 +170,12 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
          f.Commands[4].OptionCount = 0;
        },
        "尚未勾选暗器武功,门派比武须用限用武功"},
+      {"tired in a school contest", 5,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 10;
+         s.vitality.Vigour = 19;
+       },
+       "精或神不足,无法使用,门派比武须用限用武功"},
       {"firearm needs no art", 3,
        [](TQM_Fight& f, auto&) {
          f.Commands[3].OptionCount = 0;
