@@ -176,6 +176,15 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
          s.vitality.Vigour = 19;
        },
        "精或神不足,无法使用,门派比武须用限用武功"},
+      {"a role battle's missing option, dropped, takes the tiredness with it", 6,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 11;
+         f.CampOne[0].RoleNo = 34;
+         f.CampOne[0].InnerForce = 5;
+         f.Commands[6].OptionCount = 0;
+         s.vitality.Vigour = 15;
+       },
+       nullptr},
       {"firearm needs no art", 3,
        [](TQM_Fight& f, auto&) {
          f.Commands[3].OptionCount = 0;
