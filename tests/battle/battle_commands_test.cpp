@@ -556,11 +556,10 @@ TEST_F(CommandTest, UltimateArtDrawsItsVariantByLevel) {
   struct Case {
     int32_t art, level, lowest, highest;
   };
+  // Level 0 keeps the art's own number, except for 5529, whose variant follows no level.
   const Case cases[] = {
-      {5508, 190, 7, 9},   {5508, 200, 4, 6}, {5501, 179, 1, 5},
-      {5501, 199, 11, 15}, {5529, 5, 1, 15},  {5512, 300, 0, 0},
-      // Level 0 keeps the art's own number, except for 5529, whose variant follows no level.
-      {5501, 0, 0, 0},     {5508, 0, 0, 0},   {5529, 0, 1, 15},
+      {5508, 190, 7, 9}, {5508, 200, 4, 6}, {5501, 179, 1, 5}, {5501, 199, 11, 15}, {5529, 5, 1, 15},
+      {5512, 300, 0, 0}, {5501, 0, 0, 0},   {5508, 0, 0, 0},   {5529, 0, 1, 15},
   };
   for (const Case& c : cases) {
     for (int32_t draw = 0; draw < 20; ++draw) {
