@@ -87,13 +87,15 @@ bool IsCountedThrow(int32_t art) {
   return art == 3941 || art == 3942;
 }
 
-// The variant of an ultimate art drawn for its level (0 keeps the art's own number).
+// The variant of an ultimate art drawn for its level (-1 keeps the art's own number); art 5529 draws
+// one of its fifteen at any level.
 int32_t UltimateVariant(int32_t art, int32_t level) {
-  if (art == 5506 || Within(art, 5511, 5520) || level <= 0) return -1;
+  if (art == 5506 || Within(art, 5511, 5520)) return -1;
   auto draw = [](int32_t lo, int32_t hi) {
     return lo + static_cast<int32_t>(Random(static_cast<uint32_t>(hi - lo + 1)));
   };
   if (art == 5529) return draw(1, 15);
+  if (level <= 0) return -1;
   if (art == 5508) {
     if (level < 180) return draw(1, 3);
     return level < 200 ? draw(7, 9) : draw(4, 6);
@@ -305,27 +307,33 @@ std::string MissingOptionText(int32_t c) {
   }
 }
 
-// Inner force and a missing option; both are dropped again where the battle gives its own arts, where a
-// firearm needs none and where no ultimate art is there to choose. Empty when nothing is refused.
-std::string ForceAndOptionRefusal(const TQM_Fight& fight, int32_t c) {
-  std::string text;
+// Inner force and a missing option, each replacing a refusal already set; in a school contest the
+// text set by then carries the contest's reason. The texts set here are dropped again where the battle
+// gives its own arts, where a firearm needs none and where no ultimate art is there to choose.
+void AddForceAndOptionRefusal(const TQM_Fight& fight, int32_t c, std::string& text) {
+  bool setHere = false;
+  auto set = [&](const std::string& refusal) {
+    text = refusal;
+    setHere = true;
+  };
   if (AnyOf(c, {kCommandSpecialAttack, kCommandHiddenWeapon, kCommandInnerForce, kCommandLeap,
                 kCommandSealPoints}) &&
       BattleSurroundings().OwnInnerForce() < (c == kCommandLeap ? 5 : 1))
-    text = GB("内力不足,无法使用");
-  if ((Within(c, kCommandSpecialAttack, kCommandHealing) || Within(c, kCommandArray, kCommandSealPoints) ||
-       c == kCommandUltimateArt) &&
-      fight.Commands[static_cast<size_t>(c < TQM_Fight::kCommandCount ? c : 0)].OptionCount == 0)
-    text = MissingOptionText(c);
-  if (text.empty()) return text;
-  if (c != kCommandArray && fight.WarKind == kWarKindSchoolContest) text += GB(",门派比武须用限用武功");
+    set(GB("内力不足,无法使用"));
+  if (!(Within(c, kCommandSpecialAttack, kCommandHealing) || Within(c, kCommandArray, kCommandSealPoints) ||
+        c == kCommandUltimateArt))
+    return;
+  if (fight.Commands[static_cast<size_t>(c)].OptionCount == 0) set(MissingOptionText(c));
+  if (c != kCommandArray && !text.empty() && fight.WarKind == kWarKindSchoolContest)
+    text += GB(",门派比武须用限用武功");
+  if (!setHere) return;
   const bool ownArts = AnyOf(c, {kCommandSpecialAttack, kCommandHiddenWeapon, kCommandHealing,
                                  kCommandSealPoints, kCommandUltimateArt}) &&
                        GivesOwnArts(fight.WarKind);
   const bool firearmAttack =
       (c == kCommandSpecialAttack || c == kCommandSealPoints) && IsFirearm(fight.CampOne[0].WeaponId);
   const bool noUltimate = c == kCommandUltimateArt && !UltimateArtAvailable(fight);
-  return ownArts || firearmAttack || noUltimate ? std::string() : text;
+  if (ownArts || firearmAttack || noUltimate) text.clear();
 }
 
 // States that stop the fighter: paralysis, unconsciousness and confusion (not told while the own boost
@@ -373,7 +381,7 @@ bool ValidateCommand(TQM_Fight& fight) {
     if (const Verdict v = check(fight, c); v != Verdict::kGoOn) return v == Verdict::kAllowed;
   std::string text;
   if (const Verdict v = CheckCommand(fight, c, text); v != Verdict::kGoOn) return v == Verdict::kAllowed;
-  if (std::string option = ForceAndOptionRefusal(fight, c); !option.empty()) text = option;
+  AddForceAndOptionRefusal(fight, c, text);
   if (text.empty()) return CheckStates(fight, c);
   PostTicker(text);
   return false;

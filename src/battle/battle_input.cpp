@@ -71,7 +71,10 @@ void HandleClick(TQM_Fight& fight, int32_t x, int32_t y, int32_t button) {
     }
     if (!panel) return;
     if (panel->Stage == 2) {
-      for (const Human& h : fight.Fighters) {
+      // Only the entries the last rebuild filled: those past the two counts are copies of fighters gone.
+      const int32_t listed = CombinedFighterCount(fight);
+      for (int32_t k = 0; k < listed; ++k) {
+        const Human& h = fight.Fighters[static_cast<size_t>(k)];
         if (!h.InUse || h.Id >= kNpcIdBase || h.CellY != fight.CursorCellY || h.CellX != fight.CursorCellX)
           continue;
         const int32_t position = around.Kind19RosterPosition(h.Id);

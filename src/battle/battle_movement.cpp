@@ -342,20 +342,21 @@ void ScrollView(TQM_Fight& fight) {
   const int32_t viewX = fight.ViewX, viewY = fight.ViewY;
   const int32_t left =
       (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == kWarKindStartLines) ? 200 : 0;
-  const bool atLeft = fight.ViewX <= left;
   if (!around.StoryMode()) {
-    const bool fitsRight = fight.ViewX + fight.FieldWidth >= 800;
-    const bool fitsBottom = fight.ViewY + fight.FieldHeight >= 565;
+    // Each key or edge tests the view as the one before it left it.
+    const auto atLeft = [&] { return fight.ViewX <= left; };
+    const auto fitsRight = [&] { return fight.ViewX + fight.FieldWidth >= 800; };
+    const auto fitsBottom = [&] { return fight.ViewY + fight.FieldHeight >= 565; };
     if (fight.ScrollKeys[0] || fight.ScrollKeys[1] || fight.ScrollKeys[2] || fight.ScrollKeys[3]) {
-      if (fight.ScrollKeys[3] && atLeft) fight.ViewX += 60;
-      if (fight.ScrollKeys[2] && fitsRight) fight.ViewX -= 60;
+      if (fight.ScrollKeys[3] && atLeft()) fight.ViewX += 60;
+      if (fight.ScrollKeys[2] && fitsRight()) fight.ViewX -= 60;
       if (fight.ScrollKeys[0] && fight.ViewY <= 0) fight.ViewY += 60;
-      if (fight.ScrollKeys[1] && fitsBottom) fight.ViewY -= 60;
+      if (fight.ScrollKeys[1] && fitsBottom()) fight.ViewY -= 60;
     } else {
-      if (fight.MouseX <= 1 && atLeft) fight.ViewX += 30;
-      if (fight.MouseX >= 797 && fitsRight) fight.ViewX -= 30;
+      if (fight.MouseX <= 1 && atLeft()) fight.ViewX += 30;
+      if (fight.MouseX >= 797 && fitsRight()) fight.ViewX -= 30;
       if (fight.MouseY <= 1 && fight.ViewY <= 0) fight.ViewY += 30;
-      if (fight.MouseY >= 597 && fitsBottom) fight.ViewY -= 30;
+      if (fight.MouseY >= 597 && fitsBottom()) fight.ViewY -= 30;
     }
   }
   // Shift requests move the view only in the direction that keeps the field on the screen.

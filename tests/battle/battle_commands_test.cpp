@@ -170,6 +170,21 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
          f.Commands[4].OptionCount = 0;
        },
        "尚未勾选暗器武功,门派比武须用限用武功"},
+      {"tired in a school contest", 5,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 10;
+         s.vitality.Vigour = 19;
+       },
+       "精或神不足,无法使用,门派比武须用限用武功"},
+      {"a role battle's missing option, dropped, takes the tiredness with it", 6,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         f.WarKind = 11;
+         f.CampOne[0].RoleNo = 34;
+         f.CampOne[0].InnerForce = 5;
+         f.Commands[6].OptionCount = 0;
+         s.vitality.Vigour = 15;
+       },
+       nullptr},
       {"firearm needs no art", 3,
        [](TQM_Fight& f, auto&) {
          f.Commands[3].OptionCount = 0;
@@ -541,9 +556,10 @@ TEST_F(CommandTest, UltimateArtDrawsItsVariantByLevel) {
   struct Case {
     int32_t art, level, lowest, highest;
   };
+  // Level 0 keeps the art's own number, except for 5529, whose variant follows no level.
   const Case cases[] = {
-      {5508, 190, 7, 9},   {5508, 200, 4, 6}, {5501, 179, 1, 5},
-      {5501, 199, 11, 15}, {5529, 5, 1, 15},  {5512, 300, 0, 0},
+      {5508, 190, 7, 9}, {5508, 200, 4, 6}, {5501, 179, 1, 5}, {5501, 199, 11, 15}, {5529, 5, 1, 15},
+      {5512, 300, 0, 0}, {5501, 0, 0, 0},   {5508, 0, 0, 0},   {5529, 0, 1, 15},
   };
   for (const Case& c : cases) {
     for (int32_t draw = 0; draw < 20; ++draw) {

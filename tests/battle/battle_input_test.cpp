@@ -231,6 +231,12 @@ TEST_F(InputTest, HeroBattlePanelWatchesOthersAndStepsBackOnRightClick) {
   EXPECT_EQ(fight->CursorCellX, 7);
   EXPECT_EQ(inputs.calls, std::vector<std::string>{"watch 5"});
   EXPECT_EQ(hud.notices, std::vector<std::string>{GB("锁定观看") + "Lin"});
+  // Once the person has left the camp, the stale copy past the counts names nobody to watch.
+  inputs.calls.clear();
+  fight->CampOneCount = 1;
+  HandleClick(*fight, 352, 80, 0);
+  EXPECT_TRUE(inputs.calls.empty());
+  fight->CampOneCount = 2;
   // Right click: while watching another hero the panel goes back to the own one; in another stage the
   // marks go and the panel returns to watching.
   inputs.calls.clear();

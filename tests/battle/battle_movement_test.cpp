@@ -85,6 +85,13 @@ TEST_F(MovementTest, ViewScrollsByKeysEdgesAndRequestsWithinTheField) {
        .wantX = 200,
        .wantY = -500},
       {.name = "down key", .keys = {0, 1, 0, 0}, .wantX = -500, .wantY = -560},
+      // A shaken view may stand short of the bottom: the down key is tested after the up key moved it.
+      {.name = "up and down keys in turn",
+       .fieldHeight = 600,
+       .viewY = -50,
+       .keys = {1, 1, 0, 0},
+       .wantX = -500,
+       .wantY = -35},
       {.name = "keys win over the pointer", .keys = {1, 0, 0, 0}, .mouseX = 0, .wantX = -500, .wantY = -440},
       {.name = "pointer at the right edge", .mouseX = 798, .wantX = -530, .wantY = -500},
       {.name = "pointer at the top", .mouseY = 0, .wantX = -500, .wantY = -470},
