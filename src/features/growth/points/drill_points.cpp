@@ -392,7 +392,7 @@ void Tzeb_DrillWugon::Paint() {
   DrawSmallWidgetText(left + 290, top + 50, 1, kDrillYellow, 0, 200, kDrillLineHeight, GB("已分配/点"));
   DrawSmallWidgetText(left + 245, top + 30, 1, 0x07E0, 0, 200, kDrillLineHeight,
                       GB("剩余点数:") + Format("%d", remaining));
-  DrawWidgetText(0, left + (kind <= 7 ? 135 : 23), top + 15, 1, 0x07FF, 0, 300, kDrillLineHeight,
+  DrawWidgetText(2, left + (kind <= 7 ? 135 : 23), top + 15, 1, 0x07FF, 0, 300, kDrillLineHeight,
                  DrillTitle(kind), 1);
   DrawSmallWidgetText(
       left + 10, top + 270, 0, kDrillWhite, 0x0540, 300, kDrillLineHeight,
