@@ -291,7 +291,7 @@ void Tzeb_DrillWugon::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   if (index >= rowCount || index >= kTableEntries) return;
   selected = index;
   const TArtRow& row = rows[static_cast<size_t>(index)];
-  if (qo_Role != nullptr && qo_Role->CastratedFlag == 1 && IsBarredAfterCastration(row.artId)) {
+  if (qo_Role != nullptr && qo_Role->SelfFlag == 1 && IsBarredAfterCastration(row.artId)) {
     PostTicker(GB("自宫者不能再自修此武功"));
     return;
   }

@@ -275,7 +275,7 @@ TEST_F(DrillPointsTest, ClicksAreRefusedByTheirChecks) {
     hud.notices.clear();
     scene.mode = c.sceneMode;
     role.Status[9] = c.stun;
-    role.CastratedFlag = c.castrated;
+    role.SelfFlag = c.castrated;
     form.remaining = c.remaining;
     ClickRow(form, c.row);
     EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice}) << c.name;
@@ -285,7 +285,7 @@ TEST_F(DrillPointsTest, ClicksAreRefusedByTheirChecks) {
   hud.notices.clear();
   scene.mode = smTileMap;
   role.Status[9] = 30;
-  role.CastratedFlag = 1;
+  role.SelfFlag = 1;
   form.remaining = 400000;
   Limit(1, 1003, 200, 0);
   ClickRow(form, 1);
