@@ -104,7 +104,7 @@ void StartGuessChange(THandlerContext& ctx, uint16_t figure) {
 // 16: the castration is done.
 void HandleSelfCastration(TBodyReader& /*reader*/) {
   PostTicker(GB("自宫成功"));
-  if (qo_Role != nullptr) qo_Role->CastratedFlag = 1;
+  if (qo_Role != nullptr) qo_Role->SelfFlag = 1;
 }
 
 // 150: persons take other figures, record by record. Exactly one byte left after a record is that

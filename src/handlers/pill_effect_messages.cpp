@@ -122,7 +122,6 @@ void HandleDefencePillState(TBodyReader& reader) {
   uint32_t& timer = Tmav_HighLevelSkill::PillTicks[index];
   const bool wasRunning = timer != 0;
   timer = started ? std::max<uint32_t>(FrameTick, 1) : 0;
-  Tmav_HighLevelSkill::PillEndRequestTicks[index] = 0;
   if (pill <= 3 && started != wasRunning) {
     int32_t& total = Tmav_HighLevelSkill::DefenceTotals[index];
     total = static_cast<int32_t>(std::clamp<int64_t>(

@@ -121,7 +121,6 @@ bool SafeBoxListShows() {
 void HandleWithdrawn(TBodyReader& reader) {
   const std::vector<TStoreRecord> records = ReadStoreRecords(reader);
   for (const TStoreRecord& record : records) AddStoreRecordToBags(record);
-  if (!records.empty() && GrowthServices != nullptr) GrowthServices->SafeBoxWithdrawAnswered();
   TStoreLists& lists = StoreLists;
   const int32_t chosen = lists.SafeBoxEntry;
   if (records.empty() || chosen < 1 || static_cast<size_t>(chosen) > lists.SafeBox.size()) return;

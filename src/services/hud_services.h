@@ -21,6 +21,9 @@ struct TGunEntry {
   uint8_t capacity = 0;
   uint8_t remainingBullets = 0;
   uint8_t freeBullets = 0;
+  // The gun's name and its range, as texts of the gun record (the loading window shows them).
+  std::string name;
+  std::string range;
 };
 
 // One of the control panel's two stall timers: its start tick, its total in seconds and its state

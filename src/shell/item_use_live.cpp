@@ -1023,7 +1023,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
                         role.Composure, role.Agility, role.Constitution};
     facts.combatExperience = role.CombatExperience;
     facts.worldExperience = role.WorldExperience;
-    facts.castrated = role.CastratedFlag == 1;
+    facts.castrated = role.SelfFlag == 1;
     for (size_t i = 0; i < facts.basicArts.size() && i < role.BasicSkills.size(); ++i)
       facts.basicArts[i] = role.BasicSkills[i].level;
     facts.arts = KnownArts();
@@ -1112,7 +1112,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_CommandForm != nullptr) qo_CommandForm->pendingItemSlot = slot;
   }
   // The own character's castration flag and the advanced-skill model's merchant tool in use.
-  bool Castrated() override { return qo_Role != nullptr && qo_Role->CastratedFlag == 1; }
+  bool Castrated() override { return qo_Role != nullptr && qo_Role->SelfFlag == 1; }
   bool MerchantInUse() override { return Tmav_HighLevelSkill::MerchantToolInUse != 0; }
 
   // --- the joins of the own character, the battle, the pointer, the inventory window and the features.

@@ -837,7 +837,7 @@ class TLiveCommandWorld : public TCommandWorld {
                               });
   }
   static void OpenOwnCastrationWarning() {
-    if (qo_Role != nullptr) OpenCastrationWarning(qo_Role->Sex, qo_Role->CastratedFlag == 1);
+    if (qo_Role != nullptr) OpenCastrationWarning(qo_Role->Sex, qo_Role->SelfFlag == 1);
   }
 
  public:

@@ -171,15 +171,17 @@ TEST_F(CalmDemoRunTest, TheInnSafeBoxAndStorageGiveTheirSignsWhenAnswered) {
   };
   const std::string withdraw = InputClick(1000, 360, 182) + "; 1010 text ";
   const std::string wrong = GB("保险箱暗码错误,无法提领");
-  for (const SpotCase& c : {SpotCase{"INN", ok, "57 01", GB("休息中..."), ""},
-                            SpotCase{"SAFE BOX", withdraw + kDemoSafeBoxCode + "; 1020 key 13",
-                                     "99 26 04 38 38 38 38 66 00", GB("已成功提领出:") + "antidote", wrong},
-                            SpotCase{"SAFE BOX", withdraw + "1111; 1020 key 13", "99 26 04 31 31 31 31",
-                                     wrong, GB("已成功提领出:")},
-                            SpotCase{"STORAGE",
-                                     InputClick(1000, 356, 179) + "; " + InputClick(1010, 249, 211) + "; " +
-                                         InputClick(1040, 300 + 61, 200 + 106),
-                                     "99 25 66 00", "", ""}}) {
+  for (const SpotCase& c :
+       {SpotCase{"INN", ok, "57 01", GB("休息中..."), ""},
+        SpotCase{"SAFE BOX", withdraw + kDemoSafeBoxCode + "; 1020 key 13", "99 26 04 38 38 38 38 66 00",
+                 GB("已成功提领出:") + "antidote", wrong},
+        // The withdrawal's notice is told with the request, before the server judges
+        // the code: a wrong code shows both.
+        SpotCase{"SAFE BOX", withdraw + "1111; 1020 key 13", "99 26 04 31 31 31 31", wrong, ""},
+        SpotCase{"STORAGE",
+                 InputClick(1000, 356, 179) + "; " + InputClick(1010, 249, 211) + "; " +
+                     InputClick(1040, 300 + 61, 200 + 106),
+                 "99 25 66 00", "", ""}}) {
     SCOPED_TRACE(c.label + std::string(" ") + c.request);
     const DemoSpot& spot = SpotLabelled(c.label);
     // The client stops a second after the answer, while its ticker lines still wait to be read (the

@@ -187,7 +187,7 @@ TEST_F(LookChangesTest, ChildrenTakeFiguresThroughTheChildManager) {
 TEST_F(LookChangesTest, SmallStateMessagesSetTheirFieldsAndTellThem) {
   h.TakeJournal();
   ASSERT_TRUE(Send(184, TFamilyBody(16).Bytes()));
-  EXPECT_EQ(qo_Role->CastratedFlag, 1);
+  EXPECT_EQ(qo_Role->SelfFlag, 1);
   commands.quickPointRemoval = 1;
   ASSERT_TRUE(Send(184, TFamilyBody(170).Bytes()));
   EXPECT_EQ(commands.quickPointRemoval, 0);

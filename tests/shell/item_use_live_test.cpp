@@ -528,9 +528,9 @@ TEST_F(LiveItemUseTest, TheLinksSwitchTheShipAndTheRolesFlagsReachItemUse) {
   qo_Role->ShipCartValue = 0;
 
   EXPECT_FALSE(w.Castrated());
-  qo_Role->CastratedFlag = 1;
+  qo_Role->SelfFlag = 1;
   EXPECT_TRUE(w.Castrated());
-  qo_Role->CastratedFlag = 0;
+  qo_Role->SelfFlag = 0;
 
   EXPECT_FALSE(w.MerchantInUse());
   Tmav_HighLevelSkill::MerchantToolInUse = 1;

@@ -73,7 +73,7 @@ class Tqo_Role {
   uint8_t Fortune = 0;       // 33
   uint8_t Composure = 0;     // 34
   uint8_t Constitution = 0;  // 36
-  uint8_t SelfFlag = 0;      // 37
+  uint8_t SelfFlag = 0;      // 37: 1 = self-castrated
   // Condition bytes.
   uint8_t Satiety = 0;           // 52
   uint8_t Thirst = 0;            // 54
@@ -381,8 +381,7 @@ class Tqo_Role {
   void ReleaseAimedItem();
 
   // --- What the character windows show beside the values above; the server's handlers fill them --
-  uint8_t HeadNumber = 0;     // values above 127 lose 127
-  uint8_t CastratedFlag = 0;  // 1 = castrated
+  uint8_t HeadNumber = 0;  // values above 127 lose 127
   uint8_t LifelongDisciple = 0;
   int32_t PlayerMasterFlag = 0;  // the master is a player (schools 0 and 100 and above)
   std::string SpouseName;

@@ -182,7 +182,7 @@ TLearnerFacts OwnLearnerFacts() {
   const Tqo_Role& role = *qo_Role;
   who.School = role.GetFactionId();
   who.Sex = role.Sex;
-  who.SelfCastrated = role.CastratedFlag == 1;
+  who.SelfCastrated = role.SelfFlag == 1;
   for (size_t i = 0; i < who.Arts.size(); ++i) who.Arts[i] = {role.Arts[i].artId, role.Arts[i].level};
   who.SchoolSkill = role.SchoolSkillLevel;
   who.Reading = role.ReadingArtLevel;

@@ -415,7 +415,7 @@ void TCharacterWindow::PaintFigure() {
     look = 1;
   else if (b != 0)
     look = 0;
-  else if (role.CastratedFlag == 1)
+  else if (role.SelfFlag == 1)
     look = 3;
   DrawInterfacePicture(outlinePictures[look], left + 86, top + 239, true);
   const int32_t frameLeft = figure->phase != 0 ? 12 : 0;
@@ -633,7 +633,7 @@ void Tqo_InfoForm::RefreshRelations(const Tqo_Role& role) {
   partnerLabels[0]->SetCaption(Num(role.Teamwork));
   partnerLabels[1]->SetCaption(Num(role.Rapport));
   partnerLabels[2]->SetCaption(TrimBlanks(role.PartnerName).empty() ? None() : role.PartnerName);
-  partnerLabels[3]->SetCaption(role.CastratedFlag == 1 ? GB("有") : None());
+  partnerLabels[3]->SetCaption(role.SelfFlag == 1 ? GB("有") : None());
   partnerLabels[4]->SetCaption(Num(role.AmusementCoins));
 }
 

@@ -331,12 +331,11 @@ void Tmav_HighLevelSkill::ApplyWorkResult(const std::string& body) {
     if (CurrentWorkKind == 2) PostTicker(GB("鱼都不吃饵,等到快睡着..."));
     if (CurrentWorkKind == 3) PostTicker(GB("好难挖,手都长水泡了..."));
   } else {
-    // An item without a definition shows no gain; the skill part below still counts.
-    const int32_t record = DefinedItemRecord(item);
-    if (record != 0) {
-      PostTicker(CutToWholeCharacters(GB("得到 ") + ItemNameOfRecord(record), kSkillGainNoticeBytes));
-      if (qo_Role != nullptr) qo_Role->ChangeItemCount(item, count, 0);
-    }
+    // An item number beyond the definitions (a record above 30000) raises ERangeError before anything
+    // changes; an id without a record takes record 0's name like every other.
+    const int32_t record = ItemRecordOfNumber(item);
+    PostTicker(CutToWholeCharacters(GB("得到 ") + ItemNameOfRecord(record), kSkillGainNoticeBytes));
+    if (qo_Role != nullptr) qo_Role->ChangeItemCount(item, count, 0);
   }
   // The skill part: grade, kind, points and experience (10 bytes in all).
   if (body.size() < 10 || qo_Role == nullptr) return;

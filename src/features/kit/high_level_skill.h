@@ -251,12 +251,10 @@ class Tmav_HighLevelSkill {
   static inline uint16_t StoreAmount = 0;
   // --- end storage
   // --- model tick: the porter's automatic deposits (its three entries; PorterTick and PorterMode above:
-  // mode 1 deposits to the bank with message 34, others to the safe box with 153/37), the tick each
-  // defence timer's end was last asked for (0 none since its start), the server's bonus levels read from
-  // a body of (code, level) pairs, and the tables the tick walks.
+  // mode 1 deposits to the bank with message 34, others to the safe box with 153/37), the server's bonus
+  // levels read from a body of (code, level) pairs, and the tables the tick walks.
   static constexpr int32_t kPorterEntries = 3;
   static inline std::array<TPorterEntry, kPorterEntries> PorterEntries{};
-  static inline std::array<uint32_t, kDefencePills> PillEndRequestTicks{};
   // Codes 1..4 set ZoneBonusLevels 1..4, other codes are skipped; a lone byte after the pairs is ignored.
   static void ApplyBonusLevels(std::string_view body);
   // The porter hired (its tick set), and the porter dismissed: tick, entries and mode cleared.

@@ -102,7 +102,7 @@ TEST_F(InfoFormTest, PagesShowTheCharacterValues) {
   role.PlayerMasterFlag = 1;
   role.MasterName = "teacher";
   role.PartnerName = "   ";
-  role.CastratedFlag = 1;
+  role.SelfFlag = 1;
   role.AmusementCoins = 4294967295u;
   role.LifeSkills[10] = LifeSkillRecord{.level = 9, .proficiency = -3};
   role.ReadingArtLevel = 12;

@@ -1,8 +1,8 @@
 // The advanced life-skill model: levels from points, the skill checks of the composition list, the seed
 // callers and the tools, reach and vitality, the bag counts, the work cycle's 160/4 bytes, the work
-// results (the entry updated even for an item without a definition, the 69-byte cut on whole
-// characters) and the targeted tool use; the model's life through the growth service and the scene
-// controller.
+// results (record 0's name for an id without a record, a record above 30000 a range error, the 69-byte
+// cut on whole characters) and the targeted tool use; the model's life through the growth service and the
+// scene controller.
 #include "features/kit/high_level_skill.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,12 @@
 #include "actors/followers/group.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/growth/growth_live.h"
 #include "hud/command_menu.h"
+#include "media/item_table_view.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "support/catalogue_test.h"
@@ -256,11 +258,22 @@ TEST_F(HighLevelSkillTest, WorkResultsCountTheItemAndUpdateTheEntry) {
   EXPECT_EQ(+role.AdvancedSkills[0].experience, -1);
   EXPECT_EQ(Skill::State.flashSkill, 1);
 
-  // An item without a definition shows no gain and adds nothing, but the entry still takes its values.
+  // An id without a record reads record 0 (an empty name) like any other: the gain shows and counts.
   notices.texts.clear();
   Skill::ApplyWorkResult(HexBytes("39 30 01 01 06 0C 02 00 00 00"));
+  EXPECT_EQ(notices.texts, std::vector<std::string>{GB("得到 ")});
+  EXPECT_EQ(role.CountItemSlots(12345), 1);
+  EXPECT_EQ(+role.AdvancedSkills[0].level, 12);
+
+  // An item number mapped beyond the 30000 definitions raises ERangeError: no gain, no entry changed.
+  notices.texts.clear();
+  std::vector<uint16_t> beyond(ItemTableView.idMap, ItemTableView.idMap + kItemIdMapEntries);
+  beyond[12346] = 30001;
+  const uint16_t* loaded = ItemTableView.idMap;
+  ItemTableView.idMap = beyond.data();
+  EXPECT_THROW(Skill::ApplyWorkResult(HexBytes("3A 30 01 01 06 0D 03 00 00 00")), ERangeError);
+  ItemTableView.idMap = loaded;
   EXPECT_TRUE(notices.texts.empty());
-  EXPECT_EQ(role.CountItemSlots(12345), 0);
   EXPECT_EQ(+role.AdvancedSkills[0].level, 12);
 
   // A skill the role does not have changes nothing; a body cut short reads what is there.

@@ -10,7 +10,6 @@
 #include "hud/dialog_buttons.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
-#include "media/item_table_view.h"
 #include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -186,21 +185,19 @@ void Tmav_GunBulletLoaded::Paint() {
   if (loadedColumn != nullptr) loadedColumn->Paint();
 }
 
+std::vector<Tmav_GunBulletLoaded::TInfoText> Tmav_GunBulletLoaded::InfoTexts() const {
+  const TGunEntry current = CurrentGun();
+  return {{GB("枪枝名称: ") + current.name, 44, 25},
+          {GB("攻击范围: ") + current.range, 271, 258},
+          {GB("目前弹量: ") + Format("%d", int{current.remainingBullets}), 271, 288},
+          {GB("剩余空间: ") + Format("%d", int{current.freeBullets}), 271, 318},
+          {GB("剩余弹量: ") + Format("%d", carriedCount), 44, 178}};
+}
+
 void Tmav_GunBulletLoaded::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  const TGunEntry current = CurrentGun();
-  const std::string name = ItemNameOfRecord(ItemRecordOfNumber(current.item));
-  const struct {
-    std::string text;
-    int32_t x;
-    int32_t y;
-  } texts[] = {{GB("枪枝名称: ") + name, 44, 25},
-               {GB("攻击范围: "), 271, 258},
-               {GB("目前弹量: ") + Format("%d", int{current.remainingBullets}), 271, 288},
-               {GB("剩余空间: ") + Format("%d", int{current.freeBullets}), 271, 318},
-               {GB("剩余弹量: ") + Format("%d", carriedCount), 44, 178}};
-  for (const auto& text : texts)
+  for (const TInfoText& text : InfoTexts())
     DrawWidgetText(0, left + text.x, top + text.y, 0, kGunTextColour, 0, kGunTextWrap, kGunTextHeight,
                    text.text);
   ClaimWindowArea(manager);

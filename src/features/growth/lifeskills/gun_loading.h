@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "services/hud_services.h"
 #include "ui/form.h"
@@ -41,6 +43,15 @@ class Tmav_GunBulletLoaded : public Tqo_Form {
 
   // The gun as the command window holds it now (the one given at opening while it holds none).
   TGunEntry CurrentGun() const;
+
+  // The five texts that PaintAndHitTest draws, window-relative: the gun record's name and range, the
+  // loaded count and free space, and the carried count.
+  struct TInfoText {
+    std::string text;
+    int32_t x;
+    int32_t y;
+  };
+  std::vector<TInfoText> InfoTexts() const;
 
   int32_t carriedCount = 0;
   uint8_t capacity = 0;

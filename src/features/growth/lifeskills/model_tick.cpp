@@ -23,9 +23,6 @@ constexpr uint8_t kTickPorterBankMode = 1;
 constexpr uint8_t kTickPorterBankKind = 0;
 constexpr uint32_t kTickReminderMs = 600000;
 constexpr uint32_t kTickDefenceTimerMs = 1200000;
-// A defence timer that has run out asks the server for its end at most this often until the server's
-// end notice clears it.
-constexpr uint32_t kTickDefenceResendMs = 5000;
 constexpr uint8_t kTickEndAction = 2;
 // Effect 13 runs until the date-time StudyPillExpiry rather than for a fixed time.
 constexpr int32_t kTickDatedEffect = 13;
@@ -78,10 +75,8 @@ void TickWorkReminder() {
 void TickDefenceTimers(uint32_t now) {
   for (int32_t timer = 1; timer <= TickSkill::kDefencePills; ++timer) {
     const uint32_t start = TickSkill::PillTicks[static_cast<size_t>(timer - 1)];
+    // A timer that has run out asks for its end on every tick until the server's end notice clears it.
     if (start == 0 || now - start < kTickDefenceTimerMs) continue;
-    uint32_t& asked = TickSkill::PillEndRequestTicks[static_cast<size_t>(timer - 1)];
-    if (asked != 0 && now - asked < kTickDefenceResendMs) continue;
-    asked = now;
     if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd74(static_cast<uint8_t>(timer), kTickEndAction);
   }
 }

@@ -203,8 +203,7 @@ const std::string& PartnerPracticeArtName() {
 }
 
 bool PassesSelfCastration(const Tqo_Role& role, uint16_t art) {
-  if (role.CastratedFlag == 1 && IsSelfCastrationBarred(art))
-    return RulesRefuse(GB("自宫者不能再自修此武功"));
+  if (role.SelfFlag == 1 && IsSelfCastrationBarred(art)) return RulesRefuse(GB("自宫者不能再自修此武功"));
   return true;
 }
 

@@ -291,7 +291,7 @@ void Tzeb_DrillWugon::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   if (index >= rowCount || index >= kTableEntries) return;
   selected = index;
   const TArtRow& row = rows[static_cast<size_t>(index)];
-  if (qo_Role != nullptr && qo_Role->CastratedFlag == 1 && IsBarredAfterCastration(row.artId)) {
+  if (qo_Role != nullptr && qo_Role->SelfFlag == 1 && IsBarredAfterCastration(row.artId)) {
     PostTicker(GB("自宫者不能再自修此武功"));
     return;
   }
@@ -392,7 +392,7 @@ void Tzeb_DrillWugon::Paint() {
   DrawSmallWidgetText(left + 290, top + 50, 1, kDrillYellow, 0, 200, kDrillLineHeight, GB("已分配/点"));
   DrawSmallWidgetText(left + 245, top + 30, 1, 0x07E0, 0, 200, kDrillLineHeight,
                       GB("剩余点数:") + Format("%d", remaining));
-  DrawWidgetText(0, left + (kind <= 7 ? 135 : 23), top + 15, 1, 0x07FF, 0, 300, kDrillLineHeight,
+  DrawWidgetText(2, left + (kind <= 7 ? 135 : 23), top + 15, 1, 0x07FF, 0, 300, kDrillLineHeight,
                  DrillTitle(kind), 1);
   DrawSmallWidgetText(
       left + 10, top + 270, 0, kDrillWhite, 0x0540, 300, kDrillLineHeight,

@@ -99,7 +99,7 @@ void TDox_RecordWugon::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   DrawInterfacePicturePart(trackPicture, left + 246, top + 65, TRect{0, 0, 10, 40}, true);
   DrawInterfacePicturePart(trackPicture, left + 246, top + 105, TRect{0, 120, 10, 296}, true);
-  DrawWidgetText(1, left + 55, top + 15, 1, kRecordTitle, 0, 200, 16, GB("目前武功记录"));
+  DrawWidgetText(2, left + 55, top + 15, 1, kRecordTitle, 0, 200, 16, GB("目前武功记录"));
   DrawSmallWidgetText(left + 192, top + 47, 1, kRecordTitle, 0, 60, 16, GB("等级"));
 }
 

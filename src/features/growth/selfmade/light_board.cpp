@@ -383,10 +383,10 @@ void TDox_LightForm::PreviewClick() {
   SetVisible(false);
   if (qo_MenuHandler != nullptr && qo_MenuHandler->modalWindow == this) qo_MenuHandler->SetModal(false, this);
   if (GrowthServices == nullptr || GrowthServices->LightEditorExists()) return;
-  // The preview takes the four lights last to first, as the server's preview message gives them.
+  // The preview plays the four slots' lights in slot order, as the server's preview message gives them.
   const std::array<uint8_t, 4> values{
-      static_cast<uint8_t>(board.slotLights[3]), static_cast<uint8_t>(board.slotLights[2]),
-      static_cast<uint8_t>(board.slotLights[1]), static_cast<uint8_t>(board.slotLights[0])};
+      static_cast<uint8_t>(board.slotLights[0]), static_cast<uint8_t>(board.slotLights[1]),
+      static_cast<uint8_t>(board.slotLights[2]), static_cast<uint8_t>(board.slotLights[3])};
   GrowthServices->OpenLightEditor(1, soundName, values);
 }
 

@@ -50,9 +50,6 @@ constexpr std::array<TStrongBoxText, 4> kStrongBoxTexts{{
     {"不续租保险箱,请输入保险箱暗码", 42, 18, 160},
 }};
 
-// The notice of a one-piece withdrawal, waiting for the server's answer.
-std::string strongBoxPendingNotice;
-
 // The chosen safe-box entry (1-based in the store lists); null when it names none.
 const TStoreEntry* ChosenSafeBoxEntry() {
   const int32_t chosen = StoreLists.SafeBoxEntry;
@@ -96,7 +93,6 @@ void Tmav_ApplyStrongBox::OpenWithMode(uint8_t newMode) {
 void Tmav_ApplyStrongBox::Confirm() {
   std::string code = codeEditor->Text();
   TWipeOnExit wipeCode(code);
-  strongBoxPendingNotice.clear();
   if (qo_MsgSender != nullptr) {
     const TStoreEntry* entry = ChosenSafeBoxEntry();
     switch (mode) {
@@ -105,9 +101,8 @@ void Tmav_ApplyStrongBox::Confirm() {
         break;
       case kTakeOneMode:
         if (entry == nullptr) break;
-        // Told when the server's answer brings the piece, not before.
-        strongBoxPendingNotice =
-            CutToWholeCharacters(GB("已成功提领出:") + entry->name, kStrongBoxNoticeBytes);
+        // Told at once: the notice does not wait for the server's answer.
+        PostTicker(CutToWholeCharacters(GB("已成功提领出:") + entry->name, kStrongBoxNoticeBytes));
         qo_MsgSender->SendStrongBoxTake(code, entry->item, entry->word, entry->slot, 1);
         break;
       case kTakeNumberMode: {
@@ -153,10 +148,4 @@ void OpenApplyStrongBox(uint8_t mode) {
     qo_MenuHandler->AddWindow(mav_ApplyStrongBox);
   }
   mav_ApplyStrongBox->OpenWithMode(mode);
-}
-
-void PostWithdrawnNotice() {
-  if (strongBoxPendingNotice.empty()) return;
-  PostTicker(strongBoxPendingNotice);
-  strongBoxPendingNotice.clear();
 }

@@ -27,8 +27,8 @@ constexpr int32_t kMenuChoiceStep = 28;
 constexpr int32_t kMenuChoiceHeight = 13;
 constexpr int32_t kMenuGlyphWidth = 10;
 constexpr int32_t kMenuLine = 16;
-// The escort agency's service kinds: consigning goods, collecting goods consigned to the own character.
-constexpr uint8_t kMenuConsignKind = 1;
+// The escort agency's service kind of collecting goods consigned to the own character (consigning is
+// kind 1, which StartEscortConsign makes).
 constexpr uint8_t kMenuCollectKind = 2;
 
 const bool kVIBankRegistered =
@@ -220,7 +220,8 @@ bool Tmav_VIBodyGuard::RunChoice(int32_t choice) {
   switch (choice + 1) {
     case 1:
       if (!MenuActionAllowed()) return false;
-      BodyGaurdHandleOfKind(kMenuConsignKind).OpenConsignForm();
+      // The command window's escort-dialogue byte goes to 0, as the agency's own consign action does.
+      StartEscortConsign();
       break;
     case 2:
       if (!MenuActionAllowed()) return false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
@@ -71,9 +72,10 @@ void StuffRefuse() {
   PostTicker(GB("此物品不可储存"));
 }
 
-// The quote's question text: name, " ", the cost of `n` pieces, and the question.
+// The quote's question text: name, " ", the cost of `n` pieces (a signed 32-bit product; one beyond it
+// raises EIntOverflow), and the question.
 std::string StuffCostText(const std::string& name, int32_t n, int32_t fee) {
-  return name + " " + GB("此物品储存的费用共要") + StuffNumber(int64_t{n} * fee) + GB("元") +
+  return name + " " + GB("此物品储存的费用共要") + StuffNumber(CheckedMul<int32_t>(n, fee)) + GB("元") +
          GB("请问您愿意储存吗");
 }
 
@@ -380,8 +382,8 @@ void Tmav_SaveStuffForm::AnswerStore(bool confirmed, int32_t n) {
     Release();
     return;
   }
-  // The cost of many pieces is taken in 64 bits.
-  const int64_t cost = int64_t{n} * fee;
+  // The cost is a signed 32-bit product: one beyond it raises EIntOverflow.
+  const int64_t cost = CheckedMul<int32_t>(n, fee);
   const int64_t money = qo_Role != nullptr ? int64_t{qo_Role->Money} : 0;
   if (cost > money) {
     Skill::PorterTick = 0;
@@ -501,10 +503,17 @@ void Tzeb_SaveStuffForm::AnswerCount(bool confirmed, int32_t n) {
 
 void Tzeb_SaveStuffForm::AnswerStore(bool confirmed, int32_t n) {
   if (!confirmed) return;
-  // A counted store takes the pieces grade by grade until n are taken, never more than typed or held.
-  const std::vector<TStorageRecord> records =
-      StoreSinglePiece() != 0 ? std::vector<TStorageRecord>{{chosenItem, chosenSecond, chosenGrade, 1}}
-                              : TakePiecesInOrder(pieces, n);
+  // A counted store sends every grade the count found, each with the typed count (the server judges
+  // what the bag holds).
+  std::vector<TStorageRecord> records;
+  if (StoreSinglePiece() != 0) {
+    records.push_back({chosenItem, chosenSecond, chosenGrade, 1});
+  } else {
+    for (const TStoragePiece& piece : pieces) {
+      if (piece.item == 0) break;
+      records.push_back({piece.item, piece.secondValue, piece.grade, static_cast<uint16_t>(n)});
+    }
+  }
   if (records.empty()) return;
   TMessagePacker message({kDepotType, kDepotCode});
   message.Byte(depot);

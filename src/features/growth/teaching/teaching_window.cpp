@@ -526,10 +526,11 @@ void Tmav_WuGonTrain::ConfirmChanges() {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendDrillArts(records);
     PostTicker(GB("你要传授的武功等级已经设定成功"), kTrainLevelColour);
   }
-  // The introduction goes when it differs from the stored one (a final line break does not count), sent
-  // without its final line break; an empty one is sent empty.
+  // The introduction goes when the editor's text (with its final line break) differs from the stored one,
+  // sent without that final line break; an empty one is sent empty. The server's introduction has no
+  // final line break, so the first confirmation after it sends the text once more.
   const std::string text = CutToWholeCharacters(TeachMemoText(*introduction), kTrainIntroBytes);
-  if (WithoutFinalLineBreak(text) != WithoutFinalLineBreak(TVO_KFManager::TeachInfoText)) {
+  if (text != TVO_KFManager::TeachInfoText) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendDrillArtsChanged(WithoutFinalLineBreak(text));
     TVO_KFManager::TeachInfoText = text;
   }

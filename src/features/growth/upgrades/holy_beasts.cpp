@@ -382,12 +382,12 @@ void Tzeb_NewHoly::DrawBeast() {
   }
   if (level == kBeastTopLevel) feeding = kBeastTopFeeding;
   const int32_t bar = BarLength(level, feeding);
-  DrawWidgetText(1, left + 280, top + 70, 1, kBeastRed, 0, 200, 12, CityName(zone));
-  DrawWidgetText(1, left + 280, top + 100, 1, kBeastRed, 0, 200, 12, BeastName(zone));
-  DrawWidgetText(1, left + 280, top + 130, 1, kBeastRed, 0, 200, 12,
+  DrawWidgetText(2, left + 280, top + 70, 1, kBeastRed, 0, 200, 12, CityName(zone));
+  DrawWidgetText(2, left + 280, top + 100, 1, kBeastRed, 0, 200, 12, BeastName(zone));
+  DrawWidgetText(2, left + 280, top + 130, 1, kBeastRed, 0, 200, 12,
                  Utf8ToGb("等级") + Utf8ToGb("：") + BeastLevelNumeral(level) + Utf8ToGb("级"));
   DrawInterfacePicturePart(feedPicture, 400, 400, TRect{86, 0, 172, 30}, true);
-  DrawWidgetText(1, 410, 402, 1, kBeastGold, 0, 150, 12, Utf8ToGb("喂 养"), 1);
+  DrawWidgetText(2, 410, 402, 1, kBeastGold, 0, 150, 12, Utf8ToGb("喂 养"), 1);
   DrawInterfacePicture(barFramePicture, 400, 340, true);
   if (bar > 0) DrawInterfacePicturePart(barFillPicture, 406, 346, TRect{0, 0, bar, 26}, true);
   DrawWidgetText(0, 486, 326, 1, kBeastGreen, 0, 200, 12, "Exp:" + Format("%d", feeding));
@@ -515,7 +515,7 @@ void Tzeb_HolyGrowItem::Paint() {
   list->Paint();
   DrawInterfacePicture(pictureId, left, top, true);
   DrawInterfacePicturePart(pictureId, 374, 344, TRect{100, 34, 260, 130}, true);
-  DrawWidgetText(1, left + 132, top + 58, 1, kBeastGold, 0, 180, 12, Utf8ToGb("圣兽喂养"));
+  DrawWidgetText(2, left + 132, top + 58, 1, kBeastGold, 0, 180, 12, Utf8ToGb("圣兽喂养"));
 }
 
 void Tzeb_HolyGrowItem::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -1,12 +1,14 @@
 // The gun loading window: the refusal when there is nothing to move, the column built for the gun's
 // capacity, loads and unloads by right-click (at most one per 500 ms) and by drag and drop (no swaps),
-// the full gun's refusal, the carried count that moves at once and the 163/7 and 163/8 requests.
+// the full gun's refusal, the carried count that moves at once, the texts (the record's name and range)
+// and the 163/7 and 163/8 requests.
 #include "features/growth/lifeskills/gun_loading.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -65,7 +67,7 @@ class GunLoadingTest : public CatalogueTest {
   }
   // The gun of the list's row 1, chosen.
   Tmav_GunBulletLoaded* Choose(uint8_t loaded, uint8_t free) {
-    CommandListState.guns = {TGunEntry{kGunItem, 0x0102, 3, 5, loaded, free}};
+    CommandListState.guns = {TGunEntry{kGunItem, 0x0102, 3, 5, loaded, free, GB("火铳"), GB("三格")}};
     GrowthLive().OpenGunLoading(1);
     return mav_GunBulletLoaded;
   }
@@ -111,6 +113,15 @@ TEST_F(GunLoadingTest, TheColumnFollowsTheCapacityAndRightClicksMoveOnePerHalfSe
   EXPECT_EQ(Bullets(*form->loadedColumn), 2);
   EXPECT_EQ(Bullets(*form->carriedGrid), 3);
   form->PaintAndHitTest(manager);
+  // The record's name and range head the texts; the counts follow the gun and the carried grid.
+  const std::vector<Tmav_GunBulletLoaded::TInfoText> texts = form->InfoTexts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, GB("枪枝名称: ") + GB("火铳"));
+  EXPECT_EQ(texts[1].text, GB("攻击范围: ") + GB("三格"));
+  EXPECT_EQ(texts[2].text, GB("目前弹量: ") + "2");
+  EXPECT_EQ(texts[3].text, GB("剩余空间: ") + "3");
+  EXPECT_EQ(texts[4].text, GB("剩余弹量: ") + "3");
+  EXPECT_EQ(std::make_pair(texts[1].x, texts[1].y), std::make_pair(271, 258));
 
   // Within 500 ms of the opening nothing moves; then one load, and the next click waits again.
   form->carriedGrid->cells[0]->RightMouseDown({}, 0, 0);

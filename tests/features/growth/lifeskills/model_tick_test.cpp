@@ -1,6 +1,6 @@
 // The model's tick on the fake clock: the porter deposits 50 pieces every 5 seconds while 50 are held,
 // the work item's reminder comes every 10 minutes, a defence timer that has run 20 minutes asks for its
-// end every 5 seconds (not every tick) until the server's end notice, the timed effects end after their
+// end on every tick until the server's end notice, the timed effects end after their
 // own durations with or without a message and a notice (on the frame tick, across its wrap), and the
 // server's bonus levels take their codes.
 #include <gtest/gtest.h>
@@ -42,7 +42,6 @@ class ModelTickTest : public WorldHandlerTest {
   static void ResetModel() {
     Skill::ClearPorterState();
     Skill::PillTicks.fill(0);
-    Skill::PillEndRequestTicks.fill(0);
     Skill::DefenceTotals.fill(0);
     Skill::TimedEntries.fill(0);
     Skill::StudyPillExpiry = 0;
@@ -106,17 +105,17 @@ TEST_F(ModelTickTest, WorkItemReminderEveryTenMinutes) {
   EXPECT_TRUE(hud.TakeNotices().empty()) << "the reminder's tick moved on";
 }
 
-TEST_F(ModelTickTest, DefenceTimerAsksForItsEndEveryFiveSecondsUntilTheServerEndsIt) {
+TEST_F(ModelTickTest, DefenceTimerAsksForItsEndOnEveryTickUntilTheServerEndsIt) {
   ASSERT_TRUE(Send(188, TFamilyBody(91).Byte(3).Byte(1).Bytes()));
   hud.TakeNotices();
   TickAfter(1199999);
   EXPECT_TRUE(h.TakeQueued().empty());
   TickAfter(1);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"9E 4A 03 02"});
-  for (int32_t i = 0; i < 249; ++i) TickAfter(20);
-  EXPECT_TRUE(h.TakeQueued().empty()) << "not on every tick";
-  TickAfter(20);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"9E 4A 03 02"});
+  for (int32_t i = 0; i < 3; ++i) {
+    TickAfter(20);
+    EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"9E 4A 03 02"}) << "tick " << i;
+  }
 
   ASSERT_TRUE(Send(188, TFamilyBody(91).Byte(3).Byte(0).Bytes()));
   TickAfter(10000);

@@ -94,7 +94,8 @@ TEST_F(PracticeRulesTableTest, EachRuleRefusesWithItsNoticeInTheWindowThatApplie
   const W P = W::Practice;
   const W O = W::OfflineStudy;
   const auto none = [](Tqo_Role&) {};
-  const auto castrated = [](Tqo_Role& r) { r.CastratedFlag = 1; };
+  // The self-castration byte is the role's attribute 37, as the role record and message 123 set it.
+  const auto castrated = [](Tqo_Role& r) { r.SetAttribute(37, 1); };
   const auto withCopy = [](uint16_t item) {
     return [item](Tqo_Role& r) { ASSERT_TRUE(r.AddItem(item, 0, 1, 0)); };
   };

@@ -205,7 +205,7 @@ TEST_F(PracticeWindowTest, RefusalsBeforeTheRequestSendNothing) {
        GB("[自修效果]使用期间内，无法自修")},
       {"self-castrated, art 1001",
        [&](TDox_DrillWugon& w) {
-         role.CastratedFlag = 1;
+         role.SelfFlag = 1;
          w.artIds[0] = 1001;
        },
        GB("自宫者不能再自修此武功")},
@@ -231,7 +231,7 @@ TEST_F(PracticeWindowTest, RefusalsBeforeTheRequestSendNothing) {
     role.ActiveItemEffects = 0;
     role.Energy = 100;
     role.LearningPoints = 10;
-    role.CastratedFlag = 0;
+    role.SelfFlag = 0;
     role.EquippedArts.fill(1);
   }
 }

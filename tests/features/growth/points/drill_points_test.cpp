@@ -1,11 +1,13 @@
 // The point distribution window: the art list per kind, the limits request and the limit table, the
 // checks of a click and the allowed maximum near an art's cap, the allocations and their refunds, the
-// message of each kind with and without the give-up question, the window kept modal and its scrolling.
+// message of each kind with and without the give-up question, the window kept modal and its scrolling,
+// and the kind's title in the large glyphs.
 #include "features/growth/points/drill_points.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -16,6 +18,7 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/large_title_bench.h"
 #include "support/null_battle_services.h"
 #include "support/null_hud_services.h"
 #include "support/null_scene_services.h"
@@ -272,7 +275,7 @@ TEST_F(DrillPointsTest, ClicksAreRefusedByTheirChecks) {
     hud.notices.clear();
     scene.mode = c.sceneMode;
     role.Status[9] = c.stun;
-    role.CastratedFlag = c.castrated;
+    role.SelfFlag = c.castrated;
     form.remaining = c.remaining;
     ClickRow(form, c.row);
     EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice}) << c.name;
@@ -282,7 +285,7 @@ TEST_F(DrillPointsTest, ClicksAreRefusedByTheirChecks) {
   hud.notices.clear();
   scene.mode = smTileMap;
   role.Status[9] = 30;
-  role.CastratedFlag = 1;
+  role.SelfFlag = 1;
   form.remaining = 400000;
   Limit(1, 1003, 200, 0);
   ClickRow(form, 1);
@@ -379,6 +382,17 @@ TEST_F(DrillPointsTest, TheLimitTableIsFilledOnlyWhileTheWindowExists) {
   form.CloseForm();
   EXPECT_FALSE(GrowthLive().ArtRequirementWindowExists(W::SkillPoints));
   Limit(0, 3000, 7, 0);  // no window: nothing happens
+}
+
+class DrillTitleTest : public LargeTitleBench {};
+
+TEST_F(DrillTitleTest, TheKindsTitleUsesTheLargeGlyphs) {
+  OpenWithTitle(GB("武技天书"));
+  Tzeb_DrillWugon window;
+  window.kind = 0;
+  window.Paint();
+  EXPECT_EQ(InkOf(0x07FF, window.left + 135, window.top + 15),
+            (std::vector<std::pair<int32_t, int32_t>>{{23, 23}}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The learnt-arts record from message 184/5: known arts become rows with their names and levels, the
 // others go back in one 152/181, twelve rows show ten at a time and scroll, a click selects a row, the
-// levels end at x 224, an empty record only tells so, and an open window ignores the next record.
+// levels end at x 224, an empty record only tells so, an open window ignores the next record, and the
+// title is drawn with the large glyphs.
 #include "features/growth/selfmade/art_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -15,6 +17,7 @@
 #include "hud/dialog_buttons.h"
 #include "support/art_table_writers.h"
 #include "support/family_body.h"
+#include "support/large_title_bench.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/window_manager.h"
@@ -101,6 +104,16 @@ TEST_F(ArtRecordTest, AnEmptyRecordOnlyTellsSo) {
   ASSERT_TRUE(Send(184, TFamilyBody(5).Bytes()));
   EXPECT_EQ(Dox_RecordWugon, nullptr);
   EXPECT_EQ(hud.TakeNotices(), GB("目前没有任何武功记录") + "|");
+}
+
+class ArtRecordTitleTest : public LargeTitleBench {};
+
+TEST_F(ArtRecordTitleTest, TheTitleUsesTheLargeGlyphs) {
+  OpenWithTitle(GB("目前武功记录"));
+  TDox_RecordWugon window;
+  window.Paint();
+  EXPECT_EQ(InkOf(0x001F, window.left + 55, window.top + 15),
+            (std::vector<std::pair<int32_t, int32_t>>{{23, 23}}));
 }
 
 }  // namespace

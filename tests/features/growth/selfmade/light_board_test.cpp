@@ -335,12 +335,12 @@ TEST_F(LightBoardTest, MissingChoicesPreviewsAndCancellations) {
   const int32_t number = std::stoi(Dox_LightForm->soundNumbers[0]);
   EXPECT_EQ(Dox_LightForm->chosenSoundText, "1." + SelfMadeSoundTitle(number));
   EXPECT_EQ(Dox_LightForm->soundNumber, number);
-  // The solo preview hides the form and starts the preview, lights last to first; one already open
-  // is left alone.
+  // The solo preview hides the form and starts the preview with the lights of slots 1 to 4 in order;
+  // one already open is left alone.
   Click(Dox_LightForm->previewButton);
   EXPECT_FALSE(Dox_LightForm->visible);
   ASSERT_EQ(growth.previews.size(), 1u);
-  EXPECT_EQ(growth.previews[0], "1 " + Dox_LightForm->soundName + " 8 7 6 5");
+  EXPECT_EQ(growth.previews[0], "1 " + Dox_LightForm->soundName + " 5 6 7 8");
   scene.SceneMode = smArtDemo;
   growth.OpenLightWindow();
   EXPECT_TRUE(Dox_LightForm->visible) << "shown again when the preview ends";

@@ -12,6 +12,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/escort_windows.h"
 #include "features/kit/high_level_skill.h"
+#include "hud/command_menu.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
@@ -135,10 +136,14 @@ TEST_F(RemoteMenuTest, TheEscortChoicesMakeTheHandleOfTheirKind) {
   CloseBodyGaurdItemForm();
 
   FreeBodyGaurdHandle();
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
   OpenVIBodyGuard();
   ClickChoice(*mav_VIBodyGuard, 0);
   ASSERT_NE(VO_BodyGaurdHandle, nullptr);
   EXPECT_EQ(VO_BodyGaurdHandle->ServiceKind, 1);
+  EXPECT_EQ(commands.inventoryFlag, 0) << "the escort-dialogue byte";
+  CloseBodyGaurdItemForm();
 
   // Refused by the action rate: no handle is made and the menu stays.
   FreeBodyGaurdHandle();

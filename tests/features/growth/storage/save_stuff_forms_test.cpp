@@ -1,6 +1,6 @@
 // The safe-box and depot storage windows: the server's opening and quote, the counted and single-piece
-// storage with the remainder walk and the one-byte count, the scroll rows and cells past the bag, the
-// refusals, the porter's loads, money checks and closing, and the depot's message.
+// storage with the remainder walk, the one-byte count and the 32-bit cost, the scroll rows and cells past the
+// bag, the refusals, the porter's loads, money checks and closing, and the depot's message.
 #include "features/growth/storage/save_stuff_forms.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/kit/high_level_skill.h"
@@ -139,7 +140,7 @@ TEST_F(SaveStuffTest, CountAnswersRefuseMoreThanHeldOrThanOneByteHolds) {
     bool asks;
   } cases[] = {
       {false, 5, "", false},       {true, 0, "", false},        {true, -1, "", false},
-      {true, 256, refusal, false}, {true, 301, refusal, false}, {true, 255, "", true},
+      {true, 256, refusal, false}, {true, 301, refusal, false}, {true, 1, "", true},
   };
   for (const auto& c : cases) {
     question.text.clear();
@@ -148,7 +149,12 @@ TEST_F(SaveStuffTest, CountAnswersRefuseMoreThanHeldOrThanOneByteHolds) {
     EXPECT_EQ(!question.text.empty(), c.asks) << c.n;
   }
   EXPECT_EQ(question.text,
-            "Gem " + GB("此物品储存的费用共要") + "547608329985" + GB("元") + GB("请问您愿意储存吗"));
+            "Gem " + GB("此物品储存的费用共要") + "2147483647" + GB("元") + GB("请问您愿意储存吗"));
+  // A cost beyond the signed 32-bit range raises, in the question as in the answer; nothing is sent.
+  EXPECT_THROW(form.AnswerCount(true, 2), EIntOverflow);
+  EXPECT_THROW(form.AnswerStore(true, 255), EIntOverflow);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(mav_SaveStuffForm, &form);
   // Far beyond the money: refused, the window closes and the porter request is cancelled.
   question.integerAnswer(true, question.integerTag);
   EXPECT_EQ(Sent(), Strings{"9E 26"});
@@ -312,8 +318,8 @@ TEST_F(SaveStuffTest, ACancelledConfirmationClosesTheStorageWindow) {
   EXPECT_TRUE(Sent().empty()) << "no servant to dismiss";
 }
 
-// The depot: no fee; a left click stores one piece of the chosen item, a counted store walks the grades
-// and never sends more than typed; the message names the depot the menu chose.
+// The depot: no fee; a left click stores one piece of the chosen item, a counted store sends every
+// grade counted with the typed count; the message names the depot the menu chose.
 TEST_F(SaveStuffTest, TheDepotStoresWithoutFeeIntoTheChosenDepot) {
   Put(0, 70, kGem, 5, 3);
   Put(70, 50, kGem, 6, 5);
@@ -331,7 +337,7 @@ TEST_F(SaveStuffTest, TheDepotStoresWithoutFeeIntoTheChosenDepot) {
   input.numberAnswer(true, 100);
   EXPECT_EQ(question.text, " " + GB("请问您愿意储存吗"));
   question.integerAnswer(true, question.integerTag);
-  EXPECT_EQ(Sent(), Strings{"31 79 07 40 9C 05 00 03 46 00 40 9C 06 00 05 1E 00"});
+  EXPECT_EQ(Sent(), Strings{"31 79 07 40 9C 05 00 03 64 00 40 9C 06 00 05 64 00"});
 
   depot.scrollRow[0] = 14;  // slot 70: the first of grade 5
   Left(depot, 0);

@@ -123,7 +123,8 @@ TEST_F(TeachingWindowTest, TheServersMasterListMakesTheWindowWhichTheMenuRegiste
   ClickTeach(0);
   input.numberAnswer(true, 35);
   w.ConfirmChanges();
-  EXPECT_EQ(Sent(), "99 0C 4E 1F 23 00");
+  // The server's introduction lacks the editor's final line break: the first confirmation sends it too.
+  EXPECT_EQ(Sent(), "99 0C 4E 1F 23 00 | 99 0D 69 6E 74 72 6F");
 }
 
 TEST_F(TeachingWindowTest, TheConditionsMenuListsTheTeachingListUpToItsFirstEmptyName) {
@@ -335,6 +336,10 @@ TEST_F(TeachingWindowTest, TheIntroductionIsSentWhenChangedWithoutItsFinalLineBr
   TVO_KFManager::TeachInfoText = "old";
   Tmav_WuGonTrain& w = Open();
   EXPECT_EQ(w.introduction->lines, std::vector<std::string>{"old"});
+  // The editor's text ends in a line break the server's text lacks: it differs once, then no more.
+  w.ConfirmChanges();
+  EXPECT_EQ(Sent(), "99 0D 6F 6C 64");
+  EXPECT_EQ(TVO_KFManager::TeachInfoText, "old\r\n");
   w.ConfirmChanges();
   EXPECT_EQ(Sent(), "") << "unchanged";
   w.introduction->lines = {"ab", "cd", ""};

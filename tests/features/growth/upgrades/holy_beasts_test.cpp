@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/directories/org_manager.h"
@@ -21,6 +22,7 @@
 #include "support/catalogue_test.h"
 #include "support/given_record.h"
 #include "support/item_table_fixture.h"
+#include "support/large_title_bench.h"
 #include "support/null_hud_services.h"
 #include "support/null_own_person_link.h"
 #include "support/null_shell_services.h"
@@ -302,6 +304,25 @@ TEST_F(HolyBeastsTest, TheAmountBoxSendsOneToTenThousand) {
   }
   EXPECT_TRUE(TInputEditForm::IsAllDigits("0123456789"));
   EXPECT_FALSE(TInputEditForm::IsAllDigits("-1"));
+}
+
+class HolyBeastTitleTest : public LargeTitleBench {};
+
+// The beast window's level line and the feeding window's title are drawn in the large glyphs.
+TEST_F(HolyBeastTitleTest, TheBeastWindowsLevelLineUsesTheLargeGlyphs) {
+  OpenWithTitle(GB("等级"));
+  Tzeb_NewHoly beast;
+  beast.DrawBeast();
+  EXPECT_EQ(InkOf(0xF800, beast.left + 280, beast.top + 130),
+            (std::vector<std::pair<int32_t, int32_t>>{{23, 23}}));
+}
+
+TEST_F(HolyBeastTitleTest, TheFeedingTitleUsesTheLargeGlyphs) {
+  OpenWithTitle(GB("圣兽喂养"));
+  Tzeb_HolyGrowItem feeding;
+  feeding.Paint();
+  EXPECT_EQ(InkOf(0xFE04, feeding.left + 132, feeding.top + 58),
+            (std::vector<std::pair<int32_t, int32_t>>{{23, 23}}));
 }
 
 }  // namespace
