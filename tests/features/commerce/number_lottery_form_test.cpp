@@ -363,12 +363,11 @@ TEST_F(NumberLotteryFormTest, AComputerPickSendsOnlyAWholeCountThatTheMoneyCover
     std::string sent;
     bool refusedForMoney;
   };
-  for (const Case& c :
-       {Case{false, 5, 100000, "", false}, Case{true, 0, 100000, "", false},
-        Case{true, -1, 100000, "", false}, Case{true, 5, 10000, "A2 16 05 00", false},
-        Case{true, 5, 9999, "", true}, Case{true, 65535, 131070000u, "A2 16 FF FF", false},
-        Case{true, 65536, 4000000000u, "", false}, Case{true, 65536, 1000, "", true},
-        Case{true, 2147483647, 4294967295u, "", true}}) {
+  for (const Case& c : {Case{false, 5, 100000, "", false}, Case{true, 0, 100000, "", false},
+                        Case{true, -1, 100000, "", false}, Case{true, 5, 10000, "A2 16 05 00", false},
+                        Case{true, 5, 9999, "", true}, Case{true, 65535, 131070000u, "A2 16 FF FF", false},
+                        Case{true, 65536, 4000000000u, "", false}, Case{true, 65536, 1000, "", true},
+                        Case{true, 2147483647, 4294967295u, "", true}}) {
     SCOPED_TRACE(c.count);
     notices.texts.clear();
     role.Money = c.money;
