@@ -278,9 +278,9 @@ TEST_F(StallMessagesTest, GoodsBeyondTheStallsRoomAreToldForEachRecord) {
            {kStallRope, 1}, {kStallRope, 5}, {kStallRope, 5}, {6001, 2}, {6002, 2}, {6003, 2}})
     list.Word(item).Word(0).Word(count).Byte(0);
   ASSERT_TRUE(SendStall(list.Bytes()));
-  EXPECT_EQ(Notices(), (std::vector<std::string>{GB("再也放不下这样物品"), GB("再也放不下这样物品"),
-                                                 GB("随身摊内的物品种类已达上限"),
-                                                 GB("随身摊内的物品种类已达上限")}));
+  EXPECT_EQ(Notices(),
+            (std::vector<std::string>{GB("再也放不下这样物品"), GB("再也放不下这样物品"),
+                                      GB("随身摊内的物品种类已达上限"), GB("随身摊内的物品种类已达上限")}));
   EXPECT_EQ(+Stall().Goods[48].count, 1000);
   EXPECT_EQ(Stall().FindStallGoods(6001, 0), 49);
   EXPECT_EQ(Stall().FindStallGoods(6002, 0), -1);
