@@ -139,10 +139,12 @@ void ChildWorkChanged(TBodyReader& reader) {
   const int32_t childId = reader.NonNegativeLong();
   const uint8_t state = reader.Byte();
   TCompanionServices* children = CompanionServices;
-  uint8_t current = 0;
-  if (children == nullptr || !children->ChildWorkState(childId, current)) return;
-  children->SetChildWorkState(childId, state);
+  if (children == nullptr) return;
+  // The directory takes the state also for a child that has no actor in this scene.
   children->SetKidState(childId, state);
+  uint8_t current = 0;
+  if (!children->ChildWorkState(childId, current)) return;
+  children->SetChildWorkState(childId, state);
   if (state == 5 || state == 6) children->ShowWorkPicture(childId, 1);
   if (state == kChildWorking && IsOwnChild(childId)) children->StartOwnChildWork();
 }
@@ -182,10 +184,12 @@ void ChildRemoved(TBodyReader& reader) {
 void ChildWorkStopped(TBodyReader& reader) {
   const int32_t childId = reader.Long();
   TCompanionServices* children = CompanionServices;
-  uint8_t state = 0;
-  if (children == nullptr || !children->ChildWorkState(childId, state)) return;
-  if (state == kChildWorking) children->FreeChildWorkSlot(childId);
-  children->SetChildWorkState(childId, kChildStopped);
+  if (children == nullptr) return;
+  // A child without an actor here still stops: the work markers, the notice and the directory follow.
+  if (uint8_t state = 0; children->ChildWorkState(childId, state)) {
+    if (state == kChildWorking) children->FreeChildWorkSlot(childId);
+    children->SetChildWorkState(childId, kChildStopped);
+  }
   children->ClearChildWorkMarkers();
   if (IsOwnChild(childId)) PostTicker(GB("工具或种子用完，小孩停止做技能"));
   children->SetKidState(childId, kChildStopped);

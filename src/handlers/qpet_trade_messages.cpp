@@ -96,7 +96,9 @@ void QPetTradeState(TBodyReader& reader) {
       PostTicker(GB("交易取消"), 0);
       break;
     case 1:
-      if (open && personId != OwnRoleId()) CompanionServices->SetPetTradePartnerConfirmed(true);
+      // The own confirmation already locked the window and is not told.
+      if (personId == OwnRoleId()) break;
+      if (open) CompanionServices->SetPetTradePartnerConfirmed(true);
       PostTicker(name + GB("已经确认交易"), 0);
       break;
     case 2:

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -82,37 +81,25 @@ void StallShowGoodsRow(const TStallGoodsEntry& goods, bool refill) {
   if (CommerceServices != nullptr) CommerceServices->UpdateStallGoodsRow(goods, refill);
 }
 
-// The notices of goods that did not fit, each told once for a run of records (a list of goods from the
-// server is one run).
-struct TStallAddNotices {
-  bool capped = false;
-  bool full = false;
-};
-
 // The own stall's goods take a record: goods beyond the count an entry holds, or new goods with every
-// entry in use, are told.
-void StallAddGoods(const TStallGoodsEntry& record, TStallAddNotices& told) {
+// entry in use, are told, each record on its own.
+void StallAddGoods(const TStallGoodsEntry& record) {
   using EAdded = TOwnStall::EAdded;
   TOwnStall& stall = qo_Role->Stall;
   switch (stall.AddStallGoods(record)) {
     case EAdded::kAdded:
       break;
     case EAdded::kCountCapped:
-      if (!std::exchange(told.capped, true)) PostTicker(GB("再也放不下这样物品"));
+      PostTicker(GB("再也放不下这样物品"));
       break;
     case EAdded::kKindsFull:
-      if (!std::exchange(told.full, true)) PostTicker(GB("随身摊内的物品种类已达上限"));
+      PostTicker(GB("随身摊内的物品种类已达上限"));
       return;
     case EAdded::kNoGoods:  // nothing was taken: no row to show
       return;
   }
   const int32_t index = stall.FindStallGoods(record.item, record.secondValue);
   if (index >= 0) StallShowGoodsRow(stall.Goods[static_cast<size_t>(index)], true);
-}
-
-void StallAddGoods(const TStallGoodsEntry& record) {
-  TStallAddNotices told;
-  StallAddGoods(record, told);
 }
 
 // The own stall's goods lose `count`; the stock windows follow.
@@ -326,7 +313,6 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
   TOwnStall& stall = qo_Role->Stall;
   switch (step) {
     case kStallGoodsLoaded: {
-      TStallAddNotices told;
       while (reader.Remaining() > 6) {
         TStallGoodsEntry record{};
         record.item = reader.Named("item").Word();
@@ -334,7 +320,7 @@ void StallStep(int32_t kind, int32_t step, TBodyReader& reader) {
         record.count = reader.Named("count").Word();
         reader.Named("goods byte").Skip(1);
         record.state = StallGradeOf(record.item);
-        StallAddGoods(record, told);
+        StallAddGoods(record);
       }
       break;
     }

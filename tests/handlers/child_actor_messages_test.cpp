@@ -1,12 +1,14 @@
 // Message 191's child actor sub-codes through the world and the running companion service: the own
 // child's record makes its actor beside its point (a short record makes none), the scene's children
-// arrive from their records, names reach the actors, and a child back with its owner stands beside it.
+// arrive from their records, names reach the actors, a child back with its owner stands beside it, and
+// the states of children without an actor here still reach the directory.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "features/companions/child_manager.h"
+#include "features/companions/kid_manager.h"
 #include "features/kit/companion_live.h"
 #include "support/child_bodies.h"
 #include "support/scoped_global.h"
@@ -83,6 +85,32 @@ TEST_F(ChildActorMessagesTest, SceneChildrenArriveNamedAndComeBackBesideTheirOwn
 
   Dox_ChildManager->ReturnChildToOwner(child.id, -1);
   EXPECT_LE(std::hypot(actor->X - owner.X, actor->Y - owner.Y), 60.5);
+}
+
+// 76 and 79 for children the directory knows but this scene shows no actor of: the directory takes the
+// state, and the own child's stop is told.
+TEST_F(ChildActorMessagesTest, StatesReachTheDirectoryAlsoForChildrenWithoutAnActor) {
+  NoticeRecordingHud hud;
+  ScopedGlobal<THudServices> hudSlot{HudServices, &hud};
+  ASSERT_NE(Dox_KidManager, nullptr);
+  const auto stateOf = [](int32_t id) {
+    const TKidEntry* entry = Dox_KidManager->Entry(Dox_KidManager->IndexOfKid(id));
+    return entry != nullptr ? static_cast<int32_t>(entry->State) : -1;
+  };
+  for (const int32_t id : {90 + 30000000, kOwnChildId}) {
+    TChildSceneRecord record;
+    record.id = id;
+    ASSERT_GE(Dox_KidManager->StoreSceneRecord(record), 0);
+    ASSERT_FALSE(CompanionLive().ChildExists(id));
+  }
+  ASSERT_TRUE(Send(191, ChildStateMessage(90 + 30000000, 3)));
+  EXPECT_EQ(stateOf(90 + 30000000), 3);
+  ASSERT_TRUE(Send(191, ChildWorkStoppedMessage(90 + 30000000)));
+  EXPECT_EQ(stateOf(90 + 30000000), 7);
+  EXPECT_EQ(hud.TakeNotices(), "");
+  ASSERT_TRUE(Send(191, ChildWorkStoppedMessage(kOwnChildId)));
+  EXPECT_EQ(stateOf(kOwnChildId), 7);
+  EXPECT_EQ(hud.TakeNotices(), GB("工具或种子用完，小孩停止做技能") + "|");
 }
 
 }  // namespace

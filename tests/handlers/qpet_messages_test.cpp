@@ -348,11 +348,8 @@ TEST_F(QPetMessagesTest, TradeItemsPriceCompletionAndStates) {
        true,
        {"partner confirmed"},
        {"0 friend" + GB("已经确认交易")}},
-      {"own confirmation",
-       TFamilyBody(31).Byte(1).Long(kCompanionOwnId).Bytes(),
-       true,
-       {},
-       {"0 me" + GB("已经确认交易")}},
+      // The own confirmation already locked the window: nothing changes and nothing is told.
+      {"own confirmation", TFamilyBody(31).Byte(1).Long(kCompanionOwnId).Bytes(), true, {}, {}},
       {"partner withdrew",
        TFamilyBody(31).Byte(3).Long(kCompanionFriendId).Bytes(),
        true,

@@ -267,19 +267,20 @@ TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissing
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("随身摊内无此样物品")});
 }
 
-TEST_F(StallMessagesTest, GoodsBeyondTheStallsRoomAreToldOncePerList) {
+TEST_F(StallMessagesTest, GoodsBeyondTheStallsRoomAreToldForEachRecord) {
   for (uint16_t n = 1; n <= 48; ++n) Stall().AddStallGoods({kStallCoin, n, 1, 1, 0, 0, 0});
   Stall().AddStallGoods(Goods(kStallRope, 999));
   h.TakeJournal();
   // A list of goods: the rope reaches 1000 exactly, then twice more does not fit; one new goods takes
-  // the last entry and two more find none. Each notice comes once for the list.
+  // the last entry and two more find none. Each record that does not fit is told.
   TFamilyBody list(21);
   for (const auto& [item, count] : std::vector<std::pair<uint16_t, uint16_t>>{
            {kStallRope, 1}, {kStallRope, 5}, {kStallRope, 5}, {6001, 2}, {6002, 2}, {6003, 2}})
     list.Word(item).Word(0).Word(count).Byte(0);
   ASSERT_TRUE(SendStall(list.Bytes()));
   EXPECT_EQ(Notices(),
-            (std::vector<std::string>{GB("再也放不下这样物品"), GB("随身摊内的物品种类已达上限")}));
+            (std::vector<std::string>{GB("再也放不下这样物品"), GB("再也放不下这样物品"),
+                                      GB("随身摊内的物品种类已达上限"), GB("随身摊内的物品种类已达上限")}));
   EXPECT_EQ(+Stall().Goods[48].count, 1000);
   EXPECT_EQ(Stall().FindStallGoods(6001, 0), 49);
   EXPECT_EQ(Stall().FindStallGoods(6002, 0), -1);

@@ -269,7 +269,8 @@ void Tqo_Role::SetConditionValue53(uint16_t value) {
 
 bool Tqo_Role::MustSwapSlots(uint16_t firstId, uint16_t secondId, uint8_t firstState,
                              uint8_t /*secondState*/) {
-  return firstId == 0 || (firstState & 0x7F) == kRoleSetAsideState || (secondId != 0 && secondId < firstId);
+  // The whole state byte: a set-aside slot is exactly 17.
+  return firstId == 0 || firstState == kRoleSetAsideState || (secondId != 0 && secondId < firstId);
 }
 
 void Tqo_Role::SortBags() {

@@ -24,17 +24,22 @@ int32_t TOwnStall::FindStallGoods(uint16_t item, uint16_t secondValue) const {
   return -1;
 }
 
+int32_t TOwnStall::FirstFreeStallSlot() const {
+  const auto free =
+      std::find_if(Goods.begin(), Goods.end(), [](const TStallGoodsEntry& e) { return e.item == 0; });
+  return free == Goods.end() ? -1 : static_cast<int32_t>(free - Goods.begin());
+}
+
 TOwnStall::EAdded TOwnStall::AddStallGoods(const TStallGoodsEntry& record) {
   if (record.item == 0) return EAdded::kNoGoods;
   const int32_t index = FindStallGoods(record.item, record.secondValue);
   TStallGoodsEntry* entry = index >= 0 ? &Goods[static_cast<size_t>(index)] : nullptr;
   if (entry == nullptr) {
-    const auto free =
-        std::find_if(Goods.begin(), Goods.end(), [](const TStallGoodsEntry& e) { return e.item == 0; });
-    if (free == Goods.end()) return EAdded::kKindsFull;
-    *free = record;
-    free->count = 0;
-    entry = &*free;
+    const int32_t free = FirstFreeStallSlot();
+    if (free < 0) return EAdded::kKindsFull;
+    entry = &Goods[static_cast<size_t>(free)];
+    *entry = record;
+    entry->count = 0;
   }
   const int32_t total = entry->count + record.count;
   entry->count = static_cast<uint16_t>(std::min<int32_t>(total, kMostCount));

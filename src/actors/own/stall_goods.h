@@ -75,6 +75,8 @@ class TOwnStall {
   bool ApplyPendingPrice(const StallPriceBook& book, uint16_t item, uint16_t secondValue);
   // Index 0..49 of the goods, -1 when absent.
   int32_t FindStallGoods(uint16_t item, uint16_t secondValue) const;
+  // Index 0..49 of the first entry not in use (item id 0), -1 when all are.
+  int32_t FirstFreeStallSlot() const;
 
   // The price book of stall kind 1 or 2 (any other kind reads as the second).
   StallPriceBook& PriceBook(int32_t kind) { return kind == 1 ? PriceBooks[0] : PriceBooks[1]; }

@@ -695,9 +695,9 @@ void TB_SelectNumForm::ComputerPickClick() {
 
 void TB_SelectNumForm::ComputerPickAnswer(bool ok, int32_t count) {
   if (!ok || count <= 0) return;
+  if (!HasMoney(int64_t{count} * kTicketPrice)) return;
   // The count travels in 16 bits: a larger one would buy another count than the money was checked for.
   if (count > kLotteryMostPicks) return;
-  if (!HasMoney(int64_t{count} * kTicketPrice)) return;
   if (qo_MsgSender != nullptr) qo_MsgSender->SendNumberLotteryCount(static_cast<uint16_t>(count));
 }
 

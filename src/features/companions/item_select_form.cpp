@@ -13,7 +13,6 @@
 #include "features/commerce/item_rules.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
-#include "services/commerce_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -154,9 +153,6 @@ void Tfy_ItemSelectForm::ChooseBagSlot(int32_t bag, int32_t slot) {
     PostTicker(GB("此物品不可拍卖"), 0);
     return;
   }
-  if (CommerceServices != nullptr &&
-      CommerceServices->RefuseActivatedItem(held.item, held.valueWord, held.uses))
-    return;
   if (ItemDefinitionOfId(held.item).Price < 0) return;
   if (!AddChosen(held.item, held.valueWord, held.uses)) return;
   held.state = kSlotChosen;

@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/game_clock_texts.h"
 #include "common/timers.h"
+#include "features/companions/pet_trade_form.h"
 #include "hud/dialog_buttons.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
@@ -43,13 +44,6 @@ const bool kPetListRegistered =
 
 void BoardText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
   DrawSmallWidgetText(x, y, 1, colour, 0, kBoardWrap, kBoardLineHeight, text);
-}
-
-// The emotion a mood gives, as the pet slots derive it (a mood above 100 keeps the pet's emotion).
-uint8_t BoardEmotionOfMood(const TPetRecord& pet, int32_t mood) {
-  TPetRecord raised = pet;
-  Tqo_Role::SetPetMood(raised, static_cast<uint8_t>(std::clamp(mood, 0, 255)));
-  return raised.emotion;
 }
 
 void DrawBoardEmotion(int32_t x, int32_t y, uint8_t emotion) {
@@ -204,6 +198,11 @@ int32_t Tfy_PetListForm::MoodGain(uint32_t boardingTime) {
   return days < 0 ? -1 : std::min(days, kMoodCap);
 }
 
+uint8_t Tfy_PetListForm::ShownEmotion(uint8_t mood, uint32_t boardingTime) {
+  const int32_t raised = RaisedValue(mood, MoodGain(boardingTime), kMoodCap);
+  return Tfy_PetTradeForm::MoodToEmotion(static_cast<uint8_t>(std::clamp(raised, 0, 255)));
+}
+
 int32_t Tfy_PetListForm::RaisedValue(uint8_t value, int32_t gain, int32_t cap) {
   if (value >= cap) return value;
   return std::min(value + std::max(gain, 0), cap);
@@ -246,8 +245,7 @@ void Tfy_PetListForm::DrawPetInfo() {
   row(215, GB("体能"), pet->stamina);
   row(235, GB("速度"), pet->speed);
   BoardText(x + 80, y + 255, kColourYellow, GB("情绪"));
-  DrawBoardEmotion(x + 140, y + 255,
-                   BoardEmotionOfMood(*pet, RaisedValue(pet->mood, MoodGain(boarded), kMoodCap)));
+  DrawBoardEmotion(x + 140, y + 255, ShownEmotion(pet->mood, boarded));
   BoardText(x + 80, y + 275, kColourYellow, GB("状态"));
   if (pet->sickness == kBoardSickValue)
     BoardText(x + 140, y + 275, kColourRed, GB("生病"));
@@ -257,8 +255,8 @@ void Tfy_PetListForm::DrawPetInfo() {
   BoardText(x + 280, y + 95, kColourYellow, GB("寄养时间"));
   BoardText(x + 360, y + 95, kColourWhite, BoardingDateText(boarded));
   BoardText(x + 280, y + 115, kColourYellow, GB("领取金额"));
-  // A clock behind the boarding time has no fee to show.
-  BoardText(x + 360, y + 115, kColourWhite, Format("%d", std::max(CollectFee(boarded), 0)));
+  // A clock behind the boarding time shows the fee -1, with which the collect message goes out.
+  BoardText(x + 360, y + 115, kColourWhite, Format("%d", CollectFee(boarded)));
 }
 
 void Tfy_PetListForm::DrawPetFigure() {

@@ -53,6 +53,9 @@ class Tfy_PetListForm : public Tqo_Form {
   // The value shown after boarding: a value at the cap or above stays; else value + gain, at most the cap;
   // a negative gain (clock behind) adds nothing.
   static int32_t RaisedValue(uint8_t value, int32_t gain, int32_t cap);
+  // The emotion code the list shows for a pet: its mood raised by the days of boarding, read by the pet
+  // trade's rule (below 25 angry, 25..49 sad, 50..75 normal, 76..100 happy, above 100 normal).
+  static uint8_t ShownEmotion(uint8_t mood, uint32_t boardingTime);
   void DrawPetInfo();
   void DrawPetFigure();
 

@@ -403,15 +403,15 @@ bool Tfy_PetTradeForm::PetCellEntry(const Tfy_PetItemImage& cell, TPetCellEntry&
   if (index < 0 || index >= kListCapacity) return false;
   const TPetTradeEntry& held = items[static_cast<size_t>(index)];
   if (held.item == 0) return false;
-  entry = TPetCellEntry{held.item, held.secondValue, held.grade, -1};
+  entry = TPetCellEntry{held.item, held.secondValue, held.grade, held.value};
   return true;
 }
 
 bool Tfy_PetTradeForm::PetCellRightPressed(const Tfy_PetItemImage& cell) {
-  if (!editable || side == kOwnerSide) return false;
-  const int32_t index = (firstRow + cell.row) * kCellColumns + cell.column;
-  if (index < 0 || index >= kListCapacity || items[static_cast<size_t>(index)].item == 0) return false;
-  RequestRemove(index);
+  // A locked trade ignores the click, the modality included; otherwise the cell ends the modality as
+  // every pet cell does, whether or not a take back was asked (none on the owner's side or on a hole).
+  if (!editable) return false;
+  RequestRemove((firstRow + cell.row) * kCellColumns + cell.column);
   return true;
 }
 

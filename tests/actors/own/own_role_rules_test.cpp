@@ -167,6 +167,9 @@ TEST_F(OwnRoleRulesTest, SortBagsPutsIdsInOrderWithEmptyAndSetAsideSlotsBehind) 
   EXPECT_EQ(ids(2), (std::vector<uint16_t>{20, 40, 5}));
   EXPECT_TRUE(Tqo_Role::MustSwapSlots(0, 0, 0, 0));
   EXPECT_FALSE(Tqo_Role::MustSwapSlots(3, 0, 0, 0));
+  // A set-aside slot is the whole state byte 17; 17 with the top bit set is not.
+  EXPECT_TRUE(Tqo_Role::MustSwapSlots(3, 0, 17, 0));
+  EXPECT_FALSE(Tqo_Role::MustSwapSlots(3, 0, 0x80 | 17, 0));
 }
 
 TEST_F(OwnRoleRulesTest, ArtProgressAndCounts) {

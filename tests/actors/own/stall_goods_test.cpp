@@ -26,6 +26,7 @@ TEST(OwnStallGoods, SameGoodsShareAnEntryCappedAndAFullStallRefuses) {
     ASSERT_EQ(stall.AddStallGoods(StallGoodsOf(10, n, 5)), EAdded::kAdded) << n;
   EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 50, 5000)), EAdded::kCountCapped);
   EXPECT_EQ(+stall.Goods[49].count, 1000);
+  EXPECT_EQ(stall.FirstFreeStallSlot(), -1);
   EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(11, 0, 1)), EAdded::kKindsFull);
   EXPECT_EQ(stall.AddStallGoods(StallGoodsOf(10, 49, 1)), EAdded::kAdded);
   EXPECT_EQ(stall.FindStallGoods(11, 0), -1);
@@ -34,6 +35,7 @@ TEST(OwnStallGoods, SameGoodsShareAnEntryCappedAndAFullStallRefuses) {
   EXPECT_TRUE(stall.TakeStallGoods(10, 7, 999999));
   EXPECT_EQ(stall.FindStallGoods(10, 7), -1);
   EXPECT_FALSE(stall.TakeStallGoods(10, 7, 1));
+  EXPECT_EQ(stall.FirstFreeStallSlot(), 6);
   ASSERT_EQ(stall.AddStallGoods(StallGoodsOf(11, 0, 2)), TOwnStall::EAdded::kAdded);
   EXPECT_EQ(stall.FindStallGoods(11, 0), 6);
   EXPECT_TRUE(stall.TakeStallGoods(11, 0, -5));  // a negative count takes nothing

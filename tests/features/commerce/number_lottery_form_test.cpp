@@ -363,11 +363,11 @@ TEST_F(NumberLotteryFormTest, AComputerPickSendsOnlyAWholeCountThatTheMoneyCover
     std::string sent;
     bool refusedForMoney;
   };
-  for (const Case& c :
-       {Case{false, 5, 100000, "", false}, Case{true, 0, 100000, "", false},
-        Case{true, -1, 100000, "", false}, Case{true, 5, 10000, "A2 16 05 00", false},
-        Case{true, 5, 9999, "", true}, Case{true, 65535, 131070000u, "A2 16 FF FF", false},
-        Case{true, 65536, 4000000000u, "", false}, Case{true, 2147483647, 4294967295u, "", false}}) {
+  for (const Case& c : {Case{false, 5, 100000, "", false}, Case{true, 0, 100000, "", false},
+                        Case{true, -1, 100000, "", false}, Case{true, 5, 10000, "A2 16 05 00", false},
+                        Case{true, 5, 9999, "", true}, Case{true, 65535, 131070000u, "A2 16 FF FF", false},
+                        Case{true, 65536, 4000000000u, "", false}, Case{true, 65536, 1000, "", true},
+                        Case{true, 2147483647, 4294967295u, "", true}}) {
     SCOPED_TRACE(c.count);
     notices.texts.clear();
     role.Money = c.money;
@@ -376,6 +376,7 @@ TEST_F(NumberLotteryFormTest, AComputerPickSendsOnlyAWholeCountThatTheMoneyCover
     EXPECT_EQ(notices.texts,
               c.refusedForMoney ? std::vector<std::string>{GB("钱不够")} : std::vector<std::string>{});
   }
+  notices.texts.clear();
   Form().SalesClosed = 1;
   Form().ComputerPickClick();
   EXPECT_EQ(notices.texts, std::vector<std::string>{GB("目前尚不能购买")});

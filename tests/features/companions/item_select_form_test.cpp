@@ -119,7 +119,6 @@ TEST_F(ItemSelectFormTest, TheItemRulesRefuseAndAFullTableTakesNoMore) {
   const Case cases[] = {
       {0, "0 " + GB("此物品不可拍卖") + "|"},  // transfer class 9
       {1, ""},                                 // negative price
-      {2, ""},                                 // activated (the commerce rule gives its own notice)
   };
   for (const Case& c : cases) {
     w.ChooseBagSlot(1, c.slot);
@@ -127,6 +126,13 @@ TEST_F(ItemSelectFormTest, TheItemRulesRefuseAndAFullTableTakesNoMore) {
     EXPECT_EQ(qo_Role->BagAt(1)[static_cast<size_t>(c.slot)].state, 0) << c.slot;
   }
   EXPECT_EQ(w.Chosen(0, 0).item, 0);
+  // The choice asks only the transfer class and the price: an activated item is chosen (the server
+  // answers for it).
+  w.ChooseBagSlot(1, 2);
+  EXPECT_EQ(hud.TakeNotices(), "");
+  EXPECT_EQ(w.Chosen(0, 0).item, kPetTradeActivated);
+  EXPECT_EQ(qo_Role->BagAt(1)[2].state, kSlotChosen);
+  w.CellDropped(*w.chosenCells[0]);
 
   for (int32_t i = 0; i < Tfy_ItemSelectForm::kChosen; ++i) ASSERT_TRUE(w.AddChosen(kPetTradeRing, 0, 0));
   qo_Role->AddItem(kPetTradeSword, 0, 0, 0);

@@ -124,6 +124,22 @@ TEST_F(PetListFormTest, ShownValuesRiseByTheDaysUpToTheirCaps) {
   EXPECT_EQ(Tfy_PetListForm::RaisedValue(0, Tfy_PetListForm::TamenessGain(ahead), 50), 0);
 }
 
+// The emotion shown is that of the raised mood by the trade's rule: a mood above 100 is normal (0), not
+// left to the slot's emotion byte.
+TEST_F(PetListFormTest, TheEmotionShownFollowsTheRaisedMood) {
+  const struct {
+    uint8_t mood;
+    int32_t days;
+    uint8_t emotion;
+  } cases[] = {{20, 5, 4}, {22, 0, 3}, {60, 3, 0}, {80, 0, 2}, {101, 0, 0}, {200, 5, 0}};
+  for (const auto& c : cases) {
+    Board(1, 52001, c.days, 0, c.mood);
+    role.Pets[0].emotion = 4;
+    EXPECT_EQ(Tfy_PetListForm::ShownEmotion(c.mood, BoardingTimeOf(role.Pets[0])), c.emotion)
+        << int{c.mood} << " " << c.days;
+  }
+}
+
 TEST_F(PetListFormTest, CollectingSendsTheSlotOnlyWhenTheMoneyCoversTheFee) {
   Board(1, 52001, 3);
   role.Money = 29;

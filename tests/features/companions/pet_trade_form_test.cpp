@@ -51,9 +51,10 @@ TEST_F(PetTradeFormTest, TheOwnerOffersThePetAtOnceAndReceivesTheBuyersOfferAtCo
   EXPECT_EQ(w.petCount, 1);
   EXPECT_EQ(w.itemCount, 1);
   EXPECT_EQ(Held(kPetTradeSword), 0);
-  // A right click on the owner's side asks nothing.
+  // A right click on the owner's side asks nothing, and ends the modality as every pet cell's does.
   w.cells[0]->RightMouseDown({}, 0, 0);
   EXPECT_EQ(Sent(), "");
+  EXPECT_FALSE(manager.modal);
 
   Server(PetTradeMoneyBody(kPetTradePartner, 500));
   EXPECT_EQ(w.moneyLabel->caption, "500");
@@ -84,6 +85,11 @@ TEST_F(PetTradeFormTest, TheBuyersOffersLeaveTheBagsAsAcceptedAndAFreedEntryIsRe
   EXPECT_EQ(w.itemCount, 2);
   Server(PetTradeItemsBody(kWorldOwnId, 1, {{kPetTradeActivated}}));
   EXPECT_EQ(w.items[1].item, kPetTradeActivated) << "the hole of the removed entry";
+  // A cell's tooltip prices its entry by the entry's value (0 for an offer), not as "no price".
+  TPetCellEntry shown;
+  ASSERT_TRUE(w.PetCellEntry(*w.cells[1], shown));
+  EXPECT_EQ(shown.item, kPetTradeActivated);
+  EXPECT_EQ(shown.price, 0);
   EXPECT_EQ(w.rows, 7);
   // Seven rows, six visible: the first row goes from 0 to 1.
   w.ListScrollDown();
@@ -155,19 +161,20 @@ TEST_F(PetTradeFormTest, ConfirmingLocksTheBuyerUntilTheServerReportsAWithdrawal
   EXPECT_EQ(Sent(), "");
   EXPECT_EQ(hud.TakeNotices(), "");
   EXPECT_EQ(manager.modalWindow, &w);
-  // The own confirmation reported back changes nothing.
+  // The own confirmation reported back changes nothing and is not told.
   Server(PetTradeStateBody(1, kWorldOwnId));
   EXPECT_FALSE(w.editable);
-  EXPECT_EQ(hud.TakeNotices(), "0 me" + GB("已经确认交易") + "|");
+  EXPECT_EQ(hud.TakeNotices(), "");
   w.WithdrawClick();
   EXPECT_EQ(Sent(), "97 16 02");
   EXPECT_FALSE(w.editable) << "until the server reports the withdrawal";
   Server(PetTradeStateBody(3, kWorldOwnId));
   EXPECT_TRUE(w.editable);
-  // The partner's confirmation locks too.
+  EXPECT_EQ(hud.TakeNotices(), "0 me" + GB("已经取消交易") + "|");
+  // The partner's confirmation locks too, with the partner's name.
   Server(PetTradeStateBody(1, kPetTradePartner));
   EXPECT_FALSE(w.editable);
-  hud.TakeNotices();
+  EXPECT_EQ(hud.TakeNotices(), "0 BB" + GB("已经确认交易") + "|");
 
   // The close box asks the server; the window goes when the trade is cancelled, with the items back.
   w.closeBox->MouseDown({}, 0, 0);
