@@ -101,9 +101,9 @@ void HandleGrantorLogisticsList(TBodyReader& reader) {
     PostTicker(GB("此人的物流中心没有任何物品"));
     return;
   }
-  // The collect list holds 100 entries, as the deposit list.
-  ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kMoneyHouseEntries,
-                       Tmav_HighLevelSkill::GrantorItems, Tmav_HighLevelSkill::GrantorItemNames);
+  // The collect list holds 500 entries, five times the deposit list.
+  ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kGrantorEntries, Tmav_HighLevelSkill::GrantorItems,
+                       Tmav_HighLevelSkill::GrantorItemNames);
   ShowLogisticsItems(GrantorItemsListTitle(), Tmav_HighLevelSkill::GrantorItems,
                      Tmav_HighLevelSkill::GrantorItemNames, AskGrantorWithdrawAmount);
 }

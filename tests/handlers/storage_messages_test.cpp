@@ -91,6 +91,13 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorId, 777u);
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorItemNames, std::vector<std::string>{"Tea"});
   EXPECT_EQ(list.Title, GB("请选择欲提领物品"));
+  // The collect list holds 500 entries: 150 records all show.
+  TFamilyBody collect(51);
+  collect.Long(779).Counted("Lee").Word(150);
+  for (int i = 0; i < 150; ++i) collect.Raw(StorageLogisticsItem(500, static_cast<uint16_t>(i + 1)));
+  ASSERT_TRUE(Send(188, collect.Bytes()));
+  EXPECT_EQ(Tmav_HighLevelSkill::GrantorItems.size(), 150u);
+  EXPECT_EQ(list.Lines.size(), 150u);
   ASSERT_TRUE(Send(188, TFamilyBody(51).Long(778).Counted("Lee").Word(0).Bytes()));
   EXPECT_TRUE(Tmav_HighLevelSkill::GrantorItems.empty());
   EXPECT_EQ(Notices(), "0 " + GB("此人的物流中心没有任何物品") + "|");
