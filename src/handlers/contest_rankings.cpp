@@ -310,15 +310,17 @@ void RankChampionEmptied(THandlerContext& /*ctx*/, TBodyReader& reader) {
 void RankChampionBox(THandlerContext& /*ctx*/, TBodyReader& reader) {
   KingPrizes.fill({});
   KingPrizeCount = 0;
-  int32_t received = 0;
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
     const uint16_t item = r.Named("item").Word();
     const uint16_t count = r.Named("count").Word();
-    // Prizes 0..599 are kept; the records beyond are read and dropped.
-    if (++received > kKingPrizes) return;
-    KingPrizes[static_cast<size_t>(KingPrizeCount++)] = {
+    // Every record is counted; entries 1..599 keep theirs (the table's last entry stays empty), the
+    // records beyond are read and dropped.
+    ++KingPrizeCount;
+    if (KingPrizeCount >= kKingPrizes) return;
+    KingPrizes[static_cast<size_t>(KingPrizeCount - 1)] = {
         item, count, CutToWholeCharacters(BoxItemName(item), kKingPrizeNameBytes)};
   });
+  // The box is shown with the count received; it lists no more rows than its table holds.
   if (KingPrizeCount >= 1 && EventBattleServices != nullptr)
     EventBattleServices->ShowChampionBox(KingPrizeCount);
 }

@@ -237,7 +237,8 @@ void OnePlot(THandlerContext& ctx, TBodyReader& body) {
   UpdatePlotScene(ctx, map, reader);
 }
 
-// Sub-code 31: the six own houses, and the land-and-house command window when the player asked for it.
+// Sub-code 31: the six own houses (a seventh ends the message), and the land-and-house command window
+// when the player asked for it.
 void OwnHouses(TBodyReader& reader) {
   Tmav_homeHandle& home = HomeHandle();
   home.ownHouses.fill(Rmav_EmptySpace{});
@@ -246,7 +247,8 @@ void OwnHouses(TBodyReader& reader) {
     const uint16_t map = r.Named("own house map").Word();
     const uint8_t plot = r.Named("own house plot").Byte();
     const uint8_t style = r.Named("own house style").Byte();
-    if (i >= home.ownHouses.size()) return;  // more than six own plots: the rest are left out
+    // A seventh own plot ends the message: the six before it stay, no window is made.
+    if (i >= home.ownHouses.size()) throw ERangeError("more than six own plots");
     Rmav_EmptySpace& house = home.ownHouses[i++];
     house.map = map;
     house.plot = plot;

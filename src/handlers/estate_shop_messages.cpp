@@ -50,21 +50,18 @@ std::string ShopGoodName(uint16_t item) {
 
 // 17: the house's purchase orders replace the window's, each marking its slot; the catalogue is rebuilt
 // and linked to them. The whole list is read before the window is made: a cut record, a negative
-// amount or more than twelve orders make no window (the next whole list opens it); an order whose slot
-// lies outside 1-12 is dropped.
+// amount, a slot outside 1-12 or more than twelve orders make no window (the next whole list opens it).
 void EstatePurchaseOrders(TBodyReader& reader) {
   std::vector<TPurchaseOrder> received;
   ReadRecordsUntilEmpty(reader, [&received](TBodyReader& r) {
     TPurchaseOrder order;
-    order.slot = r.Named("slot").Byte();
+    order.slot = ReadOrderSlot(r);
     order.item = r.Word();
     order.count = r.Word();
     order.amount = ReadEstateAmount(r);
     if (received.size() == TPurchaseOrderBook::kOrders) throw ERangeError();
     received.push_back(order);
   });
-  std::erase_if(received,
-                [](const TPurchaseOrder& o) { return o.slot < 1 || o.slot > TPurchaseOrderBook::kOrders; });
   TPurchaseOrderBook* book =
       HousingServices != nullptr ? HousingServices->OpenPurchaseOrderWindow() : nullptr;
   if (book == nullptr) return;
@@ -249,21 +246,19 @@ void EstatePurchaseDone(TBodyReader& /*reader*/) {
   PostTicker(GB("你已成功买入点选物品"));
 }
 
-// 29: the customer's purchase failed: the named goods are no longer chosen (listing numbers outside
-// 1-30 are passed over) and the cart is emptied; the running total stays.
+// 29: the customer's purchase failed: the named goods are no longer chosen, one by one (a listing number
+// outside 1-30 ends the message there), then the reason is told and the cart is emptied; the running
+// total stays.
 void EstatePurchaseFailed(TBodyReader& reader) {
   const uint8_t reason = reader.Byte();
-  std::vector<uint8_t> numbers;
-  ReadRecordsUntilEmpty(reader, [&numbers](TBodyReader& r) {
-    numbers.push_back(r.Named("listing number").Byte());
+  THouseShopGoods* shop = CustomerShopGoods();
+  ReadRecordsUntilEmpty(reader, [shop](TBodyReader& r) {
+    const uint8_t number = r.Named("listing number").Byte();
     r.Skip(5);
+    if (number < 1 || number > THouseShopGoods::kGoods) throw ERangeError("a listing number outside 1-30");
+    if (shop != nullptr) shop->goods[number - 1u].chosen = false;
   });
-  if (THouseShopGoods* shop = CustomerShopGoods()) {
-    for (const uint8_t number : numbers) {
-      if (number >= 1 && number <= THouseShopGoods::kGoods) shop->goods[number - 1u].chosen = false;
-    }
-    shop->ClearCartEntries();
-  }
+  if (shop != nullptr) shop->ClearCartEntries();
   if (reason == 1) PostTicker(GB("你的金钱不足, 购买失败"));
   if (reason == 2) PostTicker(GB("你的物品太多放不下 交易失败"));
 }

@@ -359,12 +359,14 @@ void QuizOpened(TBodyReader& reader) {
   if (AmusementServices != nullptr && !AmusementServices->QuizExists()) AmusementServices->StartQuiz(3, text);
 }
 
-// Quiz modes 5, 6 and 7: like mode 3, an open quiz window keeps its question and the offer is dropped.
+// Quiz modes 5, 6 and 7 always open their quiz: one still open is closed first, so the new question
+// takes its place (mode 3 above waits for an open quiz instead).
 template <int32_t mode>
 void QuizInMode(TBodyReader& reader) {
   const std::string text = reader.Rest();
-  if (AmusementServices != nullptr && !AmusementServices->QuizExists())
-    AmusementServices->StartQuiz(mode, text);
+  if (AmusementServices == nullptr) return;
+  if (AmusementServices->QuizExists()) AmusementServices->CloseQuiz();
+  AmusementServices->StartQuiz(mode, text);
 }
 
 void QuizAnswer(TBodyReader& reader) {

@@ -12,6 +12,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/events/choice_pop.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/kit/high_level_skill.h"
@@ -62,13 +63,14 @@ void EndLifeSkillTraining(const std::string& notice) {
   PostTicker(notice);
 }
 
-// 54: skill number 1..11, level, points, vitality. A skill number outside 1..11 is ignored whole.
+// 54: skill number 1..11, level, points, vitality. A skill number outside 1..11 ends the message.
 void HandleLifeSkillProgress(TBodyReader& reader) {
   const uint8_t number = reader.Byte();
   const uint8_t level = reader.Byte();
   const int32_t points = reader.Long();
   const uint16_t vitality = reader.Word();
-  if (number < 1 || number > kLifeSkills || qo_Role == nullptr) return;
+  CheckRange(number, 1, kLifeSkills);
+  if (qo_Role == nullptr) return;
   Tqo_Role& role = *qo_Role;
   role.LifeSkills[number - 1] = LifeSkillRecord{level, points};
   role.SetAttribute(kLifeSkillVitalityCode, vitality);

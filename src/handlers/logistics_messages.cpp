@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "features/kit/choice_list_rows.h"
 #include "features/kit/high_level_skill.h"
@@ -28,17 +29,21 @@ constexpr size_t kLogisticsNameField = 17;
 constexpr uint8_t kLogisticsGrant = 1;
 constexpr uint8_t kLogisticsRevoke = 2;
 
-// Whole 6-byte records (item id, count), as many as the count names and `most` allows; a shorter tail is
-// dropped.
-std::vector<TLogisticsCount> ReadLogisticsRecords(TBodyReader& reader, uint16_t count, size_t most) {
-  std::vector<TLogisticsCount> records;
-  while (records.size() < std::min<size_t>(count, most) && reader.Remaining() >= kLogisticsRecordBytes) {
+// Whole 6-byte records (item id, count), as many as the count names, into `items` with their names; a
+// shorter tail is dropped. A count above the list's `most` entries raises ERangeError once `most` are
+// stored: the entries stay, no list is shown.
+void ReadLogisticsRecords(TBodyReader& reader, uint16_t count, size_t most,
+                          std::vector<TLogisticsCount>& items, std::vector<std::string>& names) {
+  items.clear();
+  names.clear();
+  while (items.size() < std::min<size_t>(count, most) && reader.Remaining() >= kLogisticsRecordBytes) {
     TLogisticsCount record;
     record.item = static_cast<uint32_t>(reader.Named("item").Long());
     record.count = reader.Named("count").Word();
-    records.push_back(record);
+    items.push_back(record);
+    names.push_back(StoreItemName(record.item));
   }
-  return records;
+  if (count > most) throw ERangeError("more than " + std::to_string(most) + " logistics records");
 }
 
 // The lists of items: the common look, one row per entry with its item id for the tooltip, scrolled.
@@ -57,14 +62,6 @@ void ShowLogisticsItems(const std::string& title, const std::vector<TLogisticsCo
   form.ShowInMode(2);
 }
 
-// The entries replace `items` and their names `names`.
-void StoreLogisticsItems(const std::vector<TLogisticsCount>& records, std::vector<TLogisticsCount>& items,
-                         std::vector<std::string>& names) {
-  items = records;
-  names.clear();
-  for (const TLogisticsCount& record : records) names.push_back(StoreItemName(record.item));
-}
-
 // 46: the own logistics centre's items, shown only.
 void HandleLogisticsList(TBodyReader& reader) {
   const uint16_t count = reader.Named("count").Word();
@@ -74,8 +71,7 @@ void HandleLogisticsList(TBodyReader& reader) {
   }
   std::vector<TLogisticsCount> items;
   std::vector<std::string> names;
-  StoreLogisticsItems(ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kGrantorEntries), items,
-                      names);
+  ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kGrantorEntries, items, names);
   ShowLogisticsItems(LogisticsListTitle(), items, names, nullptr);
 }
 
@@ -88,8 +84,8 @@ void HandleMoneyHouseList(TBodyReader& reader) {
     PostTicker(GB("钱庄没有任何物品"));
     return;
   }
-  StoreLogisticsItems(ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kMoneyHouseEntries),
-                      Tmav_HighLevelSkill::MoneyHouseItems, Tmav_HighLevelSkill::MoneyHouseNames);
+  ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kMoneyHouseEntries,
+                       Tmav_HighLevelSkill::MoneyHouseItems, Tmav_HighLevelSkill::MoneyHouseNames);
   ShowLogisticsItems(DepositListTitle(), Tmav_HighLevelSkill::MoneyHouseItems,
                      Tmav_HighLevelSkill::MoneyHouseNames, AskDepositAmount);
 }
@@ -105,9 +101,9 @@ void HandleGrantorLogisticsList(TBodyReader& reader) {
     PostTicker(GB("此人的物流中心没有任何物品"));
     return;
   }
-  // The collect list holds 100 entries, as the deposit list.
-  StoreLogisticsItems(ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kMoneyHouseEntries),
-                      Tmav_HighLevelSkill::GrantorItems, Tmav_HighLevelSkill::GrantorItemNames);
+  // The collect list holds 500 entries, five times the deposit list.
+  ReadLogisticsRecords(reader, count, Tmav_HighLevelSkill::kGrantorEntries, Tmav_HighLevelSkill::GrantorItems,
+                       Tmav_HighLevelSkill::GrantorItemNames);
   ShowLogisticsItems(GrantorItemsListTitle(), Tmav_HighLevelSkill::GrantorItems,
                      Tmav_HighLevelSkill::GrantorItemNames, AskGrantorWithdrawAmount);
 }
@@ -163,6 +159,8 @@ void HandleLogisticsGrantors(TBodyReader& reader) {
          reader.Remaining() >= kLogisticsNameField) {
     names.push_back(FixedFieldText(reader.Named("grantor").Bytes(kLogisticsNameField)));
   }
+  // More than the twenty names the list holds: the names stay, no list is shown.
+  if (count > Tmav_HighLevelSkill::kGrantorNames) throw ERangeError("more than 20 grantors");
   TDox_Form& form = ListForm();
   form.SetBounds(280, 140, 326, 295);
   form.FramePicture = "cwugon2";

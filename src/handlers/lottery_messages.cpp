@@ -170,13 +170,12 @@ void PartnerReconfirmed(TBodyReader& /*reader*/) {
   LotteryWindows()->MarkCardTradeReconfirmed(kCardTradePartnerSide);
 }
 
-// 19: the trade is over, so the next count list is the prize window's again; the window closes and the
-// result is told only while a trade window exists.
+// 19: the trade is over, so the next count list is the prize window's again; the window closes when it
+// exists, and the result is told either way.
 void CardTradeEnded(THandlerContext& ctx, TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
   ctx.stage.CardTradeFlag = 0;
-  if (!CardTradeOpen()) return;
-  LotteryWindows()->CloseCardTradeWindow();
+  if (CardTradeOpen()) LotteryWindows()->CloseCardTradeWindow();
   if (result == 1) PostTicker(GB("交易成功"));
   if (result == 0 || result == 2) PostTicker(GB("交易取消"));
 }
@@ -325,7 +324,8 @@ void PrizeList(TBodyReader& reader) {
   }
 }
 
-// 39: one text per whole 33-byte record; a record of an unknown kind repeats the previous text.
+// 39: one text per whole 33-byte record; a record of an unknown kind repeats the previous text (an empty
+// one when it comes first).
 void PrizesClaimed(TBodyReader& reader) {
   reader.Named("value").Word();
   reader.Named("four bytes").Skip(4);
@@ -352,7 +352,7 @@ void PrizesClaimed(TBodyReader& reader) {
       default:
         break;
     }
-    if (!text.empty()) PostTicker(text);
+    PostTicker(text);
   }
 }
 

@@ -190,14 +190,14 @@ void DiscardKong(TBodyReader& reader) {
   if (table == nullptr) return;
   const uint8_t seat = ReadMjSeat(reader);
   const uint8_t tile = reader.Named("tile").Byte();
-  CheckMeldRoom(*table, seat);
   const int32_t display = table->DisplaySeat(seat);
   table->PlaceClaimPicture(kKongPicture, display);
   std::vector<std::string>& exposed = SeatList(table->Exposed, *table, seat);
   if (seat == table->OwnSeat) {
     const uint8_t replacement = reader.Named("replacement tile").Byte();
     table->ClearClaimOffers();
-    table->AddMeld(Mj::kDiscardKong, tile);
+    // Unlike the other claims, a kong from a discard with all eight melds used goes on without its meld.
+    if (table->MeldCount < Mj::kMaxMelds) table->AddMeld(Mj::kDiscardKong, tile);
     RemoveTimes(*table, tile, 3);
     MergeOne(*table, replacement);
   }

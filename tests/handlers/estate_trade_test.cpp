@@ -448,9 +448,8 @@ TEST_F(EstateTradeTest, PurchaseOrderListFillsTheWindow) {
   EXPECT_FALSE(book.catalogue[0].ordered);
   EXPECT_EQ(book.slotMarks, (std::array<uint32_t, 12>{1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
-  // The list is read whole before the window is made: a thirteenth order, a cut record or a negative
-  // amount make no window and leave the orders as they were; an order whose slot lies outside 1-12 is
-  // dropped.
+  // The list is read whole before the window is made: a thirteenth order, a cut record, a negative
+  // amount or a slot outside 1-12 make no window and leave the orders as they were.
   rec.ordersOpen = false;
   TFamilyBody thirteen(17);
   for (uint32_t i = 0; i < 13; ++i) thirteen.Byte(i % 12 + 1).Word(1).Word(1).Long(1);
@@ -458,27 +457,18 @@ TEST_F(EstateTradeTest, PurchaseOrderListFillsTheWindow) {
     const char* name;
     std::string body;
   };
-  for (const Case& c : {Case{"thirteen orders", thirteen.Bytes()}, Case{"cut", list.Cut(1)},
-                        Case{"negative amount", TFamilyBody(17).Byte(2).Word(1).Word(1).Long(-1).Bytes()}}) {
+  for (const Case& c :
+       {Case{"thirteen orders", thirteen.Bytes()}, Case{"cut", list.Cut(1)},
+        Case{"negative amount", TFamilyBody(17).Byte(2).Word(1).Word(1).Long(-1).Bytes()},
+        Case{"slot 13",
+             TFamilyBody(17).Byte(4).Word(999).Word(1).Long(1).Byte(13).Word(1).Word(1).Long(1).Bytes()},
+        Case{"slot 0", TFamilyBody(17).Byte(0).Word(2).Word(1).Long(1).Bytes()}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Run(c.body), (std::vector<std::string>{"stopped"}));
     EXPECT_FALSE(rec.ordersOpen);
     EXPECT_EQ(rec.book.orderCount, 2);
   }
-  EXPECT_EQ(Run(TFamilyBody(17)
-                    .Byte(13)
-                    .Word(1)
-                    .Word(1)
-                    .Long(1)
-                    .Byte(0)
-                    .Word(2)
-                    .Word(1)
-                    .Long(1)
-                    .Byte(4)
-                    .Word(999)
-                    .Word(1)
-                    .Long(1)
-                    .Bytes()),
+  EXPECT_EQ(Run(TFamilyBody(17).Byte(4).Word(999).Word(1).Long(1).Bytes()),
             (std::vector<std::string>{"open orders", "show orders"}));
   ASSERT_EQ(rec.book.orderCount, 1);
   EXPECT_EQ(rec.book.orders[0].slot, 4);
@@ -668,9 +658,15 @@ TEST_F(EstateTradeTest, CustomerPurchaseDoneAndFailed) {
   }
   rec.customer.RebuildCart();
   rec.customer.total = 99;
-  // The named goods lose their marks (a number outside 1-30 is passed over), the cart's entries are
-  // emptied, the total stays.
-  const TFamilyBody failed = TFamilyBody(29).Byte(1).Byte(2).Zeros(5).Byte(31).Zeros(5).Byte(30).Zeros(5);
+  // A number outside 1-30 ends the message: the marks cleared before it stay cleared, nothing is told
+  // and the cart keeps its entries.
+  EXPECT_EQ(Run(TFamilyBody(29).Byte(1).Byte(3).Zeros(5).Byte(31).Zeros(5).Byte(30).Zeros(5).Bytes()),
+            std::vector<std::string>{"stopped"});
+  EXPECT_FALSE(rec.customer.goods[2].chosen);
+  EXPECT_TRUE(rec.customer.goods[29].chosen);
+  EXPECT_NE(rec.customer.cart[0].number, 0);
+  // The named goods lose their marks, the cart's entries are emptied, the total stays.
+  const TFamilyBody failed = TFamilyBody(29).Byte(1).Byte(2).Zeros(5).Byte(30).Zeros(5);
   EXPECT_EQ(Run(failed.Bytes()), std::vector<std::string>{EstateTicker("你的金钱不足, 购买失败")});
   EXPECT_FALSE(rec.customer.goods[1].chosen);
   EXPECT_FALSE(rec.customer.goods[29].chosen);

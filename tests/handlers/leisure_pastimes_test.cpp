@@ -1,7 +1,8 @@
 // Message 184's world pastimes with the placed objects, barbecue, quiz, treasure, art-record and lantern
-// services recorded: results on the ticker, windows made only when missing (a quiz offered while one is open
-// is dropped), placed objects only while their manager exists, the own role's waist pack, bags, materials
-// store and storage flag, sky lanterns and their owners, book practice and bodies cut short.
+// services recorded: results on the ticker, windows made only when missing (a mode-3 quiz offered while
+// one is open is dropped, modes 5-7 replace it), placed objects only while their manager exists, the own
+// role's waist pack, bags, materials store and storage flag, sky lanterns and their owners, book practice
+// and bodies cut short.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,7 @@ class PastimeRecorder : public TNullHudServices,
   void StartQuiz(int32_t mode, const std::string& text) override {
     calls.push_back(Format("quiz %d ", mode) + text);
   }
+  void CloseQuiz() override { calls.push_back("close quiz"); }
   bool TreasureWindowExists() override { return treasure; }
   void OpenTreasureWindow(const std::string& data) override { calls.push_back("treasure " + data); }
   bool ArtRecordWindowExists() override { return artRecords; }
@@ -190,7 +192,16 @@ TEST_F(LeisurePastimeTest, NoticesWindowsAndPlacedObjectsBySubCode) {
       {"work area", TFamilyBody(93).Text("w").Bytes(), {"prepare 6", "work area 93 w"}},
       {"quiz opens in mode 3", TFamilyBody(96).Text("q").Bytes(), {"quiz 3 q"}},
       {"quiz open: 96 waits", TFamilyBody(96).Text("q").Bytes(), {}, false, true},
-      {"quiz open: mode 5 waits as well", TFamilyBody(174).Text("q").Bytes(), {}, false, true},
+      {"quiz open: mode 5 replaces it",
+       TFamilyBody(174).Text("q").Bytes(),
+       {"close quiz", "quiz 5 q"},
+       false,
+       true},
+      {"quiz open: mode 7 replaces it",
+       TFamilyBody(184).Text("q").Bytes(),
+       {"close quiz", "quiz 7 q"},
+       false,
+       true},
       {"quiz in mode 6", TFamilyBody(182).Text("q").Bytes(), {"quiz 6 q"}},
       {"quiz in mode 7", TFamilyBody(184).Text("q").Bytes(), {"quiz 7 q"}},
       {"answer right", TFamilyBody(97).Byte(1).Bytes(), {PastimeTicker("答对了")}},

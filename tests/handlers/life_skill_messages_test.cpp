@@ -160,8 +160,10 @@ TEST_F(LifeSkillMessagesTest, TheProbeIsAnsweredOnceAndIgnoredCodesDoNothing) {
 // Each fixed body is read whole at its zero length, and a byte less ends the message.
 TEST_F(LifeSkillMessagesTest, EachFixedBodyIsReadAtItsLengthAndEndsOneByteShort) {
   for (const TZeroBodyRow& row : LifeSkillZeroBodies()) {
-    const std::string body = ZeroBody(kLifeSkillFamily, row.subCode);
+    std::string body = ZeroBody(kLifeSkillFamily, row.subCode);
     ASSERT_EQ(body.size(), row.length + 1u) << int{row.subCode};
+    // Training progress names skill 1..11: skill 0 ends the message however long the body.
+    if (row.subCode == 54) body[1] = 1;
     EXPECT_TRUE(Send188(body)) << int{row.subCode};
     if (row.length > 0) {
       EXPECT_FALSE(Send188(body.substr(0, body.size() - 1))) << int{row.subCode};
@@ -211,20 +213,19 @@ TEST_F(LifeSkillMessagesTest, TrainingProgressStoresTheSkillAndEndsTrainingByThe
   }
 }
 
-TEST_F(LifeSkillMessagesTest, TrainingProgressOfAnUnknownSkillOrACutBodyChangesNothing) {
+TEST_F(LifeSkillMessagesTest, TrainingProgressOfAnUnknownSkillOrACutBodyEndsTheMessageChangingNothing) {
   cursor.cursorKind = 3;
   qo_Role->Energy = 500;
   const TFamilyBody whole = TFamilyBody(54).Byte(11).Byte(90).Long(7).Word(10);
   for (const std::string& body : {TFamilyBody(54).Byte(0).Byte(90).Long(7).Word(10).Bytes(),
                                   TFamilyBody(54).Byte(12).Byte(90).Long(7).Word(10).Bytes(), whole.Cut(1)}) {
     Tmav_HighLevelSkill::State.actionStart = 1;
-    Send188(body);
+    EXPECT_FALSE(Send188(body));
     EXPECT_EQ(qo_Role->LifeSkillLevelTotal(), 0);
     EXPECT_EQ(qo_Role->Energy, 500);
     EXPECT_NE(Tmav_HighLevelSkill::State.actionStart, 0u);
     EXPECT_TRUE(hud.TakeNotices().empty());
   }
-  EXPECT_FALSE(Send188(whole.Cut(1)));
   ASSERT_TRUE(Send188(whole));
   EXPECT_EQ(+qo_Role->LifeSkills[10].level, 90) << "skill 11 is the last one";
 }

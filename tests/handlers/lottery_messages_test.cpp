@@ -125,7 +125,7 @@ TEST_F(LotteryMessagesTest, NumberLotteryMessages) {
        TFamilyBody(38).Word(2).Byte(3).Word(4).Text("abc").Bytes(),
        {"gift open", "gift list 2 3 4 abc"},
        {}},
-      {"claims: an unknown kind repeats the text before, a cut record ends them",
+      {"claims: an unknown kind repeats the text before (first: an empty one), a cut record ends them",
        TFamilyBody(39)
            .Word(0)
            .Zeros(4)
@@ -139,7 +139,7 @@ TEST_F(LotteryMessagesTest, NumberLotteryMessages) {
            .Zeros(31)
            .Bytes(),
        {},
-       {GB("电脑号码兑奖成功"), GB("电脑号码兑奖成功")}},
+       {"", GB("电脑号码兑奖成功"), GB("电脑号码兑奖成功")}},
       {"claimed before", TFamilyBody(40).Word(12).Bytes(), {}, {GB("第12期的奖已经兑过了")}},
       {"winning groups", TFamilyBody(41).Word(6).Text("xy").Bytes(), {"gift open", "gift groups 6 0 xy"}, {}},
       {"sub-codes 43 to 50 do nothing", TFamilyBody(43).Word(6).Bytes(), {}, {}},
@@ -247,12 +247,12 @@ TEST_F(LotteryMessagesTest, ACardTradeIsAskedAnsweredOfferedAndEnded) {
     EXPECT_EQ(hud.Take(), notices) << int{result};
   }
   EXPECT_EQ(h.stage->CardTradeFlag, 0);
-  // Without a trade window the end is not told, and the trade flag is cleared all the same.
+  // Without a trade window nothing closes, but the end is told and the trade flag is cleared.
   windows.tradeOpen = false;
   h.stage->CardTradeFlag = 1;
   ASSERT_TRUE(Send(151, TFamilyBody(19).Byte(1).Bytes()));
   EXPECT_TRUE(windows.Take().empty());
-  EXPECT_TRUE(hud.Take().empty());
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易成功")});
   EXPECT_EQ(h.stage->CardTradeFlag, 0);
   EXPECT_FALSE(Send(151, TFamilyBody(20).Word(1).Bytes()));
 }

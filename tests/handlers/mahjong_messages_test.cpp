@@ -198,6 +198,14 @@ TEST_F(MahjongMessageTest, ClaimsShowTheirTilesAndTakeBackTheDiscard) {
   EXPECT_EQ(table->PongCount, 1);
   EXPECT_EQ(table->NewestRiverCode(), 34);
   EXPECT_FALSE(Send(184, MjResultBody(57, 3, {34}).Cut(1)));
+  // A kong from a discard with eight melds goes on: its tiles show and the replacement joins the hand.
+  table->Exposed[0].clear();
+  table->Hands[0] = MjTexts({34, 34, 34});
+  ASSERT_TRUE(Mj(MjResultBody(55, 2, {34, 2})));
+  EXPECT_EQ(table->MeldCount, 8);
+  EXPECT_EQ(table->Exposed[0], MjTexts({34, 51, 34}));
+  EXPECT_EQ(table->Hands[0], MjTexts({2}));
+  EXPECT_NE(table->NewestRiverCode(), 34);
 }
 
 TEST_F(MahjongMessageTest, TheHandOverRevealsTheHandsAndListsThePatterns) {

@@ -63,13 +63,20 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
   EXPECT_FALSE(list.OnChoose);
   EXPECT_FALSE(list.OnRightChoose);
 
-  // The money house keeps 100 entries, however many the count names.
+  // A count above the money house's 100 entries ends the message once 100 are stored: no list shows.
   TFamilyBody many(48);
   many.Word(120);
   for (int i = 0; i < 120; ++i) many.Raw(StorageLogisticsItem(300, static_cast<uint16_t>(i + 1)));
-  ASSERT_TRUE(Send(188, many.Bytes()));
+  list.Lines.clear();
+  EXPECT_FALSE(Send(188, many.Bytes()));
   EXPECT_EQ(Tmav_HighLevelSkill::MoneyHouseItems.size(), 100u);
   EXPECT_EQ(Tmav_HighLevelSkill::MoneyHouseNames.back(), "Rice");
+  EXPECT_TRUE(list.Lines.empty());
+  // A count of 100 fills the list.
+  TFamilyBody full(48);
+  full.Word(100);
+  for (int i = 0; i < 100; ++i) full.Raw(StorageLogisticsItem(300, static_cast<uint16_t>(i + 1)));
+  ASSERT_TRUE(Send(188, full.Bytes()));
   EXPECT_EQ(list.Lines.size(), 100u);
   EXPECT_FALSE(list.CloseOnRightChoose);
 
@@ -84,6 +91,13 @@ TEST_F(StorageMessagesTest, ItemListsShowWholeRecordsUpToTheirCapacityOrTellThey
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorId, 777u);
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorItemNames, std::vector<std::string>{"Tea"});
   EXPECT_EQ(list.Title, GB("请选择欲提领物品"));
+  // The collect list holds 500 entries: 150 records all show.
+  TFamilyBody collect(51);
+  collect.Long(779).Counted("Lee").Word(150);
+  for (int i = 0; i < 150; ++i) collect.Raw(StorageLogisticsItem(500, static_cast<uint16_t>(i + 1)));
+  ASSERT_TRUE(Send(188, collect.Bytes()));
+  EXPECT_EQ(Tmav_HighLevelSkill::GrantorItems.size(), 150u);
+  EXPECT_EQ(list.Lines.size(), 150u);
   ASSERT_TRUE(Send(188, TFamilyBody(51).Long(778).Counted("Lee").Word(0).Bytes()));
   EXPECT_TRUE(Tmav_HighLevelSkill::GrantorItems.empty());
   EXPECT_EQ(Notices(), "0 " + GB("此人的物流中心没有任何物品") + "|");
@@ -176,12 +190,14 @@ TEST_F(StorageMessagesTest, GrantorsListTheirNamesAndTheMenuAsksForItemsOrDropsT
   list.OnChoose(2);
   EXPECT_EQ(Sent(), std::vector<std::string>{"9E 49 57 75"});
 
-  // More than twenty records: twenty are kept.
+  // More than twenty records: twenty are kept and the message ends without a list.
   TFamilyBody many(50);
   many.Word(25);
   for (int i = 0; i < 25; ++i) many.Short(Format("P%d", i), 16);
-  ASSERT_TRUE(Send(188, many.Bytes()));
+  list.Lines.clear();
+  EXPECT_FALSE(Send(188, many.Bytes()));
   EXPECT_EQ(Tmav_HighLevelSkill::GrantorNames.size(), 20u);
+  EXPECT_TRUE(list.Lines.empty());
 }
 
 TEST_F(StorageMessagesTest, GranteesAreAddedRemovedOrShownByTheMenuMode) {

@@ -44,7 +44,7 @@ struct KingPrizeEntry {
 
 // Teams 1..20 (index 0 = team 1).
 extern std::array<KingTeamRecord, kKingTeams> KingTeams;
-// Prizes 0..599 and the number the last list stored.
+// Prizes 0..599 (the last list keeps 0..598) and the number of records the last list carried.
 extern std::array<KingPrizeEntry, kKingPrizes> KingPrizes;
 extern int32_t KingPrizeCount;
 

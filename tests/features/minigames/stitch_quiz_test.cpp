@@ -151,9 +151,8 @@ TEST_F(StitchQuizTest, AFestivalQuizOpensModalWithTheRightAnswerWhereTheServerPu
   EXPECT_EQ(shown[2], "2-1");
   EXPECT_EQ(Dox_StitchQA->SecondsLeft, 20);
 
-  // A second offer while the window is open is dropped, whatever the set.
+  // A second offer of set 3 while the window is open is dropped.
   TDox_StitchQA* first = Dox_StitchQA;
-  OfferFestival(174, 5, 1, 1);
   OfferFestival(96, 3, 1, 1);
   EXPECT_EQ(Dox_StitchQA, first);
   EXPECT_EQ(Dox_StitchQA->Questions[0].Question.str(), GB("问题2"));
@@ -163,6 +162,17 @@ TEST_F(StitchQuizTest, AFestivalQuizOpensModalWithTheRightAnswerWhereTheServerPu
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"98 5D 02"});
   EXPECT_EQ(Dox_StitchQA, nullptr);
   EXPECT_EQ(manager.modalWindow, nullptr);
+  manager.FlushQueues();
+
+  // An offer of set 5 while a quiz is open replaces it with its own question.
+  WriteSet(5, NumberedQuestions(3));
+  OfferFestival(96, 3, 2, 3);
+  ASSERT_NE(Dox_StitchQA, nullptr);
+  OfferFestival(174, 5, 1, 1);
+  ASSERT_NE(Dox_StitchQA, nullptr);
+  EXPECT_EQ(Dox_StitchQA->Set, 5);
+  EXPECT_EQ(Dox_StitchQA->Questions[0].Question.str(), GB("问题1"));
+  EXPECT_EQ(manager.modalWindow, Dox_StitchQA);
   manager.FlushQueues();
 }
 
