@@ -222,6 +222,19 @@ TEST_F(MapPaintTest, EachModeDrawsOnlyItsClassesOfEntries) {
   EXPECT_EQ(drawn(smTileMap).count("facility"), 1u);
 }
 
+TEST_F(MapPaintTest, OnlyTheOpenMapsListNpcsAndHunters) {
+  MapPaintHooks.addNpcs = [this](int32_t, int32_t) { log_.push_back("add npcs"); };
+  MapPaintHooks.addHunters = [this](int32_t, int32_t) { log_.push_back("add hunters"); };
+  const auto added = [&](int32_t mode) {
+    const std::vector<std::string> log = Paint(mode);
+    return std::count(log.begin(), log.end(), "add npcs") + std::count(log.begin(), log.end(), "add hunters");
+  };
+  EXPECT_EQ(added(smTileMap), 2);
+  EXPECT_EQ(added(smSceneMap), 2);
+  EXPECT_EQ(added(smHall), 0);
+  EXPECT_EQ(added(smHouse), 0);
+}
+
 TEST_F(MapPaintTest, CtrlAndRemainsOnTopDrawTheirEntriesAfterTheList) {
   Probe(TSceneObjectKind::Boat, "boat", 1100, 1100);
   Probe(TSceneObjectKind::GroundItem, "item", 1100, 1200);
