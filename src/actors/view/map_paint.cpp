@@ -459,7 +459,8 @@ void Tqo_MapCtrl::PaintOverlays() {
         if (!IsSceneKind(entry.Object, TSceneObjectKind::Pet)) other(entry, 4);
       } else if (rideView) {
         if (MapPaintHooks.drawRiderPlate) MapPaintHooks.drawRiderPlate(*man, ViewX, ViewY);
-      } else if (man->VehicleId == 0 && man->OnDeck == 0 && man->KindAndStatus != 14) {
+      } else if (man->VehicleId == 0 && man->ShipId == 0 && man->KindAndStatus != 14) {
+        // Only persons on foot get the full plate: no public vehicle, no ship under them.
         if (MapPaintHooks.drawNamePlate) MapPaintHooks.drawNamePlate(*man, ViewX, ViewY);
       }
     }

@@ -362,6 +362,8 @@ TEST_F(MapOverlayTest, RideViewShowsRiderPlatesAndPersonsAboardGetNone) {
   Tqo_Man& aboard = PersonAt(22, 1100, 1200);
   aboard.OnDeck = 1;
   aboard.ShipId = 22;
+  // A person standing on a ship gets no plate, whether or not its deck flag is set.
+  PersonAt(23, 1100, 1300).ShipId = 22;
   Paint(smTileMap);
   std::vector<std::string> plates;
   for (const std::string& line : Overlays()) {
@@ -373,7 +375,7 @@ TEST_F(MapOverlayTest, RideViewShowsRiderPlatesAndPersonsAboardGetNone) {
   for (const std::string& line : Overlays()) {
     if (line.rfind("plate", 0) == 0 || line.rfind("rider", 0) == 0) plates.push_back(line);
   }
-  EXPECT_EQ(plates, (std::vector<std::string>{"rider 21", "rider 22", "rider 7"}));
+  EXPECT_EQ(plates, (std::vector<std::string>{"rider 21", "rider 22", "rider 23", "rider 7"}));
 }
 
 // Sea-zone editing: the request goes to the server once each time the server's flag rises.
