@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "common/random_numbers.h"
 #include "actors/view/map_ctrl.h"
+#include "common/random_numbers.h"
 #include "common/timers.h"
 #include "support/item_widget_fixture.h"
 
