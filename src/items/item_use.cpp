@@ -359,6 +359,8 @@ void DispatchBarItem(TItemUse& use) {
   if (IsOneOf(id, {28046, 28094, 28095, 28143, 28172, 58084, 58085}) && use.InBattle() &&
       w.StatusValue(10) != 0)
     return;
+  // The rows of 28283..28310 are the bag's, but their battle refusal holds on the bar as well.
+  if (InList(id, {{28285, 28310}}) && use.InBattle()) return use.Notice("战斗中不能使用此物品");
   if ((id == 48013 || id == 48014) && w.InParty() && !w.PartyLeader())
     return use.Notice("队员无法使用此物品");
   w.SetShortcutSource(kNoSource);

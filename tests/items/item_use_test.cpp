@@ -749,6 +749,8 @@ TEST_F(ItemUseTest, BarEntriesReachTheSameRowsWithTheirOwnDifferences) {
        ""},
       {"a bag-only row goes to the kind rules", 37170, true, [](auto& w) { w.load = 100; }, {}, {}, ""},
       {"a bar-idle row does nothing", 48034, true, [](auto&) {}, {}, {}, ""},
+      // The bar has none of the rows of 28283..28310 but keeps their battle refusal.
+      {"28306 in battle", 28306, true, [](auto& w) { w.battle = true; }, {"战斗中不能使用此物品"}, {}, ""},
       {"a targeting tool clears the entry after aiming",
        45007,
        true,

@@ -336,7 +336,7 @@ void Tqo_Car::PaintInList(int32_t viewX, int32_t viewY) {
   if (!Owner.IsOwnPerson() && Owner.HoldBack == 1 && now - Owner.HoldBackStart < kHoldBackMs) return;
   const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->SceneId >= 17011 && own->SceneId <= 17090) return;
-  if (Owner.Kind() == 10) return;
+  if (Owner.IsHiddenKind()) return;
   if (Class == kCarMercenary && Owner.VehicleId != 0) return;
   if (Class == kCarNpcFigure9 && (Owner.VehicleId != 0 || Owner.ShipId != 0)) return;
   const int32_t sceneId = SceneServices != nullptr ? SceneServices->SceneId() : 0;

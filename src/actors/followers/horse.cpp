@@ -21,11 +21,6 @@ constexpr int32_t kHorseJumpDistance = 3000;
 // Frame interval of a walking horse: this many milliseconds divided by its speed.
 constexpr int32_t kStrideTime = 26000;
 
-// The escort carts that carry valuables: no horse may be ridden beside them.
-bool IsValuablesEscort(int32_t kind) {
-  return (kind >= 47085 && kind <= 47090) || (kind >= 47147 && kind <= 47161);
-}
-
 void SendHorseCommand(uint8_t command) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendHorseCmd(command);
 }
@@ -91,7 +86,8 @@ void Tqo_Horse::TryMount() {
     PostTicker(GB("组队不可骑马"));
   } else if (Owner.Riding != 0) {
     RequestDismount();
-  } else if (Owner.FirstCart != nullptr && IsValuablesEscort(Owner.FirstCart->Kind)) {
+  } else if (Owner.FirstCart != nullptr && Owner.FirstCart->IsValuablesEscort()) {
+    // No horse may be ridden beside a valuables escort.
     PostTicker(GB("保贵重镖无法骑马"));
   } else {
     WalkToOwner();

@@ -26,9 +26,7 @@ constexpr uint16_t kStaminaTextColour = kColourOrange;
 constexpr int32_t kBarLength = 50;
 // The own record's kind byte of the horse whose life never runs down (kind 4 + 1).
 constexpr uint8_t kEndlessKindByte = 5;
-// Persons not drawn at all, and riders drawn together with their horse.
-constexpr uint8_t kHiddenPersonKind = 10;
-
+// Riders drawn together with their horse.
 bool DrawnWithRider(uint8_t model) {
   return (model >= 20 && model <= 25) || (model >= 146 && model <= 151);
 }
@@ -64,7 +62,7 @@ int32_t HorseStaminaBarLength(int32_t stamina, int32_t maxStamina) {
 
 void Tqo_Horse::Draw(int32_t viewX, int32_t viewY) {
   if (SceneServices != nullptr && SceneServices->SceneMode() != smTileMap) return;
-  if (Owner.Kind() == kHiddenPersonKind || Owner.VehicleId != 0) return;
+  if (Owner.IsHiddenKind() || Owner.VehicleId != 0) return;
   if (Owner.Riding != 0 && DrawnWithRider(Owner.GetProfession())) return;
   if (mainrole == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
   const bool moving = State == kHorseFollowing || State == kHorseComing ||

@@ -152,7 +152,9 @@ int32_t HunterSceneMode() {
 }
 
 bool HunterQuickEncounter() {
-  const int32_t scene = SceneServices != nullptr ? SceneServices->SceneId() : 0;
+  // The training scenes are those the own person stands in.
+  const Tqo_Man* own = OwnPersonOrNull();
+  const int32_t scene = own != nullptr ? own->SceneId : 0;
   return (scene >= 10611 && scene <= 10643) ||
          (GrowthServices != nullptr && GrowthServices->QuickEncounterOn());
 }

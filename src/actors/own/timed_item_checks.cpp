@@ -20,8 +20,6 @@ constexpr uint16_t kInnerTrainingPill = 28204;
 constexpr uint32_t kPillEffectMs = 7200u * 1000u;
 constexpr uint16_t kFirstCaveScene = 13000;
 constexpr uint16_t kLastCaveScene = 13185;
-// The person kind that is never drawn (low six bits of the kind-and-status byte).
-constexpr uint8_t kHiddenKind = 10;
 
 bool InTrainingCave(uint16_t scene) {
   return scene >= kFirstCaveScene && scene <= kLastCaveScene;
@@ -119,7 +117,7 @@ void Tqo_Role::AutoUseInnerTrainingPill() {
 
 void Tqo_Man::CheckTimedItems() {
   if (qo_Role == nullptr || static_cast<uint32_t>(PersonId) != qo_Role->OwnId) return;
-  if ((KindAndStatus & 0x3F) == kHiddenKind) return;
+  if (IsHiddenKind()) return;
   CheckOwnTimedItems(*qo_Role, SceneId);
 }
 

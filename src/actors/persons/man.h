@@ -198,8 +198,11 @@ class Tqo_Man : public TSceneObject {
   bool IsInWorkReach(int32_t x, int32_t y) const;
   bool IsInComposeReach(int32_t x, int32_t y) const;
   bool IsInNpcComposeReach(int32_t npcId, int32_t x, int32_t y) const;
-  // The person kind: the low six bits of the kind and status byte.
+  // The person kind: the low six bits of the kind and status byte. A person of kind kHiddenKind has no
+  // body, plate or overlay drawn, whatever the two status bits above the kind say.
   uint8_t Kind() const { return static_cast<uint8_t>(KindAndStatus & 0x3F); }
+  static constexpr uint8_t kHiddenKind = 10;
+  bool IsHiddenKind() const { return Kind() == kHiddenKind; }
 
   // --- Overlays drawn over the bodies of a frame (man_overlays.cpp), on the screen surface.
   void DrawStatusIcon(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);

@@ -33,7 +33,6 @@ namespace {
 constexpr uint32_t kTintCycleMs = 2000;
 constexpr uint32_t kHoldBackMs = 2000;
 constexpr uint32_t kItemEffectMs = 45000;
-constexpr uint8_t kKindNotDrawn = 10;
 constexpr uint16_t kGlowingClothes = 27068;
 constexpr int32_t kNightPeriods = 3;  // day periods below this are night
 // Effect bits 1 (value 2) the rising spiral and 2 (value 4) the expecting mark, effect C.
@@ -356,7 +355,7 @@ void Tqo_Man::DrawPlainBody(int32_t x, int32_t y, bool small, int32_t model, int
 void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
   const uint32_t now = FrameTick;
   if (HeldBack(now)) return;
-  if (KindAndStatus == kKindNotDrawn) return;
+  if (IsHiddenKind()) return;
   const int32_t mode = CurrentSceneMode();
   const int32_t x = X - viewX;
   const int32_t y = Y - viewY;
@@ -407,7 +406,7 @@ void Tqo_Man::DrawCompanionLayers(int32_t x, int32_t y, int32_t pose) {
 }
 
 void Tqo_Man::DrawOnDeck(int32_t viewX, int32_t viewY) {
-  if (KindAndStatus == kKindNotDrawn) return;
+  if (IsHiddenKind()) return;
   const uint32_t now = FrameTick;
   TStatusTints tints = CollectStatusTints(*this, false);
   tints.count = std::min(tints.count, 10);

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr uint8_t kHiddenKind = 10;
 constexpr uint8_t kWatchedKind = 2;
 constexpr int32_t kLineHeight = 15;
 constexpr int32_t kWrapWidth = 200;
@@ -206,7 +205,7 @@ const std::string& Tqo_Man::GetDisplayName() const {
 
 void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& target) {
   // A plate stands over a body: none before the person's looks and body pictures are there.
-  if (NoBody != 0 || Kind() == kHiddenKind || !BodyPicturesReady()) return;
+  if (NoBody != 0 || IsHiddenKind() || !BodyPicturesReady()) return;
   const Tqo_Player* player = Player();
   const bool deck = SeaDeckViewShown();
   const int32_t x0 = (deck ? DrawX : X) - viewX;
@@ -301,7 +300,7 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
 // --- Rider plate.
 
 void Tqo_Man::DrawRiderPlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& target) {
-  if (Kind() == kHiddenKind) return;
+  if (IsHiddenKind()) return;
   const Tqo_Player* player = Player();
   // Persons of the vehicles up to 500 are placed on the ride picture itself.
   const int32_t px = VehicleId <= 500 ? X : X - viewX;

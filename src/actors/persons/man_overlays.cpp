@@ -29,7 +29,6 @@ constexpr uint32_t kIconFrameMs = 240;
 // Frames of the status icon by kind 1..15 (0: no icon of its own).
 constexpr std::array<int32_t, 16> kIconFrames{0, 0, 6, 3, 3, 3, 3, 0, 0, 0, 0, 3, 0, 2, 0, 3};
 constexpr int32_t kLastIconKind = 15;
-constexpr uint8_t kHiddenKind = 10;
 
 constexpr uint32_t kFaceEffectMs = 15000;
 // The bubble's lines: 18 pixels high, the name wrapped at 128 pixels and the text at 168.
@@ -140,7 +139,7 @@ void Tqo_Man::Say(std::string_view text, bool onlyKnownLinks) {
 }
 
 void Tqo_Man::DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& target) {
-  if (Kind() == kHiddenKind) return;
+  if (IsHiddenKind()) return;
   const bool transport = TransportViewActive();
   if (OwnRides() && !transport) return;
   if (!BubbleText.empty()) {
@@ -233,7 +232,7 @@ void Tqo_Man::DrawEmoteAndEffects(int32_t viewX, int32_t viewY, TDirectDrawSurfa
     EmoteShown = 0;
     return;
   }
-  if (Kind() == kHiddenKind || EmoteFrameCount <= 0) return;
+  if (IsHiddenKind() || EmoteFrameCount <= 0) return;
   const auto frame = static_cast<int32_t>(elapsed / 120 % static_cast<uint32_t>(EmoteFrameCount));
   DrawOverlayPicturePart(target, EmotePicture, x, y, TRect{frame * 88, 0, frame * 88 + 88, 88});
 }
@@ -316,7 +315,7 @@ void Tqo_Man::DrawFightMark(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
     FightMarkShown = 0;
     return;
   }
-  if (Kind() == kHiddenKind) return;
+  if (IsHiddenKind()) return;
   const auto frame = static_cast<int32_t>(elapsed / 120 % 6);
   DrawOverlayPicturePart(target, FightMarkPicture, X - viewX - 40, Y - viewY - 140,
                          TRect{frame * 80, 0, frame * 80 + 80, 40});

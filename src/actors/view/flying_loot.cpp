@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "actors/view/map_ctrl.h"
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
@@ -45,6 +46,10 @@ int32_t Trunc(long double value) {
 // --- TMox_GushItem ---------------------------------------------------------------------------------
 
 TMox_GushItem::TMox_GushItem(uint16_t item) : itemId(item), active(true) {}
+
+TMox_GushItem::~TMox_GushItem() {
+  ForgetDrawnObject(this);
+}
 
 void TMox_GushItem::Launch() {
   z = 0;

@@ -16,6 +16,8 @@ class TMox_GushItem : public TObject {
 
   // The item id stored; active.
   explicit TMox_GushItem(uint16_t item);
+  // Leaves the frame's draw list with the item.
+  ~TMox_GushItem() override;
 
   // Starts the flight from the current position (the origin) towards the target.
   void Launch();

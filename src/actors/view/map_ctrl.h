@@ -231,7 +231,7 @@ class Tqo_MapCtrl {
   // The ground's upright pieces enter the list (scene elements after every actor of their row).
   void AddPieces(const std::vector<TMapPiece>& pieces, bool elements);
   void AddPersons();
-  void AddGroundItemsAndRemains();
+  void AddGroundItemsAndRemains(bool withNpcs, bool withFlyingLoot);
   // One list entry with an object, drawn when its class is drawn in the mode (ships under Ctrl are set
   // aside for after the list).
   void DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,

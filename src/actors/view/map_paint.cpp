@@ -7,6 +7,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/cash_gift.h"
+#include "actors/view/flying_loot.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
 #include "common/text_utils.h"
@@ -193,16 +194,24 @@ void Tqo_MapCtrl::AddPersons() {
   if (qo_ManManager != nullptr) qo_ManManager->AddPersonsToDrawList(ViewX, ViewY);
 }
 
-void Tqo_MapCtrl::AddGroundItemsAndRemains() {
-  // NPCs and hunters enter after the persons, before the ground items.
-  if (MapPaintHooks.addNpcs) MapPaintHooks.addNpcs(ViewX, ViewY);
-  if (MapPaintHooks.addHunters) MapPaintHooks.addHunters(ViewX, ViewY);
+void Tqo_MapCtrl::AddGroundItemsAndRemains(bool withNpcs, bool withFlyingLoot) {
+  // On the open maps NPCs and hunters enter after the persons, before the ground items; headquarters and
+  // houses list none of them, so that neither their bodies nor their names are drawn there.
+  if (withNpcs && MapPaintHooks.addNpcs) MapPaintHooks.addNpcs(ViewX, ViewY);
+  if (withNpcs && MapPaintHooks.addHunters) MapPaintHooks.addHunters(ViewX, ViewY);
   if (MapPaintHooks.addGroundItems) MapPaintHooks.addGroundItems(ViewX, ViewY);
+  // The scene map lists the scattered items in flight between the ground items and the remains.
+  if (withFlyingLoot && Mox_GushItemMrg != nullptr) Mox_GushItemMrg->AddToDrawList(ViewX, ViewY);
   if (MapPaintHooks.addRemains) MapPaintHooks.addRemains(ViewX, ViewY);
 }
 
 void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,
                             std::vector<TSceneObject*>& setAside) {
+  // A scattered item in flight is no scene object: it takes no click, and draws in the map modes.
+  if (const auto* loot = dynamic_cast<const TMox_GushItem*>(entry.Object)) {
+    if ((kMapModes & ModeBit(mode)) != 0) loot->Draw(ViewX, ViewY);
+    return;
+  }
   TSceneObject* object = AsSceneObject(entry.Object);
   if (object == nullptr) return;
   const TSceneObjectKind kind = object->SceneKind();
@@ -257,7 +266,7 @@ bool Tqo_MapCtrl::PaintTileMap() {
   std::vector<TMapPiece>& pieces = pieces_;
   if (SceneServices != nullptr) SceneServices->DrawTileGround(ViewX, ViewY, pieces);
   AddPersons();
-  AddGroundItemsAndRemains();
+  AddGroundItemsAndRemains(true, false);
   if (MapPaintHooks.addShips) MapPaintHooks.addShips(ViewX, ViewY);
   AddPieces(pieces, false);
   SkyLanterns(0, ViewX, ViewY);
@@ -285,7 +294,7 @@ void Tqo_MapCtrl::PaintSceneMap() {
   std::vector<TMapPiece>& pieces = pieces_;
   if (SceneServices != nullptr) SceneServices->DrawSceneGround(ViewX, ViewY, pieces);
   AddPersons();
-  AddGroundItemsAndRemains();
+  AddGroundItemsAndRemains(true, true);
   AddPieces(pieces, true);
   SkyLanterns(0, ViewX, ViewY);
   const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
@@ -297,6 +306,9 @@ void Tqo_MapCtrl::PaintSceneMap() {
       DrawEntry(entry, smSceneMap, remainsOnTop, false, unused);
     }
   }
+  // The items in flight move on and the landed ones become ground items; after the pass that finds none
+  // in flight the manager frees itself.
+  if (Mox_GushItemMrg != nullptr) Mox_GushItemMrg->StepAll();
   if (CtrlHeld()) DrawEntriesOfKind(TSceneObjectKind::GroundItem);
   if (remainsOnTop) DrawEntriesOfKind(TSceneObjectKind::Body);
   if (SceneServices != nullptr) SceneServices->DrawSceneOverlays(ViewX, ViewY);
@@ -307,7 +319,7 @@ void Tqo_MapCtrl::PaintRoom(int32_t mode) {
   std::vector<TMapPiece>& pieces = pieces_;
   if (SceneServices != nullptr) SceneServices->DrawRoomGround(ViewX, ViewY, pieces);
   AddPersons();
-  AddGroundItemsAndRemains();
+  AddGroundItemsAndRemains(false, false);
   AddPieces(pieces, false);
   SkyLanterns(0, ViewX, ViewY);
   const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
@@ -447,7 +459,8 @@ void Tqo_MapCtrl::PaintOverlays() {
         if (!IsSceneKind(entry.Object, TSceneObjectKind::Pet)) other(entry, 4);
       } else if (rideView) {
         if (MapPaintHooks.drawRiderPlate) MapPaintHooks.drawRiderPlate(*man, ViewX, ViewY);
-      } else if (man->VehicleId == 0 && man->OnDeck == 0 && man->KindAndStatus != 14) {
+      } else if (man->VehicleId == 0 && man->ShipId == 0 && man->KindAndStatus != 14) {
+        // Only persons on foot get the full plate: no public vehicle, no ship under them.
         if (MapPaintHooks.drawNamePlate) MapPaintHooks.drawNamePlate(*man, ViewX, ViewY);
       }
     }

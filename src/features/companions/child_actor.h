@@ -158,6 +158,9 @@ class TDox_ChildMan : public TSceneObject {
   void DrawWorkIcon(int32_t viewX, int32_t viewY);
   void DrawNameTag(int32_t viewX, int32_t viewY);
   void DrawNameTagFixed(int32_t viewX, int32_t viewY);
+  // The names pass's tag of the child under the pointer: while the public-transport ride view shows
+  // (`rideView`) a child in state 0 takes the tag of the ride picture, every other child its own.
+  bool UsesFixedNameTag(bool rideView) const { return rideView && State == kChildIdle; }
   // What is drawn for a child showing a figure: a body of model `id` (the child's own model, or a
   // figure id of 10000 or less taken as a model), or the figure `id`; standing figures above 10000 take
   // pose 2.

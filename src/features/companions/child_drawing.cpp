@@ -296,8 +296,14 @@ void InstallChildPaintHooks() {
       auto& child = static_cast<TDox_ChildMan&>(object);
       if (pass == kChildStatusPass) child.DrawWorkIcon(viewX, viewY);
       // The name tag belongs to the child under the pointer.
-      if (pass == kChildNamePass && qo_MenuHandler != nullptr && qo_MenuHandler->Hover() == &child)
-        child.DrawNameTag(viewX, viewY);
+      if (pass == kChildNamePass && qo_MenuHandler != nullptr && qo_MenuHandler->Hover() == &child) {
+        const bool rideView = WorldObjectServices != nullptr && WorldObjectServices->RideViewOn();
+        if (child.UsesFixedNameTag(rideView)) {
+          child.DrawNameTagFixed(viewX, viewY);
+        } else {
+          child.DrawNameTag(viewX, viewY);
+        }
+      }
     } else if (otherChildOverlays) {
       otherChildOverlays(object, pass, viewX, viewY);
     }

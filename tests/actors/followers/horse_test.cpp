@@ -124,9 +124,14 @@ TEST_F(HorseTest, MountingIsRefusedInATeamAndWithValuablesAndAskedOnceOnTheOwner
   horse->TryMount();
   own->Team = nullptr;
   own->FirstCart = std::make_unique<Tqo_Car>(*own);
-  own->FirstCart->Kind = 47085;
-  horse->TryMount();
-  EXPECT_EQ(hud.notices, (std::vector<std::string>{GB("组队不可骑马"), GB("保贵重镖无法骑马")}));
+  // Every kind the cart counts as a valuables escort refuses the horse.
+  for (int32_t kind : {47085, 47161, 51051, 51290}) {
+    own->FirstCart->Kind = kind;
+    horse->TryMount();
+  }
+  EXPECT_EQ(hud.notices,
+            (std::vector<std::string>{GB("组队不可骑马"), GB("保贵重镖无法骑马"), GB("保贵重镖无法骑马"),
+                                      GB("保贵重镖无法骑马"), GB("保贵重镖无法骑马")}));
   EXPECT_EQ(horse->State, kHorseStanding);
   own->FirstCart->Kind = 47001;
 

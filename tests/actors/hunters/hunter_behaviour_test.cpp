@@ -48,6 +48,20 @@ TEST_F(HunterTest, SpotsTheOwnPersonOnlyAfterItsDelayInsideBothBoxesAndWhenItsEv
   }
 }
 
+TEST_F(HunterTest, TheOwnPersonsTrainingScenesCutTheRespotDelayTo300) {
+  for (const bool training : {false, true}) {
+    SCOPED_TRACE(training);
+    manager.Clear();
+    Tqo_Hunter& hunter = MakeHunter(1000, 1000, 5000);
+    PlaceOwn(1100, 1000);
+    own->SceneId = training ? 10620 : 1000;
+    scene.scene = training ? 1000 : 10620;  // the scene controller's id plays no part
+    FrameTick = 5300;
+    hunter.LookForOwnPerson();
+    EXPECT_EQ(hunter.State, training ? kHunterAsked : kHunterResting);
+  }
+}
+
 TEST_F(HunterTest, AnUnansweredRequestFallsBackToRestAndTheSpotGateWaitsTwoSeconds) {
   Tqo_Hunter& hunter = MakeHunter(1000, 1000, 5000);
   PlaceOwn(1100, 1000);

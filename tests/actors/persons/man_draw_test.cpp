@@ -158,8 +158,12 @@ TEST_F(ManDrawTest, KindTenAndHeldBackPersonsAreNotDrawn) {
   MapPaintHooks.runOwnTimedChecks = [&](Tqo_Man&) { ++ownChecks; };
   for (Tqo_Man* p : {own_, other_}) p->EffectBits = 2;
 
-  own_->KindAndStatus = 10;
-  own_->DrawBody(0, 0);
+  // The kind is the byte's low six bits: the two status bits above it do not make kind 10 drawn.
+  for (uint8_t kindAndStatus : {uint8_t{10}, uint8_t{0x4A}, uint8_t{0x8A}}) {
+    own_->KindAndStatus = kindAndStatus;
+    own_->DrawBody(0, 0);
+    own_->DrawOnDeck(0, 0);
+  }
   EXPECT_EQ(ownChecks, 0);
   own_->KindAndStatus = 0;
   own_->DrawBody(0, 0);

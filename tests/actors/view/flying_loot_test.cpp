@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "support/item_widget_fixture.h"
@@ -202,6 +203,26 @@ TEST_F(FlyingLootTest, DrawListTakesTheItemsInViewByTheSceneMode) {
       EXPECT_EQ(listed[0], "draw 0 " + std::to_string(c.y) + " " + std::to_string(c.x));
     }
   }
+}
+
+// The map paint pass lists the items in flight on the scene map only, and steps them after its list: a
+// landed item becomes a ground item, and the pass that finds none in flight frees the manager.
+TEST_F(FlyingLootTest, TheSceneMapPaintListsAndLandsTheItemsInFlight) {
+  Tqo_MapCtrl view;
+  view.ViewX = view.ViewY = 1000;
+  TMox_GushItemMrg::CreateGlobal().StartFromMessage(Head(0, 1100, 1100) + Entry(11, 0, 0, 1103, 1100));
+  world_.Take();
+  for (int32_t mode : {smTileMap, smHouse}) {
+    scene_.mode = mode;
+    view.PaintMap();
+    EXPECT_TRUE(world_.Take().empty()) << mode;
+  }
+  scene_.mode = smSceneMap;
+  view.PaintMap();
+  EXPECT_EQ(world_.Take(), (std::vector<std::string>{"draw 0 1100 1100", "ground 11 0 0 at 1103,1100"}));
+  ASSERT_NE(Mox_GushItemMrg, nullptr);
+  view.PaintMap();
+  EXPECT_EQ(Mox_GushItemMrg, nullptr);
 }
 
 }  // namespace

@@ -222,6 +222,19 @@ TEST_F(MapPaintTest, EachModeDrawsOnlyItsClassesOfEntries) {
   EXPECT_EQ(drawn(smTileMap).count("facility"), 1u);
 }
 
+TEST_F(MapPaintTest, OnlyTheOpenMapsListNpcsAndHunters) {
+  MapPaintHooks.addNpcs = [this](int32_t, int32_t) { log_.push_back("add npcs"); };
+  MapPaintHooks.addHunters = [this](int32_t, int32_t) { log_.push_back("add hunters"); };
+  const auto added = [&](int32_t mode) {
+    const std::vector<std::string> log = Paint(mode);
+    return std::count(log.begin(), log.end(), "add npcs") + std::count(log.begin(), log.end(), "add hunters");
+  };
+  EXPECT_EQ(added(smTileMap), 2);
+  EXPECT_EQ(added(smSceneMap), 2);
+  EXPECT_EQ(added(smHall), 0);
+  EXPECT_EQ(added(smHouse), 0);
+}
+
 TEST_F(MapPaintTest, CtrlAndRemainsOnTopDrawTheirEntriesAfterTheList) {
   Probe(TSceneObjectKind::Boat, "boat", 1100, 1100);
   Probe(TSceneObjectKind::GroundItem, "item", 1100, 1200);
@@ -349,6 +362,8 @@ TEST_F(MapOverlayTest, RideViewShowsRiderPlatesAndPersonsAboardGetNone) {
   Tqo_Man& aboard = PersonAt(22, 1100, 1200);
   aboard.OnDeck = 1;
   aboard.ShipId = 22;
+  // A person standing on a ship gets no plate, whether or not its deck flag is set.
+  PersonAt(23, 1100, 1300).ShipId = 22;
   Paint(smTileMap);
   std::vector<std::string> plates;
   for (const std::string& line : Overlays()) {
@@ -360,7 +375,7 @@ TEST_F(MapOverlayTest, RideViewShowsRiderPlatesAndPersonsAboardGetNone) {
   for (const std::string& line : Overlays()) {
     if (line.rfind("plate", 0) == 0 || line.rfind("rider", 0) == 0) plates.push_back(line);
   }
-  EXPECT_EQ(plates, (std::vector<std::string>{"rider 21", "rider 22", "rider 7"}));
+  EXPECT_EQ(plates, (std::vector<std::string>{"rider 21", "rider 22", "rider 23", "rider 7"}));
 }
 
 // Sea-zone editing: the request goes to the server once each time the server's flag rises.

@@ -103,6 +103,14 @@ TEST_F(ChildDrawingTest, TheEffectShowsFifteenWhirlFramesThenNineWindFramesClipp
   }
 }
 
+TEST_F(ChildDrawingTest, TheRideViewGivesAStandingChildTheTagOfTheRidePicture) {
+  TDox_ChildMan& child = MakeChild(777 + kChildOwnerIdOffset, 300, 300);
+  EXPECT_FALSE(child.UsesFixedNameTag(false));
+  EXPECT_TRUE(child.UsesFixedNameTag(true));
+  child.State = 2;
+  EXPECT_FALSE(child.UsesFixedNameTag(true));
+}
+
 TEST_F(ChildDrawingTest, TheWorkIconTurnsThroughThreeFramesOnlyForWorkingChildren) {
   TDox_ChildMan& child = MakeChild(777 + kChildOwnerIdOffset, 300, 300);
   for (uint8_t state : {0, 5, 6, 7}) {
