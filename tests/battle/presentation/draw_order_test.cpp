@@ -18,7 +18,6 @@
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/my_image.h"
 #include "common/format.h"
-#include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "scene/scene_map.h"
@@ -148,16 +147,7 @@ TEST_F(DrawOrderTest, CountsAndIndexesBeyondTheListsAreLeftOut) {
 }
 
 TEST_F(DrawOrderTest, MarkerFramesAdvanceOnTicksDivisibleByThreeAndOnlyFramesZeroToFortyOneDraw) {
-  // Strips 5, 6 and 7 of one colour each.
-  for (int32_t strip = 5; strip <= 7; ++strip) {
-    auto picture = std::make_unique<Tqo_Mem8bit>();
-    picture->width = 194 * 20;
-    picture->height = 410;
-    picture->AllocatePixels();
-    for (int32_t i = 0; i < picture->width * picture->height; ++i)
-      picture->pixels[i] = static_cast<uint16_t>(0x7000 + strip);
-    director_->Slots.SetEffectPicture(TDirectorSlots::kTwelveStripSlot + strip - 1, std::move(picture));
-  }
+  PutTwelveStrips(director_->Slots);
   struct Case {
     int32_t frame;
     uint32_t tick;
