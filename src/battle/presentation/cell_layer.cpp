@@ -22,10 +22,7 @@
 #include "common/format.h"
 #include "common/ranges.h"
 #include "media/item_table_view.h"
-#include "media/mem8bit.h"
-#include "media/mem_pictures.h"
 #include "platform/colours16.h"
-#include "platform/rect.h"
 
 namespace cell_layer {
 
@@ -144,8 +141,9 @@ bool SupplyPointCell(int32_t row, int32_t column) {
 }
 
 // The ground effects of the team battle in the director's effect records (as the team battle's
-// messages fill them: figure kind, column, row, radius): records 1 and 3 spread an animated area over
-// the cells within the radius and stand a figure on their own cell, records 2, 4 and 5 only the figure.
+// messages fill them: figure kind, column, row, radius): records 1 and 3 spread an animated area (the
+// marker strips' frame by team counter B or E) over the cells within the radius and stand a figure on
+// their own cell, records 2, 4 and 5 only the figure.
 struct AreaEffect {
   int32_t record, figureKind, counterSlot, figure;
 };
@@ -155,13 +153,6 @@ struct SpotEffect {
 };
 constexpr SpotEffect kSpotEffects[] = {{1, 60269, 41057, 46}, {4, 60269, 41057, 46}, {3, 60271, 44070, 56}};
 constexpr size_t kEffectKind = 0, kEffectColumn = 1, kEffectRow = 2, kEffectRadius = 3;
-// The area animation: frames 0..11 on "twelve_5", 12..21 on "twelve_6", 22..41 on "twelve_7", each a
-// 194 x 410 piece pasted at (x - 50, y - 380).
-struct AreaStrip {
-  int32_t firstFrame, lastFrame, strip;
-};
-constexpr AreaStrip kAreaStrips[] = {{0, 11, 5}, {12, 21, 6}, {22, 41, 7}};
-constexpr int32_t kAreaPieceWidth = 194, kAreaPieceHeight = 410, kAreaDx = -50, kAreaDy = -380;
 // Kind 26 in scenes 17334..17336: the field's cells and its two gate rows.
 constexpr int32_t kFirstGateScene = 17334, kLastGateScene = 17336;
 
@@ -262,26 +253,13 @@ class CellLayer {
       if (v[kEffectKind] != a.figureKind || v[kEffectRow] <= 0 || v[kEffectColumn] <= 0) continue;
       if (WithinRadius(row, v[kEffectRow], v[kEffectRadius]) &&
           WithinRadius(column, v[kEffectColumn], v[kEffectRadius]))
-        AreaFrame(slots, slots.Value(a.counterSlot), x, y);
+        DrawMarkerFrame(slots.Value(a.counterSlot), x, y);
       if (row == v[kEffectRow] && column == v[kEffectColumn]) Figure(a.figure, x + 46, y + 10);
     }
     for (const SpotEffect& s : kSpotEffects) {
       const std::array<int32_t, 6>& v = slots.EffectRecord(s.record).Values;
       if (v[kEffectKind] == s.figureKind && row == v[kEffectRow] && column == v[kEffectColumn])
         Figure(s.figure, x + s.dx, y + 10);
-    }
-  }
-  static void AreaFrame(const TDirectorSlots& slots, int32_t frame, int32_t x, int32_t y) {
-    for (const AreaStrip& strip : kAreaStrips) {
-      if (!Within(frame, strip.firstFrame, strip.lastFrame)) continue;
-      const Tqo_Mem8bit* picture = slots.EffectPicture(TDirectorSlots::kTwelveStripSlot + strip.strip - 1);
-      Tqo_PlainPic* target = BattleWorkPicture();
-      if (picture == nullptr || picture->pixels == nullptr || target == nullptr || target->pixels == nullptr)
-        return;
-      const int32_t left = kAreaPieceWidth * (frame - strip.firstFrame);
-      target->PastePicturePart(x + kAreaDx, y + kAreaDy, *picture,
-                               TRect{left, 0, left + kAreaPieceWidth, kAreaPieceHeight}, true);
-      return;
     }
   }
   void Figure(int32_t figure, int32_t x, int32_t y) {

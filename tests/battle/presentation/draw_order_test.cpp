@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
 #include "battle/battle_director.h"
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/my_image.h"
@@ -168,6 +170,34 @@ TEST_F(DrawOrderTest, MarkerFramesAdvanceOnTicksDivisibleByThreeAndOnlyFramesZer
     EXPECT_EQ(frame, c.after);
     EXPECT_TRUE(PixelIs(250, 20, c.colour, "draw_order_marker"));
   }
+}
+
+TEST_F(DrawOrderTest, SeaBattleElementsTakeTheirFrameAndTintFromTheirObjectAndShipPartsTheirPlace) {
+  fight_->WarKind = 8;
+  fight_->BattleId = 990200;
+  BattlefieldObject& object = fight_->BattlefieldObjects[3];
+  struct Case {
+    int32_t code;
+    uint8_t state, hovered, inReach;
+    std::optional<TSeaElementLook> look;
+  };
+  const Case cases[] = {
+      {150, 0, 0, 0, TSeaElementLook{1, 0}},  {150, 1, 0, 1, TSeaElementLook{2, 6}},
+      {150, 2, 1, 1, TSeaElementLook{3, 8}},  {107, 0, 0, 0, TSeaElementLook{6, 0}},
+      {107, 2, 0, 0, TSeaElementLook{7, 0}},  {250, 0, 0, 0, TSeaElementLook{0, 0}},
+      {250, 2, 0, 0, std::nullopt},           {300, 0, 0, 0, std::nullopt},
+      {42, 0, 0, 0, TSeaElementLook{0, 0}},   {42, 2, 0, 0, std::nullopt},
+      {6, 0, 0, 0, std::nullopt},             {25, 0, 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    object.State = c.state;
+    object.Hovered = c.hovered;
+    object.InReach = c.inReach;
+    EXPECT_EQ(SeaElementLook(*fight_, 3, c.code, 9801), c.look) << int(c.state);
+  }
+  // An element without an object record draws as a standing one.
+  EXPECT_EQ(SeaElementLook(*fight_, 300, 150, 9801), (TSeaElementLook{1, 0}));
 }
 
 TEST_F(DrawOrderTest, TileMarksTakeTheirObjectCellsAndTheBannerItsSide) {
