@@ -97,7 +97,8 @@ void PutTwelveStrips(TDirectorSlots& slots) {
     picture->width = 194 * 20;
     picture->height = 410;
     picture->AllocatePixels();
-    for (int32_t i = 0; i < picture->width * picture->height; ++i) picture->pixels[i] = TwelveStripColour(strip);
+    for (int32_t i = 0; i < picture->width * picture->height; ++i)
+      picture->pixels[i] = TwelveStripColour(strip);
     slots.SetEffectPicture(TDirectorSlots::kTwelveStripSlot + strip - 1, std::move(picture));
   }
 }

@@ -14,8 +14,8 @@
 #include "battle/fight_surroundings.h"
 #include "battle/map_exit_cells.h"
 #include "battle/presentation/battle_screen_steps.h"
-#include "battle/presentation/draw_order.h"
 #include "battle/presentation/director_slots.h"
+#include "battle/presentation/draw_order.h"
 #include "battle/presentation/my_image.h"
 #include "battle/presentation/scene_counters.h"
 #include "battle/zone_rules.h"
@@ -225,7 +225,8 @@ class CellLayer {
       if (!special.marks[k].label.empty()) Text(x + 30, y + 10, special.marks[k].label);
     }
     AreaEffects(row, column, x, y);
-    if (kind == 26 && Within(facts_.sceneNumber, kFirstGateScene, kLastGateScene)) GateField(row, column, x, y);
+    if (kind == 26 && Within(facts_.sceneNumber, kFirstGateScene, kLastGateScene))
+      GateField(row, column, x, y);
     if (kind == 15 && row > 89) Mark(kAimMark, x - 1, y);
     if (kind == 15 && row == 93) Mark(kWarningMark, x - 1, y);
     if (!HidesMoveAllowance(kind) && fight_.ShowDetails != 0 && occupancy == 1 &&

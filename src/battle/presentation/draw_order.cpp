@@ -333,13 +333,13 @@ void CellItemName(const TBattlePainter& painter, const BattleCell& cell, const s
 std::optional<TSeaElementLook> SeaElementLook(const TQM_Fight& fight, int32_t number, int32_t code,
                                               int32_t scene) {
   using namespace draw_order;
-  const BattlefieldObject* object =
-      Within(number, 0, kBattlefieldObjectSlots - 1) ? &fight.BattlefieldObjects[static_cast<size_t>(number)]
-                                                     : nullptr;
+  const BattlefieldObject* object = Within(number, 0, kBattlefieldObjectSlots - 1)
+                                        ? &fight.BattlefieldObjects[static_cast<size_t>(number)]
+                                        : nullptr;
   const uint8_t state = object != nullptr ? object->State : 0;
   const std::optional<uint8_t> frame = SeaElementFrame(code, state);
   if (!frame || (code < 100 && !SeaCodeShown(fight, code, scene))) return std::nullopt;
-  const uint8_t tint = object == nullptr         ? 0
+  const uint8_t tint = object == nullptr      ? 0
                        : object->Hovered != 0 ? kHoveredTint
                        : object->InReach != 0 ? kInReachTint
                                               : 0;

@@ -182,12 +182,18 @@ TEST_F(DrawOrderTest, SeaBattleElementsTakeTheirFrameAndTintFromTheirObjectAndSh
     std::optional<TSeaElementLook> look;
   };
   const Case cases[] = {
-      {150, 0, 0, 0, TSeaElementLook{1, 0}},  {150, 1, 0, 1, TSeaElementLook{2, 6}},
-      {150, 2, 1, 1, TSeaElementLook{3, 8}},  {107, 0, 0, 0, TSeaElementLook{6, 0}},
-      {107, 2, 0, 0, TSeaElementLook{7, 0}},  {250, 0, 0, 0, TSeaElementLook{0, 0}},
-      {250, 2, 0, 0, std::nullopt},           {300, 0, 0, 0, std::nullopt},
-      {42, 0, 0, 0, TSeaElementLook{0, 0}},   {42, 2, 0, 0, std::nullopt},
-      {6, 0, 0, 0, std::nullopt},             {25, 0, 0, 0, std::nullopt},
+      {150, 0, 0, 0, TSeaElementLook{1, 0}},
+      {150, 1, 0, 1, TSeaElementLook{2, 6}},
+      {150, 2, 1, 1, TSeaElementLook{3, 8}},
+      {107, 0, 0, 0, TSeaElementLook{6, 0}},
+      {107, 2, 0, 0, TSeaElementLook{7, 0}},
+      {250, 0, 0, 0, TSeaElementLook{0, 0}},
+      {250, 2, 0, 0, std::nullopt},
+      {300, 0, 0, 0, std::nullopt},
+      {42, 0, 0, 0, TSeaElementLook{0, 0}},
+      {42, 2, 0, 0, std::nullopt},
+      {6, 0, 0, 0, std::nullopt},
+      {25, 0, 0, 0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
