@@ -183,6 +183,23 @@ Wreck WreckOf(uint16_t kind) {
   return {"Break3", 57, 108};
 }
 
+// The state a standing headquarters piece is drawn in: 8 under the pointer, 6 in the reach of the own
+// fighter's prepared command (2..6 or 27, no action in progress), 10 seen through, else 0.
+uint8_t HeadquartersPieceState(const TQM_Fight& fight, const GroundObject& object) {
+  if (object.Hovered != 0) return 8;
+  const uint8_t command = fight.CurrentCommand();
+  if (object.InReach != 0 && (Within(command, 2, 6) || command == 27) && fight.CampOne[0].ActionKind == 0)
+    return 6;
+  if (object.Shadowed == 1) return 10;
+  return 0;
+}
+
+// On the floors 9606..9613 of kind 5 the pieces of kinds 42 and 105..154 show no life bar.
+bool HeadquartersPieceWithoutBar(const TQM_Fight& fight, const GroundObject& object) {
+  return fight.WarKind == 5 && Within(fight.BattleId, 9606, 9613) &&
+         (object.Serial == 42 || Within(int32_t{object.Serial}, 105, 154));
+}
+
 bool DrawsNoHeadquartersPiece(uint16_t kind) {
   return Within(kind, 44003, 44007) || Within(kind, 44009, 44999) || Within(kind, 41391, 41399);
 }
@@ -205,8 +222,10 @@ void DrawHeadquartersEntry(TQM_Fight& fight, int32_t k) {
     return;
   }
   if (HousingServices != nullptr)
-    HousingServices->DrawHeadquartersPiece(k, NegatedView(fight.ViewX, 0), NegatedView(fight.ViewY, 0));
-  if (fight.ShowDetails != 0 && !IsSafeRow(fight, object.AnchorRow) && QM != nullptr)
+    HousingServices->DrawHeadquartersPiece(k, NegatedView(fight.ViewX, 0), NegatedView(fight.ViewY, 0),
+                                           HeadquartersPieceState(fight, object));
+  if (fight.ShowDetails != 0 && !IsSafeRow(fight, object.AnchorRow) && QM != nullptr &&
+      !HeadquartersPieceWithoutBar(fight, object))
     QM->DrawGaugeBar(35, 2, x + 48, y - 16 * object.Rows, object.HitLevel);
 }
 

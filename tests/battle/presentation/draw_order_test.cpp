@@ -35,12 +35,16 @@
 namespace {
 
 constexpr uint16_t kOrderGround = 0x0842, kOrderTree = 0x2222, kOrderBanner = 0x3333, kOrderObjects = 0x4000,
-                   kOrderWreck = 0x5555;
+                   kOrderWreck = 0x5555, kOrderBar = 0x6666;
 
 class OrderHousingJournal : public TNullHousingServices {
  public:
-  void DrawHeadquartersPiece(int32_t index, int32_t, int32_t) override { pieces.push_back(index); }
+  void DrawHeadquartersPiece(int32_t index, int32_t, int32_t, uint8_t state) override {
+    pieces.push_back(index);
+    states.push_back(state);
+  }
   std::vector<int32_t> pieces;
+  std::vector<uint8_t> states;
 };
 
 class DrawOrderTest : public ::testing::Test {
@@ -77,7 +81,8 @@ class DrawOrderTest : public ::testing::Test {
   BattleSheetCanvas sheets_{{{"T010", 353, 366, kOrderTree},
                              {"B10200", 407, 728, kOrderBanner},
                              {"Obj0", 1000, 150, kOrderObjects, 50, 150},
-                             {"t00923", 960, 190, kOrderWreck}}};
+                             {"t00923", 960, 190, kOrderWreck},
+                             {"Bar1", 60, 20, kOrderBar}}};
   ScopedBattleDirector director_;
   TQM_Fight* fight_ = nullptr;
 };
@@ -140,6 +145,44 @@ TEST_F(DrawOrderTest, CountsAndIndexesBeyondTheListsAreLeftOut) {
     director_->DrawSortedEntry(0);
   }
   EXPECT_EQ(housing.pieces, std::vector<int32_t>{6});
+  // A standing piece's state: 8 under the pointer, 6 in the reach of a prepared attack, 10 seen
+  // through, else 0.
+  GroundObject& piece = fight_->GroundObjects[6];
+  struct StateCase {
+    uint8_t hovered, inReach, shadowed, command, busy;
+    uint8_t state;
+  };
+  const StateCase states[] = {{1, 1, 1, 2, 0, 8},  {0, 1, 1, 2, 0, 6}, {0, 1, 1, 27, 0, 6},
+                              {0, 1, 1, 7, 0, 10}, {0, 1, 0, 2, 1, 0}, {0, 0, 1, 2, 0, 10},
+                              {0, 0, 0, 2, 0, 0}};
+  for (const StateCase& c : states) {
+    piece.Hovered = c.hovered;
+    piece.InReach = c.inReach;
+    piece.Shadowed = c.shadowed;
+    fight_->Selection[1] = c.command;
+    fight_->CampOne[0].ActionKind = c.busy;
+    housing.states.clear();
+    fight_->DrawList[0].Key = 1000 + 6;
+    director_->DrawSortedEntry(0);
+    EXPECT_EQ(housing.states, std::vector<uint8_t>{c.state})
+        << int(c.hovered) << int(c.inReach) << int(c.command);
+  }
+  fight_->CampOne[0].ActionKind = 0;
+  // With Ctrl held a piece shows its life bar; on kind 5's floors 9606..9613 not over pieces of kinds 42
+  // and 105..154.
+  piece = {.InUse = 1, .AnchorRow = 3, .AnchorColumn = 3};
+  FieldCell(3, 3, 300, 300);
+  fight_->ShowDetails = 1;
+  fight_->BattleId = 9607;
+  for (const auto& [serial, bar] : {std::pair<uint16_t, bool>{100, true}, {42, false}, {120, false}}) {
+    sheets_.Fill(kOrderGround);
+    piece.Serial = serial;
+    director_->DrawSortedEntry(0);
+    EXPECT_TRUE(PixelIs(330, 207, bar ? kOrderBar : kOrderGround, "draw_order_piece_bar")) << serial;
+  }
+  fight_->ShowDetails = 0;
+  fight_->BattleId = 0;
+  piece.Serial = 0;
   // A destroyed object of kind 45025 shows its frame of "t00923" at its cell, 20 up.
   fight_->GroundObjects[5].Variant = 0;
   fight_->DrawList[0].Key = 1000 + 5;
