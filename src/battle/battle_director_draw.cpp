@@ -95,7 +95,7 @@ void TQM::DrawGroundObjects() {
     GroundObject& object = fight.GroundObjects[static_cast<size_t>(i)];
     if (object.Busy != kFlashingHitState || object.State == kDestroyedState) continue;
     if (HousingServices != nullptr)
-      HousingServices->DrawHeadquartersPiece(i, NegatedSum(fight.ViewX, 0), NegatedSum(fight.ViewY, 0));
+      HousingServices->DrawHeadquartersPiece(i, NegatedSum(fight.ViewX, 0), NegatedSum(fight.ViewY, 0), 0);
     DrawObjectCells(i);
     ++object.PhaseByte;
     if (HousingServices != nullptr) HousingServices->SetDrawerPhase(object.PhaseByte);

@@ -202,7 +202,8 @@ struct Human {
   //     the engine's own fields under these names: InUse (Present), Number (PersonNo), Side (SideCode),
   //     RoleNo (TeamNo), ActionGauge (Gauge), Down (OffField), Hidden = 1 (Watcher, the entry that only
   //     watches), OwnerSlot (Owner, the combined-list index of the owner), JumpKind and JumpHeight
-  //     (Lifted, LiftHeight), HpDeltaTimer and HpDeltaTrail (ShowDamageList, DamageList), KillsLeft.
+  //     (Lifted, LiftHeight), HpDeltaTimer and HpDeltaTrail (ShowDamageList, DamageList), KillsLeft,
+  //     WeaponId and ExtraClockA (ChargeArt and ChargeTimer: the firearm being charged and its clock).
   // NPCs 60236 and 60237: a positive value shows the owner's name.
   int32_t LinkValue = 0;
   uint8_t Invisible = 0, Invisible2 = 0;
@@ -211,11 +212,6 @@ struct Human {
   uint8_t Selected = 0, Selected2 = 0;
   // Battle kind 19: the 1-based hero record of the combatant (0 none).
   uint8_t HeroNo = 0;
-  // The art being charged (14901..14911) and when its charge started (MillisecondsSinceStart64);
-  // ChargeTimerOn 0: no charge timer.
-  uint16_t ChargeArt = 0;
-  uint8_t ChargeTimerOn = 0;
-  uint64_t ChargeStartMs = 0;
   uint16_t CompanionNo = 0;
   int32_t CompanionLife = 0;
   uint8_t CompanionHitTimer = 0;

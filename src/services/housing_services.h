@@ -216,10 +216,12 @@ class THousingServices {
   virtual void LoadFloorPieces(int32_t /*floor*/) = 0;
   virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) = 0;
   virtual void SetDrawerPhase(uint8_t /*phase*/) = 0;
-  // The drawer's drawing of a siege battle's flashing pieces at a view position: piece `index`
-  // (TLir_KDraw.DrawPiece) and its cell mark for ground object `object` on the battle cell (column,
+  // The drawer's drawing of a siege battle's pieces at a view position: piece `index` in a state that is
+  // its tint (TLir_KDraw.DrawPiece with 0; TLir_KDraw.DrawPieceInBattle: 6 in reach, 8 under the
+  // pointer, 10 seen through), and its cell mark for ground object `object` on the battle cell (column,
   // row) (TLir_KDraw.DrawCellMark).
-  virtual void DrawHeadquartersPiece(int32_t /*index*/, int32_t /*viewX*/, int32_t /*viewY*/) = 0;
+  virtual void DrawHeadquartersPiece(int32_t /*index*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                     uint8_t /*state*/) = 0;
   virtual void DrawHeadquartersCellMark(int32_t /*object*/, int32_t /*column*/, int32_t /*row*/,
                                         int32_t /*viewX*/, int32_t /*viewY*/) = 0;
   // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).

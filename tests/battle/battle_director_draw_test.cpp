@@ -21,7 +21,7 @@ namespace {
 class JournalHousing : public TNullHousingServices {
  public:
   explicit JournalHousing(std::vector<std::string>& journal) : journal_(journal) {}
-  void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) override {
+  void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY, uint8_t /*state*/) override {
     journal_.push_back(Format("piece %d at %d,%d", index, viewX, viewY));
   }
   void DrawHeadquartersCellMark(int32_t object, int32_t column, int32_t row, int32_t /*viewX*/,

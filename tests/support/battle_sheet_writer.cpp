@@ -1,7 +1,11 @@
 // Fixture writer of the battle picture archive.
 #include "support/battle_sheet_writer.h"
 
+#include <memory>
+
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/director_slots.h"
+#include "media/mem8bit.h"
 #include "media/resource_root.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
@@ -81,4 +85,20 @@ BattleSheetCanvas::~BattleSheetCanvas() {
 void BattleSheetCanvas::Fill(uint16_t colour) {
   for (int32_t y = 0; y < canvas.height; ++y)
     for (int32_t x = 0; x < canvas.width; ++x) canvas.Row(y)[x] = colour;
+}
+
+uint16_t TwelveStripColour(int32_t strip) {
+  return static_cast<uint16_t>(0x7000 + strip);
+}
+
+void PutTwelveStrips(TDirectorSlots& slots) {
+  for (int32_t strip = 5; strip <= 7; ++strip) {
+    auto picture = std::make_unique<Tqo_Mem8bit>();
+    picture->width = 194 * 20;
+    picture->height = 410;
+    picture->AllocatePixels();
+    for (int32_t i = 0; i < picture->width * picture->height; ++i)
+      picture->pixels[i] = TwelveStripColour(strip);
+    slots.SetEffectPicture(TDirectorSlots::kTwelveStripSlot + strip - 1, std::move(picture));
+  }
 }

@@ -10,6 +10,8 @@
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
+class TDirectorSlots;
+
 struct BattleSheetFixture {
   std::string name;
   int32_t width = 0, height = 0;
@@ -53,3 +55,8 @@ class BattleSheetCanvas {
  private:
   ScopedGlobal<Tqo_PlainPic> canvasSlot_{FrameCanvas, &canvas};
 };
+
+// The director's marker strips "twelve_5".."twelve_7" (194 x 410 frames, 20 of them), each of one
+// colour: 0x7000 + its number.
+uint16_t TwelveStripColour(int32_t strip);
+void PutTwelveStrips(TDirectorSlots& slots);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "battle/fight_surroundings.h"
 #include "battle/map_exit_cells.h"
 #include "battle/presentation/battle_screen_steps.h"
+#include "battle/presentation/director_slots.h"
 #include "battle/presentation/draw_order.h"
 #include "battle/presentation/my_image.h"
+#include "battle/presentation/scene_counters.h"
 #include "battle/zone_rules.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -137,6 +140,26 @@ bool SupplyPointCell(int32_t row, int32_t column) {
   return (row == 38 && column == 67) || (row == 70 && column == 54) || (row == 117 && column == 113);
 }
 
+// The ground effects of the team battle in the director's effect records (as the team battle's
+// messages fill them: figure kind, column, row, radius): records 1 and 3 spread an animated area (the
+// marker strips' frame by team counter B or E) over the cells within the radius and stand a figure on
+// their own cell, records 2, 4 and 5 only the figure.
+struct AreaEffect {
+  int32_t record, figureKind, counterSlot, figure;
+};
+constexpr AreaEffect kAreaEffects[] = {{0, 60267, kTeamCounterB, 41132}, {2, 60270, kTeamCounterE, 41182}};
+struct SpotEffect {
+  int32_t record, figureKind, figure, dx;
+};
+constexpr SpotEffect kSpotEffects[] = {{1, 60269, 41057, 46}, {4, 60269, 41057, 46}, {3, 60271, 44070, 56}};
+constexpr size_t kEffectKind = 0, kEffectColumn = 1, kEffectRow = 2, kEffectRadius = 3;
+// Kind 26 in scenes 17334..17336: the field's cells and its two gate rows.
+constexpr int32_t kFirstGateScene = 17334, kLastGateScene = 17336;
+
+bool WithinRadius(int32_t a, int32_t centre, int32_t radius) {
+  return std::abs(int64_t{a} - centre) <= int64_t{radius};
+}
+
 TMyImage* ArtPicture(int32_t number) {
   if (QM == nullptr || !Within(number, 1, 6)) return nullptr;
   return QM->Picture(Format("nBArt%d", number));
@@ -201,6 +224,9 @@ class CellLayer {
       Mark(special.marks[k].mark, x - 1, y);
       if (!special.marks[k].label.empty()) Text(x + 30, y + 10, special.marks[k].label);
     }
+    AreaEffects(row, column, x, y);
+    if (kind == 26 && Within(facts_.sceneNumber, kFirstGateScene, kLastGateScene))
+      GateField(row, column, x, y);
     if (kind == 15 && row > 89) Mark(kAimMark, x - 1, y);
     if (kind == 15 && row == 93) Mark(kWarningMark, x - 1, y);
     if (!HidesMoveAllowance(kind) && fight_.ShowDetails != 0 && occupancy == 1 &&
@@ -218,6 +244,34 @@ class CellLayer {
     }
     MarkerCounts(cell, x, y);
     if (kind == 14) MarkedCells(row, column, x, y);
+  }
+
+  void AreaEffects(int32_t row, int32_t column, int32_t x, int32_t y) {
+    if (QM == nullptr) return;
+    TDirectorSlots& slots = QM->Slots;
+    for (const AreaEffect& a : kAreaEffects) {
+      const std::array<int32_t, 6>& v = slots.EffectRecord(a.record).Values;
+      if (v[kEffectKind] != a.figureKind || v[kEffectRow] <= 0 || v[kEffectColumn] <= 0) continue;
+      if (WithinRadius(row, v[kEffectRow], v[kEffectRadius]) &&
+          WithinRadius(column, v[kEffectColumn], v[kEffectRadius]))
+        DrawMarkerFrame(slots.Value(a.counterSlot), x, y);
+      if (row == v[kEffectRow] && column == v[kEffectColumn]) Figure(a.figure, x + 46, y + 10);
+    }
+    for (const SpotEffect& s : kSpotEffects) {
+      const std::array<int32_t, 6>& v = slots.EffectRecord(s.record).Values;
+      if (v[kEffectKind] == s.figureKind && row == v[kEffectRow] && column == v[kEffectColumn])
+        Figure(s.figure, x + s.dx, y + 10);
+    }
+  }
+  void Figure(int32_t figure, int32_t x, int32_t y) {
+    if (painter_.figure) painter_.figure(figure, x, y);
+  }
+  // The field of kind 26's gate battles: art picture 6 at column 3 over it, art picture 5 at the slow
+  // counter's column on its gate rows.
+  void GateField(int32_t row, int32_t column, int32_t x, int32_t y) {
+    if (Within(row, 36, 64) && Within(column, 47, 70)) Art(6, 3, x, y);
+    if ((Within(row, 36, 39) || Within(row, 61, 64)) && Within(column, 56, 61) && QM != nullptr)
+      Art(5, QM->FrameCounters.Slow, x, y);
   }
 
   void MovePath(const BattleCell&, uint8_t occupancy, bool headquartersCell, int32_t x, int32_t y) {

@@ -411,14 +411,17 @@ int32_t TQM::TintOfCombatant(int32_t mode, int32_t index) {
   if (h == nullptr) return 0;
   const bool cloaked = h->CloakA != 0 || h->CloakB != 0;
   if (mode == 1) return cloaked ? 8 : 0;
-  if (h->Special == 8) return 10;
   if (mode == 2) {
+    if (h->Special == 8) return 10;
     if (cloaked) return 8;
     const Human* owner = FighterAt(*fight, h->OwnerSlot);
     return owner != nullptr ? StatusTintOf(*owner) : 0;
   }
+  // The base tint, which kind 19's effect flags and NPC 60399's low life still replace.
   int32_t tint = 0;
-  if (h->CloakB != 0 || (h->CloakA != 0 && !Within(h->Number, 50000, 50005)))
+  if (h->Special == 8)
+    tint = 10;
+  else if (h->CloakB != 0 || (h->CloakA != 0 && !Within(h->Number, 50000, 50005)))
     tint = 8;
   else
     tint = StatusTintOf(*h);

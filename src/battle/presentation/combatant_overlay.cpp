@@ -12,6 +12,7 @@
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_text.h"
 #include "common/format.h"
+#include "common/k_time.h"
 #include "common/language.h"
 #include "common/ranges.h"
 #include "platform/colours16.h"
@@ -399,9 +400,12 @@ class CombatantOverlay {
         (player || !Within(h.Number, 60028, 60043)) && ShownNpc(h) && HeroItemRule(h, k))
       canvas_.Gauge(43, 0, gx, gy, h.ActionGauge);
     LifeBar(h, owner, ax, ly, tower);
-    if (!Watcher(h) && h.Id == facts_.ownPersonId && Within(h.ChargeArt, 14901, 14911) &&
-        h.ChargeTimerOn != 0 && Seen(h)) {
-      const uint64_t elapsed = facts_.nowMs64 >= h.ChargeStartMs ? facts_.nowMs64 - h.ChargeStartMs : 0;
+    // The charge bar of the own firearm (weapons 14901..14911): the seconds since its clock was last
+    // started, the shot that the battle engine stamps on it.
+    if (!Watcher(h) && h.Id == facts_.ownPersonId && Within(h.WeaponId, 14901, 14911) &&
+        h.ExtraClockA != nullptr && Seen(h)) {
+      const uint64_t start = h.ExtraClockA->Stamp;
+      const uint64_t elapsed = facts_.nowMs64 >= start ? facts_.nowMs64 - start : 0;
       const int32_t w = ChargeBarWidth(ChargeSeconds(elapsed));
       canvas_.Cell("TalkWin2", 0, 0, 5, 0, w - 5, 4, ax - 18, ay - 108, false);
     }

@@ -5,13 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/own/own_role.h"
 #include "battle/battle_director.h"
 #include "battle/battle_grid.h"
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/presentation/battle_screen_steps.h"
 #include "battle/presentation/director_slots.h"
 #include "battle/presentation/my_image.h"
@@ -20,6 +23,7 @@
 #include "battle/zone_rules.h"
 #include "common/format.h"
 #include "common/ranges.h"
+#include "common/text_utils.h"
 #include "media/figure_drawing.h"
 #include "media/item_picture_store.h"
 #include "media/item_table_view.h"
@@ -179,6 +183,23 @@ Wreck WreckOf(uint16_t kind) {
   return {"Break3", 57, 108};
 }
 
+// The state a standing headquarters piece is drawn in: 8 under the pointer, 6 in the reach of the own
+// fighter's prepared command (2..6 or 27, no action in progress), 10 seen through, else 0.
+uint8_t HeadquartersPieceState(const TQM_Fight& fight, const GroundObject& object) {
+  if (object.Hovered != 0) return 8;
+  const uint8_t command = fight.CurrentCommand();
+  if (object.InReach != 0 && (Within(command, 2, 6) || command == 27) && fight.CampOne[0].ActionKind == 0)
+    return 6;
+  if (object.Shadowed == 1) return 10;
+  return 0;
+}
+
+// On the floors 9606..9613 of kind 5 the pieces of kinds 42 and 105..154 show no life bar.
+bool HeadquartersPieceWithoutBar(const TQM_Fight& fight, const GroundObject& object) {
+  return fight.WarKind == 5 && Within(fight.BattleId, 9606, 9613) &&
+         (object.Serial == 42 || Within(int32_t{object.Serial}, 105, 154));
+}
+
 bool DrawsNoHeadquartersPiece(uint16_t kind) {
   return Within(kind, 44003, 44007) || Within(kind, 44009, 44999) || Within(kind, 41391, 41399);
 }
@@ -201,9 +222,72 @@ void DrawHeadquartersEntry(TQM_Fight& fight, int32_t k) {
     return;
   }
   if (HousingServices != nullptr)
-    HousingServices->DrawHeadquartersPiece(k, NegatedView(fight.ViewX, 0), NegatedView(fight.ViewY, 0));
-  if (fight.ShowDetails != 0 && !IsSafeRow(fight, object.AnchorRow) && QM != nullptr)
+    HousingServices->DrawHeadquartersPiece(k, NegatedView(fight.ViewX, 0), NegatedView(fight.ViewY, 0),
+                                           HeadquartersPieceState(fight, object));
+  if (fight.ShowDetails != 0 && !IsSafeRow(fight, object.AnchorRow) && QM != nullptr &&
+      !HeadquartersPieceWithoutBar(fight, object))
     QM->DrawGaugeBar(35, 2, x + 48, y - 16 * object.Rows, object.HitLevel);
+}
+
+// --- Sea battles (kind 8): the scene element's code (its picture name as a number, mod 1000) with the
+// battlefield object of the same number decides its frame and tint.
+constexpr uint8_t kSeaBattleKind = 8;
+constexpr uint8_t kHoveredTint = 8, kInReachTint = 6;
+constexpr int32_t kSeaScenes = 98;  // scene id / 100 of the sea scenes
+constexpr int32_t kLowerSeaPlace = 990200, kUpperSeaPlace = 990300;
+
+// The ship control window's ship state byte (2..6): the sea windows keep none yet, so it reads 0, as
+// it does outside the sea scenes.
+uint8_t ShipControlState() {
+  return 0;
+}
+
+// A ship's element (code below 100) shows only in its ship state; other codes below 100 always do.
+bool SeaCodeShown(const TQM_Fight& fight, int32_t code, int32_t scene) {
+  const uint8_t ship = scene / 100 == kSeaScenes ? ShipControlState() : 0;
+  const bool lower = fight.BattleId == kLowerSeaPlace;
+  switch (code) {
+    case 1:
+    case 2:
+      return ship == 2 && fight.BattleId == kUpperSeaPlace;
+    case 6:
+      return ship == 3 && lower;
+    case 7:
+      return ship == 4 && lower;
+    case 18:
+      return ship == 5 && lower;
+    case 19:
+      return ship == 6 && lower;
+    case 25:
+      return (ship == 5 || ship == 6) && lower;
+    default:
+      // Codes 8 and 9 also wait for the battle's sea flag, which nothing sets yet.
+      return true;
+  }
+}
+
+// The frame (row selector) of a sea-battle element by its code and its object's state; nullopt when
+// the element is not drawn.
+std::optional<uint8_t> SeaElementFrame(int32_t code, uint8_t state) {
+  if (state == kDestroyed && !Within(code, 100, 199)) return std::nullopt;
+  if (code == 107) return state == kDestroyed ? 7 : 6;
+  if (Within(code, 100, 199)) return static_cast<uint8_t>(state + 1);
+  if (Within(code, 200, 299)) return 0;
+  if (code >= 300) return std::nullopt;
+  return 0;
+}
+
+void DrawSeaBattleEntry(const TQM_Fight& fight, int32_t number, int32_t scene) {
+  if (VO_SceneHandle == nullptr) return;
+  const int32_t viewX = NegatedView(fight.ViewX, fight.GroundOffsetX);
+  const int32_t viewY = NegatedView(fight.ViewY, fight.GroundOffsetY);
+  int32_t ex = 0, ey = 0, count = 0;
+  std::string name;
+  VO_SceneHandle->ElementInfo(viewX, viewY, number, ex, ey, name, count);
+  int32_t code = 0;
+  if (!TryTextToInt(name, code)) code = 0;
+  if (const std::optional<TSeaElementLook> look = SeaElementLook(fight, number, code % 1000, scene))
+    VO_SceneHandle->DrawSortedElement(viewX, viewY, number, look->frame, look->tint);
 }
 
 // Kind 15's cell items come from the own role's placement grid: the placed value (the first byte) is a
@@ -264,6 +348,22 @@ void CellItemName(const TBattlePainter& painter, const BattleCell& cell, const s
 }
 
 }  // namespace draw_order
+
+std::optional<TSeaElementLook> SeaElementLook(const TQM_Fight& fight, int32_t number, int32_t code,
+                                              int32_t scene) {
+  using namespace draw_order;
+  const BattlefieldObject* object = Within(number, 0, kBattlefieldObjectSlots - 1)
+                                        ? &fight.BattlefieldObjects[static_cast<size_t>(number)]
+                                        : nullptr;
+  const uint8_t state = object != nullptr ? object->State : 0;
+  const std::optional<uint8_t> frame = SeaElementFrame(code, state);
+  if (!frame || (code < 100 && !SeaCodeShown(fight, code, scene))) return std::nullopt;
+  const uint8_t tint = object == nullptr      ? 0
+                       : object->Hovered != 0 ? kHoveredTint
+                       : object->InReach != 0 ? kInReachTint
+                                              : 0;
+  return TSeaElementLook{*frame, tint};
+}
 
 const CellMarker* ActiveCellMarker(const TQM_Fight& fight, int32_t list, int32_t column, int32_t row) {
   if (list < 1 || list > 3) return nullptr;
@@ -376,11 +476,15 @@ bool MarkerStripFrame(int32_t frame, int32_t& strip, int32_t& column) {
   return true;
 }
 
-void DrawMarkerAnimation(int32_t& frame, int32_t x, int32_t y, uint32_t tick) {
+void DrawMarkerFrame(int32_t frame, int32_t x, int32_t y) {
   int32_t strip = 0, column = 0;
+  if (MarkerStripFrame(frame, strip, column)) draw_order::PasteMarkerStrip(strip, column, x, y);
+}
+
+void DrawMarkerAnimation(int32_t& frame, int32_t x, int32_t y, uint32_t tick) {
   if (!Within(frame, 0, draw_order::kMarkerFrames - 1)) return;
   if (tick % 3 == 0) frame = (frame + 1) % draw_order::kMarkerFrames;
-  if (MarkerStripFrame(frame, strip, column)) draw_order::PasteMarkerStrip(strip, column, x, y);
+  DrawMarkerFrame(frame, x, y);
 }
 
 void DrawSideBannerOf(const TQM_Fight& fight) {
@@ -567,9 +671,14 @@ void TQM::DrawSortedEntry(int32_t position) {
   const int32_t k = fight->DrawList[static_cast<size_t>(position)].Key - draw_order::kSceneryKey;
   if (!Within(k, 0, draw_order::kLastPosition)) return;
   const uint8_t kind = fight->WarKind;
+  const bool zoneNumber = draw_order::IsZoneBattleNumber(fight->BattleId);
   if (draw_order::IsTileKind(kind)) {
     draw_order::DrawTileScenery(*fight, fight->CellMarkList[static_cast<size_t>(k)]);
-  } else if (IsSceneBattleKind(kind) && kind != 13 && !draw_order::IsZoneBattleNumber(fight->BattleId)) {
+  } else if (kind == draw_order::kSeaBattleKind && !zoneNumber) {
+    if (k < static_cast<int32_t>(SceneElements.size()))
+      draw_order::DrawSeaBattleEntry(*fight, SceneElements[static_cast<size_t>(k)].number,
+                                     BattleSurroundings().SceneNumber());
+  } else if (IsSceneBattleKind(kind) && kind != 13 && !zoneNumber) {
     if (VO_SceneHandle == nullptr || k >= static_cast<int32_t>(SceneElements.size())) return;
     VO_SceneHandle->DrawSortedElement(draw_order::NegatedView(fight->ViewX, fight->GroundOffsetX),
                                       draw_order::NegatedView(fight->ViewY, fight->GroundOffsetY),

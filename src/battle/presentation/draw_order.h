@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,20 @@ std::vector<int32_t> SortedDrawPositions(const TQM_Fight& fight, int32_t scenery
 void DrawMarkerAnimation(int32_t& frame, int32_t x, int32_t y, uint32_t tick);
 // Strip 5, 6 or 7 and its column for marker frame 0..41; false for any other frame.
 bool MarkerStripFrame(int32_t frame, int32_t& strip, int32_t& column);
+// Frame 0..41 of the marker strips pasted with its key at (x - 50, y - 380); other frames draw nothing.
+// The team battle's ground effects use the same strips.
+void DrawMarkerFrame(int32_t frame, int32_t x, int32_t y);
+
+// The look of sea-battle (kind 8) scene element `number`, whose picture code (its name as a number,
+// mod 1000) is `code`, in the own scene: the frame row and tint that its battlefield object's state
+// and flags give (8 under the pointer, 6 in reach); nullopt when it is not drawn (a destroyed object
+// outside codes 100..199, codes from 300, a ship part outside its ship state).
+struct TSeaElementLook {
+  uint8_t frame = 0, tint = 0;
+  friend bool operator==(const TSeaElementLook&, const TSeaElementLook&) = default;
+};
+std::optional<TSeaElementLook> SeaElementLook(const TQM_Fight& fight, int32_t number, int32_t code,
+                                              int32_t scene);
 
 // The flat drawing before the sorted pass, onto the battle work picture.
 void DrawSideBannerOf(const TQM_Fight& fight);

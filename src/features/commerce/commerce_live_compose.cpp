@@ -3,6 +3,7 @@
 #include "features/commerce/commerce_live.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/composition_kind_chooser.h"
+#include "features/commerce/recipe_catalogue.h"
 
 bool TCommerceLive::CompositionWindowPresent() {
   return Lir_ComChooseForm2 != nullptr;
@@ -64,8 +65,11 @@ void TCommerceLive::OpenCompositionWindow(int32_t set) {
 // When a battle begins: the recipe catalogue freed, and the kind chooser given no choice. True only when
 // a chooser was open, whose remembered quick-bar entry the caller relinks as its cancel would.
 bool TCommerceLive::FreeCompositionState() {
+  // The state outlives its kind chooser while the composition window is open.
+  if (Lir_ComPos == nullptr) return false;
   FreeRecipeCatalogue();
-  return FreeCompositionKindChooser();
+  FreeCompositionKindChooser();
+  return true;
 }
 
 bool TCommerceLive::FreeCompositionWindow() {

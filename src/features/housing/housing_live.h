@@ -92,7 +92,7 @@ class THousingLive : public THousingServices {
   void LoadFloorPieces(int32_t floor) override;
   void SetPieceState(int32_t index, uint8_t state) override;
   void SetDrawerPhase(uint8_t phase) override;
-  void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) override;
+  void DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY, uint8_t state) override;
   void DrawHeadquartersCellMark(int32_t object, int32_t column, int32_t row, int32_t viewX,
                                 int32_t viewY) override;
   std::vector<int32_t> ListPiecesAtCell(int32_t row, int32_t column) override;

@@ -213,17 +213,19 @@ void THousingLive::SetDrawerPhase(uint8_t phase) {
   HqScene().FrameCounter = static_cast<uint8_t>(phase % TInteriorScene::kFrameCycle);
 }
 
-void THousingLive::DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY) {
+void THousingLive::DrawHeadquartersPiece(int32_t index, int32_t viewX, int32_t viewY, uint8_t state) {
   TLir_KDraw& scene = HqScene();
-  // The battle hands its grid origin, the negated view.
+  // The battle hands its grid origin, the negated view; the state is the pieces' tint code (tens the
+  // tint group, units its selector).
   const int32_t x = -viewX, y = -viewY;
+  const int32_t group = state / 10, selector = state % 10;
   for (int32_t e = 0; e < TPictureLayer::kEntries; ++e) {
     if (scene.Layers[1].Entries[static_cast<size_t>(e)].Picture != 0 &&
         scene.Layers[1].Entries[static_cast<size_t>(e)].Slot == index)
-      scene.DrawUprightEntry(x, y, 0, 0, e);
+      scene.DrawUprightEntry(x, y, group, selector, e);
     if (scene.Layers[2].Entries[static_cast<size_t>(e)].Picture != 0 &&
         scene.Layers[2].Entries[static_cast<size_t>(e)].Slot == index)
-      scene.DrawTopEntry(x, y, 0, 0, e);
+      scene.DrawTopEntry(x, y, group, selector, e);
   }
 }
 

@@ -18,8 +18,10 @@
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_grid_geometry.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/director_slots.h"
 #include "battle/presentation/draw_order.h"
 #include "battle/presentation/my_image.h"
+#include "battle/presentation/scene_counters.h"
 #include "common/format.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
@@ -219,6 +221,61 @@ TEST_F(CellLayerTest, MarkerValuesPickArtPicturesOneToSixAndOthersDrawNothing) {
         350, 216, value >= 1 && value <= 6 ? SheetCellColour(LayerArtColour(value), 0, 2) : kLayerGround,
         "cell_layer_marker"));
   }
+}
+
+TEST_F(CellLayerTest, TeamBattleGroundEffectsSpreadTheirAreaAndStandTheirFiguresOnTheirCells) {
+  fight_->WarKind = 19;
+  PutTwelveStrips(director_->Slots);
+  std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> figures;
+  painter_.figure = [&](int32_t figure, int32_t x, int32_t y) { figures.push_back({figure, {x, y}}); };
+  // A second cell within radius 1 of the record's cell, a third outside it.
+  fight_->CellAt(kRow + 1, kColumn - 1).BaseX = 500;
+  fight_->CellAt(kRow + 1, kColumn - 1).BaseY = 250;
+  fight_->CellAt(kRow + 2, kColumn).BaseX = 600;
+  fight_->CellAt(kRow + 2, kColumn).BaseY = 300;
+  // Records: figure kind, column, row, radius.
+  director_->Slots.EffectRecord(0).Values = {60267, kColumn, kRow, 1, 0, 0};
+  director_->Slots.EffectRecord(1).Values = {60269, kColumn, kRow, 0, 0, 0};
+  director_->Slots.EffectRecord(3).Values = {60271, kColumn, kRow, 0, 0, 0};
+  director_->Slots.SetValue(kTeamCounterB, 13);  // frame 13: "twelve_6"
+  DrawLayer();
+  EXPECT_TRUE(PixelIs(250, 0, TwelveStripColour(6), "cell_layer_area"));
+  EXPECT_TRUE(PixelIs(450, 0, TwelveStripColour(6), "cell_layer_area"));
+  EXPECT_TRUE(PixelIs(700, 0, kLayerGround, "cell_layer_area"));
+  const std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> standing = {
+      {41132, {346, 210}}, {41057, {346, 210}}, {44070, {356, 210}}};
+  EXPECT_EQ(figures, standing);
+
+  // Frames beyond 41 draw no area; a record without a row spreads nothing and stands no figure.
+  director_->Slots.SetValue(kTeamCounterB, 42);
+  figures.clear();
+  DrawLayer();
+  EXPECT_TRUE(PixelIs(250, 0, kLayerGround, "cell_layer_area"));
+  director_->Slots.SetValue(kTeamCounterB, 0);
+  director_->Slots.ClearEffectRecords();
+  director_->Slots.EffectRecord(0).Values = {60267, kColumn, 0, 5, 0, 0};
+  figures.clear();
+  DrawLayer();
+  EXPECT_TRUE(PixelIs(250, 0, kLayerGround, "cell_layer_area"));
+  EXPECT_TRUE(figures.empty());
+}
+
+TEST_F(CellLayerTest, TheGateBattlesOfKind26CoverTheirFieldAndGateRowsWithArtPictures) {
+  fight_->WarKind = 26;
+  facts_.sceneNumber = 17335;
+  director_->FrameCounters.Slow = 2;
+  // A gate-row cell and a plain field cell.
+  fight_->CellAt(37, 58).BaseX = 500;
+  fight_->CellAt(37, 58).BaseY = 300;
+  fight_->CellAt(50, 50).BaseX = 600;
+  fight_->CellAt(50, 50).BaseY = 400;
+  DrawLayer();
+  EXPECT_TRUE(PixelIs(550, 316, SheetCellColour(LayerArtColour(5), 0, 2), "cell_layer_gates"));
+  EXPECT_TRUE(PixelIs(650, 416, SheetCellColour(LayerArtColour(6), 0, 3), "cell_layer_gates"));
+  EXPECT_TRUE(PixelIs(350, 216, kLayerGround, "cell_layer_gates"));  // (30, 40) lies outside the field
+  facts_.sceneNumber = 17337;
+  DrawLayer();
+  EXPECT_TRUE(PixelIs(650, 416, kLayerGround, "cell_layer_gates"));
 }
 
 TEST_F(CellLayerTest, LabelsAndCoordinatesAreWrittenBesideTheirCells) {

@@ -672,15 +672,22 @@ TEST_F(OverlayTest, MarksAndTextsOfTheirBattleKindsStandInTheirPlaces) {
        [](OverlayTest& t) { t.Add(2, 0, 40022).ScreenX = 100; },
        {{"text1", 206, 169, "N40022", kColourOrange}},
        {}},
-      {"the charge bar grows 7 pixels a second",
+      {"the own firearm's charge bar grows 7 pixels a second since its last shot",
        [](OverlayTest& t) {
-         t.Own().ChargeArt = 14905;
-         t.Own().ChargeTimerOn = 1;
-         t.Own().ChargeStartMs = 1000;
+         t.Own().WeaponId = 14905;
+         t.fight_->ReplaceExtraClockA(0)->Stamp = 1000;
          t.facts_.nowMs64 = 3500;
        },
        {{"TalkWin2:0,0", 212, 192, "5,0 14x4", 0}},
        {}},
+      {"no charge bar without a firearm",
+       [](OverlayTest& t) {
+         t.Own().WeaponId = 14912;
+         t.fight_->ReplaceExtraClockA(0)->Stamp = 1000;
+         t.facts_.nowMs64 = 3500;
+       },
+       {},
+       {"5,0 14x4"}},
       {"head effects 6 and 3",
        [](OverlayTest& t) {
          t.Own().EffectKind = 6;

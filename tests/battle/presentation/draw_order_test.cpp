@@ -8,17 +8,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
 #include "battle/battle_director.h"
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/my_image.h"
 #include "common/format.h"
-#include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "scene/scene_map.h"
@@ -34,12 +35,16 @@
 namespace {
 
 constexpr uint16_t kOrderGround = 0x0842, kOrderTree = 0x2222, kOrderBanner = 0x3333, kOrderObjects = 0x4000,
-                   kOrderWreck = 0x5555;
+                   kOrderWreck = 0x5555, kOrderBar = 0x6666;
 
 class OrderHousingJournal : public TNullHousingServices {
  public:
-  void DrawHeadquartersPiece(int32_t index, int32_t, int32_t) override { pieces.push_back(index); }
+  void DrawHeadquartersPiece(int32_t index, int32_t, int32_t, uint8_t state) override {
+    pieces.push_back(index);
+    states.push_back(state);
+  }
   std::vector<int32_t> pieces;
+  std::vector<uint8_t> states;
 };
 
 class DrawOrderTest : public ::testing::Test {
@@ -76,7 +81,8 @@ class DrawOrderTest : public ::testing::Test {
   BattleSheetCanvas sheets_{{{"T010", 353, 366, kOrderTree},
                              {"B10200", 407, 728, kOrderBanner},
                              {"Obj0", 1000, 150, kOrderObjects, 50, 150},
-                             {"t00923", 960, 190, kOrderWreck}}};
+                             {"t00923", 960, 190, kOrderWreck},
+                             {"Bar1", 60, 20, kOrderBar}}};
   ScopedBattleDirector director_;
   TQM_Fight* fight_ = nullptr;
 };
@@ -139,6 +145,44 @@ TEST_F(DrawOrderTest, CountsAndIndexesBeyondTheListsAreLeftOut) {
     director_->DrawSortedEntry(0);
   }
   EXPECT_EQ(housing.pieces, std::vector<int32_t>{6});
+  // A standing piece's state: 8 under the pointer, 6 in the reach of a prepared attack, 10 seen
+  // through, else 0.
+  GroundObject& piece = fight_->GroundObjects[6];
+  struct StateCase {
+    uint8_t hovered, inReach, shadowed, command, busy;
+    uint8_t state;
+  };
+  const StateCase states[] = {{1, 1, 1, 2, 0, 8},  {0, 1, 1, 2, 0, 6}, {0, 1, 1, 27, 0, 6},
+                              {0, 1, 1, 7, 0, 10}, {0, 1, 0, 2, 1, 0}, {0, 0, 1, 2, 0, 10},
+                              {0, 0, 0, 2, 0, 0}};
+  for (const StateCase& c : states) {
+    piece.Hovered = c.hovered;
+    piece.InReach = c.inReach;
+    piece.Shadowed = c.shadowed;
+    fight_->Selection[1] = c.command;
+    fight_->CampOne[0].ActionKind = c.busy;
+    housing.states.clear();
+    fight_->DrawList[0].Key = 1000 + 6;
+    director_->DrawSortedEntry(0);
+    EXPECT_EQ(housing.states, std::vector<uint8_t>{c.state})
+        << int(c.hovered) << int(c.inReach) << int(c.command);
+  }
+  fight_->CampOne[0].ActionKind = 0;
+  // With Ctrl held a piece shows its life bar; on kind 5's floors 9606..9613 not over pieces of kinds 42
+  // and 105..154.
+  piece = {.InUse = 1, .AnchorRow = 3, .AnchorColumn = 3};
+  FieldCell(3, 3, 300, 300);
+  fight_->ShowDetails = 1;
+  fight_->BattleId = 9607;
+  for (const auto& [serial, bar] : {std::pair<uint16_t, bool>{100, true}, {42, false}, {120, false}}) {
+    sheets_.Fill(kOrderGround);
+    piece.Serial = serial;
+    director_->DrawSortedEntry(0);
+    EXPECT_TRUE(PixelIs(330, 207, bar ? kOrderBar : kOrderGround, "draw_order_piece_bar")) << serial;
+  }
+  fight_->ShowDetails = 0;
+  fight_->BattleId = 0;
+  piece.Serial = 0;
   // A destroyed object of kind 45025 shows its frame of "t00923" at its cell, 20 up.
   fight_->GroundObjects[5].Variant = 0;
   fight_->DrawList[0].Key = 1000 + 5;
@@ -148,16 +192,7 @@ TEST_F(DrawOrderTest, CountsAndIndexesBeyondTheListsAreLeftOut) {
 }
 
 TEST_F(DrawOrderTest, MarkerFramesAdvanceOnTicksDivisibleByThreeAndOnlyFramesZeroToFortyOneDraw) {
-  // Strips 5, 6 and 7 of one colour each.
-  for (int32_t strip = 5; strip <= 7; ++strip) {
-    auto picture = std::make_unique<Tqo_Mem8bit>();
-    picture->width = 194 * 20;
-    picture->height = 410;
-    picture->AllocatePixels();
-    for (int32_t i = 0; i < picture->width * picture->height; ++i)
-      picture->pixels[i] = static_cast<uint16_t>(0x7000 + strip);
-    director_->Slots.SetEffectPicture(TDirectorSlots::kTwelveStripSlot + strip - 1, std::move(picture));
-  }
+  PutTwelveStrips(director_->Slots);
   struct Case {
     int32_t frame;
     uint32_t tick;
@@ -178,6 +213,40 @@ TEST_F(DrawOrderTest, MarkerFramesAdvanceOnTicksDivisibleByThreeAndOnlyFramesZer
     EXPECT_EQ(frame, c.after);
     EXPECT_TRUE(PixelIs(250, 20, c.colour, "draw_order_marker"));
   }
+}
+
+TEST_F(DrawOrderTest, SeaBattleElementsTakeTheirFrameAndTintFromTheirObjectAndShipPartsTheirPlace) {
+  fight_->WarKind = 8;
+  fight_->BattleId = 990200;
+  BattlefieldObject& object = fight_->BattlefieldObjects[3];
+  struct Case {
+    int32_t code;
+    uint8_t state, hovered, inReach;
+    std::optional<TSeaElementLook> look;
+  };
+  const Case cases[] = {
+      {150, 0, 0, 0, TSeaElementLook{1, 0}},
+      {150, 1, 0, 1, TSeaElementLook{2, 6}},
+      {150, 2, 1, 1, TSeaElementLook{3, 8}},
+      {107, 0, 0, 0, TSeaElementLook{6, 0}},
+      {107, 2, 0, 0, TSeaElementLook{7, 0}},
+      {250, 0, 0, 0, TSeaElementLook{0, 0}},
+      {250, 2, 0, 0, std::nullopt},
+      {300, 0, 0, 0, std::nullopt},
+      {42, 0, 0, 0, TSeaElementLook{0, 0}},
+      {42, 2, 0, 0, std::nullopt},
+      {6, 0, 0, 0, std::nullopt},
+      {25, 0, 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    object.State = c.state;
+    object.Hovered = c.hovered;
+    object.InReach = c.inReach;
+    EXPECT_EQ(SeaElementLook(*fight_, 3, c.code, 9801), c.look) << int(c.state);
+  }
+  // An element without an object record draws as a standing one.
+  EXPECT_EQ(SeaElementLook(*fight_, 300, 150, 9801), (TSeaElementLook{1, 0}));
 }
 
 TEST_F(DrawOrderTest, TileMarksTakeTheirObjectCellsAndTheBannerItsSide) {

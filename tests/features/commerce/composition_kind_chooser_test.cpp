@@ -62,6 +62,9 @@ TEST_F(KindChooserTest, WeaponToolChoosesAKindAndOpensTheWindow) {
   EXPECT_EQ(Lir_ComChooseForm2->toolCode, 14);
   EXPECT_NE(Lir_ComPos, nullptr);
   EXPECT_TRUE(Sent().empty());
+  // A battle start finds the composition state without its chooser.
+  EXPECT_TRUE(CommerceLive().FreeCompositionState());
+  EXPECT_EQ(Lir_ComPos, nullptr);
 }
 
 TEST_F(KindChooserTest, ToolsGiveTheirTablesAndFirstKinds) {
