@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "features/commerce/composition_facts.h"
-#include "ui/element.h"
 #include "support/null_composition_facts.h"
+#include "ui/element.h"
 
 class FakeCompositionFacts : public TNullCompositionFacts {
  public:

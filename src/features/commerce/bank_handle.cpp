@@ -265,7 +265,8 @@ void TVO_BankHandle::ShowItemForm() {
 }
 
 void TVO_BankHandle::RequestDepositFee(uint16_t item, uint16_t secondValue, uint8_t grade) {
-  const bool refused = (BankNonStorableItemHook != nullptr && BankNonStorableItemHook(item)) || !BankKeepsItem(item);
+  const bool refused =
+      (BankNonStorableItemHook != nullptr && BankNonStorableItemHook(item)) || !BankKeepsItem(item);
   if (refused) {
     PostTicker(GB("此物品不可储存"));
     ClearWorkLists();

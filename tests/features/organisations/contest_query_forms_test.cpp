@@ -144,9 +144,7 @@ TEST_F(ContestQueryTest, TheRepliesFillTheirLines) {
        &school.lines,
        {GB("比赛成绩"), GB("选手 ") + "Wu", "  255" + GB(" 胜 ") + "255" + GB(" 负")}},
       {"school results past a byte end the reply after the player line",
-       [&] {
-         EXPECT_THROW(school.ShowResults(ContestQueryName("Wu") + "\x01\xFF\x02\x01"), ERangeError);
-       },
+       [&] { EXPECT_THROW(school.ShowResults(ContestQueryName("Wu") + "\x01\xFF\x02\x01"), ERangeError); },
        &school.lines,
        {GB("比赛成绩"), GB("选手 ") + "Wu"}},
       {"personal last eight, a name cut short",
