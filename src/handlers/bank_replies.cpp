@@ -111,9 +111,9 @@ void HandleBankStatement(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint32_t money = static_cast<uint32_t>(reader.Long());
   std::vector<TBankEntry> records;
-  records.reserve(std::min(reader.Remaining() / kStatementRecordBytes, TVO_BankHandle::kMaxEntries));
-  // Whole records only; the bank keeps at most kMaxEntries of them.
-  while (reader.Remaining() >= kStatementRecordBytes && records.size() < TVO_BankHandle::kMaxEntries) {
+  records.reserve(reader.Remaining() / kStatementRecordBytes);
+  // Whole records only; the bank keeps the first kMaxEntries of them in its sorted order.
+  while (reader.Remaining() >= kStatementRecordBytes) {
     TBankEntry entry;
     entry.item = reader.Word();
     entry.secondValue = reader.Word();

@@ -588,8 +588,13 @@ void HandleBountyLicence(THandlerContext& /*ctx*/, std::string& body) {
   FreePrizeHunterHandle();
 }
 
-void HandleToolResult(THandlerContext& /*ctx*/, std::string& body) {
+void HandleToolResult(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
-  reader.Skip(6);  // tool id, second value, grade: not used
-  if (reader.Byte() == 2) PostTicker(GB("使用工具失败"));
+  reader.Skip(5);  // tool id, second value, grade: not used
+  // A failed tool use keeps the tool-use flag: the composition windows stay hidden.
+  if (reader.Byte() == 2) {
+    PostTicker(GB("使用工具失败"));
+    return;
+  }
+  ctx.stage.ToolUseFlag = 0;
 }

@@ -74,6 +74,8 @@ R SpecialFishingTool(TItemUse& use, const TItemRow&) {
 R SkillTargetTool(TItemUse& use, const TItemRow&) {
   if (!BarTargetingStart(use)) return R::Done;
   use.SetState(kUseStateReserved);
+  // The smith's hammer from the quick bar hides the composition windows until the tool reply comes.
+  if (use.FromBar() && (use.item == 45013 || use.item == 45025)) use.w.SetToolUseFlag();
   SendToolMessage(use);
   if (use.FromBar()) use.w.SetSkillTargetFromBar();
   use.w.BeginSkillTargeting(use.item, use.second, use.grade);

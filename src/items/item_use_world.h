@@ -210,6 +210,8 @@ class TItemUseWorld : public TItemUseFacts {
   // The skill-target-from-bar flag and the command window's second-tool flag.
   virtual void SetSkillTargetFromBar() = 0;
   virtual void SetSecondToolFlag() = 0;
+  // The stage controller's tool-use flag (the quick bar's smith's hammer awaits the server's tool reply).
+  virtual void SetToolUseFlag() = 0;
   // The own person's placed object of a kind (1 campfire, 2 pumpkin, 5 peace tree).
   virtual bool HasPlacedObject(int32_t /*kind*/) = 0;
   virtual bool OnShip() = 0;

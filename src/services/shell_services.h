@@ -202,6 +202,9 @@ class TShellServices {
   virtual std::string AnnouncedServerTime() = 0;
   // The sacred beast's level byte that the server's 194/4 gave the stage controller (0 before).
   virtual int32_t HolyBeastLevel() = 0;
+  // The tool-use flag: set when the smith's hammer (45013, 45025) is used from the quick bar, cleared by
+  // the server's tool reply unless that reply failed.
+  virtual bool ToolUsePending() = 0;
   // --- end misc
   // --- learning: the main window's special-server flag (set by the server's event 50/11, never
   // cleared); under it learning from an NPC waits 60 s and the double click learns only from copy books.

@@ -872,6 +872,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
   // --- repair: the special repair tools and the merchant tool leave their flags in the advanced-skill
   // model.
   void SetSecondToolFlag() override { Tmav_HighLevelSkill::RepairSpecialTool = 1; }
+  void SetToolUseFlag() override {
+    if (qo_StageCtrl != nullptr) qo_StageCtrl->ToolUseFlag = 1;
+  }
   void SetMerchantInUse() override { Tmav_HighLevelSkill::MerchantToolInUse = 1; }
   // --- end repair
   // The pieces of one item variant, and the book exchange's data table.

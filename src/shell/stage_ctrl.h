@@ -257,6 +257,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::string SocketAddress() override;
   std::string AnnouncedServerTime() override { return ServerTimeText; }  // misc
   int32_t HolyBeastLevel() override { return FeedBeastKind; }
+  bool ToolUsePending() override { return ToolUseFlag != 0; }
   bool SpecialServerFlag() override;  // learning (shell/study_window_live.cpp)
   // --- scenery: the holy beasts of the contest tables and the game master's display flag
   // (shell/scenery_live.cpp).
@@ -479,6 +480,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // --- What the handlers keep between messages (handlers/).
   // The name of the item of the last storage quote, kept for the count answer.
   std::string StorageItemName;
+  // Set by the quick bar's use of the smith's hammer, cleared by the tool reply (106) unless it failed.
+  uint8_t ToolUseFlag = 0;
   // Set when a battle or a fight closed the open auction window.
   bool AuctionInterrupted = false;
   // The leader who asked last to merge his organisation with the own one (173/11); a refusal names him.

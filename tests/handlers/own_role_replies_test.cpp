@@ -455,6 +455,18 @@ TEST_F(OwnRoleRepliesTest, TheCommandWindowsTargetNamesTheTauntAndAFailedIntimid
   EXPECT_EQ(Tickers(), (std::vector<std::string>{GB("威吓失败"), GB("威吓失败")}));
 }
 
+TEST_F(OwnRoleRepliesTest, TheToolReplyReadsItsResultAfterFiveBytesAndClearsTheToolUseFlag) {
+  // u16 tool, u16 second value, grade, then the result.
+  h.stage->ToolUseFlag = 1;
+  Send(106, "CD AF 00 00 01 02");
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("使用工具失败")});
+  EXPECT_EQ(h.stage->ToolUseFlag, 1);
+  EXPECT_TRUE(h.stage->ToolUsePending());
+  Send(106, "CD AF 00 00 02 01");
+  EXPECT_TRUE(Tickers().empty());
+  EXPECT_EQ(h.stage->ToolUseFlag, 0);
+}
+
 TEST_F(OwnRoleRepliesTest, ArtTrainingUpdatesTheDrillWindowAndArmsItsNextStep) {
   OwnReplyGrowth growth;
   OwnReplyRefill refill;

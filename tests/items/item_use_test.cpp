@@ -195,6 +195,7 @@ class UseRecordingWorld : public TNullItemUseWorld {
     Log(Format("cursor %d ", kind) + file);
   }
   void StartFireShowCounter() override { Log("fire show counter"); }
+  void SetToolUseFlag() override { Log("tool use flag"); }
   void ShowPickList(const TItemPickList& list) override {
     Log(Format("list %d", static_cast<int32_t>(list.kind)));
   }
@@ -758,6 +759,20 @@ TEST_F(ItemUseTest, BarEntriesReachTheSameRowsWithTheirOwnDifferences) {
        {},
        {"state 3/9 = 4", "target 45007", "clear entry 2", "source 2"},
        ""},
+      {"the smith's hammer from the bar marks the tool use",
+       45013,
+       true,
+       [](auto&) {},
+       {},
+       {"state 3/9 = 4", "tool use flag", "skill target 45013", "clear entry 2", "source 2"},
+       "5F D5 AF 05 00 02"},
+      {"another skill-targeting tool does not",
+       45012,
+       true,
+       [](auto&) {},
+       {},
+       {"state 3/9 = 4", "skill target 45012", "clear entry 2", "source 2"},
+       "5F D4 AF 05 00 02"},
       {"special fishing needs more than 30 from the bar",
        45405,
        true,

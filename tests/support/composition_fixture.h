@@ -11,6 +11,7 @@
 
 #include "features/commerce/composition_facts.h"
 #include "support/null_composition_facts.h"
+#include "ui/element.h"
 
 class FakeCompositionFacts : public TNullCompositionFacts {
  public:
@@ -70,6 +71,7 @@ class FakeCompositionFacts : public TNullCompositionFacts {
   void UseThirdBagItem(int32_t slot) override { usedThirdBag.push_back(slot); }
   void StartWorkPointer(const std::string& file) override { pointerFiles.push_back(file); }
   void ReturnPointerToNormal() override { ++pointerResets; }
+  bool ToolUsePending() override { return toolUsePending; }
 
   int32_t tool = 0;
   bool highSkillsPass = true;
@@ -91,9 +93,19 @@ class FakeCompositionFacts : public TNullCompositionFacts {
   std::map<int32_t, int32_t> attributes;
   std::map<int32_t, uint16_t> beastWords;
   int32_t beastLevel = 0;
+  bool toolUsePending = false;
   std::vector<std::pair<int32_t, TEquipmentChoice>> bagSlots;
   uint32_t now = 100000;
   int32_t relinks = 0, workMarksCleared = 0, auxiliarySlot = -1, pointerResets = 0;
   std::vector<int32_t> usedThirdBag;
   std::vector<std::string> pointerFiles;
+};
+
+// A child widget of a composition window that counts the frames the window lets it paint.
+class PaintProbe : public Tqo_GrBasic {
+ public:
+  explicit PaintProbe(Tqo_GrBasic* parent) : Tqo_GrBasic(parent) { visible = true; }
+  void Paint() override {}
+  void PaintAndHitTest(Tqo_MenuHandler& /*manager*/) override { ++painted; }
+  int32_t painted = 0;
 };

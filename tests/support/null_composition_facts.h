@@ -32,6 +32,7 @@ class TNullCompositionFacts : public TCompositionFacts {
   bool HasAttribute(int32_t /*condition*/, int32_t /*level*/) override { return false; }
   uint16_t HolyBeastWord(int32_t /*index*/) override { return 0; }
   int32_t HolyBeastLevel() override { return 0; }
+  bool ToolUsePending() override { return false; }
   std::vector<TEquipmentChoice> BagChoices(int32_t /*bag*/, uint16_t /*item*/) override { return {}; }
   void ClearResourceWork() override {}
   uint32_t Now() override { return 0; }

@@ -117,6 +117,7 @@ class TNullItemUseWorld : public TItemUseWorld {
   void ClearGatheringTool() override {}
   void SetSkillTargetFromBar() override {}
   void SetSecondToolFlag() override {}
+  void SetToolUseFlag() override {}
   bool HasPlacedObject(int32_t /*kind*/) override { return false; }
   bool OnShip() override { return false; }
   bool DevilNeedsName() override { return true; }

@@ -107,6 +107,7 @@ class TNullShellServices : public TShellServices {
   }
   std::string AnnouncedServerTime() override { return {}; }
   int32_t HolyBeastLevel() override { return 0; }
+  bool ToolUsePending() override { return false; }
   bool SpecialServerFlag() override { return false; }
   void RecordPracticeClick(int32_t /*top*/, int32_t /*x*/, int32_t /*y*/) override {}
   void SetPracticeRefillMemory(bool /*on*/) override {}

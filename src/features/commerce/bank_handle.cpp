@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "features/commerce/bank_windows.h"
 #include "features/commerce/commerce_handles.h"
+#include "features/commerce/item_rules.h"
 #include "hud/lookup_input.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
@@ -64,20 +65,10 @@ void RefuseShortMoney() {
   PostTicker(GB("您的钱不够喔"));
 }
 
-// CanTransferItem with the storage mode: transfer classes 4, 5, 8 and 12 may not move; the bank refuses
-// classes 10 and 11 besides.
-bool BankKeepsClass(uint8_t transferClass) {
-  switch (transferClass) {
-    case 4:
-    case 5:
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-      return false;
-    default:
-      return true;
-  }
+// The bank refuses transfer classes 10 and 11 besides those that CanTransferItem keeps out of storage.
+bool BankKeepsItem(uint16_t item) {
+  const uint8_t transferClass = ItemTransferClassOfRecord(ItemRecordOfNumber(item));
+  return transferClass != 10 && transferClass != 11 && CanTransferItem(item, kTransferStorage);
 }
 
 }  // namespace
@@ -174,9 +165,8 @@ void TVO_BankHandle::LoadContents(uint32_t money, const std::vector<TBankEntry>&
   if (CommerceServices != nullptr) CommerceServices->ClearBankReceiveList();
   BankSavings = money;
   std::vector<std::pair<std::string, TBankEntry>> keyed;
-  keyed.reserve(std::min(records.size(), kMaxEntries));
+  keyed.reserve(records.size());
   for (const TBankEntry& entry : records) {
-    if (keyed.size() == kMaxEntries) break;
     keyed.emplace_back(Format("%u@%u@@%u@@@%u", entry.item, entry.secondValue, entry.grade,
                               static_cast<uint32_t>(entry.count)),
                        entry);
@@ -187,6 +177,8 @@ void TVO_BankHandle::LoadContents(uint32_t money, const std::vector<TBankEntry>&
   keyed.erase(std::unique(keyed.begin(), keyed.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               keyed.end());
+  // The entries take the first keys of the sorted list; the later ones are not stored.
+  if (keyed.size() > kMaxEntries) keyed.resize(kMaxEntries);
   Entries.clear();
   for (const auto& key : keyed) Entries.push_back(key.second);
   BankHasContents =
@@ -273,8 +265,8 @@ void TVO_BankHandle::ShowItemForm() {
 }
 
 void TVO_BankHandle::RequestDepositFee(uint16_t item, uint16_t secondValue, uint8_t grade) {
-  const bool refused = (BankNonStorableItemHook != nullptr && BankNonStorableItemHook(item)) ||
-                       !BankKeepsClass(ItemTransferClassOfRecord(ItemRecordOfNumber(item)));
+  const bool refused =
+      (BankNonStorableItemHook != nullptr && BankNonStorableItemHook(item)) || !BankKeepsItem(item);
   if (refused) {
     PostTicker(GB("此物品不可储存"));
     ClearWorkLists();

@@ -82,6 +82,9 @@ class TCompositionFacts {
   virtual void StartWorkPointer(const std::string& /*file*/) = 0;
   // The pointer back to its normal kind.
   virtual void ReturnPointerToNormal() = 0;
+  // The stage controller's tool-use flag: a smith's hammer used from the quick bar waits for the server's
+  // tool reply (or that reply failed); meanwhile the composition windows neither draw nor take the mouse.
+  virtual bool ToolUsePending() = 0;
 };
 
 // The facts the composition windows use; the live facts unless a test put its own in place.

@@ -111,6 +111,7 @@ class TLiveCompositionFacts : public TCompositionFacts {
   }
   // The sacred beast's level that the server's 194/4 left with the stage controller.
   int32_t HolyBeastLevel() override { return ShellServices != nullptr ? ShellServices->HolyBeastLevel() : 0; }
+  bool ToolUsePending() override { return ShellServices != nullptr && ShellServices->ToolUsePending(); }
 
  public:
   // TCompositionFacts members answered as nothing here:

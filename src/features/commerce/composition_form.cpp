@@ -634,7 +634,7 @@ bool TLir_ComChooseForm2::ClaimWindowArea(Tqo_MenuHandler& manager) {
 }
 
 void TLir_ComChooseForm2::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
+  if (!visible || Facts().ToolUsePending()) return;
   const int32_t position = recipeList->selected < 0 ? -1 : page * kRowsPerPage + recipeList->selected;
   descriptionList->visible = position >= 0 && position < RowCount();
   Tqo_Form::PaintAndHitTest(manager);

@@ -201,6 +201,11 @@ void TLir_ComChooseForm1::Paint() {
   DrawInterfacePicture(framePicture, left, top, true);
 }
 
+void TLir_ComChooseForm1::PaintAndHitTest(Tqo_MenuHandler& manager) {
+  if (CompositionFactsOrLive().ToolUsePending()) return;
+  Tqo_Form::PaintAndHitTest(manager);
+}
+
 bool TLir_ComChooseForm1::ClaimWindowArea(Tqo_MenuHandler& manager) {
   if (InterfacePictureOpaqueAt(framePicture, manager.MouseX() - left, manager.MouseY() - top))
     manager.ClaimHover(this);

@@ -47,6 +47,8 @@ class TLir_ComChooseForm1 : public Tqo_Form {
 
   // The frame picture; the window claims the mouse where it is opaque, then the children follow.
   void Paint() override;
+  // Nothing while a quick-bar tool use awaits the server's tool reply.
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   uint8_t tableIndex = 0;
   uint8_t kindCode = 0;

@@ -78,7 +78,7 @@ class TContestPayload {
   std::string_view bytes_;
 };
 
-// "  <wins> 胜 <losses> 负"; the sums of the school results may pass 255.
+// "  <wins> 胜 <losses> 负".
 std::string ContestScoreLine(int32_t wins, int32_t losses) {
   return "  " + Format("%d", wins) + GB(" 胜 ") + Format("%d", losses) + GB(" 负");
 }
@@ -486,13 +486,15 @@ void Tqo_FactionRaceForm::ShowResults(std::string_view bytes) {
   TContestPayload payload(bytes);
   if (!StartContestResults(lines, payload, GB("选手 "))) return;
   // Two bytes are the wins and losses; otherwise both rounds are added (bytes missing at the end count
-  // as 0), in a width the sums cannot leave.
+  // as 0). Each sum is a byte: one past 255 ends the reply with the title and player lines shown.
   if (payload.Left() == 2) {
     lines.push_back(ContestScoreLine(payload.ByteAt(0), payload.ByteAt(1)));
-  } else {
-    lines.push_back(ContestScoreLine(int32_t{payload.ByteAt(0)} + payload.ByteAt(2),
-                                     int32_t{payload.ByteAt(1)} + payload.ByteAt(3)));
+    return;
   }
+  const int32_t wins = int32_t{payload.ByteAt(0)} + payload.ByteAt(2);
+  const int32_t losses = int32_t{payload.ByteAt(1)} + payload.ByteAt(3);
+  if (wins > UINT8_MAX || losses > UINT8_MAX) throw ERangeError("school contest result past a byte");
+  lines.push_back(ContestScoreLine(wins, losses));
 }
 
 // --- The school hall of fame ----------------------------------------------------------------------

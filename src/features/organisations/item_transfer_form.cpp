@@ -217,7 +217,7 @@ TDox_ItemForm::TDox_ItemForm(uint8_t layout) : type(layout >= 1 && layout <= 4 ?
   titleHeight = 0;
   visible = false;
   lastConfirmTick = GetTickCount();
-  const bool simplified = IsSimplifiedChinese(true);
+  const bool simplified = IsSimplifiedChinese(false);
   const std::string suffix = simplified ? "s" : "";
   const bool poison = type == kPoisonCoating;
   if (poison) {

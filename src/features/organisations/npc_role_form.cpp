@@ -3,10 +3,10 @@
 #include "features/organisations/npc_role_form.h"
 
 #include <algorithm>
-#include <array>
 
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/hero_tables.h"
 #include "common/timers.h"
@@ -37,12 +37,6 @@ constexpr uint16_t kRoleGreen = 0x07E0;
 constexpr uint16_t kRoleSkillColour = 0xFD55;
 constexpr int32_t kRoleHolderX = 250;
 
-// The figures of roles 1..36.
-constexpr std::array<int32_t, Tzeb_SelectNpcRole::kRoles> kContestRoleFigures = {
-    10178, 10369, 10534, 10177, 10071, 10101, 10328, 10515, 10114, 10330, 10366, 10021,
-    10390, 10533, 10102, 10009, 10086, 10532, 10233, 10506, 10241, 10066, 10398, 10066,
-    10140, 10416, 10240, 10216, 10217, 10171, 10359, 10155, 10411, 10134, 10157, 10358};
-
 const bool kSelectNpcRoleRegistered =
     RegisterWindowFactory("Tzeb_SelectNpcRole", []() -> Tqo_GrBasic* { return new Tzeb_SelectNpcRole; });
 
@@ -59,7 +53,8 @@ void SendRoleChoice(uint8_t subCode, const std::string& fields) {
 Tzeb_SelectNpcRole* zeb_SelectNpcRole = nullptr;
 
 int32_t ContestRoleFigure(int32_t role) {
-  return IsContestRole(role) ? kContestRoleFigures[static_cast<size_t>(role - 1)] : 0;
+  // The contest roles are the 36 roles of war kind 11, which the battle draws with the same figures.
+  return IsContestRole(role) ? RoleLookFigure(11, role) : 0;
 }
 
 Tzeb_SelectNpcRole::Tzeb_SelectNpcRole() : createdTick(FrameTick) {

@@ -286,7 +286,7 @@ void TDox_NpcTalk::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
       }
       break;
     case 2:
-      if (hit < 0) return;
+      // Like kinds 3 and 5, a press beside the answers closes the window without a choice.
       if (ScriptHeldId() && (selected == 1 || selected == 2)) break;
       // Every join needs a hall 1..8 (the siege map is hall + 9605); without one the window only closes.
       if ((selected == 1 || selected == 2) && ScriptInTeam()) {
@@ -304,7 +304,6 @@ void TDox_NpcTalk::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
       }
       break;
     case 3:
-      if (hit < 0) return;
       if (selected == 1) {
         if (ScriptInTeam()) {
           PostTicker(GB("组队不能进入"));
@@ -316,7 +315,6 @@ void TDox_NpcTalk::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
       }
       break;
     case 5:
-      if (hit < 0) return;
       if (selected == 1) {
         if (qo_MsgSender != nullptr) qo_MsgSender->SendCheckedCmd87_3();
         NpcTalkCommandNpc = kScriptAttendantItem;

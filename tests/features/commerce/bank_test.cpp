@@ -4,6 +4,8 @@
 // refusal of items the bank does not keep, the bag tabs' scroll rows, and the portable bank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +179,20 @@ TEST_F(BankTest, ContentsSortTheirKeysWithTheAtSignFirstAndDropDuplicates) {
   EXPECT_FALSE(VO_BankReciveObjForm->visible);
   EXPECT_FALSE(manager.IsRegistered(VO_BankReciveObjForm));
   EXPECT_TRUE(VO_BankReciveObjForm->list->lines.empty());
+}
+
+TEST_F(BankTest, ContentsBeyondTheFirstThousandAndOneKeysInSortedOrderAreNotStored) {
+  TVO_BankHandle& bank = Bank();
+  std::vector<TBankEntry> records;
+  // Items 2..1002 come first, item 1 last: its key "1@..." sorts before all of them.
+  for (uint16_t item = 2; item <= 1002; ++item) records.push_back(TBankEntry{item, 1, 0, 0});
+  records.push_back(TBankEntry{1, 1, 0, 0});
+  bank.LoadContents(0, records);
+  ASSERT_EQ(bank.Entries.size(), TVO_BankHandle::kMaxEntries);
+  EXPECT_EQ(bank.Entries.front().item, 1);
+  // "999@" is the last key of the sorted list: it is the one left out.
+  EXPECT_TRUE(std::none_of(bank.Entries.begin(), bank.Entries.end(),
+                           [](const TBankEntry& e) { return e.item == 999; }));
 }
 
 TEST_F(BankTest, TheCabinetsContentsShowInTheOrderReceivedAndTheDepositWindowServesTheCabinet) {

@@ -347,6 +347,19 @@ TEST_F(CompositionFormTest, PagingStopsAtTheLastPage) {
   EXPECT_EQ(CommerceLive().CompositionPage(), 0);
 }
 
+TEST_F(CompositionFormTest, APendingToolUseKeepsTheWindowFromDrawingAndTheMouse) {
+  Load({Simple(42001)});
+  TLir_ComChooseForm2& form = OpenAndSelect(40145);
+  form.SetVisible(true);
+  auto* probe = new PaintProbe(&form);
+  for (const bool pending : {false, true}) {
+    facts.toolUsePending = pending;
+    probe->painted = 0;
+    form.PaintAndHitTest(manager);
+    EXPECT_EQ(probe->painted, pending ? 0 : 1) << pending;
+  }
+}
+
 TEST_F(CompositionFormTest, CancelFreesTheWindowAndTheCatalogue) {
   Load({Simple(42001)});
   TLir_ComChooseForm2& form = OpenAndSelect(40145);

@@ -67,6 +67,20 @@ TEST_F(KindChooserTest, WeaponToolChoosesAKindAndOpensTheWindow) {
   EXPECT_EQ(Lir_ComPos, nullptr);
 }
 
+TEST_F(KindChooserTest, APendingToolUseKeepsTheChooserFromDrawingAndTheMouse) {
+  CommerceLive().OpenCompositionKindChooser(45292);
+  ASSERT_NE(Lir_ComChooseForm1, nullptr);
+  TLir_ComChooseForm1& chooser = *Lir_ComChooseForm1;
+  chooser.SetVisible(true);
+  auto* probe = new PaintProbe(&chooser);
+  for (const bool pending : {false, true}) {
+    facts.toolUsePending = pending;
+    probe->painted = 0;
+    chooser.PaintAndHitTest(manager);
+    EXPECT_EQ(probe->painted, pending ? 0 : 1) << pending;
+  }
+}
+
 TEST_F(KindChooserTest, ToolsGiveTheirTablesAndFirstKinds) {
   struct Row {
     int32_t tool;

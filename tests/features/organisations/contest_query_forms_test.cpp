@@ -15,6 +15,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/name_plate_tables.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "features/kit/event_battle_live.h"
@@ -138,10 +139,14 @@ TEST_F(ContestQueryTest, TheRepliesFillTheirLines) {
        [&] { school.ShowResults(ContestQueryName("Wu") + std::string("\x03\x01\x02\x00", 4)); },
        &school.lines,
        {GB("比赛成绩"), GB("选手 ") + "Wu", "  5" + GB(" 胜 ") + "1" + GB(" 负")}},
-      {"school results past a byte",
-       [&] { school.ShowResults(ContestQueryName("Wu") + "\xC8\xFF\xC8\xFF"); },
+      {"school results summing to 255 each",
+       [&] { school.ShowResults(ContestQueryName("Wu") + "\xC8\x37\x37\xC8"); },
        &school.lines,
-       {GB("比赛成绩"), GB("选手 ") + "Wu", "  400" + GB(" 胜 ") + "510" + GB(" 负")}},
+       {GB("比赛成绩"), GB("选手 ") + "Wu", "  255" + GB(" 胜 ") + "255" + GB(" 负")}},
+      {"school results past a byte end the reply after the player line",
+       [&] { EXPECT_THROW(school.ShowResults(ContestQueryName("Wu") + "\x01\xFF\x02\x01"), ERangeError); },
+       &school.lines,
+       {GB("比赛成绩"), GB("选手 ") + "Wu"}},
       {"personal last eight, a name cut short",
        [&] { personal.ShowTopEight(ContestQueryName("A") + ContestQueryName("B") + "\x05" + "C"); },
        &personal.lines,

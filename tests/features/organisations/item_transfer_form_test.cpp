@@ -20,7 +20,10 @@
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "support/widget_fixture.h"
 #include "ui/buttons.h"
+#include "ui/interface_pictures.h"
+#include "ui/tabbed_grid.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -345,6 +348,28 @@ TEST_F(ItemTransferTest, ACountAnsweredAfterTheWindowClosedSendsNothing) {
   manager.FlushQueues();
   input.numberAnswer(true, 1);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The written pictures follow the interface's script setting, not the start-up locale.
+class ItemTransferPictureTest : public WidgetTest {};
+
+TEST_F(ItemTransferPictureTest, TheSimplifiedSettingChoosesTheSPicturesWhateverTheLocale) {
+  UsePictures({{"psn002", PictureEntry(Filled(2, 2, 0x1111))},
+               {"psn002s", PictureEntry(Filled(2, 2, 0x2222))},
+               {"psn004", PictureEntry(Filled(2, 2, 0x3333))},
+               {"psn004s", PictureEntry(Filled(2, 2, 0x4444))}});
+  const int16_t savedType = ChineseType;
+  const bool savedLocale = SimplifiedLocale;
+  for (const int16_t type : {0, 1}) {
+    ChineseType = type;
+    SimplifiedLocale = type != 0;  // the locale says the opposite of the setting
+    const std::string suffix = type == 0 ? "s" : "";
+    TDox_ItemForm form(TDox_ItemForm::kPoisonCoating);
+    EXPECT_EQ(form.overlayPicture, FindInterfacePictureId("psn002" + suffix)) << type;
+    EXPECT_EQ(form.tabs[0]->pictureId, FindInterfacePictureId("psn004" + suffix)) << type;
+  }
+  ChineseType = savedType;
+  SimplifiedLocale = savedLocale;
 }
 
 }  // namespace

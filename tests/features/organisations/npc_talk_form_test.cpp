@@ -72,6 +72,19 @@ TEST_F(NpcTalkTest, GuardKeepsTheWindowUntilAnAnswerAndOpensTheScheduleWhenItIsO
   EXPECT_NE(Dox_ViewOrgFightDay, nullptr);
 }
 
+TEST_F(NpcTalkTest, APressBesideTheAnswersClosesEveryTalkButTheGuardsWithoutAChoice) {
+  SetHalls(3, {1, 4, 5});
+  for (const int32_t kind : {2, 3, 5}) {
+    battles.joins.clear();
+    OpenScriptedTalk(kind, {});
+    ASSERT_NE(Dox_NpcTalk, nullptr) << kind;
+    Dox_NpcTalk->MouseDown(0, Dox_NpcTalk->left + 10, Dox_NpcTalk->top + 10);
+    EXPECT_TRUE(Closed()) << kind;
+    EXPECT_TRUE(battles.joins.empty()) << kind;
+    EXPECT_TRUE(Sent().empty()) << kind;
+  }
+}
+
 TEST_F(NpcTalkTest, SiegeJoinsNeedAHallAndRefuseTeamsAndTheHoldersAttack) {
   struct Case {
     const char* name;
