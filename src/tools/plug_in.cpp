@@ -213,7 +213,7 @@ void TForm3::ReadSettings(const TIniFile& ini) {
       }
       case SettingControl::kComboBox: {
         TPanelComboBox& list = ComboBox(s.number);
-        list.itemIndex = ini.ReadInteger(kSettingsSection, s.key, list.itemIndex);
+        list.SetItemIndex(ini.ReadInteger(kSettingsSection, s.key, list.itemIndex));
         break;
       }
     }

@@ -58,6 +58,11 @@ struct TPanelComboBox {
   bool enabled = true;
 
   void Add(const std::string& text) { items.push_back(text); }
+  // As a drop-down list takes an index: one that names no entry leaves the list without a chosen entry
+  // (-1), which is also what the list then reports and what is stored.
+  void SetItemIndex(int32_t index) {
+    itemIndex = index >= 0 && index < static_cast<int32_t>(items.size()) ? index : -1;
+  }
   // The chosen entry's place, -1 when the index names no entry.
   int32_t Chosen() const {
     return itemIndex >= 0 && itemIndex < static_cast<int32_t>(items.size()) ? itemIndex : -1;

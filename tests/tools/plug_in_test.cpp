@@ -137,6 +137,12 @@ TEST_F(PlugInTest, ReadSettingsTicksOnlyOnOneAndAListOutsideItsItemsLeavesItsRow
   EXPECT_EQ(panel.Edit(10).text, "5");
   EXPECT_EQ(panel.Edit(1).text, "300") << "a missing key keeps the control";
   EXPECT_TRUE(UsedItems().empty()) << "counting uses nothing";
+  // The list outside its items holds no entry, and that is what the close box stores.
+  EXPECT_EQ(panel.ComboBox(1).itemIndex, -1);
+  panel.FormClose();
+  const std::string stored = dir.Read(SettingsName());
+  EXPECT_NE(stored.find("Item_Life=-1"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("Item_InPower=1"), std::string::npos) << stored;
 }
 
 TEST_F(PlugInTest, TheCloseBoxWritesTheTwentySevenKeysInOrder) {
