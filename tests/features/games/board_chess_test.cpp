@@ -170,7 +170,8 @@ TEST_F(ChessTableTest, PressesThatCarryNothingAndADropBackOnItsPoint) {
 // While a piece is carried, its highlight frame stays on the point it was taken from.
 TEST_F(ChessTableTest, TheCarriedPiecesFrameStaysOnItsPoint) {
   constexpr uint16_t kFrameColour = 0x2345;
-  h.root.Write("pic/DoxGame4.mrg", MakeMrgArchive({{"chess015", MakeSolidPicture8Entry(4, 4, kFrameColour)}}));
+  h.root.Write("pic/DoxGame4.mrg",
+               MakeMrgArchive({{"chess015", MakeSolidPicture8Entry(4, 4, kFrameColour)}}));
   Tqo_PlainPic canvas;
   canvas.SetSize(800, 600);
   ScopedGlobal<Tqo_PlainPic> canvasScope{FrameCanvas, &canvas};

@@ -108,8 +108,10 @@ TEST_F(SharkGameUnitTest, TheBuoyAndTheSwimmerClipAtTheLeftEdge) {
     int32_t sourceLeft;
   };
   // Field left 97, 62 wide: half 31.
-  const Case cases[] = {{TMox_GameUnit::kTargetJump, 133, 102, 0},  {TMox_GameUnit::kTargetJump, 120, 97, 8},
-                        {TMox_GameUnit::kRaceSwimmer, 133, 97, 0},  {TMox_GameUnit::kRaceSwimmer, 140, 109, 0},
+  const Case cases[] = {{TMox_GameUnit::kTargetJump, 133, 102, 0},
+                        {TMox_GameUnit::kTargetJump, 120, 97, 8},
+                        {TMox_GameUnit::kRaceSwimmer, 133, 97, 0},
+                        {TMox_GameUnit::kRaceSwimmer, 140, 109, 0},
                         {TMox_GameUnit::kRaceSwimmer, 120, 97, 8}};
   for (const Case& c : cases) {
     TMox_GameUnit unit("", 8, TSharkGameOwner::Race);
