@@ -275,12 +275,13 @@ void HandleGoMessage(uint8_t subCode, TBodyReader& reader) {
         }
         points.emplace_back(first, second);
       }
-      games->GoRemoveStones(points);
+      games->GoRemoveStones(points, whole);
       if (!whole) throw ERangeError("captured stone off the board");
       break;
     }
     case 103:
-      games->GoPass(ReadStoneSeat(reader));
+      // Any byte: one that names neither seat shows the opponent's pass and gives nobody the move.
+      games->GoPass(reader.Named("seat").Byte());
       break;
     case 104:
       StoneRequest(*games, kGoCalls, reader);

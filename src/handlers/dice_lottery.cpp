@@ -148,10 +148,11 @@ void HandleWagerMessage(THandlerContext& /*ctx*/, std::string& body) {
       const uint8_t first = reader.Byte();
       const uint8_t second = reader.Byte();
       wager.State = id == ownId ? 7 : 6;
-      wager.LastDice = {first, second};
-      // Only a seated thrower has points to take the throw.
+      // Only a seated thrower's dice are shown and become his points.
       const int32_t slot = wager.SlotOf(id);
-      if (slot >= 0) wager.Members[static_cast<size_t>(slot)].Points = first + second;
+      if (slot < 0) return;
+      wager.LastDice = {first, second};
+      wager.Members[static_cast<size_t>(slot)].Points = first + second;
       return;
     }
     case 4:

@@ -210,10 +210,10 @@ void SharkFullness(THandlerContext& ctx, TBodyReader& reader) {
   if (SharkMenuShown()) SharkWindows()->RefreshSharkMenu();
 }
 
-// 17 and 21: no shark any more; the open shark menu shows the cleared record.
+// 17 and 21: no shark any more; the shark window, when it exists, closes.
 void SharkGone(THandlerContext& ctx, TBodyReader& /*reader*/) {
   ctx.stage.OwnShark = TSharkRecord{};
-  if (SharkMenuShown()) SharkWindows()->RefreshSharkMenu();
+  if (SharkWindows() != nullptr) SharkWindows()->CloseSharkMenu();
 }
 
 void SharkFed(THandlerContext& ctx, TBodyReader& reader) {

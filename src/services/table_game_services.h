@@ -68,7 +68,9 @@ class TTableGameServices {
   virtual void GoNewGame(uint8_t /*firstMove*/, int32_t /*firstValue*/, int32_t /*secondValue*/) = 0;
   virtual void GoPlaceStone(uint8_t /*seat*/, uint8_t /*first*/, uint8_t /*value*/, uint8_t /*second*/) = 0;
   virtual void GoSetClock(uint8_t /*seat*/, uint16_t /*seconds*/) = 0;
-  virtual void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& /*points*/) = 0;
+  // Captured stones up to the first pair off the board; `whole` when no such pair ended the list (only
+  // then are the capture texts brought up to date).
+  virtual void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& /*points*/, bool /*whole*/) = 0;
   virtual void GoPass(uint8_t /*seat*/) = 0;
   // A request (seat, kind) or its answer (`answer` after `hasAnswer`).
   virtual void GoShowRequest(uint8_t /*seat*/, uint8_t /*kind*/, bool /*hasAnswer*/, uint8_t /*answer*/) = 0;

@@ -41,8 +41,8 @@ class BoardGameRecorder : public TNullTableGameServices {
     Add("stone", seat, first, value, second);
   }
   void GoSetClock(uint8_t seat, uint16_t seconds) override { Add("clock", seat, seconds); }
-  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points) override {
-    std::string line = "go remove";
+  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points, bool whole) override {
+    std::string line = whole ? "go remove" : "go remove part";
     for (const auto& [first, second] : points) line += Format(" %u,%u", first, second);
     calls.push_back(line);
   }
@@ -349,15 +349,15 @@ TEST_F(BoardGameMovesTest, GoAndGobangMessagesReachTheirGame) {
       {"Go captures up to a point off the board",
        1,
        TFamilyBody(102).Byte(1).Byte(2).Byte(30).Byte(4).Byte(18).Byte(0).Bytes(),
-       {"go remove 1,2"},
+       {"go remove part 1,2"},
        false},
       {"Go captures with a lone byte",
        1,
        TFamilyBody(102).Byte(1).Byte(2).Byte(7).Bytes(),
-       {"go remove 1,2"},
+       {"go remove part 1,2"},
        false},
       {"Go pass", 1, TFamilyBody(103).Byte(2).Bytes(), {"go pass 2"}},
-      {"Go pass from seat 0", 1, TFamilyBody(103).Byte(0).Bytes(), {}, false},
+      {"Go pass naming no seat", 1, TFamilyBody(103).Byte(0).Bytes(), {"go pass 0"}},
       {"Go request", 1, TFamilyBody(104).Byte(1).Byte(3).Bytes(), {"go request 0 3"}},
       {"Go answer", 1, TFamilyBody(104).Byte(2).Byte(3).Byte(1).Bytes(), {"go request 1 3 1"}},
       {"Go game over", 1, TFamilyBody(105).Bytes(), {"go over"}},

@@ -200,10 +200,10 @@ TEST_F(DiceLotteryTest, TheWagerFollowsStakeConfirmationsAndThrows) {
   Deliver(171, DiceBytes({3}) + Le32(kDiceOwn) + DiceBytes({6, 6}));
   EXPECT_EQ(wager.State, 7);
   EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
-  // A thrower who is not seated still shows the last dice; no member's points change.
+  // A thrower who is not seated is animated, but his dice are not shown and no member's points change.
   Deliver(171, DiceBytes({3}) + Le32(5555) + DiceBytes({1, 2}));
   EXPECT_EQ(wager.State, 6);
-  EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{1, 2}));
+  EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
   EXPECT_EQ(wager.Members[2].Points, 7);
   Deliver(171, DiceBytes({5}) + Le32(880));
   EXPECT_EQ(wager.MoneyAfter, 880);
@@ -225,7 +225,7 @@ TEST_F(DiceLotteryTest, TheWagerFollowsStakeConfirmationsAndThrows) {
   // Cut inside the thrower's dice: nothing changes.
   EXPECT_THROW(Deliver(171, DiceBytes({3}) + Le32(71002) + DiceBytes({1})), EReadError);
   EXPECT_EQ(wager.State, 8);
-  EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{1, 2}));
+  EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
   Deliver(171, DiceBytes({7}));
   EXPECT_EQ(vo_MultiDiceHandle.get(), nullptr);
   EXPECT_EQ(hud.TakeNotices(), GB("赌局取消") + "|");

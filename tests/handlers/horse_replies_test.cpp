@@ -199,14 +199,14 @@ TEST_F(HorseRepliesTest, TheOwnSharkRecordAndItsChanges) {
   EXPECT_EQ(sharks.Take(),
             (std::vector<std::string>{"menu refresh", "menu refresh", "menu refresh", "menu abilities"}));
 
-  // No shark any more: the open menu stays and shows the cleared record; a hidden one is left alone.
+  // No shark any more: the record is cleared and the shark window, shown or hidden, closes.
   ASSERT_TRUE(Send(172, TFamilyBody(21).Bytes()));
   EXPECT_EQ(stage.OwnShark.fullness, 0);
   EXPECT_TRUE(stage.OwnShark.name.empty());
-  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu refresh"});
+  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu close"});
   sharks.menuVisible = false;
   ASSERT_TRUE(Send(172, TFamilyBody(17).Bytes()));
-  EXPECT_TRUE(sharks.Take().empty());
+  EXPECT_EQ(sharks.Take(), std::vector<std::string>{"menu close"});
   sharks.menuVisible = true;
 
   for (const std::string& cut : {TFamilyBody(14).Zeros(73).Bytes(), TFamilyBody(15).Word(1).Byte(1).Bytes(),

@@ -35,7 +35,7 @@ class TNullTableGameServices : public TTableGameServices {
   void GoNewGame(uint8_t /*firstMove*/, int32_t /*firstValue*/, int32_t /*secondValue*/) override {}
   void GoPlaceStone(uint8_t /*seat*/, uint8_t /*first*/, uint8_t /*value*/, uint8_t /*second*/) override {}
   void GoSetClock(uint8_t /*seat*/, uint16_t /*seconds*/) override {}
-  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& /*points*/) override {}
+  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& /*points*/, bool /*whole*/) override {}
   void GoPass(uint8_t /*seat*/) override {}
   void GoShowRequest(uint8_t /*seat*/, uint8_t /*kind*/, bool /*hasAnswer*/, uint8_t /*answer*/) override {}
   void GoGameOver() override {}

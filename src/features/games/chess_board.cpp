@@ -402,8 +402,9 @@ bool Tmav_ChessMan::PaintFrame() {
 
   for (int32_t n = 1; n <= kPieces; ++n) {
     const TPiece& piece = Piece(n);
-    if (piece.captured != 0 || piece.selected != 0) continue;
-    v.Paste(v.pieces[static_cast<size_t>(ChessPictureOf(n) - 1)], piece.x, piece.y);
+    if (piece.captured != 0) continue;
+    if (piece.selected == 0) v.Paste(v.pieces[static_cast<size_t>(ChessPictureOf(n) - 1)], piece.x, piece.y);
+    // The carried piece is highlighted too: its frame stays on the point it was taken from.
     if (piece.marker != 0) v.Paste(v.highlight, piece.x - 2, piece.y - 4);
   }
   if (carried != 0) {

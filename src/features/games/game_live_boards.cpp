@@ -144,8 +144,8 @@ void TTableGameLive::GoSetClock(uint8_t seat, uint16_t seconds) {
   if (B_GoGame != nullptr) B_GoGame->SetRemainingTime(seat, seconds);
 }
 
-void TTableGameLive::GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points) {
-  if (B_GoGame != nullptr) B_GoGame->RemoveCaptured(points);
+void TTableGameLive::GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points, bool whole) {
+  if (B_GoGame != nullptr) B_GoGame->RemoveCaptured(points, whole);
 }
 
 void TTableGameLive::GoPass(uint8_t seat) {

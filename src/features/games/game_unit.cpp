@@ -243,9 +243,9 @@ void TMox_GameUnit::MoveSteered(bool alongX) {
   drawY = centreY - height / 2;
 }
 
-void TMox_GameUnit::PlaceClippedAtLeft(const TRect& field) {
+void TMox_GameUnit::PlaceClippedAtLeft(const TRect& field, int32_t margin) {
   drawX = centreX - width / 2;
-  if (centreX < field.Left + width / 2 + kWrapMargin) {
+  if (centreX < field.Left + width / 2 + margin) {
     drawX = field.Left;
     mainSource.Left = std::clamp(width / 2 - (centreX - field.Left), 0, width);
   }
@@ -274,14 +274,15 @@ void TMox_GameUnit::MoveRaceSwimmer() {
   drawX = centreX - width / 2;
   if (centreX >= field.Right - width / 2 && centreX < field.Right + width / 2)
     mainSource.Right = std::clamp(field.Right + kSwimmerRightCut - drawX, 0, width);
-  PlaceClippedAtLeft(field);
+  PlaceClippedAtLeft(field, kWrapMargin);
 }
 
 void TMox_GameUnit::MoveTargetJump() {
   lastMoveTick = MillisecondsSinceStart();
   centreX = targetX;
   mainSource = TRect{0, 0, width, height};
-  PlaceClippedAtLeft(SharkGameField(owner));
+  // The buoy is clipped only once its centre lies within half its width of the left edge.
+  PlaceClippedAtLeft(SharkGameField(owner), 0);
 }
 
 void TMox_GameUnit::Paint() {

@@ -82,8 +82,9 @@ class TMox_GameUnit : public TObject {
   void SlideRight();
   void SlideDown();
   void ScrollWrap();
-  // The draw position from the centre, the left edge clipped as the swimmer and the buoys are.
-  void PlaceClippedAtLeft(const TRect& field);
+  // The draw position from the centre; a centre less than half the width plus `margin` right of the
+  // field's left edge draws at that edge with the columns outside cut off (swimmer 12, buoys 0).
+  void PlaceClippedAtLeft(const TRect& field, int32_t margin);
 };
 
 // The sprite's rectangle at its draw position.

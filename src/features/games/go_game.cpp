@@ -153,7 +153,7 @@ void TB_GoGame::SetRemainingTime(uint8_t seat, uint16_t secondsUsed) {
   seats[seat].clockText = ClockText(seats[seat].remaining);
 }
 
-void TB_GoGame::RemoveCaptured(const std::vector<std::pair<uint8_t, uint8_t>>& points) {
+void TB_GoGame::RemoveCaptured(const std::vector<std::pair<uint8_t, uint8_t>>& points, bool whole) {
   for (const auto& [column, row] : points) {
     if (column >= TStoneBoard::kSize || row >= TStoneBoard::kSize) break;
     TStonePoint& point = board.At(column, row);
@@ -161,6 +161,8 @@ void TB_GoGame::RemoveCaptured(const std::vector<std::pair<uint8_t, uint8_t>>& p
     seats[point.state == ownColour ? OtherSeat() : ownSeat].captures += 1;
     point.state = 0;
   }
+  // A list ended by a point off the board leaves the texts as they were.
+  if (!whole) return;
   for (TSeat& seat : seats) seat.captureText = GB("食子:") + Format("%d", seat.captures);
 }
 

@@ -29,7 +29,8 @@ class TB_GoGame : public TStoneTable {
   void StartGame(uint8_t firstMover, int32_t seat0Score, int32_t seat1Score);
   void ApplyMove(uint8_t seat, uint8_t column, uint8_t colour, uint8_t row);
   void SetRemainingTime(uint8_t seat, uint16_t secondsUsed);
-  void RemoveCaptured(const std::vector<std::pair<uint8_t, uint8_t>>& points);
+  // The points are emptied and counted; the capture texts follow only a whole list (`whole`).
+  void RemoveCaptured(const std::vector<std::pair<uint8_t, uint8_t>>& points, bool whole);
   // The seat as sent, 1..2.
   void OpponentPassed(uint8_t sentSeat);
   void SetKoPoint(uint8_t column, uint8_t row);

@@ -199,6 +199,10 @@ TRect TZEB_Mj::TileCellRect(int32_t display, int32_t value) {
   return TRect{(value - 1) * 28, 0, value * 28, 24};
 }
 
+std::string TZEB_Mj::LastSecondsDigits(uint8_t seconds) {
+  return "         " + std::to_string(seconds) + "  ";
+}
+
 void TZEB_Mj::DrawTile(int32_t display, int32_t code, int32_t x, int32_t y) {
   if (code <= 0 || display < 1 || display > kSeats) return;
   if (code >= 50) {
@@ -467,11 +471,10 @@ void TZEB_Mj::DrawButtons() {
   PastePart(pictures_->leave, 720, 450, FramePart(0, kButtonSize, kButtonHeight));
   if (PointerIn(720, 450, 770, 480)) Paste(pictures_->hover, 720, 450);
   DrawText(270, 450, GB("剩余牌数 ") + Format("%.2d", int32_t{WallLeft}) + GB("张"), 200, kRed, 0);
-  const std::string seconds = Format("%.2d", int32_t{SecondsLeft});
   if (SecondsLeft > 3) {
-    DrawText(270, 466, GB("剩余时间 ") + seconds + GB("秒"), 200, kYellow, 0);
+    DrawText(270, 466, GB("剩余时间 ") + Format("%.2d", int32_t{SecondsLeft}) + GB("秒"), 200, kYellow, 0);
   } else {
-    DrawText(270, 466, "         " + seconds + "  ", 200, kRed, 0);
+    DrawText(270, 466, LastSecondsDigits(SecondsLeft), 200, kRed, 0);
     DrawText(270, 466, GB("剩余时间   秒"), 200, kYellow, 0);
   }
 }

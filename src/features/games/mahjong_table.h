@@ -154,6 +154,9 @@ class TZEB_Mj {
   // --- drawing and input (mahjong_draw.cpp)
   // The cell of a tile value (0 taken as 1) on a display seat's tile sheet.
   static TRect TileCellRect(int32_t display, int32_t value);
+  // The red digits of the turn's last seconds (3 and below), drawn under the yellow label: the number as
+  // it stands, nine blanks before it and two after.
+  static std::string LastSecondsDigits(uint8_t seconds);
   // The claim picture (0 chow, 1 pong, 2 kong) shown at the claimer's display seat.
   void PlaceClaimPicture(uint8_t kind, int32_t display);
   void Draw();

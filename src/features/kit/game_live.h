@@ -94,7 +94,7 @@ class TTableGameLive : public TTableGameServices {
   void GoNewGame(uint8_t firstMove, int32_t seat0Score, int32_t seat1Score) override;
   void GoPlaceStone(uint8_t seat, uint8_t column, uint8_t colour, uint8_t row) override;
   void GoSetClock(uint8_t seat, uint16_t seconds) override;
-  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points) override;
+  void GoRemoveStones(const std::vector<std::pair<uint8_t, uint8_t>>& points, bool whole) override;
   void GoPass(uint8_t seat) override;
   void GoShowRequest(uint8_t seat, uint8_t kind, bool hasAnswer, uint8_t answer) override;
   void GoGameOver() override;

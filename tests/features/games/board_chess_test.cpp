@@ -12,6 +12,9 @@
 #include "common/format.h"
 #include "features/games/board_table_fixture.h"
 #include "features/games/chess_board.h"
+#include "media/mem_pictures.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
 
 namespace {
 
@@ -162,6 +165,26 @@ TEST_F(ChessTableTest, PressesThatCarryNothingAndADropBackOnItsPoint) {
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"98 3C 07 0C 37 2E 00"});
   Drag(57, 48);
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+// While a piece is carried, its highlight frame stays on the point it was taken from.
+TEST_F(ChessTableTest, TheCarriedPiecesFrameStaysOnItsPoint) {
+  constexpr uint16_t kFrameColour = 0x2345;
+  h.root.Write("pic/DoxGame4.mrg",
+               MakeMrgArchive({{"chess015", MakeSolidPicture8Entry(4, 4, kFrameColour)}}));
+  Tqo_PlainPic canvas;
+  canvas.SetSize(800, 600);
+  ScopedGlobal<Tqo_PlainPic> canvasScope{FrameCanvas, &canvas};
+  Open(true);
+  const auto [px, py] = At(82);  // the own chariot
+  qo_SceneCtrl->MiniGameMouseDown(mbLeft, 0, px, py);
+  ASSERT_EQ(mav_ChessMan->carried, 6);
+  manager.mouseX = 100;
+  manager.mouseY = 300;
+  Frame();
+  const Tmav_ChessMan::TPoint& from = mav_ChessMan->Point(82);
+  EXPECT_EQ(canvas.Row(from.y - 4)[from.x - 2], kFrameColour);
+  EXPECT_EQ(canvas.Row(300 - 28)[100 - 24], kFrameColour) << "and beside the pointer";
 }
 
 TEST_F(ChessTableTest, ADropThatAttacksTheKingIsTold) {

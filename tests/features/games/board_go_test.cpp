@@ -112,6 +112,22 @@ TEST_F(GoTableTest, CapturesCountForTheSeatThatTookThem) {
   EXPECT_EQ(B_GoGame->board.At(4, 4).state, 0);
   EXPECT_EQ(B_GoGame->board.At(6, 6).state, 2);
   EXPECT_EQ(B_GoGame->seats[0].captures, 2);
+  EXPECT_EQ(B_GoGame->seats[0].captureText, GB("食子:") + "1") << "a broken list leaves the texts";
+  // So does a lone byte at the end.
+  B_GoGame->board.At(5, 5).state = 2;
+  EXPECT_FALSE(Send(184, TFamilyBody(102).Byte(5).Byte(5).Byte(7).Bytes()));
+  EXPECT_EQ(B_GoGame->seats[0].captures, 3);
+  EXPECT_EQ(B_GoGame->seats[0].captureText, GB("食子:") + "1");
+}
+
+// A pass whose seat byte names neither seat is still shown, and nobody gets the move.
+TEST_F(GoTableTest, APassNamingNoSeatIsShownAndMovesNothing) {
+  Open();
+  NewGame(1);
+  ASSERT_TRUE(Send(184, TFamilyBody(103).Byte(0).Bytes()));
+  EXPECT_TRUE(B_GoGame->box->visible);
+  EXPECT_EQ(B_GoGame->seats[0].toMove, 1);
+  EXPECT_EQ(B_GoGame->seats[1].toMove, 0);
 }
 
 TEST_F(GoTableTest, TheOwnClockRunsOutOnceAndTheOpponentsStopsAtZero) {

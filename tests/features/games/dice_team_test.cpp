@@ -149,6 +149,10 @@ TEST_F(TeamDiceTest, TheOwnTurnThrowsByItselfAfterFifteenSecondsAndReportsTheThr
   EXPECT_EQ(table.State, tdsOtherThrow);
   for (int32_t ms = 0; ms < 1000 && table.State == tdsOtherThrow; ms += 20) Frame();
   EXPECT_EQ(table.State, tdsAwaitThrows);
+  // A throw by somebody without a seat is animated, but its dice are not shown.
+  Deliver(171, TeamDiceThrowBody(999, 4, 5).Bytes());
+  EXPECT_EQ(table.State, tdsOtherThrow);
+  EXPECT_EQ(table.LastDice, (std::array<uint8_t, 2>{1, 1}));
 }
 
 TEST_F(TeamDiceTest, TheRoundEndsWithItsTextAndANewRoundFiveSecondsLater) {

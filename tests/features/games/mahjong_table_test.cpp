@@ -83,6 +83,12 @@ TEST(MahjongTable, TheRiverKeepsValueAndSuitAndGivesBackClaims) {
   EXPECT_EQ(table.MeldCount, 8);
 }
 
+// The last seconds of a turn show as the plain number, in the digit places of "剩余时间 NN秒".
+TEST(MahjongTable, TheLastSecondsShowTheirPlainNumber) {
+  EXPECT_EQ(TZEB_Mj::LastSecondsDigits(3), "         3  ");
+  EXPECT_EQ(TZEB_Mj::LastSecondsDigits(0), "         0  ");
+}
+
 TEST(MahjongTable, FiguresHaveTheirPortraits) {
   const std::pair<uint8_t, uint8_t> cases[] = {{2, 3},   {3, 3},   {12, 3},  {4, 4},   {128, 5}, {138, 5},
                                                {129, 6}, {139, 6}, {130, 7}, {131, 8}, {132, 9}, {0, 1},

@@ -99,4 +99,30 @@ TEST_F(SharkGameUnitTest, AnEdgeSlideEntersOneColumnATick) {
   EXPECT_TRUE(bomb.visible);
 }
 
+// The buoy's left clip starts at half its width from the field's edge, the swimmer's 12 pixels further.
+TEST_F(SharkGameUnitTest, TheBuoyAndTheSwimmerClipAtTheLeftEdge) {
+  struct Case {
+    uint8_t kind;
+    int32_t centreX;
+    int32_t drawX;
+    int32_t sourceLeft;
+  };
+  // Field left 97, 62 wide: half 31.
+  const Case cases[] = {{TMox_GameUnit::kTargetJump, 133, 102, 0},
+                        {TMox_GameUnit::kTargetJump, 120, 97, 8},
+                        {TMox_GameUnit::kRaceSwimmer, 133, 97, 0},
+                        {TMox_GameUnit::kRaceSwimmer, 140, 109, 0},
+                        {TMox_GameUnit::kRaceSwimmer, 120, 97, 8}};
+  for (const Case& c : cases) {
+    TMox_GameUnit unit("", 8, TSharkGameOwner::Race);
+    unit.Setup(300, 95, c.kind, 0, 61, 62);
+    unit.centreX = c.centreX;
+    unit.targetX = c.centreX;
+    unit.targetY = unit.centreY;
+    Tick(unit, 31);
+    EXPECT_EQ(unit.drawX, c.drawX) << int{c.kind} << " " << c.centreX;
+    EXPECT_EQ(unit.mainSource.Left, c.sourceLeft) << int{c.kind} << " " << c.centreX;
+  }
+}
+
 }  // namespace
