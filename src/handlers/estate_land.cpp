@@ -246,7 +246,8 @@ void OwnHouses(TBodyReader& reader) {
     const uint16_t map = r.Named("own house map").Word();
     const uint8_t plot = r.Named("own house plot").Byte();
     const uint8_t style = r.Named("own house style").Byte();
-    if (i >= home.ownHouses.size()) return;  // more than six own plots: the rest are left out
+    // A seventh own plot is a range error that ends the message: no window follows.
+    if (i >= home.ownHouses.size()) throw ERangeError();
     Rmav_EmptySpace& house = home.ownHouses[i++];
     house.map = map;
     house.plot = plot;

@@ -342,14 +342,20 @@ TEST_F(EstateLandTest, TheOwnHousesOpenTheCommandWindowOnlyWhenAsked) {
   }
   EXPECT_EQ(home.ownHouses[0].plot, 0) << "cleared by the last list";
 
-  // Records beyond the sixth are left out; a cut record ends the message before the window.
+  // Six records fill the own plots; a seventh ends the message before the window, keeping the six read.
   windows.calls.clear();
-  TFamilyBody seven = TFamilyBody(31);
-  for (int i = 1; i <= 7; ++i) seven.Word(kVillage).Byte(static_cast<uint8_t>(i)).Byte(1);
-  EXPECT_TRUE(Send(seven.Bytes()));
+  TFamilyBody six = TFamilyBody(31);
+  for (int i = 1; i <= 6; ++i) six.Word(kVillage).Byte(static_cast<uint8_t>(i)).Byte(1);
+  EXPECT_TRUE(Send(six.Bytes()));
   EXPECT_EQ(home.ownHouses[5].plot, 6);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"pick-up made", "counts 6 6"}));
   EXPECT_TRUE(home.OwnPlotsFull());
+  windows.calls.clear();
+  HomeHandle().commandMode = 0;
+  EXPECT_FALSE(Send(six.Word(kVillage).Byte(7).Byte(1).Bytes()));
+  EXPECT_EQ(home.ownHouses[5].plot, 6);
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(home.commandMode, 0);
   windows.calls.clear();
   EXPECT_FALSE(Send(TFamilyBody(31).Word(kVillage).Byte(1).Bytes()));
   EXPECT_TRUE(windows.calls.empty());
