@@ -209,7 +209,8 @@ TEST_F(HouseDialogsTest, AmountsAreDigitsOnlyAndNeverOverflow) {
     EXPECT_EQ(Tickers(), One(c.ticker)) << int{c.mode} << " " << c.text;
     EXPECT_EQ(mav_InPutForm != nullptr, c.stays) << int{c.mode} << " " << c.text;
     if (mav_InPutForm != nullptr) {
-      EXPECT_EQ(mav_InPutForm->editor->Text(), c.ticker.empty() ? c.text : "") << int{c.mode} << " " << c.text;
+      EXPECT_EQ(mav_InPutForm->editor->Text(), c.ticker.empty() ? c.text : "")
+          << int{c.mode} << " " << c.text;
     }
     CloseAll();
   }

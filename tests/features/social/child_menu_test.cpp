@@ -330,7 +330,8 @@ TEST_F(ChildMenuTest, TheListBarsOfTheItemWindowsStopTheirThumbAt240) {
     TDox_ChildMenu& menu = Open(kind);
     ASSERT_NE(menu.rightGrid->scrollBar, nullptr);
     EXPECT_EQ(menu.rightGrid->scrollBar->thumb->maxPosition, 240) << int32_t{kind};
-    EXPECT_EQ(menu.rightGrid->scrollBar->highlightPicture, FindInterfacePictureId("vscrBG1")) << int32_t{kind};
+    EXPECT_EQ(menu.rightGrid->scrollBar->highlightPicture, FindInterfacePictureId("vscrBG1"))
+        << int32_t{kind};
     menu.Close();
   }
 }

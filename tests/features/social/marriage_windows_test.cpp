@@ -123,8 +123,7 @@ TEST(WeddingRecordsTest, ListsKeepWholeEntriesAndRefuseSlotsOutsideTheGrid) {
   const std::string grid =
       WeddingBookingBody(1, 2879, {{32, wedding}, {4, {0, "x", {}, 200}}, {5, wedding}}).Bytes().substr(1);
   for (uint8_t outside : {0, 33}) {
-    const std::string bad =
-        WeddingBookingBody(1, 2879, {{1, wedding}, {outside, wedding}}).Bytes().substr(1);
+    const std::string bad = WeddingBookingBody(1, 2879, {{1, wedding}, {outside, wedding}}).Bytes().substr(1);
     EXPECT_THROW(ReadWeddingBookingList(bad), ERangeError) << int32_t{outside};
   }
   const TWeddingBookingList list = ReadWeddingBookingList(grid.substr(0, grid.size() - 1));
@@ -141,8 +140,8 @@ TEST(WeddingRecordsTest, ListsKeepWholeEntriesAndRefuseSlotsOutsideTheGrid) {
   const std::vector<TWeddingPrize> read = ReadWeddingPrizeList(prizes);
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[0], (TWeddingPrize{kRing, 7, 3}));
-  EXPECT_THROW(
-      ReadWeddingPrizeList(prizes + WeddingPrizeListBody({{kHorse, 0, 1}}).Bytes().substr(1)), ERangeError)
+  EXPECT_THROW(ReadWeddingPrizeList(prizes + WeddingPrizeListBody({{kHorse, 0, 1}}).Bytes().substr(1)),
+               ERangeError)
       << "a fourth entry ends the message";
   EXPECT_EQ(ReadWeddingPrizeList(prizes.substr(0, 7)).size(), 1u);
 
