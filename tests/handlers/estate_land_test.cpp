@@ -356,6 +356,12 @@ TEST_F(EstateLandTest, TheOwnHousesOpenTheCommandWindowOnlyWhenAsked) {
   EXPECT_TRUE(Send(six.Bytes()));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"pick-up made", "counts 6 6"}));
   windows.calls.clear();
+  HomeHandle().commandMode = 0;
+  EXPECT_FALSE(Send(six.Word(kVillage).Byte(7).Byte(1).Bytes()));
+  EXPECT_EQ(home.ownHouses[5].plot, 6);
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(home.commandMode, 0);
+  windows.calls.clear();
   EXPECT_FALSE(Send(TFamilyBody(31).Word(kVillage).Byte(1).Bytes()));
   EXPECT_TRUE(windows.calls.empty());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "common/format.h"
 #include "features/social/mail_model.h"
 #include "features/social/mail_windows.h"
@@ -90,11 +91,21 @@ TEST_F(MailRepliesTest, WhileALetterIsReadOrWrittenOnlyTheModelChanges) {
   }
 }
 
-TEST_F(MailRepliesTest, AListCutShortKeepsTheRecordsBeforeIt) {
+TEST_F(MailRepliesTest, AListRecordCutShortKeepsWhatWasThereAndCounts) {
   const std::string whole = ListRecord("Zhang", 1, "x");
-  EXPECT_THROW(h.stage->Dispatch(62, whole + whole.substr(0, 10)), EReadError);
-  EXPECT_EQ(MailListModel().Count(), 1);
-  EXPECT_TRUE(mail.lists.empty());
+  // Sender, read flag and three bytes of the title.
+  h.stage->Dispatch(62, whole + whole.substr(0, 10));
+  ASSERT_EQ(MailListModel().Count(), 2);
+  EXPECT_EQ(MailListModel().Letters()[1].sender, "Zhang");
+  EXPECT_EQ(MailListModel().Letters()[1].readFlag, 1);
+  EXPECT_EQ(MailListModel().Letters()[1].title, "x  ");
+  ASSERT_EQ(mail.lists.size(), 1u);
+  EXPECT_EQ(mail.lists[0].size(), 2u);
+  // Part of the sender only: the record has no read flag and no title, and still counts.
+  h.stage->Dispatch(62, whole + whole.substr(0, 4));
+  ASSERT_EQ(MailListModel().Count(), 2);
+  EXPECT_EQ(MailListModel().Letters()[1].sender, "Zha");
+  EXPECT_EQ(MailListModel().Letters()[1].title, "");
 }
 
 TEST_F(MailRepliesTest, ALetterShowsTheFirstTextAndEveryTitle) {
@@ -110,16 +121,22 @@ TEST_F(MailRepliesTest, ALetterShowsTheFirstTextAndEveryTitle) {
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
 }
 
-TEST_F(MailRepliesTest, ALetterShorterThanItsTitleEndsTheMessage) {
+TEST_F(MailRepliesTest, ALetterShorterThanItsTitleHasNoTextAndItsTitleReachesOn) {
   const std::string good = Letter("Zhang", "ok", "text");
-  std::string bad = Letter("Li", "bad", "");
-  bad[1 + 2] = 29;  // the letter length byte: one below the title
-  EXPECT_THROW(h.stage->Dispatch(70, good + bad + good), EReadError);
+  // Length 28: the record ends two bytes before its title would, and the title takes them from the next.
+  const std::string shortLetter = "\x02Li" + std::string(1, 28) + std::string(28, 't');
+  h.stage->Dispatch(70, good + shortLetter + good);
+  ASSERT_EQ(ReadingMailModel().Count(), 3);
+  EXPECT_EQ(ReadingMailModel().Letters()[1].sender, "Li");
+  EXPECT_EQ(ReadingMailModel().Letters()[1].title, std::string(28, 't') + good.substr(0, 2));
+  EXPECT_EQ(ReadingMailModel().Letters()[1].body, "");
+  EXPECT_EQ(ReadingMailModel().Letters()[2].body, "text");
+  // A text cut inside the body keeps the bytes there; one without its length byte ends the message.
+  h.stage->Dispatch(70, good.substr(0, good.size() - 1));
+  ASSERT_EQ(ReadingMailModel().Count(), 1);
+  EXPECT_EQ(ReadingMailModel().Letters()[0].body, "tex");
+  EXPECT_THROW(h.stage->Dispatch(70, good + "\x05Li"), ERangeError);
   EXPECT_EQ(ReadingMailModel().Count(), 1);
-  EXPECT_TRUE(mail.letters.empty());
-  // A text cut short ends it in the same way.
-  EXPECT_THROW(h.stage->Dispatch(70, good.substr(0, good.size() - 1)), EReadError);
-  EXPECT_EQ(ReadingMailModel().Count(), 0);
 }
 
 TEST_F(MailRepliesTest, TheSectLetterOpensTheWriteWindowOnlyOnOk) {

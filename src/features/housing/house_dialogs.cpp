@@ -419,7 +419,13 @@ void Tmav_InPutForm::ConfirmPrice(uint8_t mode, const std::string& text) {
   Tmav_homeHandle& home = HomeHandle();
   Tqo_MsgSender* sender = qo_MsgSender;
   int64_t price = 0;
-  if (!DigitsOrRefuse(text, price)) return;
+  // The rent and the sale price are read as a number and nothing more: a text that is none leaves the
+  // dialog as it is, without a notice. The shop and use prices are checked for digits with a notice.
+  if (mode == kInputRent || mode == kInputSalePrice) {
+    if (!HouseAmountOf(text, price)) return;
+  } else if (!DigitsOrRefuse(text, price)) {
+    return;
+  }
   if (mode == kInputShopPrice) {
     if (home.goodsCount >= kMostShopGoods) {
       PostTicker(GB("贩卖摊已经超重 无法再放置东西"));

@@ -35,6 +35,9 @@ constexpr std::array<THqNudgeRow, 36> kHqNudges{{
 }};
 
 constexpr int32_t kHqBattleMode = 2;
+// During a battle this picture falls: 10 pixels lower each frame of the scene's counter, starting 180
+// pixels above its place.
+constexpr uint16_t kHqFallingPicture = 912;
 // The guardian figures stand still: the renderer's standing action, first direction and frame.
 constexpr int32_t kGuardianStanding = 2;
 
@@ -109,6 +112,9 @@ int32_t TKLir_CachePic::DrawPiecePicture(TInteriorScene& scene, int32_t viewX, i
     DrawGuardianFigure(scene, guardian.Appearance, at.x, at.y, owner);
     return -1;
   }
+  // A view moved up draws the picture lower.
+  if (sceneMode == kHqBattleMode && picture == kHqFallingPicture)
+    viewY -= 10 * int32_t{scene.FrameCounter} - 180;
   return TKZEB_CachePic::DrawPiecePicture(scene, viewX, viewY, pieceSlot, tintGroup, tintSelector, picture,
                                           layer, cellJ, cellI, sceneMode, ownX, ownY, owner);
 }

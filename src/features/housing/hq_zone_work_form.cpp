@@ -9,7 +9,6 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/language.h"
-#include "common/logs.h"
 #include "common/ranges.h"
 #include "features/housing/housing_lists.h"
 #include "link/msg_sender.h"
@@ -406,12 +405,9 @@ void TLir_ZoneWorkForm::ConfirmSave(const std::string& name) {
   }
   templates.StorePieces(mapIndex, templateSlot, kept);
   templates.SetName(mapIndex, templateSlot, name);
-  try {
-    templates.Save(TAltarTemplates::FileName());
-  } catch (const EInOutError& e) {
-    // The file keeps the templates it had; the arrangement still goes to the server.
-    WriteErrorLog(Format("Altar.dat: %s", e.what()));
-  }
+  // A file that cannot be written raises EInOutError and ends the save here: the file keeps the
+  // templates it had, nothing is sent and the window stays open.
+  templates.Save(TAltarTemplates::FileName());
   Finish();
 }
 

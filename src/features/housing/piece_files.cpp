@@ -26,9 +26,10 @@ bool TPieceFiles::LoadAttributes(std::span<const uint8_t> bytes, std::span<const
                                  const std::string& name) {
   attributes_.clear();
   recordOf_.clear();
+  // Whole records only: bytes after the last whole record are not read.
   const size_t count = bytes.size() / kRecordBytes;
-  if (bytes.size() % kRecordBytes != 0 || count > static_cast<size_t>(kMostAttributes)) {
-    WriteErrorLog(Format("%s: %zu bytes are not at most %d records of %d bytes", name.c_str(), bytes.size(),
+  if (count > static_cast<size_t>(kMostAttributes)) {
+    WriteErrorLog(Format("%s: %zu bytes hold more than %d records of %d bytes", name.c_str(), bytes.size(),
                          kMostAttributes, kRecordBytes));
     return false;
   }

@@ -23,6 +23,7 @@
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
+#include "ui/picture_scroll_bar.h"
 #include "ui/tabbed_grid.h"
 #include "ui/widget_text.h"
 #include "ui/window_manager.h"
@@ -44,6 +45,7 @@ constexpr int32_t kTakeOffCountLimit = 500;
 constexpr int32_t kCountDigits = 3;
 constexpr int32_t kPlainDigits = 16;
 constexpr int32_t kMostTripEntries = 255;
+constexpr int32_t kListThumbLowest = 240;
 
 struct TItemWindowLayout {
   int32_t x, y, width, height;
@@ -141,9 +143,11 @@ void TDox_ChildMenu::BuildItemWindow() {
   rightGrid->Build(l.rightRows, l.rightColumns, 0, 2);
   // The bar's parts, relative to the list grid: up button, down button and thumb.
   const int32_t barLeft = l.barX - l.rightX;
+  // The thumb goes no lower than 240 in the window, whichever row the grid starts on.
   rightGrid->CreateScrollBar({barLeft, 0, 27, 168}, "scr001", {barLeft + 5, 4, 18, 20}, "scr002",
-                             {barLeft + 5, 144, 18, 20}, "scr003", {barLeft + 1, 27, 24, 20}, 120,
-                             l.rightRows);
+                             {barLeft + 5, 144, 18, 20}, "scr003", {barLeft + 1, 27, 24, 20},
+                             kListThumbLowest - l.rightY, l.rightRows);
+  if (rightGrid->scrollBar != nullptr) rightGrid->scrollBar->SetBackgroundPicture("vscrBG1");
   rightGrid->OnAcceptItem = [this](uint16_t item, int32_t) { return AcceptStorable(item); };
   cancelButton->onClick = [this](TObject*, int32_t) { ReturnAll(); };
   if (kind == kChildMenuSellingTrip) {

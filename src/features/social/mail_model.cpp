@@ -1,6 +1,7 @@
 // The mailbox models and the mail list's lines.
 #include "features/social/mail_model.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -15,25 +16,18 @@ namespace {
 constexpr size_t kListTitleBytes = 22;
 constexpr size_t kListSenderBytes = 20;
 
-// Reads fields from the front of a text without changing it; the caller removes what was read once the
-// whole record is there.
-class TRecordCursor {
- public:
-  explicit TRecordCursor(std::string_view text) : text_(text) {}
-  uint8_t Byte() { return static_cast<uint8_t>(Take(1)[0]); }
-  std::string Bytes(size_t count) { return std::string(Take(count)); }
-  size_t Used() const { return at_; }
+// The byte at a 0-based position of a text; a position past its end raises ERangeError, as the
+// checked string index would.
+uint8_t ByteAt(std::string_view text, size_t at) {
+  if (at >= text.size()) throw ERangeError();
+  return static_cast<uint8_t>(text[at]);
+}
 
- private:
-  std::string_view Take(size_t count) {
-    if (text_.size() - at_ < count) throw EReadError("mail record cut short");
-    const std::string_view field = text_.substr(at_, count);
-    at_ += count;
-    return field;
-  }
-  std::string_view text_;
-  size_t at_ = 0;
-};
+// Up to `count` bytes from a 0-based position: fewer where the text ends earlier, none past its end.
+std::string BytesAt(std::string_view text, size_t at, size_t count) {
+  if (at >= text.size()) return {};
+  return std::string(text.substr(at, count));
+}
 
 std::string Cut(const std::string& text, size_t bytes) {
   const std::string part = text.substr(0, bytes);
@@ -43,25 +37,29 @@ std::string Cut(const std::string& text, size_t bytes) {
 }  // namespace
 
 void TLir_Mail::AddListEntry(std::string& text) {
-  TRecordCursor cursor(text);
   TMailLetter letter;
-  letter.sender = cursor.Bytes(cursor.Byte());
-  letter.readFlag = cursor.Byte();
-  letter.title = cursor.Bytes(kTitleBytes);
-  text.erase(0, cursor.Used());
-  if (letter.readFlag == 0 && qo_BirdButton != nullptr) qo_BirdButton->stillPicture = 0;
+  const size_t n = ByteAt(text, 0);
+  // The fields are read under a guard: a record cut short keeps what was read and still counts.
+  try {
+    letter.sender = BytesAt(text, 1, n);
+    letter.readFlag = ByteAt(text, n + 1);
+    if (letter.readFlag == 0 && qo_BirdButton != nullptr) qo_BirdButton->stillPicture = 0;
+    letter.title = BytesAt(text, n + 2, kTitleBytes);
+  } catch (const ERangeError&) {
+  }
+  text.erase(0, std::min(text.size(), n + 2 + kTitleBytes));
   letters_.push_back(std::move(letter));
 }
 
 void TLir_Mail::AddLetter(std::string& text) {
-  TRecordCursor cursor(text);
   TMailLetter letter;
-  letter.sender = cursor.Bytes(cursor.Byte());
-  const uint8_t length = cursor.Byte();
-  if (length < kTitleBytes) throw EReadError("letter shorter than its title");
-  letter.title = cursor.Bytes(kTitleBytes);
-  letter.body = cursor.Bytes(length - kTitleBytes);
-  text.erase(0, cursor.Used());
+  const size_t n = ByteAt(text, 0);
+  letter.sender = BytesAt(text, 1, n);
+  const size_t length = ByteAt(text, n + 1);
+  // The title always takes 30 bytes, even where a length below 30 ends the record inside it.
+  letter.title = BytesAt(text, n + 2, kTitleBytes);
+  if (length > kTitleBytes) letter.body = BytesAt(text, n + 2 + kTitleBytes, length - kTitleBytes);
+  text.erase(0, std::min(text.size(), n + 2 + length));
   if (GmToolServices != nullptr) GmToolServices->SetReadMailTitle(letter.title);
   letters_.push_back(std::move(letter));
 }

@@ -9,7 +9,7 @@
 struct TMailLetter {
   std::string sender;
   uint8_t readFlag = 0;  // 0 unread
-  std::string title;     // always 30 bytes
+  std::string title;     // 30 bytes, fewer only where the message ends inside it
   std::string body;      // empty in the list model
 };
 
@@ -19,12 +19,13 @@ class TLir_Mail {
 
   void Clear() { letters_.clear(); }
   // One list record from the front of `text` (byte n, n bytes sender, read flag, 30 bytes title),
-  // appended and removed from the text; an unread letter clears the mail button's all-read flag. A
-  // record cut short raises EReadError and leaves the text and the model as they were.
+  // appended and n + 32 bytes removed from the text; an unread letter clears the mail button's all-read
+  // flag. A record cut short keeps the fields that were there (missing ones empty) and still counts.
   void AddListEntry(std::string& text);
   // One letter from the front of `text` (byte n, n bytes sender, byte m, 30 bytes title, m - 30 bytes
-  // body), appended and removed; the read-mail window, while it exists, shows its title. A length m
-  // below 30 is malformed: EReadError, as for a record cut short.
+  // body), appended and n + 2 + m bytes removed; the read-mail window, while it exists, shows its title.
+  // A length m below 30 gives an empty body while the title still takes 30 bytes (reaching into the
+  // next record); a text without its length byte raises ERangeError and appends nothing.
   void AddLetter(std::string& text);
 
   // Letter `position` (0-based) removed; the later letters move down by one. A position outside the

@@ -63,12 +63,12 @@ bool ConfessionReplyTitle(const std::string& title) {
   return title.compare(0, reply.size(), reply) == 0;
 }
 
-// A board entry by `confessor` to the own character that is still open for a reply.
-bool ConfessionAwaitsReply(const std::string& confessor) {
+// A board entry by `confessor` to the own character that carries a reply.
+bool ConfessionHasReply(const std::string& confessor) {
   const std::string own = qo_Role != nullptr ? qo_Role->GetOwnName() : std::string();
   return std::any_of(ConfessionBoard.ranking.begin(), ConfessionBoard.ranking.end(),
                      [&](const TConfessionRecord& entry) {
-                       return entry.confessor == confessor && entry.target == own && entry.reply.empty();
+                       return entry.confessor == confessor && entry.target == own && !entry.reply.empty();
                      });
 }
 
@@ -109,7 +109,6 @@ void TMailBodyScroll::Down() {
 
 void TMailBodyScroll::ThumbMoved() {
   if (memo->visibleRows >= memo->lineCount || thumbLast == thumbFirst) {
-    memo->caretRow += memo->firstVisible;
     memo->firstVisible = 0;
     return;
   }
@@ -287,8 +286,8 @@ void TLir_EditMailForm::SendAsKind(const std::string& text, const std::vector<st
 
 void TLir_EditMailForm::SendConfession(const std::string& text, const std::vector<std::string>& names) {
   if (ConfessionReplyTitle(titleEditor->Text())) {
-    // A reply the confessor waits for is free; any other reply pays the fee first.
-    if (names.empty() || !ConfessionAwaitsReply(names.front()))
+    // A reply to a board entry that already carries one is free; any other reply pays the fee first.
+    if (names.empty() || !ConfessionHasReply(names.front()))
       qo_MsgSender->SendMailFeeChoice(kPaidConfessionReply);
   } else {
     if (qo_Role == nullptr || !qo_Role->TestItemCount(kConfessionItem, 0, 1) ||

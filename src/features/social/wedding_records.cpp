@@ -30,7 +30,8 @@ TWeddingBookingList ReadWeddingBookingList(std::string_view body) {
   std::memcpy(&list.baseTime, body.data(), sizeof(list.baseTime));
   for (size_t at = 4; body.size() - at >= 1 + kWeddingRecordBytes; at += 1 + kWeddingRecordBytes) {
     const auto slot = static_cast<uint8_t>(body[at]);
-    if (slot < 1 || slot > kWeddingSlots) continue;
+    // A slot outside the grid is a range error that ends the message: no window opens.
+    if (slot < 1 || slot > kWeddingSlots) throw ERangeError();
     list.entries.push_back({slot, ReadWeddingRecord(body.substr(at + 1))});
   }
   return list;
@@ -38,8 +39,9 @@ TWeddingBookingList ReadWeddingBookingList(std::string_view body) {
 
 std::vector<TWeddingPrize> ReadWeddingPrizeList(std::string_view body) {
   std::vector<TWeddingPrize> prizes;
-  for (size_t at = 0; body.size() - at >= kWeddingPrizeBytes && prizes.size() < kWeddingPrizeSlots;
-       at += kWeddingPrizeBytes) {
+  for (size_t at = 0; body.size() - at >= kWeddingPrizeBytes; at += kWeddingPrizeBytes) {
+    // Three prizes at most: a fourth is a range error that ends the message.
+    if (prizes.size() == kWeddingPrizeSlots) throw ERangeError();
     prizes.push_back(
         {WeddingWordAt(body, at), WeddingWordAt(body, at + 2), static_cast<uint8_t>(body[at + 4])});
   }

@@ -190,12 +190,13 @@ TEST_F(HouseDialogsTest, AmountsAreDigitsOnlyAndNeverOverflow) {
   };
   const std::vector<Case> cases = {
       {kInputRent, "70", "9E 0B 22 22 00 00 46 00 00 00", "", false},
-      {kInputRent, "-5", "", GB("请输入正确数字"), true},
-      {kInputRent, "", "", GB("请输入正确数字"), true},
+      // Rent and sale price: a text that is no number leaves the dialog and its text as they are.
+      {kInputRent, "-5", "", "", true},
+      {kInputRent, "", "", "", true},
       // Beyond four bytes: nothing is sent and the dialog stays.
       {kInputRent, "9999999999999999", "", "", true},
       {kInputSalePrice, " 1000 ", "9E 1A 09 52 05 33 33 00 00 E8 03 00 00", "", false},
-      {kInputSalePrice, "1e3", "", GB("请输入正确数字"), true},
+      {kInputSalePrice, "1e3", "", "", true},
       {kInputShopPrice, "6000000", "9E 15 04 34 12 06 05 07 80 8D 5B 00", "", false},
       {kInputShopPrice, "6000001", "", GB("贩卖摊单一物品最多卖6百万"), false},
       {kInputShopPrice, "99999999999999999999999999999999", "", GB("贩卖摊单一物品最多卖6百万"), false},
@@ -207,8 +208,9 @@ TEST_F(HouseDialogsTest, AmountsAreDigitsOnlyAndNeverOverflow) {
     EXPECT_EQ(Sent(), One(c.sent)) << int{c.mode} << " " << c.text;
     EXPECT_EQ(Tickers(), One(c.ticker)) << int{c.mode} << " " << c.text;
     EXPECT_EQ(mav_InPutForm != nullptr, c.stays) << int{c.mode} << " " << c.text;
-    if (mav_InPutForm != nullptr && !c.ticker.empty()) {
-      EXPECT_EQ(mav_InPutForm->editor->Text(), "");
+    if (mav_InPutForm != nullptr) {
+      EXPECT_EQ(mav_InPutForm->editor->Text(), c.ticker.empty() ? c.text : "")
+          << int{c.mode} << " " << c.text;
     }
     CloseAll();
   }

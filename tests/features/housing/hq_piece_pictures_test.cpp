@@ -1,12 +1,15 @@
 // The headquarters' piece pictures: the look-up order of the four archives (one name in two of them, a
-// name only in the last, a name in none), the fine placement table copied from the design, the battle
-// replacements, the pictures never drawn see-through and the plain checkerboard around a guardian.
+// name only in the last, a name in none), the fine placement table, the falling picture 912 of a battle,
+// the battle replacements, the pictures never drawn see-through and the plain checkerboard around a
+// guardian.
 #include "features/housing/hq_piece_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "features/housing/headquarters_scene.h"
+#include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
@@ -25,6 +28,7 @@ class HqPiecePicturesTest : public ::testing::Test {
     root_.Write("pic/KComMrg.Mrg", MakeMrgArchive({{"t00012", MakeSolidPicture8Entry(20, 20, 0x3333)},
                                                    {"t00006", MakeSolidPicture8Entry(24, 24, 0x3333)}}));
     root_.Write("pic/KComMrg4.Mrg", MakeMrgArchive({{"t00007", MakeSolidPicture8Entry(40, 40, 0x4444)},
+                                                    {"t00912", MakeSolidPicture8Entry(20, 20, 0x4444)},
                                                     {"t00012", MakeSolidPicture8Entry(50, 50, 0x4444)}}));
   }
   void TearDown() override { ResourceRoot = saved_; }
@@ -53,6 +57,32 @@ TEST_F(HqPiecePicturesTest, NamesAreSoughtInTheThirdSecondFirstArchiveThenTakenF
   EXPECT_EQ(slot, 0);
   EXPECT_EQ(store.NumberInSlot(slot), 9999);
   EXPECT_EQ(store.Picture(slot).width, 0);
+}
+
+TEST_F(HqPiecePicturesTest, PictureNineTwelveFallsWithTheFrameCounterOnlyInABattle) {
+  TKLir_CachePic store;
+  TLir_KDraw scene;
+  Tqo_PlainPic canvas;
+  canvas.SetSize(800, 600);
+  scene.CanvasOverride = &canvas;
+  scene.Ox = 2000;
+  scene.Oy = 1500;
+  const IntPoint origin = scene.CellToScreen(40, 50, 0, 0);
+  const int32_t viewX = origin.x - 400, viewY = origin.y - 300;
+  scene.FrameCounter = 30;
+  store.DrawPiecePicture(scene, viewX, viewY, 3, 0, 0, 912, 1, 50, 40, 6, 0, 0, nullptr);
+  ASSERT_TRUE(store.Pasted);
+  const int32_t still = store.PastedY;
+  store.DrawPiecePicture(scene, viewX, viewY, 3, 0, 0, 912, 1, 50, 40, 2, 0, 0, nullptr);
+  EXPECT_EQ(store.PastedY, still + 10 * 30 - 180);
+  scene.FrameCounter = 0;
+  store.DrawPiecePicture(scene, viewX, viewY, 3, 0, 0, 912, 1, 50, 40, 2, 0, 0, nullptr);
+  EXPECT_EQ(store.PastedY, still - 180);
+  // Another picture of a battle keeps its place.
+  store.DrawPiecePicture(scene, viewX, viewY, 3, 0, 0, 7, 1, 50, 40, 2, 0, 0, nullptr);
+  const int32_t other = store.PastedY;
+  store.DrawPiecePicture(scene, viewX, viewY, 3, 0, 0, 7, 1, 50, 40, 6, 0, 0, nullptr);
+  EXPECT_EQ(store.PastedY, other);
 }
 
 TEST(HqPiecePictures, FinePlacementReplacementsAndSeeThrough) {

@@ -359,6 +359,18 @@ TEST_F(HqWindowsTest, ASavedTemplateLoadsBackWhenTheStockCovers) {
   B_ChooseForm->CloseChooser();
 }
 
+TEST_F(HqWindowsTest, ATemplateFileThatCannotBeWrittenEndsTheSaveBeforeAnythingIsSent) {
+  root.Write("prlfile", "a file where the folder would be");
+  world.working = {{98, 60, 70}};
+  TLir_ZoneWorkForm& form = Open(9607);
+  form.SaveTemplate();
+  form.ChooseSaveSlot(3);
+  EXPECT_THROW(form.ConfirmSave("east gate"), EInOutError);
+  EXPECT_EQ(SentHex(), "");
+  EXPECT_EQ(Lir_ZoneWorkForm, &form) << "the window stays open";
+  if (B_ChooseForm != nullptr) B_ChooseForm->CloseChooser();
+}
+
 TEST_F(HqWindowsTest, TheStoreNamesItsKindsAndListsWhatRemains) {
   EXPECT_EQ(TLir_ZoneStoreForm::KindName(1), GB("石柱"));
   EXPECT_EQ(TLir_ZoneStoreForm::KindName(78), GB("石门"));

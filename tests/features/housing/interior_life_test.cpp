@@ -113,7 +113,7 @@ TEST(InteriorLife, TheWorldsEntryDrawsTheInteriorsPhasesAndLeavesTheRandomNumber
 TEST(InteriorLife, TheHouseMadeOnFirstNeedHasItsFilesAndLogsOnce) {
   ScratchDir dir;
   WriteHousePieceFiles(dir.Path());
-  dir.Write("pic/Zeb_Kbjs.pkb", "short");
+  dir.Write("pic/Zeb_Kbjs.pkb", std::string(9 * 2002, '\0'));  // one record more than the file may hold
   const std::string savedRoot = ResourceRoot;
   ResourceRoot = dir.Path();
   ErrorLogCapture log;

@@ -31,18 +31,19 @@ TEST(PieceFilesTest, AttributesMapPicturesToTheirLastRecordAndRaiseTheListedOnes
   EXPECT_EQ(files.AttributeOf(999).Picture, 101) << "numbers without a record map to record 0";
 }
 
-TEST(PieceFilesTest, DamagedAttributeFilesLeaveTheTableEmpty) {
+TEST(PieceFilesTest, TooManyAttributeRecordsLeaveTheTableEmptyAndATrailingPieceIsNotRead) {
   ErrorLogCapture log;
   TPieceFiles files;
   const std::vector<PieceAttributeFixture> many(2002, {1, 0, 1, 0});
   EXPECT_FALSE(files.LoadAttributes(PieceBytes(MakePieceAttributeFile(many)), {}, "many"));
   EXPECT_FALSE(files.HasAttributes());
   EXPECT_EQ(files.AttributeOf(1).Frames, 0);
-  std::string ragged = MakePieceAttributeFile({{1, 0, 1, 0}});
-  ragged.push_back('x');
-  EXPECT_FALSE(files.LoadAttributes(PieceBytes(ragged), {}, "ragged"));
   EXPECT_NE(log.Text().find("many"), std::string::npos);
-  EXPECT_NE(log.Text().find("ragged"), std::string::npos);
+  // Bytes after the last whole record are left unread; the whole records count.
+  std::string ragged = MakePieceAttributeFile({{1, 0, 5, 0}});
+  ragged.append("xyz");
+  EXPECT_TRUE(files.LoadAttributes(PieceBytes(ragged), {}, "ragged"));
+  EXPECT_EQ(files.AttributeOf(1).Frames, 5);
   const std::vector<PieceAttributeFixture> most(2001, {1, 0, 3, 0});
   EXPECT_TRUE(files.LoadAttributes(PieceBytes(MakePieceAttributeFile(most)), {}, "most"));
 }

@@ -30,6 +30,9 @@
 #include "support/null_item_services.h"
 #include "support/null_shell_services.h"
 #include "ui/buttons.h"
+#include "ui/interface_pictures.h"
+#include "ui/picture_scroll_bar.h"
+#include "ui/scroll_bars.h"
 #include "ui/tabbed_grid.h"
 
 namespace {
@@ -320,6 +323,17 @@ TEST_F(ChildMenuTest, TheReturnPromptsAskWithTheOtherKindsWords) {
   RightClick(*putOn.rightGrid, 0);
   EXPECT_EQ(input.text, GB("请输入要取出「") + GB("一二三四五六七八九十一二三四五六七八九十") + GB("」") +
                             GB("物品的数量") + "(1..2)");
+}
+
+TEST_F(ChildMenuTest, TheListBarsOfTheItemWindowsStopTheirThumbAt240) {
+  for (uint8_t kind : {kChildMenuSellingTrip, kChildMenuPutOn, kChildMenuTakeOff}) {
+    TDox_ChildMenu& menu = Open(kind);
+    ASSERT_NE(menu.rightGrid->scrollBar, nullptr);
+    EXPECT_EQ(menu.rightGrid->scrollBar->thumb->maxPosition, 240) << int32_t{kind};
+    EXPECT_EQ(menu.rightGrid->scrollBar->highlightPicture, FindInterfacePictureId("vscrBG1"))
+        << int32_t{kind};
+    menu.Close();
+  }
 }
 
 TEST_F(ChildMenuTest, ASellingTripGoesOutWithTheFirstRouteCodeOfTheHomeCity) {

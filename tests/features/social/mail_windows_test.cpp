@@ -196,6 +196,30 @@ TEST_F(MailWindowsTest, AnArchiveThatCannotBeWrittenStopsTheSend) {
 
 // --- Sending
 
+TEST_F(MailWindowsTest, TheThumbSetsTheFirstLineAndMovesTheCaretOnlyWhileLinesAreHidden) {
+  TLir_EditMailForm& form = MailWriteWindow(kNormalMail);
+  TLir_Memo& memo = *form.bodyMemo;
+  memo.lineCount = 20;
+  memo.visibleRows = 10;
+  memo.firstVisible = 2;
+  memo.caretRow = 3;
+  // Thumb at 111 + 61 of the 122 between its ends: line 10 x 61 / 122 = 5 is the first.
+  form.bodyScroll.thumb->SetBounds(form.bodyScroll.thumb->left, 172, 12, 12);
+  form.bodyScroll.ThumbMoved();
+  EXPECT_EQ(memo.firstVisible, 5);
+  EXPECT_EQ(memo.caretRow, 0);
+  // Every line shows: the first line goes back to 0 and the caret row is left as it is.
+  memo.lineCount = 8;
+  form.bodyScroll.ThumbMoved();
+  EXPECT_EQ(memo.firstVisible, 0);
+  EXPECT_EQ(memo.caretRow, 0);
+  memo.firstVisible = 3;
+  memo.caretRow = 1;
+  form.bodyScroll.ThumbMoved();
+  EXPECT_EQ(memo.firstVisible, 0);
+  EXPECT_EQ(memo.caretRow, 1);
+}
+
 TEST_F(MailWindowsTest, EachWindowSendsTheMessageOfItsOwnKind) {
   // A letter to the whole sect stays current while a normal letter is written and sent.
   OpenSectWriteMailWindow();
@@ -291,7 +315,7 @@ TEST_F(MailWindowsTest, TwentyFriendsScrollByEightRowsAtMost) {
   EXPECT_EQ(picker.NameAt(picker.left + 20, picker.top + 82), 8);
 }
 
-TEST_F(MailWindowsTest, ConfessionLettersPayUnlessTheyAnswerAnAwaitedLetter) {
+TEST_F(MailWindowsTest, ConfessionRepliesPayUnlessTheBoardEntryHasItsReply) {
   MailOwnPerson me;
   ScopedGlobal<TOwnPersonLink> own(OwnPersonLink, &me);
   const std::string reTitle = "Re:" + GB("情人节告白信");
@@ -301,12 +325,15 @@ TEST_F(MailWindowsTest, ConfessionLettersPayUnlessTheyAnswerAnAwaitedLetter) {
   entry.target = "Me";
   ConfessionBoard.ranking = {entry};
 
-  // A reply the confessor waits for goes out alone; any other reply pays first.
-  Written(kConfessionMail, "Zhang", reTitle, "yes").Send();
-  EXPECT_EQ(SentHex().substr(0, 5), "37 FF");
-  ConfessionBoard.ranking[0].reply = "answered";
+  // An entry without its reply: the reply pays first; with its reply set it goes out alone.
   Written(kConfessionMail, "Zhang", reTitle, "yes").Send();
   EXPECT_EQ(SentHex().substr(0, 20), "31 AA 02 02 | 37 FF ");
+  ConfessionBoard.ranking[0].reply = "answered";
+  Written(kConfessionMail, "Zhang", reTitle, "yes").Send();
+  EXPECT_EQ(SentHex().substr(0, 5), "37 FF");
+  ConfessionBoard.ranking[0].target = "Other";
+  Written(kConfessionMail, "Zhang", reTitle, "yes").Send();
+  EXPECT_EQ(SentHex().substr(0, 11), "31 AA 02 02");
 
   // A new confession letter needs the item and the money.
   Written(kConfessionMail, "Zhang", GB("情人节告白信"), "love").Send();

@@ -117,14 +117,15 @@ class MarriageWindowsTest : public WorldHandlerTest {
 
 // --- Records ------------------------------------------------------------------------------------------
 
-TEST(WeddingRecordsTest, ListsKeepOnlyWholeValidEntries) {
+TEST(WeddingRecordsTest, ListsKeepWholeEntriesAndRefuseSlotsOutsideTheGrid) {
   const TWeddingRecordFields wedding{96, "groom", {kRing, 0, kWedSword}};
-  // Slots 0 and 33 are dropped, 32 kept; a last entry cut short is left; a length byte of 200 reads 16.
+  // Slot 32 kept; a last entry cut short is left; a length byte of 200 reads 16.
   const std::string grid =
-      WeddingBookingBody(1, 2879,
-                         {{0, wedding}, {32, wedding}, {33, wedding}, {4, {0, "x", {}, 200}}, {5, wedding}})
-          .Bytes()
-          .substr(1);
+      WeddingBookingBody(1, 2879, {{32, wedding}, {4, {0, "x", {}, 200}}, {5, wedding}}).Bytes().substr(1);
+  for (uint8_t outside : {0, 33}) {
+    const std::string bad = WeddingBookingBody(1, 2879, {{1, wedding}, {outside, wedding}}).Bytes().substr(1);
+    EXPECT_THROW(ReadWeddingBookingList(bad), ERangeError) << int32_t{outside};
+  }
   const TWeddingBookingList list = ReadWeddingBookingList(grid.substr(0, grid.size() - 1));
   EXPECT_EQ(list.baseTime, 2879);
   ASSERT_EQ(list.entries.size(), 2u);
@@ -135,12 +136,13 @@ TEST(WeddingRecordsTest, ListsKeepOnlyWholeValidEntries) {
   EXPECT_THROW(ReadWeddingBookingList("\x01\x02\x03"), EReadError);
 
   const std::string prizes =
-      WeddingPrizeListBody({{kRing, 7, 3}, {kWedSword, 0, 1}, {kWedPotion, 0, 2}, {kHorse, 0, 1}})
-          .Bytes()
-          .substr(1);
+      WeddingPrizeListBody({{kRing, 7, 3}, {kWedSword, 0, 1}, {kWedPotion, 0, 2}}).Bytes().substr(1);
   const std::vector<TWeddingPrize> read = ReadWeddingPrizeList(prizes);
-  ASSERT_EQ(read.size(), 3u) << "a fourth entry is dropped";
+  ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[0], (TWeddingPrize{kRing, 7, 3}));
+  EXPECT_THROW(ReadWeddingPrizeList(prizes + WeddingPrizeListBody({{kHorse, 0, 1}}).Bytes().substr(1)),
+               ERangeError)
+      << "a fourth entry ends the message";
   EXPECT_EQ(ReadWeddingPrizeList(prizes.substr(0, 7)).size(), 1u);
 
   EXPECT_EQ(ReadCountedNames(std::string("\x03"
@@ -266,8 +268,10 @@ TEST_F(MarriageWindowsTest, AnOwnBookingAtOpeningMakesTheGridReadOnly) {
 }
 
 TEST_F(MarriageWindowsTest, ABookingBodyIsCheckedBeforeAnyWindowIsMade) {
-  // Bad slots are dropped whole; the window opens with the rest.
-  ASSERT_TRUE(Send(174, WeddingBookingBody(16, 0, {{40, {0, "x", {}}}, {1, {0, "Ann", {}}}}).Bytes()));
+  // A slot outside the grid ends the message: no window.
+  EXPECT_FALSE(Send(174, WeddingBookingBody(16, 0, {{1, {0, "Ann", {}}}, {40, {0, "x", {}}}}).Bytes()));
+  EXPECT_EQ(Dox_BookWedding, nullptr);
+  ASSERT_TRUE(Send(174, WeddingBookingBody(16, 0, {{1, {0, "Ann", {}}}}).Bytes()));
   ASSERT_NE(Dox_BookWedding, nullptr);
   EXPECT_EQ(Dox_BookWedding->names[0], "Ann");
   // Looking only: clicks do nothing and OK sends nothing.
@@ -346,16 +350,19 @@ TEST_F(MarriageWindowsTest, ChosenPrizesLeaveTheGridAndGoOutOnOk) {
 
 TEST_F(MarriageWindowsTest, ListedPrizesAreChangedOnlyWhenTheChoiceDiffers) {
   Carry(2, kWedSword, 1);
-  // Four entries: the fourth is dropped; the horse has no room check beyond its tab.
-  ASSERT_TRUE(Send(
+  // Four entries end the message before any window is made.
+  EXPECT_FALSE(Send(
       174,
       WeddingPrizeListBody({{kRing, 7, 3}, {kHorse, 0, 1}, {kWedPotion, 2, 1}, {kWedSword, 1, 1}}).Bytes()));
+  EXPECT_EQ(Dox_WedGift, nullptr);
+  // The horse has no room check beyond its tab.
+  ASSERT_TRUE(Send(174, WeddingPrizeListBody({{kRing, 7, 3}, {kHorse, 0, 1}, {kWedPotion, 2, 1}}).Bytes()));
   TDox_WedGift* window = Dox_WedGift;
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->mode, TDox_WedGift::kModeListed);
   EXPECT_EQ(window->slots[0]->prize, (TWeddingPrize{kRing, 7, 3}));
   EXPECT_EQ(window->slots[1]->sourceTab, 4);
-  EXPECT_EQ(window->counts[1], 1) << "the sword of the fourth entry is not listed";
+  EXPECT_EQ(window->counts[1], 1) << "only the carried sword";
   // The same prizes in another order send nothing.
   window->ReturnPrize(0);
   window->ReturnPrize(2);
