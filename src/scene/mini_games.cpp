@@ -250,11 +250,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect* head, bool gm) {
       break;
     }
     case 6:
-      if (e18) {
-        P(2, r >= 1 && r <= 10 ? r : 0);
-      } else {
-        F(r + 2);
-      }
+      if (e18) P(2, r >= 1 && r <= 10 ? r : 0);
       if (r == 0) {
         PostTicker(GB("练习失败"));
       } else {

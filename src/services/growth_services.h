@@ -82,6 +82,8 @@ class TGrowthServices {
   virtual bool PracticeStopped() = 0;
   virtual void PracticeClickPoint(int32_t& /*x*/, int32_t& /*y*/) = 0;
   virtual bool GoldStovePresent() = 0;
+  // The gold stove window shown again (nothing without it).
+  virtual void ShowGoldStove() = 0;
   // Clears the stove's state and the skill model's stove value.
   virtual void ClearStove() = 0;
   virtual bool SkillModelPresent() = 0;

@@ -168,6 +168,10 @@ TEST_F(MiniGameResultTest, EachKindHandsItsResultToTheServerOrTheStartingEffect)
        .notices = {"练习失败"}},
       {.kind = 6, .effect = kScript, .result = 1, .sent = {"138/19", "36 5 1"}, .followUp = "",
        .notices = {"art6/0" + gain + "10"}},
+      {.kind = 6, .effect = kScript, .result = -1, .sent = {"138/19", "36 5 1"}, .followUp = "",
+       .notices = {"art6/0" + gain + "-10"}},
+      {.kind = 6, .effect = kScript, .result = -2, .sent = {"138/19", "36 5 1"}, .followUp = "",
+       .notices = {"art6/0" + gain + "-20"}},
       // Poison: capped at 127, at least 5 shown; nothing for 0.
       {.kind = 7, .effect = kPractice, .result = 200, .sent = {"110 5 127", "36 5 1"}, .followUp = "",
        .notices = {"毒术熟练度加127"}},

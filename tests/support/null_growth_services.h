@@ -27,6 +27,7 @@ class TNullGrowthServices : public TGrowthServices {
   bool PracticeStopped() override { return true; }
   void PracticeClickPoint(int32_t& /*x*/, int32_t& /*y*/) override {}
   bool GoldStovePresent() override { return false; }
+  void ShowGoldStove() override {}
   void ClearStove() override {}
   bool SkillModelPresent() override { return false; }
   void StepPracticeWindow() override {}

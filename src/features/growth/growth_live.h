@@ -155,6 +155,7 @@ class TGrowthLive : public TGrowthServices {
   void ShowRepairFee(int32_t fee) override;
   void CloseRepairWindow() override;
   bool GoldStovePresent() override;
+  void ShowGoldStove() override;
   void OpenGoldStove(int32_t state, int32_t value) override;
   uint16_t StoveValueOf(int32_t itemValue) override;
   bool CloseGoldStove() override;

@@ -53,6 +53,10 @@ bool TGrowthLive::GoldStovePresent() {
   return mav_GoldStoveForm != nullptr;
 }
 
+void TGrowthLive::ShowGoldStove() {
+  if (mav_GoldStoveForm != nullptr) mav_GoldStoveForm->ShowForm();
+}
+
 void TGrowthLive::OpenGoldStove(int32_t state, int32_t value) {
   Tmav_GoldStoveForm* stove = EnsureGoldStove();
   if (stove == nullptr) return;

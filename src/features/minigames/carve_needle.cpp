@@ -218,15 +218,15 @@ const std::array<TRect, Tfy_CarveBee::kCorridorRects>& Tfy_CarveBee::Corridor() 
 }
 
 const std::array<Tfy_CarveBee::TCheckpoint, Tfy_CarveBee::kCheckpoints>& Tfy_CarveBee::Checkpoints() {
-  // The last checkpoint's restart point lies on the corridor inside its own rectangle, so a needle
-  // restarted there can go on (the corner of the screen would cost a life every warning).
+  // The last checkpoint has no place to go on from: a needle restarted after it (with an earlier one
+  // still missing) stands in the screen's corner, off the corridor, and spends a life every warning.
   static const std::array<TCheckpoint, kCheckpoints> kPoints{{
       {{110, 193, 122, 200}, 146, 136, 116, 196},
       {{188, 363, 204, 371}, 258, 392, 197, 366},
       {{442, 393, 451, 405}, 559, 380, 447, 404},
       {{244, 114, 258, 121}, 314, 52, 254, 118},
       {{444, 111, 461, 118}, 516, 46, 453, 117},
-      {{641, 200, 654, 210}, 750, 187, 647, 205},
+      {{641, 200, 654, 210}, 750, 187, 0, 0},
   }};
   return kPoints;
 }

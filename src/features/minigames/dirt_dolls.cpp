@@ -26,7 +26,7 @@ constexpr int32_t kDollsPerLevel = 3;
 constexpr uint16_t kBlinkAlpha = 128;
 
 void DollText(int32_t x, int32_t y, const std::string& text) {
-  DrawLargeGameText(x, y, text, 30, 300, kGameBlack, kGameYellow, 1);
+  DrawLargeGameText(x, y, text, 30, 300, kGameYellow, kGameBlack, 1);
 }
 
 void MakeDirtDolls(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/,
@@ -123,7 +123,7 @@ void Tmav_FindDirtDollGame::Paint() {
   if (elapsed > kPauseMs && elapsed < limit) {
     DollText(380, 2, std::to_string(limit / 1000 - 1 - elapsed / 1000));
     DrawGameText(550, 2, GB("还剩") + std::to_string(count - FoundInLevel) + GB("只小泥偶"), 30, 300,
-                 kGameBlack, kGameYellow, 1);
+                 kGameYellow, kGameBlack, 1);
   }
   if (elapsed >= limit) {
     Play = false;

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "common/language.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
@@ -201,6 +202,12 @@ const char* LobbyFigurePicture(uint8_t figure) {
   if (figure >= 1 && figure <= 4) return kPlain[figure - 1];
   if (figure >= 128 && figure <= 132) return kHigh[figure - 128];
   return nullptr;
+}
+
+const char* LobbyStartFramePicture(int32_t frame) {
+  const bool simplified = IsSimplifiedChinese(false);
+  if (frame == 0) return simplified ? "amuse09" : "amuse07";
+  return simplified ? "amuse10" : "amuse08";
 }
 
 uint8_t LobbyFigureOf(uint8_t rank) {

@@ -31,6 +31,9 @@ std::string LobbyStakeText(uint8_t kind, uint8_t currency, uint8_t choice);
 std::string LobbyCurrencyName(uint8_t currency);
 // A figure's picture strip (amuse17..amuse20 for 1..4, amuse12..amuse16 for 128..132), else nullptr.
 const char* LobbyFigurePicture(uint8_t figure);
+// The start button's picture of blink frame 0 or 1: "amuse09" and "amuse10" in the simplified interface,
+// "amuse07" and "amuse08" otherwise.
+const char* LobbyStartFramePicture(int32_t frame);
 // The first rank byte of a directory player as a seat figure (11-18 and 138-145 lowered by 10).
 uint8_t LobbyFigureOf(uint8_t rank);
 

@@ -6,7 +6,6 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "common/language.h"
 #include "common/random_numbers.h"
 #include "features/growth/martial/practice_window.h"
 #include "features/minigames/game_lobby.h"
@@ -84,14 +83,13 @@ TDox_Casino::TDox_Casino() {
   tablePicture_ = FindInterfacePictureId("amuse02");
   joinFrames_[0] = FindInterfacePictureId("amuse04");
   joinFrames_[1] = FindInterfacePictureId("amuse05");
-  const bool plain = IsSimplifiedChinese(false);
-  startFrames_[0] = FindInterfacePictureId(plain ? "amuse07" : "amuse09");
-  startFrames_[1] = FindInterfacePictureId(plain ? "amuse08" : "amuse10");
+  startFrames_[0] = FindInterfacePictureId(LobbyStartFramePicture(0));
+  startFrames_[1] = FindInterfacePictureId(LobbyStartFramePicture(1));
   PrevPageButton = LobbyButton(this, 495, 109, 21, 31, "cwugon8", &TDox_Casino::PrevPage);
   NextPageButton = LobbyButton(this, 495, 186, 21, 31, "cwugon9", &TDox_Casino::NextPage);
   JoinButton = LobbyButton(this, 54, 428, 48, 20, "amuse04", &TDox_Casino::JoinClick);
   LeaveButton = LobbyButton(this, 122, 428, 48, 20, "amuse06", &TDox_Casino::LeaveClick);
-  StartButton = LobbyButton(this, 190, 428, 48, 20, "amuse07", &TDox_Casino::StartClick);
+  StartButton = LobbyButton(this, 190, 428, 48, 20, LobbyStartFramePicture(0), &TDox_Casino::StartClick);
   StartButton->pictureId = startFrames_[0];
   closeBox->SetBounds(479, 20, 16, 16);
   closeBox->SetVisible(true);
@@ -375,6 +373,7 @@ void RestoreCasinoPointer() {
       Tqo_Cursor::ApplySystemCursor(47);
     } else if (GrowthServices != nullptr && GrowthServices->GoldStovePresent()) {
       Tqo_Cursor::ApplySystemCursor(89);
+      GrowthServices->ShowGoldStove();
     } else if (cursor.pointerMode == 2) {
       Tqo_Cursor::ApplySystemCursor(65);
     } else if (cursor.cursorKind == 88) {

@@ -110,8 +110,8 @@ void Tmav_InterForce::Paint() {
     DrawGameText(240, 200,
                  GB("在每个人头上都会有一个内力圆圈，内力圆圈会随着时间渐渐减少，用滑鼠左键点击可以补充内力，"
                     "在时间内没被打倒者算赢。"),
-                 30, 330, kGameBlack, kGameYellow, 0);
-    DrawGameText(280, 330, GB("请点选滑鼠开始游戏……"), 30, 200, kGameBlack, 0xF81F, 0);
+                 30, 330, kGameYellow, kGameBlack, 0);
+    DrawGameText(280, 330, GB("请点选滑鼠开始游戏……"), 30, 200, 0xF81F, kGameBlack, 0);
     StartStamp = FrameTick;
     return;
   }

@@ -47,8 +47,8 @@ constexpr std::array<TSlash, 3> kSlashes{{
     {3, TRect{588, 0, 1176, 350}, -80},
 }};
 
-void RoadText(int32_t x, int32_t y, const std::string& text, int32_t wrap, int32_t colour, int32_t shade) {
-  DrawGameText(x, y, text, 30, wrap, colour, shade, 0);
+void RoadText(int32_t x, int32_t y, const std::string& text, int32_t wrap, int32_t colour) {
+  DrawGameText(x, y, text, 30, wrap, colour, kGameBlack, 0);
 }
 
 void MakeKillAssassin(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/,
@@ -210,8 +210,8 @@ void Tmav_KillAssassin::Paint() {
     RoadText(240, 200,
              GB("奔跑的路上会有数量众多的刺客过来袭击，要看准时机挥剑攻击才可以打倒刺客，遇到射暗器的刺客，"
                 "点选自己则可以跳跃闪开"),
-             330, kGameBlack, kGameYellow);
-    RoadText(280, 330, GB("请点选滑鼠开始游戏……"), 200, kGameBlack, 0xF81F);
+             330, kGameYellow);
+    RoadText(280, 330, GB("请点选滑鼠开始游戏……"), 200, 0xF81F);
     StartStamp = FrameTick;
     Clicks = 0;
     return;

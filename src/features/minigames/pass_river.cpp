@@ -43,8 +43,8 @@ constexpr std::array<THome, Tmav_PassRiver::kPersons> kHomes{{{93, 323, 580, 0},
                                                               {310, 360, 610, 120},
                                                               {365, 390, 655, 150}}};
 
-void RiverText(int32_t x, int32_t y, const std::string& text, int32_t shade) {
-  DrawGameText(x, y, text, 30, 520, kGameBlack, shade, 0);
+void RiverText(int32_t x, int32_t y, const std::string& text, int32_t colour) {
+  DrawGameText(x, y, text, 30, 520, colour, kGameBlack, 0);
 }
 
 void MakePassRiver(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/,

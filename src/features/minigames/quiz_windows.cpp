@@ -44,6 +44,7 @@ constexpr int32_t kUpArrowTop = 420;
 constexpr int32_t kDownArrowTop = 432;
 constexpr uint16_t kContestInk = kColourNearBlack;
 constexpr uint16_t kItemNameInk = 0xF81F;
+constexpr uint8_t kBoldShadowText = 1;
 
 const bool kQuizWindowsRegistered =
     RegisterWindowFactory("Tzeb_StitchQA", []() -> Tqo_GrBasic* { return new Tzeb_StitchQA; }) &&
@@ -171,11 +172,12 @@ Tzeb_Inquire_QA::~Tzeb_Inquire_QA() {
   if (zeb_Inquire_QA == this) zeb_Inquire_QA = nullptr;
 }
 
-int32_t Tzeb_Inquire_QA::MenuLineAt(int32_t x, int32_t y) const {
+int32_t Tzeb_Inquire_QA::MenuLineAt(int32_t x, int32_t y, bool hover) const {
+  const int32_t lineTop = hover ? 45 : 42;
   int32_t line = -1;
   for (int32_t i = 0; i < kMenuLines; ++i) {
     const int32_t right = left + kMenuByteWidth * static_cast<int32_t>(MenuLine(i).size());
-    if (InBox(x, y, left + 18, top + 42 + 25 * i, right, top + 61 + 25 * i)) line = i;
+    if (InBox(x, y, left + 18, top + lineTop + 25 * i, right, top + 61 + 25 * i)) line = i;
   }
   return line;
 }
@@ -225,7 +227,7 @@ void Tzeb_Inquire_QA::PaintAndHitTest(Tqo_MenuHandler& manager) {
                         kMenuByteWidth * static_cast<int32_t>(points.size()), 16, points);
   } else {
     DrawSmallWidgetText(left + 55, top + 20, 1, kColourBlue, 0, 216, 12, GB("积分查询及奖品兑换"));
-    const int32_t hovered = MenuLineAt(manager.MouseX(), manager.MouseY());
+    const int32_t hovered = MenuLineAt(manager.MouseX(), manager.MouseY(), true);
     for (int32_t i = 0; i < kMenuLines; ++i) {
       const std::string& line = MenuLine(i);
       const bool lit = i == hovered;
@@ -394,8 +396,8 @@ void Tzeb_QA_Exchange::ShowItem(int32_t place) {
   const uint16_t item = kPrizeGroups[Group].items[static_cast<size_t>(place)];
   if (item == 0) return;
   if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemPicture(left + 250, top + 140, item);
-  DrawSmallWidgetText(left + 375, top + 150, 1, kColourYellow, 0, 112, 16,
-                      ItemDescriptionOfRecord(ItemRecordOfNumber(item)));
+  DrawWidgetText(0, left + 375, top + 150, 1, kColourYellow, 0, 112, 16,
+                 ItemDescriptionOfRecord(ItemRecordOfNumber(item)), kBoldShadowText);
 }
 
 void Tzeb_QA_Exchange::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -81,8 +81,9 @@ class Tzeb_Inquire_QA : public Tqo_Form {
   void Paint() override;
   // Paint and FocusAndModal, then the score or the menu lines, the hover claim and the children.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // The menu line 0..1 under the point; -1 for none.
-  int32_t MenuLineAt(int32_t x, int32_t y) const;
+  // The menu line 0..1 a click at the point takes; -1 for none. A line is lit for the pointer from 3
+  // pixels lower than it takes a click (`hover`).
+  int32_t MenuLineAt(int32_t x, int32_t y, bool hover = false) const;
 
   bool ScoreView = false;
   // "目前累计答对题数：" + RightTotal + "题", "目前累计积分：" + Score + "分".

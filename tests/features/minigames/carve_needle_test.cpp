@@ -47,13 +47,13 @@ TEST(CarveNeedleTableTest, CorridorAndCheckpointsHoldTheirCountsSumsAndCorners) 
   EXPECT_EQ(corridor[34], (TRect{227, 154, 277, 162}));
   EXPECT_EQ(corridor.back(), (TRect{577, 201, 653, 210}));
 
-  // Every restart point lies inside its own checkpoint and on the corridor, the last one included.
-  for (size_t i = 0; i < Tfy_CarveBee::kCheckpoints; ++i) {
+  // The first five restart points lie inside their own checkpoints; the last one is the screen's corner.
+  for (size_t i = 0; i + 1 < Tfy_CarveBee::kCheckpoints; ++i) {
     const Tfy_CarveBee::TCheckpoint& c = Tfy_CarveBee::Checkpoints()[i];
     EXPECT_TRUE(c.area.Contains(c.restartX, c.restartY)) << i;
   }
-  EXPECT_EQ(Tfy_CarveBee::Checkpoints()[5].restartX, 647);
-  EXPECT_EQ(Tfy_CarveBee::Checkpoints()[5].restartY, 205);
+  EXPECT_EQ(Tfy_CarveBee::Checkpoints()[5].restartX, 0);
+  EXPECT_EQ(Tfy_CarveBee::Checkpoints()[5].restartY, 0);
 }
 
 TEST_F(CarveNeedleTest, StartsOnTheCorridorAndTellsInsideFromOutside) {
@@ -73,7 +73,7 @@ TEST_F(CarveNeedleTest, StartsOnTheCorridorAndTellsInsideFromOutside) {
   for (const Case& c : cases) EXPECT_EQ(game->InCorridor(c.x, c.y), c.inside) << c.x << "," << c.y;
   for (size_t i = 0; i < Tfy_CarveBee::kCheckpoints; ++i) {
     const Tfy_CarveBee::TCheckpoint& c = Tfy_CarveBee::Checkpoints()[i];
-    EXPECT_TRUE(game->InCorridor(c.restartX, c.restartY)) << i;
+    EXPECT_EQ(game->InCorridor(c.restartX, c.restartY), i + 1 < Tfy_CarveBee::kCheckpoints) << i;
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(CarveNeedleTest, FiveErrorsFailTheGameAndItEndsThreeSecondsLater) {
   EXPECT_FALSE(Running());
 }
 
-TEST_F(CarveNeedleTest, ARestartAfterOnlyTheLastCheckpointPutsTheNeedleBackOnIt) {
+TEST_F(CarveNeedleTest, ARestartAfterOnlyTheLastCheckpointLeavesTheNeedleOffTheCorridor) {
   Tfy_CarveBee* game = Start9();
   game->Needle.MoveTo(647, 205);
   Frame();
@@ -149,13 +149,13 @@ TEST_F(CarveNeedleTest, ARestartAfterOnlyTheLastCheckpointPutsTheNeedleBackOnIt)
   EXPECT_EQ(game->Reached[5], 1);
   game->Needle.MoveTo(kOffX, kOffY);
   EXPECT_EQ(FramesUntilLifeLost(game, 5), 52);
-  EXPECT_EQ(game->Needle.X, 647);
-  EXPECT_EQ(game->Needle.Y, 205);
-  Frame();
-  EXPECT_EQ(game->State, Tfy_CarveBee::kOnCheckpoint);
-  EXPECT_EQ(game->Lives, 4);  // no further life lost
-  for (int32_t i = 0; i < 60; ++i) Frame();
-  EXPECT_EQ(game->Lives, 4);
+  EXPECT_EQ(game->Needle.X, 0);
+  EXPECT_EQ(game->Needle.Y, 0);
+  // The corner is off the corridor: every later warning costs a life until the game fails.
+  EXPECT_EQ(FramesUntilLifeLost(game, 4), 51);
+  EXPECT_EQ(game->Needle.X, 0);
+  EXPECT_EQ(game->Needle.Y, 0);
+  EXPECT_EQ(game->State, Tfy_CarveBee::kOffCorridor);
 }
 
 TEST_F(CarveNeedleTest, AllSixCheckpointsInAnyOrderWinEvenOnTheTimeUpFrame) {
@@ -170,7 +170,7 @@ TEST_F(CarveNeedleTest, AllSixCheckpointsInAnyOrderWinEvenOnTheTimeUpFrame) {
     ASSERT_NE(game, nullptr);
     for (size_t i = Tfy_CarveBee::kCheckpoints; i-- > (c.allSix ? 0U : 1U);) {
       const Tfy_CarveBee::TCheckpoint& p = Tfy_CarveBee::Checkpoints()[i];
-      game->Needle.MoveTo(p.restartX, p.restartY);
+      game->Needle.MoveTo(p.area.Left, p.area.Top);
       if (i == 0) game->Deadline = FrameTick + 20;  // the last checkpoint on the time-up frame
       Frame();
     }

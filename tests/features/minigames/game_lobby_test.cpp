@@ -7,11 +7,16 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
+#include "common/language.h"
 #include "features/games/board_table_fixture.h"
 #include "features/minigames/game_lobby.h"
 #include "features/minigames/game_lobby_menu.h"
+#include "platform/screen_cursors.h"
 #include "support/hex_bytes.h"
 #include "support/lobby_bodies.h"
+#include "support/null_growth_services.h"
+#include "support/scoped_global.h"
+#include "ui/cursor.h"
 #include "ui/memo_editors.h"
 
 namespace {
@@ -276,6 +281,37 @@ TEST_F(GameLobbyTest, ClosedTablesAndTheLobbyClosing) {
   EXPECT_EQ(Dox_Casino, nullptr);
   OpenLobby(1, {}).Close();
   EXPECT_EQ(Sent(), std::vector<std::string>{"98 16 01 00"});
+}
+
+// A gold stove put aside when the game choice opened comes back with its pointer as the lobby closes.
+TEST_F(GameLobbyTest, ClosingTheLobbyShowsTheGoldStoveAgainWithItsPointer) {
+  struct StoveGrowth : TNullGrowthServices {
+    int32_t shown = 0;
+    bool GoldStovePresent() override { return true; }
+    void ShowGoldStove() override { ++shown; }
+  } growth;
+  ScopedGlobal<TGrowthServices> growthSlot{GrowthServices, &growth};
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> cursorSlot{qo_Cursor, &cursor};
+  TDox_Casino& lobby = OpenLobby(1, {});
+  CasinoPointerMode = 3;
+  lobby.Close();
+  EXPECT_EQ(growth.shown, 1);
+  EXPECT_EQ(ScreenCursors().Cursor(), 89);
+  EXPECT_EQ(CasinoPointerMode, 0);
+  ScreenCursors().SetCursor(kArrowCursor);
+}
+
+// The start button's blinking pair: amuse09 and amuse10 in the simplified interface.
+TEST_F(GameLobbyTest, TheStartButtonBlinksWithItsPicturesOfTheInterfaceLanguage) {
+  const int32_t saved = ChineseType;
+  ChineseType = 0;
+  EXPECT_STREQ(LobbyStartFramePicture(0), "amuse09");
+  EXPECT_STREQ(LobbyStartFramePicture(1), "amuse10");
+  ChineseType = 1;
+  EXPECT_STREQ(LobbyStartFramePicture(0), "amuse07");
+  EXPECT_STREQ(LobbyStartFramePicture(1), "amuse08");
+  ChineseType = saved;
 }
 
 TEST_F(GameLobbyTest, GameChoiceRowsGiveTheirKinds) {

@@ -122,6 +122,23 @@ TEST_F(QuizContestWindowsTest, TheScoreMenuAsksForTheScoreAndLeadsToTheExchange)
   EXPECT_EQ(zeb_QA_Exchange->RightAnswers, 37);
 }
 
+// A menu line takes a click from 3 pixels above where the pointer lights it.
+TEST_F(QuizContestWindowsTest, AMenuLineTakesAClickHigherThanItLightsForThePointer) {
+  OpenQuizScoreMenu();
+  ASSERT_NE(zeb_Inquire_QA, nullptr);
+  const Tzeb_Inquire_QA& menu = *zeb_Inquire_QA;
+  const int32_t x = menu.left + 20;
+  struct Case {
+    int32_t dy;
+    int32_t click, hover;
+  };
+  for (const Case c : {Case{41, -1, -1}, Case{42, 0, -1}, Case{44, 0, -1}, Case{45, 0, 0}, Case{60, 0, 0},
+                       Case{61, -1, -1}, Case{67, 1, -1}, Case{70, 1, 1}, Case{85, 1, 1}}) {
+    EXPECT_EQ(menu.MenuLineAt(x, menu.top + c.dy), c.click) << c.dy;
+    EXPECT_EQ(menu.MenuLineAt(x, menu.top + c.dy, true), c.hover) << c.dy;
+  }
+}
+
 TEST_F(QuizContestWindowsTest, TheQuantityStaysWithinWhatThePointsPay) {
   Tzeb_QA_Exchange& poor = Exchange(250, 1);
   EXPECT_EQ(poor.Group, 1);

@@ -1,0 +1,98 @@
+// The opening texts of four scene games drawn with the glyph renderer onto the frame's canvas: each shows
+// its texts in their own colour (yellow, cyan, the pink start line) on no back colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "features/minigames/dirt_dolls.h"
+#include "features/minigames/inter_force.h"
+#include "features/minigames/kill_assassin.h"
+#include "features/minigames/pass_river.h"
+#include "media/glyph_files.h"
+#include "media/mem_pictures.h"
+#include "media/text_renderer.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
+#include "support/glyph_file_writer.h"
+#include "support/mini_game_host.h"
+#include "support/scoped_global.h"
+
+namespace {
+
+class GameTextColourTest : public TMiniGameHost {
+ protected:
+  void SetUp() override {
+    TMiniGameHost::SetUp();
+    savedMachine_ = Machine();
+    Machine().headless = true;
+    // Every glyph inked, so that each text leaves pixels of its colour.
+    GlyphFontWriter small(GlyphFontKind::Small);
+    GlyphFontWriter large(GlyphFontKind::Large);
+    small.FillWithNoise(3);
+    large.FillWithNoise(5);
+    WriteGlyphFiles(h.root, 0, small, large);
+    display_.Initialize(800, 600);
+    GlyphChineseType = 0;
+    LoadGlyphFiles();
+    MakeTextRenderer(display_.DDraw(), 0);
+    canvas_.SetSize(800, 600);
+  }
+  void TearDown() override {
+    FreeTextRenderer();
+    FreeGlyphFiles();
+    display_.Finalize();
+    Machine() = savedMachine_;
+    TMiniGameHost::TearDown();
+  }
+  // The canvas's pixels of the colour inside the rectangle.
+  int32_t CountOf(uint16_t colour, const TRect& area) {
+    int32_t count = 0;
+    for (int32_t y = area.Top; y < area.Bottom; ++y) {
+      const uint16_t* row = canvas_.Row(y);
+      count += static_cast<int32_t>(std::count(row + area.Left, row + area.Right, colour));
+    }
+    return count;
+  }
+
+  Tqo_PlainPic canvas_;
+  ScopedGlobal<Tqo_PlainPic> canvasScope_{FrameCanvas, &canvas_};
+
+ private:
+  TDXDraw display_;
+  MachineFacts savedMachine_;
+};
+
+TEST_F(GameTextColourTest, OpeningTextsShowInTheirOwnColours) {
+  struct Case {
+    const char* game;
+    std::function<std::unique_ptr<TSceneMiniGame>()> make;
+    uint16_t colour;
+    TRect area;  // where the text of that colour stands
+  };
+  const std::vector<Case> cases = {
+      {"dirt dolls: the countdown", [] { return std::make_unique<Tmav_FindDirtDollGame>(); }, 0xFFE0,
+       TRect{240, 180, 560, 280}},
+      {"river crossing: the rules", [] { return std::make_unique<Tmav_PassRiver>(); }, 0x07FF,
+       TRect{150, 120, 670, 320}},
+      {"river crossing: the start line", [] { return std::make_unique<Tmav_PassRiver>(); }, 0xF81F,
+       TRect{280, 330, 800, 360}},
+      {"internal force: the rules", [] { return std::make_unique<Tmav_InterForce>(); }, 0xFFE0,
+       TRect{240, 200, 570, 330}},
+      {"internal force: the start line", [] { return std::make_unique<Tmav_InterForce>(); }, 0xF81F,
+       TRect{280, 330, 480, 360}},
+      {"assassins: the rules", [] { return std::make_unique<Tmav_KillAssassin>(); }, 0xFFE0,
+       TRect{240, 200, 570, 330}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    for (int32_t y = 0; y < canvas_.height; ++y) std::fill_n(canvas_.Row(y), canvas_.width, uint16_t{0});
+    const std::unique_ptr<TSceneMiniGame> game = c.make();
+    game->Paint();
+    EXPECT_GT(CountOf(c.colour, c.area), 100);
+  }
+}
+
+}  // namespace
