@@ -205,15 +205,22 @@ TEST_F(FamousFamilyEventsTest, TheClosedMatchClosesTheWindowWithTheLeaveMessageO
   struct Case {
     const char* name;
     std::string body;
+    uint8_t chosenCamp;
     std::vector<std::string> sent;
   };
+  // A joiner leaves only when a camp was chosen in the window, not for standing in a camp's list.
   const std::vector<Case> cases{
-      {"opener", TFamilyBody(32).Byte(1).Byte(6).Word(300).Bytes(), {"31 1B 06 01"}},
-      {"member", TFamilyBody(33).Byte(4).Word(90).Long(kWorldOwnId).Byte(2).Bytes(), {"31 19 04"}},
-      {"onlooker", TFamilyBody(33).Byte(4).Word(90).Long(kFamousAnnId).Byte(2).Bytes(), {}},
+      {"opener", TFamilyBody(32).Byte(1).Byte(6).Word(300).Bytes(), 0, {"31 1B 06 01"}},
+      {"member with a chosen camp",
+       TFamilyBody(33).Byte(4).Word(90).Long(kWorldOwnId).Byte(2).Bytes(),
+       2,
+       {"31 19 04"}},
+      {"listed member", TFamilyBody(33).Byte(4).Word(90).Long(kWorldOwnId).Byte(2).Bytes(), 0, {}},
+      {"onlooker", TFamilyBody(33).Byte(4).Word(90).Long(kFamousAnnId).Byte(2).Bytes(), 0, {}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Send(50, c.body)) << c.name;
+    if (c.chosenCamp != 0) zeb_FamousFight->ChooseCamp(c.chosenCamp);
     h.TakeQueued();
     h.TakeJournal();
     ASSERT_TRUE(Send50(TFamilyBody(37)));

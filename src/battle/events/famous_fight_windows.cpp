@@ -8,6 +8,7 @@
 #include "actors/persons/man_manager.h"
 #include "battle/events/event_windows.h"
 #include "common/format.h"
+#include "common/language.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
@@ -286,7 +287,7 @@ bool Tzeb_FamousFight::OwnOpener() const {
 void Tzeb_FamousFight::CloseWindow() {
   if (OpenerId != 0) {
     QueueFamous(FamousFightLeaveRequest(MatchNumber, true));
-  } else if (ChosenCamp != 0 || HasMember(FamousOwnId())) {
+  } else if (ChosenCamp != 0) {
     QueueFamous(FamousFightLeaveRequest(MatchNumber, false));
   }
   CloseEventWindow(this, zeb_FamousFight);
@@ -349,6 +350,10 @@ std::string Tzeb_FamousFight::CountdownText() const {
          GB("秒");
 }
 
+std::string Tzeb_FamousFight::TitlePictureName(int32_t k) {
+  return Format("Famous%d", k) + (IsSimplifiedChinese(false) ? "s" : "");
+}
+
 void Tzeb_FamousFight::KeepOnlyCamp(int32_t camp) {
   HideAway(JoinButton);
   for (int32_t other = 1; other <= kCamps; ++other)
@@ -380,7 +385,7 @@ void Tzeb_FamousFight::Paint() {
   DrawInterfacePicture(FindInterfacePictureId("god002"), 45, 230, true);
   DrawInterfacePicture(FindInterfacePictureId("god003"), 45, 336, true);
   for (int32_t k = 1; k <= 4; ++k)
-    DrawInterfacePicture(FindInterfacePictureId(Format("Famous%d", k)), 30 + 130 * k, 30, true);
+    DrawInterfacePicture(FindInterfacePictureId(TitlePictureName(k)), 30 + 130 * k, 30, true);
   const int32_t frame = FindInterfacePictureId("market06");
   for (int32_t c = 0; c < kCamps; ++c)
     for (int32_t r = 0; r < 2; ++r)

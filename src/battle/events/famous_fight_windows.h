@@ -112,6 +112,8 @@ class Tzeb_FamousFight : public TEventForm {
   void TickCountdown(uint32_t now);
   // "离开战时间剩余:" + minutes + "分" + seconds + "秒".
   std::string CountdownText() const;
+  // Title picture k (1..4): "Famous" + k, with an "s" behind on the simplified interface.
+  static std::string TitlePictureName(int32_t k);
   // The own join: the join button and the other camps' buttons hidden with zero bounds.
   void KeepOnlyCamp(int32_t camp);
   // The opener's window keeps camp 1 and loses its join and other camp buttons; a joiner's window loses

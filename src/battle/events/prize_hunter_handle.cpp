@@ -78,8 +78,9 @@ void TVO_PrizeHunterHandle::TargetAnswer(bool ok, const std::string& name) {
 void TVO_PrizeHunterHandle::AmountAnswer(bool ok, int32_t amount) {
   if (!ok) return;
   LastAmount = amount;
-  // A text that is no number answers -1, which would go out as 0xFFFFFFFF: no bounty below 1.
-  if (amount < 1) {
+  // A text that is no number answers -1, which would go out as 0xFFFFFFFF: no negative bounty. An
+  // amount of 0 goes out like any other within the money.
+  if (amount < 0) {
     PostTicker(GB("请输入正确数字"));
     return;
   }

@@ -28,7 +28,7 @@ class TVO_PrizeHunterHandle {
   void AskTarget();
   // OK keeps the name and the own box asks for the amount (AmountAnswer); Cancel ends the feature.
   void TargetAnswer(bool ok, const std::string& name);
-  // OK keeps the amount. An amount below 1 (the box answers -1 for a text that is no number) is refused;
+  // OK keeps the amount. A negative amount (the box answers -1 for a text that is no number) is refused;
   // one above the own money (compared in 64 bits) gets "您的钱不够喔"; otherwise message 100 goes out with
   // the kept name and amount.
   void AmountAnswer(bool ok, int32_t amount);

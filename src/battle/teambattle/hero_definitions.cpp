@@ -25,8 +25,9 @@ template <typename Table>
 Table ReadWholeTable(std::string_view bytes, const char* name) {
   static_assert(std::is_trivially_copyable_v<typename Table::value_type>);
   Table table{};
+  // The file is read as an untyped file: a short one is an input/output error (read beyond its end).
   if (bytes.size() < sizeof(Table))
-    throw EReadError(Format("%s: %zu bytes, %zu expected", name, bytes.size(), sizeof(Table)));
+    throw EInOutError(Format("%s: %zu bytes, %zu expected", name, bytes.size(), sizeof(Table)));
   std::memcpy(table.data(), bytes.data(), sizeof(Table));
   return table;
 }

@@ -39,11 +39,15 @@ static_assert(offsetof(HeroSkillLevel, RequiredLevel) == 30);
 static_assert(offsetof(HeroSkillLevel, Shape) == 31);
 static_assert(offsetof(HeroSkillLevel, Area) == 40);
 
+// One skill of a hero kind: its five levels (360 bytes).
+using HeroSkillDefinition = std::array<HeroSkillLevel, 5>;
+static_assert(sizeof(HeroSkillDefinition) == 360);
+
 // One hero kind (1,473 bytes).
 struct HeroDefinition {
   uint8_t Unused0;
-  uint8_t MainAttribute;                                // 1 strength, 2 agility, 3 intelligence
-  std::array<std::array<HeroSkillLevel, 5>, 4> Skills;  // [skill - 1][level - 1]
+  uint8_t MainAttribute;                      // 1 strength, 2 agility, 3 intelligence
+  std::array<HeroSkillDefinition, 4> Skills;  // [skill - 1][level - 1]
   ShortString<16> Name;
   uint8_t AttackRange;
   std::array<uint8_t, 13> Unused1460;
@@ -76,11 +80,11 @@ const HeroSkillLevel* HeroSkillLevelOf(int32_t heroKind, int32_t skill, int32_t 
 std::string SkillNoteOf(int32_t heroKind, int32_t skill, int32_t level);
 
 // Reads the two files as wholes: the bytes are checked and decoded into a buffer first and swapped in
-// only when complete, so a short or damaged file leaves the tables as they were. EReadError for a file
-// of another size.
+// only when complete, so a short or damaged file leaves the tables as they were. EInOutError for a file
+// shorter than its table.
 THeroDefinitions ReadHeroDefinitions(std::string_view bytes);
 TSkillNotes ReadSkillNotes(std::string_view bytes);
 
 // dat\Dota.dat and, only when that exists, dat\Dota_Note.DAT under the resource root into the tables;
-// a missing file is skipped, a short one raises EReadError and leaves its table unchanged.
+// a missing file is skipped, a short one raises EInOutError and leaves its table unchanged.
 void LoadTeamBattleDataFiles();

@@ -180,6 +180,12 @@ void Tzeb_Warkind_19_Form::ArmSkill(int32_t slot, int32_t clickX, int32_t clickY
   const HeroSkillSlot& s = SkillSlots[static_cast<size_t>(slot - 1)];
   if (s.Kind != 2 || !HasEnoughMp(slot) || !IsSkillReady(slot)) return;
   if (hero->SkillLevels[static_cast<size_t>(slot - 1)] == 0) return;
+  ArmCheckedSkill(slot, clickX, clickY);
+}
+
+void Tzeb_Warkind_19_Form::ArmCheckedSkill(int32_t slot, int32_t clickX, int32_t clickY) {
+  TQM_Fight* fight = QM_Fight;
+  if (fight == nullptr) return;
   ClearBattleMarks();
   ArmedSkill = static_cast<uint8_t>(slot);
   CommandMode = 2;
@@ -289,9 +295,15 @@ void Tzeb_Warkind_19_Form::ClickCommandArea(const TeamBattleHero& hero, int32_t 
     default:
       break;
   }
+  // The skill icon checks the skill before the place: a learnt active skill short of MP says so even
+  // inside the safe zone, and an unlearnt one says nothing.
   const int32_t skill = ButtonAt(x, y, 530);
-  if (skill == 0 || InSafeZone(true)) return;
-  ArmSkill(skill, x, y);
+  if (skill == 0) return;
+  const HeroSkillSlot& s = SkillSlots[static_cast<size_t>(skill - 1)];
+  if (s.Kind != 2 || hero.SkillLevels[static_cast<size_t>(skill - 1)] == 0 || !HasEnoughMp(skill) ||
+      !IsSkillReady(skill) || InSafeZone(true))
+    return;
+  ArmCheckedSkill(skill, x, y);
 }
 
 void Tzeb_Warkind_19_Form::ClickLearnArea(const TeamBattleHero& hero, int32_t x, int32_t y) {

@@ -164,8 +164,8 @@ void Tzeb_Warkind_19_Form::FillSkillSlot(int32_t skill, int32_t level) {
   slot.RequiredLevel = entry->RequiredLevel;
   slot.Shape = entry->Shape;
   slot.Level = hero->SkillLevels[static_cast<size_t>(skill - 1)];
-  // The picture follows the skill's level-1 id (family C's last skill has a picture of its own).
-  slot.Picture = Picture(TeamSkillPictureName(Family(), first->SkillId));
+  // The picture follows the level's id; family C's skill 4246 (by its level-1 id) has one of its own.
+  slot.Picture = Picture(TeamSkillPictureName(Family(), entry->SkillId, first->SkillId));
 }
 
 void Tzeb_Warkind_19_Form::LoadHeroSkills() {

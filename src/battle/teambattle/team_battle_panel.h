@@ -157,7 +157,10 @@ class Tzeb_Warkind_19_Form : public Tqo_Form {
   void ClickCommandArea(const TeamBattleHero& hero, int32_t x, int32_t y, TQM_Fight* fight);
   void ClickLearnArea(const TeamBattleHero& hero, int32_t x, int32_t y);
   void ClickItemCells(const TeamBattleHero& hero, int32_t x, int32_t y);
+  // The skill key's checks (active, MP, ready, learnt), then the arming.
   void ArmSkill(int32_t slot, int32_t clickX, int32_t clickY);
+  // Arms a skill whose checks have passed: marks cleared, a synthetic click when a command is set.
+  void ArmCheckedSkill(int32_t slot, int32_t clickX, int32_t clickY);
   void LearnSkill(const TeamBattleHero& hero, int32_t slot);
   void LearnAllAbility(const TeamBattleHero& hero);
   void EnterLearnMode(bool refreshSlots);

@@ -42,7 +42,7 @@ int32_t TeamFamilyBase(TTeamMapFamily family) {
   return 0;
 }
 
-std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId) {
+std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId, int32_t headerId) {
   const int32_t n = skillId - TeamFamilyBase(family);
   if (n < 0) return {};
   switch (family) {
@@ -51,7 +51,7 @@ std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId) {
     case TTeamMapFamily::B:
       return Format("Dota_%d", n);
     case TTeamMapFamily::C:
-      return skillId == 4246 ? std::string("Dota3_00") : Format("Dota3_%d", n);
+      return headerId == 4246 ? std::string("Dota3_00") : Format("Dota3_%d", n);
     case TTeamMapFamily::D:
       return Format("Dota5_%d", n);
     case TTeamMapFamily::None:  // a map of no family shows no skill pictures

@@ -18,8 +18,12 @@ TTeamMapFamily TeamMapFamily(int32_t map);
 bool IsReducedTeamMap(int32_t map);
 // The family's base of skill and state ids (4078, 4130, 4146, 4246); 0 for no family.
 int32_t TeamFamilyBase(TTeamMapFamily family);
-// The picture name of a skill id by the family rule; empty for no family or an id below the base.
-std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId);
+// The picture name of a skill id by the family rule; empty for no family or an id below the base. In
+// family C the skill whose level-1 id (`headerId`) is 4246 has "Dota3_00" whatever its level's id.
+std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId, int32_t headerId);
+inline std::string TeamSkillPictureName(TTeamMapFamily family, int32_t skillId) {
+  return TeamSkillPictureName(family, skillId, skillId);
+}
 // The picture name of state icon n (1..); empty outside the family's icon count.
 std::string TeamStateIconName(TTeamMapFamily family, int32_t n);
 // The built-in description sentence of a family's skill (index skill id - base - 1 into the family's

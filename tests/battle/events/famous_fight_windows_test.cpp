@@ -7,6 +7,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/language.h"
 #include "support/battle_choice_bodies.h"
 #include "support/event_window_test.h"
 #include "support/scoped_global.h"
@@ -116,6 +117,21 @@ TEST_F(FamousWindowsTest, AJoinersWindowHidesTheOpenersButtonsAndLeavesOnlyWithA
 
   CreateCampWindow().CloseWindow();
   EXPECT_EQ(SentHex(), "") << "no camp chosen: nothing to leave";
+
+  Tzeb_FamousFight& listed = CreateCampWindow();
+  listed.MatchNumber = 4;
+  listed.PlaceMember(1, FamousOwnId(), "me");
+  listed.CloseWindow();
+  EXPECT_EQ(SentHex(), "") << "standing in a camp without choosing one sends no leave either";
+}
+
+TEST_F(FamousWindowsTest, TheTitlePicturesFollowTheInterfaceLanguage) {
+  const int32_t saved = ChineseType;
+  ChineseType = 0;
+  EXPECT_EQ(Tzeb_FamousFight::TitlePictureName(3), "Famous3s");
+  ChineseType = 1;
+  EXPECT_EQ(Tzeb_FamousFight::TitlePictureName(3), "Famous3");
+  ChineseType = saved;
 }
 
 TEST_F(FamousWindowsTest, TheCountdownTextAndItsStep) {

@@ -37,7 +37,7 @@ TEST_F(PrizeHunterTest, TheLicenceIsRefusedWithAPkValueOrALicenceHeld) {
   }
 }
 
-TEST_F(PrizeHunterTest, TheBountyGoesOutOnlyForAnAmountFromOneToTheOwnMoney) {
+TEST_F(PrizeHunterTest, TheBountyGoesOutOnlyForAnAmountFromZeroToTheOwnMoney) {
   struct Case {
     const char* name;
     const char* typed;  // nullptr: Cancel
@@ -51,7 +51,7 @@ TEST_F(PrizeHunterTest, TheBountyGoesOutOnlyForAnAmountFromOneToTheOwnMoney) {
       {"the whole money", "500", 500, "", {"64 03 61 62 63 F4 01 00 00"}},
       {"one above the money", "501", 500, poor, {}},
       {"no number (the box answers -1)", "", 500, wrong, {}},
-      {"zero", "0", 500, wrong, {}},
+      {"zero", "0", 500, "", {"64 03 61 62 63 00 00 00 00"}},
       {"Cancel", nullptr, 500, "", {}},
       // A money above the signed range is compared as it is.
       {"money above 2^31", "2147483647", 0xFFFFFFFFu, "", {"64 03 61 62 63 FF FF FF 7F"}},

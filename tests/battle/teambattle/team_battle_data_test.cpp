@@ -73,11 +73,11 @@ TEST_F(TeamBattleDataTest, AShortFileLeavesItsTableAsItWas) {
   dir_.Write("dat/Dota_Note.DAT", TeamSkillNotesFile());
   LoadTeamBattleDataFiles();
   dir_.Write("dat/Dota.dat", TeamHeroDefinitionsFile(kTeamHeroFileBytes - 1));
-  EXPECT_THROW(LoadTeamBattleDataFiles(), EReadError);
+  EXPECT_THROW(LoadTeamBattleDataFiles(), EInOutError);
   EXPECT_EQ(+HeroSkillLevelOf(1, 1, 1)->SkillId, 4079);
   dir_.Write("dat/Dota.dat", TeamHeroDefinitionsFile());
   dir_.Write("dat/Dota_Note.DAT", TeamSkillNotesFile(5000));
-  EXPECT_THROW(LoadTeamBattleDataFiles(), EReadError);
+  EXPECT_THROW(LoadTeamBattleDataFiles(), EInOutError);
   EXPECT_EQ(SkillNoteOf(1, 1, 1), TeamFixtureNote());
 }
 

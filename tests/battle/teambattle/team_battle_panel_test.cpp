@@ -79,6 +79,10 @@ TEST(TeamBattlePanelRules, FamiliesNameTheirPictures) {
     EXPECT_EQ(TeamSkillPictureName(family, c.skill), c.skillPicture) << c.map;
     EXPECT_EQ(TeamStateIconName(family, c.icon), c.iconPicture) << c.map;
   }
+  // A level's own id names its picture; family C's "Dota3_00" goes by the level-1 id.
+  EXPECT_EQ(TeamSkillPictureName(TTeamMapFamily::A, 4090, 4079), "Dota12");
+  EXPECT_EQ(TeamSkillPictureName(TTeamMapFamily::C, 4150, 4246), "Dota3_00");
+  EXPECT_EQ(TeamSkillPictureName(TTeamMapFamily::C, 4246, 4150), "Dota3_100");
   EXPECT_EQ(TeamStateIconName(TTeamMapFamily::B, 13), "");
   EXPECT_TRUE(IsTeamBattleMap(17005));
   EXPECT_FALSE(IsTeamBattleMap(17006));
@@ -275,6 +279,19 @@ TEST_F(TeamBattlePanelTest, TheSafeZoneRefusesTheKeys) {
   Battle(60, 27);
   Keys("O");
   EXPECT_EQ(panel_->LearnMode, 1);
+}
+
+TEST_F(TeamBattlePanelTest, ASkillIconChecksTheSkillBeforeTheSafeZone) {
+  world_.map = 17128;
+  Battle(27, 60);  // inside the safe zone
+  Own().Mp = 0;
+  panel_->MouseDown(TShiftState{}, 650, 540);  // skill 1: learnt and active, short of MP
+  ASSERT_EQ(notices_.texts.size(), 1u);
+  EXPECT_EQ(notices_.texts.back(), GB("内力不足,无法使用"));
+  Battle(60, 27);                              // outside it
+  panel_->MouseDown(TShiftState{}, 688, 540);  // skill 2: not learnt, so its MP is not asked
+  EXPECT_EQ(notices_.texts.size(), 1u);
+  EXPECT_EQ(panel_->CommandMode, 2);
 }
 
 TEST_F(TeamBattlePanelTest, ClearingTheMarksStaysInsideTheGrid) {
