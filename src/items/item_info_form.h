@@ -47,6 +47,10 @@ class Tqo_ItemInfoForm : public Tqo_PopForm {
 
 // Made once by the world stage's start-up; null before.
 extern Tqo_ItemInfoForm* qo_ItemInfoForm;
+// The shared item description shows now (hover callbacks show it once per row while it stays up).
+inline bool ItemTooltipVisible() {
+  return qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
+}
 // Makes, registers and returns the pop-up on first use; the same window afterwards.
 Tqo_ItemInfoForm* EnsureItemInfoForm();
 // Frees it (the end of the world stage).

@@ -36,6 +36,8 @@ constexpr int32_t kLookAlikeDouble = 38520;
 constexpr uint16_t kPlayerDouble = 65535;
 constexpr int32_t kNoCompanionLimit = 65534;
 constexpr uint16_t kSleepGreen = 2016, kDebugWhite = 0xFFFF;
+// The plain look codes: no weapon and no other appearance codes.
+constexpr EquipmentCodes kPlainCodes{-2, 0, 0};
 
 bool IsArtAction(uint8_t action) {
   return action == 3 || action == 17 || action == 19 || action == 20 || Within(action, 171, 176);
@@ -513,8 +515,9 @@ void DrawNpcCombatant(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
   const int32_t n = h.Number;
   if (n == 40022 && h.ActionKind == 0) h.ActionKind = 1;
   if (Within(n, 60720, 60723)) {
+    // The frames follow the director's counter of battle 1713200 (5..12), not the persons' counters.
     using P = TCombatantWorld::TPersonsPicture;
-    const int32_t row = world.SceneFrame();
+    const int32_t row = q.FrameCounters.Battle1713200;
     switch (fight.BigNpcEffects[static_cast<size_t>(n - 60720)]) {
       case 2:
         world.PersonsPicture(P::Tenth1, row, 136, 92, x - 70, y - 50);
@@ -564,7 +567,7 @@ void DrawNpcCombatant(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
     return;
   }
   if (kind == 19) {
-    if (h.Hidden != 0) {
+    if (h.HiddenNpc != 0) {
       if (fight.SeeHidden == 0) return;
       whole(10);
       world.Text(1, x - 20, y - 35, GB("隐身中"), 15, 31);
@@ -689,9 +692,10 @@ void DrawPlayerFigure(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
       if (h.Invisible == 2)
         world.Role(x, y, h.BodyModel, pose, direction, frame, codes, tint, TFigureForm::PlainMasked);
     } else {
+      // The ground shadow takes the person's look codes, the raised body the plain set.
       const int32_t drawn = transformed ? ownModel : h.BodyModel;
       world.Role(x, y + 10, drawn, pose, direction, frame, codes, tint, TFigureForm::GroundShadow);
-      world.Role(x, y - lift, drawn, pose, direction, frame, codes, tint, TFigureForm::Raised);
+      world.Role(x, y - lift, drawn, pose, direction, frame, kPlainCodes, tint, TFigureForm::Raised);
       DrawLeapLabel(fight, own ? world.OwnLightFootName() : OthersLeapName(), x, y, lift);
     }
   } else if (own) {

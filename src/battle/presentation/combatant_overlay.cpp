@@ -392,16 +392,17 @@ class CombatantOverlay {
 
   // Elements 20 to 22: the action gauge, the life bar and the own fighter's charge bar.
   void Gauges(int32_t k, const Human& h, const Human* owner, int32_t ax, int32_t ay, int32_t ly) {
-    if (!FilterPasses(h)) return;
     const bool player = IsPlayer(h);
     const bool tower = IsNonPlayer(h) && Within(h.Number, 60328, 60332);
     const int32_t gx = tower ? ax - 48 : ax, gy = tower ? ly - 20 : ly;
-    if (!Watcher(h) && (player || h.Number != 42102) && Seen(h) &&
-        (player || !Within(h.Number, 60028, 60043)) && ShownNpc(h) && HeroItemRule(h, k))
-      canvas_.Gauge(43, 0, gx, gy, h.ActionGauge);
-    LifeBar(h, owner, ax, ly, tower);
-    // The charge bar of the own firearm (weapons 14901..14911): the seconds since its clock was last
-    // started, the shot that the battle engine stamps on it.
+    if (FilterPasses(h)) {
+      if (!Watcher(h) && (player || h.Number != 42102) && Seen(h) &&
+          (player || !Within(h.Number, 60028, 60043)) && ShownNpc(h) && HeroItemRule(h, k))
+        canvas_.Gauge(43, 0, gx, gy, h.ActionGauge);
+      LifeBar(h, owner, ax, ly, tower);
+    }
+    // The charge bar of the own firearm (weapons 14901..14911), whatever the id filter: the seconds since
+    // its clock was last started, the shot that the battle engine stamps on it.
     if (!Watcher(h) && h.Id == facts_.ownPersonId && Within(h.WeaponId, 14901, 14911) &&
         h.ExtraClockA != nullptr && Seen(h)) {
       const uint64_t start = h.ExtraClockA->Stamp;

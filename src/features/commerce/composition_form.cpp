@@ -467,8 +467,7 @@ void TLir_ComChooseForm2::ShowEquipmentChoices() {
 }
 
 void ShowEquipmentRowTooltip(int32_t index) {
-  const bool shown = qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
-  if (shown && Dox_Form != nullptr && index == Dox_Form->HoverIndex) return;
+  if (ItemTooltipVisible() && Dox_Form != nullptr && index == Dox_Form->HoverIndex) return;
   if (Lir_ComChooseForm2 == nullptr || ItemServices == nullptr) return;
   const auto& entries = Lir_ComChooseForm2->equipmentChoices;
   if (index < 0 || index >= static_cast<int32_t>(entries.size())) return;

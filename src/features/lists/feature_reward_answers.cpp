@@ -20,6 +20,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
+#include "items/item_info_form.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
@@ -665,7 +666,8 @@ void ShowHoveredItemTooltip(int32_t index) {
   if (!RewardEntry(form.DataList1, index, item) || !RewardEntry(form.DataList2, index, word) ||
       !RewardEntry(form.DataList3, index, grade))
     return;
-  if (index == rewardTooltipIndex && item == rewardTooltipItem) return;
+  // While the description still shows for this row it is not shown again; once it is gone it is.
+  if (ItemTooltipVisible() && index == rewardTooltipIndex && item == rewardTooltipItem) return;
   if (!RewardFitsWord(item) || !RewardFitsWord(word) || !RewardFitsByte(grade)) return;
   rewardTooltipIndex = index;
   rewardTooltipItem = item;

@@ -48,8 +48,7 @@ constexpr uint16_t kStoreMenuRowColour = 31;
 int32_t storeTooltipIndex = -1;
 
 bool StoreTooltipShows(int32_t index) {
-  const bool visible = qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
-  if (visible && index == storeTooltipIndex) return true;
+  if (ItemTooltipVisible() && index == storeTooltipIndex) return true;
   storeTooltipIndex = index;
   return false;
 }

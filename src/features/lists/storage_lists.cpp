@@ -116,8 +116,7 @@ void ReturnToWithdrawList(int32_t kind, int32_t value) {
 int32_t tooltipShownIndex = -1;
 
 bool TooltipAlreadyShows(int32_t index) {
-  const bool visible = qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible;
-  if (visible && index == tooltipShownIndex) return true;
+  if (ItemTooltipVisible() && index == tooltipShownIndex) return true;
   tooltipShownIndex = index;
   return false;
 }

@@ -97,9 +97,10 @@ class RecordingWorld : public TCombatantWorld {
   int32_t NpcFigureOf(int32_t number) override { return number != 0 ? 30000 : 0; }
   std::string OwnLightFootName() override { return "flight"; }
   bool StaffDebugShown() override { return staffDebug; }
-  void Role(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t, int32_t frame, const EquipmentCodes&,
-            int32_t tint, TFigureForm form) override {
+  void Role(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t, int32_t frame,
+            const EquipmentCodes& codes, int32_t tint, TFigureForm form) override {
     drawn.push_back(::Role(x, y, model, pose, frame, tint, form));
+    roleCodes.push_back(codes);
   }
   void Figure(int32_t x, int32_t y, int32_t figure, int32_t pose, int32_t, int32_t frame, int32_t tint,
               TFigureForm form) override {
@@ -137,6 +138,7 @@ class RecordingWorld : public TCombatantWorld {
   std::map<int32_t, int32_t> guards;  // the guard table's present entries: zone, figure
   std::set<int32_t> persons{kDrawingOwnId, kOtherId};
   std::vector<Drawn> drawn;
+  std::vector<EquipmentCodes> roleCodes;  // the look codes of each player figure drawn
   int32_t timedItemRuns = 0;
   bool realTimedItems = false;
   std::vector<std::string> queued;
@@ -345,6 +347,21 @@ TEST_F(CombatantDrawingTest, AnNpcIsDrawnWholeOrAsShadowAndRaisedBodyWhileItLeap
   EXPECT_TRUE(world_.Take().empty());
 }
 
+TEST_F(CombatantDrawingTest, AHiddenNpcOfKindNineteenShowsOnlyToASideThatSeesHiddenOnes) {
+  Fight().WarKind = 19;
+  const int32_t c = AddNpc(41000, 5);
+  Fighter(c).HiddenNpc = 1;
+  director_->DrawCombatant(1, c, 230, 200, 6, 2);
+  EXPECT_TRUE(world_.Take().empty());
+  Fight().SeeHidden = 1;
+  director_->DrawCombatant(1, c, 230, 200, 6, 2);
+  EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Fig(230, 200, 20005, 2, 2, 10, TFigureForm::Whole),
+                                               Text(210, 165, GB("隐身中"), 31)}));
+  Fighter(c).HiddenNpc = 0;
+  director_->DrawCombatant(1, c, 230, 200, 6, 2);
+  EXPECT_EQ(world_.Take(), std::vector<Drawn>{Fig(230, 200, 20005, 2, 2, 0, TFigureForm::Whole)});
+}
+
 // The headquarters building levels: record 3 (figure 44005) at level 2, which moves it by (40, 50).
 class GuardBuildingLevels : public TNullShellServices {
  public:
@@ -399,6 +416,9 @@ TEST_F(CombatantDrawingTest, ALeapingPlayerShowsItsLabelAndInvisiblePlayersNeedT
                 Role(230, 150, 3, 1, 3, 0, TFigureForm::Raised), Text(200, 90, "flight", blink),
                 Role(230, 210, 4, 1, 3, 0, TFigureForm::GroundShadow),
                 Role(230, 150, 4, 1, 3, 0, TFigureForm::Raised), Text(200, 90, GB("轻功跳跃"), blink)}));
+  // The ground shadow wears the person's look codes, the raised body the plain set.
+  const EquipmentCodes looks{100, 200, 300}, plain{-2, 0, 0};
+  EXPECT_EQ(world_.roleCodes, (std::vector<EquipmentCodes>{looks, plain, looks, plain}));
 
   Human& h = Fighter(other);
   h.JumpKind = 0;
@@ -440,7 +460,7 @@ TEST_F(CombatantDrawingTest, RoleBattlesDrawTheRolesLookAndATeamNumberBeyondItsT
     int32_t figure;
   };
   for (const Case& k : {Case{11, 22, 10066}, Case{11, 36, 10358}, Case{11, 37, 3}, Case{11, 255, 3},
-                        Case{13, 23, 10398}, Case{13, 24, 3}, Case{11, 0, 3}}) {
+                        Case{13, 1, 10015}, Case{13, 23, 10558}, Case{13, 24, 3}, Case{11, 0, 3}}) {
     Fight().WarKind = k.kind;
     Fighter(c).RoleNo = k.role;
     director_->DrawCombatant(0, c, 230, 200, 1, 2);
@@ -474,10 +494,12 @@ TEST_F(CombatantDrawingTest, GlowAurasAndTheTenthEffectsAddThePersonsPictures) {
   director_->DrawCombatant(0, c, 230, 200, 0, 2);
   for (const Drawn& d : world_.Take()) EXPECT_NE(d.what, 'P');
 
+  // The effects of NPCs 60720..60723 take their row from the director's battle-1713200 counter.
   const int32_t npc = AddNpc(60721, 5);
   Fight().BigNpcEffects[1] = 3;
+  director_->FrameCounters.Battle1713200 = 9;
   director_->DrawCombatant(1, npc, 230, 200, 0, 2);
-  EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Persons(P::Tenth2, 3, 140, 50),
+  EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Persons(P::Tenth2, 9, 140, 50),
                                                Fig(230, 200, 20005, 2, 0, 0, TFigureForm::Whole)}));
 }
 

@@ -680,6 +680,15 @@ TEST_F(OverlayTest, MarksAndTextsOfTheirBattleKindsStandInTheirPlaces) {
        },
        {{"TalkWin2:0,0", 212, 192, "5,0 14x4", 0}},
        {}},
+      {"the charge bar shows while the id filter keeps another combatant",
+       [](OverlayTest& t) {
+         t.Own().WeaponId = 14905;
+         t.fight_->ReplaceExtraClockA(0)->Stamp = 1000;
+         t.facts_.nowMs64 = 3500;
+         t.fight_->IdFilter = 6000;
+       },
+       {{"TalkWin2:0,0", 212, 192, "5,0 14x4", 0}},
+       {"0/43"}},
       {"no charge bar without a firearm",
        [](OverlayTest& t) {
          t.Own().WeaponId = 14912;

@@ -14,6 +14,7 @@
 #include "features/lists/feature_choice_lists.h"
 #include "features/lists/feature_reward_lists.h"
 #include "items/attribute_weapons.h"
+#include "items/item_info_form.h"
 #include "link/server_link.h"
 #include "services/companion_services.h"
 #include "services/special_services.h"
@@ -389,14 +390,21 @@ TEST_F(FeatureRewardListsTest, TheDummyIsUsedThenItsBattleAskedFor) {
 TEST_F(FeatureRewardListsTest, CrystallisingSendsTheChosenWeaponsFields) {
   qo_Role->Bags[0][4] = {kRewardSword, 0x0102, 7, 1, 0, 0};
   qo_Role->Bags[0][5] = {kRewardJade, 1, 1, 1, 0, 0};
+  Tqo_ItemInfoForm info;
+  ScopedGlobal<Tqo_ItemInfoForm> infoSlot{qo_ItemInfoForm, &info};
   Show(10);
   EXPECT_EQ(form.Lines, std::vector<std::string>{"1.sword"});
   form.OnHover(0);
-  form.OnHover(0);
+  info.visible = true;
+  form.OnHover(0);  // the row's description still shows
   EXPECT_EQ(world.calls, std::vector<std::string>{"tooltip 11523 258 7 210 80 -1"});
+  info.visible = false;
+  form.OnHover(0);  // gone: the same row shows it again
+  EXPECT_EQ(world.calls.size(), 2u);
+  info.visible = true;
   Show(10);  // the list shown again shows its tooltip again
   form.OnHover(0);
-  EXPECT_EQ(world.calls.size(), 2u);
+  EXPECT_EQ(world.calls.size(), 3u);
   EXPECT_EQ(ChooseAndAnswer(1), std::vector<std::string>{"9B 3E 03 2D 02 01 07"});
 }
 
