@@ -181,8 +181,8 @@ void TDox_BoatMenuTemp::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const Tqo_Button* button = commandButtons[k];
     if (manager.Hover() != button) continue;
     const bool small = k >= 6;
-    SeaText(left + button->left + (small ? 0 : 1), top + (small ? 62 : 80), kSeaHintText, kSeaHintBack, 300, 15,
-            button->hint);
+    SeaText(left + button->left + (small ? 0 : 1), top + (small ? 62 : 80), kSeaHintText, kSeaHintBack, 300,
+            15, button->hint);
   }
 }
 

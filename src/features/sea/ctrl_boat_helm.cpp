@@ -342,9 +342,11 @@ void TDox_CtrlBoat::PaintHoverTexts(Tqo_MenuHandler& manager) {
   const int32_t mx = manager.MouseX();
   const int32_t my = manager.MouseY();
   if (Inside(mx, my, 583, 581, 668, 594))
-    SeaText(572, 561, kSeaHintText, kSeaHintBack, 300, 16, GB("动力值 ") + Format("%d/%d", propulsion, maxPropulsion));
+    SeaText(572, 561, kSeaHintText, kSeaHintBack, 300, 16,
+            GB("动力值 ") + Format("%d/%d", propulsion, maxPropulsion));
   if (Inside(mx, my, 703, 581, 787, 594))
-    SeaText(647, 561, kSeaHintText, kSeaHintBack, 300, 16, GB("耐久度 ") + Format("%d/%d", durability, maxDurability));
+    SeaText(647, 561, kSeaHintText, kSeaHintBack, 300, 16,
+            GB("耐久度 ") + Format("%d/%d", durability, maxDurability));
   if (Inside(mx, my, 37, 552, 60, 573) && selectedAmmo >= 1 && selectedAmmo <= kAmmoTypes)
     SeaText(26, 532, kSeaHintText, kSeaHintBack, 148, 16, SupplyItemNames[selectedAmmo + 2]);
 }
@@ -370,7 +372,8 @@ void TDox_CtrlBoat::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (gunner) {
     if (Inside(wx, wy, 77, 40, 123, 52))
       SeaText(left + 126, top + 40, kSeaHintText, kSeaHintBack, 300, 16, GB("按W→加,按S→减"));
-    if (Inside(wx, wy, 7, 69, 40, 84)) SeaText(left + 45, top + 69, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按'C'"));
+    if (Inside(wx, wy, 7, 69, 40, 84))
+      SeaText(left + 45, top + 69, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按'C'"));
     if (Inside(wx, wy, 68, 69, 100, 84))
       SeaText(left + 105, top + 69, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按空白键"));
   } else {

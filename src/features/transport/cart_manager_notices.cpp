@@ -219,7 +219,8 @@ void TDox_CartManager::LandingPosition(const TDox_Cart& cart, int32_t stationCod
   }
 }
 
-int32_t TDox_CartManager::AddArrivedVehicle(int32_t id, int32_t stationCode, const TPassengerEntries& entries) {
+int32_t TDox_CartManager::AddArrivedVehicle(int32_t id, int32_t stationCode,
+                                            const TPassengerEntries& entries) {
   // An unknown station ends the notice before a slot is taken.
   if (StationIndex(stationCode) == -1) throw ERangeError();
   const int32_t slot = TakeSlot(id);
