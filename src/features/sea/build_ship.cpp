@@ -298,8 +298,8 @@ void TDox_BuildShip::HandleMessage(std::string_view body) {
       shipSlot = static_cast<int8_t>(r.Byte());
       shipClass = r.Byte();
       const uint8_t nameLength = r.Byte();
-      // A name longer than the body keeps what the body holds and no layout follows.
-      shipName = std::string(r.Bytes(std::min<size_t>(nameLength, r.Left())));
+      // A name longer than the body ends the message with a range error before the yard is entered.
+      shipName = std::string(r.Bytes(nameLength));
       if (captainId == -1) {
         captainId = CommandPendingValue();
         SetCommandPendingValue(0);

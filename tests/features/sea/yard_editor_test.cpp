@@ -112,6 +112,12 @@ TEST_F(YardEditorTest, ASlotOrBenchOutsideTheYardAbandonsTheMessageKeepingWhatCa
   EXPECT_EQ(journal, (std::vector<std::string>{"stopped"}));
   EXPECT_EQ(yard.benches[2].partId, 21);
   EXPECT_EQ(yard.benches[3].partId, 0);
+  // A ship name longer than the body ends 186/4 after the ship slot and class were stored.
+  journal.clear();
+  Send(TFamilyBody(4).Byte(7).Byte(2).Byte(20).Raw("AB"));
+  EXPECT_EQ(journal, (std::vector<std::string>{"stopped"}));
+  EXPECT_EQ(yard.shipSlot, 7);
+  EXPECT_EQ(yard.shipName, GB("海龙号"));
 }
 
 TEST_F(YardEditorTest, TheStockKeepsTwelveGroupsAndFiftyPartsInSortedOrder) {
