@@ -31,7 +31,7 @@ class SeaYardRunTest : public ClientRunTest {
   }
 };
 
-TEST_F(SeaYardRunTest, TheYardSkipsBadRecordsAndTheDoneButtonAsksToFinish) {
+TEST_F(SeaYardRunTest, BadRecordsEndTheirMessagesAndTheDoneButtonStillAsksToFinish) {
   std::vector<std::pair<uint8_t, uint8_t>> thirteenKinds;
   for (uint8_t kind = 1; kind <= 13; ++kind) thirteenKinds.push_back({static_cast<uint8_t>(kind * 10), 9});
   std::string scenario = LoginScenarioText(values) + "await 72\n" +
@@ -49,7 +49,11 @@ TEST_F(SeaYardRunTest, TheYardSkipsBadRecordsAndTheDoneButtonAsksToFinish) {
   const std::string chat = ReadFile(out / "chat.txt");
   EXPECT_NE(chat.find("ticker 0 " + GB("恭喜你建造「海龙号」号，大功告成")), std::string::npos) << chat;
   EXPECT_EQ(SavedWindowKinds(out / "state.txt").find("TDox_BuildStock"), std::string::npos);
-  EXPECT_EQ(ErrorLogText().find("message 186"), std::string::npos) << ErrorLogText();
+  // Slot 43 ends the layout and the thirteenth kind ends the stock list: each message's guard logs it.
+  const std::string errors = ErrorLogText();
+  const size_t first = errors.find("message 186");
+  ASSERT_NE(first, std::string::npos) << errors;
+  EXPECT_NE(errors.find("message 186", first + 1), std::string::npos) << errors;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "features/sea/ammu_manager.h"
 #include "features/sea/sea_zone_facilities.h"
 #include "handlers/sea_zone_messages.h"
 #include "hud/command_menu.h"
@@ -160,11 +161,11 @@ TEST_F(SeaZoneMessagesTest, ShotsImpactsAndDamageReachTheFacilitiesAndTheSeaScen
        TFamilyBody(82).Word(10000).Word(500).Word(600).Bytes(),
        {},
        {"balls", "ball 13 7368,3912>500,600", "blast 1 7368,3912"}},
-      {"a tower fires from above its anchor and remembers its target; a gate and a number past the table "
-       "do not fire",
+      {"a tower fires from above its anchor (its ball in its own ball manager) and remembers its target; "
+       "a gate and a number past the table do not fire",
        TFamilyBody(82).Word(2).Word(1500).Word(1600).Word(1).Word(9).Word(9).Word(6).Word(9).Word(9).Bytes(),
        {},
-       {"balls", "ball 13 1000,1900>1500,1600", "fire 1/0 1 985,1890"}},
+       {"fire 1/0 1 985,1890"}},
       {"marker impacts, large then small",
        TFamilyBody(83)
            .Word(10000)
@@ -221,6 +222,8 @@ TEST_F(SeaZoneMessagesTest, ShotsImpactsAndDamageReachTheFacilitiesAndTheSeaScen
     std::vector<std::string> notices = std::exchange(hud.notices, {});
     EXPECT_EQ(notices, c.notices) << c.name;
   }
+  ASSERT_NE(SeaZoneFacilities.Find(2)->ballManager, nullptr);
+  EXPECT_EQ(SeaZoneFacilities.Find(2)->ballManager->ballMark, 1);
   EXPECT_EQ(SeaZoneFacilities.Find(1)->picture, 41199);
   EXPECT_EQ(SeaZoneFacilities.Find(3)->durability, 4500);
   EXPECT_EQ(SeaZoneFacilities.Find(3)->picture, 41203) << "destroyed after its durability";

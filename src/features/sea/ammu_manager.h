@@ -1,7 +1,7 @@
 // TDox_AmmuManager: the balls in flight and hit animations outside the ship manager's cannon balls (balls
 // thrown by persons, the sea-zone balls and bursts), with the throw-range table that gives a thrown ball
 // the range step carrying it to its target. One global instance (Dox_AmmuManager), made on first need and
-// freed when the scene is left.
+// freed when the scene is left; each cannon tower of the sea zone owns one more for its own balls.
 #pragma once
 
 #include <array>

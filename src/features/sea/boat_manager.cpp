@@ -159,9 +159,9 @@ int32_t TDox_BoatManager::AddBoat(int32_t id, uint8_t kind, const std::string& s
     }
     return existing;
   }
-  if (kind < 1 || kind > 8) return -1;
   const int32_t slot = LowestFreeSlot(boats);
   if (slot < 0) return -1;
+  // A kind outside 1..8 is refused by the ship itself with a range error.
   auto boat = std::make_unique<TDox_Boat>(kind);
   boat->id = id;
   boat->name = shipName;

@@ -30,8 +30,6 @@ namespace {
 constexpr TRect kPlaceIcon{502, 477, 520, 495};
 constexpr TRect kPowerReadout{583, 581, 668, 594};
 constexpr TRect kDurabilityReadout{703, 581, 787, 594};
-constexpr uint16_t kHintBack = 0xFFE0;
-constexpr uint16_t kHintText = 0x0841;
 constexpr int32_t kPlaceStation = 7;
 
 const bool kBoatMenuTempRegistered =
@@ -176,15 +174,15 @@ void TDox_BoatMenuTemp::PaintAndHitTest(Tqo_MenuHandler& manager) {
   ClaimWindowArea(manager);
   PaintChildren(manager);
   if (kPowerReadout.Contains(mouseX, mouseY))
-    SeaText(572, 561, kHintText, kHintBack, 300, 15, GB("动力值 ") + "3000/3000");
+    SeaText(572, 561, kSeaHintText, kSeaHintBack, 300, 15, GB("动力值 ") + "3000/3000");
   if (kDurabilityReadout.Contains(mouseX, mouseY))
-    SeaText(647, 561, kHintText, kHintBack, 300, 15, GB("耐久度 ") + "25000/25000");
+    SeaText(647, 561, kSeaHintText, kSeaHintBack, 300, 15, GB("耐久度 ") + "25000/25000");
   for (size_t k = 0; k < commandButtons.size(); ++k) {
     const Tqo_Button* button = commandButtons[k];
     if (manager.Hover() != button) continue;
     const bool small = k >= 6;
-    SeaText(left + button->left + (small ? 0 : 1), top + (small ? 62 : 80), kHintText, kHintBack, 300, 15,
-            button->hint);
+    SeaText(left + button->left + (small ? 0 : 1), top + (small ? 62 : 80), kSeaHintText, kSeaHintBack, 300,
+            15, button->hint);
   }
 }
 

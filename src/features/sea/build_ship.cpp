@@ -298,8 +298,8 @@ void TDox_BuildShip::HandleMessage(std::string_view body) {
       shipSlot = static_cast<int8_t>(r.Byte());
       shipClass = r.Byte();
       const uint8_t nameLength = r.Byte();
-      // A name longer than the body keeps what the body holds and no layout follows.
-      shipName = std::string(r.Bytes(std::min<size_t>(nameLength, r.Left())));
+      // A name longer than the body ends the message with a range error before the yard is entered.
+      shipName = std::string(r.Bytes(nameLength));
       if (captainId == -1) {
         captainId = CommandPendingValue();
         SetCommandPendingValue(0);
@@ -458,7 +458,8 @@ void TDox_BuildShip::LoadLayout(std::string_view triples) {
   ApplyHullTable();
   for (size_t i = 0; i + 3 <= triples.size(); i += 3) {
     const auto slot = static_cast<uint8_t>(triples[i]);
-    if (slot < 1 || slot > kSlots) continue;  // a slot the layout does not have is skipped
+    // A slot the layout does not have abandons the message; the slots filled before it stay.
+    CheckRange(slot, 1, kSlots);
     PartRecord& record = slots[slot];
     FillRecord(record, static_cast<uint8_t>(triples[i + 1]), static_cast<uint8_t>(triples[i + 2]));
   }
@@ -505,7 +506,7 @@ void TDox_BuildShip::FillBench(int32_t bench, int32_t workerId, uint8_t partId) 
 void TDox_BuildShip::LoadBenches(std::string_view entries) {
   for (size_t i = 0; i + 6 <= entries.size(); i += 6) {
     const auto bench = static_cast<uint8_t>(entries[i]);
-    if (bench < 1 || bench > kBenches) continue;  // a bench the yard does not have is skipped
+    // FillBench refuses a bench the yard does not have with a range error; the benches before it stay.
     FillBench(bench, ByteStringToLongInt(entries.substr(i + 1, 4)), static_cast<uint8_t>(entries[i + 5]));
   }
   LoadBenchPictures();
@@ -602,23 +603,23 @@ void TDox_BuildShip::LoadStock(std::string_view pairs) {
   const std::vector<std::pair<uint16_t, uint8_t>> sorted = SortStockPairs(pairs);
   int32_t group = 0;
   int32_t position = 0;
-  int32_t filed = 0;
-  int32_t previousKind = -1;
+  // The kind before the first entry is 0. A thirteenth group, a fifty-first part of a group, or parts of
+  // kind 0 before any group abandon the list with a range error; what was filed before stays.
+  int32_t previousKind = 0;
   for (const auto& [partId, durability] : sorted) {
-    // Past fifty parts or twelve groups the records are skipped; an empty part id is no part.
-    if (partId == 0 || filed >= kStockLimit) continue;
     const int32_t kind = partId / 10;
     if (kind != previousKind) {
-      if (group == kGroups) continue;
       ++group;
       position = 1;
+      CheckRange(group, 1, kGroups);
       shownPosition[static_cast<size_t>(group)] = 1;
       previousKind = kind;
     } else {
       ++position;
     }
+    CheckRange(group, 1, kGroups);
+    CheckRange(position, 1, kGroupSize);
     FillRecord(stock[static_cast<size_t>(group)][static_cast<size_t>(position)], partId, durability);
-    ++filed;
   }
   if (sorted.size() == static_cast<size_t>(kStockLimit)) stockHasRoom = 0;
   LoadStockPictures();

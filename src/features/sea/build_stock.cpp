@@ -42,12 +42,11 @@ constexpr TRect kBarPicture{0, 0, 48, 6};
 const bool kBuildStockRegistered =
     RegisterWindowFactory("TDox_BuildStock", []() -> Tqo_GrBasic* { return new TDox_BuildStock; });
 
-// Text on the back surface in screen coordinates.
-void StockText(int32_t x, int32_t y, int32_t textColour, int32_t backColour, int32_t wrapWidth,
+// Text on the back surface in screen coordinates, its colours given as the pair of the yard's texts:
+// the background first (0 for none, else every glyph cell is filled with it), then the text's colour.
+void StockText(int32_t x, int32_t y, uint16_t backColour, uint16_t textColour, int32_t wrapWidth,
                int32_t lineHeight, const std::string& text) {
-  TDirectDrawSurface* back = BackSurface();
-  if (back == nullptr || qo_Chinese == nullptr || text.empty()) return;
-  qo_Chinese->DrawText(x, y, 0, textColour, backColour, wrapWidth, lineHeight, text, *back, true);
+  SeaText(x, y, textColour, backColour, wrapWidth, lineHeight, text);
 }
 
 int32_t TextWidth(const std::string& text) {

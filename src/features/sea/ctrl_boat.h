@@ -39,6 +39,9 @@ extern const std::array<TShipCommandPlace, 9> ShipCommandPlaces;
 // cells transparent.
 void SeaText(int32_t x, int32_t y, uint16_t text, uint16_t back, int32_t wrap, int32_t lineHeight,
              const std::string& value);
+// The hover and key hints of the sea panels: a yellow box with dark text.
+constexpr uint16_t kSeaHintBack = 0xFFE0;
+constexpr uint16_t kSeaHintText = 0x0841;
 
 // The landing scene of a sea scene (9801, 9804, 9812, 9813, 9823); 0 for any other scene.
 int32_t LandingPoint(int32_t seaScene);

@@ -329,7 +329,7 @@ void TDox_CtrlBoat::PaintStationHover(Tqo_MenuHandler& manager) {
     if (workerPop != nullptr) workerPop->kind = station;
     if (now - hoverStartTick >= kStationHoverMs && workerPop != nullptr && !workerPop->visible)
       ShowPopupAt(workerPop, 0, 0);
-    SeaText(kLabelX[station], 477 + 55, 0xFFE0, 0x0841, 300, 16, ShipStationNames[station]);
+    SeaText(kLabelX[station], 477 + 55, kSeaHintText, kSeaHintBack, 300, 16, ShipStationNames[station]);
     return;
   }
   if (hoverStation != 0 && now - hoverStartTick >= kStationHoverMs) {
@@ -342,11 +342,13 @@ void TDox_CtrlBoat::PaintHoverTexts(Tqo_MenuHandler& manager) {
   const int32_t mx = manager.MouseX();
   const int32_t my = manager.MouseY();
   if (Inside(mx, my, 583, 581, 668, 594))
-    SeaText(572, 561, 0xFFE0, 0x0841, 300, 16, GB("动力值 ") + Format("%d/%d", propulsion, maxPropulsion));
+    SeaText(572, 561, kSeaHintText, kSeaHintBack, 300, 16,
+            GB("动力值 ") + Format("%d/%d", propulsion, maxPropulsion));
   if (Inside(mx, my, 703, 581, 787, 594))
-    SeaText(647, 561, 0xFFE0, 0x0841, 300, 16, GB("耐久度 ") + Format("%d/%d", durability, maxDurability));
+    SeaText(647, 561, kSeaHintText, kSeaHintBack, 300, 16,
+            GB("耐久度 ") + Format("%d/%d", durability, maxDurability));
   if (Inside(mx, my, 37, 552, 60, 573) && selectedAmmo >= 1 && selectedAmmo <= kAmmoTypes)
-    SeaText(26, 532, 0xFFE0, 0x0841, 148, 16, SupplyItemNames[selectedAmmo + 2]);
+    SeaText(26, 532, kSeaHintText, kSeaHintBack, 148, 16, SupplyItemNames[selectedAmmo + 2]);
 }
 
 bool TDox_CtrlBoat::ClaimWindowArea(Tqo_MenuHandler& manager) {
@@ -369,20 +371,21 @@ void TDox_CtrlBoat::PaintAndHitTest(Tqo_MenuHandler& manager) {
   const int32_t wy = my - top;
   if (gunner) {
     if (Inside(wx, wy, 77, 40, 123, 52))
-      SeaText(left + 126, top + 40, 0xFFE0, 0x0841, 300, 16, GB("按W→加,按S→减"));
-    if (Inside(wx, wy, 7, 69, 40, 84)) SeaText(left + 45, top + 69, 0xFFE0, 0x0841, 300, 16, GB("快键按'C'"));
+      SeaText(left + 126, top + 40, kSeaHintText, kSeaHintBack, 300, 16, GB("按W→加,按S→减"));
+    if (Inside(wx, wy, 7, 69, 40, 84))
+      SeaText(left + 45, top + 69, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按'C'"));
     if (Inside(wx, wy, 68, 69, 100, 84))
-      SeaText(left + 105, top + 69, 0xFFE0, 0x0841, 300, 16, GB("快键按空白键"));
+      SeaText(left + 105, top + 69, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按空白键"));
   } else {
     DrawInterfacePicturePart(FindInterfacePictureId("seaf45"), left, top + 65, TRect{0, 168, 104, 235}, true);
   }
   if (helmsman) {
     if (Inside(wx, wy, 307, 87, 327, 108))
-      SeaText(left + 332, top + 87, 0xFFE0, 0x0841, 300, 16, GB("快键按'A'"));
+      SeaText(left + 332, top + 87, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按'A'"));
     if (Inside(wx, wy, 462, 89, 482, 110))
-      SeaText(left + 486, top + 89, 0xFFE0, 0x0841, 300, 16, GB("快键按'D'"));
+      SeaText(left + 486, top + 89, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按'D'"));
     if (Inside(wx, wy, 282, 110, 302, 129))
-      SeaText(left + 306, top + 110, 0xFFE0, 0x0841, 300, 16, GB("快键按Enter"));
+      SeaText(left + 306, top + 110, kSeaHintText, kSeaHintBack, 300, 16, GB("快键按Enter"));
   } else {
     const int32_t arrows = FindInterfacePictureId("seaf75");
     const int32_t confirms = FindInterfacePictureId("seaf71");
@@ -398,6 +401,6 @@ void TDox_CtrlBoat::PaintAndHitTest(Tqo_MenuHandler& manager) {
       continue;
     const int32_t x = command <= 6 ? button->left + 1 : button->left;
     const int32_t y = command <= 6 ? 80 : 62;
-    SeaText(left + x, top + y, 0xFFE0, 0x0841, 300, 16, button->hint);
+    SeaText(left + x, top + y, kSeaHintText, kSeaHintBack, 300, 16, button->hint);
   }
 }

@@ -422,5 +422,5 @@ void TDox_NpcBoat::DrawNameLabel(int32_t viewX, int32_t viewY) {
   TDirectDrawSurface* back = BackSurface();
   if (back == nullptr || qo_Chinese == nullptr) return;
   const auto n = static_cast<int32_t>(name.size());
-  qo_Chinese->DrawText(x - viewX - 4 * n, y - viewY - 20, 0, 0, kNameColour, 200, 15, name, *back, true);
+  qo_Chinese->DrawText(x - viewX - 4 * n, y - viewY - 20, 0, kNameColour, 0, 200, 15, name, *back, true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/message_fields.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/npc_boat.h"
@@ -45,9 +46,10 @@ void SendEncounter(int32_t npcId, uint8_t what) {
 int32_t PlaceNpcBoat(TDox_BoatManager& manager, int32_t id, uint16_t durability, int32_t px, int32_t py,
                      int32_t engaged) {
   const int32_t npcClass = id % 10;
-  if (id <= 0 || npcClass < 1 || npcClass > 6) return -1;
   const int32_t slot = TDox_BoatManager::LowestFreeSlot(manager.npcBoats);
   if (slot < 0) return -1;
+  // A class digit outside 1..6 is refused by the ship itself with a range error.
+  if (npcClass < 1 || npcClass > 6) throw ERangeError("NPC ship class out of range");
   auto npc = std::make_shared<TDox_NpcBoat>(static_cast<uint8_t>(npcClass));
   const int32_t row = FindServerShip(manager.serverShips, id);
   npc->id = id;
@@ -106,7 +108,6 @@ int32_t AddNpcBoatById(TDox_BoatManager& manager, const std::string& idBytes) {
   if (idBytes.size() < 4) return -1;
   const int32_t id = ByteStringToLongInt(idBytes);
   const int32_t npcClass = id % 10;
-  if (id <= 0 || npcClass < 1 || npcClass > 6) return -1;
   const int32_t row = FindServerShip(manager.serverShips, id);
   const ServerShipRecord* home = row >= 0 ? &manager.serverShips.rows[static_cast<size_t>(row)] : nullptr;
   return PlaceNpcBoat(manager, id, static_cast<uint16_t>(kDurabilityPerClass * npcClass),

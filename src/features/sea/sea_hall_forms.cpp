@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/sea/sea_build_form.h"
@@ -142,8 +143,10 @@ void TPWA_FeedStBeast::ApplyLayout() {
 
 void TPWA_FeedStBeast::SetState(const std::string& body) {
   if (body.size() < 5) return;
-  // The tables hold six levels: a higher level is shown as the top one.
-  level = std::min<uint8_t>(static_cast<uint8_t>(body[0]), kTopLevel);
+  // The beast has the levels 0..5: another level is refused with a range error and nothing changes.
+  const auto newLevel = static_cast<uint8_t>(body[0]);
+  CheckRange(newLevel, 0, kTopLevel);
+  level = newLevel;
   feedValue = ByteStringToLongInt(std::string_view(body).substr(1, 4));
   ApplyLayout();
 }

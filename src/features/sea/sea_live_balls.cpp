@@ -76,4 +76,5 @@ void TSeaLive::DrawSeaEffects(int32_t viewX, int32_t viewY) {
 void TSeaLive::DrawSeaBalls() {
   if (Dox_BoatManager == nullptr || qo_MapCtrl == nullptr) return;
   DrawCannonBallsOf(*Dox_BoatManager, qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
+  DrawFacilityBalls(qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
 }

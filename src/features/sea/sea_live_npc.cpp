@@ -229,9 +229,7 @@ void TSeaLive::StepNpcShips() {
 }
 
 void TSeaLive::StepSeaZoneFacilities() {
-  for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number)
-    SeaZoneFacilities.Find(number)->AnimationTick();
-  FreeFinishedFacilityEffects();
+  ::StepSeaZoneFacilities();
 }
 
 void TSeaLive::CheckNpcEncounters() {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
@@ -150,11 +151,14 @@ void TDox_SeaSupply::SetEditorNumber(int32_t item, int64_t value) {
 void TDox_SeaSupply::FillAndShow(const std::string& body) {
   const size_t recordSize = mode == kModeDeparture ? 3 : 5;
   if (mode != kModeSeaHarbour) {
-    // Records until the body ends; a record cut short ends the fill, one of an unknown item is skipped.
-    for (size_t at = 0; at + recordSize <= body.size(); at += recordSize) {
+    // Records until the body ends. A record cut short, or one of an item outside 1..8, ends the fill
+    // with an error: the records before it stay, and the window is not shown.
+    for (size_t at = 0; at < body.size(); at += recordSize) {
+      if (at + recordSize > body.size()) throw EReadError("supply record cut short");
       const int32_t item = static_cast<uint8_t>(body[at]);
-      // Outside the aid only items 1..7 are bought.
-      if (item < 1 || item > itemCount) continue;
+      if (item < 1 || item > kItems) throw ERangeError("supply item out of range");
+      // Outside the aid only items 1..7 are bought: item 8 is skipped.
+      if (item > itemCount) continue;
       const uint16_t first = ByteStringToWord(body.substr(at + 1, 2));
       const uint16_t quantity = mode == kModeDeparture ? first : ByteStringToWord(body.substr(at + 3, 2));
       if (mode != kModeDeparture) limit[At(item)] = first;

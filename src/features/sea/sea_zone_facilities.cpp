@@ -8,6 +8,8 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "features/sea/ammu_fire.h"
+#include "features/sea/ammu_manager.h"
+#include "features/sea/ammunition.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
@@ -46,7 +48,11 @@ constexpr int32_t kSmallMinePicture = 41194;
 constexpr uint8_t kSideThatSeesNoMines = 2;
 constexpr uint8_t kShipStateNoFort = 8;
 constexpr int32_t kFacilityFrames = 8;
-constexpr int32_t kFacilityBallKind = 13;
+// A tower's ball: id 1, kind 13, lobbed (flight type 5), no report, fired by a facility (counted as an
+// NPC's), range step 45.
+constexpr int32_t kFacilityBallId = 1;
+constexpr uint8_t kFacilityBallKind = 13;
+constexpr int32_t kFacilityRangeStep = 45;
 constexpr int32_t kMuzzleFlash = 1;
 constexpr int32_t kFlashEffectSlot = 0;
 
@@ -218,8 +224,9 @@ void MakeSeaZoneMark() {
 void FireFromFacility(TSeaServices& sea, int32_t slot, int32_t targetX, int32_t targetY) {
   Tmav_SeaZoneEqu* tower = SeaZoneFacilities.Find(slot + 1);
   if (tower == nullptr || tower->kind != szkCannonTower) return;
-  sea.EnsureCannonBalls();
-  sea.LaunchCannonBall(kFacilityBallKind, tower->x, tower->y - 100, targetX, targetY);
+  if (tower->ballManager == nullptr) tower->ballManager = std::make_unique<TDox_AmmuManager>();
+  tower->ballManager->AddBall(kFacilityBallId, kFacilityBallKind, kLobFlightType, 0, 1, targetY, targetX,
+                              tower->y - 100, tower->x, kFacilityRangeStep);
   tower->shotX = targetX;
   tower->shotY = targetY;
   sea.AddFacilityEffect(slot, kMuzzleFlash, kFlashEffectSlot, tower->x - 15, tower->y - 110);
@@ -242,10 +249,29 @@ bool AddFacilityEffect(int32_t slot, uint8_t effectKind, int32_t effectSlot, int
   return true;
 }
 
-void FreeFinishedFacilityEffects() {
+void StepSeaZoneFacilities() {
+  for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number) {
+    Tmav_SeaZoneEqu* facility = SeaZoneFacilities.Find(number);
+    try {
+      facility->AnimationTick();
+      if (facility->ballManager != nullptr) facility->ballManager->MoveBalls();
+    } catch (const std::exception&) {
+      // One facility's failure must not stop the others.
+    }
+  }
+  for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number) {
+    try {
+      for (auto& effect : SeaZoneFacilities.Find(number)->effects)
+        if (effect != nullptr && effect->done != 0) effect.reset();
+    } catch (const std::exception&) {
+      // As above: the next facility's effects are still checked.
+    }
+  }
+}
+
+void DrawFacilityBalls(int32_t viewX, int32_t viewY) {
   for (int32_t number = 1; number <= SeaZoneFacilities.Count(); ++number)
-    for (auto& effect : SeaZoneFacilities.Find(number)->effects)
-      if (effect != nullptr && effect->done != 0) effect.reset();
+    if (const auto& balls = SeaZoneFacilities.Find(number)->ballManager) balls->DrawBalls(viewX, viewY);
 }
 
 void DrawFacilityEffects(Tqo_PlainPic& canvas, int32_t viewX, int32_t viewY) {

@@ -2,7 +2,8 @@
 // them: the headquarters marker, water gates, cannon forts, cannon towers and mines, each with its
 // place, durability, name, picture and animation, numbered from 1 in the order the server listed them;
 // the table the server's facility messages read and write, and the headquarters mark area
-// (Tmav_SeaZoneMark). The balls, blasts and fires of the facility fight belong to the sea-scene manager.
+// (Tmav_SeaZoneMark). A cannon tower flies its balls in its own ball manager; the blasts and fires of
+// the headquarters' fight belong to the sea-scene manager.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "ui/scene_object.h"
 
 class TDox_AmmuFire;
+class TDox_AmmuManager;
 class Tqo_MrgFile;
 class Tqo_PlainPic;
 class TSeaServices;
@@ -85,6 +87,9 @@ class Tmav_SeaZoneEqu : public TSceneObject {
   // slot's place; the ship manager's frame frees a finished one and its overlay draws them.
   static constexpr int32_t kEffectSlots = 2;
   std::array<std::unique_ptr<TDox_AmmuFire>, kEffectSlots> effects;
+  // A cannon tower's own ball manager, made at its first shot; the ship manager's frame moves its balls
+  // and the control window's ball pass draws them.
+  std::unique_ptr<TDox_AmmuManager> ballManager;
   // The point a cannon tower last fired at (its impacts burn there).
   int32_t shotX = 0;
   int32_t shotY = 0;
@@ -138,8 +143,8 @@ bool SeaZoneOwnShip(TSeaZoneOwnShip& ship);
 void SeaZoneRequestFort(uint16_t fort);
 
 // A cannon tower of the table (slot = facility number - 1) fires at (targetX, targetY) from 100 pixels
-// above its anchor: the ball, the muzzle flash, the sound, and the point kept for its impacts. A slot
-// outside the table, or a facility that is no tower, fires nothing.
+// above its anchor: the ball in the tower's own ball manager, the muzzle flash, the sound, and the point
+// kept for its impacts. A slot outside the table, or a facility that is no tower, fires nothing.
 void FireFromFacility(TSeaServices& sea, int32_t slot, int32_t targetX, int32_t targetY);
 
 // A new effect of a kind in effect slot 0 or 1 of the facility in a table slot (facility number - 1), at
@@ -147,8 +152,11 @@ void FireFromFacility(TSeaServices& sea, int32_t slot, int32_t targetX, int32_t 
 // (nothing made) for a slot outside the table, another effect slot or a kind without frames.
 bool AddFacilityEffect(int32_t slot, uint8_t effectKind, int32_t effectSlot, int32_t x, int32_t y,
                        Tqo_MrgFile* shipArchive, Tqo_MrgFile* secondShipArchive);
-// Every facility's finished effects freed, their slots emptied.
-void FreeFinishedFacilityEffects();
+// The frame of the facilities: each one's animation step and its ball manager's balls, then each one's
+// finished effects freed; one facility's error is swallowed and the next one goes on.
+void StepSeaZoneFacilities();
+// Every facility's ball manager draws its balls.
+void DrawFacilityBalls(int32_t viewX, int32_t viewY);
 // Every facility's effects animated and drawn on the scene canvas.
 void DrawFacilityEffects(Tqo_PlainPic& canvas, int32_t viewX, int32_t viewY);
 

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int32_t kBoardingReach = 500;
+constexpr int32_t kLastBoardingPass = 38104;
 constexpr uint16_t kHoverColour = 0xFFE0;
 constexpr uint16_t kCountdownColour = 0xFFFF;
 
@@ -260,8 +261,9 @@ void TDox_Cart::HandleClick() {
   if (!HasRoomForTeam()) return PostTicker(GB("座位已满"));
   if (manager_.BoardingPending == 1) return;
   bool ticket = false;
-  // Every pass boards any line (38105 too, as the destination window accepts it).
-  for (int32_t pass = kFirstPassItem; pass <= kLastPassItem && !ticket; ++pass) {
+  // The click lets the passes 38101..38104 board any line; pass 38105 alone does not (the destination
+  // window, once open, also takes 38105).
+  for (int32_t pass = kFirstPassItem; pass <= kLastBoardingPass && !ticket; ++pass) {
     ticket = HoldsItem(static_cast<uint16_t>(pass));
   }
   if (!ticket) ticket = HoldsItem(static_cast<uint16_t>(TicketItemId(Line)));

@@ -220,8 +220,9 @@ class TDox_CartManager {
   void VehicleEntersScene(int32_t id, int32_t positionCode,
                           const std::vector<std::pair<int32_t, int32_t>>& entries);
   void ArriveAtStop(int32_t slot, int32_t stationCode);
-  void AddArrivedVehicle(int32_t id, int32_t stationCode,
-                         const std::vector<std::pair<int32_t, int32_t>>& entries);
+  // Steps 1..5 of an unknown vehicle's arrival; its slot (-1 when none is free).
+  int32_t AddArrivedVehicle(int32_t id, int32_t stationCode,
+                            const std::vector<std::pair<int32_t, int32_t>>& entries);
   void OnDepart(int32_t id, int32_t stationCode);
   void OnPassengersLeave(int32_t id, const std::vector<int32_t>& ids);
   void BoardPassengers(int32_t slot, const std::vector<std::pair<int32_t, int32_t>>& entries);

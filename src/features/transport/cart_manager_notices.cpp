@@ -1,6 +1,8 @@
 // The transport manager's server notices (message 185, sub-codes 1 to 11): vehicles listed, entering
 // the scene, departing, arriving, passengers boarding and leaving, vehicles removed, and the answers to
 // boarding, alighting and tickets.
+#include <exception>
+
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -48,16 +50,25 @@ class TCartNoticeReader {
     if (id < 0 || seat < 1 || seat > kCartSeats) throw ERangeError();
     return {id, seat};
   }
-  TPassengerEntries Passengers(int32_t count) {
+  // Entries up to the first bad one (a count of -1 reads to the body's end). The entries before it take
+  // effect; then EndIfBad raises its error, which ends the notice there.
+  struct TPassengerRun {
     TPassengerEntries entries;
-    for (int32_t i = 0; i < count; ++i) entries.push_back(Passenger());
-    return entries;
+    std::exception_ptr failure;
+    void EndIfBad() const {
+      if (failure) std::rethrow_exception(failure);
+    }
+  };
+  TPassengerRun Passengers(int32_t count) {
+    TPassengerRun run;
+    try {
+      for (int32_t i = 0; count < 0 ? !AtEnd() : i < count; ++i) run.entries.push_back(Passenger());
+    } catch (const Exception&) {
+      run.failure = std::current_exception();
+    }
+    return run;
   }
-  TPassengerEntries PassengersToEnd() {
-    TPassengerEntries entries;
-    while (!AtEnd()) entries.push_back(Passenger());
-    return entries;
-  }
+  TPassengerRun PassengersToEnd() { return Passengers(-1); }
 
  private:
   void Need(size_t count) const {
@@ -208,11 +219,12 @@ void TDox_CartManager::LandingPosition(const TDox_Cart& cart, int32_t stationCod
   }
 }
 
-void TDox_CartManager::AddArrivedVehicle(int32_t id, int32_t stationCode, const TPassengerEntries& entries) {
+int32_t TDox_CartManager::AddArrivedVehicle(int32_t id, int32_t stationCode,
+                                            const TPassengerEntries& entries) {
   // An unknown station ends the notice before a slot is taken.
   if (StationIndex(stationCode) == -1) throw ERangeError();
   const int32_t slot = TakeSlot(id);
-  if (slot < 0) return;
+  if (slot < 0) return -1;
   TDox_Cart& cart = *Carts[static_cast<size_t>(slot)];
   cart.StationCode = static_cast<uint8_t>(stationCode);
   const int32_t g = StopCodeOf(stationCode, cart.Line, cart.EntryIndex);
@@ -234,10 +246,7 @@ void TDox_CartManager::AddArrivedVehicle(int32_t id, int32_t stationCode, const 
       SeatChildWithPerson(personSlot, 0);
     }
   }
-  ArrivalNotice(cart, cart.Line, cart.RunNo);
-  cart.Countdown = 30;
-  cart.CountdownTick = FrameTick;
-  cart.LegStartTick = FrameTick;
+  return slot;
 }
 
 void TDox_CartManager::OnDepart(int32_t id, int32_t stationCode) {
@@ -290,21 +299,25 @@ void TDox_CartManager::HandleMessage(const std::string& body) {
         const int32_t id = CheckedVehicleId(reader.Word());
         const int32_t code = reader.Byte();
         const int32_t count = reader.Byte();
-        const TPassengerEntries entries = reader.Passengers(count);
-        AddOrUpdateVehicle(id, code, entries);
+        const auto run = reader.Passengers(count);
+        AddOrUpdateVehicle(id, code, run.entries);
+        run.EndIfBad();
       }
       break;
     case 2: {
       const int32_t id = CheckedVehicleId(reader.Word());
       const int32_t station = reader.Byte();
-      const TPassengerEntries entries = reader.PassengersToEnd();
-      const int32_t slot = FindCartIndex(id);
+      const auto run = reader.PassengersToEnd();
+      int32_t slot = FindCartIndex(id);
       if (slot < 0) {
-        AddArrivedVehicle(id, station, entries);
-        break;
+        slot = AddArrivedVehicle(id, station, run.entries);
+        run.EndIfBad();
+        if (slot < 0) break;
+      } else {
+        ArriveAtStop(slot, station);
+        AlightPassengers(slot, run.entries);
+        run.EndIfBad();
       }
-      ArriveAtStop(slot, station);
-      AlightPassengers(slot, entries);
       TDox_Cart& cart = *Carts[static_cast<size_t>(slot)];
       ArrivalNotice(cart, id / 100, id % 100);
       cart.Countdown = 30;
@@ -320,9 +333,10 @@ void TDox_CartManager::HandleMessage(const std::string& body) {
     case 4: {
       const int32_t id = reader.Word();
       reader.Byte();
-      const TPassengerEntries entries = reader.PassengersToEnd();
+      const auto run = reader.PassengersToEnd();
       const int32_t slot = FindCartIndex(id);
-      if (slot >= 0) BoardPassengers(slot, entries);
+      if (slot >= 0) BoardPassengers(slot, run.entries);
+      run.EndIfBad();
       break;
     }
     case 5: {
@@ -337,7 +351,9 @@ void TDox_CartManager::HandleMessage(const std::string& body) {
     case 6: {
       const int32_t id = CheckedVehicleId(reader.Word());
       const int32_t code = reader.Byte();
-      VehicleEntersScene(id, code, reader.PassengersToEnd());
+      const auto run = reader.PassengersToEnd();
+      VehicleEntersScene(id, code, run.entries);
+      run.EndIfBad();
       break;
     }
     case 7:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "features/sea/boarding_invitation.h"
 #include "features/sea/boat_manager.h"
@@ -91,6 +92,17 @@ TEST(CrewSupplyTables, PricesAndLeastCrew) {
     EXPECT_EQ(MinimumCrew(shipClass), crew[shipClass]) << int{shipClass};
 }
 
+TEST_F(CrewSupplyTest, AnItemOutside1To8OrARecordCutShortEndsTheFillWithAnError) {
+  EXPECT_THROW(OpenSeaSupply(1, SupplyQuantityRecords({{1, 200}, {9, 5}, {3, 60}})), ERangeError);
+  ASSERT_NE(Dox_SeaSupply, nullptr);
+  EXPECT_EQ(Texts(*Dox_SeaSupply), (std::vector<std::string>{"200", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_FALSE(manager.modal && manager.modalWindow == Dox_SeaSupply);
+  EXPECT_THROW(OpenSeaSupply(2, SupplyLimitRecords({{1, 3000, 200}}) + "\x04\x01"), EReadError);
+  ASSERT_NE(Dox_SeaSupply, nullptr);
+  EXPECT_EQ(Dox_SeaSupply->editors[0]->Text(), "200");
+  EXPECT_THROW(OpenSeaSupply(3, SupplyLimitRecords({{0, 1, 1}})), ERangeError);
+}
+
 TEST_F(CrewSupplyTest, EachModeFillsFromItsRecords) {
   boat_->provisions = 700;
   boat_->sailors = 45;
@@ -103,10 +115,10 @@ TEST_F(CrewSupplyTest, EachModeFillsFromItsRecords) {
     int32_t ammunitionRoom;
   };
   const std::vector<Case> cases = {
-      // Item 8 and an unknown item are skipped; a record cut short ends the fill.
+      // Item 8 is skipped.
       {"departure",
        1,
-       SupplyQuantityRecords({{1, 200}, {2, 40}, {8, 9}, {9, 5}, {3, 60}}) + "\x04\x01",
+       SupplyQuantityRecords({{1, 200}, {2, 40}, {8, 9}, {3, 60}}),
        {"200", "40", "60", "0", "0", "0", "0"},
        0},
       // The ammunition room is the first limit of types 1..5 that is not 0.

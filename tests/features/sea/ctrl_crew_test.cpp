@@ -29,7 +29,9 @@
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/cursor_file_writer.h"
+#include "support/display_bench.h"
 #include "support/given_record.h"
+#include "support/glyph_file_writer.h"
 #include "support/null_actor_services.h"
 #include "support/null_hud_services.h"
 #include "support/null_shell_services.h"
@@ -541,6 +543,33 @@ TEST_F(CtrlBoatTest, WorkerPopRowsAndClicks) {
   pop.kind = TDox_WorkerPop::kMasts;
   pop.MouseDown({}, pop.left + 80, pop.top + 22);
   EXPECT_EQ(window.channelButton->channel, 1);
+}
+
+// The control window's hover hints are yellow boxes with dark text, as the ship-line talk panel's.
+class CtrlBoatHintsOnScreen : public DisplayBench {
+ protected:
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+  }
+  void TearDown() override { CloseDisplay(); }
+  int32_t Count(int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t colour) {
+    int32_t n = 0;
+    for (int32_t y = top; y < bottom; ++y)
+      for (int32_t x = left; x < right; ++x) n += Pixel(x, y) == colour ? 1 : 0;
+    return n;
+  }
+  ScratchDir root_;
+};
+
+TEST_F(CtrlBoatHintsOnScreen, ThePropulsionHintIsAYellowBox) {
+  TDox_CtrlBoat window;
+  manager_.mouseX = 600;
+  manager_.mouseY = 585;
+  window.visible = true;
+  window.PaintAndHitTest(manager_);
+  EXPECT_GT(Count(572, 561, 700, 577, 0xFFE0), 0);
+  EXPECT_EQ(Count(572, 561, 700, 577, 0x0841), 0) << "the glyphs of the fixture font are blank here";
 }
 
 }  // namespace

@@ -71,14 +71,18 @@ TEST(SeaBeastWindow, BarWidthFollowsTheLevelsThresholdIn64Bits) {
     EXPECT_EQ(TPWA_FeedStBeast::BarWidth(c.level, c.feed), c.width) << int(c.level) << " " << c.feed;
 }
 
-TEST_F(SeaHallTest, BeastStateClampsTheLevelAndTheFeedButtonOpensTheFeedingWindow) {
+TEST_F(SeaHallTest, BeastStateRefusesALevelAboveFiveAndTheFeedButtonOpensTheFeedingWindow) {
   SeaLive().OpenSacredBeastFeeding();
   ASSERT_NE(PWA_FeedStBeast, nullptr);
   EXPECT_FALSE(PWA_FeedStBeast->visible) << "shown by the server's answer";
-  EXPECT_TRUE(Send(194, HallBeastBody(9, 1000, 77).Bytes()));
-  EXPECT_EQ(PWA_FeedStBeast->level, 5) << "the tables hold six levels";
-  EXPECT_EQ(h.stage->FeedBeastKind, 9);
+  // Level 6 is outside the beast's levels: a range error, the window neither changed nor shown.
+  EXPECT_FALSE(Send(194, HallBeastBody(6, 1000, 77).Bytes()));
+  EXPECT_EQ(PWA_FeedStBeast->level, 0);
+  EXPECT_EQ(h.stage->FeedBeastKind, 6);
   EXPECT_EQ(h.stage->FeedTotal, 77);
+  EXPECT_FALSE(PWA_FeedStBeast->visible);
+  EXPECT_TRUE(Send(194, HallBeastBody(5, 1000, 77).Bytes()));
+  EXPECT_EQ(PWA_FeedStBeast->level, 5);
   EXPECT_TRUE(PWA_FeedStBeast->visible);
   EXPECT_EQ(PWA_FeedStBeast->width, 522);
   // The feed button: at level 5 nowhere, at level 4 elsewhere, at levels 0..3 at (520, 320).

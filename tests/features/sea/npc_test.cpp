@@ -9,17 +9,22 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/language.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
+#include "features/sea/boat.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/npc_boat.h"
 #include "features/sea/sea_live.h"
 #include "features/sea/sea_zone_facilities.h"
 #include "platform/clock.h"
 #include "services/scene_services.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
 #include "support/hex_bytes.h"
 #include "support/null_scene_services.h"
 #include "support/scoped_global.h"
+#include "support/test_dirs.h"
 #include "support/world_handler_test.h"
 
 namespace {
@@ -135,8 +140,10 @@ class NpcFleetTest : public WorldHandlerTest {
 
 TEST_F(NpcFleetTest, RecordsAddShipsOfClassesOneToSixInTheLowestFreeSlot) {
   sea.LoadServerShip(NpcRecord(kNpcId, 900, 3000, 4000, 4321));
-  sea.LoadServerShip(NpcRecord(100000017, 900, 3000, 4000, 0));  // class 7
-  sea.LoadServerShip(NpcRecord(100000020, 900, 3000, 4000, 0));  // class 0
+  // A class digit outside 1..6 is refused with a range error, and no ship is added.
+  EXPECT_THROW(sea.LoadServerShip(NpcRecord(100000017, 900, 3000, 4000, 0)), ERangeError);
+  EXPECT_THROW(sea.LoadServerShip(NpcRecord(100000020, 900, 3000, 4000, 0)), ERangeError);
+  EXPECT_THROW(sea.RemoveServerShip(Int32ToLeBytes(100000019)), ERangeError);
   sea.LoadServerShip(NpcRecord(100000021, 100, 100, 100, 0).substr(0, 13));
   sea.LoadServerShip(NpcRecord(100000021, 100, 100, 100, 0));
   EXPECT_EQ(manager->npcCount, 2);
@@ -410,6 +417,40 @@ TEST_F(NpcFleetTest, AFortAsksForEntryOnlyForAPlacedShipOfSideZeroOrOneOutsideAF
   sea.ClearRequestedFort();
   EXPECT_EQ(own.requestedFort, 0);
   SeaZoneFacilities.Clear();
+}
+
+// An NPC ship's name is drawn as a player ship's of side 0 or 1: the same pixels, in the same colours.
+class NpcNameLabelTest : public DisplayBench {
+ protected:
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+  }
+  void TearDown() override { CloseDisplay(); }
+  std::vector<uint16_t> LabelPixels(int32_t shipY) {
+    std::vector<uint16_t> pixels;
+    for (int32_t y = shipY - 30; y < shipY; ++y)
+      for (int32_t x = 360; x < 440; ++x) pixels.push_back(Pixel(x, y));
+    return pixels;
+  }
+  ScratchDir root_;
+};
+
+TEST_F(NpcNameLabelTest, TakesThePlayerShipsColours) {
+  const std::string name = GB("中文") + "AB";
+  TDox_Boat player(1);
+  player.name = name;
+  player.x = 400;
+  player.y = 300;
+  player.DrawNameLabel(0, 0);
+  const std::vector<uint16_t> drawn = LabelPixels(300);
+  EXPECT_NE(std::count(drawn.begin(), drawn.end(), uint16_t{0xFFFF}), 0);
+  TDox_NpcBoat npc(1);
+  npc.name = name;
+  npc.x = 400;
+  npc.y = 500;
+  npc.DrawNameLabel(0, 0);
+  EXPECT_EQ(LabelPixels(500), drawn);
 }
 
 }  // namespace

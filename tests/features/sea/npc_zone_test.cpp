@@ -7,6 +7,8 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "features/sea/ammu_manager.h"
+#include "features/sea/ammunition.h"
 #include "features/sea/hit_number_jump.h"
 #include "features/sea/sea_zone_facilities.h"
 #include "scene/tile_map.h"
@@ -239,13 +241,43 @@ class SeaZoneTableTest : public WorldHandlerTest {
 TEST_F(SeaZoneTableTest, OnlyTowersOfTheTableFire) {
   SeaZoneFightRecorder sea;
   FireFromFacility(sea, 0, 700, 800);
-  EXPECT_EQ(sea.calls,
-            (std::vector<std::string>{"balls", "ball 13 1000,1900>700,800", "fire 0/0 1 985,1890"}));
-  EXPECT_EQ(SeaZoneFacilities.Find(1)->shotX, 700);
-  EXPECT_EQ(SeaZoneFacilities.Find(1)->shotY, 800);
+  // The ball flies in the tower's own ball manager, not in the shared one.
+  EXPECT_EQ(sea.calls, (std::vector<std::string>{"fire 0/0 1 985,1890"}));
+  EXPECT_EQ(Dox_AmmuManager, nullptr);
+  const Tmav_SeaZoneEqu& tower = *SeaZoneFacilities.Find(1);
+  ASSERT_NE(tower.ballManager, nullptr);
+  ASSERT_EQ(tower.ballManager->ballMark, 1);
+  const TDox_Ammunition& ball = *tower.ballManager->balls[0];
+  EXPECT_EQ(ball.id, 1);
+  EXPECT_EQ(ball.kind, 13);
+  EXPECT_EQ(ball.report, 0);
+  EXPECT_EQ(ball.firedByNpc, 1);
+  EXPECT_EQ(ball.startX, 1000);
+  EXPECT_EQ(ball.startY, 1900);
+  EXPECT_EQ(tower.shotX, 700);
+  EXPECT_EQ(tower.shotY, 800);
+  EXPECT_EQ(SeaZoneFacilities.Find(2)->ballManager, nullptr);
   sea.calls.clear();
   for (int32_t slot : {-1, 1, 2, 3, 65535}) FireFromFacility(sea, slot, 700, 800);
   EXPECT_TRUE(sea.calls.empty());
+}
+
+TEST_F(SeaZoneTableTest, TheFacilityFrameFliesEachTowersBallsUntilTheyLand) {
+  SeaZoneFightRecorder sea;
+  FireFromFacility(sea, 0, 700, 800);
+  FireFromFacility(sea, 0, 1400, 2600);
+  TDox_AmmuManager& balls = *SeaZoneFacilities.Find(1)->ballManager;
+  ASSERT_EQ(balls.ballMark, 2);
+  const int32_t startX = balls.balls[0]->x;
+  for (int32_t frame = 0; frame < 500 && balls.balls[0] != nullptr; ++frame) {
+    FrameTick += 20;
+    StepSeaZoneFacilities();
+    if (frame == 10 && balls.balls[0] != nullptr) {
+      EXPECT_LT(balls.balls[0]->x, startX);
+    }
+  }
+  EXPECT_EQ(balls.balls[0], nullptr);
+  EXPECT_EQ(Dox_AmmuManager, nullptr);
 }
 
 TEST_F(SeaZoneTableTest, TheTableNumbersFromOneAndStopsAtItsSlots) {

@@ -11,6 +11,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/message_fields.h"
@@ -145,8 +146,9 @@ TEST_F(ShipManagerTest, SlotsMarksAndRefreshes) {
   EXPECT_EQ(manager->AddBoat(11, 1, "a", 10, 10, 100, 100), 0);
   EXPECT_EQ(manager->AddBoat(12, 3, "b", 20, 20, 100, 100), 1);
   EXPECT_EQ(manager->AddBoat(13, 8, "c", 30, 30, 100, 100), 2);
-  EXPECT_EQ(manager->AddBoat(14, 9, "d", 30, 30, 100, 100), -1);  // no class 9
-  EXPECT_EQ(manager->AddBoat(15, 0, "d", 30, 30, 100, 100), -1);
+  // A kind outside 1..8 is refused with a range error, and no ship is added.
+  EXPECT_THROW(manager->AddBoat(14, 9, "d", 30, 30, 100, 100), ERangeError);
+  EXPECT_THROW(manager->AddBoat(15, 0, "d", 30, 30, 100, 100), ERangeError);
   EXPECT_EQ(manager->boatCount, 3);
   EXPECT_EQ(manager->boatMark, 3);
   // An existing id makes no second ship and keeps its values unless it is the own ship.

@@ -9,6 +9,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/message_fields.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
 #include "scene/scene_ctrl.h"
@@ -67,14 +68,15 @@ TEST(YardTablesTest, StockTextsSortOrdinallyWithTheHashBeforeTheDigits) {
   EXPECT_EQ(SortStockPairs(pairs), expected);
 }
 
-TEST_F(YardEditorTest, EnteringTheYardSkipsSlotsOutsideTheLayoutAndOpensTheStockWindow) {
+TEST_F(YardEditorTest, EnteringTheYardFillsTheLayoutAndOpensTheStockWindow) {
   form.targetGroup = 1;
   Send(YardResultBody(1));
   ASSERT_NE(Dox_BuildShip, nullptr);
   EXPECT_EQ(Dox_BuildShip->captainId, kYardOwnId);
   EXPECT_EQ(form.targetGroup, 0);
   Dox_BuildShip->shipItems = YardCatalogue();
-  Send(YardEnterBody(3, 1, GB("海龙号"), {{10, 20, 90}, {43, 21, 5}, {0, 21, 5}, {14, 60, 70}}));
+  Send(YardEnterBody(3, 1, GB("海龙号"), {{10, 20, 90}, {14, 60, 70}}));
+  EXPECT_TRUE(journal.empty());
   TDox_BuildShip& yard = *Dox_BuildShip;
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smShipBuilding);
   EXPECT_EQ(yard.shipSlot, 3);
@@ -96,6 +98,28 @@ TEST_F(YardEditorTest, EnteringTheYardSkipsSlotsOutsideTheLayoutAndOpensTheStock
   EXPECT_FALSE(Dox_BuildStock->middleRight->visible);
 }
 
+TEST_F(YardEditorTest, ASlotOrBenchOutsideTheYardAbandonsTheMessageKeepingWhatCameBefore) {
+  TDox_BuildShip& yard = OpenYard(1, {{10, 20, 90}, {43, 21, 5}, {14, 60, 70}});
+  EXPECT_EQ(journal, (std::vector<std::string>{"stopped"}));
+  journal.clear();
+  EXPECT_EQ(yard.slots[10].partId, 20);
+  EXPECT_EQ(yard.slots[14].partId, 0);
+  AddPlayer(kYardOwnId + 1, GB("木匠"));
+  std::string benches = std::string(1, '\x02') + Int32ToLeBytes(kYardOwnId + 1) + std::string(1, '\x15') +
+                        std::string(1, '\x05') + Int32ToLeBytes(kYardOwnId + 1) + std::string(1, '\x15') +
+                        std::string(1, '\x03') + Int32ToLeBytes(kYardOwnId + 1) + std::string(1, '\x15');
+  Send(TFamilyBody(5).Raw(benches));
+  EXPECT_EQ(journal, (std::vector<std::string>{"stopped"}));
+  EXPECT_EQ(yard.benches[2].partId, 21);
+  EXPECT_EQ(yard.benches[3].partId, 0);
+  // A ship name longer than the body ends 186/4 after the ship slot and class were stored.
+  journal.clear();
+  Send(TFamilyBody(4).Byte(7).Byte(2).Byte(20).Raw("AB"));
+  EXPECT_EQ(journal, (std::vector<std::string>{"stopped"}));
+  EXPECT_EQ(yard.shipSlot, 7);
+  EXPECT_EQ(yard.shipName, GB("海龙号"));
+}
+
 TEST_F(YardEditorTest, TheStockKeepsTwelveGroupsAndFiftyPartsInSortedOrder) {
   TDox_BuildShip& yard = OpenYard(2);
   Send(YardStockBody({{15, 40}, {105, 50}, {12, 1}}));
@@ -105,7 +129,7 @@ TEST_F(YardEditorTest, TheStockKeepsTwelveGroupsAndFiftyPartsInSortedOrder) {
   EXPECT_EQ(yard.stock[2][2].durability, 40);
   EXPECT_EQ(yard.stockHasRoom, 1);
 
-  // Thirteen kinds: the parts of the thirteenth group are skipped.
+  // Thirteen kinds: the thirteenth group abandons the list with a range error, the twelve before stay.
   std::vector<std::pair<uint8_t, uint8_t>> kinds;
   for (uint8_t kind = 1; kind <= 13; ++kind) kinds.push_back({static_cast<uint8_t>(kind * 10), 9});
   Send(YardStockBody(kinds));
@@ -116,7 +140,16 @@ TEST_F(YardEditorTest, TheStockKeepsTwelveGroupsAndFiftyPartsInSortedOrder) {
   EXPECT_EQ(yard.stock[1][1].partId, 10);
   EXPECT_EQ(yard.stock[2][1].partId, 100);
   EXPECT_EQ(yard.stock[12][1].partId, 80);
-  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(yard.stock[12][2].partId, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"stopped"}));
+  journal.clear();
+  // So does a fifty-first part of one kind, and a part of kind 0 before any group.
+  Send(YardStockBody(std::vector<std::pair<uint8_t, uint8_t>>(51, {20, 7})));
+  EXPECT_EQ(yard.stock[1][50].partId, 20);
+  Send(YardStockBody({{5, 1}}));
+  EXPECT_EQ(yard.stock[1][1].partId, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"stopped", "stopped"}));
+  journal.clear();
 
   const std::vector<std::pair<uint8_t, uint8_t>> fortyNine(49, {20, 7});
   yard.stockHasRoom = 1;
@@ -238,7 +271,7 @@ TEST_F(YardEditorTest, AFinishedPartIsFiledAndOnlyItsMakersClientPaysTheMaterial
   TDox_BuildShip& yard = OpenYard(2);
   AddPlayer(kYardOtherId, GB("木匠"));
   for (int i = 0; i < 30; ++i) qo_Role->AddItem(44155, 0, 200, 0);
-  Send(YardBenchesBody({{1, kYardOwnId, 45}, {2, kYardOtherId, 45}, {5, kYardOwnId, 45}}));
+  Send(YardBenchesBody({{1, kYardOwnId, 45}, {2, kYardOtherId, 45}}));
   EXPECT_EQ(yard.ownWorkerSlot, 1);
   EXPECT_EQ(yard.benches[2].workerName, GB("木匠"));
   EXPECT_EQ(yard.benches[1].slotClass, 1);

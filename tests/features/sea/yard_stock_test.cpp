@@ -2,18 +2,23 @@
 // browse buttons with their ends, and the channel commands and talk-partner names it takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/language.h"
 #include "common/timers.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
 #include "features/sea/sea_channel.h"
 #include "hud/command_menu.h"
 #include "shell/live_command_world.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
 #include "support/sea_yard_fixture.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -130,6 +135,41 @@ TEST_F(YardStockTest, ChannelCommandsAndTalkPartnersReachTheStockWindow) {
   CloseBuildStock();
   EXPECT_FALSE(world.ShipyardStockOpen());
   SetLiveCommandWorld(nullptr);
+}
+
+// The yard's texts give their colours background first: 0 for none, else the glyph cells are filled.
+class StockTextsOnScreen : public DisplayBench {
+ protected:
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+  }
+  void TearDown() override {
+    DestroyBuildShip();
+    CloseDisplay();
+  }
+  int32_t Count(int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t colour) {
+    int32_t n = 0;
+    for (int32_t y = top; y < bottom; ++y)
+      for (int32_t x = left; x < right; ++x) n += Pixel(x, y) == colour ? 1 : 0;
+    return n;
+  }
+  ScratchDir root_;
+};
+
+TEST_F(StockTextsOnScreen, TheShipNameIsYellowAndAWorkerNameWhiteOnGreen) {
+  TDox_BuildShip& yard = EnsureBuildShip();
+  yard.shipName = GB("中文");
+  yard.benches[1].partId = 20;
+  yard.benches[1].workerName = "AB";
+  TDox_BuildStock stock;
+  stock.Paint();
+  // The name, centred in the 138-pixel box from x 75 at y 19, on no background.
+  EXPECT_GT(Count(75, 19, 213, 39, 0xFFE0), 0);
+  EXPECT_EQ(Count(75, 19, 213, 39, 0), 138 * 20 - Count(75, 19, 213, 39, 0xFFE0));
+  // Bench 1's worker at 730, 148: white glyphs in green cells.
+  EXPECT_GT(Count(730, 148, 800, 164, 0xFFFF), 0);
+  EXPECT_GT(Count(730, 148, 800, 164, 0x0540), 0);
 }
 
 }  // namespace

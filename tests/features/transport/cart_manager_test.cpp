@@ -35,25 +35,44 @@ TEST_F(CartManagerTest, AListPlacesEachVehicleAndSeatsItsPassengers) {
   EXPECT_EQ(Cart(203).X, 1050);  // line 2 stands at stop B
 }
 
-TEST_F(CartManagerTest, BadVehiclesAndEntriesTakeNoSlot) {
+TEST_F(CartManagerTest, BadVehiclesTakeNoSlotAndABadEntryEndsTheNoticeAfterTheEntriesBeforeIt) {
   struct Case {
     const char* name;
     std::string hex;
+    int32_t vehicles;
   };
+  // A bad entry comes after the vehicle was placed and after the good entry before it.
+  const std::string goodEntry = Long(6) + "02";
   const std::vector<Case> cases = {
-      {"line 7", Word(701) + "01 00"},
-      {"line 0", Word(99) + "01 00"},
-      {"seat 21", Word(101) + "01 01" + Long(5) + "15"},
-      {"seat 0", Word(101) + "01 01" + Long(5) + "00"},
-      {"a negative passenger", Word(101) + "01 01" + Long(-5) + "01"},
-      {"a cut entry", Word(101) + "01 01" + Long(5)},
+      {"line 7", Word(701) + "01 00", 0},
+      {"line 0", Word(99) + "01 00", 0},
+      {"seat 21", Word(101) + "01 02" + goodEntry + Long(5) + "15", 1},
+      {"seat 0", Word(101) + "01 02" + goodEntry + Long(5) + "00", 1},
+      {"a negative passenger", Word(101) + "01 02" + goodEntry + Long(-5) + "01", 1},
+      {"a cut entry", Word(101) + "01 02" + goodEntry + Long(5), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_ANY_THROW(Notice(1, c.hex));
-    EXPECT_EQ(manager->CartCount, 0);
-    EXPECT_EQ(manager->HighIndex, 0);
+    EXPECT_EQ(manager->CartCount, c.vehicles);
+    if (c.vehicles == 1) {
+      EXPECT_EQ(Cart(101).Seats[1], 6);
+    }
+    manager->Clear();
   }
+  // Boarding (4) and a known vehicle's arrival (2) likewise keep what came before the bad entry; the
+  // arrival is then not announced.
+  Notice(VehicleListBody({{101, 3}}));
+  EXPECT_ANY_THROW(Notice(4, Word(101) + "00" + Long(7) + "03" + Long(8) + "15"));
+  EXPECT_EQ(Cart(101).Seats[2], 7);
+  TakeNotices();
+  own->SetX(3000);
+  own->SetY(1000);
+  EXPECT_ANY_THROW(Notice(2, Word(101) + "0A" + Long(7) + "03" + Long(8) + "15"));
+  EXPECT_EQ(Cart(101).AtStation, 1);
+  EXPECT_EQ(Cart(101).Seats[2], 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  manager->Clear();
   // A bad vehicle after a good one ends the list there; the first stays.
   EXPECT_ANY_THROW(Notice(VehicleListBody({{101, 1}, {801, 1}})));
   EXPECT_EQ(manager->CartCount, 1);

@@ -47,7 +47,7 @@ TEST_F(CartRidingTest, ClickRulesDecideInTheirOrder) {
   const std::vector<Case> cases = {
       {"a ticket of the line", [&](TDox_Cart&) { Hold(38002); }, {}, {"201/2/1"}},
       {"a pass of another line", [&](TDox_Cart&) { Hold(38103); }, {}, {"201/2/1"}},
-      {"the fifth pass", [&](TDox_Cart&) { Hold(38105); }, {}, {"201/2/1"}},
+      {"the fifth pass alone", [&](TDox_Cart&) { Hold(38105); }, {GB("身上无此路线的车票")}, {}},
       {"500 pixels away",
        [&](TDox_Cart& c) { Hold(38002), own->SetX(c.X + 300), own->SetY(c.Y + 400); },
        {},
