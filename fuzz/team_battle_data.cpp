@@ -1,5 +1,5 @@
 // Fuzz target: the team battle's data files. The first byte chooses dat\Dota.dat (even) or
-// dat\Dota_Note.DAT (odd), the rest is the file: a file shorter than its tables raises EReadError, a
+// dat\Dota_Note.DAT (odd), the rest is the file: a file shorter than its tables raises EInOutError, a
 // longer one gives its first bytes, and every short text's length is held to its room.
 #include <cstdint>
 #include <cstring>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(std::memcmp(&table[0].Skills, bytes.data() + 2, 4) == 0);
     }
     Check(bytes.size() >= needed);
-  } catch (const EReadError&) {
+  } catch (const EInOutError&) {
     Check(bytes.size() < needed);
   }
   return 0;

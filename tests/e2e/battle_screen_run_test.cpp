@@ -185,9 +185,11 @@ TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndI
 
 TEST_F(BattleScreenRunTest, TheResultOverlayShowsTheGainsOverTheBattleOnceTheOtherSideHasFallen) {
   const std::string picture = out / "result.bmp";
-  // The real clock: the picture is taken between the result's first and fifteenth second.
+  // The real clock: the picture is taken between the result's first and fifteenth second. The fighter
+  // falls once its step and its strike have played, which takes up to about three seconds under the
+  // sanitizers: the server waits six before it ends the login.
   const std::vector<std::string> received = AfterEntry(
-      RunLoggedIn(Opening() + NpcFalls() + "wait 2500\n" + EndOfLogin(), "", {"--save-picture", picture}));
+      RunLoggedIn(Opening() + NpcFalls() + "wait 6000\n" + EndOfLogin(), "", {"--save-picture", picture}));
   // The result is not reported before its countdown has run out.
   EXPECT_TRUE(OfType(received, "E5").empty() && OfType(received, "E6").empty())
       << ::testing::PrintToString(received);
