@@ -236,6 +236,12 @@ foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_test(NAME fuzz_seeds_${name} COMMAND replay ${name} ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
 endforeach()
+# The seed replays run in the sanitizer build (clang, -Werror); the release build leaves them out of its
+# default target (scripts/build release replay still builds them), which keeps a cold CI run on two cores
+# within its half hour.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set_target_properties(replay fuzz_targets PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 if(JICHUAN_FUZZ)
   add_executable(fuzz ${CMAKE_SOURCE_DIR}/fuzz/fuzz_main.cpp $<TARGET_OBJECTS:fuzz_targets>)
   target_include_directories(fuzz PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
