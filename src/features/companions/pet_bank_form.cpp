@@ -3,6 +3,7 @@
 #include "features/companions/pet_bank_form.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "actors/own/own_role.h"
@@ -294,6 +295,8 @@ void Tzeb_PetBankForm::PutFromBag(int32_t bag, int32_t slot) {
   if (held.item == 0) return;
   if (PetRefusesLoad()) return;
   if (bag == 3) {
+    if (held.item == kPetBackpackItem && PetCarriesBackpack(PackItems()))
+      return PostTicker(GB("宠物身上已背背包"), kBankNoticePlain);
     if (held.item == kPetBackpackItem && packCount > 0)
       return PostTicker(GB("放入宠物背包失败,请先清空宠物身上其他物品"), kBankNoticePlain);
     if (std::find(std::begin(kBankKeptItems), std::end(kBankKeptItems), held.item) !=
@@ -360,6 +363,19 @@ void Tzeb_PetBankForm::TakeFromPack(int32_t page, int32_t entry) {
   qo_Role->AddItem(held.item, held.secondValue, held.grade, 0);
   takeList.push_back(held);
   held = Rfy_ItemType{};
+}
+
+static_assert(Tzeb_PetBankForm::kPages * Tzeb_PetBankForm::kPageEntries == std::tuple_size_v<TPetPack>);
+
+TPetPack Tzeb_PetBankForm::PackItems() const {
+  TPetPack items{};
+  size_t at = 0;
+  for (const auto& page : pack) {
+    for (const Rfy_ItemType& entry : page) {
+      if (at < items.size()) items[at++] = entry.item;
+    }
+  }
+  return items;
 }
 
 bool Tzeb_PetBankForm::HoldsItem(uint16_t item) const {

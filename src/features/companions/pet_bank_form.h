@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_item_rules.h"
 #include "features/commerce/pet_item_image.h"
 #include "ui/form.h"
 
@@ -86,6 +87,8 @@ class Tzeb_PetBankForm : public Tqo_Form, public TPetCellOwner {
   // Steps the frame and the facing, then draws the pet figure (nothing for figure 0).
   void DrawPetFigure();
   // The pack copy holds the pet backpack.
+  // The item ids of the pack's 100 slots, page by page.
+  TPetPack PackItems() const;
   bool HoldsItem(uint16_t item) const;
   // The bag tab: the window's tag, 1..4.
   int32_t CurrentTab() const;

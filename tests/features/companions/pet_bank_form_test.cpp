@@ -115,6 +115,12 @@ TEST_F(PetBankFormTest, PutChecksRunInOrderAndRefuseWithTheirNotices) {
        [](Tqo_Role& r, Tzeb_PetBankForm&) { r.Pets[0].fatigue = 200; }, "", true},
       {"pet sad", kBankHerb, [](Tqo_Role& r, Tzeb_PetBankForm&) { r.Pets[0].emotion = 4; },
        Notice(2, "宠物难过中无法帮你背负物品！")},
+      {"backpack onto a pet that carries one", kBankBackpack,
+       [](Tqo_Role&, Tzeb_PetBankForm& b) {
+         b.pack[3][24].item = kBankBackpack;
+         b.packCount = 1;
+       },
+       Notice(0, "宠物身上已背背包")},
       {"backpack onto a loaded pet", kBankBackpack, [](Tqo_Role&, Tzeb_PetBankForm& b) { b.packCount = 1; },
        Notice(0, "放入宠物背包失败,请先清空宠物身上其他物品")},
       {"backpack onto an empty pet", kBankBackpack, nullptr, "", true},
