@@ -98,9 +98,10 @@ void GrantHeadquartersArrangement(TBodyReader& reader) {
   } else if (status == 2) {
     const int32_t player = reader.Long();
     if (player < 0) throw ERangeError("negative player id");
+    // Another member arranges: named when the player directory knows the member; the scene returns to
+    // the headquarters mode in any case.
     Tqo_Player* record = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(player) : nullptr;
-    if (record == nullptr) return;
-    PostTicker(record->GetName() + GB("正在布置总坛"));
+    if (record != nullptr) PostTicker(record->GetName() + GB("正在布置总坛"));
     HqSetSceneMode(6);
   }
 }

@@ -219,6 +219,17 @@ TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
             (std::vector<std::string>{"amount 75 3", "amount 10 300", "map page", "piece kind 0"}));
 }
 
+TEST_F(BiddingRepliesTest, AnotherMembersArrangementEndsTheOwnEditingKnownOrNot) {
+  for (const int32_t member : {kBidMember, 4242}) {
+    SCOPED_TRACE(member);
+    qo_SceneCtrl->SceneMode = 7;
+    hud.notices.clear();
+    Deliver(Le8(5) + Le8(2) + Le32(static_cast<uint32_t>(member)));
+    EXPECT_EQ(qo_SceneCtrl->SceneMode, 6);
+    EXPECT_EQ(hud.notices.size(), member == kBidMember ? 1u : 0u);
+  }
+}
+
 TEST_F(BiddingRepliesTest, TheStoreOfAHeadquartersMapLeavesOutItsFixedPieces) {
   const std::string pieces =
       Le8(42) + Le16(1) + Le16(2) + Le8(43) + Le16(3) + Le16(4) + Le8(96) + Le16(5) + Le16(6);

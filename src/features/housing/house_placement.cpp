@@ -12,6 +12,7 @@
 #include "features/housing/house_furniture.h"
 #include "features/housing/house_walk_tables.h"
 #include "link/msg_sender.h"
+#include "platform/exceptions.h"
 #include "services/ticker.h"
 
 namespace {
@@ -47,10 +48,12 @@ bool ArrangeFootprintsMeet(int32_t i, int32_t j, int32_t ei, int32_t ej, const H
          other.ExtentI > 0 && other.ExtentJ > 0;
 }
 
-// The stock after a change, held within 0..int32 max (64-bit sum).
+// The stock after a change, not below 0; a stock above 65535 is a data error (ERangeError).
 int32_t ArrangeStockAfter(int32_t stock, int64_t change) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(int64_t{stock} + change, 0, std::numeric_limits<int32_t>::max()));
+  const int64_t after = int64_t{stock} + change;
+  if (after > std::numeric_limits<uint16_t>::max())
+    throw ERangeError(Format("house stock %lld", static_cast<long long>(after)));
+  return static_cast<int32_t>(std::max<int64_t>(after, 0));
 }
 
 void ArrangeListChanged() {

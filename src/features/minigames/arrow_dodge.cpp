@@ -148,9 +148,9 @@ void TPlayer::Paint() {
     CheckArrowHit();
   }
   if (dead) {
-    DrawLargeGameText(364, 404, "Loser!", 20, 300, kGameRed, kGameYellow, 0);
+    DrawLargeGameText(364, 404, "Loser!", 20, 300, kGameYellow, kGameRed, 0);
   } else if (field_.countdown <= 0) {
-    DrawLargeGameText(364, 404, "Winner!", 20, 300, kGameRed, kGameYellow, 0);
+    DrawLargeGameText(364, 404, "Winner!", 20, 300, kGameYellow, kGameRed, 0);
     if (resultPending) {
       PlaySoundEffect("sg17", true);
       MiniGameResult = 1;

@@ -237,11 +237,11 @@ void TBigEagle::Paint() {
   }
   PaintEagles();
   if (failed) {
-    DrawLargeGameText(294, 224, GB("飞出山谷，指日可待"), 20, 300, kGameBlack, kGameCyan, 0);
+    DrawLargeGameText(294, 224, GB("飞出山谷，指日可待"), 20, 300, kGameCyan, kGameBlack, 0);
   } else {
     PaintRider();
   }
-  if (passed) DrawLargeGameText(350, 224, GB("恭喜过关"), 20, 300, kGameBlack, kGameCyan, 0);
+  if (passed) DrawLargeGameText(350, 224, GB("恭喜过关"), 20, 300, kGameCyan, kGameBlack, 0);
   PaintFrameStrips(leftRightFrame_.get(), upDownFrame_.get());
 }
 
@@ -256,8 +256,8 @@ void TBigEagle::PaintBackground() {
 }
 
 void TBigEagle::PaintCounters() {
-  DrawLargeGameText(646, 434, std::to_string(countdown), 20, 40, kGameBlack, kGameCyan, 0);
-  DrawLargeGameText(646, 34, std::to_string(stage / 2) + "/9", 20, 240, kGameBlack, kGameCyan, 0);
+  DrawLargeGameText(646, 434, std::to_string(countdown), 20, 40, kGameCyan, kGameBlack, 0);
+  DrawLargeGameText(646, 34, std::to_string(stage / 2) + "/9", 20, 240, kGameCyan, kGameBlack, 0);
   const TRect heart{138, 98, 155, 120};
   for (int32_t k = 1; k <= lives; ++k) {
     if (k <= 5) {

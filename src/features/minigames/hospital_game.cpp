@@ -208,9 +208,9 @@ bool TLir_Hos::Finish(uint32_t now) {
 void TLir_Hos::Paint() {
   const uint32_t now = FrameTick;
   PasteGamePicture(background_.get(), kPlayfieldLeft, kPlayfieldTop);
-  DrawGameText(488, 400, GB("1.按滑鼠右键切换针与药罐"), 20, 200, kGameBlack, kGameYellow, 0);
-  DrawGameText(488, 420, GB("2.用针赶走天使"), 20, 200, kGameBlack, kGameYellow, 0);
-  DrawGameText(488, 440, GB("3.用药罐医治病患"), 20, 200, kGameBlack, kGameYellow, 0);
+  DrawGameText(488, 400, GB("1.按滑鼠右键切换针与药罐"), 20, 200, kGameYellow, kGameBlack, 0);
+  DrawGameText(488, 420, GB("2.用针赶走天使"), 20, 200, kGameYellow, kGameBlack, 0);
+  DrawGameText(488, 440, GB("3.用药罐医治病患"), 20, 200, kGameYellow, kGameBlack, 0);
   PaintPatients();
   for (const Angel& a : angels) {
     if (a.state != asSinking || a.y + kPlayfieldTop < kAngelEntry) continue;
@@ -261,16 +261,16 @@ void TLir_Hos::PaintTool() {
 void TLir_Hos::PaintTexts(uint32_t now) const {
   if (!ended) {
     const int32_t left = 60 - static_cast<int32_t>((now - startTime) / 1000);
-    DrawLargeGameText(380, 400, std::to_string(left), 20, 100, kGameBlack, kGameRed, 0);
+    DrawLargeGameText(380, 400, std::to_string(left), 20, 100, kGameRed, kGameBlack, 0);
     return;
   }
   if (now % 2 != 0) return;
   if (lost) {
-    DrawLargeGameText(380, 200, GB("Loser"), 20, 100, kGameBlack, kGameRed, 0);
+    DrawLargeGameText(380, 200, GB("Loser"), 20, 100, kGameRed, kGameBlack, 0);
     return;
   }
-  DrawLargeGameText(380, 200, GB("Winner"), 20, 100, kGameBlack, kGameYellow, 0);
-  DrawLargeGameText(300, 300, GB("Score:"), 20, 100, kGameBlack, kGameYellow, 0);
+  DrawLargeGameText(380, 200, GB("Winner"), 20, 100, kGameYellow, kGameBlack, 0);
+  DrawLargeGameText(300, 300, GB("Score:"), 20, 100, kGameYellow, kGameBlack, 0);
 }
 
 void TLir_Hos::PaintFrame() const {

@@ -238,11 +238,11 @@ void TDox_Jigsaw::Paint() {
                       qo_MenuHandler->MouseY() - pieceHeight / 2, held->rect);
   }
   if (lost) {
-    DrawLargeGameText(684, 29, GB("Loser!"), 20, 300, kGameBlack, kGameYellow, 0);
+    DrawLargeGameText(684, 29, GB("Loser!"), 20, 300, kGameYellow, kGameBlack, 0);
   } else if (won) {
-    DrawLargeGameText(684, 29, GB("Winner!"), 20, 300, kGameBlack, kGameYellow, 0);
+    DrawLargeGameText(684, 29, GB("Winner!"), 20, 300, kGameYellow, kGameBlack, 0);
   } else {
-    DrawLargeGameText(694, 9, std::to_string(secondsLeft), 20, 300, kGameBlack, kGameYellow, 0);
+    DrawLargeGameText(694, 9, std::to_string(secondsLeft), 20, 300, kGameYellow, kGameBlack, 0);
   }
   if (!endDelayOver) return;
   if (won && qo_SceneCtrl != nullptr && qo_SceneCtrl->MiniGameKind == kTicketGame && qo_Role != nullptr) {

@@ -120,6 +120,11 @@ void TDox_ViewChild::Close() {
 }
 
 void TDox_ViewChild::Open(int32_t mode, std::string_view body) {
+  // A body that ends before its last announced record cannot be read: the view closes without a word.
+  if (!HoldsAllChildViewRecords(body)) {
+    Close();
+    return;
+  }
   std::vector<TChildViewRecord> records = ReadChildViewRecords(body);
   if (records.empty()) {
     ViewNotice(mode);

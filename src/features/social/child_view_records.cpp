@@ -67,6 +67,10 @@ std::vector<TChildViewRecord> ReadChildViewRecords(std::string_view body) {
   });
 }
 
+bool HoldsAllChildViewRecords(std::string_view body) {
+  return !body.empty() && body.size() - 1 >= static_cast<uint8_t>(body[0]) * TChildViewRecord::kSize;
+}
+
 std::vector<TChildVisitTimes> ReadChildVisitTimes(std::string_view body) {
   return ReadCountedViewRecords<TChildVisitTimes>(body, [](std::string_view bytes) {
     TChildVisitTimes times;

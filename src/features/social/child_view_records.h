@@ -35,4 +35,6 @@ struct TChildVisitTimes {
 
 // The body after the sub-code.
 std::vector<TChildViewRecord> ReadChildViewRecords(std::string_view body);
+// Whether the body holds its count byte and every child record the count announces.
+bool HoldsAllChildViewRecords(std::string_view body);
 std::vector<TChildVisitTimes> ReadChildVisitTimes(std::string_view body);

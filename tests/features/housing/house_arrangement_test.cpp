@@ -14,6 +14,7 @@
 #include "features/housing/house_furniture.h"
 #include "features/housing/house_piece_use.h"
 #include "features/housing/housing_lists.h"
+#include "platform/exceptions.h"
 #include "support/catalogue_test.h"
 #include "support/house_piece_files.h"
 #include "support/scoped_global.h"
@@ -173,6 +174,14 @@ TEST_F(HouseArrangementTest, StallLimitsAndTheHundredTwentyPieceLimitLeaveStockA
   Drawer().SelectPieceKind(kSkippedVariant);
   Drawer().PlacePieceAt(20, 20);
   EXPECT_EQ(Building().working[0].Kind, kSkippedVariant + 1);
+}
+
+TEST_F(HouseArrangementTest, AStockAbove65535IsARangeError) {
+  Stock(kCabinet, 65534);
+  Stock(kCabinet, 1);
+  EXPECT_EQ(StockOf(kCabinet), 65535);
+  EXPECT_THROW(Stock(kCabinet, 1), ERangeError);
+  EXPECT_EQ(StockOf(kCabinet), 65535) << "the stock keeps its value";
 }
 
 TEST_F(HouseArrangementTest, PiecesHoldingGoodsAreSkippedByDeleteAndMove) {

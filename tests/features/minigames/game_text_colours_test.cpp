@@ -1,5 +1,5 @@
-// The opening texts of four scene games drawn with the glyph renderer onto the frame's canvas: each shows
-// its texts in their own colour (yellow, cyan, the pink start line) on no back colour.
+// The texts of the scene games drawn with the glyph renderer onto the frame's canvas: each shows its texts
+// in their own colour (yellow, cyan, red, the pink start line) on no back colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "features/minigames/arrow_dodge.h"
 #include "features/minigames/dirt_dolls.h"
+#include "features/minigames/eagle_ride.h"
+#include "features/minigames/hospital_game.h"
 #include "features/minigames/inter_force.h"
+#include "features/minigames/jigsaw_game.h"
 #include "features/minigames/kill_assassin.h"
 #include "features/minigames/pass_river.h"
 #include "media/glyph_files.h"
@@ -85,6 +89,23 @@ TEST_F(GameTextColourTest, OpeningTextsShowInTheirOwnColours) {
        TRect{280, 330, 480, 360}},
       {"assassins: the rules", [] { return std::make_unique<Tmav_KillAssassin>(); }, 0xFFE0,
        TRect{240, 200, 570, 330}},
+      {"eagle ride: the countdown", [] { return std::make_unique<TBigEagle>(); }, 0x07FF,
+       TRect{640, 430, 700, 460}},
+      {"eagle ride: the stage", [] { return std::make_unique<TBigEagle>(); }, 0x07FF,
+       TRect{640, 30, 720, 60}},
+      {"hospital: the help lines", [] { return std::make_unique<TLir_Hos>(); }, 0xFFE0,
+       TRect{480, 395, 700, 465}},
+      {"hospital: the seconds left", [] { return std::make_unique<TLir_Hos>(); }, 0xF800,
+       TRect{375, 395, 440, 430}},
+      {"jigsaw: the seconds left", [] { return std::make_unique<TDox_Jigsaw>(1); }, 0xFFE0,
+       TRect{690, 5, 760, 35}},
+      {"arrow dodging: the won game",
+       [] {
+         auto game = std::make_unique<TEnemyFight>();
+         game->countdown = 0;
+         return game;
+       },
+       0xFFE0, TRect{360, 400, 460, 430}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);

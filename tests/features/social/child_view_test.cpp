@@ -121,6 +121,22 @@ TEST_F(ChildViewTest, VisitsShowTheChildrenUnderAgeAndTakingBackListsTheGrownOne
     EXPECT_EQ(ticker.texts, std::vector<std::string>{row.notice}) << row.name;
   }
   EXPECT_EQ(windows.windowCount, 0);
+
+  // A body cut inside its last record, or without its count, closes the view in either mode, with no
+  // notice and no list.
+  const std::string whole = ChildViewPayload({young, grownLoved});
+  lists.shown.clear();
+  for (const std::string& body : {whole.substr(0, whole.size() - 1), std::string()}) {
+    for (int32_t mode : {TDox_ViewChild::kVisitMode, TDox_ViewChild::kTakeBackMode}) {
+      ticker.texts.clear();
+      OpenChildVisitView(mode, body);
+      windows.FlushQueues();
+      EXPECT_EQ(Dox_ViewChild, nullptr) << mode << " " << body.size();
+      EXPECT_TRUE(ticker.texts.empty()) << mode << " " << body.size();
+    }
+  }
+  EXPECT_TRUE(lists.shown.empty());
+  EXPECT_EQ(windows.windowCount, 0);
 }
 
 TEST_F(ChildViewTest, TheShownChildsTextsFollowItsRecordAndTheVisitTimes) {
