@@ -229,7 +229,7 @@ void TBird::Paint() {
   PaintCages();
   if (countdown > kBirdAnnounceUntil) {
     DrawLargeGameText(299, 204, GB("目标 ") + std::to_string(birdsRemaining) + GB(" 只，预备..."), 20, 300,
-                      kGameBlack, kGameCyan, 0);
+                      kGameCyan, kGameBlack, 0);
     if (FrameTick - countdownStamp > 1000) {
       --countdown;
       countdownStamp = FrameTick;
@@ -237,10 +237,10 @@ void TBird::Paint() {
     return;
   }
   if (countdown < 0 && birdsRemaining > 0)
-    DrawGameText(365, 378, "Loser!", 20, 300, kGameBlack, kGameYellow, 0);
-  DrawGameText(350, 418, RemainingText(), 20, 300, kGameBlack, kGameYellow, 0);
+    DrawGameText(365, 378, "Loser!", 20, 300, kGameYellow, kGameBlack, 0);
+  DrawGameText(350, 418, RemainingText(), 20, 300, kGameYellow, kGameBlack, 0);
   if (countdown > 0 && birdsRemaining == 0)
-    DrawGameText(358, 378, "Winner!", 20, 300, kGameRed, kGameYellow, 0);
+    DrawGameText(358, 378, "Winner!", 20, 300, kGameYellow, kGameRed, 0);
 
   if (countdown <= 0 && birdsRemaining > 0 && resultPending) {
     resultPending = false;

@@ -179,7 +179,7 @@ void TLir_DrinkWine::Paint() {
     PasteGameSprite(barSheet.get(), kDrinkBarDrawX[i], bars[i]->Top - kBarFull + kDrinkBarDrawY, *bars[i]);
   switch (phase) {
     case kIntro:
-      DrawLargeGameText(204, 44, GB("朋友！敢不敢跟我比试一下酒量呀？"), 24, 640, kGameBlack, kGameYellow, 1);
+      DrawLargeGameText(204, 44, GB("朋友！敢不敢跟我比试一下酒量呀？"), 24, 640, kGameYellow, kGameBlack, 1);
       PaintStartingPoses();
       break;
     case kContest:
@@ -187,9 +187,9 @@ void TLir_DrinkWine::Paint() {
       break;
     default:
       if (OpponentFull()) {
-        DrawLargeGameText(104, 44, GB("不自量力"), 24, 640, kGameBlack, kGameYellow, 1);
+        DrawLargeGameText(104, 44, GB("不自量力"), 24, 640, kGameYellow, kGameBlack, 1);
       } else if (PlayerFull()) {
-        DrawLargeGameText(104, 44, GB("我输了???"), 24, 640, kGameBlack, kGameYellow, 1);
+        DrawLargeGameText(104, 44, GB("我输了???"), 24, 640, kGameYellow, kGameBlack, 1);
       }
       PaintDrinkers();
       break;

@@ -216,24 +216,24 @@ void Txt_FlapFly::Paint() {
     }
   }
   PasteGamePicture(panel_.get(), 74, 379);
-  DrawLargeGameText(149, 404, "* " + std::to_string(flyCount - fliesRemaining), 16, 640, kGameBlack,
-                    kGameYellow, 1);
-  DrawGameText(494, 434, GB("游戏说明：用←键、↑键、→键将头上乱飞的苍蝇全部刺死。。"), 16, 220, kGameBlack,
-               kGameYellow, 1);
+  DrawLargeGameText(149, 404, "* " + std::to_string(flyCount - fliesRemaining), 16, 640, kGameYellow,
+                    kGameBlack, 1);
+  DrawGameText(494, 434, GB("游戏说明：用←键、↑键、→键将头上乱飞的苍蝇全部刺死。。"), 16, 220, kGameYellow,
+               kGameBlack, 1);
   if (fliesRemaining > 0) {
     const int32_t left = kFlyTimeLimitS - FlySecondsSince(startStamp);
     if (left > 0) {
-      DrawLargeGameText(79, 444, GB("剩余时间 : ") + std::to_string(left), 16, 640, kGameBlack, kGameYellow,
+      DrawLargeGameText(79, 444, GB("剩余时间 : ") + std::to_string(left), 16, 640, kGameYellow, kGameBlack,
                         1);
     } else if (left > -5) {
-      DrawLargeGameText(79, 444, GB("时间到，苍蝇功修练失败!"), 16, 640, kGameBlack, kGameRed, 1);
+      DrawLargeGameText(79, 444, GB("时间到，苍蝇功修练失败!"), 16, 640, kGameRed, kGameBlack, 1);
       MiniGameResult = 0;
     } else {
       qo_SceneCtrl->EndMiniGame();
     }
     return;
   }
-  DrawLargeGameText(79, 444, GB("苍蝇功修练成功!!"), 16, 640, kGameBlack, kGameWhite, 1);
+  DrawLargeGameText(79, 444, GB("苍蝇功修练成功!!"), 16, 640, kGameWhite, kGameBlack, 1);
   MiniGameResult = 1;
   if (FlySecondsSince(winStamp) > 5) qo_SceneCtrl->EndMiniGame();
 }

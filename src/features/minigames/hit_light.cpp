@@ -199,13 +199,13 @@ void THitLight::PaintStageTexts() const {
     } else if (stageSize == 11) {
       text = GB("只过第四关");
     }
-    if (!text.empty()) DrawGameText(349, 204, text, kHitTextLine, kHitTextWidth, kGameRed, kGameBlue, 0);
+    if (!text.empty()) DrawGameText(349, 204, text, kHitTextLine, kHitTextWidth, kGameBlue, kGameRed, 0);
   }
   if (step == 0) {
     if (stageSize == 3) {
-      DrawGameText(329, 204, GB("即将开穴，预备...!"), kHitTextLine, kHitTextWidth, kGameBlack, kGameBlue, 0);
+      DrawGameText(329, 204, GB("即将开穴，预备...!"), kHitTextLine, kHitTextWidth, kGameBlue, kGameBlack, 0);
     } else {
-      DrawGameText(374, 214, GB("开始!"), kHitTextLine, kHitTextWidth, kGameBlack, kGameBlue, 0);
+      DrawGameText(374, 214, GB("开始!"), kHitTextLine, kHitTextWidth, kGameBlue, kGameBlack, 0);
     }
   }
 }
@@ -240,8 +240,8 @@ void THitLight::PaintHits(uint32_t now) {
             PlaySoundEffect("sg17", true);
             endStamp = now;
           } else if (hits.size() != target) {
-            DrawGameText(324, 204, GB("下一穴关，接招..."), kHitTextLine, kHitTextWidth, kGameBlack,
-                         kGameBlue, 0);
+            DrawGameText(324, 204, GB("下一穴关，接招..."), kHitTextLine, kHitTextWidth, kGameBlue,
+                         kGameBlack, 0);
           }
         } else {
           completedStage = static_cast<int16_t>(hits.size());
@@ -268,7 +268,7 @@ void THitLight::PaintOrderNumbers() const {
 void THitLight::PaintOutcome(uint32_t now) {
   if (succeeded) {
     if (graded == 0)
-      DrawGameText(345, 204, GB("恭喜完全过关"), kHitTextLine, kHitTextWidth, kGameRed, kGameBlue, 0);
+      DrawGameText(345, 204, GB("恭喜完全过关"), kHitTextLine, kHitTextWidth, kGameBlue, kGameRed, 0);
     return;
   }
   if (failed) {

@@ -225,9 +225,9 @@ void TFlyStone::PaintField() {
   }
   if (countdown >= 0 && !player->dead && StampDue(countdownStamp, 1000)) --countdown;
   if (player->dead) {
-    DrawLargeGameText(364, 244, "Loser!", 20, 300, kGameRed, kGameBlue, 0);
+    DrawLargeGameText(364, 244, "Loser!", 20, 300, kGameBlue, kGameRed, 0);
   } else if (countdown <= 0) {
-    DrawLargeGameText(359, 244, "Winner!", 20, 300, kGameRed, kGameBlue, 0);
+    DrawLargeGameText(359, 244, "Winner!", 20, 300, kGameBlue, kGameRed, 0);
   }
 }
 

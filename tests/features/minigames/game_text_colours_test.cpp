@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "features/minigames/arrow_dodge.h"
+#include "features/minigames/bird_catch.h"
 #include "features/minigames/dirt_dolls.h"
+#include "features/minigames/drink_wine.h"
 #include "features/minigames/eagle_ride.h"
+#include "features/minigames/flap_fly.h"
+#include "features/minigames/hit_light.h"
 #include "features/minigames/hospital_game.h"
 #include "features/minigames/inter_force.h"
 #include "features/minigames/jigsaw_game.h"
 #include "features/minigames/kill_assassin.h"
 #include "features/minigames/pass_river.h"
+#include "features/minigames/rising_stones.h"
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
@@ -106,6 +111,21 @@ TEST_F(GameTextColourTest, OpeningTextsShowInTheirOwnColours) {
          return game;
        },
        0xFFE0, TRect{360, 400, 460, 430}},
+      {"drinking: the challenge", [] { return std::make_unique<TLir_DrinkWine>(); }, 0xFFE0,
+       TRect{200, 40, 720, 75}},
+      {"fly flapping: the dead flies", [] { return std::make_unique<Txt_FlapFly>(); }, 0xFFE0,
+       TRect{145, 400, 260, 425}},
+      {"bird catching: the announcement", [] { return std::make_unique<TBird>(1, 1, 5); }, 0x07FF,
+       TRect{295, 200, 600, 230}},
+      {"acupoints: the opening line", [] { return std::make_unique<THitLight>(3, false); }, 0x001F,
+       TRect{320, 200, 480, 235}},
+      {"rising stones: the won game",
+       [] {
+         auto game = std::make_unique<TFlyStone>();
+         game->countdown = 0;
+         return game;
+       },
+       0x001F, TRect{355, 240, 460, 270}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
