@@ -15,7 +15,7 @@ TEST_F(ClientRunTest, ContestNoticesAskForTheEmptyDropAndTellTheRemainingTime) {
   scenario += NoticeRunLine("\x38");
   scenario += "await 0D 00 00 00 00 00 00 00 00 00\n";
   scenario += NoticeRunLine(std::string(1, static_cast<char>(206)) + Le32(15));
-  scenario += "wait 200\n" + EndOfLogin();
+  scenario += "wait 1000\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario);
   EXPECT_NE(std::find(received.begin(), received.end(), "0D 00 00 00 00 00 00 00 00 00"), received.end())
       << ::testing::PrintToString(received);

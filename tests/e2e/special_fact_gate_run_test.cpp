@@ -92,16 +92,22 @@ TEST_F(ClientRunTest, TheCampaignEntryOpensAboveTwentyFiveHoursOfOnlineTime) {
 TEST_F(ClientRunTest, TheTeamSignUpRefusesOutsideATeamAndAMemberWhoDoesNotLead) {
   const ScratchDir share(root / "share");
   WriteGateEvent(share, 217);
-  std::string scenario = GateRunStart(values);
-  scenario += GateRunOnlineTime(values.clockValue, 600) + ConfirmGateEvent() + GateRunFiresAgain();
-  scenario += GateRunTeam(values.loginId, kGateRunMember) + ConfirmGateEvent();
-  scenario += "await " + kGateRunFree + "\nwait 300\n" + EndOfLogin();
-  const std::vector<std::string> received = RunLoggedIn(scenario);
+  // One run for each refusal, each ending right after its notice: the chat file lists the notices still
+  // waiting in the ticker, and a notice posted earlier in a run may have been shown to its end.
+  const auto refusalRun = [&](const std::string& before) {
+    return RunLoggedIn(GateRunStart(values) + GateRunOnlineTime(values.clockValue, 600) + before +
+                       ConfirmGateEvent() + "await " + kGateRunFree + "\nwait 300\n" + EndOfLogin());
+  };
+  const std::vector<std::string> alone = refusalRun("");
+  const std::string aloneChat = ReadFile(out / "chat.txt");
+  EXPECT_EQ(TickerLinesOf(aloneChat, GB("你尚未组队无法报名")), 1) << aloneChat;
+  EXPECT_FALSE(GateRunSent(alone, "31 B0")) << ::testing::PrintToString(alone);
 
-  const std::string chat = ReadFile(out / "chat.txt");
-  EXPECT_EQ(TickerLinesOf(chat, GB("你尚未组队无法报名")), 1) << chat;
-  EXPECT_EQ(TickerLinesOf(chat, GB("你不是队长")), 1) << chat;
-  EXPECT_FALSE(GateRunSent(received, "31 B0")) << ::testing::PrintToString(received);
+  const std::vector<std::string> member = refusalRun(GateRunTeam(values.loginId, kGateRunMember));
+  const std::string memberChat = ReadFile(out / "chat.txt");
+  EXPECT_EQ(TickerLinesOf(memberChat, GB("你不是队长")), 1) << memberChat;
+  EXPECT_EQ(TickerLinesOf(memberChat, GB("你尚未组队无法报名")), 0) << memberChat;
+  EXPECT_FALSE(GateRunSent(member, "31 B0")) << ::testing::PrintToString(member);
   const std::string log = ErrorLogText();
   for (const char* type : {"message 2 ", "message 69 "}) EXPECT_EQ(log.find(type), std::string::npos) << log;
 }
