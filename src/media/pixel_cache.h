@@ -160,7 +160,7 @@ class TPixelCache {
     budget_ = leastBudget_ = std::max<int64_t>(bytes, 0);
     ceiling_ = std::max(ceiling_, leastBudget_);
     ApplyTouches();
-    FitBudget();
+    MakeRoom(0);
   }
   // The most that counted frames may raise the budget to (never below the budget set).
   void SetCeiling(int64_t bytes) { ceiling_ = std::max(bytes, leastBudget_); }
@@ -229,9 +229,6 @@ class TPixelCache {
     index_.erase(it->key);
     order_.erase(it);
     ++drops_;
-  }
-  void FitBudget() {
-    while (bytes_ > budget_ && !order_.empty()) Erase(std::prev(order_.end()));
   }
   // Drops blocks until `extra` more bytes fit the budget. Without counted frames the least recently
   // used go first. With them, the oldest placed go first unless this frame or the one before used them:
