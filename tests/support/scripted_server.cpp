@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -227,6 +228,11 @@ uint16_t ScriptedServer::TypeCodeFor(uint8_t type) {
 void ScriptedServer::Accept() {
   int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
   if (fd < 0) return;
+  // Each message goes out when it is flushed: with small segments held back until the client's delayed
+  // acknowledgement (up to 40 ms of real time), a client on the shared clock, which runs as fast as it
+  // can once the server has answered, would run hundreds of ticks before it saw the message.
+  const int one = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   Close();
   client_ = fd;
   ++accepted_;
