@@ -125,6 +125,15 @@ void TDirectDrawSurface::Fill(uint16_t color) {
   }
 }
 
+bool TDirectDrawSurface::ExchangePixels(TDirectDrawSurface& other) {
+  if (width_ != other.width_ || height_ != other.height_ || rgb555_ != other.rgb555_ || locked_ ||
+      other.locked_) {
+    return false;
+  }
+  pixels_.swap(other.pixels_);
+  return true;
+}
+
 void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TDirectDrawSurface& source, bool transparent) {
   Draw(x, y, TRect{0, 0, source.Width(), source.Height()}, source, transparent);
 }
@@ -207,5 +216,5 @@ void TDXDraw::Finalize() {
 
 void TDXDraw::Flip() {
   if (!Initialized()) return;
-  primary_->Draw(0, 0, *back_, false);
+  if (!primary_->ExchangePixels(*back_)) primary_->Draw(0, 0, *back_, false);
 }

@@ -91,6 +91,9 @@ class TDirectDrawSurface {
   void Unlock() { locked_ = false; }
 
   void Fill(uint16_t color);
+  // Exchanges the pixels with a surface of the same size and format, neither locked (a page flip);
+  // false, and nothing exchanged, otherwise.
+  bool ExchangePixels(TDirectDrawSurface& other);
   // Draws the whole source, or its rectangle `source`, with the top-left corner at (x, y); clipped to
   // both surfaces; transparent leaves out the source's key colour.
   void Draw(int32_t x, int32_t y, const TDirectDrawSurface& source, bool transparent);
@@ -136,7 +139,8 @@ class TDXDraw {
   TDirectDraw& DDraw() { return *ddraw_; }
   TDirectDrawSurface& Surface() { return *back_; }
   TDirectDrawSurface& Primary() { return *primary_; }
-  // Shows the back surface: its pixels become the primary surface's.
+  // Shows the back surface: its pixels become the primary surface's, and the back surface holds what the
+  // primary showed before (the pages are exchanged, not copied).
   void Flip();
 
  private:

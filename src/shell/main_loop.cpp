@@ -106,7 +106,9 @@ void TForm1::DXTimer1Timer() {
 
 void TForm1::DrawFrame() {
   if (qo_Chinese) qo_Chinese->StartFrame();
-  DXDraw1.Surface().Fill(0);
+  // The back surface holds the frame before last after a flip: it is cleared unless the stage writes
+  // all of it.
+  if (!StageController->FrameCoversSurface()) DXDraw1.Surface().Fill(0);
   StageController->DrawStage();
   if (qo_MenuHandler) qo_MenuHandler->DrawWindows();
   if (qo_CachePicDB) qo_CachePicDB->AgeCaches();

@@ -19,6 +19,9 @@ class TStageController {
   virtual void Pump() = 0;
   // The per-frame stage drawing, before the windows.
   virtual void DrawStage() = 0;
+  // Whether this frame's stage drawing writes every pixel of the back surface (the world stage's lit
+  // frame), so that the surface need not be cleared before it.
+  virtual bool FrameCoversSurface() const = 0;
   // 0 start picture, 1 login, 2 character creation, 3 world, 4 quit.
   virtual int32_t Stage() const = 0;
   // Opens the link to the stored server and logs in with the account and password.

@@ -132,13 +132,18 @@ void DrawPicture(const Tqo_MemSur& picture, bool keyed) {
 // The world stage's frame: the scene canvas written through the light map onto the back surface, with
 // the scene's colour offset, in the display's pixel format. The blitters walk whole 800-pixel rows on
 // every side, so pictures or a surface of another size are left alone.
-void DrawLitFrame(uint16_t colourOffset) {
-  TDirectDrawSurface* back = BackSurface();
-  if (back == nullptr || FrameCanvas == nullptr || LightMap == nullptr) return;
+bool LitFrameDrawable() {
+  if (BackSurface() == nullptr || FrameCanvas == nullptr || LightMap == nullptr) return false;
   for (const Tqo_PlainPic* picture : {FrameCanvas, LightMap}) {
     if (picture->pixels == nullptr || picture->width != kLightRowPixels || picture->height < kPictureHeight)
-      return;
+      return false;
   }
+  return true;
+}
+
+void DrawLitFrame(uint16_t colourOffset) {
+  if (!LitFrameDrawable()) return;
+  TDirectDrawSurface* back = BackSurface();
   TSurfaceDesc desc;
   if (!back->Lock(desc)) return;
   if (desc.width >= kLightRowPixels && desc.height >= kPictureHeight) {
@@ -507,6 +512,12 @@ void Tqo_StageCtrl::PostPlayTimeReminder() {
   if (static_cast<uint64_t>(FrameTick - WorldEntryTick) <= due) return;
   AddChatLine(ReminderLine(ReminderCount), 12);
   ++ReminderCount;
+}
+
+bool Tqo_StageCtrl::FrameCoversSurface() const {
+  if (CurrentStage != kWorldStage || !LitFrameDrawable()) return false;
+  const TDirectDrawSurface& back = *BackSurface();
+  return back.Width() == kLightRowPixels && back.Height() == kPictureHeight;
 }
 
 void Tqo_StageCtrl::DrawStage() {

@@ -128,6 +128,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // --- TStageController: what the main window calls.
   void Pump() override;
   void DrawStage() override;
+  bool FrameCoversSurface() const override;
   int32_t Stage() const override { return CurrentStage; }
   void Connect(const std::string& account, const std::string& password) override;
   void SurfacesMade() override;

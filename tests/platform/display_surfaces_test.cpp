@@ -172,6 +172,24 @@ TEST_F(Display, CanvasCopiesThroughBitmaps) {
   }
 }
 
+TEST_F(Display, PixelsAreExchangedOnlyBetweenUnlockedSurfacesOfOneSize) {
+  TDirectDraw ddraw;
+  TDirectDrawSurface a(ddraw), b(ddraw), narrow(ddraw);
+  Fill(a, {{1, 2}});
+  Fill(b, {{3, 4}});
+  Fill(narrow, {{5}});
+  EXPECT_FALSE(a.ExchangePixels(narrow));
+  TSurfaceDesc desc;
+  ASSERT_TRUE(b.Lock(desc));
+  EXPECT_FALSE(a.ExchangePixels(b));
+  b.Unlock();
+  EXPECT_EQ(a.Row(0)[0], 1);
+  EXPECT_EQ(narrow.Row(0)[0], 5);
+  ASSERT_TRUE(a.ExchangePixels(b));
+  EXPECT_EQ(a.Row(0)[1], 4);
+  EXPECT_EQ(b.Row(0)[1], 2);
+}
+
 TEST_F(Display, DisplayComponentFlipsTheBackSurface) {
   Machine().freeVideoMemoryKb = 8192;
   TDXDraw dx;
@@ -181,9 +199,13 @@ TEST_F(Display, DisplayComponentFlipsTheBackSurface) {
   EXPECT_EQ(dx.Surface().Width(), 800);
   EXPECT_EQ(dx.Primary().Height(), 600);
   EXPECT_EQ(dx.DDraw().FreeVideoMemoryKb(), 8192u - 1875u);
+  dx.Primary().Fill(0x0F0F);
   dx.Surface().Fill(0x1234);
   dx.Flip();
   EXPECT_EQ(dx.Primary().Row(599)[799], 0x1234);
+  // The pages are exchanged: the back surface now holds what the primary showed.
+  EXPECT_EQ(dx.Surface().Row(0)[0], 0x0F0F);
+  EXPECT_EQ(dx.Surface().Row(599)[799], 0x0F0F);
   dx.Finalize();
   EXPECT_FALSE(dx.Initialized());
 }

@@ -57,6 +57,7 @@ class RecordingStage : public TNullStageController {
     if (drawWork) drawWork();
   }
   int32_t Stage() const override { return stage; }
+  bool FrameCoversSurface() const override { return coversSurface; }
   void Connect(const std::string& account, const std::string& password) override {
     journal_.push_back("connect " + account + " " + password);
   }
@@ -64,6 +65,7 @@ class RecordingStage : public TNullStageController {
   void SurfacesReleased() override { journal_.push_back("surfaces released"); }
 
   int32_t stage = 0;
+  bool coversSurface = false;
   std::function<void()> pumpWork;
   std::function<void()> drawWork;
 
@@ -383,6 +385,16 @@ TEST_F(MainWindowTest, TheTickPumpsThenDrawsStageWindowsBattleMenuFlipAndPointer
   f.DXTimer1Timer();
   EXPECT_TRUE(f.DXDraw1.Initialized());
   EXPECT_EQ(journal, (std::vector<std::string>{"pump", "surfaces made"}));
+}
+
+TEST_F(MainWindowTest, TheBackSurfaceIsClearedBeforeEachFrameUnlessTheStageWritesAllOfIt) {
+  TForm1& f = Started();
+  for (const bool covers : {false, true}) {
+    stage->coversSurface = covers;
+    f.DXDraw1.Surface().Fill(0x1234);
+    f.DXTimer1Timer();
+    EXPECT_EQ(f.DXDraw1.Primary().Row(300)[400], covers ? 0x1234 : 0) << covers;
+  }
 }
 
 TEST_F(MainWindowTest, ASpecialBattleTickLastsAtLeast25Ms) {

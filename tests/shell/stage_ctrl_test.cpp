@@ -367,6 +367,19 @@ TEST_F(StageMachineTest, TheWorldFrameGoesThroughTheLightMapThenTheMiniGameDraws
   IsRgb555Display = 0;
   EXPECT_EQ(display.Surface().Row(10)[21], 0x7FFF);
 
+  // The lit frame writes the whole back surface, which then needs no clearing before it; a canvas of
+  // another size is not drawn, and the surface is cleared as in the other stages.
+  EXPECT_TRUE(s.FrameCoversSurface());
+  FrameCanvas->SetSize(640, 480);
+  EXPECT_FALSE(s.FrameCoversSurface());
+  FrameCanvas->SetSize(800, 600);
+  display.Initialize(1024, 768);
+  EXPECT_FALSE(s.FrameCoversSurface()) << "a larger surface keeps pixels the frame does not write";
+  display.Initialize(800, 600);
+  s.NextStage = Tqo_StageCtrl::kLoginStage;
+  s.LeaveStage();
+  EXPECT_FALSE(s.FrameCoversSurface());
+
   DXDraw = nullptr;
   display.Finalize();
   Machine().headless = savedHeadless;

@@ -8,6 +8,7 @@ class TNullStageController : public TStageController {
  public:
   void Pump() override { ReadyToDraw = true; }
   void DrawStage() override {}
+  bool FrameCoversSurface() const override { return false; }
   int32_t Stage() const override { return 0; }
   void Connect(const std::string& /*account*/, const std::string& /*password*/) override {}
   void SurfacesMade() override {}
