@@ -235,8 +235,11 @@ class WorldFrameBench : public DisplayBench {
       }
     }
     manager_.StartFrame();
-    std::fill_n(canvas_.pixels, 800 * 600, uint16_t{0});
+    // As the stage: the canvas is cleared unless the scene map's ground writes all of it.
+    FrameCanvasClearLeftToGround = qo_SceneCtrl->GroundCoversCanvas();
+    if (!FrameCanvasClearLeftToGround) ClearFrameCanvas();
     qo_SceneCtrl->DrawScene();
+    FrameCanvasClearLeftToGround = false;
     TSurfaceDesc desc;
     if (display_.Surface().Lock(desc)) {
       MmxApplyLightMap(canvas_.pixels, desc.pixels, light_.pixels, 0, 600, desc.pitch,
@@ -280,6 +283,8 @@ void BM_WholeWorldFrame(benchmark::State& state) {
   const int32_t decodesBefore = VO_SceneHandle->Ground->Decodes;
   SetFrameCounters(state, TimeEachIteration(state, [&b] { b.Frame(); }), copyTimes);
   state.counters["entries"] = static_cast<double>(qo_MapCtrl->DrawCount);
+  // 1 when the ground wrote the whole canvas, which then went without its clearing.
+  state.counters["ground_covers"] = qo_SceneCtrl->GroundCoversCanvas() ? 1 : 0;
   // Ground tiles decoded inside the timed frames: none once the view's tiles are kept.
   state.counters["tile_decodes"] = static_cast<double>(VO_SceneHandle->Ground->Decodes - decodesBefore);
 }

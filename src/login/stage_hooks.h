@@ -33,6 +33,9 @@ struct TStageHooks {
   std::function<void()> sceneTick;
   std::function<void()> drawScene;
   std::function<void()> afterDrawScene;
+  // Whether this frame's scene drawing starts with a ground that writes every pixel of the scene canvas
+  // (FrameCanvasClearLeftToGround).
+  std::function<bool()> sceneGroundCoversCanvas;
   // The scene's colour offset (RGB565, 0 for none) that the frame adds while it passes the light map.
   std::function<uint16_t()> sceneColourOffset;
   // In mini-game mode the player-jump game or the jigsaw draws itself over the scene.

@@ -311,6 +311,13 @@ struct FramePictures {
 
 Tqo_PlainPic* FrameCanvas = nullptr;
 Tqo_PlainPic* LightMap = nullptr;
+bool FrameCanvasClearLeftToGround = false;
+
+void ClearFrameCanvas() {
+  if (FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
+  const size_t rowBytes = static_cast<size_t>(FrameCanvas->width) * sizeof(uint16_t);
+  for (int32_t y = 0; y < FrameCanvas->height; ++y) std::memset(FrameCanvas->Row(y), 0, rowBytes);
+}
 TLightRowLevels LightMapRows;
 
 TLightRowLevels::TLightRowLevels() {

@@ -132,6 +132,12 @@ class Tqo_PlainPic : public Tqo_MemSur {
 // made at module start-up and freed at module shut-down.
 extern Tqo_PlainPic* FrameCanvas;
 extern Tqo_PlainPic* LightMap;
+// Blackens every pixel of FrameCanvas (when it has pixels).
+void ClearFrameCanvas();
+// Set by the world stage when it leaves this frame's clearing of FrameCanvas to the scene's ground, which
+// writes every pixel of the canvas, or clears it first when its view turns out not to cover it; the
+// ground's drawing takes it back.
+extern bool FrameCanvasClearLeftToGround;
 
 // The rows of the light map that the record of its rows covers.
 constexpr int32_t kLightMapRows = 600;

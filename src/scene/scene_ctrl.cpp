@@ -37,6 +37,7 @@
 #include "scene/npc_data.h"
 #include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
+#include "scene/scene_ground.h"
 #include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -430,6 +431,7 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   if (FireworkServices == nullptr) FireworkServices = &SceneFireworks();
   StageHooks.sceneTick = [this] { Tick(); };
   StageHooks.drawScene = [this] { DrawScene(); };
+  StageHooks.sceneGroundCoversCanvas = [this] { return GroundCoversCanvas(); };
   StageHooks.afterDrawScene = [this] { DrawSceneOverlays(); };
   StageHooks.enterScene = [this](uint16_t scene) { EnterScene(scene); };
   StageHooks.syncGameClock = [this](int32_t value) { SyncGameClock(value); };
@@ -458,6 +460,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
   ClearEffects();
   StageHooks.sceneTick = nullptr;
   StageHooks.drawScene = nullptr;
+  StageHooks.sceneGroundCoversCanvas = nullptr;
   StageHooks.afterDrawScene = nullptr;
   StageHooks.enterScene = nullptr;
   StageHooks.syncGameClock = nullptr;
@@ -851,6 +854,13 @@ bool Tqo_SceneCtrl::FullLightFrame() const {
            (kind == 12 && number >= 9601 && number <= 9603);
   }
   return false;
+}
+
+bool Tqo_SceneCtrl::GroundCoversCanvas() const {
+  return SceneMode == smSceneMap && qo_MapCtrl != nullptr && SceneServices != nullptr &&
+         SceneServices->SceneMode() == smSceneMap && VO_SceneHandle != nullptr &&
+         VO_SceneHandle->Loaded != 0 && VO_SceneHandle->Ground != nullptr &&
+         VO_SceneHandle->Ground->CoversView(qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
 }
 
 int32_t Tqo_SceneCtrl::FrameLightLevel() const {

@@ -122,6 +122,9 @@ class Tqo_SceneCtrl {
   int32_t FrameLightLevel() const;
   // A mini-game, a light editor or a bright battle: lit fully, never darkened.
   bool FullLightFrame() const;
+  // Whether this frame's drawing starts with the scene map's ground covering the whole canvas: a scene
+  // map's frame draws its ground first.
+  bool GroundCoversCanvas() const;
   void SetLightLevel(uint32_t level) { LightLevel = level; }
   void SetGameClock(int32_t value);
   void SyncGameClock(int32_t value);

@@ -22,6 +22,8 @@ struct TGroundHandle::TGroundTile : TCacheItem {
 namespace {
 constexpr int32_t kArchiveCount = 14;
 constexpr size_t kTileRowBytes = TGroundHandle::kTilePixels * 3;
+constexpr int32_t kDrawnWidth = 800;  // the canvas under the view
+constexpr int32_t kDrawnHeight = 600;
 }  // namespace
 
 namespace {
@@ -175,7 +177,17 @@ bool TGroundHandle::TileShown(int32_t c, int32_t r) const {
   return c >= 0 && (c <= 9 || c <= PictureColumns - 1) && r >= 0 && (r <= 9 || r <= PictureRows - 1);
 }
 
+bool TGroundHandle::CoversView(int32_t viewX, int32_t viewY) const {
+  if (viewX < 0 || viewY < 0 || FrameCanvas == nullptr || FrameCanvas->width != kDrawnWidth ||
+      FrameCanvas->height != kDrawnHeight) {
+    return false;
+  }
+  // Tiles are shown up to a last column and row: the tile under the view's last pixel decides.
+  return TileShown((viewX + kDrawnWidth - 1) / kTilePixels, (viewY + kDrawnHeight - 1) / kTilePixels);
+}
+
 void TGroundHandle::Draw(int32_t viewX, int32_t viewY) {
+  if (std::exchange(FrameCanvasClearLeftToGround, false) && !CoversView(viewX, viewY)) ClearFrameCanvas();
   SetView(viewX, viewY);
   // The tiles this frame lacks are decoded together: first the rectangle round their parts inside the
   // picture.

@@ -43,8 +43,12 @@ class TGroundHandle {
   void SetPictureSize(int32_t width, int32_t height);
   // Records the view (map pixels) and scrolls the cache when the origin tile changed.
   void SetView(int32_t viewX, int32_t viewY);
-  // Draws the ground under the view onto FrameCanvas, decoding the tiles not yet in the cache.
+  // Draws the ground under the view onto FrameCanvas, decoding the tiles not yet in the cache. With the
+  // canvas's clearing left to it (FrameCanvasClearLeftToGround), a view it does not cover is cleared first.
   void Draw(int32_t viewX, int32_t viewY);
+  // Whether drawing at this view writes every pixel of the 800 x 600 canvas: every tile under it is drawn
+  // (inside the picture or among the ten first rows and columns), the first at the corner.
+  bool CoversView(int32_t viewX, int32_t viewY) const;
 
   std::string PictureName;  // the picture opened last
   int32_t LastOriginColumn = 0;

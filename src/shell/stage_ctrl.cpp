@@ -522,10 +522,10 @@ bool Tqo_StageCtrl::FrameCoversSurface() const {
 
 void Tqo_StageCtrl::DrawStage() {
   if (qo_MenuHandler) qo_MenuHandler->StartFrame();
-  if (FrameCanvas && FrameCanvas->pixels) {
-    const size_t rowBytes = static_cast<size_t>(FrameCanvas->width) * sizeof(uint16_t);
-    for (int32_t y = 0; y < FrameCanvas->height; ++y) std::memset(FrameCanvas->Row(y), 0, rowBytes);
-  }
+  // A scene whose ground writes the whole canvas first needs no clearing before it.
+  FrameCanvasClearLeftToGround = CurrentStage == kWorldStage && StageHooks.sceneGroundCoversCanvas &&
+                                 StageHooks.sceneGroundCoversCanvas();
+  if (!FrameCanvasClearLeftToGround) ClearFrameCanvas();
   switch (CurrentStage) {
     case kStartStage:
       if (stagePicture_) DrawPicture(*stagePicture_, true);
@@ -536,6 +536,7 @@ void Tqo_StageCtrl::DrawStage() {
       break;
     case kWorldStage:
       if (StageHooks.drawScene) StageHooks.drawScene();
+      FrameCanvasClearLeftToGround = false;
       DrawLitFrame(StageHooks.sceneColourOffset ? StageHooks.sceneColourOffset() : 0);
       if (StageHooks.drawMiniGame) StageHooks.drawMiniGame();
       if (StageHooks.afterDrawScene) StageHooks.afterDrawScene();

@@ -342,6 +342,37 @@ TEST_F(GroundTest, TheTilesReachTheCanvasBottomAtEveryOffsetInATile) {
   }
 }
 
+// The world stage leaves the canvas's clearing to a ground that covers the view; one that does not (a
+// view past the picture's edge, a picture smaller than the view, a view left of the map) clears it first.
+// Either way the canvas ends as a cleared canvas with the ground drawn on it.
+TEST_F(GroundTest, AGroundLeftTheClearingWritesEveryPixelOrClearsFirst) {
+  struct Case {
+    const char* picture;
+    int32_t width, height, viewX, viewY;
+    bool covers;
+  };
+  for (const Case& c : std::vector<Case>{{"big", 1000, 700, 130, 70, true},
+                                         {"big", 1000, 700, 201, 41, true},
+                                         {"big", 1000, 700, 240, 0, false},
+                                         {"big", 1000, 700, 0, 102, true},
+                                         {"big", 1000, 700, 0, 105, false},
+                                         {"big", 1000, 700, -10, 0, false},
+                                         {"small", 100, 100, 0, 0, false}}) {
+    ground->LoadGround(c.picture);
+    EXPECT_EQ(ground->CoversView(c.viewX, c.viewY), c.covers) << c.viewX << "," << c.viewY;
+    std::fill(canvas.picture.pixels, canvas.picture.pixels + 800 * 600, uint16_t{0x1234});
+    FrameCanvasClearLeftToGround = true;
+    ground->Draw(c.viewX, c.viewY);
+    EXPECT_FALSE(FrameCanvasClearLeftToGround);
+    EXPECT_TRUE(PictureIs(canvas.picture, Expected(c.viewX, c.viewY, c.width, c.height), "scene_ground_left"))
+        << c.picture << " " << c.viewX << "," << c.viewY;
+  }
+  // Without it the ground draws over what the canvas holds.
+  std::fill(canvas.picture.pixels, canvas.picture.pixels + 800 * 600, uint16_t{0x1234});
+  ground->Draw(0, 0);
+  EXPECT_EQ(canvas.At(799, 599), 0x1234);
+}
+
 TEST_F(GroundTest, TilesAreDecodedOnceWhileTheyStayInTheCache) {
   ground->LoadGround("big");
   ground->Draw(60, 0);

@@ -367,6 +367,18 @@ TEST_F(StageMachineTest, TheWorldFrameGoesThroughTheLightMapThenTheMiniGameDraws
   IsRgb555Display = 0;
   EXPECT_EQ(display.Surface().Row(10)[21], 0x7FFF);
 
+  // The canvas is cleared before the scene draws, unless the scene's ground writes all of it first.
+  for (const bool covers : {false, true}) {
+    FrameCanvas->Row(300)[400] = 0x5555;
+    StageHooks.sceneGroundCoversCanvas = [covers] { return covers; };
+    std::pair<uint16_t, bool> seen{};
+    StageHooks.drawScene = [&] { seen = {FrameCanvas->Row(300)[400], FrameCanvasClearLeftToGround}; };
+    s.DrawStage();
+    EXPECT_EQ(seen, std::make_pair(static_cast<uint16_t>(covers ? 0x5555 : 0), covers));
+    EXPECT_FALSE(FrameCanvasClearLeftToGround) << "taken back once the scene is drawn";
+  }
+  StageHooks.sceneGroundCoversCanvas = nullptr;
+
   // The lit frame writes the whole back surface, which then needs no clearing before it; a canvas of
   // another size is not drawn, and the surface is cleared as in the other stages.
   EXPECT_TRUE(s.FrameCoversSurface());
