@@ -271,6 +271,7 @@ std::vector<TServiceSlot> ServiceSlots() {
       {"StageHooks.drawScene", static_cast<bool>(StageHooks.drawScene)},
       {"StageHooks.afterDrawScene", static_cast<bool>(StageHooks.afterDrawScene)},
       {"StageHooks.sceneColourOffset", static_cast<bool>(StageHooks.sceneColourOffset)},
+      {"StageHooks.sceneGroundCoversCanvas", static_cast<bool>(StageHooks.sceneGroundCoversCanvas)},
       {"StageHooks.drawMiniGame", static_cast<bool>(StageHooks.drawMiniGame)},
       {"StageHooks.enterScene", static_cast<bool>(StageHooks.enterScene)},
       {"StageHooks.syncGameClock", static_cast<bool>(StageHooks.syncGameClock)},
