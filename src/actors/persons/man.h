@@ -292,10 +292,7 @@ class Tqo_Man : public TSceneObject {
   TTextMemo BubbleTextMemo;
   TTextMemo PlateNameMemo;
   TTextMemo PlateSecondNameMemo;
-  // And of the plate's title lines above the names, one memo to a line from the top (lines past the
-  // last memo take the renderer's general look-up).
-  static constexpr size_t kPlateLineMemos = 6;
-  std::array<TTextMemo, kPlateLineMemos> PlateLineMemos;
+  // (The memos of the plate's title lines, which few persons show, are kept apart: PlateLineMemos.)
   int32_t PersonId = 0;
   uint16_t SceneId = 0;
   int32_t TargetY = 0;
@@ -607,4 +604,11 @@ class Tqo_Man : public TSceneObject {
   };
   TStallShowing Stall;
   // --- end stalls
+
+  // What the text renderer keeps of the plate's title lines above the names, one memo to a line from
+  // the top (lines past the last memo take the renderer's general look-up). Last in the record: few
+  // persons show a title line, and the memos (two thirds of a kilobyte) kept among the fields that
+  // every frame's drawing reads would spread those over more cache lines.
+  static constexpr size_t kPlateLineMemos = 6;
+  std::array<TTextMemo, kPlateLineMemos> PlateLineMemos;
 };

@@ -246,8 +246,11 @@ bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, in
 
 bool Tqo_MapCtrl::QueueDrawEntry(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
   if (DrawCount + static_cast<int64_t>(queued_.size()) >= kDrawListCapacity) return false;
-  if (queued_.capacity() == 0) queued_.reserve(kDrawListCapacity);
-  queued_.push_back(TQueuedPlace{0, 0, MakeDrawEntry(object, kind, sortX, sortY)});
+  if (queued_.capacity() == 0) {
+    queued_.reserve(kDrawListCapacity);
+    placing_.reserve(kDrawListCapacity);
+  }
+  queued_.push_back(MakeDrawEntry(object, kind, sortX, sortY));
   return true;
 }
 
@@ -261,44 +264,42 @@ void Tqo_MapCtrl::EnterQueuedDrawEntries() {
   // while it holds none (the entries of its key, if any, lead the list) it goes right behind entry 0,
   // or leads the list itself when no entry has its key or a smaller one. The list's smallest key only
   // falls as entries come.
+  static_assert(kDrawListCapacity <= 0xFFFF);
+  enum : uint32_t { kInFront = 0, kFirst = 1, kBehindFirst = 2 };
   bool held = DrawCount > 0;
   int64_t least = held ? keyOf(DrawList[0]) : 0;
+  placing_.clear();
   for (size_t i = 0; i < queued_.size(); ++i) {
-    TQueuedPlace& q = queued_[i];
-    const int64_t key = keyOf(q.entry);
-    const auto later = -static_cast<int32_t>(i);
-    q.order = later;
-    if (held && least < key) {
-      q.rank = 0;
-    } else if (held && key == least) {
-      q.rank = 2;
-    } else {
-      q.rank = 1;
+    const int64_t key = keyOf(queued_[i]);
+    uint32_t rank = kInFront;
+    if (held && key == least) {
+      rank = kBehindFirst;
+    } else if (!held || key < least) {
+      rank = kFirst;
       least = key;
       held = true;
     }
+    placing_.push_back(
+        TQueuedPlace{key, rank << 16 | (0xFFFFu - static_cast<uint32_t>(i)), static_cast<uint32_t>(i)});
   }
-  std::sort(queued_.begin(), queued_.end(), [&keyOf](const TQueuedPlace& a, const TQueuedPlace& b) {
-    const int64_t ka = keyOf(a.entry), kb = keyOf(b.entry);
-    if (ka != kb) return ka < kb;
-    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+  std::sort(placing_.begin(), placing_.end(), [](const TQueuedPlace& a, const TQueuedPlace& b) {
+    return a.key != b.key ? a.key < b.key : a.place < b.place;
   });
   // Merged from the back: an entry of the list stands behind a queued one of its key unless it is
   // entry 0 and the queued one goes behind the first.
   auto from = static_cast<int64_t>(DrawCount) - 1;
   auto to = static_cast<int64_t>(DrawCount + queued_.size()) - 1;
-  for (auto q = static_cast<int64_t>(queued_.size()) - 1; q >= 0; --to) {
-    const TQueuedPlace& next = queued_[static_cast<size_t>(q)];
+  for (auto q = static_cast<int64_t>(placing_.size()) - 1; q >= 0; --to) {
+    const TQueuedPlace& next = placing_[static_cast<size_t>(q)];
     bool listFirst = false;
     if (from >= 0) {
       const int64_t listed = keyOf(DrawList[static_cast<size_t>(from)]);
-      const int64_t key = keyOf(next.entry);
-      listFirst = listed > key || (listed == key && (next.rank == 0 || from > 0));
+      listFirst = listed > next.key || (listed == next.key && (next.place >> 16 == kInFront || from > 0));
     }
     if (listFirst) {
       DrawList[static_cast<size_t>(to)] = DrawList[static_cast<size_t>(from--)];
     } else {
-      DrawList[static_cast<size_t>(to)] = next.entry;
+      DrawList[static_cast<size_t>(to)] = queued_[next.index];
       --q;
     }
   }

@@ -255,13 +255,16 @@ class Tqo_MapCtrl {
   void DrawEntriesOfKind(TSceneObjectKind kind);
   static TDrawEntry MakeDrawEntry(TObject* object, int32_t kind, int32_t sortX, int32_t sortY);
   std::vector<TMapPiece> pieces_;
-  // The queued entries, and where each goes among the entries of its key (EnterQueuedDrawEntries).
+  // The queued entries, and where each goes (EnterQueuedDrawEntries): its key, then its place among
+  // the entries of its key, by rank (0 in front of them all, 1 the first of them, 2 right behind the
+  // first) in the high half and within the rank the entry queued later first in the low half.
   struct TQueuedPlace {
-    int32_t rank;   // 0 in front of them all, 1 the first of them, 2 right behind the first
-    int32_t order;  // within the rank: the entry queued later goes first
-    TDrawEntry entry;
+    int64_t key;
+    uint32_t place;
+    uint32_t index;  // in queued_
   };
-  std::vector<TQueuedPlace> queued_;
+  std::vector<TDrawEntry> queued_;
+  std::vector<TQueuedPlace> placing_;
 };
 
 // How an element of the voyage scene is drawn, from the number its picture is named by and the controlled
