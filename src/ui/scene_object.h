@@ -7,8 +7,9 @@
 #include "services/events.h"
 #include "ui/object.h"
 
-// What a scene object is, for the window manager's class tests.
-enum class TSceneObjectKind {
+// What a scene object is, for the window manager's class tests (one byte: the map's draw list notes it
+// in each entry).
+enum class TSceneObjectKind : uint8_t {
   GroundItem,     // Tqo_GroundItem (actors)
   Body,           // Tqo_Body, remains (actors)
   Person,         // Tqo_Man (actors)

@@ -234,7 +234,7 @@ class Tqo_Man : public TSceneObject {
   // break mark, a marked two-byte character at either end the middle dot; behind the origin server's
   // name after a redirect. Made again only when the name or the redirect differs from the call before
   // (the plate shows it every frame); the text is good until the next call.
-  const std::string& GetDisplayName() const;
+  const std::string& GetDisplayName() const { return DisplayNameOf(NameView()); }
   // Kind 1: the byte is 0 or a blank; kind 2: the pair is one of the 56 marked codes; else false.
   static bool IsMarkedNameChar(int32_t kind, uint8_t first, uint8_t second);
 
@@ -258,13 +258,19 @@ class Tqo_Man : public TSceneObject {
   // at animation frame 7.
   int32_t BodyPose(uint32_t now);
   // Weapon (-2 when the school hides it), clothes and third look code.
-  EquipmentCodes LookCodes() const;
+  EquipmentCodes LookCodes() const { return LookCodes(Player()); }
   // The body model drawn: the second rank byte, 250 for ids 100..400, 131 or 5 while transformed.
-  int32_t BodyModel() const;
+  int32_t BodyModel() const { return BodyModel(Player()); }
   // Whether the renderer has the body's pictures: a model drawn as a non-player figure, or a player
   // body whose standing part the renderer holds or loads now. A person whose looks have not come yet
   // (no body model) or whose body parts are missing has no body on the map, and no plate over it.
-  bool BodyPicturesReady() const;
+  bool BodyPicturesReady() const { return BodyPicturesReady(Player()); }
+  // The same from the person's player record (Player(), null without one) that the caller looked up
+  // once for all it draws of the person in a frame: the record lies apart from the person, and each
+  // look-up reads the directory's slot and the record's id again.
+  EquipmentCodes LookCodes(const Tqo_Player* player) const;
+  int32_t BodyModel(const Tqo_Player* player) const;
+  bool BodyPicturesReady(const Tqo_Player* player) const;
 
   // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
   uint8_t StatusTint = 0;
@@ -286,10 +292,7 @@ class Tqo_Man : public TSceneObject {
   TTextMemo BubbleTextMemo;
   TTextMemo PlateNameMemo;
   TTextMemo PlateSecondNameMemo;
-  // And of the plate's title lines above the names, one memo to a line from the top (lines past the
-  // last memo take the renderer's general look-up).
-  static constexpr size_t kPlateLineMemos = 6;
-  std::array<TTextMemo, kPlateLineMemos> PlateLineMemos;
+  // (The memos of the plate's title lines, which few persons show, are kept apart: PlateLineMemos.)
   int32_t PersonId = 0;
   uint16_t SceneId = 0;
   int32_t TargetY = 0;
@@ -573,13 +576,15 @@ class Tqo_Man : public TSceneObject {
                      const EquipmentCodes& looks);
   void DrawPlainBody(int32_t x, int32_t y, bool small, int32_t model, int32_t pose, int32_t tint,
                      const EquipmentCodes& looks);
-  void DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes);
+  void DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes, const Tqo_Player* player);
   void DrawCompanionLayers(int32_t x, int32_t y, int32_t pose);
 
   // Whether AddFlashPicture ever started one of the players: until then none runs, and the frame does
   // not visit the three players (each a separate object, read from memory for nothing).
   bool flashStarted_ = false;
   mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
+  // GetDisplayName of the name read from the player record.
+  const std::string& DisplayNameOf(std::string_view source) const;
   // GetDisplayName's last answer and the name it was made from (not kept after a redirect).
   mutable std::string displayName_;
   mutable std::string displayNameSource_;
@@ -599,4 +604,11 @@ class Tqo_Man : public TSceneObject {
   };
   TStallShowing Stall;
   // --- end stalls
+
+  // What the text renderer keeps of the plate's title lines above the names, one memo to a line from
+  // the top (lines past the last memo take the renderer's general look-up). Last in the record: few
+  // persons show a title line, and the memos (two thirds of a kilobyte) kept among the fields that
+  // every frame's drawing reads would spread those over more cache lines.
+  static constexpr size_t kPlateLineMemos = 6;
+  std::array<TTextMemo, kPlateLineMemos> PlateLineMemos;
 };

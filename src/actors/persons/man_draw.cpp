@@ -160,16 +160,15 @@ int32_t Tqo_Man::BodyPose(uint32_t now) {
   return pose;
 }
 
-EquipmentCodes Tqo_Man::LookCodes() const {
-  const Tqo_Player* player = Player();
+EquipmentCodes Tqo_Man::LookCodes(const Tqo_Player* player) const {
   const int32_t school = player != nullptr ? player->FactionId : 0;
   const bool noWeapon = (school == 10 && LookVariant != 1) || (school == 19 && LookVariant != 2);
   return {static_cast<int16_t>(noWeapon ? -2 : WornItems[0].item), static_cast<int16_t>(WornItems[1].item),
           static_cast<int16_t>(WornItems[2].item)};
 }
 
-int32_t Tqo_Man::BodyModel() const {
-  int32_t model = GetProfession();
+int32_t Tqo_Man::BodyModel(const Tqo_Player* player) const {
+  int32_t model = player != nullptr ? player->Profession : 0;
   if (Within(PersonId, 100, 400)) model = kFigureModel;
   if (qo_PlayerManager != nullptr && qo_PlayerManager->TransformedId != 0 &&
       qo_PlayerManager->TransformedId == PersonId)
@@ -177,9 +176,9 @@ int32_t Tqo_Man::BodyModel() const {
   return model;
 }
 
-bool Tqo_Man::BodyPicturesReady() const {
+bool Tqo_Man::BodyPicturesReady(const Tqo_Player* player) const {
   if (mainrole == nullptr) return false;
-  const int32_t model = BodyModel();
+  const int32_t model = BodyModel(player);
   if (IsFigureModel(model)) return true;
   if (FindRoleModel(model) == nullptr) return false;
   return mainrole->GetBodyPart(model, kPoseStand, Facing, 0) >= 0;
@@ -286,7 +285,7 @@ void Tqo_Man::DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, i
   }
 }
 
-void Tqo_Man::DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes) {
+void Tqo_Man::DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes, const Tqo_Player* player) {
   const Tqo_ManManager* persons = qo_ManManager;
   if (persons == nullptr) return;
   const Tqo_Mem8bit* halo = sceneSizes ? persons->KingPicture.get() : persons->KingsPicture.get();
@@ -306,7 +305,6 @@ void Tqo_Man::DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes) {
     }
   }
   if (IsListedHonour(PersonId)) drawHalo();
-  const Tqo_Player* player = Player();
   const int32_t mark = player != nullptr ? player->EventMark : 0;
   if (Within(mark, 4, 10)) {
     const int32_t side = mark == 7 ? 210 : 200;
@@ -362,8 +360,9 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
   const bool night = SceneServices != nullptr && SceneServices->DayPeriod() < kNightPeriods;
   const int32_t tint = FinalTint(SelectStatusTint(CollectStatusTints(*this, true), now), night);
   const int32_t pose = BodyPose(now);
-  const int32_t model = BodyModel();
-  const EquipmentCodes looks = LookCodes();
+  const Tqo_Player* player = Player();
+  const int32_t model = BodyModel(player);
+  const EquipmentCodes looks = LookCodes(player);
   if (mode == smTileMap) {
     if (NoBody == 0) {
       if ((EffectBits & kSpiralBit) != 0 && MapPaintHooks.updateSpiralEffect)
@@ -377,14 +376,14 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
         DrawPlainBody(x, y, true, model, pose, tint, looks);
       }
     }
-    DrawHonourLayers(x, y, false);
+    DrawHonourLayers(x, y, false, player);
   } else if (IsRoomOrScene(mode)) {
     const Tqo_Man* own = OwnPersonOrNull();
     const bool contest = own != nullptr && Within(own->SceneId, 17011, 17090);
     if (contest && CompanionServices != nullptr && CompanionServices->DrawContestEntrant(*this, x, y)) return;
     const bool small = SceneServices != nullptr && SceneServices->SmallFigures();
     DrawPlainBody(x, y, small, model, pose, tint, looks);
-    DrawHonourLayers(x, y, true);
+    DrawHonourLayers(x, y, true, player);
   }
   if (IsOwnPerson()) {
     if (MapPaintHooks.runOwnTimedChecks) MapPaintHooks.runOwnTimedChecks(*this);

@@ -184,8 +184,7 @@ std::string MarkedEnds(std::string_view source) {
 
 }  // namespace
 
-const std::string& Tqo_Man::GetDisplayName() const {
-  const std::string_view source = NameView();
+const std::string& Tqo_Man::DisplayNameOf(std::string_view source) const {
   if (Redirected()) {
     // The origin's name comes from a hook: made on every call.
     displayNameKept_ = false;
@@ -205,8 +204,9 @@ const std::string& Tqo_Man::GetDisplayName() const {
 
 void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& target) {
   // A plate stands over a body: none before the person's looks and body pictures are there.
-  if (NoBody != 0 || IsHiddenKind() || !BodyPicturesReady()) return;
+  if (NoBody != 0 || IsHiddenKind()) return;
   const Tqo_Player* player = Player();
+  if (!BodyPicturesReady(player)) return;
   const bool deck = SeaDeckViewShown();
   const int32_t x0 = (deck ? DrawX : X) - viewX;
   const int32_t y0 = (deck ? DrawY : Y) - viewY;
@@ -284,7 +284,8 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
 
   const uint16_t colour = PlateNameColour(MoralValue, CrimeValue);
   const int32_t secondNameY = y;
-  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, SecondNameView(), PlateSecondNameMemo);
+  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth,
+                  player != nullptr ? player->SecondNameView() : std::string_view(), PlateSecondNameMemo);
   y += kLineStep;
   uint16_t shade = 0;
   if (player != nullptr && player->ReservedFlag1 != 0) {
@@ -292,7 +293,8 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
   } else if (player != nullptr && player->ReservedFlag2 != 0) {
     shade = 0x001F;
   }
-  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, GetDisplayName(), PlateNameMemo,
+  DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth,
+                  DisplayNameOf(player != nullptr ? player->NameView() : std::string_view()), PlateNameMemo,
                   kPlainTextStyle, shade);
   DrawRaceLines(*this, target, t, secondNameY);
 }

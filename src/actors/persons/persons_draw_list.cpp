@@ -34,8 +34,14 @@ TRect VisibleArea(int32_t left, int32_t top, bool tileMap) {
                  : TRect{left - 60, top, left + 860, top + 660};
 }
 
+// Queued: the manager's passes enter their entries together when they end, and before anything they
+// call may read or change the list (AddToDrawList of the companions enters the queue itself).
 void Add(TObject* object, int32_t sortX, int32_t sortY) {
-  if (qo_MapCtrl != nullptr) qo_MapCtrl->AddToDrawList(object, 0, sortX, sortY);
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->QueueDrawEntry(object, 0, sortX, sortY);
+}
+
+void EnterQueued() {
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->EnterQueuedDrawEntries();
 }
 
 // The point a person sorts by: its position, but a spiral that shows low sorts 30 pixels higher and one
@@ -89,10 +95,12 @@ void Tqo_ManManager::AddPersonsToDrawList(int32_t viewLeft, int32_t viewTop) {
     if (HudServices != nullptr && HudServices->NearEmotePending() &&
         near.Contains(person->GetX(), person->GetY()) &&
         person->PersonId == HudServices->NearEmoteTargetId()) {
+      EnterQueued();  // the emote lists the persons near the own one from the list
       HudServices->CompleteNearEmote();
     }
     AddFollowers(*person);
   }
+  EnterQueued();
 }
 
 void Tqo_ManManager::AddCartPassengersToDrawList(int32_t viewLeft, int32_t viewTop) {
@@ -115,6 +123,7 @@ void Tqo_ManManager::AddCartPassengersToDrawList(int32_t viewLeft, int32_t viewT
     } catch (const std::exception&) {
     }
   }
+  EnterQueued();
 }
 
 int32_t Tqo_ManManager::AddShipCrewToDrawList(int32_t viewLeft, int32_t viewTop) {
@@ -129,6 +138,7 @@ int32_t Tqo_ManManager::AddShipCrewToDrawList(int32_t viewLeft, int32_t viewTop)
       AddFollowingChild(*member);
     }
   }
+  EnterQueued();
   return 0;
 }
 

@@ -189,13 +189,24 @@ Tqo_MapCtrl::~Tqo_MapCtrl() = default;
 // --- Draw list.
 
 void Tqo_MapCtrl::RemoveFromDrawList(const TObject* object) {
+  EnterQueuedDrawEntries();
   const auto first = DrawList.begin();
   const auto kept =
       std::remove_if(first, first + DrawCount, [object](const TDrawEntry& e) { return e.Object == object; });
   DrawCount = static_cast<int32_t>(kept - first);
 }
 
+TDrawEntry Tqo_MapCtrl::MakeDrawEntry(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
+  TDrawEntry entry{sortX, sortY, object, kind};
+  if (const TSceneObject* scene = AsSceneObject(object)) {
+    entry.IsScene = true;
+    entry.SceneKind = scene->SceneKind();
+  }
+  return entry;
+}
+
 bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
+  EnterQueuedDrawEntries();
   if (DrawCount >= kDrawListCapacity) return false;
   const auto before = [](int32_t y1, int32_t x1, const TDrawEntry& e) {
     return y1 < e.SortY || (y1 == e.SortY && x1 < e.SortX);
@@ -203,7 +214,7 @@ bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, in
   const auto after = [](int32_t y1, int32_t x1, const TDrawEntry& e) {
     return y1 > e.SortY || (y1 == e.SortY && x1 > e.SortX);
   };
-  const TDrawEntry entry{sortX, sortY, object, kind};
+  const TDrawEntry entry = MakeDrawEntry(object, kind, sortX, sortY);
   const auto first = DrawList.begin();
   const auto end = first + DrawCount;
   int32_t place = 0;
@@ -231,4 +242,67 @@ bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, in
   DrawList[static_cast<size_t>(place)] = entry;
   ++DrawCount;
   return true;
+}
+
+bool Tqo_MapCtrl::QueueDrawEntry(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
+  if (DrawCount + static_cast<int64_t>(queued_.size()) >= kDrawListCapacity) return false;
+  if (queued_.capacity() == 0) {
+    queued_.reserve(kDrawListCapacity);
+    placing_.reserve(kDrawListCapacity);
+  }
+  queued_.push_back(MakeDrawEntry(object, kind, sortX, sortY));
+  return true;
+}
+
+void Tqo_MapCtrl::EnterQueuedDrawEntries() {
+  if (queued_.empty()) return;
+  // (sort y, sort x) as one number: the list's order.
+  const auto keyOf = [](const TDrawEntry& e) {
+    return static_cast<int64_t>(e.SortY) * (int64_t{1} << 32) + static_cast<int64_t>(e.SortX);
+  };
+  // One by one, an entry goes in front of the entries with its key while the list holds a smaller key;
+  // while it holds none (the entries of its key, if any, lead the list) it goes right behind entry 0,
+  // or leads the list itself when no entry has its key or a smaller one. The list's smallest key only
+  // falls as entries come.
+  static_assert(kDrawListCapacity <= 0xFFFF);
+  enum : uint32_t { kInFront = 0, kFirst = 1, kBehindFirst = 2 };
+  bool held = DrawCount > 0;
+  int64_t least = held ? keyOf(DrawList[0]) : 0;
+  placing_.clear();
+  for (size_t i = 0; i < queued_.size(); ++i) {
+    const int64_t key = keyOf(queued_[i]);
+    uint32_t rank = kInFront;
+    if (held && key == least) {
+      rank = kBehindFirst;
+    } else if (!held || key < least) {
+      rank = kFirst;
+      least = key;
+      held = true;
+    }
+    placing_.push_back(
+        TQueuedPlace{key, rank << 16 | (0xFFFFu - static_cast<uint32_t>(i)), static_cast<uint32_t>(i)});
+  }
+  std::sort(placing_.begin(), placing_.end(), [](const TQueuedPlace& a, const TQueuedPlace& b) {
+    return a.key != b.key ? a.key < b.key : a.place < b.place;
+  });
+  // Merged from the back: an entry of the list stands behind a queued one of its key unless it is
+  // entry 0 and the queued one goes behind the first.
+  auto from = static_cast<int64_t>(DrawCount) - 1;
+  auto to = static_cast<int64_t>(DrawCount + queued_.size()) - 1;
+  for (auto q = static_cast<int64_t>(placing_.size()) - 1; q >= 0; --to) {
+    const TQueuedPlace& next = placing_[static_cast<size_t>(q)];
+    bool listFirst = false;
+    if (from >= 0) {
+      const int64_t listed = keyOf(DrawList[static_cast<size_t>(from)]);
+      listFirst = listed > next.key || (listed == next.key && (next.place >> 16 == kInFront || from > 0));
+    }
+    if (listFirst) {
+      DrawList[static_cast<size_t>(to)] = DrawList[static_cast<size_t>(from--)];
+    } else {
+      DrawList[static_cast<size_t>(to)] = queued_[next.index];
+      --q;
+    }
+  }
+  DrawCount += static_cast<int32_t>(queued_.size());
+  queued_.clear();
 }

@@ -26,6 +26,15 @@ struct TDrawEntry {
   int32_t SortY = 0;
   TObject* Object = nullptr;
   int32_t Kind = 0;
+  // Whether the object is a scene object, and its scene kind, noted when the entry is made (an object's
+  // class never changes): the passes over the list read them here instead of asking every object in
+  // every pass, two calls through its table of virtual functions, on memory the pass does not read else.
+  bool IsScene = false;
+  TSceneObjectKind SceneKind{};
+
+  // The object as a scene object; null for a map piece and for an object that is none.
+  TSceneObject* SceneObject() const { return IsScene ? static_cast<TSceneObject*>(Object) : nullptr; }
+  bool IsSceneKind(TSceneObjectKind kind) const { return IsScene && SceneKind == kind; }
 };
 
 class Tqo_MapCtrl {
@@ -86,6 +95,13 @@ class Tqo_MapCtrl {
   }
   // Takes the object's entries out of the list, the others keeping their order.
   void RemoveFromDrawList(const TObject* object);
+  // A crowd's entries made together: each queued entry is entered by the next EnterQueuedDrawEntries
+  // (or the next AddToDrawList or RemoveFromDrawList, which enter the queue first) where one
+  // AddToDrawList call each, in the order queued, would have put it, in one pass over the list instead
+  // of one move of the entries behind its place each. False, as AddToDrawList, once the list and the
+  // queue hold kDrawListCapacity entries. Whoever queues enters the queue before anything reads the list.
+  bool QueueDrawEntry(TObject* object, int32_t kind, int32_t sortX, int32_t sortY);
+  void EnterQueuedDrawEntries();
 
   // --- Free-spot searches (tile maps: 16-pixel cells, scene maps: 20-pixel cells).
   // The occupancy grid around the own person's cell; the own person's walk target is left out.
@@ -237,7 +253,18 @@ class Tqo_MapCtrl {
   void DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,
                  std::vector<TSceneObject*>& setAside);
   void DrawEntriesOfKind(TSceneObjectKind kind);
+  static TDrawEntry MakeDrawEntry(TObject* object, int32_t kind, int32_t sortX, int32_t sortY);
   std::vector<TMapPiece> pieces_;
+  // The queued entries, and where each goes (EnterQueuedDrawEntries): its key, then its place among
+  // the entries of its key, by rank (0 in front of them all, 1 the first of them, 2 right behind the
+  // first) in the high half and within the rank the entry queued later first in the low half.
+  struct TQueuedPlace {
+    int64_t key;
+    uint32_t place;
+    uint32_t index;  // in queued_
+  };
+  std::vector<TDrawEntry> queued_;
+  std::vector<TQueuedPlace> placing_;
 };
 
 // How an element of the voyage scene is drawn, from the number its picture is named by and the controlled

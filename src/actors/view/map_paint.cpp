@@ -155,6 +155,7 @@ int32_t ElementNumber(const std::string& name) {
 
 void Tqo_MapCtrl::PaintMap() {
   DrawCount = 0;
+  queued_.clear();  // what a pass that failed left queued
   const int32_t mode = CurrentSceneMode();
   bool finished = false;
   switch (mode) {
@@ -207,14 +208,15 @@ void Tqo_MapCtrl::AddGroundItemsAndRemains(bool withNpcs, bool withFlyingLoot) {
 
 void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,
                             std::vector<TSceneObject*>& setAside) {
-  // A scattered item in flight is no scene object: it takes no click, and draws in the map modes.
-  if (const auto* loot = dynamic_cast<const TMox_GushItem*>(entry.Object)) {
-    if ((kMapModes & ModeBit(mode)) != 0) loot->Draw(ViewX, ViewY);
+  TSceneObject* object = entry.SceneObject();
+  if (object == nullptr) {
+    // A scattered item in flight is no scene object: it takes no click, and draws in the map modes.
+    if (const auto* loot = dynamic_cast<const TMox_GushItem*>(entry.Object)) {
+      if ((kMapModes & ModeBit(mode)) != 0) loot->Draw(ViewX, ViewY);
+    }
     return;
   }
-  TSceneObject* object = AsSceneObject(entry.Object);
-  if (object == nullptr) return;
-  const TSceneObjectKind kind = object->SceneKind();
+  const TSceneObjectKind kind = entry.SceneKind;
   if ((ModesOf(kind) & ModeBit(mode)) == 0) return;
   switch (ListDrawOf(kind)) {
     case TListDraw::Person:
@@ -243,7 +245,7 @@ void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsO
 
 void Tqo_MapCtrl::DrawEntriesOfKind(TSceneObjectKind kind) {
   for (const TDrawEntry& entry : DrawEntries()) {
-    if (IsSceneKind(entry.Object, kind)) DrawObject(*AsSceneObject(entry.Object), ViewX, ViewY);
+    if (entry.IsSceneKind(kind)) DrawObject(*entry.SceneObject(), ViewX, ViewY);
   }
 }
 
@@ -416,13 +418,11 @@ void Tqo_MapCtrl::PaintSeaScene() {
 
 void Tqo_MapCtrl::PaintOverlays() {
   const auto person = [](const TDrawEntry& entry) -> Tqo_Man* {
-    return IsSceneKind(entry.Object, TSceneObjectKind::Person) ? static_cast<Tqo_Man*>(entry.Object)
-                                                               : nullptr;
+    return entry.IsSceneKind(TSceneObjectKind::Person) ? static_cast<Tqo_Man*>(entry.Object) : nullptr;
   };
   const auto other = [this](const TDrawEntry& entry, int32_t pass) {
-    TSceneObject* object = AsSceneObject(entry.Object);
-    if (object != nullptr && object->SceneKind() != TSceneObjectKind::Person &&
-        MapPaintHooks.drawObjectOverlay)
+    TSceneObject* object = entry.SceneObject();
+    if (object != nullptr && entry.SceneKind != TSceneObjectKind::Person && MapPaintHooks.drawObjectOverlay)
       MapPaintHooks.drawObjectOverlay(*object, pass, ViewX, ViewY);
   };
   const auto personPass = [&](const TPersonLayer& layer, int32_t pass) {
@@ -451,12 +451,12 @@ void Tqo_MapCtrl::PaintOverlays() {
     // The pets' labels go first: a pet walks close beside its owner, and the plates drawn after them
     // stay on top, so that the owner's plate is not covered by the labels of its pet.
     for (const TDrawEntry& entry : DrawEntries()) {
-      if (IsSceneKind(entry.Object, TSceneObjectKind::Pet)) other(entry, 4);
+      if (entry.IsSceneKind(TSceneObjectKind::Pet)) other(entry, 4);
     }
     for (const TDrawEntry& entry : DrawEntries()) {
       Tqo_Man* man = person(entry);
       if (man == nullptr) {
-        if (!IsSceneKind(entry.Object, TSceneObjectKind::Pet)) other(entry, 4);
+        if (!entry.IsSceneKind(TSceneObjectKind::Pet)) other(entry, 4);
       } else if (rideView) {
         if (MapPaintHooks.drawRiderPlate) MapPaintHooks.drawRiderPlate(*man, ViewX, ViewY);
       } else if (man->VehicleId == 0 && man->ShipId == 0 && man->KindAndStatus != 14) {
@@ -477,7 +477,7 @@ void Tqo_MapCtrl::PaintOverlays() {
 void Tqo_MapCtrl::PaintPersonTops() {
   if (!MapPaintHooks.drawFightMark) return;
   for (const TDrawEntry& entry : DrawEntries()) {
-    if (IsSceneKind(entry.Object, TSceneObjectKind::Person))
+    if (entry.IsSceneKind(TSceneObjectKind::Person))
       MapPaintHooks.drawFightMark(*static_cast<Tqo_Man*>(entry.Object), ViewX, ViewY);
   }
 }

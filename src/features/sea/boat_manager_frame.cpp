@@ -156,7 +156,7 @@ void TDox_BoatManager::NoteState() const {
   std::string drawn;
   if (qo_MapCtrl != nullptr) {
     for (const TDrawEntry& entry : qo_MapCtrl->DrawEntries()) {
-      if (!IsSceneKind(entry.Object, TSceneObjectKind::Boat)) continue;
+      if (!entry.IsSceneKind(TSceneObjectKind::Boat)) continue;
       if (!drawn.empty()) drawn += ',';
       drawn += Format("%d", AsSceneObject(entry.Object)->Id());
     }

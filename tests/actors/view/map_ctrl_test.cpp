@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "services/shell_services.h"
 #include "support/null_shell_services.h"
 #include "ui/object.h"
+#include "ui/scene_object.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -224,6 +226,72 @@ TEST(MapViewDrawListTest, RandomEntriesComeOutOrderedAndTheListStopsAtItsCapacit
   view.PaintMap();  // the paint pass starts with an empty list
   EXPECT_EQ(view.DrawCount, 0);
   EXPECT_TRUE(view.AddToDrawList(nullptr, 0, 1, 1));
+}
+
+// A crowd's entries queued and entered together land where one AddToDrawList call each would have put
+// them: equal keys in the same order (in front of their equals, behind entry 0 while nothing smaller is
+// listed, whether listed before the queue or queued before them), entries past the capacity refused,
+// and a direct add or a removal entering the queue first.
+TEST(MapViewDrawListTest, QueuedEntriesLandWhereOneByOneEntriesWould) {
+  uint32_t seed = 7;
+  const auto next = [&](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) % range);
+  };
+  const auto listed = [](const Tqo_MapCtrl& view) {
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> entries;
+    for (const TDrawEntry& e : view.DrawEntries()) entries.emplace_back(e.SortY, e.SortX, e.Kind);
+    return entries;
+  };
+  ViewDrawn removed;
+  for (int32_t trial = 0; trial < 300; ++trial) {
+    auto oneByOne = std::make_unique<Tqo_MapCtrl>();
+    auto queued = std::make_unique<Tqo_MapCtrl>();
+    // Few keys, so that most entries meet equals; some trials fill the list past its capacity.
+    const auto keys = static_cast<uint32_t>(1 + next(6));
+    const int32_t before = next(4) == 0 ? 0 : next(30);
+    const int32_t count = trial % 25 == 0 ? Tqo_MapCtrl::kDrawListCapacity : next(60);
+    int32_t kind = 0;
+    for (int32_t i = 0; i < before; ++i, ++kind) {
+      const int32_t x = next(keys), y = next(keys);
+      oneByOne->AddToDrawList(nullptr, kind, x, y);
+      queued->AddToDrawList(nullptr, kind, x, y);
+    }
+    for (int32_t i = 0; i < count; ++i, ++kind) {
+      const int32_t x = next(keys), y = next(keys);
+      const int32_t how = next(20);
+      if (how == 0) {  // a direct add among the queued ones
+        EXPECT_EQ(queued->AddToDrawList(nullptr, kind, x, y), oneByOne->AddToDrawList(nullptr, kind, x, y));
+      } else if (how == 1) {  // an object added and taken out again
+        oneByOne->AddToDrawList(&removed, kind, x, y);
+        queued->QueueDrawEntry(&removed, kind, x, y);
+        oneByOne->RemoveFromDrawList(&removed);
+        queued->RemoveFromDrawList(&removed);
+      } else {
+        EXPECT_EQ(queued->QueueDrawEntry(nullptr, kind, x, y), oneByOne->AddToDrawList(nullptr, kind, x, y));
+      }
+    }
+    queued->EnterQueuedDrawEntries();
+    ASSERT_EQ(listed(*queued), listed(*oneByOne)) << "trial " << trial;
+  }
+}
+
+TEST(MapViewDrawListTest, AnEntryNotesTheSceneKindOfItsObject) {
+  struct ViewPerson : TSceneObject {
+    TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Person; }
+  } person;
+  ViewDrawn plain;
+  Tqo_MapCtrl view;
+  view.AddToDrawList(&person, 0, 1, 1);
+  view.QueueDrawEntry(&plain, 0, 2, 2);
+  view.QueueDrawEntry(nullptr, 5, 3, 3);
+  view.EnterQueuedDrawEntries();
+  ASSERT_EQ(view.DrawCount, 3);
+  EXPECT_TRUE(view.DrawList[0].IsSceneKind(TSceneObjectKind::Person));
+  EXPECT_EQ(view.DrawList[0].SceneObject(), &person);
+  EXPECT_EQ(view.DrawList[1].SceneObject(), nullptr);
+  EXPECT_FALSE(view.DrawList[1].IsSceneKind(TSceneObjectKind::Person));
+  EXPECT_EQ(view.DrawList[2].SceneObject(), nullptr);
 }
 
 // The actor services name sort y before sort x, the map view the other way round.
