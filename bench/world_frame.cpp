@@ -243,7 +243,7 @@ class WorldFrameBench : public DisplayBench {
     TSurfaceDesc desc;
     if (display_.Surface().Lock(desc)) {
       MmxApplyLightMap(canvas_.pixels, desc.pixels, light_.pixels, 0, 600, desc.pitch,
-                       LightMapRows.LevelsOf(light_));
+                       LightMapRows.LevelsOf(light_), LightMapRows.SpansOf(light_));
       display_.Surface().Unlock();
     }
     qo_SceneCtrl->DrawSceneOverlays();

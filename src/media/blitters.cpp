@@ -210,11 +210,13 @@ void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows) {
 }
 
 void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                      int32_t rows, int32_t dstPitch, const int32_t* rowLevels) {
-  if (rows > 0) Kernels().light(src, dst, lightMap, rowLevels, colourOffset, rows, dstPitch);
+                      int32_t rows, int32_t dstPitch, const int32_t* rowLevels,
+                      const TLightRowSpan* rowSpans) {
+  if (rows > 0) Kernels().light(src, dst, lightMap, rowLevels, rowSpans, colourOffset, rows, dstPitch);
 }
 
 void MmxApplyLightMap555(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                         int32_t rows, int32_t dstPitch, const int32_t* rowLevels) {
-  if (rows > 0) Kernels().light555(src, dst, lightMap, rowLevels, colourOffset, rows, dstPitch);
+                         int32_t rows, int32_t dstPitch, const int32_t* rowLevels,
+                         const TLightRowSpan* rowSpans) {
+  if (rows > 0) Kernels().light555(src, dst, lightMap, rowLevels, rowSpans, colourOffset, rows, dstPitch);
 }

@@ -89,12 +89,22 @@ void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows, int32_t* rowL
 // Writes diagonal stripes into rows × 800 consecutive words: by (x - y) mod 4 the level, half the level
 // twice, then 0.
 void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows);
+// Of a light map's row whose one level is not known: the columns [left, right) whose levels may differ
+// from the one level the rest of the row holds; none when left >= right (nothing is known of the row).
+struct TLightRowSpan {
+  int16_t left = 0;
+  int16_t right = 0;
+  int32_t level = 0;
+};
 // Writes rows of 800 source pixels lit by the light map onto an RGB565 destination: each channel
 // min(max, ((S * L) >> 6) + C), C the colour offset. Exact for levels 0 to 255. With `rowLevels` (at
 // least `rows` entries, as FillLightRows keeps them), a row whose one level is known is lit at it
-// without reading the light map's row; unknown rows are read.
+// without reading the light map's row; unknown rows are read. With `rowSpans` too, an unknown row with a
+// span has only the span read, the rest lit at the span's level.
 void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                      int32_t rows, int32_t dstPitch, const int32_t* rowLevels = nullptr);
+                      int32_t rows, int32_t dstPitch, const int32_t* rowLevels = nullptr,
+                      const TLightRowSpan* rowSpans = nullptr);
 // As MmxApplyLightMap onto an RGB555 destination; green is scaled by >> 7 and offset by C.G >> 1.
 void MmxApplyLightMap555(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                         int32_t rows, int32_t dstPitch, const int32_t* rowLevels = nullptr);
+                         int32_t rows, int32_t dstPitch, const int32_t* rowLevels = nullptr,
+                         const TLightRowSpan* rowSpans = nullptr);

@@ -40,9 +40,9 @@ struct BlitKernels {
   void (*halve)(const BlitRect& r);
   // rowLevels may be null (every row unknown).
   void (*light)(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, const int32_t* rowLevels,
-                uint16_t colourOffset, int32_t rows, int32_t dstPitch);
+                const TLightRowSpan* rowSpans, uint16_t colourOffset, int32_t rows, int32_t dstPitch);
   void (*light555)(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, const int32_t* rowLevels,
-                   uint16_t colourOffset, int32_t rows, int32_t dstPitch);
+                   const TLightRowSpan* rowSpans, uint16_t colourOffset, int32_t rows, int32_t dstPitch);
 };
 
 // The kernels of a width; only call them when BlitterWidthAvailable says the processor has it.

@@ -38,7 +38,7 @@ void MergeLightMask(int32_t level, bool second, int32_t centreX, int32_t centreY
                     TRect{0, 0, std::min(LightMap->width, width), std::min(LightMap->height, height)});
   if (onMap.IsEmpty()) return;
   const TRect source{onMap.Left - left, onMap.Top - top, onMap.Right - left, onMap.Bottom - top};
-  LightMapRows.Forget(onMap.Top, onMap.Bottom);
+  LightMapRows.Forget(onMap.Top, onMap.Bottom, onMap.Left, onMap.Right);
   if (doubled) {
     MmxMaxDoubledBlit(mask.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, mask.pitch,
                       LightMap->pitch);

@@ -330,11 +330,13 @@ void TLightRowLevels::Fill(Tqo_MemSur& map, uint16_t value, int32_t top, int32_t
   const int32_t last = static_cast<int32_t>(std::clamp<int64_t>(int64_t{top} + rows, first, map.height));
   if (map.pixels != pixels_ || map.bufferSerial != serial_ || serial_ == 0) {
     levels_.fill(kUnknownLightRow);
+    spans_.fill(TLightRowSpan{});
     pixels_ = map.pixels;
     serial_ = map.bufferSerial;
   }
   // Rows past the record are written as an unrecorded fill writes them.
   const int32_t recorded = std::clamp(kLightMapRows, first, last);
+  std::fill(spans_.begin() + first, spans_.begin() + recorded, TLightRowSpan{});
   if (recorded > first) FillLightRows(map.Row(first), value, recorded - first, levels_.data() + first);
   if (last > recorded) FillLightRows(map.Row(recorded), value, last - recorded);
 }
@@ -343,12 +345,36 @@ void TLightRowLevels::Forget(int32_t top, int32_t bottom) {
   const int32_t first = std::clamp(top, 0, kLightMapRows);
   const int32_t last = std::clamp(bottom, first, kLightMapRows);
   std::fill(levels_.begin() + first, levels_.begin() + last, kUnknownLightRow);
+  std::fill(spans_.begin() + first, spans_.begin() + last, TLightRowSpan{});
+}
+
+void TLightRowLevels::Forget(int32_t top, int32_t bottom, int32_t left, int32_t right) {
+  const auto from = static_cast<int16_t>(std::clamp(left, 0, kLightRowPixels));
+  const auto to = static_cast<int16_t>(std::clamp(right, int32_t{from}, kLightRowPixels));
+  if (from >= to) return;
+  const int32_t first = std::clamp(top, 0, kLightMapRows);
+  const int32_t last = std::clamp(bottom, first, kLightMapRows);
+  for (int32_t y = first; y < last; ++y) {
+    int32_t& level = levels_[static_cast<size_t>(y)];
+    TLightRowSpan& span = spans_[static_cast<size_t>(y)];
+    if (level != kUnknownLightRow) {
+      span = TLightRowSpan{from, to, level};
+      level = kUnknownLightRow;
+    } else if (span.left < span.right) {
+      span.left = std::min(span.left, from);
+      span.right = std::max(span.right, to);
+    }
+  }
 }
 
 const int32_t* TLightRowLevels::LevelsOf(const Tqo_MemSur& map) const {
   if (map.pixels == nullptr || map.pixels != pixels_ || map.bufferSerial != serial_ || serial_ == 0)
     return nullptr;
   return levels_.data();
+}
+
+const TLightRowSpan* TLightRowLevels::SpansOf(const Tqo_MemSur& map) const {
+  return LevelsOf(map) != nullptr ? spans_.data() : nullptr;
 }
 
 namespace {

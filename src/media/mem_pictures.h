@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "media/blitters.h"
 #include "platform/rect.h"
 
 class Tqo_MrgFile;
@@ -143,10 +144,12 @@ extern bool FrameCanvasClearLeftToGround;
 constexpr int32_t kLightMapRows = 600;
 
 // What is known of the rows of a light map (rows of 800 levels): per row, the one level that all its
-// pixels hold, or kUnknownLightRow. Its fills set it, so that a fill leaves alone, unread, a row already
-// at its level and the light map's apply lights such a row at its level without reading it. Every other
-// writer of the map's pixels forgets the rows it writes. The record describes the buffer it last filled:
-// for another picture, or for the same one after a resize, every row is unknown.
+// pixels hold, or kUnknownLightRow; for a row of one level but where a writer wrote, that span of columns
+// and the level the rest holds. Its fills set it, so that a fill leaves alone, unread, a row already at
+// its level and the light map's apply lights such a row at its level without reading it (a row with a
+// span, all but its span). Every other writer of the map's pixels forgets the rectangle it writes. The
+// record describes the buffer it last filled: for another picture, or for the same one after a resize,
+// every row is unknown.
 class TLightRowLevels {
  public:
   TLightRowLevels();
@@ -155,14 +158,20 @@ class TLightRowLevels {
   void Fill(Tqo_MemSur& map, uint16_t value, int32_t top, int32_t rows);
   // Rows [top, bottom) become unknown.
   void Forget(int32_t top, int32_t bottom);
+  // Columns [left, right) of rows [top, bottom) may hold other levels: a row of one level becomes unknown
+  // but for the rest of the row, and a row with a span has its span grow to take them in.
+  void Forget(int32_t top, int32_t bottom, int32_t left, int32_t right);
   // The level of each of the kLightMapRows first rows of `map`, or null when the record describes
   // another buffer (nothing is known of this one).
   const int32_t* LevelsOf(const Tqo_MemSur& map) const;
+  // The span of each of those rows, or null as LevelsOf.
+  const TLightRowSpan* SpansOf(const Tqo_MemSur& map) const;
 
  private:
   const uint16_t* pixels_ = nullptr;
   uint64_t serial_ = 0;
   std::array<int32_t, kLightMapRows> levels_;
+  std::array<TLightRowSpan, kLightMapRows> spans_{};
 };
 
 // The record of LightMap's rows: a static object, as LightMap's own picture is.

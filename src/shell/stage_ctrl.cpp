@@ -149,7 +149,7 @@ void DrawLitFrame(uint16_t colourOffset) {
   if (desc.width >= kLightRowPixels && desc.height >= kPictureHeight) {
     const auto apply = IsRgb555Display != 0 ? MmxApplyLightMap555 : MmxApplyLightMap;
     apply(FrameCanvas->pixels, desc.pixels, LightMap->pixels, colourOffset, kPictureHeight, desc.pitch,
-          LightMapRows.LevelsOf(*LightMap));
+          LightMapRows.LevelsOf(*LightMap), LightMapRows.SpansOf(*LightMap));
   }
   back->Unlock();
 }

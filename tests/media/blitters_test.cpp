@@ -549,6 +549,19 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
                         rowLevels.data());
     EXPECT_EQ(dst, expected) << std::hex << "known rows, offset 0x" << offset;
     EXPECT_EQ(dst555, expected555) << std::hex << "known rows, offset 0x" << offset << " (555)";
+    // The row of one level but its last pixel, known but for a span round that pixel (from an odd
+    // column), and a random row whose span takes in the whole row: only the spans are read.
+    std::vector<TLightRowSpan> rowSpans(static_cast<size_t>(rows));
+    rowSpans[0] = {0, static_cast<int16_t>(kLightRowPixels), 7};
+    rowSpans.back() = {static_cast<int16_t>(kLightRowPixels - 3), static_cast<int16_t>(kLightRowPixels), 48};
+    std::fill(dst.begin(), dst.end(), uint16_t{0xEEEE});
+    std::fill(dst555.begin(), dst555.end(), uint16_t{0xEEEE});
+    MmxApplyLightMap(src.data(), dst.data(), light.data(), offset, rows, 2 * dstStride, rowLevels.data(),
+                     rowSpans.data());
+    MmxApplyLightMap555(src.data(), dst555.data(), light.data(), offset, rows, 2 * dstStride,
+                        rowLevels.data(), rowSpans.data());
+    EXPECT_EQ(dst, expected) << std::hex << "spans, offset 0x" << offset;
+    EXPECT_EQ(dst555, expected555) << std::hex << "spans, offset 0x" << offset << " (555)";
   }
 }
 

@@ -378,9 +378,10 @@ TEST(FramePictures, ExistFromStartUp) {
 }
 
 // The light map through its writers in turn, as frames use them: after each, the map holds exactly what
-// the writer's rule gives, and the frame lit with the record of its rows equals the frame lit by reading
-// every row. A record left stale (a mask merged after a fill, a resize, a fill at another level or of
-// single rows, another picture) shows as a row that a fill skips or the apply lights at a wrong level.
+// the writer's rule gives, and the frame lit with the record of its rows (with and without the spans the
+// masks wrote) equals the frame lit by reading every row. A record left stale (a mask merged after a fill,
+// masks over each other's rows or cut by the map's edge, a resize, a fill at another level or of single
+// rows, another picture) shows as a row that a fill skips or the apply lights at a wrong level.
 TEST(LightMapRows, EveryWriterKeepsTheRecordTrue) {
   TLightMasks masks;
   masks.pictures[0].SetSize(100, 80);
@@ -403,6 +404,14 @@ TEST(LightMapRows, EveryWriterKeepsTheRecordTrue) {
          AddLightSpot(1, false, 400, 300);
          for (int32_t y = 260; y < 340; ++y)
            std::fill_n(expected.begin() + y * 800 + 350, 100, uint16_t{100});
+       }},
+      {"masks over part of its rows, one cut by the map's edge",
+       [&] {
+         AddLightSpot(1, false, 483, 330);
+         AddLightSpot(1, false, 20, 290);
+         for (int32_t y = 290; y < 370; ++y)
+           std::fill_n(expected.begin() + y * 800 + 433, 100, uint16_t{100});
+         for (int32_t y = 250; y < 330; ++y) std::fill_n(expected.begin() + y * 800, 70, uint16_t{100});
        }},
       {"the same fill again", [&] { LightMapRows.Fill(map, 48, 0, 600), fillExpected(48, 0, 600); }},
       {"a fill at another level", [&] { LightMapRows.Fill(map, 30, 0, 600), fillExpected(30, 0, 600); }},
@@ -430,13 +439,19 @@ TEST(LightMapRows, EveryWriterKeepsTheRecordTrue) {
     const int32_t* known = LightMapRows.LevelsOf(map);
     ASSERT_EQ(known != nullptr, step.recorded) << step.what;
     for (uint16_t offset : {uint16_t{0}, uint16_t{0x0841}}) {
+      const TLightRowSpan* spans = LightMapRows.SpansOf(map);
+      ASSERT_EQ(spans != nullptr, step.recorded) << step.what;
       std::vector<uint16_t> lit(800 * 600), litKnown(800 * 600), lit555(800 * 600), lit555Known(800 * 600);
       MmxApplyLightMap(canvas.data(), lit.data(), map.pixels, offset, 600, 1600);
-      MmxApplyLightMap(canvas.data(), litKnown.data(), map.pixels, offset, 600, 1600, known);
       MmxApplyLightMap555(canvas.data(), lit555.data(), map.pixels, offset, 600, 1600);
+      MmxApplyLightMap(canvas.data(), litKnown.data(), map.pixels, offset, 600, 1600, known);
       MmxApplyLightMap555(canvas.data(), lit555Known.data(), map.pixels, offset, 600, 1600, known);
       ASSERT_EQ(lit, litKnown) << step.what << ", offset " << offset;
       ASSERT_EQ(lit555, lit555Known) << step.what << ", offset " << offset << " (555)";
+      MmxApplyLightMap(canvas.data(), litKnown.data(), map.pixels, offset, 600, 1600, known, spans);
+      MmxApplyLightMap555(canvas.data(), lit555Known.data(), map.pixels, offset, 600, 1600, known, spans);
+      ASSERT_EQ(lit, litKnown) << step.what << ", offset " << offset << " (spans)";
+      ASSERT_EQ(lit555, lit555Known) << step.what << ", offset " << offset << " (555, spans)";
     }
   }
   // Another picture at the level the record knows the first one at: filled all the same.

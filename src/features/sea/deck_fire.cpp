@@ -37,7 +37,7 @@ void MergeLight(const Tqo_MemSur& light, int32_t screenX, int32_t screenY) {
   if (onMap.IsEmpty()) return;
   const TRect source{onMap.Left - screenX, onMap.Top - screenY, onMap.Right - screenX,
                      onMap.Bottom - screenY};
-  LightMapRows.Forget(onMap.Top, onMap.Bottom);
+  LightMapRows.Forget(onMap.Top, onMap.Bottom, onMap.Left, onMap.Right);
   MmxMaxBlit(light.pixels, LightMap->pixels, source, onMap.Left, onMap.Top, light.pitch, LightMap->pitch);
 }
 
