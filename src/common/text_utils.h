@@ -29,6 +29,10 @@ std::string TrimBlanks(std::string_view text);
 std::string SkipLeadingBlanks(std::string_view text);
 // Every blank removed and A-Z turned into a-z.
 std::string StripBlanksLower(std::string_view text);
+// True for 0-9, A-Z, a-z, '-' and '_': the bytes that a name from outside (an account) keeps where it
+// becomes part of a file name or of an address's path segment, since none of them makes a path step, a
+// separator, a dot or a query.
+bool IsPlainNameByte(char c);
 // True when the text, trimmed of characters up to 0x20 at both ends, is only 0-9 (also when empty).
 bool IsAllDigits(std::string_view text);
 // True when the text is not empty and only 0-9. Raises ERangeError for a text over 255 bytes.

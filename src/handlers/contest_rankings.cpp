@@ -313,10 +313,10 @@ void RankChampionBox(THandlerContext& /*ctx*/, TBodyReader& reader) {
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
     const uint16_t item = r.Named("item").Word();
     const uint16_t count = r.Named("count").Word();
-    // Every record is counted; entries 1..599 keep theirs (the table's last entry stays empty), the
-    // records beyond are read and dropped.
+    // Every record is counted; the first 600 fill the whole table, the records beyond are read and
+    // dropped.
     ++KingPrizeCount;
-    if (KingPrizeCount >= kKingPrizes) return;
+    if (KingPrizeCount > kKingPrizes) return;
     KingPrizes[static_cast<size_t>(KingPrizeCount - 1)] = {
         item, count, CutToWholeCharacters(BoxItemName(item), kKingPrizeNameBytes)};
   });

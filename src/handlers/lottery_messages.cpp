@@ -170,12 +170,18 @@ void PartnerReconfirmed(TBodyReader& /*reader*/) {
   LotteryWindows()->MarkCardTradeReconfirmed(kCardTradePartnerSide);
 }
 
-// 19: the trade is over, so the next count list is the prize window's again; the window closes when it
-// exists, and the result is told either way.
+// 19: the trade is over, so the next count list is the prize window's again.
 void CardTradeEnded(THandlerContext& ctx, TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
+  // The flag falls back on every end, with or without a window: no command of the menu's tables sets it
+  // back otherwise, and while it stays up every later count list would open a trade window.
   ctx.stage.CardTradeFlag = 0;
-  if (CardTradeOpen()) LotteryWindows()->CloseCardTradeWindow();
+  // Like 18 and 20, the end belongs to an open trade window and is told only with it. Without one there
+  // is no trade here to end (the own close button already called it off and closed the window, or the
+  // report is stale), and "交易成功" or "交易取消" would tell the player of a trade they cannot see. Keep
+  // the return before the notices: the test of a windowless end fails if they are told again.
+  if (!CardTradeOpen()) return;
+  LotteryWindows()->CloseCardTradeWindow();
   if (result == 1) PostTicker(GB("交易成功"));
   if (result == 0 || result == 2) PostTicker(GB("交易取消"));
 }

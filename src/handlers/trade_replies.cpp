@@ -138,7 +138,6 @@ void HandleTradeState(THandlerContext& ctx, std::string& body) {
       PostTicker(GB("交易取消"));
       if (VO_PlayerTradeHandle == nullptr) return;
       CloseTrade();
-      PostTicker(GB("交易取消"));
       // The final question, when it is still open, is answered with Cancel.
       if (TradeQuestionOpen()) HudServices->CancelOKCancel();
       break;

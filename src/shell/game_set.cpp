@@ -10,6 +10,7 @@
 #include "common/le_bytes.h"
 #include "common/logs.h"
 #include "common/short_string.h"
+#include "common/text_utils.h"
 #include "hud/name_list_files.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
@@ -501,9 +502,7 @@ std::string MainSettingsFileName(const std::string& folder, uint32_t characterId
 std::string MoneyButtonFileName(const std::string& folder, const std::string& accountNumber) {
   std::string safe;
   for (char c : accountNumber) {
-    const bool plain =
-        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
-    if (plain && safe.size() < 32) safe.push_back(c);
+    if (IsPlainNameByte(c) && safe.size() < 32) safe.push_back(c);
   }
   return folder + "MoneyBtn" + safe + ".prl";
 }

@@ -1,6 +1,7 @@
 // The payment-code manager and its answers to the recharge windows.
 #include "tools/payment_codes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "actors/own/own_role_hooks.h"
@@ -12,6 +13,8 @@
 #include "media/jpeg_entry.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
+#include "media/resource_root.h"
+#include "platform/files.h"
 #include "services/shell_services.h"
 #include "tools/qr_bitmap.h"
 #include "tools/recharge_live.h"
@@ -40,9 +43,7 @@ std::string AddressSegment(const std::string& text) {
   std::string segment;
   for (const char c : text) {
     const auto byte = static_cast<uint8_t>(c);
-    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '_';
-    if (plain) {
+    if (IsPlainNameByte(c)) {
       segment += c;
     } else {
       segment += '%';
@@ -67,6 +68,15 @@ const char* PaymentFolder(int32_t group) {
   }
 }
 
+// The picture's bitmap file name in mainpic\: the login account and the picture's suffix. No such file is
+// written here, but one found there is stale and is deleted. Empty when the account is empty or holds a
+// byte outside 0-9, A-Z, a-z, "-" and "_": such an account could name a file outside the folder (a
+// separator, ".."), so its name is never used as a path.
+std::string StaleBitmapName(const std::string& account, const char* suffix) {
+  if (account.empty() || !std::all_of(account.begin(), account.end(), IsPlainNameByte)) return {};
+  return ResourceRoot + "mainpic\\" + account + suffix;
+}
+
 std::string WithoutLineBreaks(std::string text) {
   for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 2);
   return text;
@@ -88,7 +98,12 @@ std::unique_ptr<TMemoryStream> PictureStreamOf(const TBitmap& symbol) {
 
 }  // namespace
 
+void TQRcodeManager::DeleteStaleBitmap(const TPaymentPicture& picture) {
+  if (!picture.fileName.empty() && FileExists(picture.fileName)) DeleteFileNamed(picture.fileName);
+}
+
 TQRcodeManager::~TQRcodeManager() {
+  for (const TPaymentPicture& picture : pictures_) DeleteStaleBitmap(picture);
   for (int32_t i = 0; i < kPictures; ++i) {
     TStream*& slot = QrPictureStreams[static_cast<size_t>(i)];
     if (slot == pictures_[static_cast<size_t>(i)].stream.get()) slot = nullptr;
@@ -97,8 +112,11 @@ TQRcodeManager::~TQRcodeManager() {
 
 bool TQRcodeManager::BuildPaymentTexts() {
   if (!InWorldStage()) return false;
+  const std::string login = ShellServices->AccountName();
+  pictures_[0].fileName = StaleBitmapName(login, "_Ali.bmp");
+  pictures_[1].fileName = StaleBitmapName(login, "_WeChat.bmp");
   // As the login sends it: the server knows the account in this form.
-  account_ = StripBlanksLower(NormalizeAccountName(ShellServices->AccountName(), kAccountPrefix));
+  account_ = StripBlanksLower(NormalizeAccountName(login, kAccountPrefix));
   const auto server = static_cast<int32_t>(EnterWorldValues.gameServerNumber);
   const char* folder = PaymentFolder(ServerGroupOfServerId(server));
   for (TPaymentPicture& picture : pictures_) picture.text.clear();
@@ -114,6 +132,7 @@ bool TQRcodeManager::WriteQrBitmaps() {
   for (TPaymentPicture& picture : pictures_) {
     picture.symbol.reset();
     try {
+      DeleteStaleBitmap(picture);
       StoreQrOptions(kMargin, kModuleSize, 0, 0, 0, kBlack, kWhite);
       picture.symbol = MakeQrBitmap(WithoutLineBreaks(picture.text), 0);
     } catch (const Exception&) {
@@ -134,6 +153,7 @@ bool TQRcodeManager::LoadQrPictures() {
     picture.stream = PictureStreamOf(*picture.symbol);
     picture.symbol.reset();
     QrPictureStreams[static_cast<size_t>(i)] = picture.stream.get();
+    DeleteStaleBitmap(picture);
   }
   pictures_[0].pictureId = qo_CachePicDB != nullptr ? qo_CachePicDB->QrPictureId1 : -1;
   pictures_[1].pictureId = qo_CachePicDB != nullptr ? qo_CachePicDB->QrPictureId2 : -1;

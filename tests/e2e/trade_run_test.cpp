@@ -1,6 +1,6 @@
 // A safe trade in the real client program against the scripted server: another player's trade request
 // opens the trade without a word from the client, the final question's OK (clicked in the shared OK/Cancel
-// box) sends trade answer 3 and nothing more, and the cancellation that follows is told twice.
+// box) sends trade answer 3 and nothing more, and the cancellation that follows is told once.
 #include "e2e/client_run_fixture.h"
 
 #include <iterator>
@@ -39,12 +39,12 @@ TEST_F(ClientRunTest, ATradeRequestOpensTheTradeAndTheFinalQuestionIsAnswered) {
                [](const std::string& message) { return message != "AA"; });
   EXPECT_EQ(answer, std::vector<std::string>{"1C 01 02 03"}) << ::testing::PrintToString(received);
 
-  // The answered question was not answered again by the cancellation, which is told twice.
+  // The answered question was not answered again by the cancellation, which is told once.
   const std::string chat = ReadFile(out / "chat.txt");
   const std::string cancelled = "ticker 0 " + GB("交易取消");
   const size_t first = chat.find(cancelled);
   ASSERT_NE(first, std::string::npos) << chat;
-  EXPECT_NE(chat.find(cancelled, first + cancelled.size()), std::string::npos) << chat;
+  EXPECT_EQ(chat.find(cancelled, first + cancelled.size()), std::string::npos) << chat;
   const std::string errors = ErrorLogText();
   for (const char* type : {"message 31 ", "message 33 ", "message 35 "})
     EXPECT_EQ(errors.find(type), std::string::npos) << errors;

@@ -546,15 +546,15 @@ TEST_F(ContestNoticesTest, ChampionsAreStoredWholeOrByEntryAndShown) {
   EXPECT_EQ(recorder.TakeCalls(), std::vector<std::string>{});
 }
 
-TEST_F(ContestNoticesTest, ChampionBoxKeepsTheFirst599PrizesAndShowsTheCountReceived) {
+TEST_F(ContestNoticesTest, ChampionBoxKeepsTheFirst600PrizesAndShowsTheCountReceived) {
   TFamilyBody box(175);
   for (int i = 1; i <= 650; ++i) box.Word(i).Word(i % 7);
   ASSERT_TRUE(Post(box));
   EXPECT_EQ(KingPrizeCount, 650);
   EXPECT_EQ(KingPrizes[0].ItemId, 1);
   EXPECT_EQ(KingPrizes[598].ItemId, 599);
-  EXPECT_EQ(KingPrizes[598].Count, 599 % 7);
-  EXPECT_EQ(KingPrizes[599].ItemId, 0) << "the table's last entry stays empty";
+  EXPECT_EQ(KingPrizes[599].ItemId, 600) << "the 600th prize fills the table's last entry";
+  EXPECT_EQ(KingPrizes[599].Count, 600 % 7);
   EXPECT_EQ(recorder.TakeCalls(), (std::vector<std::string>{"box 650"}));
   ASSERT_TRUE(Post(TFamilyBody(175)));
   EXPECT_EQ(KingPrizes[0].ItemId, 0) << "the box is cleared first";

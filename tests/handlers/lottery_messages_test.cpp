@@ -247,14 +247,20 @@ TEST_F(LotteryMessagesTest, ACardTradeIsAskedAnsweredOfferedAndEnded) {
     EXPECT_EQ(hud.Take(), notices) << int{result};
   }
   EXPECT_EQ(h.stage->CardTradeFlag, 0);
-  // Without a trade window nothing closes, but the end is told and the trade flag is cleared.
-  windows.tradeOpen = false;
-  h.stage->CardTradeFlag = 1;
-  ASSERT_TRUE(Send(151, TFamilyBody(19).Byte(1).Bytes()));
-  EXPECT_TRUE(windows.Take().empty());
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易成功")});
-  EXPECT_EQ(h.stage->CardTradeFlag, 0);
   EXPECT_FALSE(Send(151, TFamilyBody(20).Word(1).Bytes()));
+}
+
+// The end of a trade is told only with its window; the flag falls back either way. This has been
+// changed back once: a windowless end must stay silent for every result.
+TEST_F(LotteryMessagesTest, ATradeEndWithoutItsWindowIsNotToldButClearsTheTradeFlag) {
+  windows.tradeOpen = false;
+  for (const uint8_t result : {0, 1, 2}) {
+    h.stage->CardTradeFlag = 1;
+    ASSERT_TRUE(Send(151, TFamilyBody(19).Byte(result).Bytes()));
+    EXPECT_TRUE(windows.Take().empty()) << int{result};
+    EXPECT_TRUE(hud.Take().empty()) << "no window, no notice; result " << int{result};
+    EXPECT_EQ(h.stage->CardTradeFlag, 0) << int{result};
+  }
 }
 
 TEST_F(LotteryMessagesTest, ACardTradeAnswerOpensTheTradeOrTellsTheRefusal) {

@@ -141,11 +141,11 @@ TEST_F(TradeRepliesTest, CancellationReturnsTheOfferAndAnswersTheOpenQuestion) {
   EXPECT_EQ(VO_PlayerTradeHandle->StatusText, GB("对方已经再度确认了"));
   EXPECT_EQ(hud.Take(), (std::vector<std::string>{GB("对方已经确认交易"), GB("对方已经取消确认交易")}));
 
-  // Cancelled while the question is open: told twice, the offer and its money back, the question
+  // Cancelled while the question is open: told once, the offer and its money back, the question
   // answered with Cancel.
   question.visible = true;
   Send(35, Le8(0) + Le32(kCommerceAnn));
-  EXPECT_EQ(hud.Take(), std::vector<std::string>(2, GB("交易取消")));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易取消")});
   EXPECT_EQ(qo_Role->Money, 1000u);
   EXPECT_EQ(Pieces(kCommerceSword), 1);
   EXPECT_EQ(VO_PlayerTradeHandle, nullptr);

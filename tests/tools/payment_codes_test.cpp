@@ -1,6 +1,7 @@
 // The payment-code manager: the addresses by server group on the configured site, hostile accounts kept
 // inside one path segment, nothing outside the world stage or without a site, the symbols drawn and
-// turned into the picture store's streams, and no bitmap file anywhere.
+// turned into the picture store's streams, no bitmap file written and stale ones of the account's names
+// deleted.
 #include "tools/payment_codes.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "actors/own/own_role_hooks.h"
 #include "common/payment_settings.h"
@@ -176,6 +178,42 @@ TEST_F(PaymentCodesTest, SymbolsBecomeThePictureStoresStreamsWithoutAnyFile) {
   FreePaymentCodeManager();
   EXPECT_EQ(QrPictureStreams[0], nullptr);
   EXPECT_EQ(QrPictureStreams[1], nullptr);
+}
+
+TEST_F(PaymentCodesTest, StaleBitmapsOfTheAccountAreDeletedAndNoOtherFile) {
+  // Found by the resolver whatever the case of the folder and the file.
+  dir.Write("MainPic/hero_ali.BMP", "BM");
+  dir.Write("MainPic/Hero_WeChat.bmp", "BM");
+  dir.Write("MainPic/Other_Ali.bmp", "BM");
+  ASSERT_TRUE(Manager().BuildPaymentTexts());
+  ASSERT_TRUE(Manager().WriteQrBitmaps());
+  EXPECT_EQ(ListDirectory(dir / "MainPic"), std::vector<std::string>{"Other_Ali.bmp"})
+      << "deleted before the symbols are drawn";
+  dir.Write("MainPic/Hero_Ali.bmp", "BM");
+  ASSERT_TRUE(Manager().LoadQrPictures());
+  EXPECT_EQ(ListDirectory(dir / "MainPic"), std::vector<std::string>{"Other_Ali.bmp"})
+      << "none remains after loading";
+  dir.Write("MainPic/Hero_WeChat.bmp", "BM");
+  FreePaymentCodeManager();
+  EXPECT_EQ(ListDirectory(dir / "MainPic"), std::vector<std::string>{"Other_Ali.bmp"})
+      << "nor after the manager's end";
+
+  // An account holding a byte outside 0-9, A-Z, a-z, "-" and "_" names no file at all, so none outside
+  // the folder can be reached through it.
+  for (const char* account : {"../Keep", "..\\Keep", "Other_Ali.bmp\\..\\..\\Keep", "Ot.her"}) {
+    CreatePaymentCodeManager();
+    dir.Write("Keep_Ali.bmp", "BM");
+    dir.Write("MainPic/Ot.her_Ali.bmp", "BM");
+    shell.account = account;
+    ASSERT_TRUE(Manager().BuildPaymentTexts()) << account;
+    ASSERT_TRUE(Manager().WriteQrBitmaps()) << account;
+    ASSERT_TRUE(Manager().LoadQrPictures()) << account;
+    FreePaymentCodeManager();
+    EXPECT_TRUE(FileExists(dir / "Keep_Ali.bmp")) << account;
+    EXPECT_TRUE(FileExists(dir / "MainPic/Ot.her_Ali.bmp")) << account;
+    EXPECT_TRUE(FileExists(dir / "MainPic/Other_Ali.bmp")) << account;
+  }
+  CreatePaymentCodeManager();
 }
 
 TEST_F(PaymentCodesTest, LineBreaksOfTheAddressAreNotEncoded) {

@@ -581,7 +581,9 @@ void Tzeb_NpcRaceForm::MenuLineChosen(int32_t line) {
 
 namespace {
 
-// The schedules of 169/14 and 15: the heading, the team, the date when one follows and the members.
+// The schedules of 169/14 and 15: the heading, the team, the date when one follows and the members. The
+// own team's schedule keeps the date's label above "已无赛程"; the other team's drops it and shows only
+// "已无赛程", and follows a real date with a blank line.
 void FillNpcTeamSchedule(std::vector<std::string>& lines, std::string_view bytes, const std::string& heading,
                          bool otherTeam) {
   lines.clear();
@@ -592,8 +594,8 @@ void FillNpcTeamSchedule(std::vector<std::string>& lines, std::string_view bytes
   lines.push_back(GB("比赛队伍") + team);
   double moment = 0;
   if (!payload.AtEnd() && payload.Date(moment)) {
+    if (moment != 0 || !otherTeam) lines.push_back(GB("预计比赛时间"));
     if (moment != 0) {
-      lines.push_back(GB("预计比赛时间"));
       lines.push_back("  " + ContestDisplayDate(moment));
       if (otherTeam) lines.push_back(" ");
     } else {

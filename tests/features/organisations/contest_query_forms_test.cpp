@@ -159,6 +159,23 @@ TEST_F(ContestQueryTest, TheRepliesFillTheirLines) {
        &team.lines,
        {GB("其他玩家赛程"), GB("比赛队伍") + "Tigers", GB("预计比赛时间"), date, " ", GB("队员: ") + "A",
         GB("队员: ") + "B"}},
+      {"own team schedule whose date is 0 keeps the label",
+       [&] {
+         team.ShowOwnTeamSchedule(ContestQueryName("Tigers") + ContestQueryDate(0) + ContestQueryName("A"));
+       },
+       &team.lines,
+       {GB("个人预定赛程"), GB("比赛队伍") + "Tigers", GB("预计比赛时间"), GB("已无赛程"),
+        GB("队员: ") + "A"}},
+      {"own team schedule with a date has no blank line",
+       [&] { team.ShowOwnTeamSchedule(ContestQueryName("Tigers") + ContestQueryDate(kContestDay)); },
+       &team.lines,
+       {GB("个人预定赛程"), GB("比赛队伍") + "Tigers", GB("预计比赛时间"), date}},
+      {"another team's schedule whose date is 0 has no label",
+       [&] {
+         team.ShowOtherTeamSchedule(ContestQueryName("Tigers") + ContestQueryDate(0) + ContestQueryName("A"));
+       },
+       &team.lines,
+       {GB("其他玩家赛程"), GB("比赛队伍") + "Tigers", GB("已无赛程"), GB("队员: ") + "A"}},
       {"own team schedule without a date",
        [&] { team.ShowOwnTeamSchedule(ContestQueryName("Tigers")); },
        &team.lines,
