@@ -257,7 +257,10 @@ void Family189ReadInnerPill(THandlerContext& ctx, TBodyReader& reader) {
       break;
     case 3:
       pill.level = reader.Named("pill level").Word();
-      pill.attackBonus = static_cast<uint8_t>(pill.level / 100 * 6 + 5);
+      // The effect follows the new level only while the window shows; closed, it keeps the effect the
+      // last state record brought.
+      if (NpcServices != nullptr && NpcServices->ShowingFormLayout() != 0)
+        pill.attackBonus = static_cast<uint8_t>(pill.level / 100 * 6 + 5);
       Family189RedrawInnerPill();
       break;
     case 4:

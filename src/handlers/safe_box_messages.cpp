@@ -121,6 +121,8 @@ bool SafeBoxListShows() {
 void HandleWithdrawn(TBodyReader& reader) {
   const std::vector<TStoreRecord> records = ReadStoreRecords(reader);
   for (const TStoreRecord& record : records) AddStoreRecordToBags(record);
+  // The one-piece withdrawal is told here, when the piece has come out, never with the request.
+  if (!records.empty() && GrowthServices != nullptr) GrowthServices->SafeBoxWithdrawAnswered();
   TStoreLists& lists = StoreLists;
   const int32_t chosen = lists.SafeBoxEntry;
   if (records.empty() || chosen < 1 || static_cast<size_t>(chosen) > lists.SafeBox.size()) return;

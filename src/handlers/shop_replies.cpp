@@ -47,8 +47,7 @@ void HandleShopPrices(THandlerContext& /*ctx*/, std::string& body) {
     const uint16_t item = reader.Word();
     const uint16_t secondValue = reader.Word();
     const int32_t price = reader.Long();
-    // A negative price ends the list: that record and the later ones are dropped.
-    if (price < 0) return;
+    // Every record is a good, a negative price included: only a price of 0 is overwritten by the next.
     if (!GoodsListExists()) continue;
     // The goods list holds 200 entries: one more ends the message.
     if (CommerceServices->ShopGoodsCount() >= kMaxShopGoods) throw ERangeError("more than 200 shop goods");
@@ -64,8 +63,6 @@ void HandleShopOpen(THandlerContext& /*ctx*/, std::string& body) {
     const uint16_t secondValue = reader.Word();
     const uint8_t grade = reader.Byte();
     const int32_t price = reader.Long();
-    // A negative price ends the list: that record and the later ones mark nothing.
-    if (price < 0) break;
     if (qo_Role != nullptr) qo_Role->MarkShopOffer(item, secondValue, grade, price);
   }
   // Without a goods list (no shop was opened) the marks are all there is to refresh.

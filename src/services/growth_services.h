@@ -377,9 +377,11 @@ class TGrowthServices {
   // --- end spirits
   // --- storage windows: whether the safe-box storage window (Tmav_SaveStuffForm) is open, so that a fee
   // quote arriving without it is ignored; the most pieces one storage or withdrawal request carries (its
-  // count is one byte).
+  // count is one byte); the answer of a safe-box withdrawal arrived (185/38 with its records), which
+  // posts the withdrawal notice the code window left for it.
   static constexpr int32_t kMostStoredPieces = 255;
   virtual bool SafeBoxStorageOpen() = 0;
+  virtual void SafeBoxWithdrawAnswered() = 0;
   // --- end storage windows
 };
 extern TGrowthServices* GrowthServices;

@@ -377,6 +377,16 @@ void TDox_Memo::Reflow(int32_t k) {
   KeepCaretOnALine();
 }
 
+bool TDox_Memo::TextTakes(int32_t added, int32_t replaced) const {
+  if (textLimit <= 0) return true;
+  // The caret's line counts as the current buffer holds it.
+  int64_t total = TextSize(currentLine);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (static_cast<int32_t>(i) != caretLine) total += TextSize(lines[i]);
+  }
+  return total + added - replaced <= textLimit;
+}
+
 void TDox_Memo::InsertChar(char character) {
   if (!leadPending && IsEditingKeyByte(character)) return;
   if (readOnly) return;
@@ -387,6 +397,7 @@ void TDox_Memo::InsertChar(char character) {
   const int32_t column = std::clamp(caretColumn, 0, TextSize(currentLine));
   if (insertMode || column >= TextSize(currentLine)) {
     if (limitOn && TextSize(currentLine) + n > lineLimit) return;
+    if (!TextTakes(n, 0)) return;
     if (caretLine >= maxRow - 1 && column + n > kTypingColumns) return;
     currentLine.insert(static_cast<size_t>(column), pendingChar);
     caretColumn = column + n;
@@ -401,6 +412,7 @@ void TDox_Memo::InsertChar(char character) {
   }
   const int32_t replaced = CharBytesAtColumn(currentLine, column);
   if (limitOn && TextSize(currentLine) + n - replaced > lineLimit) return;
+  if (!TextTakes(n, replaced)) return;
   currentLine.replace(static_cast<size_t>(column), static_cast<size_t>(replaced), pendingChar);
   caretColumn = column + n;
   StoreCurrentLine();

@@ -117,6 +117,9 @@ class TDox_Memo : public Tqo_GrBasic, public TCharInputTarget {
   int32_t maxRow = 0;
   int32_t lineLimit = 0;
   bool limitOn = false;
+  // The most bytes the whole text holds, over all its lines (typing that would pass it is refused);
+  // 0: no such limit.
+  int32_t textLimit = 0;
   int32_t charWidth = 8;
   int32_t lineHeight = 15;
   bool insertMode = true;
@@ -131,6 +134,8 @@ class TDox_Memo : public Tqo_GrBasic, public TCharInputTarget {
 
  private:
   bool ValidLine(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(lines.size()); }
+  // Whether the text can take `added` more bytes (`replaced` of them taking the place of bytes typed over).
+  bool TextTakes(int32_t added, int32_t replaced) const;
   void StoreCurrentLine();
   void LoadCurrentLine();
   // Keeps the caret line on an existing line and at least one line in the memo.

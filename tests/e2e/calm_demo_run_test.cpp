@@ -175,9 +175,9 @@ TEST_F(CalmDemoRunTest, TheInnSafeBoxAndStorageGiveTheirSignsWhenAnswered) {
        {SpotCase{"INN", ok, "57 01", GB("休息中..."), ""},
         SpotCase{"SAFE BOX", withdraw + kDemoSafeBoxCode + "; 1020 key 13", "99 26 04 38 38 38 38 66 00",
                  GB("已成功提领出:") + "antidote", wrong},
-        // The withdrawal's notice is told with the request, before the server judges
-        // the code: a wrong code shows both.
-        SpotCase{"SAFE BOX", withdraw + "1111; 1020 key 13", "99 26 04 31 31 31 31", wrong, ""},
+        // The withdrawal's notice waits for the piece: a wrong code shows only the refusal.
+        SpotCase{"SAFE BOX", withdraw + "1111; 1020 key 13", "99 26 04 31 31 31 31", wrong,
+                 GB("已成功提领出:")},
         SpotCase{"STORAGE",
                  InputClick(1000, 356, 179) + "; " + InputClick(1010, 249, 211) + "; " +
                      InputClick(1040, 300 + 61, 200 + 106),

@@ -280,6 +280,12 @@ TEST_F(Family189Test, TheInnerPillKeepsItsRecordAndRedrawsTheShowingPage) {
 
   ASSERT_TRUE(Send189(TFamilyBody(69).Byte(3).Word(250)));
   EXPECT_EQ(int{pill.attackBonus}, 17);
+  // With no window showing the level is kept but the effect stays as it was.
+  npcs.layout = 0;
+  ASSERT_TRUE(Send189(TFamilyBody(69).Byte(3).Word(900)));
+  EXPECT_EQ(int{pill.level}, 900);
+  EXPECT_EQ(int{pill.attackBonus}, 17) << "recomputed with no window open";
+  npcs.layout = 3;
   ASSERT_TRUE(Send189(TFamilyBody(69).Byte(4).Long(77)));
   EXPECT_EQ(int{pill.value}, 77);
   EXPECT_EQ(npcs.calls, (std::vector<std::string>{"page 3", "page 3", "page 3", "page 3"}));

@@ -1,5 +1,5 @@
 // The NPC shop's messages: the goods and prices (9) with its refusal codes, a price 0 overwritten, a
-// negative price that ends the list, a partial record ignored and the 200-goods limit; the prices for
+// negative price kept as an ordinary good, a partial record ignored and the 200-goods limit; the prices for
 // the own items (27), which mark the bag slots and, with a goods list, open the window and tell the
 // server; the items bought (10) and sold (52) with their refusals,
 // the acknowledgement and the purchase list that the sale sends on.
@@ -118,9 +118,9 @@ TEST_F(ShopRepliesTest, GoodsFillTheListAndRefusalCodesOnlyTell) {
        {Format("%u 0 20", kShopHerb)},
        {}},
       {"an empty list", std::string(1, '\0'), {}, {}},
-      {"a negative price ends the list",
+      {"a negative price is an ordinary good and the later records follow it",
        ShopGoodsBody({{kShopBlade, 1, 500}, {kShopHerb, 0, -1}, {kShopHerb, 1, 20}}),
-       {Format("%u 1 500", kShopBlade)},
+       {Format("%u 1 500", kShopBlade), Format("%u 0 -1", kShopHerb), Format("%u 1 20", kShopHerb)},
        {}},
   };
   for (const Case& c : cases) {
@@ -176,7 +176,7 @@ TEST_F(ShopRepliesTest, PricesForOwnItemsMarkTheSlotsAndOpenTheWindow) {
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 
-TEST_F(ShopRepliesTest, ANegativeOfferEndsTheListAndWithoutAShopOnlyTheMarksChange) {
+TEST_F(ShopRepliesTest, ANegativeOfferIsAnOrdinaryOfferAndWithoutAShopOnlyTheMarksChange) {
   Tqo_Role& role = *qo_Role;
   ASSERT_TRUE(role.AddItem(kShopHerb, 0, 3, kSlotNormal));
   ASSERT_TRUE(role.AddItem(kShopHerb, 1, 3, kSlotNormal));
@@ -184,9 +184,9 @@ TEST_F(ShopRepliesTest, ANegativeOfferEndsTheListAndWithoutAShopOnlyTheMarksChan
   const std::string offers =
       ShopOffersBody({{kShopHerb, 0, 3, 75}, {kShopHerb, 1, 3, -5}, {kShopHerb, 2, 3, 9}});
   h.stage->Dispatch(27, offers);
-  EXPECT_EQ(role.BagAt(3)[0].state, kSlotTimedBit);
-  EXPECT_EQ(role.BagAt(3)[1].state, 0);
-  EXPECT_EQ(role.BagAt(3)[2].state, 0) << "records after the negative price are dropped";
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(role.BagAt(3)[i].state, kSlotTimedBit) << i;
+  EXPECT_EQ(int32_t{role.BagAt(3)[1].timedValue}, -5) << "the negative offer marks its slot with its price";
+  EXPECT_EQ(int32_t{role.BagAt(3)[2].timedValue}, 9) << "records after the negative price still mark theirs";
   EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"window opened", "sale allowed"}));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
   // No goods list: the marks are refreshed, no window opens and the server hears nothing.
@@ -194,6 +194,7 @@ TEST_F(ShopRepliesTest, ANegativeOfferEndsTheListAndWithoutAShopOnlyTheMarksChan
   shop.window = false;
   h.stage->Dispatch(27, ShopOffersBody({{kShopHerb, 2, 3, 9}}));
   EXPECT_EQ(role.BagAt(3)[0].state, 0);
+  EXPECT_EQ(role.BagAt(3)[1].state, 0);
   EXPECT_EQ(role.BagAt(3)[2].state, kSlotTimedBit);
   EXPECT_TRUE(h.TakeJournal().empty());
   EXPECT_TRUE(h.TakeQueued().empty());

@@ -326,7 +326,9 @@ TEST_F(StorageMessagesTest, WithdrawListKeepsEveryEntryButShowsOnlyThoseWithPiec
   EXPECT_EQ(Lists().SafeBox[1].count, 3);
   EXPECT_EQ(list.Lines[0], StorageRowOf("Sword", 3));
   EXPECT_FALSE(list.Showing);
+  EXPECT_EQ(recorder.TakeCalls(), std::vector<std::string>{"withdraw answered"});
   ASSERT_TRUE(Send(185, TFamilyBody(38).Bytes()));
+  EXPECT_TRUE(recorder.TakeCalls().empty()) << "nothing came out";
 
   // More than the entry holds empties it whole; a stale choice changes no entry.
   ASSERT_TRUE(Send(185, TFamilyBody(38).Raw(StoreItemRecord(40301, 7, 9, 4)).Bytes()));

@@ -914,8 +914,13 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
           std::string(kDemoSafeBoxCode) + " " + std::to_string(kWorldEntryMoney) + " " +
           std::to_string(kDemoStorageFee) + "\n";
   const std::vector<DemoSpot>& spots = DemoSpots();
-  for (size_t i = 0; i < spots.size(); ++i)
-    text += AsRepliesTo(DemoSpotTrigger(static_cast<int32_t>(1 + i)), spots[i].text);
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const std::string trigger = DemoSpotTrigger(static_cast<int32_t>(1 + i));
+    // The safe box's list comes from its clerk, so that it shows what a withdrawal left.
+    text += spots[i].label == "SAFE BOX"
+                ? "safe-box-list " + trigger + " : " + Hex(DemoSafeBoxRecords()) + "\n"
+                : AsRepliesTo(trigger, spots[i].text);
+  }
   text += DemoRadarResourceText();
   // The ticker lines at entry (result code 100 posts its text): where the windows are.
   // Both go out once the own character stands in the world, after the first round of walking.
@@ -1033,20 +1038,20 @@ std::string DemoSafeBoxText() {
   return DemoSafeBoxListText() + DemoSafeBoxStorageText();
 }
 
-std::string DemoSafeBoxListText() {
-  // The safe box's withdrawal list (185 with sub-code 36): 7-byte item records (id, second value, grade,
-  // count); the entry of count 0 keeps its place but shows no row.
+std::string DemoSafeBoxRecords() {
+  // The safe box's contents as its withdrawal list (185 with sub-code 36) carries them: 7-byte item
+  // records (id, second value, grade, count); the entry of count 0 keeps its place but shows no row.
   const auto record = [](uint16_t item, uint8_t grade, uint16_t count) {
     return Int16ToLeBytes(item) + Int16ToLeBytes(0) + std::string(1, static_cast<char>(grade)) +
            Int16ToLeBytes(count);
   };
-  std::string text =
-      "wait 8000\n# The safe box: the items that can be withdrawn; a right click asks how many.\n";
-  text += "send 185 24 " +
-          Hex(record(kWorldEntryAntidote, 1, 12) + record(kWorldEntrySword, 1, 0) +
-              record(kWorldEntrySword, 3, 1)) +
-          "\n";
-  return text;
+  return record(kWorldEntryAntidote, 1, 12) + record(kWorldEntrySword, 1, 0) + record(kWorldEntrySword, 3, 1);
+}
+
+std::string DemoSafeBoxListText() {
+  return "wait 8000\n# The safe box: the items that can be withdrawn; a right click asks how many.\nsend 185 "
+         "24 " +
+         Hex(DemoSafeBoxRecords()) + "\n";
 }
 
 std::string DemoSafeBoxStorageText() {

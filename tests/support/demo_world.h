@@ -181,6 +181,9 @@ const std::vector<DemoSpot>& DemoSpots();
 std::string DemoCalmWorldText(const LoginScenarioValues& values = {}, int32_t walks = 8);
 // The safe box's withdrawal list alone (DemoSafeBoxText without the storage window).
 std::string DemoSafeBoxListText();
+// The safe box's contents: its withdrawal list's records (12 antidotes, an empty sword entry, a sword of
+// grade 3). The calm world's clerk starts from them.
+std::string DemoSafeBoxRecords();
 // The code of the demo's safe box: a withdrawal with it brings the pieces out, with another the server
 // says the code is wrong. Storing into the box costs kDemoStorageFee a piece.
 inline constexpr char kDemoSafeBoxCode[] = "8888";

@@ -178,4 +178,5 @@ class TNullGrowthServices : public TGrowthServices {
   void SetHolyBeastFeeding(int32_t /*total*/) override {}
   void StartZodiacDraw(int32_t /*sign*/) override {}
   bool SafeBoxStorageOpen() override { return false; }
+  void SafeBoxWithdrawAnswered() override {}
 };

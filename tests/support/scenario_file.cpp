@@ -16,9 +16,11 @@
 
 namespace {
 
-// What the lines of one scenario share: the helm of its sail line, where the aimed sends look.
+// What the lines of one scenario share: the helm of its sail line, where the aimed sends look, and the
+// clerk of its safe-box line, whose box a safe-box-list line fills.
 struct ScenarioContext {
   std::shared_ptr<SeaHelm> helm;
+  std::shared_ptr<SafeBoxClerk> safeBox;
 };
 
 std::string_view Trim(std::string_view text) {
@@ -29,6 +31,21 @@ std::string_view Trim(std::string_view text) {
     text.remove_suffix(1);
   }
   return text;
+}
+
+// The trigger of a standing reply: the hex pairs before the colon at `colon`, "??" standing for any byte
+// (marked in `anyByte`).
+std::string TriggerBefore(std::string_view rest, size_t colon, std::string& anyByte) {
+  std::string triggerHex(Trim(rest.substr(0, colon == std::string_view::npos ? rest.size() : colon)));
+  for (size_t at = 0; (at = triggerHex.find_first_not_of(" \t", at)) != std::string::npos; at += 2) {
+    const bool any = triggerHex.compare(at, 2, "??") == 0;
+    if (any) triggerHex.replace(at, 2, "00");
+    anyByte.push_back(any ? '\1' : '\0');
+  }
+  const std::optional<std::string> trigger = ParseHexBytes(triggerHex);
+  if (colon == std::string_view::npos || !trigger || trigger->empty())
+    throw std::runtime_error("no trigger before ':'");
+  return *trigger;
 }
 
 std::optional<uint32_t> Decimal(std::string_view word, uint32_t limit) {
@@ -116,24 +133,15 @@ void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view 
   if (command == "reply") {
     // "reply TRIGGER : TYPE HEX": the trigger's hex pairs, then the reply as a send line has it.
     const size_t colon = rest.find(':');
-    // "??" in the trigger stands for any byte.
-    std::string triggerHex(Trim(rest.substr(0, colon == std::string_view::npos ? rest.size() : colon)));
     std::string anyByte;
-    for (size_t at = 0; (at = triggerHex.find_first_not_of(" \t", at)) != std::string::npos; at += 2) {
-      const bool any = triggerHex.compare(at, 2, "??") == 0;
-      if (any) triggerHex.replace(at, 2, "00");
-      anyByte.push_back(any ? '\1' : '\0');
-    }
-    const std::optional<std::string> trigger = ParseHexBytes(triggerHex);
-    if (colon == std::string_view::npos || !trigger || trigger->empty())
-      throw std::runtime_error("no trigger before ':'");
+    const std::string trigger = TriggerBefore(rest, colon, anyByte);
     const std::string_view reply = Trim(rest.substr(colon + 1));
     const size_t end = reply.find_first_of(" \t");
     const std::optional<uint32_t> replyType = Decimal(reply.substr(0, end), 255);
     const std::optional<std::string> body =
         ParseHexBytes(end == std::string_view::npos ? std::string_view() : Trim(reply.substr(end)));
     if (!replyType || *replyType == 0 || !body) throw std::runtime_error("no reply message after ':'");
-    server.ReplyTo(*trigger, static_cast<uint8_t>(*replyType), *body, anyByte);
+    server.ReplyTo(trigger, static_cast<uint8_t>(*replyType), *body, anyByte);
     return;
   }
   if (command == "sail") {
@@ -172,7 +180,19 @@ void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view 
         gap == std::string_view::npos ? std::nullopt : Decimal(Trim(words.substr(gap)), 1000000);
     if (code.empty() || code.size() > 10 || !money || !fee)
       throw std::runtime_error("no code, money and fee (safe-box CODE MONEY FEE)");
-    AddSafeBoxClerkReplies(server, code, *money, *fee);
+    context.safeBox = AddSafeBoxClerkReplies(server, code, *money, *fee);
+    return;
+  }
+  if (command == "safe-box-list") {
+    // "safe-box-list TRIGGER : HEX": the box of the safe-box line before it holds HEX's 7-byte records,
+    // and TRIGGER (as a reply line's) is answered with the withdrawal list as the box then stands.
+    if (!context.safeBox) throw std::runtime_error("no safe box (a safe-box line before it)");
+    const size_t colon = rest.find(':');
+    std::string anyByte;
+    const std::string trigger = TriggerBefore(rest, colon, anyByte);
+    const std::optional<std::string> records = ParseHexBytes(Trim(rest.substr(colon + 1)));
+    if (!records) throw std::runtime_error("not whole hex pairs after ':'");
+    AddSafeBoxListReply(server, context.safeBox, trigger, anyByte, *records);
     return;
   }
   if (command == "send-aimed") {

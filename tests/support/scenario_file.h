@@ -18,6 +18,10 @@
 //   safe-box CODE MONEY FEE  not a step: the safe box's clerk (safe_box_clerk.h) answers withdrawals
 //                       with the pieces when the code is CODE (else a ticker line), and storages
 //                       with the money left of MONEY after FEE a piece (both decimal)
+//   safe-box-list HEX : HEX  not a step: the box of the safe-box line before it holds the second
+//                       HEX's 7-byte records (item id, second value, grade, count); a client message
+//                       beginning with the trigger (as a reply line's) gets the withdrawal list
+//                       (185/36) as the box stands, a withdrawal having taken its pieces out
 //   send-aimed MS TYPE HEX  a send whose words @x and @y (@x+N, @y-N: N more or less; decimal) are
 //                       where the helm of the sail line before it has its ship MS ms after the step
 //                       runs, on the course it sails then (each a 16-bit word)

@@ -135,8 +135,8 @@ ScriptedServer& ScriptedServer::ReplyTo(std::string trigger, uint8_t type, std::
   return *this;
 }
 
-ScriptedServer& ScriptedServer::ReplyWith(std::string trigger, ReplyMaker answer) {
-  std::string anyByte(trigger.size(), '\0');
+ScriptedServer& ScriptedServer::ReplyWith(std::string trigger, ReplyMaker answer, std::string anyByte) {
+  anyByte.resize(trigger.size(), '\0');
   replies_.push_back({std::move(trigger), std::move(anyByte), Step{Step::kSendMessage}, std::move(answer)});
   return *this;
 }

@@ -62,9 +62,10 @@ class ScriptedServer {
   ScriptedServer& ReplyTo(std::string trigger, uint8_t type, std::string body, std::string anyByte = {});
   // A standing reply made from the message it answers: every client message that begins with `trigger`
   // is answered at once with the server messages (type, body) that `answer` makes of it (none when it
-  // gives none). For an answer that depends on what the client asks (the course a captain steers).
+  // gives none). For an answer that depends on what the client asks (the course a captain steers);
+  // `anyByte` as for ReplyTo.
   using ReplyMaker = std::function<std::vector<std::pair<uint8_t, std::string>>(const std::string& message)>;
-  ScriptedServer& ReplyWith(std::string trigger, ReplyMaker answer);
+  ScriptedServer& ReplyWith(std::string trigger, ReplyMaker answer, std::string anyByte = {});
   // Waits until the clock (platform Clock(), a FakeClock in tests) has moved on by `ms`.
   ScriptedServer& Wait(uint32_t ms);
   // Closes the connection to the client.

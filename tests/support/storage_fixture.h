@@ -34,6 +34,7 @@ class StorageRecorder : public TNullGrowthServices,
   int32_t PorterCount() override { return porterCount; }
   bool PorterFeeFlag() override { return feeFlag; }
   bool SafeBoxStorageOpen() override { return storageOpen; }
+  void SafeBoxWithdrawAnswered() override { calls.push_back("withdraw answered"); }
   void AnswerPorterQuestion(bool ok, int32_t tag) override;
   void AnswerPorterAmount(bool ok, int32_t amount) override;
   void AnswerMoneyHouseDeposit(bool ok, int32_t amount) override;

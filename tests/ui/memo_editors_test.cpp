@@ -336,6 +336,22 @@ TEST(DoxMemoTest, LineLimitReadOnlyAndDigits) {
   EXPECT_EQ(memo.lines, Lines{"abc42"});
 }
 
+TEST(DoxMemoTest, TheTextLimitCountsEveryLineAndRefusesACharacterThatWouldPassIt) {
+  LocaleScope simplified;
+  const std::string z = GB("中");
+  TDox_Memo memo(nullptr);
+  PrepareDox(memo);
+  memo.textLimit = 10;
+  PlayKeys(memo, "abcdef<ENTER>ghij" + z + "k");
+  EXPECT_EQ(memo.lines, (Lines{"abcdef", "ghij"})) << "the two-byte character would make 12";
+  // Typed over, a byte takes another's place; a character over one byte does not fit.
+  PlayKeys(memo, "<INS><HOME>x" + z);
+  EXPECT_EQ(memo.lines, (Lines{"abcdef", "xhij"}));
+  // Deleting makes room again, on any line.
+  PlayKeys(memo, "<INS><U><END><BS><BS><D><END>" + z + "y");
+  EXPECT_EQ(memo.lines, (Lines{"abcd", "xhij" + z}));
+}
+
 TEST(DoxMemoTest, LayoutPlacesTextBesideTheCaptionAndCaretBlinksEveryThirdPaint) {
   TDox_Memo memo(nullptr);
   memo.SetCaption("abc");

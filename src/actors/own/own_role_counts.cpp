@@ -11,6 +11,9 @@
 
 namespace {
 
+// The saved pages whose links decide whether the live quick bar follows a moved slot.
+constexpr size_t kLiveDecidingPages = 9;
+
 bool SameVariant(const BagSlot& slot, uint16_t item, uint16_t valueWord, uint8_t uses) {
   return slot.item == item && slot.valueWord == valueWord && slot.uses == uses;
 }
@@ -224,13 +227,14 @@ void Tqo_Role::RelinkSavedPages(int32_t bag, const BagSlot& slot, int32_t oldInd
     return entry.item == slot.item && entry.valueWord == slot.valueWord && entry.uses == slot.uses &&
            entry.bagSlot == oldIndex;
   };
-  // Every one of the 50 saved pages follows the slot.
+  // Every one of the 50 saved pages follows the slot, but only pages 1 to 9 decide the live quick bar:
+  // it takes the new index when the last of those that held the link is the page it shows.
   int32_t lastPage = 0;
   for (size_t p = 0; p < pages->size(); ++p) {
     for (QuickBarEntry& entry : (*pages)[p]) {
       if (!follows(entry)) continue;
       entry.bagSlot = static_cast<uint16_t>(newIndex);
-      lastPage = static_cast<int32_t>(p) + 1;
+      if (p < kLiveDecidingPages) lastPage = static_cast<int32_t>(p) + 1;
     }
   }
   if (lastPage == 0 || lastPage != ShownPage()) return;

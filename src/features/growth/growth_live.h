@@ -181,6 +181,7 @@ class TGrowthLive : public TGrowthServices {
   void AnswerPorterQuestion(bool ok, int32_t tag) override;
   void AnswerPorterAmount(bool ok, int32_t amount) override;
   bool SafeBoxStorageOpen() override;
+  void SafeBoxWithdrawAnswered() override;
   // --- end storage
 
   // --- services: jewel box, remote service menus, wish lanterns (growth_live_services.cpp)

@@ -50,3 +50,7 @@ void TGrowthLive::AnswerPorterAmount(bool ok, int32_t amount) {
 bool TGrowthLive::SafeBoxStorageOpen() {
   return mav_SaveStuffForm != nullptr;
 }
+
+void TGrowthLive::SafeBoxWithdrawAnswered() {
+  PostWithdrawnNotice();
+}

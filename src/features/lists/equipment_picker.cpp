@@ -5,6 +5,7 @@
 #include <array>
 
 #include "actors/own/own_role.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/item_triple.h"
 #include "common/message_fields.h"
@@ -139,13 +140,14 @@ void ShowEquipmentPicker(int32_t kind) {
   ForgetHoveredItemTooltip();
   size_t rows = 0;
   if (qo_Role != nullptr) {
-    for (int32_t bag = 1; bag <= 4 && rows < form.ItemRowsA.size(); ++bag) {
+    for (int32_t bag = 1; bag <= 4; ++bag) {
       const int32_t used = qo_Role->BagLength[static_cast<size_t>(bag - 1)];
       for (int32_t s = 0; s < used && s < kBagSlots; ++s) {
         const BagSlot& slot = qo_Role->BagAt(bag)[static_cast<size_t>(s)];
         if (slot.item == 0 || !PickerRowPasses(form, kind, slot)) continue;
-        // The record table holds 500 rows: a further matching item ends the filling.
-        if (rows == form.ItemRowsA.size()) break;
+        // The record table holds 500 rows: a further matching item ends the filling with the range
+        // error, before the data lists are filled and the list is shown.
+        if (rows == form.ItemRowsA.size()) throw ERangeError("more than 500 equipment picker rows");
         form.AddLine(ItemNameOfRecord(ItemRecordOfNumber(slot.item)));
         form.ItemRowsA[rows++] = {slot.item, slot.valueWord, slot.uses};
       }

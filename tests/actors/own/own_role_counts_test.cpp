@@ -1,5 +1,7 @@
 // Bag counts, capacity and load, wear levels, compaction with the quick-bar links that follow moved
 // slots, and the server's uses-byte updates.
+#include <vector>
+
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
 #include "platform/exceptions.h"
@@ -133,7 +135,7 @@ TEST_F(CountsTest, CompactionRelinksEverySavedPageAndTheShownQuickBar) {
   Pages()[49][7] = linked;
   Pages()[10][0] = QuickBarEntry{kBagTwoItem, 0, 1, 1, 1, 0, 0};
   role.QuickBar[5] = linked;
-  shell.page = 50;
+  shell.page = 1;  // the last of pages 1 to 9 holding the link
   role.CompactBags();
   EXPECT_EQ(+role.BagAt(3)[0].item, kBagThreeItem);
   EXPECT_EQ(+Pages()[0][1].bagSlot, 0);
@@ -143,15 +145,33 @@ TEST_F(CountsTest, CompactionRelinksEverySavedPageAndTheShownQuickBar) {
   EXPECT_EQ(+Pages()[10][0].bagSlot, 1);  // bag 2 keeps no link
 }
 
-TEST_F(CountsTest, TheLiveQuickBarFollowsOnlyWhenTheLastPageIsShown) {
-  Fill(3, {{0, 0}, {kBagThreeItem, kSlotLinked}});
+TEST_F(CountsTest, TheLiveQuickBarFollowsWhenTheLastOfTheFirstNinePagesWithTheLinkIsShown) {
+  struct Case {
+    const char* name;
+    std::vector<size_t> pages;  // 1-based pages holding the link
+    int32_t shown;
+    bool follows;
+  };
+  const Case cases[] = {
+      {"shown page 3, a later page 12 beyond the first nine", {3, 12}, 3, true},
+      {"shown page 50 holds the link but only pages 1 to 9 decide", {1, 30, 50}, 50, false},
+      {"an earlier page is shown", {3}, 1, false},
+      {"a later page of the first nine holds it too", {2, 5}, 2, false},
+      {"only pages beyond the first nine", {12}, 12, false},
+  };
   const QuickBarEntry linked{kBagThreeItem, 0, 1, 1, 1, 1, 0};
-  Pages()[2][0] = linked;
-  role.QuickBar[0] = linked;
-  shell.page = 1;
-  role.CompactBags();
-  EXPECT_EQ(+Pages()[2][0].bagSlot, 0);
-  EXPECT_EQ(+role.QuickBar[0].bagSlot, 1);
+  for (const Case& c : cases) {
+    Pages() = {};
+    role.Bags[2] = {};
+    role.BagLength[2] = 0;
+    Fill(3, {{0, 0}, {kBagThreeItem, kSlotLinked}});
+    for (size_t page : c.pages) Pages()[page - 1][0] = linked;
+    role.QuickBar[0] = linked;
+    shell.page = c.shown;
+    role.CompactBags();
+    for (size_t page : c.pages) EXPECT_EQ(+Pages()[page - 1][0].bagSlot, 0) << c.name << " page " << page;
+    EXPECT_EQ(+role.QuickBar[0].bagSlot, c.follows ? 0 : 1) << c.name;
+  }
 }
 
 TEST_F(CountsTest, RelinkTakesOnlyASlotInsideBagThreesUsedRange) {

@@ -1,9 +1,10 @@
 // The equipment picker: which bag items each service lists and in what order, the look of the list, the
-// 500-row table, and the bytes or notices of each choice.
+// 500-row table whose 501st match ends the filling unshown, and the bytes or notices of each choice.
 #include "features/lists/equipment_picker.h"
 
 #include <gtest/gtest.h>
 
+#include "common/errors.h"
 #include "features/lists/choice_list_fixture.h"
 #include "items/item_table.h"
 #include "ui/buttons.h"
@@ -84,13 +85,19 @@ TEST_F(EquipmentPickerTest, EachServiceListsItsBagItemsInBagAndSlotOrder) {
   EXPECT_FALSE(form.OnChoose);
 }
 
-TEST_F(EquipmentPickerTest, The501stItemEndsTheFillingAndTheListStillShows) {
+TEST_F(EquipmentPickerTest, The501stMatchingItemEndsTheFillingAndTheListIsNotShown) {
+  // 500 matching items across two bags fill the table and show; one more, in a later bag, ends it.
   for (int32_t slot = 0; slot < 300; ++slot) Put(1, slot, kBlade, static_cast<uint16_t>(slot), 1);
-  for (int32_t slot = 0; slot < 201; ++slot) Put(2, slot, kBlade, static_cast<uint16_t>(1000 + slot), 1);
+  for (int32_t slot = 0; slot < 200; ++slot) Put(2, slot, kBlade, static_cast<uint16_t>(1000 + slot), 1);
+  Put(3, 0, kFan, 0, 1);  // not a match for kind 37512: does not count
   ShowEquipmentPicker(37512);
   ASSERT_TRUE(form.Showing);
-  EXPECT_EQ(form.Lines.size(), 500u);
+  EXPECT_EQ(form.DataList2.size(), 500u);
   EXPECT_EQ(form.DataList2.back(), 1199);
+  Put(4, 0, kBlade, 7, 1);
+  EXPECT_THROW(ShowEquipmentPicker(37512), ERangeError);
+  EXPECT_FALSE(form.Showing);
+  EXPECT_TRUE(form.DataList1.empty()) << "the filling ends before the data lists";
 }
 
 TEST_F(EquipmentPickerTest, ChoicesSendTheServiceMessageOrPostTheirNotice) {

@@ -50,6 +50,9 @@ constexpr std::array<TStrongBoxText, 4> kStrongBoxTexts{{
     {"不续租保险箱,请输入保险箱暗码", 42, 18, 160},
 }};
 
+// The notice of a one-piece withdrawal, waiting for the server's answer that brings the piece.
+std::string strongBoxPendingNotice;
+
 // The chosen safe-box entry (1-based in the store lists); null when it names none.
 const TStoreEntry* ChosenSafeBoxEntry() {
   const int32_t chosen = StoreLists.SafeBoxEntry;
@@ -93,6 +96,7 @@ void Tmav_ApplyStrongBox::OpenWithMode(uint8_t newMode) {
 void Tmav_ApplyStrongBox::Confirm() {
   std::string code = codeEditor->Text();
   TWipeOnExit wipeCode(code);
+  strongBoxPendingNotice.clear();
   if (qo_MsgSender != nullptr) {
     const TStoreEntry* entry = ChosenSafeBoxEntry();
     switch (mode) {
@@ -101,8 +105,11 @@ void Tmav_ApplyStrongBox::Confirm() {
         break;
       case kTakeOneMode:
         if (entry == nullptr) break;
-        // Told at once: the notice does not wait for the server's answer.
-        PostTicker(CutToWholeCharacters(GB("已成功提领出:") + entry->name, kStrongBoxNoticeBytes));
+        // Kept for the server's answer (185/38), not posted here: the server checks the code, and a
+        // notice posted with the request would tell a wrong code as a withdrawal ("已成功提领出:" before
+        // "保险箱暗码错误,无法提领"). PostWithdrawnNotice tells it once the piece has come out.
+        strongBoxPendingNotice =
+            CutToWholeCharacters(GB("已成功提领出:") + entry->name, kStrongBoxNoticeBytes);
         qo_MsgSender->SendStrongBoxTake(code, entry->item, entry->word, entry->slot, 1);
         break;
       case kTakeNumberMode: {
@@ -148,4 +155,10 @@ void OpenApplyStrongBox(uint8_t mode) {
     qo_MenuHandler->AddWindow(mav_ApplyStrongBox);
   }
   mav_ApplyStrongBox->OpenWithMode(mode);
+}
+
+void PostWithdrawnNotice() {
+  if (strongBoxPendingNotice.empty()) return;
+  PostTicker(strongBoxPendingNotice);
+  strongBoxPendingNotice.clear();
 }

@@ -47,3 +47,6 @@ extern Tmav_ApplyStrongBox* mav_ApplyStrongBox;
 
 // Made and registered when missing (an open window keeps its typed code), then opened in the mode.
 void OpenApplyStrongBox(uint8_t mode);
+// The notice a one-piece withdrawal left for the server's answer ("已成功提领出:" and the entry's name),
+// posted and cleared; nothing when none waits.
+void PostWithdrawnNotice();

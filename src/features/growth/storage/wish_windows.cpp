@@ -54,6 +54,8 @@ Tmav_EditWishMsg::Tmav_EditWishMsg() {
   memo = new TDox_Memo(this);
   memo->SetBounds(49, 57, 252, 100);
   memo->maxRow = kWishEditorLastLine;
+  // The memo holds the whole wish: typing stops at its 100 bytes, so nothing is cut on sending.
+  memo->textLimit = static_cast<int32_t>(kWishBytes);
   visible = false;
 }
 
@@ -69,7 +71,7 @@ void Tmav_EditWishMsg::Open() {
 std::string Tmav_EditWishMsg::WishText() const {
   std::string text;
   for (const std::string& line : memo->lines) text += line;
-  return CutToWholeCharacters(text, kWishBytes);
+  return text;
 }
 
 void Tmav_EditWishMsg::Send() {

@@ -13,7 +13,7 @@ class Tqo_Button;
 
 class Tmav_EditWishMsg : public Tqo_Form {
  public:
-  // The most bytes a wish carries; a longer text is cut on whole characters.
+  // The most bytes a wish carries: the most its memo takes.
   static constexpr size_t kWishBytes = 100;
 
   Tmav_EditWishMsg();
@@ -27,7 +27,7 @@ class Tmav_EditWishMsg : public Tqo_Form {
   void Send();
   // Modality off, out of the window manager, queued to be freed, global cleared.
   void Close();
-  // The memo's lines joined without separators, cut to kWishBytes on whole characters.
+  // The memo's lines joined without separators.
   std::string WishText() const;
 
   void Paint() override;

@@ -1,6 +1,6 @@
 // The safe-box code window: opened by the server's 185/34 when the money reaches three million, by the
 // safe-box list's choices and by the scene's effect; each mode's request with the typed code, the code
-// wiped and never logged, the withdrawal notice told at once, and the return to the list.
+// wiped and never logged, the withdrawal notice told on the server's answer, and the return to the list.
 #include "features/growth/storage/apply_strong_box.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +109,9 @@ TEST_F(ApplyStrongBoxTest, EachModeSendsItsRequestWithTheTypedCode) {
   EXPECT_EQ(mav_ApplyStrongBox->codeEditor->Text(), "ab");
 }
 
-// A click on the list withdraws one piece: the notice is posted with the request, before any answer;
-// cancelling returns to the list, modal and busy again.
-TEST_F(ApplyStrongBoxTest, OnePieceIsToldAtOnceAndTheListTakesTheModalityBack) {
+// A click on the list withdraws one piece: the notice waits for the answer that brings the piece, so a
+// wrong code is never told as a withdrawal; cancelling returns to the list, modal and busy again.
+TEST_F(ApplyStrongBoxTest, OnePieceIsToldOnTheAnswerAndTheListTakesTheModalityBack) {
   ShowSafeBoxList();
   WithdrawOneFromSafeBox(2);
   ASSERT_NE(mav_ApplyStrongBox, nullptr);
@@ -127,13 +127,24 @@ TEST_F(ApplyStrongBoxTest, OnePieceIsToldAtOnceAndTheListTakesTheModalityBack) {
   Type("k");
   mav_ApplyStrongBox->okButton->MouseDown({}, 0, 0);
   EXPECT_EQ(Sent(), Strings{"99 26 01 6B 10 A4 00 00 01 01"});
-  // At once, before any answer: "已成功提领出:" and the name cut to 33 bytes without splitting a
-  // character.
+  EXPECT_EQ(Notices(), "") << "not with the request: the server has not judged the code yet";
+  // A wrong code: the server's refusal is all the player reads.
+  const std::string wrong = GB("保险箱暗码错误,无法提领");
+  ASSERT_TRUE(Send(26, "\x64" + wrong));
+  EXPECT_EQ(Notices(), wrong + "|");
+  // The right code: the answer brings the piece, and with it "已成功提领出:" and the name cut to 33
+  // bytes without splitting a character, told once.
+  WithdrawOneFromSafeBox(2);
+  Type("k");
+  mav_ApplyStrongBox->okButton->MouseDown({}, 0, 0);
+  Sent();
+  EXPECT_EQ(Notices(), "");
+  ASSERT_TRUE(Send(185, TFamilyBody(38).Raw(StoreItemRecord(42000, 0, 1, 1)).Bytes()));
   const std::string told = GB("已成功提领出:") + "A" + GB("一二三四五六七八九");
   EXPECT_EQ(told.size(), 32u);
   EXPECT_EQ(Notices(), told + "|");
   ASSERT_TRUE(Send(185, TFamilyBody(38).Raw(StoreItemRecord(42000, 0, 1, 1)).Bytes()));
-  EXPECT_EQ(Notices(), "") << "the answer tells nothing more";
+  EXPECT_EQ(Notices(), "") << "told once";
 
   // A number above one byte is refused before the window opens.
   AskSafeBoxAmount(2);

@@ -38,6 +38,7 @@ void StorageWindowTest::TearDown() {
   if (mav_SaveStuffForm != nullptr) mav_SaveStuffForm->Close();
   if (zeb_SaveStuffForm != nullptr) zeb_SaveStuffForm->Close();
   if (mav_ApplyStrongBox != nullptr) mav_ApplyStrongBox->Close();
+  PostWithdrawnNotice();
   manager.FlushQueues();
   Tmav_HighLevelSkill::ClearPorterState();
   StoreSinglePiece() = 0;

@@ -1,6 +1,6 @@
 // The wish editor: an empty wish refused with the editor kept, the lines joined without separators
-// for the lantern the server chose, a long wish cut on whole characters at 100 bytes, and the editor
-// made once and closed by sending.
+// for the lantern the server chose, typing that stops at the wish's 100 bytes, and the editor made
+// once and closed by sending.
 #include "features/growth/storage/wish_windows.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "features/growth/wish_lights.h"
+#include "platform/machine_facts.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
@@ -77,14 +78,27 @@ TEST_F(WishEditorTest, TheLinesAreSentAsOneTextForTheChosenLantern) {
   EXPECT_FALSE(manager.IsRegistered(editor));
 }
 
-TEST_F(WishEditorTest, ALongerWishIsCutWithoutSplittingACharacter) {
+TEST_F(WishEditorTest, TheMemoTakesAtMostTheWishsHundredBytesAndAllOfThemAreSent) {
+  // Typed double-byte characters are read as GB under the simplified-Chinese start-up locale.
+  const uint16_t savedLocale = Machine().startupLocale;
+  Machine().startupLocale = 0x0804;
   OpenWishEditor();
-  // 99 single bytes, then a two-byte character that would end at byte 101.
-  mav_EditWishMsg->memo->lines = {std::string(30, 'a'), std::string(30, 'a'), std::string(30, 'a'),
-                                  std::string(9, 'a') + GB("愿") + "z"};
+  TDox_Memo& memo = *mav_EditWishMsg->memo;
+  // 99 bytes over four lines; then a two-byte character would end at byte 101 and is refused, a
+  // single byte fills the wish, and nothing more is taken.
+  for (int i = 0; i < 99; ++i) memo.InsertChar('a');
+  const std::string wish = GB("愿");
+  for (char c : wish) memo.InsertChar(c);
   EXPECT_EQ(mav_EditWishMsg->WishText(), std::string(99, 'a'));
-  mav_EditWishMsg->memo->lines = {std::string(98, 'a') + GB("愿") + "z"};
-  EXPECT_EQ(mav_EditWishMsg->WishText(), std::string(98, 'a') + GB("愿"));
+  memo.InsertChar('z');
+  memo.InsertChar('y');
+  const std::string typed = std::string(99, 'a') + "z";
+  EXPECT_EQ(mav_EditWishMsg->WishText(), typed);
+  mav_EditWishMsg->Send();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], std::string("\x9E\x3E\x0C", 3) + typed) << "what the memo shows is what goes";
+  Machine().startupLocale = savedLocale;
 }
 
 }  // namespace
