@@ -346,7 +346,8 @@ void Tqo_Commute::Deliver(uint8_t type, std::string body) {
 }
 
 void Tqo_Commute::ReceiveError(const std::string& text, size_t length) {
-  WriteErrorLog(text + Format(" (%zu bytes dropped)", length));
+  // A server that sends broken frames without end gets one line and then a count a second.
+  WriteRepeatableErrorLog({text, length, "dropped"});
   carry_.clear();
 }
 

@@ -156,7 +156,7 @@ class Tqo_Commute {
   // Takes at most one message from the stream carry; false after a receive error.
   bool ParseStream();
   void Deliver(uint8_t type, std::string body);
-  // Drops malformed data: logs the error and empties the carry.
+  // Drops malformed data: logs the error (its repeats folded into a count) and empties the carry.
   void ReceiveError(const std::string& text, size_t length);
 
   TClientSocket mainSocket_;
