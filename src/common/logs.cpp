@@ -83,6 +83,14 @@ void WriteErrorLog(const std::string& text) {
   if (ErrorLog) ErrorLog->WriteError(text);
 }
 
+void WriteRepeatableErrorLog(const TRepeatedLine& line) {
+  if (ErrorLog) ErrorLog->WriteRepeatableError(line);
+}
+
+void WriteDueLogCounts() {
+  if (ErrorLog) ErrorLog->WriteDueCounts();
+}
+
 void WriteInfoLog(const std::string& text) {
   if (GeneralLog) GeneralLog->WriteLine(text);
 }

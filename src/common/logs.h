@@ -5,6 +5,7 @@
 #include <string>
 
 class TFileLog;
+struct TRepeatedLine;
 
 // The three logs of the running client, nullptr while closed.
 extern TFileLog* ErrorLog;    // "log\ErrorLog_<time>.log"
@@ -22,5 +23,11 @@ void CloseLogsAndWordFilter();
 
 // Writes an error line to the error log; does nothing while the logs are not open.
 void WriteErrorLog(const std::string& text);
+// Writes an error line that a server can make the client repeat without end to the error log: the
+// first of its kind at once, its repeats as a count (TFileLog::WriteRepeatableError); does nothing while
+// the logs are not open.
+void WriteRepeatableErrorLog(const TRepeatedLine& line);
+// Writes the error log's counts of repeats whose second has run out; the main loop calls it every tick.
+void WriteDueLogCounts();
 // Writes a stamped line to the general log; does nothing while the logs are not open.
 void WriteInfoLog(const std::string& text);

@@ -9,6 +9,7 @@
 #include "common/link_tables.h"
 #include "common/logs.h"
 #include "common/message_fields.h"
+#include "common/repeat_folder.h"
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
 #include "link/handshake.h"
@@ -126,17 +127,17 @@ void Tqo_Commute::QueueMessage(const std::string& message) {
 void Tqo_Commute::AlignReplyMarks() {
   while (replyMarks_.size() > queues_.normal.size()) replyMarks_.pop_front();
   while (replyMarks_.size() < queues_.normal.size()) replyMarks_.push_front(false);
-  if (queues_.normal.empty()) overflowNoted_ = false;
 }
 
 void Tqo_Commute::DropForRoom() {
   const auto reply = std::find(replyMarks_.begin(), replyMarks_.end(), true);
-  const auto at = reply != replyMarks_.end() ? reply - replyMarks_.begin() : 0;
-  if (!overflowNoted_) {
-    overflowNoted_ = true;
-    WriteErrorLog(Format("send queue full (%zu messages): the oldest %s dropped", queues_.normal.size(),
-                         reply != replyMarks_.end() ? "automatic replies" : "messages"));
-  }
+  const bool automatic = reply != replyMarks_.end();
+  const auto at = automatic ? reply - replyMarks_.begin() : 0;
+  const std::string& dropped = queues_.normal[static_cast<size_t>(at)];
+  // Each drop is counted in the log, by kind: a server that asks without pause gets a line a second.
+  WriteRepeatableErrorLog(
+      {Format(automatic ? "automatic reply %u dropped" : "message %u dropped", ByteAt(dropped, 0)),
+       dropped.size(), Format("send queue full (%zu messages)", queues_.normal.size())});
   queues_.normal.erase(queues_.normal.begin() + at);
   replyMarks_.erase(replyMarks_.begin() + at);
 }
@@ -345,7 +346,8 @@ void Tqo_Commute::Deliver(uint8_t type, std::string body) {
 }
 
 void Tqo_Commute::ReceiveError(const std::string& text, size_t length) {
-  WriteErrorLog(text + Format(" (%zu bytes dropped)", length));
+  // A server that sends broken frames without end gets one line and then a count a second.
+  WriteRepeatableErrorLog({text, length, "dropped"});
   carry_.clear();
 }
 

@@ -32,8 +32,8 @@ class Tqo_Commute {
 
   // Puts a message on the priority queue (types 2, 3 and 4) or the normal queue. An empty message, or
   // one too long for a frame, raises ERangeError and is not queued. A normal queue that already holds
-  // kMaxNormalQueue messages first loses its oldest automatic reply (or, with none, its oldest message),
-  // with one log line until the queue has emptied again.
+  // kMaxNormalQueue messages first loses its oldest automatic reply (or, with none, its oldest message);
+  // the error log counts the drops by type (a line for the first, then a count a second).
   void QueueMessage(const std::string& message);
   // While set, what is queued is the client's automatic reply to a server message: the stage pump sets
   // it around each message's handler. A server that asks without pause thus fills the queue with its
@@ -156,7 +156,7 @@ class Tqo_Commute {
   // Takes at most one message from the stream carry; false after a receive error.
   bool ParseStream();
   void Deliver(uint8_t type, std::string body);
-  // Drops malformed data: logs the error and empties the carry.
+  // Drops malformed data: logs the error (its repeats folded into a count) and empties the carry.
   void ReceiveError(const std::string& text, size_t length);
 
   TClientSocket mainSocket_;
@@ -171,7 +171,6 @@ class Tqo_Commute {
   // For each message of the normal queue, in step with it: queued as an automatic reply.
   std::deque<bool> replyMarks_;
   bool answeringServer_ = false;
-  bool overflowNoted_ = false;  // the full queue's log line is written until the queue empties
 };
 
 // The one link, created and freed by the stage controller; nullptr while there is none.

@@ -174,3 +174,15 @@ void TAppendFile::Write(std::string_view bytes) {
     left -= static_cast<size_t>(n);
   }
 }
+
+int64_t TAppendFile::Size() const {
+  if (fd_ < 0) throw EInOutError("File not open");
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) throw EInOutError("Cannot read the size of \"" + host_ + "\"");
+  return static_cast<int64_t>(st.st_size);
+}
+
+void TAppendFile::Truncate(int64_t size) {
+  if (fd_ < 0) throw EInOutError("File not open");
+  if (ftruncate(fd_, size) != 0) throw EInOutError("Cannot cut \"" + host_ + "\". " + std::strerror(errno));
+}

@@ -107,6 +107,10 @@ class TAppendFile {
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   void Write(std::string_view bytes);
+  // The bytes the file holds.
+  int64_t Size() const;
+  // Cuts the file to its first `size` bytes; the next Write appends behind them.
+  void Truncate(int64_t size);
 
  private:
   int fd_ = -1;

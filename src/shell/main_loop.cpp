@@ -65,6 +65,7 @@ void TForm1::DXTimer1Timer() {
   // Exceptions end the tick and are swallowed, as by the application's handler; the next tick runs.
   try {
     FrameTick = MillisecondsSinceStart();
+    WriteDueLogCounts();
     if (Ping) Ping->Tick();
     AdvanceServerDateTime();
     ReopenOnSecondSocket();

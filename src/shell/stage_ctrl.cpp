@@ -10,6 +10,7 @@
 #include "common/logs.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
+#include "common/repeat_folder.h"
 #include "common/timers.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
@@ -460,7 +461,8 @@ void Tqo_StageCtrl::Pump() {
     try {
       Dispatch(type, std::move(message.body));
     } catch (const std::exception& e) {
-      WriteErrorLog(Format("message %u (%zu bytes): %s", type, length, e.what()));
+      // A server that sends the same broken message without end gets one line and then a count a second.
+      WriteRepeatableErrorLog({Format("message %u", type), length, e.what()});
     }
     if (link_) link_->SetAnsweringServer(false);
   }

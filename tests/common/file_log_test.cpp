@@ -10,6 +10,8 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/logs.h"
+#include "common/repeat_folder.h"
+#include "common/timers.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
 #include "platform/data_files.h"
@@ -76,7 +78,7 @@ TEST_F(FileLogTest, NamesTheFileForTheMomentAndWritesStampedLines) {
                 kErrorMarker + "\r\n");
 }
 
-TEST_F(FileLogTest, RepeatedLinesAreEachWrittenAndAFullFileTakesNoMore) {
+TEST_F(FileLogTest, PlainRepeatedLinesAreEachWritten) {
   ForceDirectories(dir_ / "log");
   SetTime({2009, 3, 0, 7, 9, 5, 41, 62});
   {
@@ -90,17 +92,89 @@ TEST_F(FileLogTest, RepeatedLinesAreEachWrittenAndAFullFileTakesNoMore) {
   const std::string again = "[2009/3/7 9:5:41.162] again\r\n";
   const std::string bad = "[2009/3/7 9:5:41.162] " + kErrorMarker + "bad\r\n";
   EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_162.log"), again + again + bad + bad);
+}
 
+// Repeats of one kind (head and reason) cost one full line and then a count line a second of the game
+// clock; any other line, and the close, first writes the counts not yet told.
+TEST_F(FileLogTest, RepeatsAreFoldedIntoCountsOnTheGameClock) {
+  ForceDirectories(dir_ / "log");
+  SetTime({2009, 3, 0, 7, 9, 5, 41, 0});
+  const uint32_t frameTick = FrameTick;
+  FrameTick = 5000;
+  const TRepeatedLine shortBody{"message 39", 1, "Read past end"};
+  const TRepeatedLine longerBody{"message 39", 4, "Read past end"};
+  const TRepeatedLine other{"message 169", 3, "count past the body"};
+  std::string text;
+  {
+    TFileLog log;
+    log.SetFileName(dir_ / "log\\ErrorLog", "log");
+    log.OpenFile();
+    for (int i = 0; i < 1000; ++i) log.WriteRepeatableError(i % 3 == 0 ? longerBody : shortBody);
+    FrameTick += 999;
+    log.WriteDueCounts();  // not a second yet
+    log.WriteRepeatableError(other);
+    log.WriteRepeatableError(shortBody);  // still folded: a kind counted this second
+    FrameTick += 1;
+    log.WriteDueCounts();
+    for (int i = 0; i < 5; ++i) log.WriteRepeatableError(other);
+    log.WriteError("the link broke");
+    FrameTick += 1000;
+    log.WriteDueCounts();  // the first kind did not repeat in this second: forgotten
+    log.WriteRepeatableError(shortBody);
+    log.WriteRepeatableError(shortBody);
+    text = dir_.Read("log/" + LogFiles().front());
+  }
+  const std::string stamp = "[2009/3/7 9:5:41.100] " + kErrorMarker;
+  const std::string expected = stamp + "message 39 (4 bytes): Read past end\r\n" +                     //
+                               stamp + "message 39 (1-4 bytes): Read past end [999 more times]\r\n" +  //
+                               stamp + "message 169 (3 bytes): count past the body\r\n" +              //
+                               stamp + "message 39 (1 bytes): Read past end [1 more times]\r\n" +      //
+                               stamp + "message 169 (3 bytes): count past the body [5 more times]\r\n" +
+                               stamp + "the link broke\r\n" +  //
+                               stamp + "message 39 (1 bytes): Read past end\r\n";
+  EXPECT_EQ(text, expected);
+  // The count still waiting is written at close.
+  EXPECT_EQ(dir_.Read("log/" + LogFiles().front()),
+            expected + stamp + "message 39 (1 bytes): Read past end [1 more times]\r\n");
+  FrameTick = frameTick;
+}
+
+// However much is written, the file stays within its cap, keeps its first lines and ends with the last
+// line written.
+TEST_F(FileLogTest, AFullFileKeepsItsFirstAndNewestLines) {
+  ForceDirectories(dir_ / "log");
+  SetTime({2009, 3, 0, 7, 9, 5, 41, 62});
   TFileLog log;
   log.SetFileName(dir_ / "log\\Full", "log");
   log.OpenFile();
-  const std::string line(1000, 'x');
-  for (size_t i = 0; i < TFileLog::kMaxFileBytes / 1000 + 10; ++i) log.WriteText(line);
-  const std::string text = dir_.Read("log/Full_2009_3_7_9_5_41_262.log");
-  EXPECT_LE(text.size(), TFileLog::kMaxFileBytes + 200);
-  EXPECT_EQ(text.substr(text.rfind("] ") + 2),
-            Format("log file full (%zu bytes): nothing more is written to it\r\n",
-                   text.size() - text.substr(text.rfind('[')).size()));
+  const std::string name = "log/Full_2009_3_7_9_5_41_162.log";
+  log.WriteText("first");
+  const std::string filler(1000, 'x');
+  size_t most = 0;
+  for (size_t i = 0; i < TFileLog::kMaxFileBytes / 1000 + 600; ++i) {
+    log.WriteText(Format("%zu ", i) + filler);
+    if (i % 211 == 0) most = std::max(most, dir_.Read(name).size());
+  }
+  log.WriteError("the last error");
+  const std::string text = dir_.Read(name);
+  EXPECT_LE(std::max(most, text.size()), TFileLog::kMaxFileBytes);
+  EXPECT_EQ(text.rfind("first\r\n", 0), 0u);
+  const size_t full = text.find("log file full (");
+  ASSERT_NE(full, std::string::npos);
+  const std::string fullLine = text.substr(full, text.find("\r\n", full) - full);
+  EXPECT_TRUE(fullLine.ends_with("bytes): from here on only the newest lines are kept")) << fullLine;
+  const size_t dropped = text.find(" older lines dropped here: the newest follow\r\n", full);
+  ASSERT_NE(dropped, std::string::npos);
+  EXPECT_GT(text.size() - dropped, TFileLog::kTailBytes / 2 - 2000);
+  EXPECT_EQ(text.substr(text.size() - 16), "the last error\r\n");
+  const size_t last = TFileLog::kMaxFileBytes / 1000 + 599;
+  EXPECT_NE(text.find(Format("\r\n%zu x", last)), std::string::npos);
+  // The lines kept behind the note follow one another without a gap.
+  const size_t firstKept = text.find("\r\n", dropped) + 2;
+  const size_t keptFrom = std::stoul(text.substr(firstKept));
+  for (size_t i = keptFrom; i <= last; ++i) {
+    ASSERT_NE(text.find(Format("\r\n%zu x", i), firstKept - 2), std::string::npos) << i;
+  }
 }
 
 TEST_F(FileLogTest, LogsMadeBackToBackGetDifferentNames) {

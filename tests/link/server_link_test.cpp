@@ -209,14 +209,23 @@ TEST_F(LinkTest, AFullNormalQueueDropsTheOldestAutomaticRepliesFirst) {
   EXPECT_EQ(normal.front(), Msg(9, 1));
   EXPECT_EQ(normal[1], Msg(40, 12));
   EXPECT_EQ(normal.back(), Msg(9, 2));
-  EXPECT_EQ(CountOf(log.Text(), "send queue full"), 1u);
+  // The first drop is told at once, the others are counted.
+  EXPECT_EQ(CountOf(log.Text(), "automatic reply 40 dropped (2 bytes): send queue full (256 messages)\r\n"),
+            1u);
 
   // A queue of the player's messages alone loses its oldest.
   link_->Queues().normal.clear();
   for (size_t i = 0; i <= kMax; ++i) link_->QueueMessage(Msg(9, static_cast<uint8_t>(i)));
   ASSERT_EQ(normal.size(), kMax);
   EXPECT_EQ(normal.front(), Msg(9, 1));
-  EXPECT_EQ(CountOf(log.Text(), "send queue full"), 2u);  // the queue had emptied in between
+  // Another kind of drop writes the count of the one before.
+  const std::string text = log.Text();
+  const size_t count =
+      text.find("automatic reply 40 dropped (2 bytes): send queue full (256 messages) [11 more times]");
+  EXPECT_NE(count, std::string::npos) << text;
+  EXPECT_NE(text.find("message 9 dropped (2 bytes): send queue full (256 messages)", count),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(LinkTest, FramesFollowTheHandshakeAndWaitOnPendingOutWhileClosed) {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "common/file_log.h"
 #include "common/format.h"
 #include "common/link_tables.h"
 #include "hud/note_form.h"
@@ -165,12 +164,13 @@ TEST_F(ServerFloodTest, EveryFloodStaysBoundedAndTicksGoOn) {
               std::find(received.begin(), received.end(), mine) != received.end());
 
   // Frames whose message is shorter than its own head: each a receive error that ends the read, so the
-  // frames behind pile up and are dropped (the last message among them), each error a line of the log,
-  // which stops at its cap.
+  // frames behind pile up and are dropped (the last message among them); the errors fold into counts in
+  // the log.
+  const size_t logBefore = log.Text().size();
   ExpectBounded("broken frames",
                 Flood(ScriptedServer::FrameBlock(std::string("\x8E\x63\x02\x07\xAA\xBB", 6)), 1 << 20),
                 false);
-  EXPECT_LT(log.Text().size(), TFileLog::kMaxFileBytes + 1024);
+  EXPECT_LT(log.Text().size() - logBefore, 4096u) << log.Text().substr(logBefore);
 
   // Kill notices: the kill log keeps its newest fifty. The first notice loads the text conversion
   // tables once (a long tick that no flood causes), so one comes before the flood.
