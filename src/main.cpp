@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
@@ -75,8 +76,17 @@ constexpr const char* kUsageLines[] = {
 // --save-state FILE (the own character's state as text when the world's objects are freed),
 // --table-game KIND,TABLE,TIME,CURRENCY,ID,... (a table game started once in the world, as the game-table
 // lobby would start it).
-TRunOptions ReadRunOptions(int argc, char** argv) {
+// `own` marks the places of these switches and of their values.
+TRunOptions ReadRunOptions(int argc, char** argv, std::vector<bool>& own) {
   TRunOptions options;
+  own.assign(static_cast<size_t>(argc), false);
+  // Switch i is ours, its value (when it takes one) with it.
+  const auto is = [argv, &own](int i, const char* name, bool takesValue) {
+    if (std::strcmp(argv[i], name) != 0) return false;
+    own[static_cast<size_t>(i)] = true;
+    if (takesValue && static_cast<size_t>(i) + 1 < own.size()) own[static_cast<size_t>(i) + 1] = true;
+    return true;
+  };
   // The word after switch i, which a switch that takes one cannot do without.
   const auto value = [argc, argv](int i) -> const char* {
     if (i + 1 >= argc) throw EConvertError(std::string(argv[i]) + " without its value");
@@ -92,19 +102,29 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
     return n;
   };
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) options.headless = true;
-    if (std::strcmp(argv[i], "--fake-clock") == 0) options.fakeClock = true;
-    if (std::strcmp(argv[i], "--clock-file") == 0) options.clockFile = value(i);
-    if (std::strcmp(argv[i], "--ticks") == 0) options.limits.maxTicks = number(i);
-    if (std::strcmp(argv[i], "--run-ms") == 0) options.limits.maxMs = number(i);
-    if (std::strcmp(argv[i], "--input") == 0) options.input = ParseInputScript(value(i));
-    if (std::strcmp(argv[i], "--save-picture") == 0) options.pictureFile = value(i);
-    if (std::strcmp(argv[i], "--tick-report") == 0) options.tickReportFile = value(i);
-    if (std::strcmp(argv[i], "--save-chat") == 0) SaveChatFile = value(i);
-    if (std::strcmp(argv[i], "--save-state") == 0) SaveStateFile = value(i);
-    if (std::strcmp(argv[i], "--table-game") == 0) PendingTableGame = ParseTableGameStart(value(i));
+    if (is(i, "--headless", false)) options.headless = true;
+    if (is(i, "--fake-clock", false)) options.fakeClock = true;
+    if (is(i, "--clock-file", true)) options.clockFile = value(i);
+    if (is(i, "--ticks", true)) options.limits.maxTicks = number(i);
+    if (is(i, "--run-ms", true)) options.limits.maxMs = number(i);
+    if (is(i, "--input", true)) options.input = ParseInputScript(value(i));
+    if (is(i, "--save-picture", true)) options.pictureFile = value(i);
+    if (is(i, "--tick-report", true)) options.tickReportFile = value(i);
+    if (is(i, "--save-chat", true)) SaveChatFile = value(i);
+    if (is(i, "--save-state", true)) SaveStateFile = value(i);
+    if (is(i, "--table-game", true)) PendingTableGame = ParseTableGameStart(value(i));
   }
   return options;
+}
+
+// An argument that is neither the launcher's nor ours is passed over, as a launcher's run would pass it
+// over; someone who typed it is told, so that a misspelt switch is not taken for one that did nothing.
+void TellPassedOver(const TCommandLine& line, const std::vector<bool>& own, char** argv) {
+  for (const int i : line.passedOver) {
+    if (own.at(static_cast<size_t>(i))) continue;
+    WriteTerminalLine(std::string("jichuan: unknown argument \"") + argv[i] +
+                      "\" passed over (--help lists the switches)");
+  }
 }
 
 }  // namespace
@@ -122,8 +142,9 @@ int main(int argc, char** argv) {
     }
   }
   TRunOptions options;
+  std::vector<bool> ownSwitches;
   try {
-    options = ReadRunOptions(argc, argv);
+    options = ReadRunOptions(argc, argv, ownSwitches);
   } catch (const Exception& e) {
     // A run without a window says so on the terminal, whichever switch could not be read.
     for (int i = 1; i < argc; ++i)
@@ -131,6 +152,7 @@ int main(int argc, char** argv) {
     ShowMessageBox(e.what());
     return kBadSwitchExitCode;
   }
+  TellPassedOver(commandLine, ownSwitches, argv);
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;
     // A refused start: in the box and on standard error, whether the box could be shown or not.

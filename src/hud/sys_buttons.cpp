@@ -255,14 +255,19 @@ void Tqo_SysButton::Paint() {
     if (state > kLastHoverFrame) state = kFirstHoverFrame;
   }
   if (tag == kSlideButton && secondPicture >= 0) {
-    DrawInterfacePicture(secondPicture, left - 9, top + slideOffset - 10, true);
+    DrawInterfacePicture(secondPicture, left + kSecondPictureX, top + slideOffset + kSecondPictureY, true);
   }
   if (pictureId >= 0)
     DrawInterfacePicturePart(pictureId, left, top + slideOffset, StripFrame(state, width, height), true);
 }
 
 bool Tqo_SysButton::UnderMouse(int32_t x, int32_t y) const {
-  return StripFrameOpaqueAt(*this, TPoint{left, top + slideOffset}, state, x, y);
+  if (StripFrameOpaqueAt(*this, TPoint{left, top + slideOffset}, state, x, y)) return true;
+  // The slide button's back picture is part of it on the screen: a press on it ends at the button, not
+  // on the map behind.
+  return tag == kSlideButton && secondPicture >= 0 &&
+         InterfacePictureOpaqueAt(secondPicture, x - (left + kSecondPictureX),
+                                  y - (top + slideOffset + kSecondPictureY));
 }
 
 void Tqo_SysButton::PaintAndHitTest(Tqo_MenuHandler& manager) {

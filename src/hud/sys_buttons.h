@@ -48,13 +48,16 @@ class Tqo_SysButton : public Tqo_Button {
   static constexpr int32_t kFirstHoverFrame = 3;
   static constexpr int32_t kLastHoverFrame = 8;
   static constexpr uint32_t kHoverFrameMs = 150;
+  // Where the slide button's back picture stands from the button's own place.
+  static constexpr int32_t kSecondPictureX = -9;
+  static constexpr int32_t kSecondPictureY = -10;
 
   // Button `index` (0..5) at its place with its picture, a top-level element (no parent).
   explicit Tqo_SysButton(int32_t index);
   ~Tqo_SysButton() override;
 
   void Paint() override;
-  // Moves the slide offset, then paints and takes the mouse where the current frame is opaque; nothing
+  // Moves the slide offset, then paints and takes the mouse where it paints (UnderMouse); nothing
   // at all while hidden from the scene (a battle, the headquarters arrangement, scenes 17011..17090).
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   void HitTest(Tqo_MenuHandler& manager) override;
@@ -79,6 +82,7 @@ class Tqo_SysButton : public Tqo_Button {
   int32_t pressedPaints = 0;
 
  private:
+  // The opaque pixels of the current frame, and for the slide button those of its back picture.
   bool UnderMouse(int32_t x, int32_t y) const;
   void OpenWindow();
 };

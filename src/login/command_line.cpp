@@ -41,7 +41,8 @@ TCommandLine::TCommandLine(TCommandLine&& other) noexcept
       password(std::move(other.password)),
       showContract(other.showContract),
       hasAddress(other.hasAddress),
-      hasPort(other.hasPort) {
+      hasPort(other.hasPort),
+      passedOver(std::move(other.passedOver)) {
   // A short password is copied out of the string's own buffer, not handed over: wipe what stays.
   other.WipePassword();
 }
@@ -56,6 +57,7 @@ TCommandLine& TCommandLine::operator=(TCommandLine&& other) noexcept {
   account = std::move(other.account);
   password = std::move(other.password);
   showContract = other.showContract;
+  passedOver = std::move(other.passedOver);
   hasAddress = other.hasAddress;
   hasPort = other.hasPort;
   other.WipePassword();
@@ -98,8 +100,12 @@ TCommandLine ReadCommandLine(int argc, char** argv) {
       if (value) std::memset(value, 0, std::strlen(value));
     } else {
       takesValue = false;
-      if (IsSwitch(argument, "-showcontract")) line.showContract = true;
-      // -showlog is accepted and does nothing; unknown arguments are passed over.
+      if (IsSwitch(argument, "-showcontract")) {
+        line.showContract = true;
+      } else if (!IsSwitch(argument, "-showlog")) {
+        // -showlog is accepted and does nothing; any other argument is passed over.
+        line.passedOver.push_back(i);
+      }
     }
     i += takesValue ? 2 : 1;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The password has one holder at a time: the record is never copied, moving it hands the password on
 // and wipes it from the record it leaves, and a record wipes it when it goes.
@@ -24,6 +25,10 @@ struct TCommandLine {
   bool showContract = false;   // -showcontract
   bool hasAddress = false;
   bool hasPort = false;
+  // The places in argv of the arguments passed over: neither a switch above (nor -showlog, which does
+  // nothing) nor a switch's value. The program's own switches are among them; the program entry tells
+  // the terminal of the others.
+  std::vector<int> passedOver;
 
   // Both -gwsip and -gwsport were given (a port that is not a decimal number counts as not given).
   bool HasGateway() const { return hasAddress && hasPort; }

@@ -113,7 +113,9 @@ class Tqo_MenuHandler {
   // element outside the modal window is dropped; true when the press ends here.
   bool PressPopupsAndModality(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   // The left press focuses the widget under the mouse, which receives it; false when no widget has the
-  // focus (the press is then the scene's).
+  // focus (the press is then the scene's). The second press of a double click whose first press a
+  // widget took ends here too (true), wherever the widget has gone since (the main buttons slide away
+  // from under the pointer): the two presses are one gesture at the widget, not a walk.
   bool PressWidgetUnderMouse(TShiftState shift, int32_t x, int32_t y);
   // A release goes to the drag source while a drag is under way (true), otherwise to the focused widget.
   bool ReleaseToWidget(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -158,6 +160,14 @@ class Tqo_MenuHandler {
   bool mapWindowOpen = false;
   bool largeMapOpen = false;
   uint32_t battleEndTick = 0;
+  // The last left press reached a widget (PressWidgetUnderMouse).
+  bool lastPressTaken = false;
+  // A double click came at this tick and the press that completes it has not come yet.
+  bool doubleClickPending = false;
+  uint32_t doubleClickTick = 0;
+  // The press being routed completes a double click (the window system reports the double click just
+  // before its second press).
+  bool pressCompletesDoubleClick = false;
   int32_t gmTestScene = 0;
   int32_t gmTestDuration = 0;
   // The last GM command sent: text, value, second value, command byte and extra byte.

@@ -1,6 +1,7 @@
 // The window manager's part of the main window's mouse, key and character events: pop-ups, the pop-up
 // list form, modality, the focused widget and the drag source; every event goes first to the game's
 // input router (services/input_router.h), which calls these steps where the toolkit takes its part.
+#include "common/timers.h"
 #include "services/input_router.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
@@ -151,7 +152,12 @@ bool Tqo_MenuHandler::PressPopupsAndModality(TMouseButton button, TShiftState sh
 bool Tqo_MenuHandler::PressWidgetUnderMouse(TShiftState shift, int32_t x, int32_t y) {
   FocusWidgetUnderMouse();
   mouseState |= kLeftHeld | kLeftDelivered;
-  if (focused == nullptr) return false;
+  if (focused == nullptr) {
+    if (pressCompletesDoubleClick && lastPressTaken) return true;
+    lastPressTaken = false;
+    return false;
+  }
+  lastPressTaken = true;
   focused->MouseDown(shift, x, y);
   return true;
 }
@@ -207,7 +213,10 @@ void Tqo_MenuHandler::TypeIntoFocus(char character) {
 // --- The events, handed to the game's input router (dropped while none is set).
 
 void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+  pressCompletesDoubleClick = doubleClickPending && doubleClickTick == FrameTick && button == mbLeft;
+  doubleClickPending = false;
   if (InputRouter != nullptr) InputRouter->MouseDown(*this, button, shift, x, y);
+  pressCompletesDoubleClick = false;
 }
 
 void Tqo_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -219,6 +228,8 @@ void Tqo_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void Tqo_MenuHandler::DblClick() {
+  doubleClickPending = true;
+  doubleClickTick = FrameTick;
   if (InputRouter != nullptr) InputRouter->DblClick(*this);
 }
 

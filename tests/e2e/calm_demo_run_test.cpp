@@ -125,15 +125,17 @@ TEST_F(CalmDemoRunTest, TheAttributePointsCloseOnceTheirOkIsTaken) {
 }
 
 TEST_F(CalmDemoRunTest, TheRadarLeadsToItsResourceAndClosesOnTheApplication) {
-  // RADAR opens the radar; two walks south-east (each to the point 60 right and 110 below the view's
-  // middle, as the view follows) reach the resource's field, whose answer shows the apply button at
-  // (690, 446) under the radar; the application gives the own character the resource's area, and the
-  // radar closes.
+  // RADAR opens the radar, and the character steps back to where it arrived; a walk south-east onto the
+  // upper half of the resource's field (whose way passes above the RADAR spot), which the view shows
+  // from there, brings its answer: the apply
+  // button at (690, 446) under the radar. The application gives the own character the resource's area,
+  // and the radar closes.
   const DemoSpot& radar = SpotLabelled("RADAR");
-  const std::vector<std::string> received =
-      RunCalm(16000, InputClick(300, ScreenX(radar.x), ScreenY(radar.y)) + "; 450 wait got-189; " +
-                         InputClick(600, 460, 410) + "; " + InputClick(850, 460, 410) + "; " +
-                         InputClick(1100, 710, 456));
+  const std::vector<std::string> received = RunCalm(
+      16000,
+      InputClick(300, ScreenX(radar.x), ScreenY(radar.y)) + "; 450 wait got-189; " +
+          InputClick(600, ScreenX(kDemoRadarFieldX + kDemoRadarFieldWidth / 2), ScreenY(kDemoRadarFieldY)) +
+          "; " + InputClick(1100, 710, 456));
   const std::string resource = ToHex(Int16ToLeBytes(kDemoRadarResource));
   EXPECT_TRUE(Holds(received, "A0 02 " + resource + " 01")) << "no application";
   const std::string windows = SavedWindowKinds(out / "state.txt");

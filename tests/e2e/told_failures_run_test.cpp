@@ -2,7 +2,8 @@
 // missing data folder is named in plain words (which folder, where it is looked for, that scripts/demo
 // brings one) on standard error and in the box, with the exit code of a refused start; a refused
 // connection prints its address, port and reason beside the box's "connecting fail"; the client started
-// alone prints its usage after the launcher's line, and --help prints it alone; and a machine without a sound
+// alone prints its usage after the launcher's line, and --help prints it alone; an unknown argument is
+// named, alone or beside the launcher's switches; and a machine without a sound
 // device writes a warning, not an error, so that a healthy run keeps its error log empty.
 #include <cstdlib>
 
@@ -97,6 +98,34 @@ TEST_F(ClientRunTest, TheClientStartedAlonePrintsItsUsageAfterTheLauncherLine) {
   EXPECT_LT(launcher, usage) << told;
   EXPECT_EQ(told.find(told.substr(launcher, 12), launcher + 1), std::string::npos) << "told once: " << told;
   EXPECT_NE(told.find("scripts/demo", usage), std::string::npos) << told;
+}
+
+TEST_F(ClientRunTest, AnUnknownArgumentIsNamedOnStandardErrorAloneAndBesideTheLauncherSwitches) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  // Alone the start is refused for want of the launcher's switches; beside them the game goes on, the
+  // argument passed over. Our own switches and their values are not named.
+  const Case cases[] = {
+      {"alone", {"--headless", "--gws-ip"}, kRefusedStartExitCode},
+      {"beside the launcher's switches",
+       {"--headless", "--ticks", "30", "-gwsip", "127.0.0.1", "-gwsport", "1", "--gws-ip", "-account",
+        kAccount, "-showlog"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {ProgramFolder() + "jichuan"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(30000), c.exitCode);
+    const std::string told = ReadFile(out / "client.err");
+    EXPECT_EQ(TimesTold(told, "unknown argument \"--gws-ip\" passed over"), 1u) << told;
+    EXPECT_EQ(TimesTold(told, "unknown argument"), 1u) << told;
+  }
 }
 
 TEST_F(ClientRunTest, HelpPrintsTheUsageOnStandardOutputAndStartsNothing) {

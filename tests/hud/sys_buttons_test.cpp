@@ -1,5 +1,6 @@
 // The main HUD buttons: which window each press opens and which it closes, the refusals before them, the
-// slide of the column; the system menu's choices and its quit question.
+// slide of the column and where the slide button takes the pointer; the system menu's choices and its
+// quit question.
 #include "hud/sys_buttons.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,23 @@
 #include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
+#include "media/picture_store.h"
+#include "media/picture_store_setup.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
 #include "services/battle_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/block_canvas.h"
+#include "support/interface_picture_census.h"
 #include "support/null_battle_services.h"
 #include "support/null_hud_services.h"
 #include "support/null_item_services.h"
 #include "support/null_shell_services.h"
 #include "support/scoped_global.h"
+#include "ui/display_target.h"
+#include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -228,6 +237,38 @@ TEST_F(SysButtonsTest, TheSlideButtonMovesTheColumnOutFasterWithTimeAndBackAgain
   EXPECT_EQ(Button(0).slideOffset, 0);
   EXPECT_EQ(hud.MainButton(3), &Button(2));
   EXPECT_EQ(hud.MainButton(6), nullptr) << "the slide button has no key";
+}
+
+TEST_F(SysButtonsTest, TheSlideButtonTakesThePointerOverItsBackPictureToo) {
+  // Pictures of solid colour: the button's strip of nine frames and its back picture, 32 x 32 at nine
+  // pixels left of it and ten above.
+  Machine().headless = true;
+  TDXDraw display;
+  display.Initialize(800, 600);
+  const std::unique_ptr<Tqo_CachePicDB> store =
+      PictureStoreOf({{"zav013", Canvas(24 * 9, 24, kGold).PictureEntry()},
+                      {"zav012", Canvas(32, 32, kPaper).PictureEntry()}},
+                     display.DDraw());
+  const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
+  Tqo_SysButton& slide = Button(Tqo_SysButton::kSlideButton);
+  slide.pictureId = FindInterfacePictureId("zav013");
+  slide.secondPicture = FindInterfacePictureId("zav012");
+  // A frame draws them first, as every frame does before its hit tests.
+  const ScopedGlobal<TDXDraw> drawSlot(DXDraw, &display);
+  manager.StartFrame();
+  manager.DrawWindows();
+  const auto takes = [&](int32_t x, int32_t y) {
+    manager.RefreshHitTest(x, y);
+    return manager.Hover() == &slide;
+  };
+  EXPECT_TRUE(takes(779, 327)) << "the button";
+  EXPECT_TRUE(takes(760, 307)) << "its back picture's corner beyond the button";
+  EXPECT_FALSE(takes(757, 307)) << "left of both";
+  // Slid out, it takes the pointer where it stands now.
+  slide.slideOffset = Tqo_SysButton::kSlidOut;
+  EXPECT_TRUE(takes(760, 0));
+  EXPECT_FALSE(takes(760, 307));
+  display.Finalize();
 }
 
 TEST_F(SysButtonsTest, TheSceneHidesTheButtons) {

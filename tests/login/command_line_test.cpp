@@ -1,5 +1,6 @@
 // The launcher's command line: switches without regard to case, values taken from the next argument,
-// the gateway check, and the password taken out of the argument list.
+// the places of the arguments passed over, the gateway check, and the password taken out of the argument
+// list.
 #include "login/command_line.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST(CommandLineTest, ReadsTheSwitchesOfTheLauncher) {
     int32_t port;
     std::string account;
     bool contract;
+    std::vector<int> passedOver;  // places in argv
   };
   const Case cases[] = {
       {{}, false, "", 0, "", false},
@@ -40,9 +42,10 @@ TEST(CommandLineTest, ReadsTheSwitchesOfTheLauncher) {
       {{"-gwsport", "7000"}, false, "", 7000, "", false},
       {{"-GWSIP", "10.0.0.1", "-GwsPort", "7000"}, true, "10.0.0.1", 7000, "", false},
       {{"-showlog", "-gwsip", "a", "-gwsport", "1", "-showcontract"}, true, "a", 1, "", true},
-      // A value switch takes the next argument whatever it is; unknown arguments are passed over.
-      {{"-account", "-gwsip", "x", "-gwsport", "2"}, false, "", 2, "-gwsip", false},
-      {{"stray", "-gwsip", "b", "-gwsport", "-5"}, true, "b", -5, "", false},
+      // A value switch takes the next argument whatever it is; unknown arguments are passed over, and
+      // their places kept.
+      {{"-account", "-gwsip", "x", "-gwsport", "2"}, false, "", 2, "-gwsip", false, {3}},
+      {{"stray", "-gwsip", "b", "-gwsport", "-5", "--headless"}, true, "b", -5, "", false, {1, 6}},
       // A port that is not a decimal number does not count as given.
       {{"-gwsip", "b", "-gwsport", "70x"}, false, "b", 0, "", false},
       {{"-gwsip", "b", "-gwsport"}, false, "b", 0, "", false},
@@ -58,6 +61,7 @@ TEST(CommandLineTest, ReadsTheSwitchesOfTheLauncher) {
     EXPECT_EQ(line.gatewayPort, c.port);
     EXPECT_EQ(line.account, c.account);
     EXPECT_EQ(line.showContract, c.contract);
+    EXPECT_EQ(line.passedOver, c.passedOver);
   }
 }
 

@@ -207,8 +207,8 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
     // cancel), the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
     // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
     // the previous and next arrows (categories, pages), the tab-strip arrows, the close boxes, the
-    // recharge choice's three ways and the payment window's refresh, the radar's apply and cancel (and
-    // their pictures while not available); then the bag's four tabs.
+    // recharge choice's three ways and the payment window's refresh, the radar's apply and cancel; then
+    // the bag's four tabs.
     const std::pair<const char*, const char*> buttons[] = {
         {"saf001", "确定"},      {"saf002", "重置"},     {"flw002", "确定"},      {"flw002s", "确定"},
         {"flw003", "取消"},      {"flw003s", "取消"},    {"famark24", "确定"},    {"moxb001", "购买"},
@@ -218,7 +218,7 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
         {"new006", "-"},         {"arr201", "上一"},     {"arr202", "下一"},      {"arr003", "上"},
         {"arr004", "下"},        {"cls002", "×"},        {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
         {"an_weixin", "微信"},   {"shuaxin", "刷新"},    {"appres", "申请"},      {"appres_s", "申请"},
-        {"canser", "取消"},      {"canser_s", "取消"},   {"unapp", "申请"},       {"uncan", "取消"}};
+        {"canser", "取消"},      {"canser_s", "取消"}};
     for (const auto& [name, text] : buttons) list.push_back({name, text});
     const char* const bags[] = {"包裹一", "包裹二", "包裹三", "包裹四"};
     for (int bag = 1; bag <= 4; ++bag) {
@@ -455,6 +455,17 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     pictures.push_back({sheet, ButtonSheet(width)});
   // The prospecting radar's disc, arrows and signal strips, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
+  // What the radar draws in place of its hidden apply and cancel buttons: greyed faces whose words say
+  // why ("not there yet", "locked"), which no one takes for the live buttons.
+  for (const auto& [name, text] : {std::pair{"UnApp", "未到"}, std::pair{"UnCan", "锁定"}}) {
+    Canvas face(40, 20, Rgb{92, 92, 92});
+    face.Frame(0, 0, 40, 20, 1, Rgb{60, 60, 60});
+    const std::string font = FindCjkFontFile();
+    const std::vector<std::string> ink =
+        font.empty() ? std::vector<std::string>{} : TextInkRows(font, text, 16);
+    DrawCaptionInk(face, 2, 1, 36, 18, ink, Rgb{168, 168, 168});
+    pictures.push_back({name, face.PictureEntry()});
+  }
   // The mall's full-screen frame, which it draws by its id.
   for (MrgFixtureEntry& entry : DemoMallPictures()) pictures.push_back(std::move(entry));
   // The cannon balls of the sea, which they draw by their sprite strip's id.

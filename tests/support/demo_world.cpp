@@ -98,7 +98,7 @@ std::string HousePicture() {
                             {'k', DemoRgb565(60, 90, 140)}});
 }
 
-// The ground: grass with a sandy road across the map and a pond.
+// The ground: grass with a sandy road across the map, a pond and the radar's field.
 std::string DemoGroundJpeg() {
   std::vector<uint8_t> pixels(static_cast<size_t>(kDemoWorldWidth) * kDemoWorldHeight * 3);
   for (int32_t y = 0; y < kDemoWorldHeight; ++y) {
@@ -109,6 +109,17 @@ std::string DemoGroundJpeg() {
       if (std::abs(y - 650 - (x - 800) / 8) < 40) r = 190 + shade, g = 170 + shade, b = 110;
       const int32_t px = x - 1200, py = y - 300;
       if (px * px + 2 * py * py < 120 * 120) r = 50, g = 90 + shade, b = 170;
+      // The radar's resource field: ploughed furrows inside a straw rim, where the radar leads.
+      const int32_t fx = x - kDemoRadarFieldX, fy = y - kDemoRadarFieldY;
+      if (fx >= 0 && fy >= 0 && fx < kDemoRadarFieldWidth && fy < kDemoRadarFieldHeight) {
+        const bool rim =
+            fx < 3 || fy < 3 || fx >= kDemoRadarFieldWidth - 3 || fy >= kDemoRadarFieldHeight - 3;
+        if (rim) {
+          r = 230, g = 200, b = 90;
+        } else {
+          r = (fy / 4) % 2 != 0 ? 125 : 90, g = r / 2 + 10, b = 25;
+        }
+      }
       p[0] = static_cast<uint8_t>(r);
       p[1] = static_cast<uint8_t>(g);
       p[2] = static_cast<uint8_t>(b);

@@ -293,27 +293,12 @@ constexpr Rgb kEdge{90, 60, 30};
 
 constexpr Rgb kWell{72, 54, 36};
 
-// The caption's ink centred in the box (x, y, w, h), cut to the box.
-void Caption(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::string>& ink, Rgb colour) {
-  const int inkHeight = static_cast<int>(ink.size());
-  const int inkWidth = ink.empty() ? 0 : static_cast<int>(ink.front().size());
-  const int left = x + (w - inkWidth) / 2, top = y + (h - inkHeight) / 2;
-  for (int r = 0; r < inkHeight; ++r) {
-    for (int c = 0; c < static_cast<int>(ink[static_cast<size_t>(r)].size()); ++c) {
-      const int px = left + c, py = top + r;
-      if (ink[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#' && px >= x && px < x + w && py >= y &&
-          py < y + h)
-        canvas.Fill(px, py, 1, 1, colour);
-    }
-  }
-}
-
 std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::string>* caption = nullptr,
                     const std::vector<StandInLabel>* labels = nullptr) {
   if (need.width <= 0 || need.height <= 0) {
     Canvas c(32, 32, kStandInWindowFill);
     c.Frame(0, 0, 32, 32, 2, kGold);
-    if (caption != nullptr) Caption(c, 2, 2, 28, 28, *caption, kPaper);
+    if (caption != nullptr) DrawCaptionInk(c, 2, 2, 28, 28, *caption, kPaper);
     return c.PictureEntry();
   }
   const int w = need.width, h = need.height;
@@ -326,7 +311,7 @@ std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::str
       const int sunk = f == pressed ? 1 : 0;
       c.Fill(x + 1, 1, w - 2, h - 2, f == pressed ? kFaceDown : kFaceUp);
       if (w > 6 && h > 6) c.Frame(x + 2 + sunk, 2 + sunk, w - 4, h - 4, 1, kGold);
-      if (caption != nullptr) Caption(c, x + 2 + sunk, 2 + sunk, w - 4, h - 4, *caption, kInk);
+      if (caption != nullptr) DrawCaptionInk(c, x + 2 + sunk, 2 + sunk, w - 4, h - 4, *caption, kInk);
     }
     return c.PictureEntry();
   }
@@ -346,12 +331,12 @@ std::string StandIn(const InterfacePictureNeed& need, const std::vector<std::str
     const int inkHeight = static_cast<int>(caption->size());
     const int room = h - 2 * border;
     const int band = room >= 3 * inkHeight ? inkHeight + 12 : room;
-    Caption(c, border, border, w - 2 * border, band, *caption, kPaper);
+    DrawCaptionInk(c, border, border, w - 2 * border, band, *caption, kPaper);
   }
   if (labels != nullptr) {
     for (const StandInLabel& label : *labels) {
       const int inkWidth = label.ink.empty() ? 0 : static_cast<int>(label.ink.front().size());
-      Caption(c, label.x, label.y, inkWidth, static_cast<int>(label.ink.size()), label.ink, kPaper);
+      DrawCaptionInk(c, label.x, label.y, inkWidth, static_cast<int>(label.ink.size()), label.ink, kPaper);
     }
   }
   return c.PictureEntry();
@@ -427,6 +412,21 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
     needs.push_back(need);
   }
   return needs;
+}
+
+void DrawCaptionInk(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::string>& ink,
+                    Rgb colour) {
+  const int inkHeight = static_cast<int>(ink.size());
+  const int inkWidth = ink.empty() ? 0 : static_cast<int>(ink.front().size());
+  const int left = x + (w - inkWidth) / 2, top = y + (h - inkHeight) / 2;
+  for (int r = 0; r < inkHeight; ++r) {
+    for (int c = 0; c < static_cast<int>(ink[static_cast<size_t>(r)].size()); ++c) {
+      const int px = left + c, py = top + r;
+      if (ink[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#' && px >= x && px < x + w && py >= y &&
+          py < y + h)
+        canvas.Fill(px, py, 1, 1, colour);
+    }
+  }
 }
 
 std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<InterfacePictureNeed>& needs,

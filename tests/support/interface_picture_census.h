@@ -51,6 +51,9 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
 // (the OK and Cancel buttons, the main buttons, the system menu's entries, the windows' titles), its ink
 // rows ('#' ink): centred on a button's faces, along the top of a window or panel. A picture without
 // one carries no text (its name is in the census list, not on the screen).
+// A caption's ink ('#' marks ink) centred in the box (x, y, w, h) of the canvas, cut to the box.
+void DrawCaptionInk(Canvas& canvas, int x, int y, int w, int h, const std::vector<std::string>& ink,
+                    Rgb colour);
 using StandInCaptions = std::map<std::string, std::vector<std::string>>;
 // `labels` (by the picture name in lower case) holds, for a window's background whose window draws bare
 // values on it, the ink of each value's label with its place in the picture, drawn there.

@@ -326,6 +326,40 @@ TEST_F(WindowManagerTest, APressAfterAMoveWithinOneTickReachesWhatLiesUnderItsOw
   }
 }
 
+TEST_F(WindowManagerTest, TheSecondPressOfADoubleClickAtAWidgetThatMovedAwayDoesNotWalk) {
+  // The first press reaches a widget, which then leaves the point (the main buttons slide away at once);
+  // the window system reports the double click just before the second press at the same point.
+  struct Case {
+    const char* name;
+    bool firstOnWidget;
+    uint32_t doubleClickAge;  // ticks between the double click and the second press
+    EventLog expected;
+  };
+  const Case cases[] = {
+      {"first press at the widget", true, 0, {"w:down"}},
+      {"first press on the map", false, 0, {"walk 1100,2100", "walk 1100,2100"}},
+      {"a double click of an earlier tick", true, 20, {"w:down", "walk 1100,2100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.clear();
+    RecordingWindow* window = AddWindow("w", 50, 50, 100, 100);
+    if (!c.firstOnWidget) manager_.SetWindowVisible(window, false);
+    Press(mbLeft, 100, 100);
+    manager_.MouseUp(mbLeft, 0, 100, 100);
+    manager_.SetWindowVisible(window, false);
+    Tick();
+    manager_.DblClick();
+    if (c.doubleClickAge != 0) Tick(c.doubleClickAge);
+    manager_.MouseDown(mbLeft, 0, 100, 100);
+    manager_.MouseUp(mbLeft, 0, 100, 100);
+    EXPECT_EQ(Events(), c.expected);
+    manager_.RemoveWindow(window);
+    windows_.clear();
+    Tick(300);  // the next case's presses come after the double-click time
+  }
+}
+
 TEST_F(WindowManagerTest, AReleaseAtANewPointSeesWhatLiesUnderIt) {
   // The left press on "a", then a move and the release within one tick: the release's own point decides
   // the hover (what a carried ground item is dropped on).

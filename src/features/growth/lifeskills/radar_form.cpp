@@ -129,6 +129,16 @@ void Tmav_Radar::Paint() {
   }
 }
 
+bool Tmav_Radar::ClaimWindowArea(Tqo_MenuHandler& manager) {
+  Tqo_Form::ClaimWindowArea(manager);
+  for (const Tqo_Button* button : {applyButton, cancelButton}) {
+    const TPoint at = button->ScreenPosition();
+    const TRect place{at.X, at.Y, at.X + button->width, at.Y + button->height};
+    if (!button->visible && place.Contains(manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  }
+  return true;
+}
+
 void Tmav_Radar::PaintSweep(uint32_t now) {
   DrawInterfacePicturePart(directionPicture, left + 29, top + 31, TRect{0, 0, kFrameSize, kFrameSize}, true);
   if (now - animationTick <= kSweepStepMs) return;

@@ -57,6 +57,11 @@ class Tmav_Radar : public Tqo_Form {
   // The arrow was drawn in the last Paint (it blinks once per sweep step).
   bool arrowShown = false;
 
+ protected:
+  // The window's rectangle, and below it the place of each hidden button, where its disabled picture
+  // stands: a press there ends at the radar rather than walking the character under it.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
+
  private:
   void PaintSweep(uint32_t now);
   void PaintSignal(uint32_t now);

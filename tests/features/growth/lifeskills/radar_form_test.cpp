@@ -1,7 +1,7 @@
 // The prospecting radar: the server's guidance shows it, the apply button sends the target and the own
 // character's new area for it closes it; the cancel lock, both buttons at grade 0, the sweep's twelve
 // steps and the signal's tempo on the fake tick, a second guidance without a new sweep, directions 0 and
-// above 8, the radar state and the closing.
+// above 8, the radar state and the closing; a press on a disabled button's picture ends at the radar.
 #include "features/growth/lifeskills/radar_form.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +223,33 @@ TEST_F(RadarOnScreenTest, TheClickAtTheApplyButtonReachesItThroughTheWindowManag
   manager.RefreshHitTest(700, 450);
   ASSERT_TRUE(manager.PressWidgetUnderMouse({}, 700, 450));
   EXPECT_EQ(SentHex(), "A0 02 34 12 01");
+}
+
+TEST_F(RadarOnScreenTest, APressOnADisabledButtonsPictureEndsAtTheRadar) {
+  const std::unique_ptr<Tqo_CachePicDB> store = PictureStoreOf(DemoRadarPictures(), display_.DDraw());
+  const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
+  // Away from the resource: apply unavailable, cancel locked; the pictures stand below the disc.
+  live.ShowProspectRadar(FrameTick, 3, 0x1234, 3);
+  manager.StartFrame();
+  manager.DrawWindows();
+  struct Case {
+    const char* name;
+    int32_t x, y;
+    bool radar;
+  };
+  const Case cases[] = {
+      {"the unavailable apply", 700, 450, true},
+      {"the locked cancel", 760, 460, true},
+      {"between the two", 745, 450, false},
+      {"below them", 700, 470, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.RefreshHitTest(c.x, c.y);
+    EXPECT_EQ(manager.Hover() == mav_Radar, c.radar);
+    EXPECT_EQ(manager.PressWidgetUnderMouse({}, c.x, c.y), c.radar);
+  }
+  EXPECT_EQ(SentHex(), "") << "nothing is asked of the server";
 }
 
 // Frames of the radar on the fake clock with the demo's pictures: the sweep's arrow shown, the arrow
