@@ -663,8 +663,8 @@ std::string DemoWorldSceneBytes() {
   map.rows = static_cast<uint16_t>(kDemoWorldHeight / 20);
   map.columns = static_cast<uint16_t>(kDemoWorldWidth / 20);
   // The house's walls block the cells under them.
-  for (int32_t row = 17; row < 20; ++row)
-    for (int32_t column = 16; column < 23; ++column) map.blocked.emplace_back(row, column);
+  for (int32_t row = 16; row < 19; ++row)
+    for (int32_t column = 20; column < 27; ++column) map.blocked.emplace_back(row, column);
   const auto element = [](const char* name, uint16_t w, uint16_t h, uint16_t x, uint16_t bottom) {
     return SceneMapElementFixture{.pictureName = name,
                                   .frameWidth = w,
@@ -674,7 +674,7 @@ std::string DemoWorldSceneBytes() {
                                   .sortRow = static_cast<int16_t>(bottom / 20 - 1)};
   };
   // The house stands north-west, off the walks between the spots.
-  map.layers[1] = {element("DemoHouse", 160, 140, 300, 400)};
+  map.layers[1] = {element("DemoHouse", 160, 140, 380, 380)};
   const std::pair<uint16_t, uint16_t> trees[] = {{400, 560}, {500, 800},  {980, 500}, {1060, 820},
                                                  {300, 700}, {1200, 760}, {700, 900}, {860, 340}};
   for (const auto& [x, bottom] : trees) map.layers[1].push_back(element("DemoTree", 64, 112, x, bottom));

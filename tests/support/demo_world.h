@@ -154,7 +154,7 @@ constexpr uint16_t kDemoHouse = 23105;
 // for the street of the house's plot, village 21001, and the server answers with the demo world, the
 // character standing before the door of the world's house.
 constexpr uint16_t kDemoHouseStreet = 21001;
-constexpr uint16_t kDemoHouseDoorX = 380, kDemoHouseDoorY = 420;
+constexpr uint16_t kDemoHouseDoorX = 460, kDemoHouseDoorY = 400;
 std::string DemoHouseText(int32_t waitMs = 8000, const LoginScenarioValues& values = {});
 
 // The tour (--demo-tour) after the login: the demo world with the shop and the question box, then every

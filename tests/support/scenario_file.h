@@ -39,9 +39,9 @@ void AddScenarioSteps(ScriptedServer& server, std::string_view text);
 // (full unless a current value below the maximum is given), the seven attributes, satiety and thirst, attack
 // and defence, the load the server counts and its capacity, sex and birthday.
 struct OwnCharacterValues {
-  uint16_t energy = 0;  // 精, its maximum the same
-  int32_t health = 0;   // 气
-  uint16_t spirit = 0;  // 神
+  uint16_t energy = 0;  // 精, its maximum
+  int32_t health = 0;   // 气, its maximum
+  uint16_t spirit = 0;  // 神, its maximum
   // The current 精, 气 and 神 where they stand below their maximum; 0 for a full pool.
   uint16_t energyNow = 0;
   int32_t healthNow = 0;
