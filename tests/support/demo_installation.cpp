@@ -455,8 +455,12 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     pictures.push_back({sheet, ButtonSheet(width)});
   // The prospecting radar's disc, arrows and signal strips, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
-  // The mall's full-screen frame, which it draws by its id.
-  for (MrgFixtureEntry& entry : DemoMallPictures()) pictures.push_back(std::move(entry));
+  // The mall's full-screen frame, which it draws by its id, with its name written in the system's CJK font
+  // where one is installed.
+  const std::string cjkFont = FindCjkFontFile();
+  const std::vector<std::string> mallTitle =
+      cjkFont.empty() ? std::vector<std::string>{} : TextInkRows(cjkFont, "商城", 24);
+  for (MrgFixtureEntry& entry : DemoMallPictures(mallTitle)) pictures.push_back(std::move(entry));
   // The cannon balls of the sea, which they draw by their sprite strip's id.
   for (MrgFixtureEntry& entry : DemoSeaPictures()) pictures.push_back(std::move(entry));
   // The team battle panel's frame, bars, icons and buttons, which it draws by their ids.

@@ -16,7 +16,6 @@
 #include "support/block_canvas.h"
 #include "support/cart_file_writers.h"
 #include "support/event_archive_writer.h"
-#include "support/font_glyphs.h"
 #include "support/hex_bytes.h"
 #include "support/house_piece_files.h"
 #include "support/item_file_writer.h"
@@ -1169,20 +1168,16 @@ std::string DemoMallText() {
          "\nsend 93 " + Hex(catalogue) + "\n";
 }
 
-std::vector<MrgFixtureEntry> DemoMallPictures() {
+std::vector<MrgFixtureEntry> DemoMallPictures(const std::vector<std::string>& titleInk) {
   Canvas frame(800, 600, {40, 28, 20});
   frame.Frame(0, 0, 800, 600, 3, kGold);
   frame.Frame(300, 70, 480, 500, 2, kGold);
   frame.Frame(16, 410, 240, 176, 2, kGold);
-  // The game's frame carries the mall's name over the tabs; the stand-in writes it with the system's
-  // CJK font where one is installed.
-  const std::string font = FindCjkFontFile();
-  const std::vector<std::string> title =
-      font.empty() ? std::vector<std::string>{} : TextInkRows(font, "商城", 24);
-  const int titleLeft = 540 - (title.empty() ? 0 : static_cast<int>(title.front().size()) / 2);
-  for (size_t row = 0; row < title.size(); ++row) {
-    for (size_t column = 0; column < title[row].size(); ++column) {
-      if (title[row][column] == '#')
+  // The game's frame carries the mall's name over the tabs.
+  const int titleLeft = 540 - (titleInk.empty() ? 0 : static_cast<int>(titleInk.front().size()) / 2);
+  for (size_t row = 0; row < titleInk.size(); ++row) {
+    for (size_t column = 0; column < titleInk[row].size(); ++column) {
+      if (titleInk[row][column] == '#')
         frame.Fill(titleLeft + static_cast<int>(column), 30 + static_cast<int>(row), 1, 1, kGold);
     }
   }

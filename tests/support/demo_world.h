@@ -139,8 +139,9 @@ std::vector<MrgFixtureEntry> DemoRadarPictures();
 // Eight seconds after the radar: the point mall, opened by its catalogue (93/9/2: one bracket of two
 // series, antidotes and swords) after the featured items (172/52).
 std::string DemoMallText();
-// The mall's full-screen frame, which it draws by its id.
-std::vector<MrgFixtureEntry> DemoMallPictures();
+// The mall's full-screen frame, which it draws by its id, with its name in the given ink rows (none: no
+// name).
+std::vector<MrgFixtureEntry> DemoMallPictures(const std::vector<std::string>& titleInk);
 // Eight seconds after the mall: the organisation rank window (88) with its three figures and a pyramid of
 // seven names, each with its hint.
 std::string DemoOrgRankText();
