@@ -26,8 +26,9 @@ TEST_F(DemoCharacterRunTest, TheWorldEntryFillsTheCharacterAndTheShopLeavesItsCa
     const auto found = state.find(key);
     return found != state.end() ? found->second : "(none)";
   };
-  // 精, 气, 神 and 内力 full; the seven attributes in the window's order; male, born on 3/15.
-  EXPECT_EQ(line("pools"), "100 100 200 200 100 100 50 50");
+  // 精, 气 and 神 below their maximum (the inn's rest fills them), 内力 full; the seven attributes in the
+  // window's order; male, born on 3/15.
+  EXPECT_EQ(line("pools"), "40 100 90 200 35 100 50 50");
   EXPECT_EQ(line("attributes"),
             Format("%d %d %d %d %d %d %d", kDemoAttributes[0], kDemoAttributes[1], kDemoAttributes[2],
                    kDemoAttributes[3], kDemoAttributes[4], kDemoAttributes[5], kDemoAttributes[6]));

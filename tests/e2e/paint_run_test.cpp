@@ -38,10 +38,11 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
               {"--save-picture", picture});
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
-  // The view is centred on the own person at (800, 620): the house's roof at map (690, 430), the own
-  // person's coat 30 pixels above its feet in the middle of the screen, grass at the top left.
-  const PaintRunPixel roof = PaintRunPixelAt(bmp, 290, 110);
-  EXPECT_GT(roof.r, 2 * roof.g) << "roof " << roof.r << "," << roof.g << "," << roof.b;
+  // The view is centred on the own person at (800, 620): the house's white wall at map (420, 340) in the
+  // top left corner, the own person's coat 30 pixels above its feet in the middle of the screen, grass
+  // further down on the left.
+  const PaintRunPixel wall = PaintRunPixelAt(bmp, 20, 20);
+  EXPECT_TRUE(PaintRunPixelNear(wall, 230, 225, 210)) << "wall " << wall.r << "," << wall.g << "," << wall.b;
   const PaintRunPixel coat = PaintRunPixelAt(bmp, 400, 270);
   EXPECT_GT(coat.b, 2 * coat.r) << "coat " << coat.r << "," << coat.g << "," << coat.b;
   // The ring lying on the ground at map (880, 660): its red stone 11 pixels above that point.

@@ -455,19 +455,22 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     pictures.push_back({sheet, ButtonSheet(width)});
   // The prospecting radar's disc, arrows and signal strips, which it draws by their ids.
   for (MrgFixtureEntry& entry : DemoRadarPictures()) pictures.push_back(std::move(entry));
+  const std::string cjkFont = FindCjkFontFile();
   // What the radar draws in place of its hidden apply and cancel buttons: greyed faces whose words say
   // why ("not there yet", "locked"), which no one takes for the live buttons.
   for (const auto& [name, text] : {std::pair{"UnApp", "未到"}, std::pair{"UnCan", "锁定"}}) {
     Canvas face(40, 20, Rgb{92, 92, 92});
     face.Frame(0, 0, 40, 20, 1, Rgb{60, 60, 60});
-    const std::string font = FindCjkFontFile();
     const std::vector<std::string> ink =
-        font.empty() ? std::vector<std::string>{} : TextInkRows(font, text, 16);
+        cjkFont.empty() ? std::vector<std::string>{} : TextInkRows(cjkFont, text, 16);
     DrawCaptionInk(face, 2, 1, 36, 18, ink, Rgb{168, 168, 168});
     pictures.push_back({name, face.PictureEntry()});
   }
-  // The mall's full-screen frame, which it draws by its id.
-  for (MrgFixtureEntry& entry : DemoMallPictures()) pictures.push_back(std::move(entry));
+  // The mall's full-screen frame, which it draws by its id, with its name written in the system's CJK font
+  // where one is installed.
+  const std::vector<std::string> mallTitle =
+      cjkFont.empty() ? std::vector<std::string>{} : TextInkRows(cjkFont, "商城", 24);
+  for (MrgFixtureEntry& entry : DemoMallPictures(mallTitle)) pictures.push_back(std::move(entry));
   // The cannon balls of the sea, which they draw by their sprite strip's id.
   for (MrgFixtureEntry& entry : DemoSeaPictures()) pictures.push_back(std::move(entry));
   // The team battle panel's frame, bars, icons and buttons, which it draws by their ids.

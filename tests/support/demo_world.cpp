@@ -609,6 +609,10 @@ LoginScenarioValues DemoLoginValues() {
   c.energy = 100;
   c.health = 200;
   c.spirit = 100;
+  // The character arrives tired, so that the inn's rest fills its pools for all to see.
+  c.energyNow = 40;
+  c.healthNow = 90;
+  c.spiritNow = 35;
   c.innerForce = 50;
   c.strength = kDemoAttributes[0];
   c.courage = kDemoAttributes[1];
@@ -669,8 +673,8 @@ std::string DemoWorldSceneBytes() {
   map.rows = static_cast<uint16_t>(kDemoWorldHeight / 20);
   map.columns = static_cast<uint16_t>(kDemoWorldWidth / 20);
   // The house's walls block the cells under them.
-  for (int32_t row = 24; row < 27; ++row)
-    for (int32_t column = 31; column < 38; ++column) map.blocked.emplace_back(row, column);
+  for (int32_t row = 16; row < 19; ++row)
+    for (int32_t column = 20; column < 27; ++column) map.blocked.emplace_back(row, column);
   const auto element = [](const char* name, uint16_t w, uint16_t h, uint16_t x, uint16_t bottom) {
     return SceneMapElementFixture{.pictureName = name,
                                   .frameWidth = w,
@@ -679,11 +683,13 @@ std::string DemoWorldSceneBytes() {
                                   .y = static_cast<uint16_t>(bottom - h),
                                   .sortRow = static_cast<int16_t>(bottom / 20 - 1)};
   };
-  map.layers[1] = {element("DemoHouse", 160, 140, 610, 540)};
-  const std::pair<uint16_t, uint16_t> trees[] = {{420, 480}, {520, 780},  {980, 500}, {1060, 820},
-                                                 {300, 700}, {1150, 640}, {700, 900}, {880, 380}};
+  // The house stands north-west, off the walks between the spots.
+  map.layers[1] = {element("DemoHouse", 160, 140, 380, 380)};
+  const std::pair<uint16_t, uint16_t> trees[] = {{400, 560}, {500, 800},  {980, 500}, {1060, 820},
+                                                 {300, 700}, {1200, 760}, {700, 900}, {860, 340}};
   for (const auto& [x, bottom] : trees) map.layers[1].push_back(element("DemoTree", 64, 112, x, bottom));
-  // The calm world's signposts, each just above its spot.
+  // The calm world's signposts, each with its foot in the middle of its spot: a click on the foot walks
+  // onto the spot.
   const std::vector<DemoSpot>& spots = DemoSpots();
   for (size_t i = 0; i < spots.size(); ++i) {
     const DemoSpot& spot = spots[i];
@@ -693,8 +699,8 @@ std::string DemoWorldSceneBytes() {
                                                    .frameWidth = width,
                                                    .frameHeight = kDemoSignHeight,
                                                    .x = static_cast<uint16_t>(spot.x - width / 2),
-                                                   .y = static_cast<uint16_t>(spot.y - 20 - kDemoSignHeight),
-                                                   .sortRow = static_cast<int16_t>(spot.y / 20 - 2)});
+                                                   .y = static_cast<uint16_t>(spot.y - kDemoSignHeight),
+                                                   .sortRow = static_cast<int16_t>(spot.y / 20 - 1)});
   }
   return map.Bytes();
 }
@@ -901,20 +907,21 @@ const std::vector<DemoPerson>& DemoPersons() {
 }
 
 const std::vector<DemoSpot>& DemoSpots() {
-  // Round the arrival point (800, 620), one to a direction, so that the walk to one passes no other (the
-  // shop lies west at 640).
+  // On a ring round the arrival point (800, 620), with the shop (640, 620) and the ground item inside it:
+  // the straight walk from the arrival point to any spot, and from a spot to its neighbours on the ring,
+  // passes no other spot, and all of them show in the view at arrival.
   static const std::vector<DemoSpot> spots = {
-      {"INN", 1080, 620, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n" + DemoInnRestReplies()},
-      {"TUTORS", 1040, 520, DemoTutorListText()},
-      {"JAIL", 940, 440, DemoJailText()},
-      {"HOME", 820, 400, DemoHouseText(0, DemoLoginValues())},
-      {"MALL", 540, 440, DemoMallText()},
-      {"PRIZES", 480, 520, DemoPrizeText()},
-      {"SAFE BOX", 480, 690, DemoSafeBoxListText()},
-      {"STORAGE", 620, 730, DemoSafeBoxStorageText()},
+      {"INN", 1120, 540, "send 139 " + Hex(Int32ToLeBytes(50)) + "\n" + DemoInnRestReplies()},
+      {"TUTORS", 1080, 420, DemoTutorListText()},
+      {"JAIL", 960, 380, DemoJailText()},
+      {"HOME", 800, 360, DemoHouseText(0, DemoLoginValues())},
+      {"MALL", 640, 380, DemoMallText()},
+      {"PRIZES", 500, 420, DemoPrizeText()},
+      {"SAFE BOX", 480, 680, DemoSafeBoxListText()},
+      {"STORAGE", 620, 700, DemoSafeBoxStorageText()},
       {"POINTS", 800, 740, DemoAttributePointsText()},
-      {"RADAR", 960, 730, DemoRadarText()},
-      {"RANKS", 1100, 690, DemoOrgRankText()},
+      {"RADAR", 980, 700, DemoRadarText()},
+      {"RANKS", 1100, 660, DemoOrgRankText()},
   };
   return spots;
 }
@@ -1079,7 +1086,8 @@ std::string DemoSafeBoxStorageText() {
 }
 
 std::string DemoInnRestReplies() {
-  // 87/1 (the rest accepted) is followed by its sequence number and check byte.
+  // 87/1 (the rest accepted) is followed by its sequence number and check byte. The rest ends with the
+  // pools full.
   const std::string accepted = "57 01";
   const OwnCharacterValues pools = *DemoLoginValues().character;
   return "reply " + accepted + " : 181 05 01\nreply " + accepted + " : 181 06 " +
@@ -1176,11 +1184,19 @@ std::string DemoMallText() {
          "\nsend 93 " + Hex(catalogue) + "\n";
 }
 
-std::vector<MrgFixtureEntry> DemoMallPictures() {
+std::vector<MrgFixtureEntry> DemoMallPictures(const std::vector<std::string>& titleInk) {
   Canvas frame(800, 600, {40, 28, 20});
   frame.Frame(0, 0, 800, 600, 3, kGold);
   frame.Frame(300, 70, 480, 500, 2, kGold);
   frame.Frame(16, 410, 240, 176, 2, kGold);
+  // The game's frame carries the mall's name over the tabs.
+  const int titleLeft = 540 - (titleInk.empty() ? 0 : static_cast<int>(titleInk.front().size()) / 2);
+  for (size_t row = 0; row < titleInk.size(); ++row) {
+    for (size_t column = 0; column < titleInk[row].size(); ++column) {
+      if (titleInk[row][column] == '#')
+        frame.Fill(titleLeft + static_cast<int>(column), 30 + static_cast<int>(row), 1, 1, kGold);
+    }
+  }
   return {{"MoxF001", frame.PictureEntry()}};
 }
 

@@ -140,8 +140,9 @@ std::vector<MrgFixtureEntry> DemoRadarPictures();
 // Eight seconds after the radar: the point mall, opened by its catalogue (93/9/2: one bracket of two
 // series, antidotes and swords) after the featured items (172/52).
 std::string DemoMallText();
-// The mall's full-screen frame, which it draws by its id.
-std::vector<MrgFixtureEntry> DemoMallPictures();
+// The mall's full-screen frame, which it draws by its id, with its name in the given ink rows (none: no
+// name).
+std::vector<MrgFixtureEntry> DemoMallPictures(const std::vector<std::string>& titleInk);
 // Eight seconds after the mall: the organisation rank window (88) with its three figures and a pyramid of
 // seven names, each with its hint.
 std::string DemoOrgRankText();
@@ -155,7 +156,7 @@ constexpr uint16_t kDemoHouse = 23105;
 // for the street of the house's plot, village 21001, and the server answers with the demo world, the
 // character standing before the door of the world's house.
 constexpr uint16_t kDemoHouseStreet = 21001;
-constexpr uint16_t kDemoHouseDoorX = 690, kDemoHouseDoorY = 560;
+constexpr uint16_t kDemoHouseDoorX = 460, kDemoHouseDoorY = 400;
 std::string DemoHouseText(int32_t waitMs = 8000, const LoginScenarioValues& values = {});
 
 // The tour (--demo-tour) after the login: the demo world with the shop and the question box, then every

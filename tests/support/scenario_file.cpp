@@ -274,11 +274,11 @@ std::string AttributeBlock(const std::optional<OwnCharacterValues>& character) {
   const auto put16 = [&block](size_t at, uint16_t value) { block.replace(at, 2, Int16ToLeBytes(value)); };
   const auto put32 = [&block](size_t at, int32_t value) { block.replace(at, 4, Int32ToLeBytes(value)); };
   put16(0, c.energy);  // the maximum, then the current value
-  put16(2, c.energy);
+  put16(2, c.energyNow != 0 ? c.energyNow : c.energy);
   put32(4, c.health);
-  put32(8, c.health);
+  put32(8, c.healthNow != 0 ? c.healthNow : c.health);
   put16(12, c.spirit);
-  put16(14, c.spirit);
+  put16(14, c.spiritNow != 0 ? c.spiritNow : c.spirit);
   put32(16, c.innerForce);  // the current value, then the maximum
   put32(20, c.innerForce);
   const uint8_t attributes[] = {c.strength,  c.courage, c.insight,     c.fortune,

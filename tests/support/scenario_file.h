@@ -40,12 +40,16 @@ class ScriptedServer;
 void AddScenarioSteps(ScriptedServer& server, std::string_view text);
 
 // The own character as the world entry's attribute block carries it at a first login: the four pools
-// (each full), the seven attributes, satiety and thirst, attack and defence, the load the server counts
-// and its capacity, sex and birthday.
+// (full unless a current value below the maximum is given), the seven attributes, satiety and thirst, attack
+// and defence, the load the server counts and its capacity, sex and birthday.
 struct OwnCharacterValues {
-  uint16_t energy = 0;     // 精, its maximum the same
-  int32_t health = 0;      // 气
-  uint16_t spirit = 0;     // 神
+  uint16_t energy = 0;  // 精, its maximum
+  int32_t health = 0;   // 气, its maximum
+  uint16_t spirit = 0;  // 神, its maximum
+  // The current 精, 气 and 神 where they stand below their maximum; 0 for a full pool.
+  uint16_t energyNow = 0;
+  int32_t healthNow = 0;
+  uint16_t spiritNow = 0;
   int32_t innerForce = 0;  // 内力
   uint8_t strength = 0, courage = 0, insight = 0, fortune = 0, composure = 0, agility = 0, constitution = 0;
   uint8_t satiety = 0, thirst = 0;

@@ -289,9 +289,10 @@ void TMox_store::SelectTab(int32_t tab) {
   }
   currentTab = static_cast<uint8_t>(wanted);
   const bool bracket = currentTab != 0;
+  // A buy button shows with the goods it buys (ShowGoods); the bracket's cells show empty or not.
   for (int32_t j = 0; j < kGoodsCells; ++j) {
     goodsCells[static_cast<size_t>(j)]->SetVisible(bracket);
-    buyButtons[static_cast<size_t>(j)]->SetVisible(bracket);
+    buyButtons[static_cast<size_t>(j)]->SetVisible(false);
   }
   for (TMox_ShowBar* bar : bulletinBars) bar->SetVisible(!bracket);
   seriesPage = 0;
@@ -364,7 +365,9 @@ void TMox_store::ShowGoods() {
     const size_t index = static_cast<size_t>(goodsPage * kMallGoodsPerPage + i);
     TMox_ItemImage* cell = goodsCells[static_cast<size_t>(i)];
     TMallPriceLabel& label = priceLabels[static_cast<size_t>(i)];
-    if (index >= goods->size() || (*goods)[index].itemId == 0) {
+    const bool held = index < goods->size() && (*goods)[index].itemId != 0;
+    buyButtons[static_cast<size_t>(i)]->SetVisible(held);
+    if (!held) {
       cell->SetItem(0, 0, 0, 0, TMox_ItemImage::kOwnPrice);
       label.text.clear();
       continue;

@@ -30,6 +30,9 @@ void TCompanionLive::AttachPetToMan(Tqo_Man& person, int32_t kind, const std::st
   if (!name.empty()) pet.Name = name;
   pet.X = person.GetX();
   pet.Y = person.GetY();
+  // A new pet steps out to its place beside the person at once: standing on the person until it first
+  // walks, its name and status would cover the person's name plate.
+  if (made) pet.PickTarget(person.GetX(), person.GetY());
 }
 
 void TCompanionLive::DetachPetFromMan(Tqo_Man& person) {

@@ -193,6 +193,9 @@ TEST_F(MallStoreTest, TabsSeriesAndGoodsPagesStayWithinTheCatalogue) {
   EXPECT_EQ(mall.priceLabels[0].offset, (88 - 16) / 2);
   EXPECT_TRUE(mall.goodsCells[3]->empty);  // item 0
   EXPECT_EQ(mall.priceLabels[3].text, "");
+  // A buy button stands only beside goods it can buy.
+  EXPECT_TRUE(mall.buyButtons[0]->visible);
+  EXPECT_FALSE(mall.buyButtons[3]->visible);
   EXPECT_EQ(mall.PageIndicator(), "1/3");
   EXPECT_TRUE(mall.seriesButtons[1]->visible);
   EXPECT_FALSE(mall.seriesButtons[2]->visible);
@@ -202,6 +205,7 @@ TEST_F(MallStoreTest, TabsSeriesAndGoodsPagesStayWithinTheCatalogue) {
   mall.SelectTab(0);
   EXPECT_EQ(mall.priceLabels[0].text, "");
   EXPECT_TRUE(mall.bulletinBars[0]->visible);
+  EXPECT_FALSE(mall.buyButtons[0]->visible);
   mall.SelectTab(1);
 
   mall.StepGoodsPage(1);
@@ -211,12 +215,16 @@ TEST_F(MallStoreTest, TabsSeriesAndGoodsPagesStayWithinTheCatalogue) {
   EXPECT_FALSE(mall.goodsCells[4]->empty);
   EXPECT_TRUE(mall.goodsCells[5]->empty);
   EXPECT_EQ(mall.priceLabels[5].text, "");
+  EXPECT_TRUE(mall.buyButtons[4]->visible);
+  EXPECT_FALSE(mall.buyButtons[5]->visible);
   mall.SelectSeries(2);
   EXPECT_EQ(mall.goodsPage, 0);
   EXPECT_TRUE(mall.seriesButtons[1]->selected);
   EXPECT_FALSE(mall.seriesButtons[0]->selected);
   EXPECT_EQ(mall.goodsCells[1]->Item(), kMallHeavy);
   EXPECT_TRUE(mall.goodsCells[2]->empty);
+  EXPECT_TRUE(mall.buyButtons[1]->visible);
+  EXPECT_FALSE(mall.buyButtons[2]->visible);
 
   // No bracket behind the fourth tab: the tab before stays.
   mall.SelectTab(4);

@@ -274,6 +274,9 @@ TEST_F(PetWorldTest, OtherPersonsPetsFollowRestAndGoWithTheirPerson) {
   EXPECT_EQ(pet.X, 300);
   EXPECT_EQ(pet.Y, 200);
   EXPECT_EQ(pet.Figure, 20500);
+  // It steps out from under its person to its place beside it.
+  EXPECT_EQ(pet.Moving, 1);
+  EXPECT_NE(std::make_pair(pet.TargetX, pet.TargetY), std::make_pair(300, 200));
   // Attaching again keeps the pet and its name when no name is given.
   CompanionServices->AttachPetToMan(friendMan, 52005, "");
   EXPECT_EQ(friendMan.Pet, &pet);
