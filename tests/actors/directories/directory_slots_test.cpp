@@ -74,7 +74,9 @@ TEST(DirectorySlots, AnswerAsAScanOfTheSlotsThroughAddsAndRemovals) {
     for (int32_t i = 0; i < slots.Top(); ++i) {
       const TRecord* record = slots.At(i);
       ASSERT_EQ(record != nullptr, model.slots[static_cast<size_t>(i)].has_value()) << i;
-      if (record != nullptr) ASSERT_EQ(record->Id, *model.slots[static_cast<size_t>(i)]) << i;
+      if (record != nullptr) {
+        ASSERT_EQ(record->Id, *model.slots[static_cast<size_t>(i)]) << i;
+      }
     }
   }
 }
