@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 # folder (the message seeds, the scripted server's demos, the window fixtures). A benchmark that takes a
 # new fixture adds its file here; the benchmark's link names what is missing.
 set(JICHUAN_BENCH_SUPPORT
-  art_effect_writer battle_field_fixture battle_sheet_writer battle_test_director bench_texts block_canvas
+  art_effect_writer battle_field_fixture battle_sheet_writer battle_team_bodies battle_test_director bench_texts block_canvas
   cart_file_writers demo_world display_bench event_archive_writer family_body figure_scene glyph_file_writer
   hex_bytes house_piece_files item_file_writer jpeg_writer list_body_writers lzss_packer mrg_writer
   org_rank_bodies person_records pet_bodies picture_entries pictures recipe_file_writer role_fixtures

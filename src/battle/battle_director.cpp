@@ -1352,6 +1352,7 @@ void CreateBattleDirector() {
   if (directorOwner) return;
   directorOwner = std::make_unique<TQM>();
   QM = directorOwner.get();
+  TQM_Fight::PrepareGrid();
   // The battle screen's steps that are drawn so far.
   InstallEffectPictureSteps();
   InstallStatusOverlay();

@@ -6,6 +6,8 @@
 #include "battle/fight_surroundings.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "actors/actor_hooks.h"
 #include "battle/battle_fields.h"
@@ -44,10 +46,19 @@ constexpr int32_t kRosterCheckModulus = 12;
 
 }  // namespace
 
+void TQM_Fight::PrepareGrid() {
+  static bool prepared = false;
+  if (std::exchange(prepared, true)) return;
+  // New vectors are zeroed already: the first Take need not clear them again.
+  keptCells.GiveCleared(std::vector<BattleCell>(kCellCount));
+  keptOccupancy.GiveCleared(std::vector<Occupancy>(kLayerCellCount));
+  keptCellEffects.GiveCleared(std::vector<CellEffect>(kLayerCellCount));
+}
+
 TQM_Fight::TQM_Fight()
-    : cells_(keptCells.Take(static_cast<size_t>(kCellRowSpan) * kCellRowSpan)),
-      occupancy_(keptOccupancy.Take(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1))),
-      cellEffects_(keptCellEffects.Take(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1))) {
+    : cells_(keptCells.Take(kCellCount)),
+      occupancy_(keptOccupancy.Take(kLayerCellCount)),
+      cellEffects_(keptCellEffects.Take(kLayerCellCount)) {
   NpcCtrl = std::make_unique<TNpcCtrl>();
   JudgeTimer = std::make_unique<TGTime>();
   AnimTimer = std::make_unique<TGTime>();

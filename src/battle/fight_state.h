@@ -43,6 +43,10 @@ class TQM_Fight {
 
   TQM_Fight();
   ~TQM_Fight();
+  // Makes the grid's memory (46 MB, the cells most of it) once a program, before any battle, and keeps
+  // it for the first battle as a battle's end keeps it for the next: the first battle's start would
+  // otherwise allocate it and fault every page in within one tick (some 25 ms).
+  static void PrepareGrid();
   TQM_Fight(const TQM_Fight&) = delete;
   TQM_Fight& operator=(const TQM_Fight&) = delete;
 
@@ -416,6 +420,9 @@ class TQM_Fight {
   SendSource sendSource_{*this};
 
   static constexpr int32_t kCellRowSpan = kGridLimit + 2;  // rows and columns -1..250
+  static constexpr size_t kCellCount = static_cast<size_t>(kCellRowSpan) * kCellRowSpan;
+  // The occupancy and effect layers: rows and columns 0..250.
+  static constexpr size_t kLayerCellCount = static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1);
   // Raises ERangeError for a row or column below `low` or beyond the grid.
   static void CheckCell(int32_t y, int32_t x, int32_t low) {
     if (y < low || x < low || y > kGridLimit || x > kGridLimit) [[unlikely]]

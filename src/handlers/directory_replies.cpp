@@ -24,11 +24,11 @@ constexpr size_t kIdBytes = 4;
 // Records of a player id and a player record until the body is empty. A player already in the directory
 // reads the record into its entry (so that a player sent again is not listed twice); a full directory
 // ends the message at that record. `online` announces each player to the chat panel's friend check.
-void ReadPlayerRecords(std::string& body, bool online) {
+void ReadPlayerRecords(std::string_view body, bool online) {
   if (qo_PlayerManager == nullptr) return;
   while (!body.empty()) {
     const int32_t id = ByteStringToLongInt(body);
-    body.erase(0, kIdBytes);
+    body.remove_prefix(kIdBytes);
     int32_t slot = qo_PlayerManager->IndexOfId(id);
     if (slot < 0) slot = qo_PlayerManager->AddPlayer(id);
     if (slot < 0) return;
@@ -76,11 +76,11 @@ void HandleSchoolRecords(THandlerContext& /*ctx*/, std::string& body) {
 void HandleGuildRecords(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_OrgManager == nullptr) return;
   const bool simplified = IsSimplifiedChinese(false);
-  while (!body.empty()) {
-    const uint16_t id = ByteStringToWord(body);
-    body.erase(0, 2);
+  for (std::string_view rest = body; !rest.empty();) {
+    const uint16_t id = ByteStringToWord(rest);
+    rest.remove_prefix(2);
     Tqo_Organization& guild = *qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id));
-    guild.ReadFromMessage(body);
+    guild.ReadFromMessage(rest);
     if (simplified)
       guild.SetName(
           ReplaceGbCharacter(guild.GetName(), GB("扛"), GB("百")));  // as the simplified interface shows it

@@ -1,6 +1,7 @@
 // The mailbox list (62) and one letter (70), which open the mail windows unless a letter is being read
 // or written, and the answer to the own sect window's question about a letter to the whole sect.
 #include <string>
+#include <string_view>
 
 #include "common/format.h"
 #include "common/state_file.h"
@@ -13,7 +14,7 @@
 void HandleMailList(THandlerContext& /*ctx*/, std::string& body) {
   TLir_Mail& list = MailListModel();
   list.Clear();
-  while (!body.empty()) list.AddListEntry(body);
+  for (std::string_view rest = body; !rest.empty();) list.AddListEntry(rest);
   const uint8_t mode =
       qo_BirdButton != nullptr ? qo_BirdButton->mailWindowState : Tqo_BirdButton::kNoMailWindow;
   if (mode == Tqo_BirdButton::kMailBeingRead || mode == Tqo_BirdButton::kMailBeingWritten) return;
@@ -33,7 +34,7 @@ void HandleMailList(THandlerContext& /*ctx*/, std::string& body) {
 void HandleMailText(THandlerContext& /*ctx*/, std::string& body) {
   TLir_Mail& reading = ReadingMailModel();
   reading.Clear();
-  while (!body.empty()) reading.AddLetter(body);
+  for (std::string_view rest = body; !rest.empty();) reading.AddLetter(rest);
   if (reading.Count() == 0) return;
   if (GmToolServices != nullptr) GmToolServices->ShowLetter(reading.Letters().front().body);
   if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingRead;

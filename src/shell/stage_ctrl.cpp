@@ -335,15 +335,25 @@ void Tqo_StageCtrl::LeaveStage() {
   }
 }
 
+// The start picture from its archive entry. A picture that is not there or cannot be decoded names the
+// archive in the error log (once a run, as a missing archive is named) and the start goes on without it.
 void Tqo_StageCtrl::EnterStartStage() {
   FreeStagePicture();
-  Tqo_MrgFile archive(ResourceRoot + "pic\\newinfo.mrg");
-  const int32_t entry = archive.IndexOfName(IsSimplifiedChinese(false) ? "ver001s" : "ver001");
-  if (entry < 0) return;
+  const std::string archiveName = ResourceRoot + "pic\\newinfo.mrg";
+  Tqo_MrgFile archive(archiveName);
+  const char* entryName = IsSimplifiedChinese(false) ? "ver001s" : "ver001";
+  const int32_t entry = archive.IndexOfName(entryName);
+  if (entry < 0) {
+    NoteUnreadableFile(archiveName, Format("holds no start picture %s", entryName));
+    return;
+  }
   auto picture = std::make_unique<Tqo_PlainPic>();
   TIJL_JpgToBmp decoder;
   if (DecodeJpegPicture(decoder, archive, entry, kPictureWidth, kPictureHeight, *picture)) {
     stagePicture_ = std::move(picture);
+  } else {
+    NoteUnreadableFile(archiveName,
+                       Format("its start picture %s is no JPEG picture of 800 x 600 pixels", entryName));
   }
 }
 

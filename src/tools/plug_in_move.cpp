@@ -6,6 +6,7 @@
 #include "common/logs.h"
 #include "common/move_map_table.h"
 #include "media/resource_root.h"
+#include "platform/data_files.h"
 #include "tools/plug_in.h"
 
 int32_t TPanelTreeView::AddTop(const std::string& text) {
@@ -50,11 +51,12 @@ int32_t TPanelTreeView::AbsoluteIndex(int32_t node) const {
 void TForm3::LoadDestinations() {
   if (MoveMapTable == nullptr) return;
   const std::string name = ResourceRoot + "dat\\PlugIn_MoveMap.dat";
-  // A damaged file (shorter than its count announces) leaves the list empty, as a missing one does.
+  // A damaged file (shorter than its count announces) leaves the list empty, as a missing one does. The
+  // table reader has named such a file in the error log already; only another failure is logged here.
   try {
     MoveMapTable->Load(name);
   } catch (const Exception& e) {
-    WriteErrorLog(name + ": " + e.what());
+    if (!NamesToldDataFile(name)) WriteErrorLog(name + ": " + e.what());
   }
   if (MoveMapTable->Count() > 0) FillDestinationTree();
 }

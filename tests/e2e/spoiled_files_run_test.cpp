@@ -4,7 +4,9 @@
 // code 0); either way its error log names the file in exactly one line, and no missing file is made.
 #include "e2e/client_run_fixture.h"
 #include "scene/event_pack.h"
+#include "support/cart_file_writers.h"
 #include "support/event_archive_writer.h"
+#include "support/mrg_writer.h"
 
 namespace {
 
@@ -151,6 +153,55 @@ TEST_F(ClientRunTest, EachFileMissingFromAnInstallationIsNamedInOneLine) {
     EXPECT_EQ(naming, 1u) << file;
   }
   EXPECT_GT(files, 100u) << "the installation lacks the role, battle and scene archives";
+}
+
+// Files spoiled in one way each, which the client reads without refusing the start: a cart path file cut
+// inside its last record, a start picture whose JPEG start marker is wrong and a destination table of
+// meaningless bytes (read when F12 in the world makes the automation panel; a chat line typed after it
+// ends the run). Each run goes into the world and names the file in exactly one line.
+TEST_F(SpoiledFileRunTest, FilesReadWithoutRefusingTheStartAreNamedOnce) {
+  const ScratchDir share(root / "share");
+  const std::string nearbyLine = "04 00 00 " + ToHex("hi");
+  const struct {
+    const char* name;
+    const char* fileName;  // as the error log names it
+    std::function<void()> spoil;
+    bool openPanel;
+  } cases[] = {
+      {"cart paths cut inside the last record", "CartPath.dat",
+       [&] {
+         const std::string whole =
+             CartPathFile({MakeCartPath(1, 1, {{10, 20}}), MakeCartPath(1, 2, {{30, 40}})});
+         share.Write("dat/CartPath.dat", whole.substr(0, whole.size() - 100));
+       },
+       false},
+      {"start picture with a wrong start marker", "newinfo.mrg",
+       [&] {
+         std::string picture = ReadFile(root / "rarir/backpic.jpg");
+         picture[1] = '\x00';  // a JPEG picture begins with FF D8
+         share.Write("pic/newinfo.mrg", MakeMrgArchive({{"ver001", picture}, {"ver001s", picture}}));
+       },
+       false},
+      {"destinations of random bytes", "PlugIn_MoveMap.dat",
+       [&] { SpoilFile(root / "share/dat/PlugIn_MoveMap.dat", Spoiling::Random); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil();
+    fs::remove_all(ProgramFolder() + "log");
+    if (c.openPanel) {
+      const std::vector<std::string> received =
+          RunLoggedIn(LoginScenarioText(values) + "await 72\nawait " + nearbyLine + "\n" + EndOfLogin(),
+                      "600 key 123; 602 move 300 590; 604 click 300 590; 606 text hi; 608 key 13",
+                      {"--fake-clock", "--run-ms", "120000"});
+      ASSERT_FALSE(received.empty());
+      EXPECT_EQ(received.back(), nearbyLine) << "the run went on after F12";
+    } else {
+      RunLoggedIn(LoginScenarioText(values) + "await 72\n" + EndOfLogin());
+    }
+    const std::vector<std::string> lines = LinesNaming(c.fileName);
+    EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SpoiledFiles, SpoiledFileRunTest, ::testing::ValuesIn(kSpoiledFiles),

@@ -103,9 +103,7 @@ Tqo_FactionManager::Tqo_FactionManager() {
 }
 
 int32_t Tqo_FactionManager::AddRecord(uint16_t schoolId) {
-  const int32_t slot = slots_.Add();
-  slots_.At(slot)->Id = schoolId;
-  return slot;
+  return slots_.Add(schoolId);
 }
 
 void Tqo_FactionManager::AddSchool(int32_t leaderId, uint16_t schoolId, std::string_view name) {

@@ -28,18 +28,18 @@ int32_t OrgPostRank(int32_t post) {
   return 4;
 }
 
-void Tqo_Organization::ReadFromMessage(std::string& message) {
+void Tqo_Organization::ReadFromMessage(std::string_view& message) {
   for (int32_t post = 1; post <= kPosts; ++post) {
     TPost& entry = Posts[static_cast<size_t>(post - 1)];
     entry.memberId = ByteStringToIntAt(message, 1);
     entry.rank = OrgPostRank(post);
-    message.erase(0, kMemberIdBytes);
+    message.remove_prefix(kMemberIdBytes);
   }
   if (message.empty()) throw ERangeError();
   const auto length = static_cast<uint8_t>(message[0]);
   if (message.size() < size_t{1} + length) throw ERangeError();
-  SetName(std::string_view(message).substr(1, length));
-  message.erase(0, size_t{1} + length);
+  SetName(message.substr(1, length));
+  message.remove_prefix(size_t{1} + length);
 }
 
 int32_t Tqo_Organization::RankOfMember(int32_t personId) const {
@@ -59,9 +59,7 @@ Tqo_OrgManager::Tqo_OrgManager() {
 }
 
 int32_t Tqo_OrgManager::AddRecord(uint16_t guildId) {
-  const int32_t slot = slots_.Add();
-  slots_.At(slot)->Id = guildId;
-  return slot;
+  return slots_.Add(guildId);
 }
 
 int32_t Tqo_OrgManager::AddOrganization(uint16_t guildId) {

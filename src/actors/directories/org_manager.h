@@ -19,9 +19,9 @@ class Tqo_Organization {
   static constexpr int32_t kPosts = 15;
 
   // Reads the 15 member ids (posts 1..15, ranks by position) and the name (a length byte and the text,
-  // kept to 20 bytes) from the front of `message` and removes them. A message that ends inside the
-  // record raises ERangeError; the posts read before keep their values.
-  void ReadFromMessage(std::string& message);
+  // kept to 20 bytes) from the front of `message` and moves its start past them. A message that ends
+  // inside the record raises ERangeError; the posts read before keep their values.
+  void ReadFromMessage(std::string_view& message);
   // The rank of the first post held by the person, -1 when none.
   int32_t RankOfMember(int32_t personId) const;
   // Always the empty text.

@@ -19,7 +19,7 @@ namespace {
 // ERangeError. The position counts the bytes read.
 class TRecordCursor {
  public:
-  explicit TRecordCursor(const std::string& text) : text_(text) {}
+  explicit TRecordCursor(std::string_view text) : text_(text) {}
   uint8_t Byte() {
     Need(1);
     return static_cast<uint8_t>(text_[pos_++]);
@@ -32,10 +32,10 @@ class TRecordCursor {
     return static_cast<uint16_t>(low | high << 8);
   }
   // A length byte and that many characters; all of them are read, whatever the field keeps.
-  std::string Text() {
+  std::string_view Text() {
     const uint8_t length = Byte();
     Need(length);
-    std::string text = text_.substr(pos_, length);
+    const std::string_view text = text_.substr(pos_, length);
     pos_ += length;
     return text;
   }
@@ -45,7 +45,7 @@ class TRecordCursor {
   void Need(size_t count) const {
     if (text_.size() - pos_ < count) throw ERangeError();
   }
-  const std::string& text_;
+  std::string_view text_;
   size_t pos_ = 0;
 };
 
@@ -57,7 +57,7 @@ int32_t ChildIdOf(int32_t playerId) {
 
 // --- Tqo_Player.
 
-void Tqo_Player::ReadFromMessage(std::string& message) {
+void Tqo_Player::ReadFromMessage(std::string_view& message) {
   TRecordCursor cursor(message);
   Name.assign(cursor.Text());
   Name.assign(Tqo_ManManager::CleanName(Name.str()));
@@ -67,7 +67,7 @@ void Tqo_Player::ReadFromMessage(std::string& message) {
   FactionId = cursor.Word();
   OrgId = cursor.Word();
   PartyId = static_cast<int16_t>(cursor.Word());
-  message.erase(0, cursor.Position());
+  message.remove_prefix(cursor.Position());
   FactionName.assign(Tqo_ManManager::FactionNameOf(FactionId));
   OrgName.assign(Tqo_ManManager::OrgNameOf(OrgId));
 }
@@ -104,18 +104,12 @@ std::string Tqo_Player::GetDisplayName() const {
 Tqo_PlayerManager::Tqo_PlayerManager() = default;
 Tqo_PlayerManager::~Tqo_PlayerManager() = default;
 
-int32_t Tqo_PlayerManager::IndexOfId(int32_t id) const {
-  for (int32_t i = 0; i < top_; ++i) {
-    if (slots_[i] && slots_[i]->Id == id) return i;
-  }
-  return -1;
-}
-
 int32_t Tqo_PlayerManager::IndexOfName(std::string_view name) const {
   // Letters are compared in upper case; the trail bytes of two-byte characters stay as they are.
   const std::string wanted = UpperCaseGbText(name);
-  for (int32_t i = 0; i < top_; ++i) {
-    if (slots_[i] && UpperCaseGbText(slots_[i]->Name.str()) == wanted) return i;
+  for (int32_t i = 0; i < Top(); ++i) {
+    const Tqo_Player* player = slots_.At(i);
+    if (player != nullptr && UpperCaseGbText(player->Name.str()) == wanted) return i;
   }
   return -1;
 }
@@ -125,32 +119,14 @@ Tqo_Player* Tqo_PlayerManager::FindPlayer(int32_t id) const {
 }
 
 int32_t Tqo_PlayerManager::AddPlayer(int32_t id) {
-  int32_t slot = -1;
-  if (top_ == count_) {
-    if (top_ >= kCapacity) return -1;  // every slot is taken
-    slot = top_++;
-  } else {
-    for (int32_t i = 0; i < top_; ++i) {
-      if (!slots_[i]) {
-        slot = i;
-        break;
-      }
-    }
-    if (slot < 0) return -1;
-  }
-  slots_[slot] = std::make_unique<Tqo_Player>();
-  slots_[slot]->Id = id;
-  ++count_;
-  return slot;
+  return slots_.TryAdd(id);
 }
 
 void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   const int32_t slot = IndexOfId(id);
   if (slot < 0) return;
   if (HudServices != nullptr) HudServices->NotifyFriendPresence(id, 2);
-  --count_;
-  slots_[slot].reset();
-  while (top_ > 0 && !slots_[top_ - 1]) --top_;
+  slots_.RemoveAt(slot);
   if (CompanionServices != nullptr) {
     const int32_t child = ChildIdOf(id);
     if (CompanionServices->ChildExists(child)) {
@@ -160,19 +136,21 @@ void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   }
 }
 
-void Tqo_PlayerManager::ReadPlayer(int32_t slot, std::string& message) {
+void Tqo_PlayerManager::ReadPlayer(int32_t slot, std::string_view& message) {
   if (Tqo_Player* player = GetPlayer(slot)) player->ReadFromMessage(message);
 }
 
 void Tqo_PlayerManager::ClearOrgId(uint16_t orgId) {
-  for (int32_t i = 0; i < top_; ++i) {
-    if (slots_[i] && slots_[i]->OrgId == orgId) slots_[i]->OrgId = 0;
+  for (int32_t i = 0; i < Top(); ++i) {
+    Tqo_Player* player = slots_.At(i);
+    if (player != nullptr && player->OrgId == orgId) player->OrgId = 0;
   }
 }
 
 void Tqo_PlayerManager::ChangeOrgId(uint16_t oldId, uint16_t newId) {
-  for (int32_t i = 0; i < top_; ++i) {
-    if (slots_[i] && slots_[i]->OrgId == oldId) slots_[i]->OrgId = newId;
+  for (int32_t i = 0; i < Top(); ++i) {
+    Tqo_Player* player = slots_.At(i);
+    if (player != nullptr && player->OrgId == oldId) player->OrgId = newId;
   }
 }
 
@@ -186,8 +164,9 @@ void Tqo_PlayerManager::LeaveFaction(int32_t playerId, uint16_t factionId) {
     if (Tqo_Player* player = FindPlayer(playerId)) leave(*player);
   }
   if (factionId != 0) {
-    for (int32_t i = 0; i < top_; ++i) {
-      if (slots_[i] && slots_[i]->FactionId == factionId) leave(*slots_[i]);
+    for (int32_t i = 0; i < Top(); ++i) {
+      Tqo_Player* player = slots_.At(i);
+      if (player != nullptr && player->FactionId == factionId) leave(*player);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/directories/directory_slots.h"
 #include "common/short_string.h"
 
 // The characters of a record field, read in place (a length byte above N read as N, as str() does).
@@ -26,10 +27,11 @@ class Tqo_Player {
 
   Tqo_Player() = default;
 
-  // Reads the person-info record from the front of `message` and removes the bytes read: name, second
-  // name, school rank, body model, school id, guild id, party id; then the school and guild names.
-  // A message shorter than the record raises ERangeError; the fields read so far keep their values.
-  void ReadFromMessage(std::string& message);
+  // Reads the person-info record from the front of `message` and moves its start past the bytes read:
+  // name, second name, school rank, body model, school id, guild id, party id; then the school and guild
+  // names. A message shorter than the record raises ERangeError; the fields read so far keep their
+  // values.
+  void ReadFromMessage(std::string_view& message);
 
   std::string GetName() const { return Name.str(); }
   void SetName(std::string_view name) { Name.assign(name); }
@@ -105,21 +107,20 @@ class Tqo_PlayerManager {
   Tqo_PlayerManager& operator=(const Tqo_PlayerManager&) = delete;
 
   // Slot of the first record with the id, -1 when absent.
-  int32_t IndexOfId(int32_t id) const;
+  int32_t IndexOfId(int32_t id) const { return slots_.IndexOfId(id); }
   // Slot of the first record whose name equals `name` ignoring the case of ASCII letters, -1 when absent.
   int32_t IndexOfName(std::string_view name) const;
   // The record of a slot; null outside 0..top-1 and for an empty slot.
-  Tqo_Player* GetPlayer(int32_t slot) const {
-    return slot >= 0 && slot < top_ ? slots_[static_cast<size_t>(slot)].get() : nullptr;
-  }
+  Tqo_Player* GetPlayer(int32_t slot) const { return slots_.At(slot); }
   // The record of an id; null when absent.
   Tqo_Player* FindPlayer(int32_t id) const;
   // A new record with the id in the first empty slot (or at top); -1 when all slots are taken.
   int32_t AddPlayer(int32_t id);
   // Removes the player's record (and its child from the companions); nothing for an unknown id.
   void RemovePlayer(int32_t id);
-  // The record of the slot reads itself from the front of `message`; nothing for an empty slot.
-  void ReadPlayer(int32_t slot, std::string& message);
+  // The record of the slot reads itself from the front of `message` (which then starts after it);
+  // nothing for an empty slot.
+  void ReadPlayer(int32_t slot, std::string_view& message);
   void ClearOrgId(uint16_t orgId);
   void ChangeOrgId(uint16_t oldId, uint16_t newId);
   // A player leaves his school (player id nonzero) and/or every member leaves a school (school id
@@ -131,8 +132,8 @@ class Tqo_PlayerManager {
   void ClearExpectingFlags(const std::vector<int32_t>& ids);
   void RefreshExpectingMark(int32_t id);
 
-  int32_t Count() const { return count_; }
-  int32_t Top() const { return top_; }
+  int32_t Count() const { return slots_.Count(); }
+  int32_t Top() const { return slots_.Top(); }
 
   std::string LastCampName;
   // The last title message 169 gave a player.
@@ -152,9 +153,7 @@ class Tqo_PlayerManager {
   std::array<TEventFigure, 2> ExtraEventFigures{};
 
  private:
-  int32_t count_ = 0;
-  int32_t top_ = 0;
-  std::array<std::unique_ptr<Tqo_Player>, kCapacity> slots_;
+  TDirectorySlots<Tqo_Player, kCapacity> slots_;
 };
 
 // The player directory while the world stage runs; null otherwise.

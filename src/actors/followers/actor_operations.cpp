@@ -208,12 +208,17 @@ bool IsForbiddenNameChar(int32_t kind, uint8_t first, uint8_t second) {
 }
 
 std::string ExpandItemLinkMarkers(std::string text, bool onlyKnown) {
-  // The search goes on after each replacement, so that an item name can never be taken for a marker.
+  // The search goes on after each replacement, so that an item name can never be taken for a marker;
+  // the text is copied once, marker by marker, so that a text of many markers costs its length.
+  std::string expanded;
   size_t from = 0;
   for (;;) {
     const size_t zero = text.find('\0', from);
-    if (zero == std::string::npos) return text;
-    if (text.size() - zero - 1 < 5) return text;
+    if (zero == std::string::npos || text.size() - zero - 1 < 5) {
+      if (from == 0) return text;
+      expanded.append(text, from);
+      return expanded;
+    }
     const auto byteAt = [&](size_t i) { return static_cast<uint8_t>(text[zero + 1 + i]); };
     const uint16_t item = static_cast<uint16_t>(byteAt(0) | byteAt(1) << 8);
     const uint16_t attribute = static_cast<uint16_t>(byteAt(2) | byteAt(3) << 8);
@@ -222,8 +227,9 @@ std::string ExpandItemLinkMarkers(std::string text, bool onlyKnown) {
     if (!onlyKnown || (HudServices != nullptr && HudServices->IsKnownItemLink(item, attribute, extra))) {
       replacement = GB("【") + ItemNameOfRecord(ItemRecordOfNumber(item)) + GB("】");
     }
-    text = text.substr(0, zero) + replacement + text.substr(zero + 6);
-    from = zero + replacement.size();
+    expanded.append(text, from, zero - from);
+    expanded += replacement;
+    from = zero + 6;
   }
 }
 

@@ -36,7 +36,7 @@ std::string Cut(const std::string& text, size_t bytes) {
 
 }  // namespace
 
-void TLir_Mail::AddListEntry(std::string& text) {
+void TLir_Mail::AddListEntry(std::string_view& text) {
   TMailLetter letter;
   const size_t n = ByteAt(text, 0);
   // The fields are read under a guard: a record cut short keeps what was read and still counts.
@@ -47,11 +47,11 @@ void TLir_Mail::AddListEntry(std::string& text) {
     letter.title = BytesAt(text, n + 2, kTitleBytes);
   } catch (const ERangeError&) {
   }
-  text.erase(0, std::min(text.size(), n + 2 + kTitleBytes));
+  text.remove_prefix(std::min(text.size(), n + 2 + kTitleBytes));
   letters_.push_back(std::move(letter));
 }
 
-void TLir_Mail::AddLetter(std::string& text) {
+void TLir_Mail::AddLetter(std::string_view& text) {
   TMailLetter letter;
   const size_t n = ByteAt(text, 0);
   letter.sender = BytesAt(text, 1, n);
@@ -59,7 +59,7 @@ void TLir_Mail::AddLetter(std::string& text) {
   // The title always takes 30 bytes, even where a length below 30 ends the record inside it.
   letter.title = BytesAt(text, n + 2, kTitleBytes);
   if (length > kTitleBytes) letter.body = BytesAt(text, n + 2 + kTitleBytes, length - kTitleBytes);
-  text.erase(0, std::min(text.size(), n + 2 + length));
+  text.remove_prefix(std::min(text.size(), n + 2 + length));
   if (GmToolServices != nullptr) GmToolServices->SetReadMailTitle(letter.title);
   letters_.push_back(std::move(letter));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TMailLetter {
@@ -19,14 +20,16 @@ class TLir_Mail {
 
   void Clear() { letters_.clear(); }
   // One list record from the front of `text` (byte n, n bytes sender, read flag, 30 bytes title),
-  // appended and n + 32 bytes removed from the text; an unread letter clears the mail button's all-read
-  // flag. A record cut short keeps the fields that were there (missing ones empty) and still counts.
-  void AddListEntry(std::string& text);
+  // appended and the text's start moved past n + 32 bytes; an unread letter clears the mail button's
+  // all-read flag. A record cut short keeps the fields that were there (missing ones empty) and still
+  // counts.
+  void AddListEntry(std::string_view& text);
   // One letter from the front of `text` (byte n, n bytes sender, byte m, 30 bytes title, m - 30 bytes
-  // body), appended and n + 2 + m bytes removed; the read-mail window, while it exists, shows its title.
+  // body), appended and the text's start moved past n + 2 + m bytes; the read-mail window, while it
+  // exists, shows its title.
   // A length m below 30 gives an empty body while the title still takes 30 bytes (reaching into the
   // next record); a text without its length byte raises ERangeError and appends nothing.
-  void AddLetter(std::string& text);
+  void AddLetter(std::string_view& text);
 
   // Letter `position` (0-based) removed; the later letters move down by one. A position outside the
   // letters changes nothing.

@@ -11,11 +11,19 @@
 
 namespace {
 
-std::string ReadCartFile(std::string_view gameName) {
+// The records of a cart file: none for a missing file (which DataFileExists names); a file whose bytes
+// the reader finds damaged is named too, and keeps the whole records it holds.
+template <typename Record>
+std::vector<Record> ReadCartFile(std::string_view gameName,
+                                 std::vector<Record> (*parse)(std::string_view, std::string*)) {
   const std::string name = ResourceRoot + std::string(gameName);
   if (!DataFileExists(name)) return {};
   const std::vector<uint8_t> bytes = ReadWholeFile(name);
-  return std::string(bytes.begin(), bytes.end());
+  std::string damage;
+  std::vector<Record> records =
+      parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &damage);
+  if (!damage.empty()) NoteUnreadableFile(name, damage);
+  return records;
 }
 
 const CartRouteRecord& EmptyRoute() {
@@ -43,15 +51,15 @@ TDox_CartManager::TDox_CartManager(std::string_view stations, std::string_view r
 }
 
 void TDox_CartManager::LoadStationsAndRoutes() {
-  Stations = ParseCartStations(ReadCartFile("dat\\CartSta.dat"));
-  Routes = ParseCartRoutes(ReadCartFile("dat\\CartRoot.dat"));
+  Stations = ReadCartFile("dat\\CartSta.dat", ParseCartStations);
+  Routes = ReadCartFile("dat\\CartRoot.dat", ParseCartRoutes);
 }
 
 void TDox_CartManager::LoadPaths() {
   for (int32_t line = 1; line <= kCartLines; ++line) {
     Paths[static_cast<size_t>(line - 1)].assign(LineSegmentTable(line).size(), {});
   }
-  for (const CartPathRecord& record : ParseCartPaths(ReadCartFile("dat\\CartPath.dat")))
+  for (const CartPathRecord& record : ReadCartFile("dat\\CartPath.dat", ParseCartPaths))
     StoreLinePath(record);
 }
 

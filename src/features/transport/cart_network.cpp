@@ -3,20 +3,35 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/exceptions.h"
 
 namespace {
 
 template <typename Record>
-std::vector<Record> ParseCountedRecords(std::string_view bytes, int32_t capacity) {
+std::vector<Record> ParseCountedRecords(std::string_view bytes, int32_t capacity, std::string* damage) {
   std::vector<Record> records;
-  if (bytes.size() < 4) return records;
+  const auto tell = [damage](std::string why) {
+    if (damage != nullptr) *damage = std::move(why);
+  };
+  if (bytes.size() < 4) {
+    tell("holds no record count");
+    return records;
+  }
   int32_t count = 0;
   std::memcpy(&count, bytes.data(), 4);
   const size_t present = (bytes.size() - 4) / sizeof(Record);
-  const size_t wanted =
-      std::min<size_t>({count < 0 ? 0 : static_cast<size_t>(count), static_cast<size_t>(capacity), present});
+  const size_t announced =
+      std::min<size_t>(count < 0 ? 0 : static_cast<size_t>(count), static_cast<size_t>(capacity));
+  if (count < 0) {
+    tell("announces " + std::to_string(count) + " records");
+  } else if (announced > present) {
+    tell("announces " + std::to_string(count) + " records and holds " + std::to_string(present) +
+         " whole ones");
+  }
+  const size_t wanted = std::min(announced, present);
   records.resize(wanted);
   if (wanted > 0) std::memcpy(records.data(), bytes.data() + 4, wanted * sizeof(Record));
   return records;
@@ -183,16 +198,16 @@ size_t LineIndex(int32_t line) {
 
 }  // namespace
 
-std::vector<CartStationRecord> ParseCartStations(std::string_view bytes) {
-  return ParseCountedRecords<CartStationRecord>(bytes, kMaxCartStations);
+std::vector<CartStationRecord> ParseCartStations(std::string_view bytes, std::string* damage) {
+  return ParseCountedRecords<CartStationRecord>(bytes, kMaxCartStations, damage);
 }
 
-std::vector<CartRouteRecord> ParseCartRoutes(std::string_view bytes) {
-  return ParseCountedRecords<CartRouteRecord>(bytes, kMaxCartRoutes);
+std::vector<CartRouteRecord> ParseCartRoutes(std::string_view bytes, std::string* damage) {
+  return ParseCountedRecords<CartRouteRecord>(bytes, kMaxCartRoutes, damage);
 }
 
-std::vector<CartPathRecord> ParseCartPaths(std::string_view bytes) {
-  return ParseCountedRecords<CartPathRecord>(bytes, kMaxCartPathRecords);
+std::vector<CartPathRecord> ParseCartPaths(std::string_view bytes, std::string* damage) {
+  return ParseCountedRecords<CartPathRecord>(bytes, kMaxCartPathRecords, damage);
 }
 
 int32_t RouteStopCount(const CartRouteRecord& route) {

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,10 +88,12 @@ constexpr int32_t kMaxCartRoutes = 150;
 constexpr int32_t kMaxCartPathRecords = 150;
 
 // Each reader takes a 32-bit count and that many whole records; a negative count reads nothing and the
-// count is cut to the table's capacity and to the whole records present.
-std::vector<CartStationRecord> ParseCartStations(std::string_view bytes);
-std::vector<CartRouteRecord> ParseCartRoutes(std::string_view bytes);
-std::vector<CartPathRecord> ParseCartPaths(std::string_view bytes);
+// count is cut to the table's capacity and to the whole records present. `damage`, when given, receives
+// why the bytes are damaged (no count, a negative count, or fewer whole records than the count announces
+// within the capacity, as in a file cut inside a record) and is left alone for whole bytes.
+std::vector<CartStationRecord> ParseCartStations(std::string_view bytes, std::string* damage = nullptr);
+std::vector<CartRouteRecord> ParseCartRoutes(std::string_view bytes, std::string* damage = nullptr);
+std::vector<CartPathRecord> ParseCartPaths(std::string_view bytes, std::string* damage = nullptr);
 
 // The stop and entry counts of a route record, cut to 0..30.
 int32_t RouteStopCount(const CartRouteRecord& route);

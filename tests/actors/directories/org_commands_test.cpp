@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/actor_hooks.h"
@@ -41,8 +42,9 @@ class OrgCommandsTest : public ::testing::Test {
     for (int32_t post = 1; post <= 15; ++post)
       guild += Int32ToLeBytes(post == 1 ? kGuildOwnId : post == 3 ? 0x2222 : 0);
     guild += std::string("\x01G", 2);
+    std::string_view record = guild;
     Given(qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(kGuildOwnGuild)))
-        .ReadFromMessage(guild);
+        .ReadFromMessage(record);
     h.TakeQueued();
     h.TakeJournal();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "actors/directories/org_manager.h"
 #include "common/errors.h"
@@ -19,7 +20,8 @@ std::string GuildRecordBytes(int32_t first, const std::string& name) {
 
 TEST(GuildRecord, ReadsMembersWithTheirPostRanksAndTheNameFromTheFront) {
   Tqo_Organization guild;
-  std::string message = GuildRecordBytes(100, "GUILD") + "rest";
+  const std::string bytes = GuildRecordBytes(100, "GUILD") + "rest";
+  std::string_view message = bytes;
   guild.ReadFromMessage(message);
   EXPECT_EQ(message, "rest");
   EXPECT_EQ(guild.GetName(), "GUILD");
@@ -37,11 +39,12 @@ TEST(GuildRecord, ARecordCutShortRaisesARangeError) {
   const std::string whole = GuildRecordBytes(100, "LONGNAME");
   for (size_t cut : {size_t{0}, size_t{30}, size_t{60}, whole.size() - 1}) {
     Tqo_Organization guild;
-    std::string message = whole.substr(0, cut);
+    std::string_view message = std::string_view(whole).substr(0, cut);
     EXPECT_THROW(guild.ReadFromMessage(message), ERangeError) << cut;
   }
   Tqo_Organization guild;
-  std::string longName = GuildRecordBytes(0, std::string(30, 'n'));
+  const std::string longNameBytes = GuildRecordBytes(0, std::string(30, 'n'));
+  std::string_view longName = longNameBytes;
   guild.ReadFromMessage(longName);
   EXPECT_EQ(guild.GetName(), std::string(20, 'n'));
   EXPECT_EQ(guild.RankOfMember(0), 1) << "an empty post 1 still carries rank 1";
@@ -50,7 +53,8 @@ TEST(GuildRecord, ARecordCutShortRaisesARangeError) {
 TEST(GuildDirectory, AGuildSentAgainReplacesItsRecordInsteadOfStandingTwice) {
   Tqo_OrgManager guilds;
   const int32_t first = guilds.AddOrganization(7);
-  std::string message = GuildRecordBytes(100, "OLD");
+  const std::string bytes = GuildRecordBytes(100, "OLD");
+  std::string_view message = bytes;
   guilds.GetOrganization(first)->ReadFromMessage(message);
   guilds.AddOrganization(8);
   EXPECT_EQ(guilds.AddOrganization(7), first);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
@@ -95,7 +96,8 @@ std::string InfoRecord(const std::string& name, const std::string& second) {
 
 TEST_F(PlayerDirectoryTest, InfoRecordCutsALongNameAndReadsOnAfterAllOfIt) {
   const int32_t slot = players.AddPlayer(5);
-  std::string message = InfoRecord("ABCDEFGHIJKLMNOPQRST", "two words") + "rest";
+  const std::string bytes = InfoRecord("ABCDEFGHIJKLMNOPQRST", "two words") + "rest";
+  std::string_view message = bytes;
   players.ReadPlayer(slot, message);
   const Tqo_Player& p = *players.GetPlayer(slot);
   EXPECT_EQ(p.GetName(), "ABCDEFGHIJKLMNOP");
@@ -114,7 +116,8 @@ TEST_F(PlayerDirectoryTest, InfoRecordNameIsCleanedAndTheNamesOfSchoolAndGuildLo
   };
   ActorHooks.orgName = [](uint16_t id) { return id == 300 ? std::string("guild") : std::string(); };
   const int32_t slot = players.AddPlayer(5);
-  std::string message = InfoRecord("a b", "");
+  const std::string bytes = InfoRecord("a b", "");
+  std::string_view message = bytes;
   players.ReadPlayer(slot, message);
   const Tqo_Player& p = *players.GetPlayer(slot);
   EXPECT_EQ(p.GetName(), "a$b");
@@ -124,13 +127,14 @@ TEST_F(PlayerDirectoryTest, InfoRecordNameIsCleanedAndTheNamesOfSchoolAndGuildLo
 
 TEST_F(PlayerDirectoryTest, ShortInfoRecordRaisesAndKeepsTheFieldsReadSoFar) {
   const int32_t slot = players.AddPlayer(5);
-  std::string message = InfoRecord("name", "second").substr(0, 15);  // ends inside the school id
+  const std::string bytes = InfoRecord("name", "second").substr(0, 15);  // ends inside the school id
+  std::string_view message = bytes;
   EXPECT_THROW(players.ReadPlayer(slot, message), ERangeError);
   EXPECT_EQ(players.GetPlayer(slot)->GetName(), "name");
   EXPECT_EQ(players.GetPlayer(slot)->Profession, 7);
-  std::string empty;
+  std::string_view empty;
   EXPECT_THROW(players.ReadPlayer(slot, empty), ERangeError);
-  std::string untouched = "xyz";
+  std::string_view untouched = "xyz";
   players.ReadPlayer(42, untouched);  // no record in that slot
   EXPECT_EQ(untouched, "xyz");
 }

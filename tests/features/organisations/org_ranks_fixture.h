@@ -55,9 +55,10 @@ class OrgRanksTest : public ::testing::Test {
   static void AddPlayer(int32_t id, const std::string& name, uint16_t guild) {
     int32_t slot = qo_PlayerManager->IndexOfId(id);
     if (slot < 0) slot = qo_PlayerManager->AddPlayer(id);
-    Tqo_Player& player = *qo_PlayerManager->GetPlayer(slot);
-    player.SetName(name);
-    player.OrgId = guild;
+    Tqo_Player* player = qo_PlayerManager->GetPlayer(slot);
+    ASSERT_NE(player, nullptr);
+    player->SetName(name);
+    player->OrgId = guild;
   }
   // Dispatches a server message; false when its body ended early.
   bool Send(uint8_t type, const std::string& body) {

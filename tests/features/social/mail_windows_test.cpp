@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/own/own_person_link.h"
@@ -371,7 +372,7 @@ std::string ListRecord(const std::string& sender, uint8_t readFlag, const std::s
 
 TEST_F(MailWindowsTest, TheMailboxCountsAndDeletesTheMarkedLetters) {
   std::string body = ListRecord("A", 1, "one") + ListRecord("B", 0, "two") + ListRecord("C", 0, "three");
-  while (!body.empty()) MailListModel().AddListEntry(body);
+  for (std::string_view rest = body; !rest.empty();) MailListModel().AddListEntry(rest);
   ShowMailbox();
   TLir_ListMailForm& box = *Lir_ListMailForm;
   EXPECT_EQ(box.totalLabel->caption, "3");
@@ -394,7 +395,7 @@ TEST_F(MailWindowsTest, TheMailboxCountsAndDeletesTheMarkedLetters) {
 TEST_F(MailWindowsTest, APositionBeyondOneByteIsRefusedBeforeAnythingIsSent) {
   std::string body;
   for (int32_t k = 0; k < 257; ++k) body += ListRecord("A", 1, "x");
-  while (!body.empty()) MailListModel().AddListEntry(body);
+  for (std::string_view rest = body; !rest.empty();) MailListModel().AddListEntry(rest);
   ShowMailbox();
   Lir_ListMailForm->letterList->marks[0] = Lir_ListMailForm->letterList->marks[256] = "1";
   Lir_ListMailForm->DeleteMarked();
@@ -406,7 +407,7 @@ TEST_F(MailWindowsTest, RepliesCutTheTitleAtWholeCharactersAndFollowTheSender) {
   // 26 single bytes and a two-byte character across the 27-byte cut.
   const std::string title = std::string(26, 'x') + GB("信") + "ab";
   std::string body = ListRecord(GB("客服中心") + "GM7", 1, title) + ListRecord("Li", 0, std::string(30, 'y'));
-  while (!body.empty()) MailListModel().AddListEntry(body);
+  for (std::string_view rest = body; !rest.empty();) MailListModel().AddListEntry(rest);
   ShowMailbox();
   TLir_ListMailForm& box = *Lir_ListMailForm;
   box.Reply();
@@ -454,8 +455,9 @@ std::string LetterRecord(const std::string& sender, const std::string& title, co
 TEST_F(MailWindowsTest, TheReadWindowAnswersNormalAndConfessionLetters) {
   ShowReadMail();
   EXPECT_EQ(Lir_ReadMailForm, nullptr) << "no letter, no window";
-  std::string body = LetterRecord(" Zhang", "hello", "dear friend");
-  ReadingMailModel().AddLetter(body);
+  const std::string zhang = LetterRecord(" Zhang", "hello", "dear friend");
+  std::string_view letter = zhang;
+  ReadingMailModel().AddLetter(letter);
   ShowReadMail();
   ASSERT_NE(Lir_ReadMailForm, nullptr);
   EXPECT_EQ(Lir_ReadMailForm->senderLabel->caption, "\nZhang");
@@ -468,9 +470,10 @@ TEST_F(MailWindowsTest, TheReadWindowAnswersNormalAndConfessionLetters) {
   EXPECT_EQ(Lir_EditMailForm->titleEditor->Text(), "Re:" + Padded("hello", 27));
 
   ConfessionBoard.cheers.resize(3);
-  body = LetterRecord("Li", GB("情人节告白信"), "love");
+  const std::string love = LetterRecord("Li", GB("情人节告白信"), "love");
+  letter = love;
   ReadingMailModel().Clear();
-  ReadingMailModel().AddLetter(body);
+  ReadingMailModel().AddLetter(letter);
   ShowReadMail();
   Lir_ReadMailForm->Reply();
   EXPECT_EQ(SentHex(), "31 AA 01");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "features/transport/cart_manager.h"
 #include "platform/exceptions.h"
@@ -21,18 +22,22 @@ TEST(CartFiles, ReadersKeepWholeRecordsWithinTheirTables) {
     const char* name;
     std::string bytes;
     size_t kept;
+    bool damaged;  // the reader says why
   };
   const std::vector<Case> cases = {
-      {"no count", std::string(3, '\0'), 0},
-      {"a negative count", CartStationFile({station, station}, -1), 0},
-      {"the count as written", CartStationFile({station, station}), 2},
-      {"a count past the bytes", CartStationFile({station, station}, 5), 2},
-      {"a cut record", CartStationFile({station, station}).substr(0, 4 + 36 + 20), 1},
-      {"more than the table holds", CartStationFile(many), 200},
+      {"no count", std::string(3, '\0'), 0, true},
+      {"a negative count", CartStationFile({station, station}, -1), 0, true},
+      {"the count as written", CartStationFile({station, station}), 2, false},
+      {"a count past the bytes", CartStationFile({station, station}, 5), 2, true},
+      {"a cut record", CartStationFile({station, station}).substr(0, 4 + 36 + 20), 1, true},
+      {"bytes after the records counted", CartStationFile({station, station}, 1) + "xyz", 1, false},
+      {"more than the table holds", CartStationFile(many), 200, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ParseCartStations(c.bytes).size(), c.kept);
+    std::string damage;
+    EXPECT_EQ(ParseCartStations(c.bytes, &damage).size(), c.kept);
+    EXPECT_EQ(!damage.empty(), c.damaged) << damage;
   }
   const CartRouteRecord route{};
   EXPECT_EQ(ParseCartRoutes(CartRouteFile(std::vector<CartRouteRecord>(151, route))).size(), 150u);
