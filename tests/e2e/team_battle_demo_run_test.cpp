@@ -75,11 +75,12 @@ TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
   };
   // The battle starts in move mode: B stops (no marks), W moves again, S arms the first skill, O opens
   // the learning row (a free point to spend), which Esc closes, or S spends the point on the first skill
-  // (the server's answer leaves no point: O again opens nothing).
-  for (const KeyCase& c : {KeyCase{"66", "mode 2 learn 0", 0, 0}, KeyCase{"66 87", "mode 0 learn 0", 200, 0},
-                           KeyCase{"83", "mode 3 learn 0", 0, 200}, KeyCase{"79", "mode 0 learn 1", -1, -1},
-                           KeyCase{"79 27", "mode 0 learn 0", -1, -1},
-                           KeyCase{"79 83 79", "mode 0 learn 0", -1, -1, "D1 0B 01"}}) {
+  // (the server's answer leaves no point: O again opens nothing), or G on the fourth, which G then arms.
+  for (const KeyCase& c :
+       {KeyCase{"66", "mode 2 learn 0", 0, 0}, KeyCase{"66 87", "mode 0 learn 0", 200, 0},
+        KeyCase{"83", "mode 3 learn 0", 0, 200}, KeyCase{"79", "mode 0 learn 1", -1, -1},
+        KeyCase{"79 27", "mode 0 learn 0", -1, -1}, KeyCase{"79 83 79", "mode 0 learn 0", -1, -1, "D1 0B 01"},
+        KeyCase{"79 71 71", "mode 3 learn 0", 0, 200, "D1 0B 04"}}) {
     SCOPED_TRACE(c.keys);
     CopyDemoInstallation();
     const std::string picture = out / "team-keys.bmp";

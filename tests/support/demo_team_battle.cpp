@@ -143,7 +143,7 @@ std::vector<TeamHeroFixture> DemoTeamHeroes() {
   return {
       {2,
        {TeamSkill(1, "疾风剑", 2, 10, 3, 16, 1), TeamSkill(2, "回风步", 1, 0, 0, 0, 1),
-        TeamSkill(3, "破甲刺", 2, 20, 2, 10, 3), TeamSkill(4, "万剑归宗", 2, 60, 5, 60, 6)},
+        TeamSkill(3, "破甲刺", 2, 20, 2, 10, 3), TeamSkill(4, "万剑归宗", 2, 60, 5, 60, 5)},
        Utf8ToGb("青锋剑客"),
        1},
       {1, {TeamSkill(5, "铁掌拳", 2, 15, 1, 8, 1)}, Utf8ToGb("铁掌力士"), 1},

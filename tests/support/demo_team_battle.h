@@ -44,14 +44,15 @@ struct DemoTeamFighter {
 };
 std::vector<DemoTeamFighter> DemoTeamFighters(int32_t own);
 inline constexpr int32_t kDemoTeamOpponents[] = {5002, 5003};
-// The own hero's arts (skills 1 and 3, keys S and F): the art number the client sends, the life it takes
-// from each opponent within `area` cells of the target cell, its MP.
+// The own hero's arts (skills 1, 3 and 4, keys S, F and G; skill 4 once learnt with the free point): the
+// art number the client sends, the life it takes from each opponent within `area` cells of the target
+// cell, its MP.
 struct DemoTeamArt {
   uint16_t art;
   int32_t damage, mp;
   uint8_t area;
 };
-inline constexpr DemoTeamArt kDemoTeamArts[] = {{4147, 200, 10, 0}, {4149, 260, 20, 0}};
+inline constexpr DemoTeamArt kDemoTeamArts[] = {{4147, 200, 10, 0}, {4149, 260, 20, 0}, {4150, 150, 60, 1}};
 // The screen point where a hero standing on a cell (row, column) has its feet, while the view is not
 // scrolled: where a player clicks to pick the cell.
 constexpr std::pair<int32_t, int32_t> DemoTeamCellPoint(uint16_t row, uint16_t column) {
