@@ -11,7 +11,7 @@ set(JICHUAN_BENCH_SUPPORT
   cart_file_writers demo_world display_bench event_archive_writer family_body figure_scene glyph_file_writer
   hex_bytes house_piece_files item_file_writer jpeg_writer list_body_writers lzss_packer mrg_writer
   org_rank_bodies person_records pet_bodies picture_entries pictures recipe_file_writer role_fixtures
-  safe_box_clerk scenario_file scene_map_writer scripted_server sea_helm_reply sea_ship_files stage_harness test_dirs tile_map_writer
+  safe_box_clerk scenario_file scene_map_writer scripted_server sea_helm_reply sea_ship_files stage_harness team_battle_referee test_dirs tile_map_writer
   error_log_capture long_server_texts world_handler_test)
 list(TRANSFORM JICHUAN_BENCH_SUPPORT REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/tests/support/\\1.cpp"
      OUTPUT_VARIABLE BENCH_SUPPORT_SOURCES)

@@ -194,16 +194,18 @@ TEST_F(BattleScreenRunTest, TheResultOverlayShowsTheGainsOverTheBattleOnceTheOth
   EXPECT_TRUE(OfType(received, "E5").empty() && OfType(received, "E6").empty())
       << ::testing::PrintToString(received);
 
-  // The won result (22) of a sea battle shows its gains panel ("Table6a": rows 0..73 at (306, 206),
-  // rows 38..107 at (306, 280)) once it has stood a second.
+  // The won result (22) of a sea battle shows its gains panel ("Table6a": rows 0..73, then rows 38..107,
+  // 188 x 144 in all) once it has stood a second. Its place (306, 206) is the middle of the screen, where
+  // the own fighter stands (its feet at y 301): the panel stands above it, its bottom at the fighter's win
+  // mark 115 pixels over the feet, and leaves the fighter to be seen.
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   bool shown = true;
-  for (const auto& [x, y] : {std::pair{306, 206}, {493, 206}, {400, 280}, {306, 349}, {493, 349}}) {
+  for (const auto& [x, y] : {std::pair{306, 42}, {493, 42}, {400, 116}, {306, 185}, {493, 185}}) {
     EXPECT_TRUE(ShowsColour(SavedPixelAt(bmp, x, y), kGainsSheetColour)) << x << "," << y;
     shown = shown && ShowsColour(SavedPixelAt(bmp, x, y), kGainsSheetColour);
   }
-  for (const auto& [x, y] : {std::pair{305, 206}, {494, 300}, {400, 350}}) {
+  for (const auto& [x, y] : {std::pair{305, 42}, {494, 100}, {400, 186}, {400, 280}}) {
     EXPECT_FALSE(ShowsColour(SavedPixelAt(bmp, x, y), kGainsSheetColour)) << x << "," << y;
     shown = shown && !ShowsColour(SavedPixelAt(bmp, x, y), kGainsSheetColour);
   }

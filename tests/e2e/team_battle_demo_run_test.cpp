@@ -2,10 +2,16 @@
 // server starts a team battle there; the heroes stand on their cells, and the team battle panel stands in for
 // the control panel along the bottom with the own hero's bars, item cells and command buttons, over the
 // battle's ground. The panel's keys, pressed as a player does, show what they do: W the cells the hero
-// may move to, S its first skill's reach, O the learning row that Esc leaves again.
+// may move to, S its first skill's reach, O the learning row that Esc leaves again. The battle is fought
+// to its verdict as a player does: moves, blows and arts, each answered by the server, which then lets
+// the opponents strike back and grants the next turn; a won battle and one lost by waiting both end with
+// the verdict in the chat log and the character back in the demo world.
 #include "e2e/client_run_fixture.h"
 
+#include "common/format.h"
 #include "support/demo_team_battle.h"
+#include "support/demo_world.h"
+#include "support/hex_bytes.h"
 
 namespace {
 
@@ -69,11 +75,12 @@ TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
   };
   // The battle starts in move mode: B stops (no marks), W moves again, S arms the first skill, O opens
   // the learning row (a free point to spend), which Esc closes, or S spends the point on the first skill
-  // (the server's answer leaves no point: O again opens nothing).
-  for (const KeyCase& c : {KeyCase{"66", "mode 2 learn 0", 0, 0}, KeyCase{"66 87", "mode 0 learn 0", 200, 0},
-                           KeyCase{"83", "mode 3 learn 0", 0, 200}, KeyCase{"79", "mode 0 learn 1", -1, -1},
-                           KeyCase{"79 27", "mode 0 learn 0", -1, -1},
-                           KeyCase{"79 83 79", "mode 0 learn 0", -1, -1, "D1 0B 01"}}) {
+  // (the server's answer leaves no point: O again opens nothing), or G on the fourth, which G then arms.
+  for (const KeyCase& c :
+       {KeyCase{"66", "mode 2 learn 0", 0, 0}, KeyCase{"66 87", "mode 0 learn 0", 200, 0},
+        KeyCase{"83", "mode 3 learn 0", 0, 200}, KeyCase{"79", "mode 0 learn 1", -1, -1},
+        KeyCase{"79 27", "mode 0 learn 0", -1, -1}, KeyCase{"79 83 79", "mode 0 learn 0", -1, -1, "D1 0B 01"},
+        KeyCase{"79 71 71", "mode 3 learn 0", 0, 200, "D1 0B 04"}}) {
     SCOPED_TRACE(c.keys);
     CopyDemoInstallation();
     const std::string picture = out / "team-keys.bmp";
@@ -103,6 +110,69 @@ TEST_F(ClientRunTest, TheDemoTeamBattlesKeysShowWhatTheyDo) {
       }
     }
   }
+}
+
+// A key, then a click on the cell (row, column) where a hero there has its feet, from `tick` on.
+std::string TeamTurnInput(int32_t tick, int key, uint16_t row, uint16_t column) {
+  const auto [x, y] = DemoTeamCellPoint(row, column);
+  return std::to_string(tick) + " key " + std::to_string(key) + "; " + InputClick(tick + 10, x, y);
+}
+
+// The client messages of the own hero's turns (209/7, 209/9, 209/10), the facing of a move or blow left out.
+std::vector<std::string> TeamTurnsSent(const std::vector<std::string>& received) {
+  std::vector<std::string> turns;
+  for (const std::string& m : received) {
+    if (m.rfind("D1 07 ", 0) == 0) turns.push_back(m);
+    if (m.rfind("D1 09 ", 0) == 0 || m.rfind("D1 0A ", 0) == 0) turns.push_back(m.substr(0, m.size() - 3));
+  }
+  return turns;
+}
+
+// The end every fought battle shares: the verdict in the chat log, the panel gone with the control panel
+// back, the own person in the demo world.
+void ExpectBackInTheWorld(const std::map<std::string, std::string>& state, const std::string& chat,
+                          const char* verdict) {
+  EXPECT_NE(chat.find(Utf8ToGb(verdict)), std::string::npos) << chat;
+  EXPECT_EQ(state.at("team-panel-freed"), "control 1 hero-1 0");
+  EXPECT_NE(state.at("own-person").find(" " + std::to_string(kDemoWorldScene) + " "), std::string::npos)
+      << state.at("own-person");
+}
+
+TEST_F(ClientRunTest, TheDemoTeamBattleIsFoughtToItsVerdictAndGivesBackTheWorld) {
+  CopyDemoInstallation();
+  // The own hero (17, 19) walks next to the archer (14, 21), strikes it and ends it with its first art
+  // (S); the mage has closed in on (15, 21) meanwhile: the third art (F), a step to (15, 20) and a blow
+  // end it too. Each turn waits for the server's grant after the one before.
+  const std::string input = TeamTurnInput(250, 87, 14, 20) + "; " + TeamTurnInput(400, 65, 14, 21) + "; " +
+                            TeamTurnInput(550, 83, 14, 21) + "; " + TeamTurnInput(700, 70, 15, 21) + "; " +
+                            TeamTurnInput(850, 87, 15, 20) + "; " + TeamTurnInput(1000, 65, 15, 21);
+  const std::vector<std::string> received =
+      RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values) +
+                      DemoTeamBattlePlayText(values, 1) + "wait 500\n" + EndOfLogin(),
+                  input, {"--run-ms", "40000", "--save-state", out / "state.txt"});
+  const std::string own = ToHex(Le32(values.loginId));
+  const auto cell = [](uint16_t row, uint16_t column) { return ToHex(Le16(row) + Le16(column)); };
+  const std::vector<std::string> turns = {
+      "D1 09 " + own + " " + cell(14, 20),
+      "D1 0A " + own + " " + cell(14, 21),
+      "D1 07 " + own + " " + ToHex(Le16(kDemoTeamArts[0].art)) + " " + cell(14, 20) + " " + cell(14, 21),
+      "D1 07 " + own + " " + ToHex(Le16(kDemoTeamArts[1].art)) + " " + cell(14, 20) + " " + cell(15, 21),
+      "D1 09 " + own + " " + cell(15, 20),
+      "D1 0A " + own + " " + cell(15, 21)};
+  EXPECT_EQ(TeamTurnsSent(received), turns);
+  ExpectBackInTheWorld(SavedStateLines(out / "state.txt"), ReadFile(out / "chat.txt"), kDemoTeamWonText);
+  EXPECT_EQ(ErrorLogText().find("message 252"), std::string::npos) << ErrorLogText();
+}
+
+TEST_F(ClientRunTest, WaitingLosesTheDemoTeamBattle) {
+  CopyDemoInstallation();
+  // Short turns that the player lets pass: the opponents close in and strike until the hero falls.
+  const std::vector<std::string> received =
+      RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoTeamBattleText(values, 300) +
+                      DemoTeamBattlePlayText(values, 1) + "wait 500\n" + EndOfLogin(),
+                  "", {"--run-ms", "30000", "--save-state", out / "state.txt"});
+  EXPECT_TRUE(TeamTurnsSent(received).empty());
+  ExpectBackInTheWorld(SavedStateLines(out / "state.txt"), ReadFile(out / "chat.txt"), kDemoTeamLostText);
 }
 
 }  // namespace

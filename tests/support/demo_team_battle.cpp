@@ -32,25 +32,19 @@ constexpr int32_t kTeamCentreY = kTeamZoneTop + 300;
 // The two camps sit on the lane, which runs along the cells' columns (48 pixels across for 16 down).
 constexpr int32_t kTeamCampDx = 270, kTeamCampDy = 90, kTeamCampRadius = 80;
 
-// The own hero and its ally (team 1), the two opponents (team 2): person id, hero kind, cell (row,
-// column).
-struct DemoTeamHero {
-  int32_t id;
-  uint8_t kind;
-  uint8_t team;
-  uint16_t row, column;
-};
+// The own hero's ally and the two opponents, by person id, with their hero kinds (their teams, cells and
+// lives: DemoTeamFighters).
 constexpr int32_t kDemoAllyId = 5001;
-constexpr DemoTeamHero kDemoTeamOthers[] = {
-    {kDemoAllyId, 2, 1, 18, 17}, {5002, 3, 2, 14, 21}, {5003, 4, 2, 16, 23}};
+constexpr std::pair<int32_t, uint8_t> kDemoTeamOtherKinds[] = {
+    {kDemoAllyId, 2}, {kDemoTeamOpponents[0], 3}, {kDemoTeamOpponents[1], 4}};
 constexpr uint16_t kTeamOwnRow = 17, kTeamOwnColumn = 19;
 constexpr uint8_t kDemoOwnHeroKind = 1;
 // The other heroes' persons stand in the scene: the battle draws a player's hero with its person's body,
 // the ally in the blue coat of body model 1, the opponents in the red one of model 3.
 std::vector<DemoPerson> DemoTeamPersons() {
   return {{kDemoAllyId, 1, 640, 470, 640, 470, "Lotus"},
-          {5002, 3, 700, 420, 700, 420, "Pine"},
-          {5003, 3, 720, 450, 720, 450, "Crane"}};
+          {kDemoTeamOpponents[0], 3, 700, 420, 700, 420, "Pine"},
+          {kDemoTeamOpponents[1], 3, 720, 450, 720, 450, "Crane"}};
 }
 
 // The family of the map (17316..17333) names its skill pictures "Dota3_" + (id - 4146) and its state
@@ -149,7 +143,7 @@ std::vector<TeamHeroFixture> DemoTeamHeroes() {
   return {
       {2,
        {TeamSkill(1, "疾风剑", 2, 10, 3, 16, 1), TeamSkill(2, "回风步", 1, 0, 0, 0, 1),
-        TeamSkill(3, "破甲刺", 2, 20, 2, 10, 3), TeamSkill(4, "万剑归宗", 2, 60, 5, 60, 6)},
+        TeamSkill(3, "破甲刺", 2, 20, 2, 10, 3), TeamSkill(4, "万剑归宗", 2, 60, 5, 60, 5)},
        Utf8ToGb("青锋剑客"),
        1},
       {1, {TeamSkill(5, "铁掌拳", 2, 15, 1, 8, 1)}, Utf8ToGb("铁掌力士"), 1},
@@ -231,6 +225,14 @@ std::string TeamCooldownStrip() {
 
 }  // namespace
 
+std::vector<DemoTeamFighter> DemoTeamFighters(int32_t own) {
+  // The own swordsman strikes next to it; the archer's arrows reach three cells, the mage's ice two.
+  return {{own, 1, kTeamOwnRow, kTeamOwnColumn, 420, 130, 1, 160},
+          {kDemoAllyId, 1, 18, 17, 380, 90, 1, 60},
+          {kDemoTeamOpponents[0], 2, 14, 21, 300, 90, 3, 35},
+          {kDemoTeamOpponents[1], 2, 16, 23, 300, 90, 2, 45}};
+}
+
 std::vector<MrgFixtureEntry> DemoTeamBattlePictures() {
   const Rgb face{110, 70, 36};
   const Rgb steel{200, 208, 216};
@@ -310,14 +312,15 @@ void WriteDemoTeamBattle(const ScratchDir& resources) {
   resources.Write("dat/Dota_Note.DAT", TeamSkillNotesFileOf(DemoTeamNotes()));
 }
 
-std::string DemoTeamBattleText(const LoginScenarioValues& values) {
+std::string DemoTeamBattleText(const LoginScenarioValues& values, uint32_t turnMs) {
   const auto send = [](const TFamilyBody& body) { return "send 252 " + ToHex(body.Bytes()) + "\n"; };
   const int32_t own = static_cast<int32_t>(values.loginId);
   std::string text = SceneArrivalText(kDemoTeamMap, kDemoTeamOwnX, kDemoTeamOwnY, 4);
   text += DemoOwnLooksText(values, kDemoTeamMap, kDemoTeamOwnX, kDemoTeamOwnY);
   text += DemoPersonsEnterText(DemoTeamPersons(), kDemoTeamMap) + "wait 300\n";
   text += "# The two teams: the own hero and an ally against two opponents.\n";
-  text += send(TeamTwoListsBody({{own, 1}, {kDemoAllyId, 2}}, {{5002, 3}, {5003, 4}}));
+  text += send(TeamTwoListsBody({{own, kDemoOwnHeroKind}, kDemoTeamOtherKinds[0]},
+                                {kDemoTeamOtherKinds[1], kDemoTeamOtherKinds[2]}));
   // The own hero: level 5, hero kind 1, skills 1..3 learnt, one point to spend.
   TTeamHeroEntry ownHero{.id = own};
   ownHero.a = {.level = 5,
@@ -332,20 +335,26 @@ std::string DemoTeamBattleText(const LoginScenarioValues& values) {
                .gold = 1250,
                .skillLevels = {2, 1, 1, 0},
                .freePoints = 1};
-  ownHero.b = {.hp = 420, .hpMax = 560, .mp = 130, .mpMax = 200};
+  const std::vector<DemoTeamFighter> fighters = DemoTeamFighters(own);
+  ownHero.b = {.hp = fighters[0].hp, .hpMax = 560, .mp = fighters[0].mp, .mpMax = 200};
   ownHero.c = {.column = kTeamOwnColumn, .row = kTeamOwnRow};
   std::vector<TTeamHeroEntry> heroes = {ownHero};
-  for (const DemoTeamHero& other : kDemoTeamOthers) {
+  for (size_t i = 1; i < fighters.size(); ++i) {
+    const DemoTeamFighter& other = fighters[i];
     TTeamHeroEntry hero{.id = other.id};
-    hero.a = {.level = 4, .heroKind = other.kind, .team = other.team, .sight = 8, .tempo = 100};
-    hero.b = {.hp = 380, .hpMax = 480, .mp = 90, .mpMax = 150};
+    hero.a = {.level = 4,
+              .heroKind = kDemoTeamOtherKinds[i - 1].second,
+              .team = other.team,
+              .sight = 8,
+              .tempo = 100};
+    hero.b = {.hp = other.hp, .hpMax = 480, .mp = other.mp, .mpMax = 150};
     hero.c = {.column = other.column, .row = other.row};
     heroes.push_back(hero);
   }
   text += "# The battle starts on the map (mode 2); the client reports the own person's place.\n";
   text += send(TeamStartBody(2, heroes)) + "await-type 7\nwait 300\n";
   // A team battle is fought in the special battle mode: the own hero acts on the server's grant of one
-  // command (198), which comes at once and again after each move (211), action (215) and hit list (216).
+  // command (198), which the referee gives at once and again after each move, blow and art.
   text += "# The own hero's pace: the cells it may walk to in one move.\nsend 213 " +
           ToHex(BattlePaceBody({{.id = own, .gaugeInterval = 20, .moveRange = 4}})) + "\n";
   // The hero's free point spent (209/11 with the skill 1..4, or 5 for the all-ability bonus): the server
@@ -362,12 +371,36 @@ std::string DemoTeamBattleText(const LoginScenarioValues& values) {
     text += "reply D1 0B " + ToHex(std::string(1, static_cast<char>(choice))) + " : 252 " +
             ToHex(TeamEntriesBody(5, {{own, TeamHeroBlockA(spent)}}).Bytes()) + "\n";
   }
-  text += "# The own hero may act: a command granted now and after each one it carries out.\n";
-  for (const char* trigger : {"D3", "D7", "D8"}) text += "reply " + std::string(trigger) + " : 198\n";
-  text += "send 198\n";
+
   text += "# The own hero's items (five antidotes, a sword) and the effect of its second skill.\n";
   text +=
       send(TeamEntriesBody(11, {{own, TeamHeroBlockI({{kWorldEntryAntidote, 5}, {kWorldEntrySword, 1}})}}));
   text += send(TeamEntriesBody(6, {{own, TeamHeroBlockS({{}, {}, {}, {}, {1, kTeamFamilyBase + 2, 3}})}}));
+  text += DemoTeamRefereeText(values, turnMs);
   return text + "wait 1000\n";
+}
+
+std::string DemoTeamRefereeText(const LoginScenarioValues& values, uint32_t turnMs) {
+  const int32_t own = static_cast<int32_t>(values.loginId);
+  std::string text =
+      "# The server fights the battle in turns: the own hero's move, blow or art (209/9, 209/10, 209/7) is\n"
+      "# shown and hurts, then the opponents strike or close in, and the next turn is granted (198); a turn\n"
+      "# let pass is the opponents' as well.\n";
+  text += Format("team-referee %d %u\n", own, turnMs);
+  for (const DemoTeamFighter& f : DemoTeamFighters(own))
+    text += Format("team-hero %d %u %u %u %d %d %u %d\n", f.id, f.team, f.row, f.column, f.hp, f.mp, f.reach,
+                   f.blow);
+  for (const DemoTeamArt& art : kDemoTeamArts)
+    text += Format("team-art %u %d %d %u\n", art.art, art.damage, art.mp, art.area);
+  const auto verdict = [](const char* which, const std::string& line) {
+    return std::string("team-verdict ") + which + " 26 64 " + ToHex(line) + "\n" + "team-verdict " + which +
+           " 26 66 " + ToHex(line) + "\n";
+  };
+  text += verdict("won", Utf8ToGb(kDemoTeamWonText)) + verdict("lost", Utf8ToGb(kDemoTeamLostText));
+  return text + "# The own hero may act.\nteam-turn\n";
+}
+
+std::string DemoTeamBattlePlayText(const LoginScenarioValues& values, int32_t walks) {
+  return "await-team-verdict\n# The battle is decided: the heroes go back to the world.\nwait 5000\n" +
+         DemoWorldScenarioText(values, walks);
 }

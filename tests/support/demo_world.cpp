@@ -744,16 +744,18 @@ std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
   const std::string shadow = "role\\b" + std::to_string(model) + "0s.cp";
   const std::string shadowBytes = DemoShadow().Bytes();
   // Pose 2, in which a team battle draws its heroes' persons, stands as pose 7 does; pose 5 is the
-  // battle's plain blow and pose 4 its other strikes.
+  // battle's plain blow, pose 4 its other strikes and pose 3 a team battle hero's blows and arts.
   const std::string standing = DemoBody(coat, false).Bytes();
   const std::string striking = DemoBody(coat, false, true).Bytes();
   return {{prefix + "1", DemoBody(coat, true).Bytes()},
           {prefix + "2", standing},
+          {prefix + "3", striking},
           {prefix + "4", striking},
           {prefix + "5", striking},
           {prefix + "7", standing},
           {shadow + "1", shadowBytes},
           {shadow + "2", shadowBytes},
+          {shadow + "3", shadowBytes},
           {shadow + "4", shadowBytes},
           {shadow + "5", shadowBytes},
           {shadow + "7", shadowBytes}};

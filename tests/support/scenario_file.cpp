@@ -13,6 +13,7 @@
 #include "support/scene_map_writer.h"
 #include "support/scripted_server.h"
 #include "support/sea_helm_reply.h"
+#include "support/team_battle_referee.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ namespace {
 struct ScenarioContext {
   std::shared_ptr<SeaHelm> helm;
   std::shared_ptr<SafeBoxClerk> safeBox;
+  std::shared_ptr<TeamBattleReferee> referee;  // of its team-referee line
 };
 
 std::string_view Trim(std::string_view text) {
@@ -118,6 +120,81 @@ void AddAimedSend(ScriptedServer& server, const ScenarioContext& context, std::s
   });
 }
 
+// The decimal words of a line, each at most `limit`; none when a word is no such number or the count is
+// not `count`.
+std::optional<std::vector<uint32_t>> DecimalWords(std::string_view words, size_t count, uint32_t limit) {
+  std::vector<uint32_t> values;
+  while (!words.empty()) {
+    const size_t end = words.find_first_of(" \t");
+    const std::optional<uint32_t> value = Decimal(words.substr(0, end), limit);
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    words = end == std::string_view::npos ? std::string_view() : Trim(words.substr(end));
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+// The lines of the team battle's referee (team_battle_referee.h); false for any other command.
+bool AddTeamBattleStep(ScriptedServer& server, ScenarioContext& context, std::string_view command,
+                       std::string_view rest) {
+  if (command == "team-referee") {
+    // "team-referee OWN TURN_MS": the referee of the own hero OWN, whose turn lasts TURN_MS.
+    const auto values = DecimalWords(rest, 2, 100000000);
+    if (!values) throw std::runtime_error("no own id and turn (team-referee OWN TURN_MS)");
+    context.referee = std::make_shared<TeamBattleReferee>(static_cast<int32_t>((*values)[0]), (*values)[1]);
+    AddTeamBattleReferee(server, context.referee);
+    return true;
+  }
+  if (command != "team-hero" && command != "team-art" && command != "team-verdict" &&
+      command != "team-turn" && command != "await-team-verdict")
+    return false;
+  if (!context.referee) throw std::runtime_error("no referee (a team-referee line before it)");
+  if (command == "team-hero") {
+    // "team-hero ID TEAM ROW COLUMN HP MP REACH BLOW"
+    const auto v = DecimalWords(rest, 8, 100000000);
+    if (!v || (*v)[1] > 255 || (*v)[2] > 250 || (*v)[3] > 250 || (*v)[6] > 255)
+      throw std::runtime_error("no hero (team-hero ID TEAM ROW COLUMN HP MP REACH BLOW)");
+    context.referee->AddHero({.id = static_cast<int32_t>((*v)[0]),
+                              .team = static_cast<uint8_t>((*v)[1]),
+                              .row = static_cast<uint16_t>((*v)[2]),
+                              .column = static_cast<uint16_t>((*v)[3]),
+                              .hp = static_cast<int32_t>((*v)[4]),
+                              .mp = static_cast<int32_t>((*v)[5]),
+                              .reach = static_cast<uint8_t>((*v)[6]),
+                              .blow = static_cast<int32_t>((*v)[7])});
+  } else if (command == "team-art") {
+    // "team-art ART DAMAGE MP AREA"
+    const auto v = DecimalWords(rest, 4, 100000);
+    if (!v || (*v)[0] > 65535 || (*v)[3] > 255)
+      throw std::runtime_error("no art (team-art ART DAMAGE MP AREA)");
+    context.referee->AddArt({.art = static_cast<uint16_t>((*v)[0]),
+                             .damage = static_cast<int32_t>((*v)[1]),
+                             .mp = static_cast<int32_t>((*v)[2]),
+                             .area = static_cast<uint8_t>((*v)[3])});
+  } else if (command == "team-verdict") {
+    // "team-verdict won|lost TYPE HEX": a message of that verdict.
+    const size_t end = rest.find_first_of(" \t");
+    const std::string_view verdict = rest.substr(0, end);
+    const std::string_view message =
+        end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+    const size_t gap = message.find_first_of(" \t");
+    const std::optional<uint32_t> type = Decimal(message.substr(0, gap), 255);
+    const std::optional<std::string> body =
+        ParseHexBytes(gap == std::string_view::npos ? std::string_view() : Trim(message.substr(gap)));
+    if ((verdict != "won" && verdict != "lost") || !type || *type == 0 || !body)
+      throw std::runtime_error("no verdict message (team-verdict won|lost TYPE HEX)");
+    context.referee->AddVerdict(verdict == "won", static_cast<uint8_t>(*type), *body);
+  } else if (!rest.empty()) {
+    throw std::runtime_error("no words after it");
+  } else if (command == "team-turn") {
+    AddTeamBattleFirstTurn(server, context.referee);
+  } else {
+    server.AwaitWhen([referee = context.referee] { return referee->Decided(); });
+  }
+  return true;
+}
+
 void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view line) {
   const size_t blank = line.find_first_of(" \t");
   const std::string_view command = line.substr(0, blank);
@@ -130,6 +207,7 @@ void AddStep(ScriptedServer& server, ScenarioContext& context, std::string_view 
     if (!type || *type == 0) throw std::runtime_error("no message type (1..255)");
     rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
   }
+  if (AddTeamBattleStep(server, context, command, rest)) return;
   if (command == "reply") {
     // "reply TRIGGER : TYPE HEX": the trigger's hex pairs, then the reply as a send line has it.
     const size_t colon = rest.find(':');

@@ -25,6 +25,13 @@
 //   send-aimed MS TYPE HEX  a send whose words @x and @y (@x+N, @y-N: N more or less; decimal) are
 //                       where the helm of the sail line before it has its ship MS ms after the step
 //                       runs, on the course it sails then (each a 16-bit word)
+//   team-referee OWN MS  not a step: the referee of a team battle fought in turns (team_battle_referee.h)
+//                       answers the own hero OWN's moves, blows and arts; a turn lasts MS (decimal)
+//   team-hero ID TEAM ROW COLUMN HP MP REACH BLOW  a hero the referee knows (decimal)
+//   team-art ART DAMAGE MP AREA  an art of the own hero: the life it takes within AREA cells, its cost
+//   team-verdict won|lost TYPE HEX  a message the referee sends once the battle is so decided
+//   team-turn           the referee grants the first turn (198) and starts the turn's clock
+//   await-team-verdict  waits until the referee has decided the battle
 // and the built-in scenario of a login that reaches the world.
 #pragma once
 

@@ -141,6 +141,17 @@ ScriptedServer& ScriptedServer::ReplyWith(std::string trigger, ReplyMaker answer
   return *this;
 }
 
+ScriptedServer& ScriptedServer::Every(uint32_t ms, TickMaker tick) {
+  timers_.push_back({ms, std::move(tick)});
+  return *this;
+}
+
+ScriptedServer& ScriptedServer::AwaitWhen(std::function<bool()> ready) {
+  Step step{Step::kAwaitWhen, ""};
+  step.ready = std::move(ready);
+  return Add(std::move(step));
+}
+
 ScriptedServer& ScriptedServer::SendRaw(std::string bytes) {
   return Add({Step::kSendBytes, std::move(bytes)});
 }
@@ -314,13 +325,31 @@ void ScriptedServer::ParseClientBlock(std::string block) {
       outbound_ += MessageFrame(reply.message);
       continue;
     }
-    for (auto& [type, body] : reply.answer(message)) {
-      Step made{Step::kSendMessage, std::move(body)};
-      made.type = type;
-      outbound_ += MessageFrame(made);
-    }
+    QueueMade(reply.answer(message));
   }
   unconsumed_.push_back(std::move(message));
+}
+
+void ScriptedServer::QueueMade(std::vector<std::pair<uint8_t, std::string>> messages) {
+  for (auto& [type, body] : messages) {
+    Step made{Step::kSendMessage, std::move(body)};
+    made.type = type;
+    outbound_ += MessageFrame(made);
+  }
+}
+
+void ScriptedServer::RunTimers() {
+  if (client_ < 0) return;
+  const uint64_t now = Clock().MonotonicMs();
+  for (StandingTimer& timer : timers_) {
+    if (!timer.started) {
+      timer.started = true;
+      timer.last = now;
+    }
+    if (now - timer.last < timer.ms) continue;
+    timer.last = now;
+    QueueMade(timer.tick());
+  }
 }
 
 void ScriptedServer::Flush() {
@@ -369,6 +398,8 @@ bool ScriptedServer::RunStep(Step& step) {
       return false;
     case Step::kAwaitClose:
       return clientClosed_;
+    case Step::kAwaitWhen:
+      return step.ready();
     case Step::kSendBytes:
       if (client_ < 0) return false;
       outbound_ += step.bytes;
@@ -401,6 +432,7 @@ void ScriptedServer::Poll() {
   if (listener_ < 0) return;
   Accept();
   ReadClient();
+  RunTimers();
   while (!steps_.empty() && RunStep(steps_.front())) steps_.pop_front();
   Flush();
 }

@@ -66,6 +66,13 @@ class ScriptedServer {
   // `anyByte` as for ReplyTo.
   using ReplyMaker = std::function<std::vector<std::pair<uint8_t, std::string>>(const std::string& message)>;
   ScriptedServer& ReplyWith(std::string trigger, ReplyMaker answer, std::string anyByte = {});
+  // A standing timer, not a step: from the client's connection on, every `ms` of the clock the server
+  // sends the messages `tick` makes then (none when it gives none). For a server that acts when the
+  // client does not (an opponent who strikes while the player waits).
+  using TickMaker = std::function<std::vector<std::pair<uint8_t, std::string>>()>;
+  ScriptedServer& Every(uint32_t ms, TickMaker tick);
+  // Waits until `ready` holds (a standing reply or timer has seen what the scenario waits for).
+  ScriptedServer& AwaitWhen(std::function<bool()> ready);
   // Waits until the clock (platform Clock(), a FakeClock in tests) has moved on by `ms`.
   ScriptedServer& Wait(uint32_t ms);
   // Closes the connection to the client.
@@ -125,7 +132,8 @@ class ScriptedServer {
       kSendMessage,
       kWait,
       kHangup,
-      kAwaitClose
+      kAwaitClose,
+      kAwaitWhen
     } kind;
     std::string bytes;  // the bytes to send or expect; a message's body
     uint8_t type = 0;   // a message's type
@@ -134,6 +142,7 @@ class ScriptedServer {
     uint64_t waitStart = 0;
     bool started = false;
     std::function<std::string()> make;  // when set, it makes the message's body as the step runs
+    std::function<bool()> ready;        // the condition an AwaitWhen step waits for
   };
 
   ScriptedServer& Add(Step step);
@@ -148,6 +157,8 @@ class ScriptedServer {
   void Flush();
   bool RunStep(Step& step);
   void Close();
+  void RunTimers();
+  void QueueMade(std::vector<std::pair<uint8_t, std::string>> messages);
 
   int listener_ = -1;
   int client_ = -1;
@@ -177,6 +188,13 @@ class ScriptedServer {
     ReplyMaker answer;  // when set, it makes the messages in place of `message`
   };
   std::vector<StandingReply> replies_;
+  struct StandingTimer {
+    uint32_t ms;
+    TickMaker tick;
+    bool started = false;  // the client has connected: the timer counts from then
+    uint64_t last = 0;     // when it last fell due
+  };
+  std::vector<StandingTimer> timers_;
 };
 
 // Runs the exchange between a link and the server: waits briefly for socket activity, lets the link

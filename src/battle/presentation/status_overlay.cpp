@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/battle_screen_steps.h"
 #include "battle/presentation/battle_text.h"
+#include "battle/presentation/combatant_drawing.h"
 #include "battle/presentation/my_image.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -31,6 +33,15 @@ constexpr int64_t kResultCountdownMs = 15000;
 constexpr int64_t kShortEventCountdownMs = 12000;
 // The result line shows its leave hint (and the gains) after this long.
 constexpr int64_t kResultShownAfterMs = 1000;
+// The gains panel's place (188 x 144 from (306, 206)) and its three lines' (x 335, 24, 44 and 64 below
+// its top).
+constexpr int32_t kGainsLeft = 306, kGainsTop = 206, kGainsWidth = 188, kGainsHeight = 144;
+constexpr int32_t kGainsTextX = 335, kGainsFirstLine = 24, kGainsLineStep = 20;
+// Below the result line.
+constexpr int32_t kGainsHighestTop = 24;
+// The own fighter as the combatant overlay draws it round its foot point: from its win or loss mark
+// (115 above the feet) down to its shadow, 40 pixels to either side.
+constexpr int32_t kFigureAboveFeet = 115, kFigureBelowFeet = 8, kFigureHalfWidth = 40;
 // The test account that sees the diagnostic block in kinds 13 to 15.
 constexpr int32_t kDiagnosticFighterId = 1020;
 
@@ -165,15 +176,35 @@ class StatusOverlay {
     }
   }
 
+  // The gains panel stands in the middle of the screen, where the battle's view keeps the own fighter: there
+  // it would hide the fighter at the moment the battle is won. Then it stands above the fighter (below the
+  // result line), or below its feet when there is no room above.
+  int32_t GainsTop() const {
+    const std::optional<TCombatantPoint> feet =
+        CombatantPointOf(fight_.CampOne[0], fight_.ViewX, fight_.ViewY);
+    if (!feet) return kGainsTop;
+    const int32_t top = feet->y - kFigureAboveFeet, bottom = feet->y + kFigureBelowFeet;
+    const bool hidden = feet->x + kFigureHalfWidth > kGainsLeft &&
+                        feet->x - kFigureHalfWidth < kGainsLeft + kGainsWidth && bottom > kGainsTop &&
+                        top < kGainsTop + kGainsHeight;
+    if (!hidden) return kGainsTop;
+    if (top - kGainsHeight >= kGainsHighestTop) return top - kGainsHeight;
+    if (bottom + kGainsHeight <= 600) return bottom;
+    return kGainsTop;
+  }
+
   void GainsPanel() {
+    const int32_t top = GainsTop();
     if (TMyImage* panel = Sheet("Table6a")) {
-      panel->DrawCell(0, 0, 0, 0, 188, 74, 306, 206, true, 0);
-      panel->DrawCell(0, 0, 0, 38, 188, 70, 306, 280, true, 0);
+      panel->DrawCell(0, 0, 0, 0, kGainsWidth, 74, kGainsLeft, top, true, 0);
+      panel->DrawCell(0, 0, 0, 38, kGainsWidth, 70, kGainsLeft, top + 74, true, 0);
     }
     const int64_t points = facts_.learningPoints;
-    write_(335, 230, GB("得到学点: ") + std::to_string(points - fight_.LearnPointsAtStart), kColourYellow);
-    write_(335, 250, GB("累积学点: ") + std::to_string(points), kColourYellow);
-    write_(335, 270,
+    const int32_t first = top + kGainsFirstLine;
+    write_(kGainsTextX, first, GB("得到学点: ") + std::to_string(points - fight_.LearnPointsAtStart),
+           kColourYellow);
+    write_(kGainsTextX, first + kGainsLineStep, GB("累积学点: ") + std::to_string(points), kColourYellow);
+    write_(kGainsTextX, first + 2 * kGainsLineStep,
            GB("得到实战经验: ") + std::to_string(facts_.combatExperience - fight_.ExperienceAtStart),
            kColourYellow);
   }

@@ -227,6 +227,34 @@ TEST_F(StatusOverlayTest, AWonResultShowsItsGainsAndTheLeaveHintAfterASecondWith
   EXPECT_EQ(Draw()[3].colour, kColourWhite);
 }
 
+TEST_F(StatusOverlayTest, TheGainsStandClearOfTheOwnFighter) {
+  // The own fighter's feet (the combatant point 130 right of and 100 below its screen place, scrolled by
+  // the view): in the middle of the screen the panel would hide it from its win mark (115 above the
+  // feet) down to its shadow.
+  struct Case {
+    const char* name;
+    int32_t feetX, feetY;
+    int32_t top;  // the panel's top
+  };
+  for (const Case& c :
+       {Case{"beside the panel", 100, 284, 206}, Case{"under the panel: above it", 448, 284, 25},
+        Case{"no room above: below its feet", 448, 200, 208},
+        Case{"its shadow just above the panel", 448, 197, 206}}) {
+    SCOPED_TRACE(c.name);
+    fight_->ViewX = 10;
+    fight_->ViewY = -20;
+    fight_->CampOne[0].ScreenX = c.feetX - 130 - 10;
+    fight_->CampOne[0].ScreenY = c.feetY - 100 + 20;
+    Result(22, 1001);
+    const std::vector<Line> lines = Draw();
+    ASSERT_EQ(lines.size(), 4u);
+    for (int32_t i = 0; i < 3; ++i)
+      EXPECT_EQ(std::pair(lines[i].x, lines[i].y), std::pair(335, c.top + 24 + 20 * i));
+    EXPECT_EQ(At(306, c.top), kGainsSheetColour);
+    EXPECT_EQ(At(493, c.top + 143), kGainsSheetColour);
+  }
+}
+
 TEST_F(StatusOverlayTest, TheResultLineByCodeAndKind) {
   struct Case {
     const char* name;

@@ -12,9 +12,10 @@
 // --demo-transport it arrives beside a carriage of the public transport waiting at its station while
 // another drives past again and again; with --demo-dice the character is seated at a dice table whose
 // every bet the server throws at once; with --demo-team-battle the character arrives on a team battle map
-// and the server starts a team battle there; with --demo-drink the drinking contest starts as the event
-// game, and again a few seconds after each end; with --demo-slot the character enters the demo world and
-// the online slot machine opens there, each spin wins a prize and the machine opens again a few seconds
+// and the server starts a team battle there, fights it in turns against the player and sends the
+// character back to the demo world once it is decided; with --demo-drink the drinking contest starts as the
+// event game, and again a few seconds after each end; with --demo-slot the character enters the demo world
+// and the online slot machine opens there, each spin wins a prize and the machine opens again a few seconds
 // after each take. With --clock-file FILE the scenario's waits count the milliseconds of the client's
 // shared fake clock (the client started with --fake-clock --clock-file FILE), divided by --clock-slowdown
 // N (default 1), instead of real time, and that clock waits for this server to answer what the client
@@ -167,7 +168,8 @@ int main(int argc, char** argv) {
     } else if (options.demoDice) {
       scenario = login + "await 72\n" + DemoDiceText(demo) + "await-close\n";
     } else if (options.demoTeamBattle) {
-      scenario = login + "await 72\n" + DemoTeamBattleText(demo) + "await-close\n";
+      scenario =
+          login + "await 72\n" + DemoTeamBattleText(demo) + DemoTeamBattlePlayText(demo) + "await-close\n";
     } else if (options.demoDrink) {
       scenario = login + "await 72\n" + DemoDrinkText() + "await-close\n";
     } else if (options.demoSlot) {
