@@ -512,6 +512,10 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     // picker; the recharge choice's three buttons, the point card's editors, the payment window's code):
     // wells of one of them would stand in the others as blank boxes, so they carry none.
     if (need.name == "add001" || need.name == "add002") need.wells.clear();
+    // The character window's background "inf007" stands behind all eleven pages of both character
+    // windows, whose values are texts on it: wells of one page's labels would stand as dark strips
+    // behind the others' lines (and empty on pages without that label), so it carries none.
+    if (need.name == "inf007") need.wells.clear();
   }
   // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
   // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.

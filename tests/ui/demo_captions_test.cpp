@@ -142,6 +142,13 @@ TEST(DemoCaptionsTest, APictureSeveralWindowsShowTakesTheSizeMostOfThemShow) {
     EXPECT_EQ(PictureNamed(pictures, frame),
               InterfaceStandInPictures({NeedOf(census, frame)}, {}).front().bytes);
   }
+  // The character window's background stands behind all its pages: its title, and no strip of one
+  // page's labels behind another page's lines.
+  const std::string font = FindCjkFontFile();
+  const InterfacePictureNeed sheet = NeedOf(census, "inf007");
+  ASSERT_GT(sheet.width, 0);
+  EXPECT_EQ(PictureNamed(pictures, "inf007"),
+            InterfaceStandInPictures({sheet}, {}, DemoStandInCaptions(font, {sheet})).front().bytes);
 }
 
 }  // namespace
