@@ -918,7 +918,8 @@ const std::vector<DemoSpot>& DemoSpots() {
       {"JAIL", 940, 440, DemoJailText()},
       {"HOME", 820, 400, DemoHouseText(0, DemoLoginValues())},
       {"MALL", 540, 440, DemoMallText()},
-      {"PRIZES", 480, 520, DemoPrizeText()},
+      // South-south-west, right of the chat panel, whose lines pile up over the screen's left side.
+      {"PRIZES", 720, 760, DemoPrizeText()},
       {"SAFE BOX", 480, 690, DemoSafeBoxListText()},
       {"STORAGE", 620, 730, DemoSafeBoxStorageText()},
       {"POINTS", 800, 740, DemoAttributePointsText()},
