@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     } else if (options.demoTeamBattle) {
       scenario = login + "await 72\n" + DemoTeamBattleText(demo) + "await-close\n";
     } else if (options.demoDrink) {
-      scenario = login + "await 72\n" + DemoDrinkText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoDrinkText(demo) + "await-close\n";
     } else if (options.demoSlot) {
       scenario = login + "await 72\n" + DemoWorldScenarioText(demo, 1) + DemoSlotText() + "await-close\n";
     } else if (options.demoHouse) {
