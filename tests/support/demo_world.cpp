@@ -953,6 +953,15 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
   return text + world + DemoFollowingPetText();
 }
 
+std::string DemoPlayTimeText(const LoginScenarioValues& values, int32_t steps) {
+  std::string text = "# The game clock and the online time, once a clock step.\n";
+  for (int32_t step = 1; step <= steps; ++step) {
+    const int32_t clock = static_cast<int32_t>(values.clockValue) + step;
+    text += "wait 75000\nsend 51 " + Hex(Int32ToLeBytes(clock) + Int32ToLeBytes(step)) + "\n";
+  }
+  return text;
+}
+
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
   std::string text = SceneArrivalText(kDemoWorldScene, kDemoOwnX, kDemoOwnY, 4);
   // The own person's looks (body model 1) and the persons entering the scene.

@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     } else if (options.demoTour) {
       scenario = login + DemoTourText(demo) + "await-close\n";
     } else {
-      scenario = login + DemoCalmWorldText(demo) + "await-close\n";
+      // Eight hours of play time, whose clock and online time a real server sends as they pass.
+      scenario = login + DemoCalmWorldText(demo) + DemoPlayTimeText(demo, 8 * 48) + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
