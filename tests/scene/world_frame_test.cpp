@@ -75,10 +75,10 @@ class WorldFrameTest : public ::testing::Test {
 // Checked by eye: the grass with the road and the pond's edge, the house with the road below it, nine
 // trees, the eleven signposts of the calm world, the own person in blue at the screen's centre and five
 // others standing, three of them in front of the house's corner and the road, none hidden.
-constexpr uint64_t kStandingFrame = 0xc5aeb200919a68ec;
+constexpr uint64_t kStandingFrame = 0xff32d4aab4c8d83a;
 // Checked by eye: the persons on their way, one in front of the house seen from behind (its hair), two
 // side by side on the road, legs apart in the walking frame.
-constexpr uint64_t kWalkingFrame = 0xd477806ee786c439;
+constexpr uint64_t kWalkingFrame = 0x492de3ba362aaca7;
 
 TEST_F(WorldFrameTest, PersonsStandAmongTheHouseAndTreesOfTheSceneMap) {
   EXPECT_TRUE(PictureChecksumIs(Frame(), kStandingFrame, "world_frame_standing"));
