@@ -44,7 +44,7 @@ const DemoSceneRun kDemoSceneRuns[] = {
        return AfterEntry(DemoWorldScenarioText(v, 1) + DemoSlotText(1000, 0));
      },
      "300 move 466 272; 302 click 466 272", 19000},
-    {"Drink", [](const LoginScenarioValues&) { return AfterEntry(DemoDrinkText(0)); },
+    {"Drink", [](const LoginScenarioValues& v) { return AfterEntry(DemoDrinkText(v, 0)); },
      "260 press 400 300; 300 release 400 300; 400 press 400 300", 9000},
     // Every window of the demo in turn, ending in the house.
     {"Tour",

@@ -1,8 +1,8 @@
 // Every window a player opens in the demo's calm world, run by the real client on the demo's
-// installation: the six main buttons along the right edge, each signpost's spot, the shop and the world
-// map (Ctrl+M). A picture a window asks for and the installation lacks is named in the client's error log
-// ("missing interface picture"): none may be. Each run saves its last picture as the window's BMP beside
-// the test output, for a person to look at.
+// installation: the six main buttons along the right edge, the newcomer guide's pages, each signpost's
+// spot, the shop and the world map (Ctrl+M). A picture a window asks for and the installation lacks is
+// named in the client's error log ("missing interface picture"): none may be. Each run saves its last
+// picture as the window's BMP beside the test output, for a person to look at.
 #include "e2e/client_run_fixture.h"
 
 #include "support/demo_world.h"
@@ -35,6 +35,12 @@ std::vector<DemoWindowsRun> DemoWindowsRuns() {
   for (size_t b = 0; b < std::size(kMainButtonYs); ++b)
     runs.push_back({buttons[b], InputClick(100, kMainButtonsX, kMainButtonYs[b])});
   runs.push_back({"SixthButton", InputClick(100, kSixthButtonX, kSixthButtonY)});
+  // The system menu's newcomer guide: its school topic (门派介绍) and OK, then a click for each further
+  // page of the topic's three full-screen pictures.
+  runs.push_back({"Guide", InputClick(100, kMainButtonsX, kMainButtonYs[4]) + "; " +
+                               InputClick(130, 320, 204) + "; " + InputClick(160, 352, 232) + "; " +
+                               InputClick(190, 371, 363) + "; " + InputClick(220, 400, 300) + "; " +
+                               InputClick(250, 400, 300)});
   for (const DemoSpot& spot : DemoSpots()) {
     std::string name;
     for (char c : spot.label)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/block_canvas.h"
+#include "support/demo_world.h"
 #include "support/mrg_writer.h"
 
 namespace {
@@ -139,10 +140,11 @@ void WriteDemoDrink(const ScratchDir& resources) {
                                                      {"WineQty", DrinkBarSheet()}}));
 }
 
-std::string DemoDrinkText(int32_t rounds) {
+std::string DemoDrinkText(const LoginScenarioValues& values, int32_t rounds) {
   // 169/180's words A, B, C: game 61 + (B + C) mod 4, so B = 1 and C = 0 give the contest (62).
   const std::string start = "send 169 B4 01 00 01 00 00 00\n";
-  std::string text = "wait 1000\nsend 169 64 01 00 03\n" + start;
+  // The contest is held in the demo world: between two contests its scene stands, with the own figure.
+  std::string text = DemoWorldScenarioText(values, 0) + "wait 1000\nsend 169 64 01 00 03\n" + start;
   for (int32_t round = 0; round < rounds; ++round) text += "await-type 49\nwait 4000\n" + start;
   return text;
 }

@@ -10,6 +10,7 @@
 
 #include "battle/presentation/battle_pictures.h"
 #include "common/format.h"
+#include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "platform/files.h"
 #include "support/battle_file_writer.h"
@@ -153,6 +154,27 @@ void WriteDemoTileTextures(const ScratchDir& resources) {
   resources.Write("pic/Lir_J.mrg", MakeMrgArchive({{"Dirt1", TileTexture(earth)}}));
 }
 
+// The newcomer guide's pages (both scripts' names), which it draws by their ids over the whole screen
+// once a topic is chosen and OK pressed, each titled with its topic and what a click does.
+std::vector<std::pair<std::string, std::string>> DemoGuidePages() {
+  static const char* const kTopics[] = {"注意事项", "新手说明", "门派介绍", "武功介面", "装备介面",
+                                        "指令介面", "系统介面", "学习武功", "生活技能", "安全交易",
+                                        "商店买卖", "物品拍卖", "组织说明"};
+  constexpr int32_t kSchoolTopic = 2, kSchoolPages = 3;
+  std::vector<std::pair<std::string, std::string>> pages;
+  for (int32_t topic = 0; topic < static_cast<int32_t>(std::size(kTopics)); ++topic) {
+    const int32_t count = topic == kSchoolTopic ? kSchoolPages : 1;
+    for (int32_t page = 0; page < count; ++page) {
+      std::string caption = std::string("新手指南: ") + kTopics[topic];
+      if (count > 1) caption += Format(" %d/%d", page + 1, count);
+      caption += page + 1 < count ? " (点一下翻页)" : " (点一下关闭)";
+      for (const bool simplified : {false, true})
+        pages.push_back({Tqo_NewInfoForm::PictureName(topic, page, simplified), caption});
+    }
+  }
+  return pages;
+}
+
 // The captions the game's own pictures carry, by picture name: the dialogs' OK and Cancel, the shops'
 // trade and clear buttons (the shop's clears its pending list; the stall's closes) and their buy and sell
 // tabs, the six main buttons along the right edge (both
@@ -194,6 +216,7 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
                                                           {"frm002s", "武功"},
                                                           {"map031", "世界地图 (按任意键或点一下关闭)"}};
     for (const auto& [name, text] : titles) list.push_back({name, text});
+    for (const auto& page : DemoGuidePages()) list.push_back(page);
     // The martial-arts window's backgrounds carry its title, its tabs the first character of their hint.
     for (const DemoArtsCategory& category : kDemoArtsCategories) {
       if (std::none_of(list.begin(), list.end(),
@@ -513,6 +536,7 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     }
   };
   for (const InterfacePictureNeed& piece : worldMapPieces) setNeed(piece);
+  for (const auto& page : DemoGuidePages()) setNeed({page.first, 800, 600, 1});
   // The radar draws its unavailable apply and cancel pictures by their ids where the 40 x 20 buttons stand.
   setNeed({"UnApp", 40, 20, 1});
   setNeed({"UnCan", 40, 20, 1});
@@ -526,6 +550,10 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     // picker; the recharge choice's three buttons, the point card's editors, the payment window's code):
     // wells of one of them would stand in the others as blank boxes, so they carry none.
     if (need.name == "add001" || need.name == "add002") need.wells.clear();
+    // The character window's background "inf007" stands behind all eleven pages of both character
+    // windows, whose values are texts on it: wells of one page's labels would stand as dark strips
+    // behind the others' lines (and empty on pages without that label), so it carries none.
+    if (need.name == "inf007") need.wells.clear();
   }
   // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
   // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.

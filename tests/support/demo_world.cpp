@@ -761,6 +761,26 @@ std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
           {shadow + "7", shadowBytes}};
 }
 
+namespace {
+
+// The clock's background, drawn 250 x 60 at the panel's (548, -66): a framed box round the time (which
+// stands at (142, 24) in it) and nothing else, so that what lies under the rest (the dice table's LEAVE)
+// stays in view.
+std::string DemoClockBackground(uint16_t fill, uint16_t frame) {
+  constexpr int32_t kWidth = 250, kHeight = 60;
+  constexpr int32_t kBoxLeft = 134, kBoxTop = 18, kBoxRight = 204, kBoxBottom = 46;
+  std::vector<uint16_t> pixels(static_cast<size_t>(kWidth * kHeight), 0);  // 0: see-through
+  for (int32_t y = kBoxTop; y < kBoxBottom; ++y) {
+    for (int32_t x = kBoxLeft; x < kBoxRight; ++x) {
+      const bool edge = x < kBoxLeft + 2 || x >= kBoxRight - 2 || y < kBoxTop + 2 || y >= kBoxBottom - 2;
+      pixels[static_cast<size_t>(y * kWidth + x)] = edge ? frame : fill;
+    }
+  }
+  return MakePicture16Entry(kWidth, kHeight, pixels);
+}
+
+}  // namespace
+
 std::vector<MrgFixtureEntry> DemoPanelPictures() {
   const uint16_t wood = DemoRgb565(90, 60, 40), dark = DemoRgb565(50, 35, 25);
   return {{"zav009", MakeHalvesPicture16Entry(160, 108, wood, wood)},
@@ -770,7 +790,7 @@ std::vector<MrgFixtureEntry> DemoPanelPictures() {
           {"zav017", MakeHalvesPicture16Entry(136, 15, DemoRgb565(40, 80, 200), DemoRgb565(20, 40, 120))},
           {"zav014", MakeHalvesPicture16Entry(136, 15, DemoRgb565(40, 170, 60), DemoRgb565(20, 90, 30))},
           {"zav015", MakeHalvesPicture16Entry(136, 15, DemoRgb565(220, 190, 40), DemoRgb565(120, 100, 20))},
-          {"zav008", MakeHalvesPicture16Entry(250, 60, dark, wood)}};
+          {"zav008", DemoClockBackground(dark, wood)}};
 }
 
 void WriteDemoWorld(const ScratchDir& resources) {
@@ -918,7 +938,8 @@ const std::vector<DemoSpot>& DemoSpots() {
       {"JAIL", 960, 380, DemoJailText()},
       {"HOME", 800, 360, DemoHouseText(0, DemoLoginValues())},
       {"MALL", 640, 380, DemoMallText()},
-      {"PRIZES", 500, 420, DemoPrizeText()},
+      // South-south-west, right of the chat panel, whose lines pile up over the screen's left side.
+      {"PRIZES", 720, 760, DemoPrizeText()},
       {"SAFE BOX", 480, 680, DemoSafeBoxListText()},
       {"STORAGE", 620, 700, DemoSafeBoxStorageText()},
       {"POINTS", 800, 740, DemoAttributePointsText()},
@@ -955,6 +976,15 @@ std::string DemoCalmWorldText(const LoginScenarioValues& values, int32_t walks) 
   world.insert(after == std::string::npos ? world.size() : after + firstRound.size(),
                where + DemoLearntArtsText());
   return text + world + DemoFollowingPetText();
+}
+
+std::string DemoPlayTimeText(const LoginScenarioValues& values, int32_t steps) {
+  std::string text = "# The game clock and the online time, once a clock step.\n";
+  for (int32_t step = 1; step <= steps; ++step) {
+    const int32_t clock = static_cast<int32_t>(values.clockValue) + step;
+    text += "wait 75000\nsend 51 " + Hex(Int32ToLeBytes(clock) + Int32ToLeBytes(step)) + "\n";
+  }
+  return text;
 }
 
 std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {

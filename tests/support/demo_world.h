@@ -181,6 +181,10 @@ const std::vector<DemoSpot>& DemoSpots();
 // persons walking for `walks` rounds, the following pet, and ticker lines that say where to go. No
 // window opens unless the player asks for it.
 std::string DemoCalmWorldText(const LoginScenarioValues& values = {}, int32_t walks = 8);
+// The game clock (51) once a clock step, 75 s, for `steps` steps after the calm world: the clock goes on
+// from the world entry's, and the character's online time, in the same 75-second units, grows by one
+// from 0 at the entry, so that the system menu's online time counts the minutes played.
+std::string DemoPlayTimeText(const LoginScenarioValues& values, int32_t steps);
 // The safe box's withdrawal list alone (DemoSafeBoxText without the storage window).
 std::string DemoSafeBoxListText();
 // The safe box's contents: its withdrawal list's records (12 antidotes, an empty sword entry, a sword of

@@ -40,7 +40,10 @@ class FontFace {
 
   std::vector<std::string> Rows(char32_t code, int width, int height) const {
     const FT_UInt index = FT_Get_Char_Index(face_, code);
-    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return {};
+    // FreeType's own hinter: the font's hinting programs, run for a one-bit picture at these small sizes,
+    // drop strokes of the denser characters (再 keeps its top bar and legs only and reads as 丌).
+    constexpr FT_Int32 kLoad = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT;
+    if (index == 0 || FT_Load_Glyph(face_, index, kLoad) != 0) return {};
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     const int ascent = static_cast<int>(face_->size->metrics.ascender >> 6);

@@ -71,6 +71,25 @@ TEST(DemoCaptionsTest, DecisiveButtonsShowTheirCaptionsInPlaceOfTheirNames) {
   }
 }
 
+TEST(DemoCaptionsTest, CharactersDrawnFromTheSystemFontKeepTheirStrokes) {
+  const std::string font = FindCjkFontFile();
+  if (font.empty()) GTEST_SKIP() << "no CJK font installed";
+  // 再 has four strokes across most of its width (the top bar, the box's top and bottom, the long middle
+  // bar): at the glyph files' sizes each stays a row of ink at least half the character's width long.
+  for (const int pixels : {16, 22}) {
+    SCOPED_TRACE(pixels);
+    const std::vector<std::string> rows = TextInkRows(font, "再", pixels);
+    ASSERT_FALSE(rows.empty());
+    const size_t half = rows.front().size() / 2;
+    const auto across = std::count_if(rows.begin(), rows.end(), [half](const std::string& row) {
+      size_t run = 0, longest = 0;
+      for (char c : row) longest = std::max(longest, run = c == '#' ? run + 1 : 0);
+      return longest >= half;
+    });
+    EXPECT_GE(across, 4);
+  }
+}
+
 TEST(DemoCaptionsTest, FramesDrawnByTheirIdsTakeTheirWindowsSizeAndTitle) {
   // The bag, the command window and the system menu draw their frames by id at their corner: each frame
   // is as large as its window, not a small tile.
@@ -123,6 +142,13 @@ TEST(DemoCaptionsTest, APictureSeveralWindowsShowTakesTheSizeMostOfThemShow) {
     EXPECT_EQ(PictureNamed(pictures, frame),
               InterfaceStandInPictures({NeedOf(census, frame)}, {}).front().bytes);
   }
+  // The character window's background stands behind all its pages: its title, and no strip of one
+  // page's labels behind another page's lines.
+  const std::string font = FindCjkFontFile();
+  const InterfacePictureNeed sheet = NeedOf(census, "inf007");
+  ASSERT_GT(sheet.width, 0);
+  EXPECT_EQ(PictureNamed(pictures, "inf007"),
+            InterfaceStandInPictures({sheet}, {}, DemoStandInCaptions(font, {sheet})).front().bytes);
 }
 
 }  // namespace

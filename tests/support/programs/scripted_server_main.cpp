@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
       scenario =
           login + "await 72\n" + DemoTeamBattleText(demo) + DemoTeamBattlePlayText(demo) + "await-close\n";
     } else if (options.demoDrink) {
-      scenario = login + "await 72\n" + DemoDrinkText() + "await-close\n";
+      scenario = login + "await 72\n" + DemoDrinkText(demo) + "await-close\n";
     } else if (options.demoSlot) {
       scenario = login + "await 72\n" + DemoWorldScenarioText(demo, 1) + DemoSlotText() + "await-close\n";
     } else if (options.demoHouse) {
@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
     } else if (options.demoTour) {
       scenario = login + DemoTourText(demo) + "await-close\n";
     } else {
-      scenario = login + DemoCalmWorldText(demo) + "await-close\n";
+      // Eight hours of play time, whose clock and online time a real server sends as they pass.
+      scenario = login + DemoCalmWorldText(demo) + DemoPlayTimeText(demo, 8 * 48) + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
