@@ -72,14 +72,13 @@ class WorldFrameTest : public ::testing::Test {
   std::unique_ptr<ScopedMainRole> role_;
 };
 
-// Checked by eye: the grass with the road and the pond's edge, the house with the road below it, nine
-// trees, the eleven signposts of the calm world, the radar's ploughed field right of RADAR, the own person in
-// blue at the screen's centre and five others standing, three of them in front of the house's corner and the
-// road, none hidden.
-constexpr uint64_t kStandingFrame = 0x9156db2a57b6333f;
-// Checked by eye: the persons on their way, one in front of the house seen from behind (its hair), two
-// side by side on the road, legs apart in the walking frame.
-constexpr uint64_t kWalkingFrame = 0x4dc666dd7b0faee2;
+// Checked by eye: the grass with the road and the pond's edge, the house in the top left corner, nine
+// trees, the eleven signposts of the calm world, the radar's ploughed field between POINTS and RADAR, the
+// own person in blue at the screen's centre and five others standing on and by the road, none hidden.
+constexpr uint64_t kStandingFrame = 0xa6b77b3c75cde8ae;
+// Checked by eye: the persons on their way, one of them by the road wearing a hat, legs apart in the
+// walking frame.
+constexpr uint64_t kWalkingFrame = 0xde59c5c39345a0c8;
 
 TEST_F(WorldFrameTest, PersonsStandAmongTheHouseAndTreesOfTheSceneMap) {
   EXPECT_TRUE(PictureChecksumIs(Frame(), kStandingFrame, "world_frame_standing"));
