@@ -2,8 +2,8 @@
 // effects are queued, or after a refusal the object's next events are tried.
 #include <string>
 
-#include "common/format.h"
 #include "common/logs.h"
+#include "common/repeat_folder.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
@@ -28,7 +28,8 @@ void HandleEventReply(THandlerContext& /*ctx*/, std::string& body) {
   TLir_EventPack* pack = Lir_Event;
   if (pack == nullptr) return;
   if (pack->AnswersAwaited == 0) {
-    WriteErrorLog(Format("event answer that nothing asked for dropped (%zu bytes)", body.size()));
+    // A server can send these without end: its repeats are folded into a count a second.
+    WriteRepeatableErrorLog({"event answer dropped", body.size(), "nothing asked for it"});
     return;
   }
   --pack->AnswersAwaited;

@@ -11,6 +11,7 @@
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
+#include "support/error_log_capture.h"
 #include "support/event_fixture.h"
 #include "support/hex_bytes.h"
 #include "support/stage_harness.h"
@@ -83,11 +84,17 @@ TEST_F(EventReplyTest, AnAnswerBeyondTheEventsSentIsDroppedUnread) {
   Reply("01 00 00 00 0A 00");
   ASSERT_EQ(qo_SceneCtrl->EffectCount, 1);
   h.TakeQueued();
-  // Nothing more was sent for confirmation: a second answer, or a flood of them, changes nothing.
+  // Nothing more was sent for confirmation: a second answer, or a flood of them, changes nothing, and
+  // the flood is one line of the error log until its count is due.
+  ErrorLogCapture log;
   for (int i = 0; i < 3; ++i) Reply("01 00 00 00 0A 00 0A 00");
   EXPECT_EQ(qo_SceneCtrl->EffectCount, 1);
   EXPECT_EQ(Lir_Event->PendingEffects, (std::vector<int32_t>{10}));
   EXPECT_TRUE(h.TakeQueued().empty());
+  const std::string text = log.Text();
+  const std::string line = "event answer dropped (8 bytes): nothing asked for it";
+  ASSERT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << text;
 }
 
 TEST_F(EventReplyTest, AShortBodyStopsTheHandler) {
