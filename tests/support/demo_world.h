@@ -126,10 +126,10 @@ std::string DemoAttributePointsText();
 // grade 2 from the resource to the south-east, sweeping, then pulsing yellow.
 std::string DemoRadarText();
 // The radar's resource: its id, and the field south-south-east of the arrival point (between the POINTS
-// and RADAR spots, below the way from one to the other, off the ways to the spots) where it lies, in the view on arrival above the control panel
-// and ploughed on the ground (DemoGroundJpeg). Walking onto the field asks the server (its event's answer),
-// which tells the radar it stands on the resource (grade 0): the radar's apply button shows, and the
-// application (160/2) is answered with the resource area, which closes the radar.
+// and RADAR spots, below the way from one to the other, off the ways to the spots) where it lies, in the view
+// on arrival above the control panel and ploughed on the ground (DemoGroundJpeg). Walking onto the field asks
+// the server (its event's answer), which tells the radar it stands on the resource (grade 0): the radar's
+// apply button shows, and the application (160/2) is answered with the resource area, which closes the radar.
 constexpr uint16_t kDemoRadarResource = 0x1234;
 constexpr uint16_t kDemoRadarFieldX = 880, kDemoRadarFieldY = 750;
 constexpr uint16_t kDemoRadarFieldWidth = 60, kDemoRadarFieldHeight = 40;
