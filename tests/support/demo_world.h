@@ -131,7 +131,7 @@ std::string DemoRadarText();
 // the server (its event's answer), which tells the radar it stands on the resource (grade 0): the radar's
 // apply button shows, and the application (160/2) is answered with the resource area, which closes the radar.
 constexpr uint16_t kDemoRadarResource = 0x1234;
-constexpr uint16_t kDemoRadarFieldX = 880, kDemoRadarFieldY = 750;
+constexpr uint16_t kDemoRadarFieldX = 880, kDemoRadarFieldY = 740;
 constexpr uint16_t kDemoRadarFieldWidth = 60, kDemoRadarFieldHeight = 40;
 // The standing replies of the radar's resource (the calm world's).
 std::string DemoRadarResourceText();
