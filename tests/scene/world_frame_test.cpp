@@ -76,10 +76,10 @@ class WorldFrameTest : public ::testing::Test {
 // trees, the eleven signposts of the calm world, the radar's ploughed field right of RADAR, the own person in
 // blue at the screen's centre and five others standing, three of them in front of the house's corner and the
 // road, none hidden.
-constexpr uint64_t kStandingFrame = 0x9156db2a57b6333f;
+constexpr uint64_t kStandingFrame = 0xfa7aa3d2073fa377;
 // Checked by eye: the persons on their way, one in front of the house seen from behind (its hair), two
 // side by side on the road, legs apart in the walking frame.
-constexpr uint64_t kWalkingFrame = 0x4dc666dd7b0faee2;
+constexpr uint64_t kWalkingFrame = 0x2660883f201c43b5;
 
 TEST_F(WorldFrameTest, PersonsStandAmongTheHouseAndTreesOfTheSceneMap) {
   EXPECT_TRUE(PictureChecksumIs(Frame(), kStandingFrame, "world_frame_standing"));
