@@ -24,7 +24,6 @@
 #include "ui/buttons.h"
 #include "ui/display_target.h"
 #include "ui/element.h"
-#include "ui/picture_scroll_bar.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -247,7 +246,7 @@ using DrawnSizes =
 
 // The markers on the screen inside the window: each found at an element's corner (the largest element
 // when several share it) counts that element's size, with its children's rectangles as wells
-// (but a choice list's hidden buttons and scroll bar).
+// (but a choice list's hidden ones).
 void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
                        const std::map<uint16_t, std::string>& markers, DrawnSizes& sizes) {
   std::vector<const Tqo_GrBasic*> elements = {&window};
@@ -283,13 +282,10 @@ void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
         if (child == nullptr || child->width <= 0 || child->height <= 0) continue;
         if (child->width >= holder->width && child->height >= holder->height) continue;
         ++candidate.children;
-        // A choice list hides its OK and Cancel buttons in every use, and its scroll bar in a list of
-        // fixed rows: wells for them would show as blank buttons (cut by the frame's lower edge) or a
-        // blank bar.
-        const bool listControl = dynamic_cast<const TDox_Form*>(holder) != nullptr &&
-                                 (dynamic_cast<const Tqo_Button*>(child) != nullptr ||
-                                  dynamic_cast<const TDox_ScrollBar*>(child) != nullptr);
-        if (listControl && !child->visible) continue;
+        // A choice list hides its OK and Cancel buttons in every use, and its scroll bar with its thumb
+        // in a list of fixed rows: wells for them would show as blank buttons (cut by the frame's lower
+        // edge) or blank boxes.
+        if (dynamic_cast<const TDox_Form*>(holder) != nullptr && !child->visible) continue;
         const TPoint at = child->ScreenPosition();
         candidate.wells.push_back({at.X - x, at.Y - y, child->width, child->height});
       }
