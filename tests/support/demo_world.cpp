@@ -784,15 +784,20 @@ void WriteDemoWorld(const ScratchDir& resources) {
   WriteDemoHousePieces(resources);
   resources.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
   resources.Write("role/boy03.mrg", MakeMrgArchive(DemoBodyEntries(3)));
+  // The demo's items carry Chinese names, as the game's do: the text renderer breaks a line before any
+  // glyph that passes its width, so a Latin name in a prompt or a notice would break mid-word.
+  resources.Write("dat/item3.dat", SampleItemFile({.sword = GB("青钢剑"),
+                                                   .antidote = GB("解毒丹"),
+                                                   .swordDescription = GB("一把锋利的剑")}));
   // The item lying on the ground: its definition in the second item file, its picture in the item archive.
-  ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, "jade ring");
+  ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, GB("翡翠戒指"));
   ring.ItemKind = 1;
   ring.PictureNumber = kDemoGroundItem;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   // The two bonus prizes the server offers after the jail.
   resources.Write("dat/item4.dat",
-                  ScrambledItemRecords({ring, MakeItemDefinition(kDemoFirstPrize, "jade gourd"),
-                                        MakeItemDefinition(kDemoSecondPrize, "silk fan")}));
+                  ScrambledItemRecords({ring, MakeItemDefinition(kDemoFirstPrize, GB("玉葫芦")),
+                                        MakeItemDefinition(kDemoSecondPrize, GB("丝绸扇"))}));
   // A small recipe catalogue, so that the composition windows find their file.
   resources.Write("dat/cmpnent.dat", SampleRecipeFile());
   // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),
