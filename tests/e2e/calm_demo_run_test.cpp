@@ -176,7 +176,7 @@ TEST_F(CalmDemoRunTest, TheInnSafeBoxAndStorageGiveTheirSignsWhenAnswered) {
   for (const SpotCase& c :
        {SpotCase{"INN", ok, "57 01", GB("休息中..."), ""},
         SpotCase{"SAFE BOX", withdraw + kDemoSafeBoxCode + "; 1020 key 13", "99 26 04 38 38 38 38 66 00",
-                 GB("已成功提领出:") + "antidote", wrong},
+                 GB("已成功提领出:解毒丹"), wrong},
         // The withdrawal's notice waits for the piece: a wrong code shows only the refusal.
         SpotCase{"SAFE BOX", withdraw + "1111; 1020 key 13", "99 26 04 31 31 31 31", wrong,
                  GB("已成功提领出:")},

@@ -48,7 +48,7 @@ TEST_F(ClientRunTest, TheDemoTeamBattleShowsItsHeroesAndThePanelWithTheOwnHerosB
   const auto blue = [](const SavedPixel& p) { return p.b > p.r + 80 && p.b > p.g + 60; };
   const auto red = [](const SavedPixel& p) { return p.r > p.g + 80 && p.r > p.b + 60; };
   EXPECT_TRUE(blue(SavedPixelAt(bmp, 298, 240)));
-  EXPECT_TRUE(red(SavedPixelAt(bmp, 688, 250)));
+  EXPECT_TRUE(red(SavedPixelAt(bmp, 688, 235)));
   EXPECT_TRUE(red(SavedPixelAt(bmp, 688, 310)));
   EXPECT_EQ(ErrorLogText().find("message 252"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ErrorLogText().find("Body figure"), std::string::npos) << ErrorLogText();

@@ -84,8 +84,10 @@ TEST_F(WalkWorldRunTest, TheBagsEquipmentCellsSitInWells) {
   CopyDemoInstallation();
   values = DemoLoginValues();
   const std::string input = "10 wait got-183; " + InputClick(40, 778, 152) + "; 50 move 700 500";
-  RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 2) + "wait 3000\n" + EndOfLogin(), input,
-              {"--run-ms", "60000", "--save-picture", out / "bag.bmp"});
+  // The client stops by itself with the bag open: the end of the login's message box would stand over the
+  // cells in the last picture.
+  RunLoggedIn(LoginScenarioText(values) + DemoCalmWorldText(values, 2) + "await-close\n", input,
+              {"--run-ms", "6000", "--save-picture", out / "bag.bmp"});
   const std::string bmp = ReadFile(out / "bag.bmp");
   // The bag at (150, 30); its eight equipment cells (the normal frame's places), each 36 x 36: a pixel
   // just inside each is the frame's well, not its face (the frame is shared by windows of other children).

@@ -75,10 +75,10 @@ class WorldFrameTest : public ::testing::Test {
 // Checked by eye: the grass with the road and the pond's edge, the house in the top left corner, nine
 // trees, the eleven signposts of the calm world, the radar's ploughed field between POINTS and RADAR, the
 // own person in blue at the screen's centre and five others standing on and by the road, none hidden.
-constexpr uint64_t kStandingFrame = 0x5b3acd97e06bd7db;
+constexpr uint64_t kStandingFrame = 0xaa6cfca8d671be9e;
 // Checked by eye: the persons on their way, one of them by the road wearing a hat, legs apart in the
 // walking frame.
-constexpr uint64_t kWalkingFrame = 0x7d5b76e4ecc97f99;
+constexpr uint64_t kWalkingFrame = 0x451080e46a5cf804;
 
 TEST_F(WorldFrameTest, PersonsStandAmongTheHouseAndTreesOfTheSceneMap) {
   EXPECT_TRUE(PictureChecksumIs(Frame(), kStandingFrame, "world_frame_standing"));

@@ -14,8 +14,14 @@ constexpr uint16_t kDemoPassingCarriage = 102;
 // Line 1's 14th scene entry is the first that comes into scene 5000 (segment 22).
 constexpr int32_t kDemoSceneEntry = 14;
 constexpr uint8_t kDemoSceneSegment = 22;
-// Where the passing carriage comes in and the road it drives along, 60 pixels below the character.
-constexpr uint16_t kDemoRoadY = kDemoTransportOwnY + 60;
+// Where the passing carriage comes in and the road it drives along, 100 pixels below the character. A
+// vehicle lower on the screen is drawn over a person higher up, and the carriage's figure (120 x 80) rises
+// up to 80 pixels over its foot point: on a nearer road it would cover the character's legs and coat as
+// it passed, where now it passes in front of the character's feet.
+constexpr uint16_t kDemoRoadY = kDemoTransportOwnY + 100;
+constexpr uint16_t kDemoCarriageRise = 80;
+static_assert(kDemoRoadY - kDemoCarriageRise > kDemoTransportOwnY,
+              "the passing carriage stays below the feet");
 
 std::string CartLine(const TFamilyBody& body) {
   return "send 185 " + ToHex(body.Bytes()) + "\n";

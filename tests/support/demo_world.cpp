@@ -129,10 +129,13 @@ std::string DemoGroundJpeg() {
   return std::string(jpeg.begin(), jpeg.end());
 }
 
-// A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame; a
+// A body part of 24 x 84 pixels per frame: head, coat and legs that swing with the walking frame; a
 // striking body thrusts a blade out to the side it faces (left for directions 1 to 3, right for the
 // others), further out on every second frame. `top` is the frames' offset down from where the drawing
-// counts it: 0 for a player's body, whose frames count from 56 pixels over the foot point.
+// counts it: 0 for a player's body, whose frames count from 56 pixels over the foot point. The body is as
+// tall as the name plate expects (its lowest line ends 85 pixels over the foot point), so that the plate
+// stands just over the head.
+constexpr int32_t kDemoBodyHeight = 84;
 PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false, int32_t top = 0) {
   PartEntryFixture part;
   part.palette = {0,
@@ -147,19 +150,19 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false, in
     for (int32_t k = 0; k < 8; ++k) {
       PartFrameFixture f;
       f.width = 24 + 2 * reach;
-      f.height = 56;
+      f.height = kDemoBodyHeight;
       f.x = -12 - reach;
-      f.y = static_cast<int16_t>(top);
-      f.indices.assign(static_cast<size_t>(f.width) * 56, 0);
+      f.y = static_cast<int16_t>(top + 56 - kDemoBodyHeight);
+      f.indices.assign(static_cast<size_t>(f.width) * kDemoBodyHeight, 0);
       const int32_t swing = walking ? (k % 4 < 2 ? 3 : -3) : 0;
-      for (int32_t y = 0; y < 56; ++y) {
+      for (int32_t y = 0; y < kDemoBodyHeight; ++y) {
         for (int32_t x = 0; x < 24; ++x) {
           uint8_t c = 0;
-          const int32_t dx = x - 12, dy = y - 8;
-          if (dx * dx + dy * dy <= 36) c = 1;
-          if (y < 6 && std::abs(dx) <= 6 && (d == 0 || d == 1 || d == 7)) c = 4;  // hair seen from behind
-          if (y >= 15 && y < 40 && x >= 4 && x < 20) c = 2;
-          if (y >= 40 && ((x >= 6 + swing && x < 11 + swing) || (x >= 13 - swing && x < 18 - swing))) c = 3;
+          const int32_t dx = x - 12, dy = y - 11;
+          if (dx * dx + dy * dy <= 64) c = 1;
+          if (y < 8 && std::abs(dx) <= 7 && (d == 0 || d == 1 || d == 7)) c = 4;  // hair seen from behind
+          if (y >= 21 && y < 58 && x >= 4 && x < 20) c = 2;
+          if (y >= 58 && ((x >= 6 + swing && x < 11 + swing) || (x >= 13 - swing && x < 18 - swing))) c = 3;
           f.indices[static_cast<size_t>(y * f.width + x + reach)] = c;
         }
       }
@@ -170,7 +173,7 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking, bool striking = false, in
         for (int32_t t = 0; t < 8 + length; ++t) {
           const int32_t x = right ? reach + 20 + t - 8 : reach + 4 - t + 7;
           if (x < 0 || x >= f.width) continue;
-          for (int32_t y = 20; y < 23; ++y)
+          for (int32_t y = 29; y < 33; ++y)
             f.indices[static_cast<size_t>(y * f.width + x)] = t < 8 ? uint8_t{1} : uint8_t{5};
         }
       }
@@ -803,15 +806,20 @@ void WriteDemoWorld(const ScratchDir& resources) {
   WriteDemoHousePieces(resources);
   resources.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
   resources.Write("role/boy03.mrg", MakeMrgArchive(DemoBodyEntries(3)));
+  // The demo's items carry Chinese names, as the game's do: the text renderer breaks a line before any
+  // glyph that passes its width, so a Latin name in a prompt or a notice would break mid-word.
+  resources.Write("dat/item3.dat", SampleItemFile({.sword = GB("青钢剑"),
+                                                   .antidote = GB("解毒丹"),
+                                                   .swordDescription = GB("一把锋利的剑")}));
   // The item lying on the ground: its definition in the second item file, its picture in the item archive.
-  ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, "jade ring");
+  ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, GB("翡翠戒指"));
   ring.ItemKind = 1;
   ring.PictureNumber = kDemoGroundItem;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   // The two bonus prizes the server offers after the jail.
   resources.Write("dat/item4.dat",
-                  ScrambledItemRecords({ring, MakeItemDefinition(kDemoFirstPrize, "jade gourd"),
-                                        MakeItemDefinition(kDemoSecondPrize, "silk fan")}));
+                  ScrambledItemRecords({ring, MakeItemDefinition(kDemoFirstPrize, GB("玉葫芦")),
+                                        MakeItemDefinition(kDemoSecondPrize, GB("丝绸扇"))}));
   // A small recipe catalogue, so that the composition windows find their file.
   resources.Write("dat/cmpnent.dat", SampleRecipeFile());
   // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),

@@ -43,6 +43,8 @@ std::map<std::string, std::string>* askedNames = nullptr;
 struct ShownSize {
   int32_t width = 0, height = 0, frames = 1;
   std::vector<InterfacePictureNeed::Well> wells;
+  // The children the wells were chosen among, hidden controls included.
+  int32_t children = 0;
 };
 
 // The census's second round draws each picture as a marker of two pixels: its own word, then this one.
@@ -243,7 +245,8 @@ using DrawnSizes =
     std::map<std::string, std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, ShownSize>>>;
 
 // The markers on the screen inside the window: each found at an element's corner (the largest element
-// when several share it) counts that element's size, with its children's rectangles as wells.
+// when several share it) counts that element's size, with its children's rectangles as wells
+// (but a choice list's hidden ones).
 void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
                        const std::map<uint16_t, std::string>& markers, DrawnSizes& sizes) {
   std::vector<const Tqo_GrBasic*> elements = {&window};
@@ -278,10 +281,15 @@ void CollectDrawnSizes(const Tqo_GrBasic& window, TDirectDrawSurface& screen,
         const Tqo_GrBasic* child = holder->children.Get(c);
         if (child == nullptr || child->width <= 0 || child->height <= 0) continue;
         if (child->width >= holder->width && child->height >= holder->height) continue;
+        ++candidate.children;
+        // A choice list hides its OK and Cancel buttons in every use, and its scroll bar with its thumb
+        // in a list of fixed rows: wells for them would show as blank buttons (cut by the frame's lower
+        // edge) or blank boxes.
+        if (dynamic_cast<const TDox_Form*>(holder) != nullptr && !child->visible) continue;
         const TPoint at = child->ScreenPosition();
         candidate.wells.push_back({at.X - x, at.Y - y, child->width, child->height});
       }
-      if (count == 1 || candidate.wells.size() > size.wells.size()) size = std::move(candidate);
+      if (count == 1 || candidate.children > size.children) size = std::move(candidate);
     }
   }
 }

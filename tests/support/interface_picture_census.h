@@ -32,8 +32,8 @@ struct InterfacePictureNeed {
   // Frames side by side, each of that size: 1 for a window or panel, more for a button's strip.
   int32_t frames = 1;
   // For a picture a window or element draws by its id at its own corner (a frame or background): the
-  // rectangles of that element's children, relative to the picture (cells, lists, editors), drawn as
-  // sunken wells in its stand-in.
+  // rectangles of that element's children (but a choice list's hidden ones), relative to
+  // the picture (cells, lists, editors), drawn as sunken wells in its stand-in.
   struct Well {
     int32_t x = 0, y = 0, width = 0, height = 0;
   };

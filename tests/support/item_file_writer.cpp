@@ -26,9 +26,13 @@ std::string RawItemRecord(const ItemDefinition& record) {
 }
 
 std::string SampleItemFile() {
+  return SampleItemFile({.sword = "sword", .antidote = "antidote", .swordDescription = "a sharp sword"});
+}
+
+std::string SampleItemFile(const SampleItemNames& names) {
   ItemDefinition zero = MakeItemDefinition(7, "raw zero");
   zero.PictureNumber = 9;
-  ItemDefinition sword = MakeItemDefinition(101, "sword");
+  ItemDefinition sword = MakeItemDefinition(101, names.sword);
   sword.ItemKind = 20;
   sword.Price = 250;
   sword.Weight = 3;
@@ -38,8 +42,8 @@ std::string SampleItemFile() {
   sword.Effects[2] = {171, 2};
   sword.EquipPosition = 5;
   sword.MaxUses = 30;
-  sword.Description.assign("a sharp sword");
-  ItemDefinition antidote = MakeItemDefinition(102, "antidote");
+  sword.Description.assign(names.swordDescription);
+  ItemDefinition antidote = MakeItemDefinition(102, names.antidote);
   antidote.ItemKind = 18;
   antidote.AntidoteMode = 3;
   antidote.PoisonLevel = 4;

@@ -21,6 +21,11 @@ std::string RawItemRecord(const ItemDefinition& record);
 // antidote mode 3, poison level 4), id 101 again with an empty name, and id 58276 "bag of plenty"
 // with transfer class 1 in the file.
 std::string SampleItemFile();
+// The same file with the sword's and the antidote's names and the sword's description given (GB).
+struct SampleItemNames {
+  std::string sword, antidote, swordDescription;
+};
+std::string SampleItemFile(const SampleItemNames& names);
 
 // An item link inside a chat text: the zero byte, the item id, the attribute word (each low byte first)
 // and the uses byte.

@@ -151,4 +151,18 @@ TEST(DemoCaptionsTest, APictureSeveralWindowsShowTakesTheSizeMostOfThemShow) {
             InterfaceStandInPictures({sheet}, {}, DemoStandInCaptions(font, {sheet})).front().bytes);
 }
 
+TEST(DemoCaptionsTest, AFrameHasWellsOnlyForTheChildrenItsWindowShows) {
+  // The bonus prizes' list of fixed rows hides its OK and Cancel buttons and its scroll bar: its frame
+  // shows no blank boxes in their places (the buttons' lay partly past the frame's lower edge), only the
+  // close box's in its top right corner.
+  const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus();
+  const auto frame = std::find_if(needs.begin(), needs.end(),
+                                  [](const InterfacePictureNeed& need) { return need.name == "cwugon1"; });
+  ASSERT_NE(frame, needs.end());
+  EXPECT_EQ(frame->width, 274);
+  EXPECT_EQ(frame->height, 184);
+  for (const InterfacePictureNeed::Well& well : frame->wells)
+    EXPECT_LT(well.y + well.height, 30) << "a well at " << well.x << "," << well.y;
+}
+
 }  // namespace
