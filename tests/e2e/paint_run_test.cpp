@@ -123,9 +123,10 @@ TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
       << ReadFile(out / "state.txt");
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
-  // The view is not scrolled: the scene point (200, 150) is at the screen's top-left corner. Grass at
-  // the left edge, sand, the red band and two flagstones of the paved diamond.
-  for (const auto& [x, y] : {std::pair{10, 140}, {150, 130}, {620, 130}, {694, 250}, {70, 300}, {230, 330}}) {
+  // The view is not scrolled: the scene point (200, 150) is at the screen's top-left corner. Grass near
+  // the left edge (right of the chat panel's scroll track and below its lines), sand, the red band and
+  // two flagstones of the paved diamond.
+  for (const auto& [x, y] : {std::pair{24, 170}, {150, 130}, {620, 130}, {694, 250}, {70, 300}, {230, 330}}) {
     const DemoArenaColour c = DemoArenaGroundAt(x + kDemoBattleLeft, y + kDemoBattleTop);
     const PaintRunPixel p = PaintRunPixelAt(bmp, x, y);
     EXPECT_TRUE(PaintRunPixelNear(p, c.r, c.g, c.b, 16)) << x << "," << y << ": " << p.r << "," << p.g << ","

@@ -58,6 +58,8 @@ std::vector<ActionTimingRow> InstallationTimingRows() {
           {270901, {24, 33, 8}}};
 }
 
+// The arts' kinds say which tabs of the martial-arts window list them: 太极拳 is a fist art (kind 12,
+// 搏击格斗), 基本剑法 a sword art (3, 剑法), 降龙十八掌 a palm art of inner force (12 and 6, 内功).
 void WriteArtTables(const ScratchDir& resources) {
   resources.Write("dat/KFName.dat", ArtTableBytes(std::vector<KFNameEntry>{
                                         MakeArtName(1027, Utf8ToGb("太极拳")),
@@ -67,9 +69,9 @@ void WriteArtTables(const ScratchDir& resources) {
   resources.Write(
       "dat/KFAtr.dat",
       ArtTableBytes(std::vector<KFCatalogueEntry>{
-          MakeArtAttributes({.art = 1027, .a = 0.5f, .b = 1, .c = 2, .kinds = {1, 0, 0}, .classValue = 3}),
+          MakeArtAttributes({.art = 1027, .a = 0.5f, .b = 1, .c = 2, .kinds = {12, 0, 0}, .classValue = 3}),
           MakeArtAttributes({.art = 1101, .a = 0.2f, .b = 1, .c = 1, .kinds = {3, 0, 0}}),
-          MakeArtAttributes({.art = 2709, .a = 0.4f, .b = 1, .c = 0, .kinds = {6, 0, 0}}),
+          MakeArtAttributes({.art = 2709, .a = 0.4f, .b = 1, .c = 0, .kinds = {12, 6, 0}}),
       }));
   KFLearnRule sword = MakeOpenLearnRule(1101);
   sword.PrerequisiteArts[0] = 1027;

@@ -241,7 +241,8 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
         {"new006", "-"},         {"arr201", "上一"},     {"arr202", "下一"},      {"arr003", "上"},
         {"arr004", "下"},        {"cls002", "×"},        {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
         {"an_weixin", "微信"},   {"shuaxin", "刷新"},    {"appres", "申请"},      {"appres_s", "申请"},
-        {"canser", "取消"},      {"canser_s", "取消"}};
+        {"canser", "取消"},      {"canser_s", "取消"},   {"map011", "←"},         {"map012", "→"},
+        {"map013", "↑"},         {"map014", "↓"}};
     for (const auto& [name, text] : buttons) list.push_back({name, text});
     const char* const bags[] = {"包裹一", "包裹二", "包裹三", "包裹四"};
     for (int bag = 1; bag <= 4; ++bag) {
@@ -489,6 +490,14 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     DrawCaptionInk(face, 2, 1, 36, 18, ink, Rgb{168, 168, 168});
     pictures.push_back({name, face.PictureEntry()});
   }
+  // The scroll track the lists draw by its id in pieces of up to 15 x 300 (a list's top piece and its
+  // bottom piece): a sunken groove for the thumb.
+  {
+    Canvas track(15, 300, kInset);
+    track.Frame(0, 0, 15, 300, 1, Rgb{90, 60, 30});
+    track.Fill(9, 0, 1, 300, Rgb{90, 60, 30});
+    pictures.push_back({"scr004", track.PictureEntry()});
+  }
   // The mall's full-screen frame, which it draws by its id, with its name written in the system's CJK font
   // where one is installed.
   const std::vector<std::string> mallTitle =
@@ -540,6 +549,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   // The radar draws its unavailable apply and cancel pictures by their ids where the 40 x 20 buttons stand.
   setNeed({"UnApp", 40, 20, 1});
   setNeed({"UnCan", 40, 20, 1});
+  // The world map's guild-hall marks, drawn by their ids at their points just left of the place names.
+  setNeed({"Map018", 10, 10, 1});
   // The list frame "add011" is drawn whole at the corner of the 260-wide jail list, whose scroll track,
   // arrows and close box stand right of that width (to 280): the frame is as wide as the widest window
   // that draws it, the 290 of the effect list.
@@ -554,12 +565,24 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     // windows, whose values are texts on it: wells of one page's labels would stand as dark strips
     // behind the others' lines (and empty on pages without that label), so it carries none.
     if (need.name == "inf007") need.wells.clear();
+    // The frame "add010" is drawn whole at the corner of the 260 x 350 lists (the name lists, the house
+    // list, the zone store, the cart schedule, the wedding invitations), whose buttons and boxes lie in
+    // different places: wells of one would stand in the others as stray boxes.
+    if (need.name == "add010") need.wells.clear();
+    // The bag's bag-of-plenty button stands at (260, 345) only while the character holds that bag, over
+    // the place where the bonus panel writes its last value (星防): its well would stand under that value.
+    if (need.name == "frm004" || need.name == "frm004s")
+      std::erase_if(need.wells, [](const InterfacePictureNeed::Well& w) { return w.x == 260 && w.y == 345; });
   }
   // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
   // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.
   const auto emptyFrame = std::find_if(needs.begin(), needs.end(),
                                        [](const InterfacePictureNeed& n) { return n.name == "frm002"; });
   if (emptyFrame != needs.end()) {
+    // Their tabs, arrows and art rows draw themselves and hide where the character has no art for them:
+    // wells in their places would stand as empty boxes (the previous arrow's beside the tabs at the first
+    // category; all of them in the empty frame), and the rows' dark text reads on the plain background.
+    emptyFrame->wells.clear();
     const InterfacePictureNeed frame = *emptyFrame;
     for (const DemoArtsCategory& category : kDemoArtsCategories) {
       InterfacePictureNeed background = frame;

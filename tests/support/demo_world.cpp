@@ -1056,11 +1056,12 @@ std::string DemoFollowingPetText() {
 }
 
 std::string DemoLearntArtsText() {
-  // Art, level, proficiency (message 128); one art of each of the catalogue's three kinds.
+  // Art, level, proficiency (message 128): the sword art under 剑, the two fist and palm arts under 搏,
+  // the palm art of inner force under 内 as well.
   const auto art = [](uint16_t number, uint16_t level) {
     return "send 128 " + Hex(Int16ToLeBytes(number) + Int16ToLeBytes(level) + Int32ToLeBytes(0)) + "\n";
   };
-  return "# The arts the character has learnt: the martial-arts window shows a tab for each kind.\n" +
+  return "# The arts the character has learnt: the window lists each under its kinds' tabs.\n" +
          art(1027, 30) + art(1101, 20) + art(2709, 10);
 }
 

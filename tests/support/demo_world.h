@@ -108,7 +108,7 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_
 // The own character's pet list and its current pet (52019, figure 20518), which then follows it.
 std::string DemoFollowingPetText();
 // The arts the character has learnt (message 128): 太极拳, 基本剑法 and 降龙十八掌 of the installation's
-// catalogue, so that the martial-arts window shows their three tabs.
+// catalogue, so that the martial-arts window shows three tabs (剑, 内, 搏; 降龙十八掌 under 内 and 搏).
 std::string DemoLearntArtsText();
 std::string DemoTutorListText();
 // The jail window with one prisoner, and the rescue that a click on the name asks for.
