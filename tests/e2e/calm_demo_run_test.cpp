@@ -1,9 +1,10 @@
 // The plain demo's calm world run by the real client: for half a minute after entering, no window opens by
 // itself; a click on the shop's spot then walks the character onto it and
 // the shop opens, and walking onto a signpost's spot brings the window it names. No spot is a dead end:
-// the house's mat leads back into the world, the attribute points close once their OK is taken, and the
-// radar leads to its resource, whose application closes it. The inn's rest, the safe box's withdrawal and
-// the storage give their signs once the player answers them.
+// the house's mat leads back into the world, the attribute points close once their OK is taken, the rank
+// window's rules button brings the rules and theirs the ranks again, and the radar leads to its resource,
+// whose application closes it. The inn's rest, the safe box's withdrawal and the storage give their signs
+// once the player answers them.
 #include "e2e/client_run_fixture.h"
 
 #include "common/message_fields.h"
@@ -121,6 +122,22 @@ TEST_F(CalmDemoRunTest, TheAttributePointsCloseOnceTheirOkIsTaken) {
   EXPECT_TRUE(Holds(received, "8D")) << "the values were not sent";
   const std::string windows = SavedWindowKinds(out / "state.txt");
   EXPECT_EQ(windows.find("TVOTransmigration"), std::string::npos) << windows;
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+TEST_F(CalmDemoRunTest, TheRankWindowsRulesButtonBringsTheRulesAndTheirButtonTheRanksAgain) {
+  // RANKS opens the rank window at (65, 37), border 8; its 查看规则 (183, 426, 148 x 28) asks for the
+  // rules (81/3), which the server sends (89); the rules window's 查看职位 in the same place asks for the
+  // ranks (81/2), which come back (88).
+  const DemoSpot& ranks = SpotLabelled("RANKS");
+  const std::vector<std::string> received =
+      RunCalm(9000, InputClick(300, ScreenX(ranks.x), ScreenY(ranks.y)) + "; 500 wait got-88; " +
+                        InputClick(600, 330, 485) + "; 650 wait got-89; " + InputClick(800, 330, 485));
+  EXPECT_TRUE(Holds(received, "51 03")) << "the rules were not asked for";
+  EXPECT_TRUE(Holds(received, "51 02")) << "the ranks were not asked for again";
+  const std::string windows = SavedWindowKinds(out / "state.txt");
+  EXPECT_EQ(windows.find("Tqo_OrgRuleForm"), std::string::npos) << windows;
+  EXPECT_NE(windows.find("Tqo_ViewOrgRankForm"), std::string::npos) << windows;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
 }
 

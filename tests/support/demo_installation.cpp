@@ -201,20 +201,18 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
       list.push_back({Format("sys0%02d", 2 + offset), text});
     }
     // The windows' titles along the top of their frames, for the frames whose windows draw none of their
-    // own: the system menu, the character sheet, the shop, the organisation ranks, the attribute points, the
+    // own: the system menu, the character sheet, the shop, the organisation ranks and rules, the attribute
+    // points, the bags (of the bag window and the safe box's storage window, which share the frame), the
     // commands and the martial arts; the world map's says how it closes: any key or a click (the map has no
     // close box, and Ctrl+M shows it again: its Ctrl closes the map, its M opens it anew).
-    const std::pair<const char*, const char*> titles[] = {{"sys001", "系统"},
-                                                          {"inf007", "人物"},
-                                                          {"buy001", "商店"},
-                                                          {"buy001s", "商店"},
-                                                          {"org004", "组织职位"},
-                                                          {"org004s", "组织职位"},
-                                                          {"bne001", "属性点数"},
-                                                          {"frm001", "指令"},
-                                                          {"frm002", "武功"},
-                                                          {"frm002s", "武功"},
-                                                          {"map031", "世界地图 (按任意键或点一下关闭)"}};
+    const std::pair<const char*, const char*> titles[] = {
+        {"sys001", "系统"},     {"inf007", "人物"},
+        {"buy001", "商店"},     {"buy001s", "商店"},
+        {"org004", "组织职位"}, {"org004s", "组织职位"},
+        {"org001", "组织规则"}, {"org001s", "组织规则"},
+        {"bne001", "属性点数"}, {"frm004", "包裹"},
+        {"frm001", "指令"},     {"frm002", "武功"},
+        {"frm002s", "武功"},    {"map031", "世界地图 (按任意键或点一下关闭)"}};
     for (const auto& [name, text] : titles) list.push_back({name, text});
     for (const auto& page : DemoGuidePages()) list.push_back(page);
     // The martial-arts window's backgrounds carry its title, its tabs the first character of their hint.
@@ -228,8 +226,8 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
     }
     // Buttons: the OK and reset of the attribute points (whose reset the face-change windows take for their
     // cancel), the OK and Cancel of the forms, the mall's buy and clear buttons, its five category tabs
-    // and its goods' buy buttons, the rank window's two buttons, the attribute window's plus and minus,
-    // the previous and next arrows (categories, pages), the tab-strip arrows, the close boxes, the
+    // and its goods' buy buttons, the rank and rules windows' two buttons each, the attribute window's plus
+    // and minus, the previous and next arrows (categories, pages), the tab-strip arrows, the close boxes, the
     // recharge choice's three ways and the payment window's refresh, the radar's apply and cancel; then
     // the bag's four tabs.
     const std::pair<const char*, const char*> buttons[] = {
@@ -237,7 +235,8 @@ const std::vector<std::pair<std::string, std::string>>& DemoCaptionTexts() {
         {"flw003", "取消"},      {"flw003s", "取消"},    {"famark24", "确定"},    {"moxb001", "购买"},
         {"moxb002", "清空"},     {"moxb003", "分类一"},  {"moxb004", "分类二"},   {"moxb005", "分类三"},
         {"moxb006", "分类四"},   {"moxb007", "分类五"},  {"moxb008", "购买"},     {"org005", "查看规则"},
-        {"org005s", "查看规则"}, {"org006", "更改职位"}, {"org006s", "更改职位"}, {"new005", "+"},
+        {"org005s", "查看规则"}, {"org006", "更改职位"}, {"org006s", "更改职位"}, {"org002", "查看职位"},
+        {"org002s", "查看职位"}, {"org003", "修改规则"}, {"org003s", "修改规则"}, {"new005", "+"},
         {"new006", "-"},         {"arr201", "上一"},     {"arr202", "下一"},      {"arr003", "上"},
         {"arr004", "下"},        {"cls002", "×"},        {"dianka", "点卡"},      {"an_zhifubao", "支付宝"},
         {"an_weixin", "微信"},   {"shuaxin", "刷新"},    {"appres", "申请"},      {"appres_s", "申请"},
@@ -457,6 +456,17 @@ StandInLabels DemoStandInLabels(const std::string& fontFile) {
       if (!ink.empty()) labels[shop].push_back({x, y, std::move(ink)});
     }
   }
+  // The organisation rank window draws its three figures as bare numbers ending at x 623, rows of 17
+  // pixels from y 71 (its border of 8 and its labels' places): their names stand left of the widest.
+  for (const char* ranks : {"org004", "org004s"}) {
+    const char* const figures[] = {"组织声望", "组织资金", "成员人数"};
+    for (int row = 0; row < 3; ++row) {
+      std::vector<std::string> ink = TextInkRows(fontFile, figures[row], 14);
+      if (ink.empty()) continue;
+      const int x = 623 - 8 * 7 - 12 - static_cast<int>(ink.front().size());
+      labels[ranks].push_back({x, 71 + 17 * row, std::move(ink)});
+    }
+  }
   return labels;
 }
 
@@ -573,6 +583,17 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
     // the place where the bonus panel writes its last value (星防): its well would stand under that value.
     if (need.name == "frm004" || need.name == "frm004s")
       std::erase_if(need.wells, [](const InterfacePictureNeed::Well& w) { return w.x == 260 && w.y == 345; });
+    // The bag frame "frm004" is shared by the bag window and the safe box's storage window, whose close
+    // box stands 8 pixels right of and 5 above the bag's: the bag's close box well would stand beside the
+    // storage window's close box as a dark square. A close box draws its own picture and needs no well.
+    if (need.name == "frm004") {
+      std::erase_if(need.wells, [](const InterfacePictureNeed::Well& well) {
+        return well.width == 16 && well.height == 16;
+      });
+    }
+    // The attribute point window's OK and reset buttons (30 high at y 347) reach 9 pixels below its
+    // 368-high rectangle: its background reaches below them, so that they stand on it.
+    if (need.name == "bne001") need.height = std::max(need.height, 347 + 30 + 8);
   }
   // The martial-arts window's backgrounds, which it draws by their ids in place of its empty frame (the
   // frame's size and wells), and its tabs, the size of the tab buttons, which take them by their ids.

@@ -1246,8 +1246,15 @@ std::string DemoOrgRankText() {
       {"  Lotus", 1, GB("帮主")},     {" Willow", 2, GB("左护法")},  {"  Pine", 2, GB("右护法")},
       {" Bamboo", 3, GB("青龙堂主")}, {"  Plum", 3, GB("白虎堂主")}, {" Orchid", 3, GB("朱雀堂主")},
       {"  Reed", 3, GB("玄武堂主")}};
-  return "wait 8000\n# The organisation rank window: three figures and the rank pyramid.\nsend 88 " +
-         Hex(OrgRankListBody(42, 1250000, 7, entries)) + "\n";
+  const std::string ranks = Hex(OrgRankListBody(42, 1250000, 7, entries));
+  // 查看规则 asks for the rules (81/3), and the rules window's own button for the ranks again (81/2).
+  std::string rules;
+  uint8_t number = 0;
+  for (const std::string& rule :
+       {GB("同心协力, 共御外敌"), GB("每日上线, 参加组织的活动"), GB("不得欺压同门, 违者逐出组织")})
+    rules += std::string{static_cast<char>(++number), static_cast<char>(rule.size())} + rule;
+  return "wait 8000\n# The organisation rank window: three figures and the rank pyramid.\nsend 88 " + ranks +
+         "\n# Its rules and back.\nreply 51 03 : 89 " + Hex(rules) + "\nreply 51 02 : 88 " + ranks + "\n";
 }
 
 std::string DemoHouseText(int32_t waitMs, const LoginScenarioValues& values) {
