@@ -68,6 +68,24 @@ TEST_F(CalmDemoRunTest, NoWindowOpensUnaskedAndTheShopSpotWorksHalfAMinuteAfterE
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);
 }
 
+TEST_F(CalmDemoRunTest, AShopItemsDescriptionShowsItsLargePictureInItsUpperLeft) {
+  // The shop's window at (50, 60); its second goods cell (the sword) at (410, 188), where the description
+  // opens around: at (410 - 158, 188 - 144), its large picture 28 pixels in from that corner.
+  const std::string rest = InputStep(700, "move", 428, 206) + "; " + InputStep(702, "move", 429, 206);
+  RunCalmFor(15000, InputClick(300, ScreenX(kDemoShopX), ScreenY(kDemoOwnY)) + "; " + rest);
+  const std::string bmp = ReadFile(out / "last.bmp");
+  ASSERT_EQ(bmp.substr(0, 2), "BM");
+  constexpr int32_t kPictureX = 410 - 158 + 28, kPictureY = 188 - 144 + 28;
+  const int ground[3] = {kDemoItemPictureGround.r, kDemoItemPictureGround.g, kDemoItemPictureGround.b};
+  const int blade[3] = {200, 200, 210};
+  // The picture's ground at its corners and the sword's blade, three times the icon's size, in its middle.
+  for (const auto& [x, y, rgb] : {std::tuple{6, 6, &ground}, std::tuple{113, 6, &ground},
+                                  std::tuple{6, 113, &ground}, std::tuple{60, 60, &blade}}) {
+    const SavedPixel p = SavedPixelAt(bmp, kPictureX + x, kPictureY + y);
+    EXPECT_TRUE(SavedPixelNear(p, *rgb, 20)) << x << "," << y << ": " << p.r << " " << p.g << " " << p.b;
+  }
+}
+
 TEST_F(CalmDemoRunTest, WalkingOntoASignpostsSpotBringsItsWindow) {
   // The jail's spot: the server answers the spot's event (message 111) with the jail's prisoners.
   const DemoSpot& jail = DemoSpots()[2];

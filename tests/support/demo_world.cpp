@@ -219,9 +219,8 @@ std::string Hex(const std::string& bytes) {
   return ToHex(bytes);
 }
 
-// The ground item's map picture: 36 x 36, a gold ring with a red stone on the key colour.
-// A 36 x 36 icon: a sword (a grey blade with a brown hilt) or a green bottle.
-std::string DemoIconPicture(bool sword) {
+// A 36 x 36 icon: a sword (a grey blade with a brown hilt) or a green bottle, on the key colour.
+std::vector<uint16_t> DemoIconPixels(bool sword) {
   std::vector<uint16_t> pixels(36 * 36, 0);
   for (int32_t y = 0; y < 36; ++y) {
     for (int32_t x = 0; x < 36; ++x) {
@@ -237,10 +236,11 @@ std::string DemoIconPicture(bool sword) {
       }
     }
   }
-  return MakePlainPicture16Entry(36, 36, pixels);
+  return pixels;
 }
 
-std::string DemoRingPicture() {
+// The ground item's map picture: 36 x 36, a gold ring with a red stone on the key colour.
+std::vector<uint16_t> DemoRingPixels() {
   std::vector<uint16_t> pixels(36 * 36, 0);
   for (int32_t y = 0; y < 36; ++y) {
     for (int32_t x = 0; x < 36; ++x) {
@@ -252,7 +252,39 @@ std::string DemoRingPicture() {
       if (sx * sx + sy * sy <= 16) p = DemoRgb565(200, 20, 40);
     }
   }
-  return MakePlainPicture16Entry(36, 36, pixels);
+  return pixels;
+}
+
+std::string DemoIconPicture(bool sword) {
+  return MakePlainPicture16Entry(36, 36, DemoIconPixels(sword));
+}
+
+std::string DemoRingPicture() {
+  return MakePlainPicture16Entry(36, 36, DemoRingPixels());
+}
+
+// The item description's large picture ("jg" and the picture number): a 120 x 120 JPEG of the item's
+// 36 x 36 icon drawn three times as large, centred on a dark blue-grey ground.
+std::string DemoItemLargePicture(const std::vector<uint16_t>& icon) {
+  constexpr int32_t kSide = 120, kScale = 3, kInset = (kSide - 36 * kScale) / 2;
+  std::vector<uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 3);
+  for (int32_t y = 0; y < kSide; ++y) {
+    for (int32_t x = 0; x < kSide; ++x) {
+      const int32_t ix = (x - kInset) / kScale, iy = (y - kInset) / kScale;
+      const bool inside = x >= kInset && y >= kInset && ix < 36 && iy < 36;
+      const uint16_t c = inside ? icon[static_cast<size_t>(iy * 36 + ix)] : 0;
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 3];
+      if (c == 0) {
+        p[0] = kDemoItemPictureGround.r, p[1] = kDemoItemPictureGround.g, p[2] = kDemoItemPictureGround.b;
+      } else {
+        p[0] = static_cast<uint8_t>((c >> 11) << 3);
+        p[1] = static_cast<uint8_t>(((c >> 5) & 63) << 2);
+        p[2] = static_cast<uint8_t>((c & 31) << 3);
+      }
+    }
+  }
+  const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, kSide, kSide, 3, 90);
+  return std::string(jpeg.begin(), jpeg.end());
 }
 
 // The looks of a person of body model `model` standing at (x, y).
@@ -823,12 +855,16 @@ void WriteDemoWorld(const ScratchDir& resources) {
   // A small recipe catalogue, so that the composition windows find their file.
   resources.Write("dat/cmpnent.dat", SampleRecipeFile());
   // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),
-  // which the bag and the shop show.
+  // which the bag and the shop show, and their large pictures ("jg"), which the item description shows
+  // in its upper left beside the description text.
   resources.Write("pic/items.mrg",
                   MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()},
                                   {"bm00130", DemoRingPicture()},
                                   {"bm00000", DemoIconPicture(false)},
-                                  {"bm00501", DemoIconPicture(true)}}));
+                                  {"bm00501", DemoIconPicture(true)},
+                                  {"jg00130", DemoItemLargePicture(DemoRingPixels())},
+                                  {"jg00000", DemoItemLargePicture(DemoIconPixels(false))},
+                                  {"jg00501", DemoItemLargePicture(DemoIconPixels(true))}}));
   // A guard (NPC 101 of the installation's NPC table) stands near the own character's arrival point; its
   // time window starts and ends in the same period, so it is never hidden.
   MapObjectFileFixture objects;

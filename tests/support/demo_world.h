@@ -26,6 +26,8 @@ constexpr uint16_t kDemoGroundItem = 130;
 // The two bonus prizes of the server's prize list.
 constexpr uint16_t kDemoFirstPrize = 58591;
 constexpr uint16_t kDemoSecondPrize = 58592;
+// The ground of the items' large pictures, which the item description shows in its upper left.
+constexpr Rgb kDemoItemPictureGround{40, 56, 88};
 constexpr uint16_t kDemoItemX = 880;
 constexpr uint16_t kDemoItemY = 660;
 // The person whose whispered line shows a speech bubble: one who walks right of the own character, clear
