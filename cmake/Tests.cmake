@@ -101,6 +101,11 @@ foreach(program jichuan_scripted_server jichuan_demo_data jichuan_server_seeds)
   jichuan_common_headers(${program} test_headers_pie ${JICHUAN_TEST_HEADERS})
 endforeach()
 
+# The main of every test program (GoogleTest's, each test starting headless: see the file).
+add_library(test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/programs/test_main.cpp)
+target_link_libraries(test_main PRIVATE jichuan_core GTest::gtest)
+target_compile_options(test_main PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+
 # tests/<folder>/*.cpp -> test_<folder>
 # The longest test programs run as shards (GoogleTest's own sharding), so that ctest -jN keeps every core
 # busy to the end instead of waiting for one long program. The end-to-end runs compute rather than wait
@@ -141,7 +146,7 @@ foreach(dir ${TEST_DIRS})
     continue()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE test_main test_support GTest::gtest GTest::gmock)
   target_compile_options(test_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
   jichuan_common_headers(test_${name} test_headers_pie ${JICHUAN_TEST_HEADERS})
   jichuan_unity_batches(test_${name})

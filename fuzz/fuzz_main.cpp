@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz_targets.h"
+#include "platform/machine_facts.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     PrintFuzzTargets("the targets:");
     std::exit(2);
   }
+  // Nobody answers a box here: one would wait for its click wherever DISPLAY is set.
+  Machine().headless = true;
   chosenTarget = FindFuzzTarget(name);
   if (chosenTarget == nullptr) std::exit(2);
   return 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fuzz_targets.h"
+#include "platform/machine_facts.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     PrintFuzzTargets("the targets:");
     return 2;
   }
+  // Nobody answers a box here: one would wait for its click wherever DISPLAY is set.
+  Machine().headless = true;
   const TFuzzTarget* target = FindFuzzTarget(argv[1]);
   if (target == nullptr) return 2;
   std::vector<std::filesystem::path> seeds;
