@@ -101,8 +101,8 @@ void CopyFolderTree(const std::string& from, const std::string& to) {
 
 namespace {
 
-// The folder `write` filled for the test program's build: beside the program file, named by its size and
-// time, so that the shards of one build (and later runs of it) share one writing and a new build writes
+// The folder `write` filled for the test program's build: beside the program file, named by the program and
+// its size and time, so that the shards of one build (and later runs of it) share one writing and a new build writes
 // afresh, removing the folders of the earlier one. Empty where the program file cannot be found.
 std::string FolderWrittenForTheBuild(const std::string& name,
                                      const std::function<void(const std::string& folder)>& write) {
@@ -115,15 +115,18 @@ std::string FolderWrittenForTheBuild(const std::string& name,
   fs::create_directories(base, error);
   const int lock = error ? -1 : ::open((base / (name + ".lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0) return {};
-  const std::string key = name + "-" + std::to_string(info.st_size) + "-" +
-                          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+  // The folder holds every test program's folders: each program removes only its own earlier ones, so that
+  // one writing its folder never removes another's while that one copies it.
+  const std::string own = name + "-" + program.filename().string() + "-";
+  const std::string key = own + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
+                          std::to_string(info.st_mtim.tv_nsec);
   const fs::path done = base / key;
   // One program writes while the others wait for it.
   ::flock(lock, LOCK_EX);
   try {
     if (!fs::exists(done)) {
       for (const fs::directory_entry& entry : fs::directory_iterator(base)) {
-        if (entry.is_directory() && entry.path().filename().string().rfind(name + "-", 0) == 0)
+        if (entry.is_directory() && entry.path().filename().string().rfind(own, 0) == 0)
           fs::remove_all(entry.path());
       }
       const fs::path making = base / (key + "-making");
