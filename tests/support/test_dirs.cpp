@@ -102,8 +102,8 @@ void CopyFolderTree(const std::string& from, const std::string& to) {
 namespace {
 
 // The folder `write` filled for the test program's build: beside the program file, named by the program and
-// its size and time, so that the shards of one build (and later runs of it) share one writing and a new build writes
-// afresh, removing the folders of the earlier one. Empty where the program file cannot be found.
+// its size and time, so that the shards of one build (and later runs of it) share one writing and a new build
+// writes afresh, removing the folders of the earlier one. Empty where the program file cannot be found.
 std::string FolderWrittenForTheBuild(const std::string& name,
                                      const std::function<void(const std::string& folder)>& write) {
   namespace fs = std::filesystem;
@@ -118,8 +118,8 @@ std::string FolderWrittenForTheBuild(const std::string& name,
   // The folder holds every test program's folders: each program removes only its own earlier ones, so that
   // one writing its folder never removes another's while that one copies it.
   const std::string own = name + "-" + program.filename().string() + "-";
-  const std::string key = own + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
-                          std::to_string(info.st_mtim.tv_nsec);
+  const std::string key = own + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) +
+                          "." + std::to_string(info.st_mtim.tv_nsec);
   const fs::path done = base / key;
   // One program writes while the others wait for it.
   ::flock(lock, LOCK_EX);
